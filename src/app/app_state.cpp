@@ -1,0 +1,10 @@
+#include "app/app_state.h"
+
+namespace veltrano {
+
+static AppState g_app;
+
+AppState& app() { return g_app; }
+void ResetAppState() { g_app = AppState{}; }
+
+} // namespace veltrano

@@ -1,0 +1,41 @@
+#pragma once
+// Program-wide values of the application shell, set during start-up.
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct AppState {
+    bool NoErrorTrapping = false;
+    bool ErrorReported = false;
+    std::int32_t EditionSwitch = 0;
+    std::int16_t EditionCode = 0;
+    float ProgramVersion = 0.0f;
+    std::string AppTitle = "QRDX";
+    bool DeveloperMode = false;
+    std::int16_t PolygonMode = -1;
+    bool LargeFonts = false;
+
+    // The request the command line leaves for the main menu.
+    std::string CommandLineFile;
+    bool OpenJobAtStart = false;
+    bool OpenProjectAtStart = false;
+    bool OpenJobSpecAtStart = false;
+    bool PrintToMode = false;
+    std::string PrintToPrinter;
+
+    std::int16_t TwipsPerPixelX = 15;
+    std::int16_t TwipsPerPixelY = 15;
+    // Design screen size in twips. Kept in 32 bits: wide screens pass 32,767 twips.
+    std::int32_t MainWindowWidth = 0;
+    std::int32_t MainWindowHeight = 0;
+    std::string OperatingSystem;
+
+    // Log that WriteLogLine appends to.
+    std::string CurrentLogPath;
+};
+
+AppState& app();
+void ResetAppState();
+
+} // namespace veltrano

@@ -1,0 +1,15 @@
+#include "app/program_state.h"
+
+#include "app/app_state.h"
+#include "print/print_setup.h"
+#include "text/ui_text.h"
+
+namespace veltrano {
+
+void ResetAllProgramState() {
+    ResetAppState();
+    ResetTextState();
+    ResetPrintState();
+}
+
+} // namespace veltrano

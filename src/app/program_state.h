@@ -1,0 +1,5 @@
+#pragma once
+namespace veltrano {
+// Returns every area's program-wide state to its start value (tests).
+void ResetAllProgramState();
+} // namespace veltrano

@@ -1,0 +1,152 @@
+#include "app/startup.h"
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "app/log_file.h"
+#include "app/switch_files.h"
+#include "platform/dialog_port.h"
+#include "print/print_setup.h"
+#include "settings/reg_api.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace veltrano {
+
+namespace {
+const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
+const char* kDimensionsKey = "Software\\Veltrano\\Dimensions";
+} // namespace
+
+std::string GeneralDateNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    int hour = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_year + 1900, hour, tm.tm_min, tm.tm_sec, tm.tm_hour < 12 ? "AM" : "PM");
+    return buf;
+}
+
+void ReportStartupError(const AppError& error) {
+    WriteLogLine("Error!!!  " + std::to_string(error.number) + " : " + error.description);
+    MsgBox(UIText(183) + std::to_string(error.number) + UIText(184) + "\r\n\r\n" +
+               error.description,
+           mb::OKOnly, app().AppTitle);
+    app().ErrorReported = true;
+}
+
+Status TryGetDimensions(const ScreenMetrics& screen) {
+    CRegAPI reg;
+    auto& a = app();
+    auto width = reg.QueryValue(kDimensionsKey, "Width").ToInt32();
+    if (!width) return width.error();
+    a.MainWindowWidth = width.value();
+    if (a.MainWindowWidth == 0) {
+        std::int32_t w = static_cast<std::int32_t>(screen.widthPx) * a.TwipsPerPixelX;
+        reg.SetKeyValue(kDimensionsKey, "Width", w, 4);
+        a.MainWindowWidth = w;
+    }
+    auto height = reg.QueryValue(kDimensionsKey, "Height").ToInt32();
+    if (!height) return height.error();
+    a.MainWindowHeight = height.value();
+    if (a.MainWindowHeight == 0) {
+        std::int32_t screenH = static_cast<std::int32_t>(screen.heightPx) * a.TwipsPerPixelY;
+        std::int32_t h = screenH == a.TwipsPerPixelY * 640
+                             ? screenH
+                             : static_cast<std::int32_t>(screen.workAreaHeightPx) * a.TwipsPerPixelY;
+        reg.SetKeyValue(kDimensionsKey, "Height", h, 4);
+        a.MainWindowHeight = h;
+    }
+    return {};
+}
+
+void GetDimensions(const ScreenMetrics& screen) {
+    if (Status s = TryGetDimensions(screen); !s) ReportStartupError(s.error());
+}
+
+void SaveDimensions() {
+    CRegAPI reg;
+    reg.SetKeyValue(kDimensionsKey, "Width", app().MainWindowWidth, 4);
+    reg.SetKeyValue(kDimensionsKey, "Height", app().MainWindowHeight, 4);
+}
+
+StartOutcome StartProgram(StartupHost& host, const std::string& commandLine) {
+    {
+        CRegAPI reg;
+        auto lang = reg.QueryValue(kDefaultsKey, "Language Preference").ToInt32();
+        // A value that reads as no whole number starts in English.
+        texts().UILanguage = lang ? lang.value() : 0;
+    }
+    ApplyLanguageTable();
+    return InitializeProgram(host, commandLine);
+}
+
+StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine) {
+    auto& a = app();
+    a.ErrorReported = false;
+    a.NoErrorTrapping = IsRunningInIDE();
+
+    a.EditionSwitch = kEditionSwitch;
+    texts().LanguageFilePaths = {"\\Language\\English.lng",  "\\Language\\Spanish.lng",
+                                 "\\Language\\French.lng",   "\\Language\\German.lng",
+                                 "\\Language\\Italian.lng",  "\\Language\\BrazilianPortuguese.lng",
+                                 "\\Language\\Custom.lng"};
+    a.AppTitle = "QRDX";
+    SetDefaultDialogTitle(a.AppTitle);
+    a.EditionCode = kEditionCode;
+    a.ProgramVersion = kProgramVersion;
+
+    OpenLogFile("startup.txt", false);
+    WriteLogLine("Log started: " + GeneralDateNow());
+
+    WriteLogLine("CheckGraphics...");
+    if (!a.DeveloperMode) a.DeveloperMode = CheckGraphics();
+
+    WriteLogLine("UsePolygon...");
+    a.PolygonMode = UsePolygon();
+
+    WriteLogLine("IgnoreNTPrint");
+    ReadPrintSetupFlag();
+
+    ScreenMetrics screen = host.Screen();
+    a.LargeFonts = screen.twipsPerPixelX < 15.0;
+
+    CommandLineRequest req = ParseCommandLine(commandLine);
+    a.CommandLineFile = req.CommandLineFile;
+    a.OpenJobAtStart = req.OpenJobAtStart;
+    a.OpenProjectAtStart = req.OpenProjectAtStart;
+    a.OpenJobSpecAtStart = req.OpenJobSpecAtStart;
+    a.PrintToPrinter = req.PrintToPrinter;
+    a.PrintToMode = req.PrintToMode;
+    if (req.failed) ReportStartupError(req.error);
+    if (req.EndAtOnce) return StartOutcome::EndNow;
+
+    a.TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
+    a.TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));
+
+    WriteLogLine("GetDimensions");
+    GetDimensions(screen);
+
+    WriteLogLine("SetLabelsToEnglish");
+    SetLabelsToEnglish();
+
+    WriteLogLine("TranslateCaptions");
+    host.TranslateMainMenuCaptions();
+
+    host.SizeMainMenu(a.MainWindowWidth, a.MainWindowHeight);
+    host.PlaceMainMenu(a.TwipsPerPixelX > 0 &&
+                       screen.widthPx * screen.twipsPerPixelX / a.TwipsPerPixelX == 640.0);
+    host.MakeMainMenuCurrent();
+
+    WriteLogLine("frmMainMenu_startup...");
+    if (!host.MainMenuStartup()) return StartOutcome::EndNow;
+
+    host.ShowMainMenu();
+    return StartOutcome::RunEventLoop;
+}
+
+} // namespace veltrano

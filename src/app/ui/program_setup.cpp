@@ -1,0 +1,19 @@
+#include "app/ui/program_setup.h"
+
+#include "platform/folders.h"
+#include "platform/qt/qsettings_store.h"
+#include "platform/qt/qt_dialog_port.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace veltrano {
+
+void InstallQtPlatform(QApplication& qapp) {
+    if (!std::getenv("VELTRANO_PROGRAM_DIR"))
+        SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    setSettingsStore(std::make_unique<QSettingsStore>());
+    setDialogPort(std::make_unique<QtDialogPort>());
+}
+
+} // namespace veltrano

@@ -1,0 +1,25 @@
+// veltrano4: the lift planner.
+#include "app/command_line.h"
+#include "app/startup.h"
+#include "app/ui/program_setup.h"
+#include "app/ui/qt_startup_host.h"
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("Veltrano4");
+    QApplication::setOrganizationName("Veltrano");
+    veltrano::InstallQtPlatform(qapp);
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    // Qt's own options (-platform and the like) were taken out of argv above.
+    veltrano::QtStartupHost host;
+    if (veltrano::StartProgram(host, veltrano::JoinArguments(args)) ==
+        veltrano::StartOutcome::EndNow)
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,86 @@
+#include "platform/dialog_port.h"
+
+namespace veltrano {
+
+namespace {
+std::unique_ptr<DialogPort>& portSlot() {
+    static std::unique_ptr<DialogPort> port = std::make_unique<ScriptedDialogPort>();
+    return port;
+}
+std::string& titleSlot() {
+    static std::string title = "QRDX";
+    return title;
+}
+} // namespace
+
+DialogPort& dialogs() { return *portSlot(); }
+void setDialogPort(std::unique_ptr<DialogPort> port) {
+    portSlot() = port ? std::move(port) : std::make_unique<ScriptedDialogPort>();
+}
+
+void SetDefaultDialogTitle(const std::string& title) { titleSlot() = title; }
+const std::string& DefaultDialogTitle() { return titleSlot(); }
+
+int MsgBox(const std::string& prompt, int style, const std::string& title) {
+    return dialogs().MsgBox(prompt, style, title.empty() ? DefaultDialogTitle() : title);
+}
+
+std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& initial) {
+    return dialogs().InputBox(prompt, title.empty() ? DefaultDialogTitle() : title, initial);
+}
+
+int DefaultAnswer(int style) {
+    int buttons = style & 7;
+    int which = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
+    static const int answers[6][3] = {{mb::OK, mb::OK, mb::OK},
+                                      {mb::OK, mb::Cancel, mb::Cancel},
+                                      {mb::Abort, mb::Retry, mb::Ignore},
+                                      {mb::Yes, mb::No, mb::Cancel},
+                                      {mb::Yes, mb::No, mb::No},
+                                      {mb::Retry, mb::Cancel, mb::Cancel}};
+    if (buttons > 5) buttons = 0;
+    return answers[buttons][which];
+}
+
+int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    shown.push_back({"msgbox", prompt, title, style});
+    if (script.empty()) {
+        ++unscripted;
+        return DefaultAnswer(style);
+    }
+    Answer a = script.front();
+    script.pop_front();
+    return a.button;
+}
+
+std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
+                                                        const std::string& prompt,
+                                                        const std::string& title) {
+    shown.push_back({kind, prompt, title, 0});
+    if (script.empty()) {
+        ++unscripted;
+        return std::nullopt;
+    }
+    Answer a = script.front();
+    script.pop_front();
+    return a.text;
+}
+
+std::optional<std::string> ScriptedDialogPort::InputBox(const std::string& prompt,
+                                                        const std::string& title,
+                                                        const std::string&) {
+    return nextText("input", prompt, title);
+}
+std::optional<std::string> ScriptedDialogPort::OpenFileName(const FileDialogRequest& r) {
+    return nextText("open", r.title, r.title);
+}
+std::optional<std::string> ScriptedDialogPort::SaveFileName(const FileDialogRequest& r) {
+    return nextText("save", r.title, r.title);
+}
+std::optional<std::string> ScriptedDialogPort::PickFolder(const std::string& title,
+                                                          const std::string&) {
+    return nextText("folder", title, title);
+}
+
+} // namespace veltrano

@@ -1,0 +1,42 @@
+#pragma once
+// Where the program's files live.
+//  - program folder: read-only resources shipped with the program (language
+//    files, pictures, help). Defaults to the folder of the running program;
+//    VELTRANO_PROGRAM_DIR overrides it.
+//  - user data folder: everything the program writes "beside the program"
+//    (logs, startup.txt, Custom.lng, the acceptance log, "My Projects").
+//    Defaults to $XDG_DATA_HOME/Veltrano4 (~/.local/share/Veltrano4);
+//    VELTRANO_USER_DIR overrides it.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder();
+fs::path UserDataFolder();
+
+// Tests and the program's entry set these explicitly; an empty path returns to
+// the default rule.
+void SetProgramFolder(const fs::path& folder);
+void SetUserDataFolder(const fs::path& folder);
+
+// Makes sure the user data folder exists; false when it cannot be created.
+bool EnsureUserDataFolder(std::string* error = nullptr);
+
+// Looks a relative name ("Language\English.lng", "a/b.txt") up below a folder,
+// matching each part of the name without regard to case. The exact spelling
+// wins when it exists. Nothing when no such file or folder exists.
+std::optional<fs::path> FindPathNoCase(const fs::path& folder, const std::string& relative);
+
+// The path a relative name should have below a folder: the existing entry when
+// one matches without regard to case, else the name as given ("\" read as "/").
+fs::path ResolvePathNoCase(const fs::path& folder, const std::string& relative);
+
+// A switch file the user may place beside the program: looked up in the user
+// data folder first, then in the program folder.
+std::optional<fs::path> FindBesideProgram(const std::string& name);
+
+} // namespace veltrano

@@ -1,0 +1,32 @@
+#pragma once
+// Text files: read as UTF-8 when the bytes are valid UTF-8, else as
+// Windows-1252 (the code page older files were written in); held as UTF-8.
+#include "util/app_error.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrano {
+
+bool IsValidUtf8(std::string_view bytes);
+std::string Windows1252ToUtf8(std::string_view bytes);
+// UTF-8 text to Windows-1252 bytes; characters it cannot hold become "?".
+std::string Utf8ToWindows1252(std::string_view text);
+// The bytes of a text file as UTF-8 text (a UTF-8 byte-order mark is dropped).
+std::string DecodeText(std::string_view bytes);
+
+Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+Result<std::string> ReadTextFile(const std::filesystem::path& path);
+// Lines without their CR LF / LF ends. A last line without an end still counts.
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Writes a whole file atomically: a temporary file beside it, then a rename
+// over the target. A failure leaves the old file as it was.
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// Appends text to a file, creating it when missing.
+Status AppendToFile(const std::filesystem::path& path, std::string_view text);
+
+} // namespace veltrano

@@ -1,0 +1,223 @@
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "app/switch_files.h"
+#include "print/print_setup.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+
+namespace {
+struct FakeHost : StartupHost {
+    ScreenMetrics screen;
+    std::vector<std::string> calls;
+    bool startupOk = true;
+    bool placedOverCurrent = false;
+    ScreenMetrics Screen() override { return screen; }
+    void TranslateMainMenuCaptions() override { calls.push_back("captions"); }
+    void SizeMainMenu(std::int32_t w, std::int32_t h) override {
+        calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void PlaceMainMenu(bool over) override {
+        placedOverCurrent = over;
+        calls.push_back("place");
+    }
+    void MakeMainMenuCurrent() override { calls.push_back("current"); }
+    bool MainMenuStartup() override {
+        calls.push_back("startup");
+        return startupOk;
+    }
+    void ShowMainMenu() override { calls.push_back("show"); }
+};
+
+const char* kDims = "Software\\Veltrano\\Dimensions";
+} // namespace
+
+TEST(Startup, WritesTheStartupLogStepsInOrder) {
+    test::TestEnv env;
+    FakeHost host;
+    EXPECT_EQ(StartProgram(host, ""), StartOutcome::RunEventLoop);
+    auto lines = env.readLines(env.userDir() / "startup.txt");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Error Log Started....");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2].rfind("Log started: ", 0), 0u);
+    std::vector<std::string> steps(lines.begin() + 3, lines.end());
+    EXPECT_EQ(steps, (std::vector<std::string>{"CheckGraphics...", "UsePolygon...", "IgnoreNTPrint",
+                                               "GetDimensions", "SetLabelsToEnglish",
+                                               "TranslateCaptions", "frmMainMenu_startup..."}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"captions", "size 15360x11070", "place",
+                                                    "current", "startup", "show"}));
+    EXPECT_EQ(app().EditionCode, 200);
+    EXPECT_EQ(app().ProgramVersion, 4.4f);
+    EXPECT_EQ(texts().LanguageFilePaths[1], "\\Language\\Spanish.lng");
+    EXPECT_FALSE(app().ErrorReported);
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+TEST(Startup, DimensionsAreWrittenWhenMissingAndKeptWhenStored) {
+    struct Case {
+        const char* name;
+        ScreenMetrics screen;
+        std::optional<std::int32_t> storedW, storedH;
+        std::int32_t wantW, wantH;
+        bool placedOverCurrent;
+    };
+    const Case cases[] = {
+        {"first start, 1024x768", {15, 15, 1024, 768, 738}, {}, {}, 15360, 11070, false},
+        {"screen 640 pixels wide and tall enough", {15, 15, 640, 480, 450}, {}, {}, 9600, 6750, true},
+        {"screen exactly 640 pixels high", {15, 15, 800, 640, 600}, {}, {}, 12000, 9600, false},
+        {"wide screen passes 32767 twips", {15, 15, 3840, 2160, 2120}, {}, {}, 57600, 31800, false},
+        {"stored values are kept", {15, 15, 1024, 768, 738}, 9000, 7000, 9000, 7000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        CRegAPI reg;
+        if (c.storedW) reg.SetKeyValue(kDims, "Width", *c.storedW, 4);
+        if (c.storedH) reg.SetKeyValue(kDims, "Height", *c.storedH, 4);
+        FakeHost host;
+        host.screen = c.screen;
+        StartProgram(host, "");
+        EXPECT_EQ(app().MainWindowWidth, c.wantW);
+        EXPECT_EQ(app().MainWindowHeight, c.wantH);
+        EXPECT_EQ(reg.QueryValue(kDims, "Width"), SettingValue(c.wantW));
+        EXPECT_EQ(reg.QueryValue(kDims, "Height"), SettingValue(c.wantH));
+        EXPECT_EQ(host.placedOverCurrent, c.placedOverCurrent);
+    }
+}
+
+TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
+    test::TestEnv env;
+    CRegAPI reg;
+    reg.SetKeyValue(kDims, "Width", std::string("wide"), 1); // no number
+    FakeHost host;
+    EXPECT_EQ(StartProgram(host, ""), StartOutcome::RunEventLoop);
+    auto lines = env.readLines(env.userDir() / "startup.txt");
+    auto at = std::find(lines.begin(), lines.end(), "GetDimensions");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ((at + 1)->rfind("Error!!!  13 : ", 0), 0u);
+    EXPECT_EQ(*(at + 2), "SetLabelsToEnglish");
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].title, "QRDX");
+    EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.  Please contact", 0), 0u);
+    EXPECT_TRUE(app().ErrorReported);
+    EXPECT_EQ(host.calls.back(), "show");
+}
+
+TEST(Startup, CommandLineRequestsReachTheProgramState) {
+    {
+        test::TestEnv env;
+        FakeHost host;
+        EXPECT_EQ(StartProgram(host, "/pt Shop** /p/spec.spc"), StartOutcome::EndNow);
+        EXPECT_TRUE(host.calls.empty()); // no window at all
+    }
+    {
+        test::TestEnv env;
+        FakeHost host;
+        EXPECT_EQ(StartProgram(host, "/pt Shop** /p/plan.prj"), StartOutcome::RunEventLoop);
+        EXPECT_TRUE(app().PrintToMode);
+        EXPECT_EQ(app().PrintToPrinter, "Shop");
+        EXPECT_EQ(app().CommandLineFile, "/p/plan.prj");
+    }
+    {
+        test::TestEnv env;
+        FakeHost host;
+        EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::RunEventLoop);
+        EXPECT_FALSE(app().PrintToMode);
+        EXPECT_EQ(app().PrintToPrinter, "");
+        EXPECT_TRUE(app().ErrorReported);
+        auto lines = env.readLines(env.userDir() / "startup.txt");
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("Error!!!  5 : ", 0) == 0; }),
+                  lines.end());
+    }
+}
+
+TEST(Startup, MainMenuStartupMayEndTheProgram) {
+    test::TestEnv env;
+    FakeHost host;
+    host.startupOk = false;
+    EXPECT_EQ(StartProgram(host, ""), StartOutcome::EndNow);
+    EXPECT_NE(host.calls.back(), "show");
+}
+
+TEST(Startup, LanguagePreferenceIsReadFirst) {
+    test::TestEnv env;
+    CRegAPI reg;
+    reg.SetKeyValue("Software\\Veltrano\\Defaults", "Language Preference", std::int32_t{2}, 4);
+    FakeHost host;
+    StartProgram(host, "");
+    EXPECT_EQ(texts().UILanguage, 2);
+    EXPECT_EQ(UIText(183), "Error number ");
+}
+
+TEST(SwitchFiles, PolygonValuesAndOpSysLines) {
+    struct Case { const char* name; std::optional<std::string> file; std::int16_t want; const char* meaning; };
+    const Case cases[] = {
+        {"absent", std::nullopt, -1, "    Use NT settings if OS is NT, but don't force polygon"},
+        {"one", std::string("1\r\n"), 1, "    Use NT settings if OS is NT, and force polygon"},
+        {"two", std::string("2"), 2, "    Don't use NT settings if OS is NT, and force polygon"},
+        {"zero", std::string("0"), 0, "    Don't use NT settings if OS is NT, and don't force polygon"},
+        {"not a number", std::string("yes"), -1, "    Use NT settings if OS is NT, but don't force polygon"},
+        {"other value", std::string("7"), 7, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        if (c.file) env.writeProgramFile("Polygon.TXT", *c.file);
+        EXPECT_EQ(UsePolygon(), c.want);
+        auto lines = env.readLines(env.userDir() / "op_sys.txt");
+        ASSERT_GE(lines.size(), 7u);
+        EXPECT_EQ(lines[1], "polygon.txt check....");
+        EXPECT_EQ(lines[3], c.file ? "Temp = Polygon.TXT" : "Temp = ");
+        EXPECT_EQ(lines[5], "UsePolygon? " + std::to_string(c.want));
+        if (c.meaning)
+            EXPECT_EQ(lines[7], c.meaning);
+        else
+            EXPECT_EQ(lines.size(), 8u);
+    }
+}
+
+TEST(SwitchFiles, GraphicsDefAndOperatingSystem) {
+    test::TestEnv env;
+    EXPECT_FALSE(CheckGraphics());
+    env.writeProgramFile("GRAPHICS.def", "");
+    EXPECT_TRUE(CheckGraphics());
+    UsePolygon();
+    std::string os = GetOperatingSystem();
+    for (const char* windows : {"Windows 95", "Windows NT", "Windows 2000", "Windows XP"})
+        EXPECT_NE(os, windows);
+    auto lines = env.readLines(env.userDir() / "op_sys.txt");
+    EXPECT_EQ(lines.back(), "GetOperatingSystem = " + os);
+}
+
+TEST(PrintSetup, PrintTxtFlag) {
+    struct Case { const char* name; std::optional<std::string> file; bool flag; const char* sflag; };
+    const Case cases[] = {
+        {"absent", std::nullopt, false, "        s_flag = 0"},
+        {"one", std::string("1\r\n"), true, "        s_flag = 1"},
+        {"zero", std::string("0"), false, "        s_flag = 0"},
+        {"malformed", std::string("on"), false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        if (c.file) env.writeProgramFile("print.txt", *c.file);
+        ReadPrintSetupFlag();
+        EXPECT_EQ(printState().g_IgnoreNTPrintSetup, c.flag);
+        auto lines = env.readLines(env.userDir() / "op_sys.txt");
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[1], "print.txt check....");
+        if (c.sflag) {
+            EXPECT_EQ(lines[6], c.sflag);
+            EXPECT_EQ(lines[7], std::string("        g_IgnoreNTPrintSetup = ") + (c.flag ? "True" : "False"));
+        } else {
+            EXPECT_EQ(lines[4].rfind("Error occurred: ", 0), 0u);
+        }
+        EXPECT_TRUE(env.dialogs().shown.empty());
+    }
+}

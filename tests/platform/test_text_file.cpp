@@ -1,0 +1,55 @@
+#include "platform/text_file.h"
+#include "platform/folders.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+
+TEST(TextFile, DecodesUtf8WhenValidElseWindows1252) {
+    struct Case { const char* name; std::string bytes; std::string want; };
+    const Case cases[] = {
+        {"plain ascii", "Boom 12.5 ft", "Boom 12.5 ft"},
+        {"utf-8 kept", "Grad \xC2\xB0 \xC3\xBC", "Grad \xC2\xB0 \xC3\xBC"},
+        {"1252 degree sign", "45\xB0", "45\xC2\xB0"},
+        {"1252 u umlaut", "Gr\xFC\xDF", "Gr\xC3\xBC\xC3\x9F"},
+        {"1252 euro and quotes", "\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        {"1252 unassigned kept", "\x81", "\xC2\x81"},
+        {"bom dropped", "\xEF\xBB\xBFok", "ok"},
+        {"overlong is not utf-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"truncated sequence", "a\xE2\x82", "a\xC3\xA2\xE2\x80\x9A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeText(c.bytes), c.want);
+    }
+}
+
+TEST(TextFile, RoundTripsThroughWindows1252) {
+    std::string text = "\xE2\x82\xAC 45\xC2\xB0 \xC3\xBC";
+    EXPECT_EQ(Windows1252ToUtf8(Utf8ToWindows1252(text)), text);
+    EXPECT_EQ(Utf8ToWindows1252("\xE4\xB8\xAD"), "?");
+}
+
+TEST(TextFile, SplitsLinesWithEitherEnding) {
+    EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(TextFile, AtomicWriteReplacesAndFailureKeepsOldFile) {
+    test::TestEnv env;
+    auto path = env.userDir() / "keep.txt";
+    ASSERT_TRUE(WriteFileAtomic(path, "one").ok());
+    ASSERT_TRUE(WriteFileAtomic(path, "two").ok());
+    EXPECT_EQ(ReadTextFile(path).value(), "two");
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp-save"));
+
+    auto missing = WriteFileAtomic(env.root() / "no" / "such" / "dir" / "x.txt", "x");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().description.find("x.txt"), std::string::npos);
+
+    auto notFound = ReadTextFile(env.root() / "absent.txt");
+    ASSERT_FALSE(notFound.ok());
+    EXPECT_EQ(notFound.error().number, errnum::FileNotFound);
+}

@@ -1,0 +1,77 @@
+#include "support/test_env.h"
+
+#include "app/program_state.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace veltrano::test {
+
+TestEnv::TestEnv() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    root_ = fs::temp_directory_path() /
+            ("veltrano-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+             std::to_string(rd()));
+    programDir_ = root_ / "program";
+    userDir_ = root_ / "user";
+    fs::create_directories(programDir_);
+    fs::create_directories(userDir_);
+    SetProgramFolder(programDir_);
+    SetUserDataFolder(userDir_);
+    auto store = std::make_unique<MemorySettingsStore>();
+    settings_ = store.get();
+    setSettingsStore(std::move(store));
+    auto port = std::make_unique<ScriptedDialogPort>();
+    dialogs_ = port.get();
+    setDialogPort(std::move(port));
+    SetDefaultDialogTitle("QRDX");
+    ResetAllProgramState();
+}
+
+TestEnv::~TestEnv() {
+    ResetAllProgramState();
+    setSettingsStore(nullptr);
+    setDialogPort(nullptr);
+    SetProgramFolder({});
+    SetUserDataFolder({});
+    std::error_code ec;
+    // Folders a test made read-only must be writable again to be removed.
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+}
+
+fs::path TestEnv::writeFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return path;
+}
+
+fs::path TestEnv::writeProgramFile(const std::string& name, const std::string& bytes) {
+    return writeFile(programDir_ / name, bytes);
+}
+
+fs::path TestEnv::writeUserFile(const std::string& name, const std::string& bytes) {
+    return writeFile(userDir_ / name, bytes);
+}
+
+std::vector<std::string> TestEnv::readLines(const fs::path& path) const {
+    auto lines = ReadTextLines(path);
+    return lines ? lines.value() : std::vector<std::string>{};
+}
+
+fs::path SourceDir() {
+    if (const char* s = std::getenv("VELTRANO_SOURCE_DIR")) return s;
+    return fs::current_path();
+}
+
+} // namespace veltrano::test

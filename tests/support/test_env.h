@@ -1,0 +1,45 @@
+#pragma once
+// Every test that touches program state runs inside a TestEnv: a temporary
+// program folder and user data folder, an in-memory settings store, a
+// scripted dialog port, and all program-wide state reset. Everything is put
+// back when the test ends.
+#include "platform/dialog_port.h"
+#include "platform/settings_store.h"
+
+#include <filesystem>
+#include <string>
+
+namespace veltrano::test {
+
+namespace fs = std::filesystem;
+
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
+    const fs::path& root() const { return root_; }
+    const fs::path& programDir() const { return programDir_; }
+    const fs::path& userDir() const { return userDir_; }
+    MemorySettingsStore& settings() { return *settings_; }
+    ScriptedDialogPort& dialogs() { return *dialogs_; }
+
+    // Writes a file below a folder (parents created) and returns its path.
+    fs::path writeFile(const fs::path& path, const std::string& bytes);
+    fs::path writeProgramFile(const std::string& name, const std::string& bytes);
+    fs::path writeUserFile(const std::string& name, const std::string& bytes);
+    // The lines of a file, without line ends; empty when it cannot be read.
+    std::vector<std::string> readLines(const fs::path& path) const;
+
+private:
+    fs::path root_, programDir_, userDir_;
+    MemorySettingsStore* settings_ = nullptr;
+    ScriptedDialogPort* dialogs_ = nullptr;
+};
+
+// The source tree (for checked-in data the tests read).
+fs::path SourceDir();
+
+} // namespace veltrano::test
