@@ -1,6 +1,7 @@
 #include "app/program_state.h"
 
 #include "app/app_state.h"
+#include "cranedata/crane_data_state.h"
 #include "print/print_setup.h"
 #include "text/ui_text.h"
 
@@ -10,6 +11,7 @@ void ResetAllProgramState() {
     ResetAppState();
     ResetTextState();
     ResetPrintState();
+    ResetCraneDataState();
 }
 
 } // namespace veltrano
