@@ -4,7 +4,11 @@ namespace veltrano {
 
 static AppState g_app;
 
-AppState& app() { return g_app; }
-void ResetAppState() { g_app = AppState{}; }
+AppState& app() {
+    return g_app;
+}
+void ResetAppState() {
+    g_app = AppState{};
+}
 
 } // namespace veltrano

@@ -43,7 +43,8 @@ CommandLineRequest ParseCommandLine(const std::string& line) {
         std::string file = rest.substr(stars + 2);
         // The separator after "**" is dropped; a path written straight after
         // "**" keeps its first character.
-        while (!file.empty() && (file.front() == ' ' || file.front() == '\t')) file.erase(0, 1);
+        while (!file.empty() && (file.front() == ' ' || file.front() == '\t'))
+            file.erase(0, 1);
         r.CommandLineFile = file;
         r.PrintToMode = true;
         if (!r.OpenJobAtStart && !r.OpenProjectAtStart) r.EndAtOnce = true;

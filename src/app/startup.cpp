@@ -55,9 +55,10 @@ Status TryGetDimensions(const ScreenMetrics& screen) {
     a.MainWindowHeight = height.value();
     if (a.MainWindowHeight == 0) {
         std::int32_t screenH = static_cast<std::int32_t>(screen.heightPx) * a.TwipsPerPixelY;
-        std::int32_t h = screenH == a.TwipsPerPixelY * 640
-                             ? screenH
-                             : static_cast<std::int32_t>(screen.workAreaHeightPx) * a.TwipsPerPixelY;
+        std::int32_t h =
+            screenH == a.TwipsPerPixelY * 640
+                ? screenH
+                : static_cast<std::int32_t>(screen.workAreaHeightPx) * a.TwipsPerPixelY;
         reg.SetKeyValue(kDimensionsKey, "Height", h, 4);
         a.MainWindowHeight = h;
     }
@@ -91,9 +92,9 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.NoErrorTrapping = IsRunningInIDE();
 
     a.EditionSwitch = kEditionSwitch;
-    texts().LanguageFilePaths = {"\\Language\\English.lng",  "\\Language\\Spanish.lng",
-                                 "\\Language\\French.lng",   "\\Language\\German.lng",
-                                 "\\Language\\Italian.lng",  "\\Language\\BrazilianPortuguese.lng",
+    texts().LanguageFilePaths = {"\\Language\\English.lng", "\\Language\\Spanish.lng",
+                                 "\\Language\\French.lng",  "\\Language\\German.lng",
+                                 "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
                                  "\\Language\\Custom.lng"};
     a.AppTitle = "QRDX";
     SetDefaultDialogTitle(a.AppTitle);

@@ -9,18 +9,25 @@
 namespace veltrano {
 
 namespace {
-fs::path opSysPath() { return UserDataFolder() / "op_sys.txt"; }
+fs::path opSysPath() {
+    return UserDataFolder() / "op_sys.txt";
+}
 
 std::string lines(std::initializer_list<std::string> ls) {
     std::string out;
-    for (const auto& l : ls) out += l + "\r\n";
+    for (const auto& l : ls)
+        out += l + "\r\n";
     return out;
 }
 } // namespace
 
-bool IsRunningInIDE() { return false; }
+bool IsRunningInIDE() {
+    return false;
+}
 
-bool CheckGraphics() { return FindBesideProgram("graphics.def").has_value(); }
+bool CheckGraphics() {
+    return FindBesideProgram("graphics.def").has_value();
+}
 
 bool TipsFileExists(const std::filesystem::path& dataDir) {
     return !dataDir.empty() && FindPathNoCase(dataDir, "tips.txt").has_value();
@@ -43,10 +50,10 @@ std::int16_t UsePolygon() {
                                      "Don't use NT settings if OS is NT, and don't force polygon",
                                      "Use NT settings if OS is NT, and force polygon",
                                      "Don't use NT settings if OS is NT, and force polygon"};
-    std::string out = lines({"", "polygon.txt check....",
-                             "Temp2 = " + (ProgramFolder() / "polygon.txt").string(),
-                             "Temp = " + (found ? found->filename().string() : std::string()), "",
-                             "UsePolygon? " + std::to_string(value), ""});
+    std::string out =
+        lines({"", "polygon.txt check....", "Temp2 = " + (ProgramFolder() / "polygon.txt").string(),
+               "Temp = " + (found ? found->filename().string() : std::string()), "",
+               "UsePolygon? " + std::to_string(value), ""});
     if (value >= -1 && value <= 2) out += lines({std::string("    ") + meanings[value + 1]});
     out += "\r\n";
     EnsureUserDataFolder();
@@ -66,14 +73,13 @@ std::string GetOperatingSystem() {
         major = release.substr(0, dot);
         if (dot != std::string::npos) {
             auto dot2 = release.find_first_not_of("0123456789", dot + 1);
-            minor = release.substr(dot + 1, dot2 == std::string::npos ? std::string::npos
-                                                                       : dot2 - dot - 1);
+            minor = release.substr(dot + 1,
+                                   dot2 == std::string::npos ? std::string::npos : dot2 - dot - 1);
         }
     }
-    (void)AppendToFile(opSysPath(), lines({"OS major_version = " + major,
-                                           "OS minor_version = " + minor,
-                                           "OS platform_ID = " + platform,
-                                           "GetOperatingSystem = " + name}));
+    (void)AppendToFile(opSysPath(),
+                       lines({"OS major_version = " + major, "OS minor_version = " + minor,
+                              "OS platform_ID = " + platform, "GetOperatingSystem = " + name}));
     return name;
 }
 

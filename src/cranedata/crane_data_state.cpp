@@ -6,8 +6,12 @@ namespace veltrano {
 
 static CraneDataState g_craneData;
 
-CraneDataState& craneData() { return g_craneData; }
-void ResetCraneDataState() { g_craneData = CraneDataState{}; }
+CraneDataState& craneData() {
+    return g_craneData;
+}
+void ResetCraneDataState() {
+    g_craneData = CraneDataState{};
+}
 
 void BuildCraneList() {
     if (!g_craneData.CraneListEnabled) return;

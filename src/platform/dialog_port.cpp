@@ -13,13 +13,19 @@ std::string& titleSlot() {
 }
 } // namespace
 
-DialogPort& dialogs() { return *portSlot(); }
+DialogPort& dialogs() {
+    return *portSlot();
+}
 void setDialogPort(std::unique_ptr<DialogPort> port) {
     portSlot() = port ? std::move(port) : std::make_unique<ScriptedDialogPort>();
 }
 
-void SetDefaultDialogTitle(const std::string& title) { titleSlot() = title; }
-const std::string& DefaultDialogTitle() { return titleSlot(); }
+void SetDefaultDialogTitle(const std::string& title) {
+    titleSlot() = title;
+}
+const std::string& DefaultDialogTitle() {
+    return titleSlot();
+}
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     return dialogs().MsgBox(prompt, style, title.empty() ? DefaultDialogTitle() : title);
@@ -33,12 +39,10 @@ std::optional<std::string> InputBox(const std::string& prompt, const std::string
 int DefaultAnswer(int style) {
     int buttons = style & 7;
     int which = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
-    static const int answers[6][3] = {{mb::OK, mb::OK, mb::OK},
-                                      {mb::OK, mb::Cancel, mb::Cancel},
-                                      {mb::Abort, mb::Retry, mb::Ignore},
-                                      {mb::Yes, mb::No, mb::Cancel},
-                                      {mb::Yes, mb::No, mb::No},
-                                      {mb::Retry, mb::Cancel, mb::Cancel}};
+    static const int answers[6][3] = {
+        {mb::OK, mb::OK, mb::OK},           {mb::OK, mb::Cancel, mb::Cancel},
+        {mb::Abort, mb::Retry, mb::Ignore}, {mb::Yes, mb::No, mb::Cancel},
+        {mb::Yes, mb::No, mb::No},          {mb::Retry, mb::Cancel, mb::Cancel}};
     if (buttons > 5) buttons = 0;
     return answers[buttons][which];
 }

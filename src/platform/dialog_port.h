@@ -52,8 +52,7 @@ public:
     // text is always shown as plain text.
     virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
     // Nothing when cancelled.
-    virtual std::optional<std::string> InputBox(const std::string& prompt,
-                                                const std::string& title,
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) = 0;
     virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
@@ -90,8 +89,8 @@ public:
         int style = 0;
     };
     struct Answer {
-        int button = mb::OK;                 // message boxes
-        std::optional<std::string> text;     // input boxes and pickers; nothing = cancel
+        int button = mb::OK;             // message boxes
+        std::optional<std::string> text; // input boxes and pickers; nothing = cancel
     };
 
     std::deque<Answer> script;
@@ -99,7 +98,9 @@ public:
     int unscripted = 0;
 
     void answerButton(int button) { script.push_back({button, std::nullopt}); }
-    void answerText(std::optional<std::string> text) { script.push_back({mb::OK, std::move(text)}); }
+    void answerText(std::optional<std::string> text) {
+        script.push_back({mb::OK, std::move(text)});
+    }
 
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

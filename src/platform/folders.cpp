@@ -50,8 +50,12 @@ fs::path UserDataFolder() {
     return fs::temp_directory_path() / "Veltrano4";
 }
 
-void SetProgramFolder(const fs::path& folder) { g_programFolder = folder; }
-void SetUserDataFolder(const fs::path& folder) { g_userFolder = folder; }
+void SetProgramFolder(const fs::path& folder) {
+    g_programFolder = folder;
+}
+void SetUserDataFolder(const fs::path& folder) {
+    g_userFolder = folder;
+}
 
 bool EnsureUserDataFolder(std::string* error) {
     std::error_code ec;
@@ -92,7 +96,8 @@ std::optional<fs::path> FindPathNoCase(const fs::path& folder, const std::string
 fs::path ResolvePathNoCase(const fs::path& folder, const std::string& relative) {
     if (auto found = FindPathNoCase(folder, relative)) return *found;
     fs::path out = folder;
-    for (const std::string& part : splitRelative(relative)) out /= part;
+    for (const std::string& part : splitRelative(relative))
+        out /= part;
     return out;
 }
 

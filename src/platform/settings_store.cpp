@@ -12,7 +12,8 @@ std::string CanonicalKey(const std::string& key) {
         if (c == '\\' && (out.empty() || out.back() == '\\')) continue;
         out.push_back(c);
     }
-    while (!out.empty() && out.back() == '\\') out.pop_back();
+    while (!out.empty() && out.back() == '\\')
+        out.pop_back();
     return ToLowerAscii(out);
 }
 
@@ -75,7 +76,8 @@ std::vector<std::string> MemorySettingsStore::ValueNames(Hive hive, const std::s
     std::vector<std::string> out;
     auto k = keys_.find(id(hive, key));
     if (k == keys_.end()) return out;
-    for (const auto& [lower, entry] : k->second.values) out.push_back(entry.first);
+    for (const auto& [lower, entry] : k->second.values)
+        out.push_back(entry.first);
     return out;
 }
 
@@ -95,7 +97,9 @@ static std::unique_ptr<SettingsStore>& storeSlot() {
     return store;
 }
 
-SettingsStore& settingsStore() { return *storeSlot(); }
+SettingsStore& settingsStore() {
+    return *storeSlot();
+}
 
 void setSettingsStore(std::unique_ptr<SettingsStore> store) {
     storeSlot() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();

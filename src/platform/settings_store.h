@@ -69,7 +69,8 @@ public:
 
 private:
     struct Key {
-        std::map<std::string, std::pair<std::string, StoredValue>> values; // lower name -> (name, value)
+        std::map<std::string, std::pair<std::string, StoredValue>>
+            values; // lower name -> (name, value)
     };
     std::map<std::string, Key> keys_; // "<hive>|<canonical key>"
     static std::string id(Hive hive, const std::string& key);

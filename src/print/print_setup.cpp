@@ -10,8 +10,12 @@ namespace veltrano {
 
 static PrintState g_print;
 
-PrintState& printState() { return g_print; }
-void ResetPrintState() { g_print = PrintState{}; }
+PrintState& printState() {
+    return g_print;
+}
+void ResetPrintState() {
+    g_print = PrintState{};
+}
 
 void ReadPrintSetupFlag() {
     fs::path opSys = UserDataFolder() / "op_sys.txt";

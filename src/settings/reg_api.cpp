@@ -40,21 +40,23 @@ std::int32_t CRegAPI::QueryValueEx(const RegKeyHandle& lhKey, const std::string&
             vValue = SettingValue();
             return kRegFileNotFound;
         }
-        std::uint32_t u = static_cast<std::uint32_t>(d[0]) | (static_cast<std::uint32_t>(d[1]) << 8) |
-                          (static_cast<std::uint32_t>(d[2]) << 16) |
-                          (static_cast<std::uint32_t>(d[3]) << 24);
+        std::uint32_t u =
+            static_cast<std::uint32_t>(d[0]) | (static_cast<std::uint32_t>(d[1]) << 8) |
+            (static_cast<std::uint32_t>(d[2]) << 16) | (static_cast<std::uint32_t>(d[3]) << 24);
         std::int32_t n;
         std::memcpy(&n, &u, 4);
         vValue = SettingValue(n);
         return kRegSuccess;
     }
-    case regtype::Binary: vValue = SettingValue(Bytes(d)); return kRegSuccess;
-    default: return -1;
+    case regtype::Binary:
+        vValue = SettingValue(Bytes(d));
+        return kRegSuccess;
+    default:
+        return -1;
     }
 }
 
-SettingValue CRegAPI::QueryValue(const std::string& sKeyName,
-                                 const std::string& sValueName) const {
+SettingValue CRegAPI::QueryValue(const std::string& sKeyName, const std::string& sValueName) const {
     SettingValue v;
     QueryValueEx(openKey(root, sKeyName), sValueName, v);
     return v;
@@ -100,10 +102,11 @@ std::int32_t CRegAPI::SetValueEx(const RegKeyHandle& hKey, const std::string& sV
                        static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
         break;
     }
-    default: return kRegSuccess;
+    default:
+        return kRegSuccess;
     }
     return settingsStore().Write(hKey.hive, hKey.path, sValueName, stored) ? kRegSuccess
-                                                                          : kRegWriteFault;
+                                                                           : kRegWriteFault;
 }
 
 void CRegAPI::SetKeyValue(const std::string& sKeyName, const std::string& sValueName,
@@ -120,7 +123,9 @@ void CRegAPI::SetKeyValueLOCALMACHINE(const std::string& sKeyName, const std::st
     SetValueEx(createKey(Hive::LocalMachine, sKeyName), sValueName, lValueType, vValueSetting);
 }
 
-void CRegAPI::CreateKey(const std::string& sKeyName) { createKey(root, sKeyName); }
+void CRegAPI::CreateKey(const std::string& sKeyName) {
+    createKey(root, sKeyName);
+}
 
 std::string CRegAPI::SettingKeyPath(const std::string& appname, const std::string& Section) const {
     if (Section.empty() && KeyPrefix.empty()) return appname;
@@ -176,7 +181,7 @@ CRegAPI::GetAllSettings(const std::string& appname, const std::string& Section) 
 }
 
 std::optional<std::vector<std::string>> CRegAPI::GetAllKeys(const std::string& appname,
-                                                           const std::string& Section) const {
+                                                            const std::string& Section) const {
     auto keys = settingsStore().SubKeys(root, SettingKeyPath(appname, Section));
     if (keys.empty()) return std::nullopt;
     return keys;

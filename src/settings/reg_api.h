@@ -48,16 +48,15 @@ public:
     // The settings family: keys built from KeyPrefix, a program name and a section.
     SettingValue GetSetting(const std::string& appname, const std::string& Section,
                             const std::string& Key, const SettingValue& DEFAULT) const;
-    void SaveSetting(const std::string& appname, const std::string& Section,
-                     const std::string& Key, const SettingInput& setting,
-                     std::int32_t lValueType);
+    void SaveSetting(const std::string& appname, const std::string& Section, const std::string& Key,
+                     const SettingInput& setting, std::int32_t lValueType);
     void DeleteSetting(const std::string& appname, const std::string& Section,
                        const std::string& Key);
     // Names and values of a settings key; nothing when it has no values.
     std::optional<std::vector<std::pair<std::string, SettingValue>>>
     GetAllSettings(const std::string& appname, const std::string& Section) const;
     std::optional<std::vector<std::string>> GetAllKeys(const std::string& appname,
-                                                      const std::string& Section) const;
+                                                       const std::string& Section) const;
     bool g_RunningInIDE() const { return false; }
 
     std::string SettingKeyPath(const std::string& appname, const std::string& Section) const;

@@ -15,7 +15,8 @@ AppError overflow(double v) {
 
 Result<double> SettingValue::ToNumber() const {
     switch (v.index()) {
-    case 0: return 0.0;
+    case 0:
+        return 0.0;
     case 1: {
         const auto& text = std::get<1>(v);
         if (auto n = ParseNumber(text)) return *n;
@@ -24,8 +25,10 @@ Result<double> SettingValue::ToNumber() const {
         if (EqualsNoCase(TrimBlanks(text), "False")) return 0.0;
         return typeMismatch(text);
     }
-    case 2: return static_cast<double>(std::get<2>(v));
-    default: return AppError{errnum::TypeMismatch, "Type mismatch: binary value is not a number"};
+    case 2:
+        return static_cast<double>(std::get<2>(v));
+    default:
+        return AppError{errnum::TypeMismatch, "Type mismatch: binary value is not a number"};
     }
 }
 
@@ -53,9 +56,12 @@ Result<bool> SettingValue::ToFlag() const {
 
 std::string SettingValue::ToText() const {
     switch (v.index()) {
-    case 0: return {};
-    case 1: return std::get<1>(v);
-    case 2: return std::to_string(std::get<2>(v));
+    case 0:
+        return {};
+    case 1:
+        return std::get<1>(v);
+    case 2:
+        return std::to_string(std::get<2>(v));
     default: {
         const auto& b = std::get<3>(v);
         return std::string(b.begin(), b.end());
@@ -65,12 +71,18 @@ std::string SettingValue::ToText() const {
 
 std::string SettingInputText(const SettingInput& input) {
     switch (input.index()) {
-    case 0: return std::get<bool>(input) ? "True" : "False";
-    case 1: return std::to_string(std::get<std::int16_t>(input));
-    case 2: return std::to_string(std::get<std::int32_t>(input));
-    case 3: return FormatShortest(std::get<float>(input));
-    case 4: return FormatShortest(std::get<double>(input));
-    case 5: return std::get<std::string>(input);
+    case 0:
+        return std::get<bool>(input) ? "True" : "False";
+    case 1:
+        return std::to_string(std::get<std::int16_t>(input));
+    case 2:
+        return std::to_string(std::get<std::int32_t>(input));
+    case 3:
+        return FormatShortest(std::get<float>(input));
+    case 4:
+        return FormatShortest(std::get<double>(input));
+    case 5:
+        return std::get<std::string>(input);
     default: {
         const auto& b = std::get<Bytes>(input);
         return std::string(b.begin(), b.end());
@@ -81,11 +93,18 @@ std::string SettingInputText(const SettingInput& input) {
 Result<std::int32_t> SettingInputDword(const SettingInput& input) {
     double value = 0;
     switch (input.index()) {
-    case 0: return std::get<bool>(input) ? -1 : 0;
-    case 1: return static_cast<std::int32_t>(std::get<std::int16_t>(input));
-    case 2: return std::get<std::int32_t>(input);
-    case 3: value = std::get<float>(input); break;
-    case 4: value = std::get<double>(input); break;
+    case 0:
+        return std::get<bool>(input) ? -1 : 0;
+    case 1:
+        return static_cast<std::int32_t>(std::get<std::int16_t>(input));
+    case 2:
+        return std::get<std::int32_t>(input);
+    case 3:
+        value = std::get<float>(input);
+        break;
+    case 4:
+        value = std::get<double>(input);
+        break;
     case 5: {
         SettingValue text(std::get<std::string>(input));
         auto n = text.ToNumber();
@@ -93,7 +112,8 @@ Result<std::int32_t> SettingInputDword(const SettingInput& input) {
         value = n.value();
         break;
     }
-    default: return AppError{errnum::TypeMismatch, "Type mismatch: binary value is not a number"};
+    default:
+        return AppError{errnum::TypeMismatch, "Type mismatch: binary value is not a number"};
     }
     auto r = ToInt32(value);
     if (!r) return overflow(value);

@@ -39,7 +39,8 @@ struct SettingValue {
 
 // What a writer hands the registry class: any scalar, stored as the value
 // type says.
-using SettingInput = std::variant<bool, std::int16_t, std::int32_t, float, double, std::string, Bytes>;
+using SettingInput =
+    std::variant<bool, std::int16_t, std::int32_t, float, double, std::string, Bytes>;
 
 // Text form of a scalar for a text value ("True"/"False" for flags, shortest
 // decimal text for numbers).

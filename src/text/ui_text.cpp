@@ -4,8 +4,12 @@ namespace veltrano {
 
 static TextState g_texts;
 
-TextState& texts() { return g_texts; }
-void ResetTextState() { g_texts = TextState{}; }
+TextState& texts() {
+    return g_texts;
+}
+void ResetTextState() {
+    g_texts = TextState{};
+}
 
 const std::string& UIText(int slot) {
     static const std::string empty;

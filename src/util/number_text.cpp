@@ -10,8 +10,10 @@ namespace veltrano {
 std::string TrimBlanks(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
     return std::string(text.substr(b, e - b));
 }
 
@@ -54,8 +56,12 @@ template <class F> static std::string shortest(F value) {
     return std::string(buf, ptr);
 }
 
-std::string FormatShortest(float value) { return shortest(value); }
-std::string FormatShortest(double value) { return shortest(value); }
+std::string FormatShortest(float value) {
+    return shortest(value);
+}
+std::string FormatShortest(double value) {
+    return shortest(value);
+}
 
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);

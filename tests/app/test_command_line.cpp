@@ -21,8 +21,8 @@ TEST(CommandLine, RequestsFromTheLine) {
          false, ""},
         {"prj under a folder named .job", "/x/old.job/plan.prj", "/x/old.job/plan.prj", true, true,
          false, false, false, false, ""},
-        {"job spec", "C:/work/spec.spc", "C:/work/spec.spc", false, false, true, false, false, false,
-         ""},
+        {"job spec", "C:/work/spec.spc", "C:/work/spec.spc", false, false, true, false, false,
+         false, ""},
         {"print a project", "/pt Shop Printer** /home/pat/plan.prj", "/home/pat/plan.prj", false,
          true, false, true, false, false, "Shop Printer"},
         {"print, blanks around the printer", "/pt  Shop ** /p/site.job", "/p/site.job", true, false,
@@ -31,8 +31,8 @@ TEST(CommandLine, RequestsFromTheLine) {
          false, true, true, true, false, "Shop"},
         {"print without ** names no printer", "/pt Shop /p/plan.prj", "Shop /p/plan.prj", false,
          true, false, false, false, true, ""},
-        {"path straight after ** keeps its first character", "/pt Shop**/p/plan.prj",
-         "/p/plan.prj", false, true, false, true, false, false, "Shop"},
+        {"path straight after ** keeps its first character", "/pt Shop**/p/plan.prj", "/p/plan.prj",
+         false, true, false, true, false, false, "Shop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,6 +49,7 @@ TEST(CommandLine, RequestsFromTheLine) {
 }
 
 TEST(CommandLine, ArgumentsJoinIntoOneLine) {
-    EXPECT_EQ(JoinArguments({"/pt", "HP", "LaserJet**", "/p/a b.prj"}), "/pt HP LaserJet** /p/a b.prj");
+    EXPECT_EQ(JoinArguments({"/pt", "HP", "LaserJet**", "/p/a b.prj"}),
+              "/pt HP LaserJet** /p/a b.prj");
     EXPECT_EQ(JoinArguments({}), "");
 }

@@ -27,7 +27,8 @@ TEST(LogFile, HeaderAppendAndCurrentLogRules) {
     OpenLogFile("NewCraneList.txt", true);
     EXPECT_FALSE(fs::exists(env.userDir() / "NewCraneList.txt"));
     WriteLogLine("crane");
-    EXPECT_EQ(env.readLines(env.userDir() / "NewCraneList.txt"), (std::vector<std::string>{"crane"}));
+    EXPECT_EQ(env.readLines(env.userDir() / "NewCraneList.txt"),
+              (std::vector<std::string>{"crane"}));
     // The last opened log takes the later lines.
     EXPECT_EQ(env.readLines(env.userDir() / "startup.txt").back(), "two");
     EXPECT_TRUE(env.dialogs().shown.empty());

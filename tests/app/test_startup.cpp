@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "app/switch_files.h"
+#include "platform/folders.h"
 #include "print/print_setup.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
@@ -68,7 +69,13 @@ TEST(Startup, DimensionsAreWrittenWhenMissingAndKeptWhenStored) {
     };
     const Case cases[] = {
         {"first start, 1024x768", {15, 15, 1024, 768, 738}, {}, {}, 15360, 11070, false},
-        {"screen 640 pixels wide and tall enough", {15, 15, 640, 480, 450}, {}, {}, 9600, 6750, true},
+        {"screen 640 pixels wide and tall enough",
+         {15, 15, 640, 480, 450},
+         {},
+         {},
+         9600,
+         6750,
+         true},
         {"screen exactly 640 pixels high", {15, 15, 800, 640, 600}, {}, {}, 12000, 9600, false},
         {"wide screen passes 32767 twips", {15, 15, 3840, 2160, 2120}, {}, {}, 57600, 31800, false},
         {"stored values are kept", {15, 15, 1024, 768, 738}, 9000, 7000, 9000, 7000, false},
@@ -103,7 +110,9 @@ TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
     EXPECT_EQ(*(at + 2), "SetLabelsToEnglish");
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].title, "QRDX");
-    EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.  Please contact", 0), 0u);
+    EXPECT_EQ(
+        env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.  Please contact", 0),
+        0u);
     EXPECT_TRUE(app().ErrorReported);
     EXPECT_EQ(host.calls.back(), "show");
 }
@@ -131,9 +140,10 @@ TEST(Startup, CommandLineRequestsReachTheProgramState) {
         EXPECT_EQ(app().PrintToPrinter, "");
         EXPECT_TRUE(app().ErrorReported);
         auto lines = env.readLines(env.userDir() / "startup.txt");
-        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                               [](const std::string& l) { return l.rfind("Error!!!  5 : ", 0) == 0; }),
-                  lines.end());
+        EXPECT_NE(
+            std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.rfind("Error!!!  5 : ", 0) == 0; }),
+            lines.end());
     }
 }
 
@@ -156,13 +166,20 @@ TEST(Startup, LanguagePreferenceIsReadFirst) {
 }
 
 TEST(SwitchFiles, PolygonValuesAndOpSysLines) {
-    struct Case { const char* name; std::optional<std::string> file; std::int16_t want; const char* meaning; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::int16_t want;
+        const char* meaning;
+    };
     const Case cases[] = {
         {"absent", std::nullopt, -1, "    Use NT settings if OS is NT, but don't force polygon"},
         {"one", std::string("1\r\n"), 1, "    Use NT settings if OS is NT, and force polygon"},
         {"two", std::string("2"), 2, "    Don't use NT settings if OS is NT, and force polygon"},
-        {"zero", std::string("0"), 0, "    Don't use NT settings if OS is NT, and don't force polygon"},
-        {"not a number", std::string("yes"), -1, "    Use NT settings if OS is NT, but don't force polygon"},
+        {"zero", std::string("0"), 0,
+         "    Don't use NT settings if OS is NT, and don't force polygon"},
+        {"not a number", std::string("yes"), -1,
+         "    Use NT settings if OS is NT, but don't force polygon"},
         {"other value", std::string("7"), 7, nullptr},
     };
     for (const auto& c : cases) {
@@ -196,7 +213,12 @@ TEST(SwitchFiles, GraphicsDefAndOperatingSystem) {
 }
 
 TEST(PrintSetup, PrintTxtFlag) {
-    struct Case { const char* name; std::optional<std::string> file; bool flag; const char* sflag; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        bool flag;
+        const char* sflag;
+    };
     const Case cases[] = {
         {"absent", std::nullopt, false, "        s_flag = 0"},
         {"one", std::string("1\r\n"), true, "        s_flag = 1"},
@@ -214,10 +236,47 @@ TEST(PrintSetup, PrintTxtFlag) {
         EXPECT_EQ(lines[1], "print.txt check....");
         if (c.sflag) {
             EXPECT_EQ(lines[6], c.sflag);
-            EXPECT_EQ(lines[7], std::string("        g_IgnoreNTPrintSetup = ") + (c.flag ? "True" : "False"));
+            EXPECT_EQ(lines[7],
+                      std::string("        g_IgnoreNTPrintSetup = ") + (c.flag ? "True" : "False"));
         } else {
             EXPECT_EQ(lines[4].rfind("Error occurred: ", 0), 0u);
         }
         EXPECT_TRUE(env.dialogs().shown.empty());
+    }
+}
+
+TEST(Startup, BadStoredValuesAndAnUnwritableUserFolderNeverStopTheStart) {
+    struct Case {
+        const char* name;
+        std::optional<StoredValue> language;
+        bool blockUserFolder;
+    };
+    const Case cases[] = {
+        {"language stored as text that is no number", StoredValue{1, {'x', 'y', 0}}, false},
+        {"language stored as bytes", StoredValue{3, {1, 2}}, false},
+        {"language of another type", StoredValue{7, {'a', 0, 0}}, false},
+        {"user folder cannot be created", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        if (c.language)
+            env.settings().Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults",
+                                 "Language Preference", *c.language);
+        if (c.blockUserFolder) {
+            auto blocked = env.root() / "blocked";
+            env.writeFile(blocked, "a file where the folder should be");
+            SetUserDataFolder(blocked);
+        }
+        FakeHost host;
+        EXPECT_EQ(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        EXPECT_EQ(texts().UILanguage, 0);
+        EXPECT_EQ(host.calls.back(), "show");
+        if (c.blockUserFolder) {
+            ASSERT_FALSE(env.dialogs().shown.empty());
+            EXPECT_EQ(env.dialogs().shown.front().title, "Error creating log file");
+        } else {
+            EXPECT_TRUE(env.dialogs().shown.empty());
+        }
     }
 }

@@ -6,7 +6,10 @@
 using namespace veltrano;
 
 TEST(DialogPort, DefaultAnswersFollowButtonsAndDefaultButton) {
-    struct Case { int style; int want; };
+    struct Case {
+        int style;
+        int want;
+    };
     const Case cases[] = {
         {mb::OKOnly, mb::OK},
         {mb::OKCancel, mb::OK},
@@ -28,9 +31,9 @@ TEST(DialogPort, ScriptAnswersThenDefaultsAndRecords) {
     env.dialogs().answerText("C:/data");
     EXPECT_EQ(MsgBox("Save?", mb::YesNo), mb::No);
     EXPECT_EQ(dialogs().PickFolder("Pick", ""), "C:/data");
-    EXPECT_EQ(MsgBox("Again?", mb::YesNo), mb::Yes);       // script ran dry: default button
-    EXPECT_EQ(InputBox("Name?"), std::nullopt);           // and an input box is cancelled
+    EXPECT_EQ(MsgBox("Again?", mb::YesNo), mb::Yes); // script ran dry: default button
+    EXPECT_EQ(InputBox("Name?"), std::nullopt);      // and an input box is cancelled
     ASSERT_EQ(env.dialogs().shown.size(), 4u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "QRDX");      // application title when none given
+    EXPECT_EQ(env.dialogs().shown[0].title, "QRDX"); // application title when none given
     EXPECT_EQ(env.dialogs().unscripted, 2);
 }

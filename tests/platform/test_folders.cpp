@@ -9,7 +9,11 @@ TEST(Folders, FindsNamesWithoutRegardToCase) {
     test::TestEnv env;
     env.writeProgramFile("Language/English.lng", "x");
     env.writeProgramFile("Graphics.DEF", "");
-    struct Case { const char* name; bool found; const char* want; };
+    struct Case {
+        const char* name;
+        bool found;
+        const char* want;
+    };
     const Case cases[] = {
         {"graphics.def", true, "Graphics.DEF"},
         {"GRAPHICS.DEF", true, "Graphics.DEF"},

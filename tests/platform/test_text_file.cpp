@@ -1,5 +1,5 @@
-#include "platform/text_file.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,11 @@
 using namespace veltrano;
 
 TEST(TextFile, DecodesUtf8WhenValidElseWindows1252) {
-    struct Case { const char* name; std::string bytes; std::string want; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string want;
+    };
     const Case cases[] = {
         {"plain ascii", "Boom 12.5 ft", "Boom 12.5 ft"},
         {"utf-8 kept", "Grad \xC2\xB0 \xC3\xBC", "Grad \xC2\xB0 \xC3\xBC"},

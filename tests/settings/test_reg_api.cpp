@@ -8,13 +8,20 @@ using namespace veltrano;
 namespace {
 const std::string kKey = "Software\\Veltrano\\Defaults";
 
-StoredValue raw(std::uint32_t type, std::vector<std::uint8_t> data) { return {type, std::move(data)}; }
+StoredValue raw(std::uint32_t type, std::vector<std::uint8_t> data) {
+    return {type, std::move(data)};
+}
 } // namespace
 
 TEST(CRegAPI, WritesStoreTheDescribedForms) {
     test::TestEnv env;
     CRegAPI reg;
-    struct Case { const char* name; SettingInput in; std::int32_t type; std::optional<StoredValue> want; };
+    struct Case {
+        const char* name;
+        SettingInput in;
+        std::int32_t type;
+        std::optional<StoredValue> want;
+    };
     const Case cases[] = {
         {"float 1.5 as dword", 1.5f, 4, raw(4, {2, 0, 0, 0})},
         {"float 0.5 as dword", 0.5f, 4, raw(4, {0, 0, 0, 0})},
@@ -68,10 +75,14 @@ TEST(CRegAPI, ReadsAndConvertsStoredValues) {
     // Value names and keys are matched without regard to case.
     EXPECT_EQ(reg.QueryValue("software\\veltrano\\DEFAULTS", "allbits"), q("AllBits"));
 
-    struct Conv { const char* name; bool ok16; std::int16_t want16; };
+    struct Conv {
+        const char* name;
+        bool ok16;
+        std::int16_t want16;
+    };
     const Conv conv[] = {
-        {"Missing", true, 0},  {"AllBits", true, -1}, {"Text", true, 12},
-        {"Big", false, 0},     {"Word", false, 0},    {"EmptyText", false, 0},
+        {"Missing", true, 0}, {"AllBits", true, -1}, {"Text", true, 12},
+        {"Big", false, 0},    {"Word", false, 0},    {"EmptyText", false, 0},
     };
     for (const auto& c : conv) {
         SCOPED_TRACE(c.name);

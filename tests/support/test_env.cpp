@@ -15,9 +15,8 @@ namespace veltrano::test {
 TestEnv::TestEnv() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    root_ = fs::temp_directory_path() /
-            ("veltrano-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd()));
+    root_ = fs::temp_directory_path() / ("veltrano-test-" + std::to_string(getpid()) + "-" +
+                                         std::to_string(counter++) + "-" + std::to_string(rd()));
     programDir_ = root_ / "program";
     userDir_ = root_ / "user";
     fs::create_directories(programDir_);

@@ -5,11 +5,15 @@
 using namespace veltrano;
 
 TEST(NumberText, ParseIsLocaleIndependentAndStrict) {
-    struct Case { const char* text; std::optional<double> want; };
+    struct Case {
+        const char* text;
+        std::optional<double> want;
+    };
     const Case cases[] = {
-        {"12.5", 12.5},  {"  7 ", 7.0}, {"-3", -3.0}, {"+4.25", 4.25}, {"1e3", 1000.0},
-        {"12,5", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt},
-        {"5x", std::nullopt},   {"1e999", std::nullopt},
+        {"12.5", 12.5},       {"  7 ", 7.0},           {"-3", -3.0},
+        {"+4.25", 4.25},      {"1e3", 1000.0},         {"12,5", std::nullopt},
+        {"", std::nullopt},   {"  ", std::nullopt},    {"abc", std::nullopt},
+        {"5x", std::nullopt}, {"1e999", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -18,8 +22,12 @@ TEST(NumberText, ParseIsLocaleIndependentAndStrict) {
 }
 
 TEST(NumberText, RoundsHalvesToEvenAndChecksRanges) {
-    struct Case { double in; double want; };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-1.5, -2}, {2.51, 3}, {3.49, 3}};
+    struct Case {
+        double in;
+        double want;
+    };
+    const Case cases[] = {{0.5, 0},   {1.5, 2},  {2.5, 2}, {-2.5, -2},
+                          {-1.5, -2}, {2.51, 3}, {3.49, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(RoundHalfEven(c.in), c.want);

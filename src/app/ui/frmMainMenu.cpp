@@ -10,9 +10,13 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMainMenu");
 }
 
-void frmMainMenu::TranslateCaptions() { setWindowTitle(QString::fromStdString(app().AppTitle)); }
+void frmMainMenu::TranslateCaptions() {
+    setWindowTitle(QString::fromStdString(app().AppTitle));
+}
 
-bool frmMainMenu::startup() { return true; }
+bool frmMainMenu::startup() {
+    return true;
+}
 
 namespace {
 std::unique_ptr<frmMainMenu>& slot() {
@@ -25,7 +29,11 @@ frmMainMenu& MainMenu() {
     if (!slot()) slot() = std::make_unique<frmMainMenu>();
     return *slot();
 }
-bool MainMenuExists() { return slot() != nullptr; }
-void DestroyMainMenu() { slot().reset(); }
+bool MainMenuExists() {
+    return slot() != nullptr;
+}
+void DestroyMainMenu() {
+    slot().reset();
+}
 
 } // namespace veltrano

@@ -4,8 +4,8 @@
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
 
-#include <QApplication>
 #include <cstdlib>
+#include <QApplication>
 
 namespace veltrano {
 

@@ -23,7 +23,9 @@ ScreenMetrics QtStartupHost::Screen() {
     return m;
 }
 
-void QtStartupHost::TranslateMainMenuCaptions() { MainMenu().TranslateCaptions(); }
+void QtStartupHost::TranslateMainMenuCaptions() {
+    MainMenu().TranslateCaptions();
+}
 
 void QtStartupHost::SizeMainMenu(std::int32_t widthTwips, std::int32_t heightTwips) {
     const auto& a = app();
@@ -42,10 +44,16 @@ void QtStartupHost::PlaceMainMenu(bool centerOverCurrentForm) {
     if (area.isValid()) w.move(area.center() - w.rect().center());
 }
 
-void QtStartupHost::MakeMainMenuCurrent() { forms().CurrentForm = &MainMenu(); }
+void QtStartupHost::MakeMainMenuCurrent() {
+    forms().CurrentForm = &MainMenu();
+}
 
-bool QtStartupHost::MainMenuStartup() { return MainMenu().startup(); }
+bool QtStartupHost::MainMenuStartup() {
+    return MainMenu().startup();
+}
 
-void QtStartupHost::ShowMainMenu() { MainMenu().show(); }
+void QtStartupHost::ShowMainMenu() {
+    MainMenu().show();
+}
 
 } // namespace veltrano

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     veltrano::InstallQtPlatform(qapp);
 
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     // Qt's own options (-platform and the like) were taken out of argv above.
     veltrano::QtStartupHost host;
     if (veltrano::StartProgram(host, veltrano::JoinArguments(args)) ==

@@ -34,10 +34,9 @@ QString encode(const StoredValue& v) {
         return "sz:" + QString::fromUtf8(text);
     }
     if (v.type == regtype::Dword && v.data.size() == 4) {
-        qint32 n = static_cast<qint32>(static_cast<quint32>(v.data[0]) |
-                                       (static_cast<quint32>(v.data[1]) << 8) |
-                                       (static_cast<quint32>(v.data[2]) << 16) |
-                                       (static_cast<quint32>(v.data[3]) << 24));
+        qint32 n = static_cast<qint32>(
+            static_cast<quint32>(v.data[0]) | (static_cast<quint32>(v.data[1]) << 8) |
+            (static_cast<quint32>(v.data[2]) << 16) | (static_cast<quint32>(v.data[3]) << 24));
         return "dword:" + QString::number(n);
     }
     QByteArray bytes(reinterpret_cast<const char*>(v.data.data()),
@@ -88,7 +87,9 @@ QSettingsStore::QSettingsStore(const QString& iniPath)
 
 QSettingsStore::~QSettingsStore() = default;
 
-QString QSettingsStore::fileName() const { return settings_->fileName(); }
+QString QSettingsStore::fileName() const {
+    return settings_->fileName();
+}
 
 bool QSettingsStore::KeyExists(Hive hive, const std::string& key) const {
     settings_->beginGroup(groupOf(hive, key));
@@ -138,7 +139,8 @@ std::vector<std::string> QSettingsStore::ValueNames(Hive hive, const std::string
 std::vector<std::string> QSettingsStore::SubKeys(Hive hive, const std::string& key) const {
     std::vector<std::string> out;
     settings_->beginGroup(groupOf(hive, key));
-    for (const QString& g : settings_->childGroups()) out.push_back(g.toStdString());
+    for (const QString& g : settings_->childGroups())
+        out.push_back(g.toStdString());
     settings_->endGroup();
     return out;
 }

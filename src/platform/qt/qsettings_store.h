@@ -5,8 +5,8 @@
 // "hex(<type>):<bytes>".
 #include "platform/settings_store.h"
 
-#include <QString>
 #include <memory>
+#include <QString>
 
 class QSettings;
 
@@ -14,7 +14,7 @@ namespace veltrano {
 
 class QSettingsStore : public SettingsStore {
 public:
-    QSettingsStore();                               // the user's settings file
+    QSettingsStore();                                // the user's settings file
     explicit QSettingsStore(const QString& iniPath); // a given file (tests)
     ~QSettingsStore() override;
 

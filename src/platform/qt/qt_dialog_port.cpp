@@ -24,7 +24,9 @@ QString qtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+QWidget* parentWindow() {
+    return QApplication::activeWindow();
+}
 } // namespace
 
 int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -33,29 +35,52 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
     box.setText(q(prompt));
     box.setWindowTitle(q(title));
     switch (style & 0x70) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case mb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
-    struct B { QMessageBox::StandardButton qt; int answer; };
+    struct B {
+        QMessageBox::StandardButton qt;
+        int answer;
+    };
     std::vector<B> buttons;
     switch (style & 7) {
-    case mb::OKCancel: buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::OKCancel:
+        buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
     case mb::AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry},
+        buttons = {{QMessageBox::Abort, mb::Abort},
+                   {QMessageBox::Retry, mb::Retry},
                    {QMessageBox::Ignore, mb::Ignore}};
         break;
     case mb::YesNoCancel:
-        buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No},
+        buttons = {{QMessageBox::Yes, mb::Yes},
+                   {QMessageBox::No, mb::No},
                    {QMessageBox::Cancel, mb::Cancel}};
         break;
-    case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: buttons = {{QMessageBox::Ok, mb::OK}}; break;
+    case mb::YesNo:
+        buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+        break;
+    case mb::RetryCancel:
+        buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, mb::OK}};
+        break;
     }
-    for (const auto& b : buttons) box.addButton(b.qt);
+    for (const auto& b : buttons)
+        box.addButton(b.qt);
     std::size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
     box.exec();
