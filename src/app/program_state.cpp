@@ -2,6 +2,9 @@
 
 #include "app/app_state.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "print/print_setup.h"
 #include "text/ui_text.h"
 
@@ -12,6 +15,9 @@ void ResetAllProgramState() {
     ResetTextState();
     ResetPrintState();
     ResetCraneDataState();
+    ResetViewState();
+    ResetCranePose();
+    ResetCraneModelState();
 }
 
 } // namespace veltrano

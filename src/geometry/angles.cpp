@@ -1,0 +1,133 @@
+#include "geometry/angles.h"
+
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+
+// Beyond this magnitude adding or subtracting 360 in float steps would take
+// very long or stop changing the value; such angles are first reduced in
+// double precision. Every angle the program produces is far below it.
+constexpr float kStepwiseLimit = 36000.0f;
+
+float ReduceHuge(float a) {
+    if (std::fabs(a) <= kStepwiseLimit) return a;
+    return static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+}
+
+} // namespace
+
+double DegToRad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
+double RadToDeg(double radians) {
+    return 180.0 * radians / kPi;
+}
+
+double ArcCos(double x) {
+    if (std::isnan(x)) return x;
+    if (x >= 1.0) return 0.0;
+    if (x <= -1.0) return kPi;
+    if (x == 0.0) return kPi / 2.0;
+    return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0;
+}
+
+float DirectionAngle(float dx, float dy) {
+    constexpr double kLimit = 1000000.0;
+    double r;
+    if (dx != 0.0f) {
+        r = static_cast<double>(dy) / static_cast<double>(dx);
+    } else if (dy > 0.0f) {
+        r = kLimit;
+    } else if (dy < 0.0f) {
+        r = -kLimit;
+    } else {
+        r = 0.0;
+    }
+    if (r > kLimit) r = kLimit;
+    if (r < -kLimit) r = -kLimit;
+    double angle = std::atan(r);
+    if (dx < 0.0f) angle += kPi;
+    return static_cast<float>(angle);
+}
+
+float WrapAngle360(float a) {
+    if (!std::isfinite(a)) return std::numeric_limits<float>::quiet_NaN();
+    a = ReduceHuge(a);
+    while (!(a >= 0.0f && a < 360.0f)) {
+        if (a >= 360.0f)
+            a = static_cast<float>(a - 360.0f);
+        else
+            a = static_cast<float>(a + 360.0f);
+    }
+    return a;
+}
+
+float WrapAngle180(float a) {
+    if (!std::isfinite(a)) return std::numeric_limits<float>::quiet_NaN();
+    a = ReduceHuge(a);
+    while (!(a >= -180.0f && a <= 180.0f)) {
+        if (a > 180.0f)
+            a = static_cast<float>(a - 360.0f);
+        else
+            a = static_cast<float>(a + 360.0f);
+    }
+    return a;
+}
+
+float FoldAngle180(float a) {
+    if (!std::isfinite(a)) return std::numeric_limits<float>::quiet_NaN();
+    a = ReduceHuge(a);
+    while (a > 360.0f)
+        a = static_cast<float>(a - 360.0f);
+    a = std::fabs(a);
+    // Angles below -360 are not raised by the loop; folding their magnitude
+    // again keeps the result within 0..180 for every input.
+    while (a > 360.0f)
+        a = static_cast<float>(a - 360.0f);
+    if (a > 180.0f) a = std::fabs(static_cast<float>(360.0f - a));
+    return a;
+}
+
+float MaxOf2(float a, float b) {
+    return b > a ? b : a;
+}
+float MaxOf2Values(float a, float b) {
+    return MaxOf2(a, b);
+}
+
+float MaxOf4(float a, float b, float c, float d) {
+    float m = a;
+    if (b > m) m = b;
+    if (c > m) m = c;
+    if (d > m) m = d;
+    return m;
+}
+
+float MinOf2(float a, float b) {
+    return b < a ? b : a;
+}
+float MinOf2Variant(float a, float b) {
+    return MinOf2(a, b);
+}
+
+float MinOf4(float a, float b, float c, float d) {
+    float m = a;
+    if (b < m) m = b;
+    if (c < m) m = c;
+    if (d < m) m = d;
+    return m;
+}
+
+// NaN counts as below 1: a width that cannot be computed still draws a thin line.
+float AtLeastOne(float w) {
+    return w >= 1.0f ? w : 1.0f;
+}
+std::int16_t AtLeastOneInt(std::int16_t w) {
+    return w < 1 ? std::int16_t{1} : w;
+}
+
+} // namespace veltrano

@@ -1,0 +1,43 @@
+#pragma once
+// Angle and small numeric helpers shared by all geometry, drawing and clearance
+// code. Angles are kept in degrees as floats; radians are doubles and exist only
+// for a trigonometric call.
+#include <cstdint>
+
+namespace veltrano {
+
+// The one value of pi used everywhere the program turns degrees into radians.
+inline constexpr double kPi = 3.141592654;
+
+double DegToRad(double degrees);
+double RadToDeg(double radians);
+
+// Arc cosine in radians, 0..pi. Arguments above 1 count as 1 and arguments at
+// or below -1 as -1 (giving pi), so rounding noise outside the range never
+// produces an undefined angle. NaN stays NaN.
+double ArcCos(double x);
+
+// Direction of the vector (dx, dy) in radians: (-pi/2, pi/2) for dx >= 0,
+// (pi/2, 3pi/2) for dx < 0. A vertical vector gives atan(+-1000000).
+float DirectionAngle(float dx, float dy);
+
+// The same direction in 0 <= a < 360. Each step is rounded to a float, so
+// -0.0000001 gives 0. NaN and infinities give NaN (the loop always ends).
+float WrapAngle360(float a);
+// The same direction in -180 <= a <= 180; both ends are kept as they are.
+float WrapAngle180(float a);
+// How far the direction lies from 0 degrees, either side: 0..180.
+float FoldAngle180(float a);
+
+float MaxOf2(float a, float b);
+float MaxOf2Values(float a, float b);
+float MaxOf4(float a, float b, float c, float d);
+float MinOf2(float a, float b);
+float MinOf2Variant(float a, float b);
+float MinOf4(float a, float b, float c, float d);
+
+// Line widths are never below one pixel.
+float AtLeastOne(float w);
+std::int16_t AtLeastOneInt(std::int16_t w);
+
+} // namespace veltrano

@@ -1,0 +1,84 @@
+#include "geometry/crane_frames.h"
+
+#include "geometry/angles.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+void UpdateCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale) {
+    const float c = static_cast<float>(CarrierCos(pose));
+    const float s = static_cast<float>(CarrierSin(pose));
+    m(0, 0) = c;
+    m(0, 1) = 0.0f;
+    m(0, 2) = s;
+    m(0, 3) = static_cast<float>(pose.CranePositionX / drawingScale);
+    m(2, 0) = -s;
+    m(2, 1) = 0.0f;
+    m(2, 2) = c;
+    m(2, 3) = static_cast<float>(pose.CranePositionZ / drawingScale);
+}
+
+void SetCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale) {
+    m = Matrix4{};
+    UpdateCarrierMatrix(m, pose, drawingScale);
+    m(1, 1) = 1.0f;
+    m(1, 3) = static_cast<float>(pose.CranePositionY / drawingScale);
+    m(3, 3) = 1.0f;
+}
+
+void SetSwingMatrix(Matrix4& m, const CranePose& pose) {
+    const float c = static_cast<float>(SwingCos(pose));
+    const float s = static_cast<float>(SwingSin(pose));
+    m = Matrix4{};
+    m(0, 0) = c;
+    m(0, 2) = s;
+    m(1, 1) = 1.0f;
+    m(2, 0) = -s;
+    m(2, 2) = c;
+    m(3, 3) = 1.0f;
+}
+
+void UpdateBoomRotation(Matrix4& m, float boomAngle) {
+    const double b = DegToRad(boomAngle);
+    const float c = static_cast<float>(std::cos(b));
+    const float s = static_cast<float>(std::sin(b));
+    m(0, 0) = c;
+    m(0, 1) = -s;
+    m(1, 0) = s;
+    m(1, 1) = c;
+}
+
+void SetBoomMatrix(Matrix4& m, float boomAngle, float footX, float footY) {
+    m = Matrix4{};
+    UpdateBoomRotation(m, boomAngle);
+    m(0, 3) = footX;
+    m(1, 3) = footY;
+    m(2, 2) = 1.0f;
+    m(3, 3) = 1.0f;
+}
+
+void SetBoomTipMatrix(Matrix4& m, float partAngle, float headX, float headY) {
+    const double a = DegToRad(-static_cast<double>(partAngle));
+    m = Matrix4{};
+    m(0, 0) = static_cast<float>(std::cos(a));
+    m(0, 1) = static_cast<float>(-std::sin(a));
+    m(0, 3) = headX;
+    m(1, 0) = static_cast<float>(std::sin(a));
+    m(1, 1) = static_cast<float>(std::cos(a));
+    m(1, 3) = -headY;
+    m(2, 2) = 1.0f;
+    m(3, 3) = 1.0f;
+}
+
+void SetHingedPartMatrix(Matrix4& m, float angle, float along) {
+    SetBoomTipMatrix(m, angle, along, 0.0f);
+}
+
+void ComposeMainFrames(CraneMatrices& t) {
+    MultiplyMatricesInto(t.UpperWorksFrame(), t.CarrierMatrix(), t.SwingMatrix());
+    MultiplyMatricesInto(t.BoomFrame(), t.UpperWorksFrame(), t.BoomMatrix());
+    MultiplyMatricesInto(t.BoomTipFrame(), t.BoomFrame(), t.BoomTipMatrix());
+}
+
+} // namespace veltrano

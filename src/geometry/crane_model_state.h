@@ -1,0 +1,77 @@
+#pragma once
+// What the crane-type models write and the drawers, the scene and the
+// collision code read: scaled dimensions, the frame table, the point table and
+// the part groups built by the shared model helpers. One program-wide instance
+// for the current crane; the computations also run on a caller's copy.
+#include "geometry/crane_frames.h"
+#include "geometry/crane_points.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+struct OutriggerRecord {
+    float BeamHeight = 0.0f;
+    float BeamWidth = 0.0f;
+    Point4 BeamStartModel;
+    Point4 BeamStartPage;
+    Point4 BeamEndModel;
+    Point4 BeamEndPage;
+    std::int16_t BeamStyle = 0;
+};
+
+// Axle positions along the carrier and the wheel sizes, in drawing units.
+struct AxleTable {
+    float Axle1X = 0.0f;
+    float TyreRadius = 0.0f;
+    float WheelZSide1 = 0.0f;     // wheels 1..9
+    float One = 0.0f;             // w of wheel 1's centre
+    std::array<float, 8> AxleX{}; // axles 2..9
+    float WheelZSide2 = 0.0f;     // wheels 10..18
+    float HalfTyreWidth = 0.0f;
+    float RimRadius = 0.0f;
+};
+
+// Two head sheaves, feet: radii and offsets beyond the end of the boom or jib.
+struct SheaveRecord {
+    float Radius1 = 0.0f;
+    float Radius2 = 0.0f;
+    float Along1 = 0.0f;
+    float Across1 = 0.0f;
+    float Along2 = 0.0f;
+    float Across2 = 0.0f;
+};
+
+struct CraneModelState {
+    // Entry k in drawing units; element 0 holds the count.
+    std::vector<float> ScaledDimensions{0.0f};
+    CraneMatrices Matrices;
+    CranePoints Points;
+
+    // Carrier of the carrier-mounted types.
+    std::int32_t CarrierColour = 0;
+    std::array<Point4, 2> CarrierBodyBox{};
+    std::array<Point4, 2> CarrierDeckBox{};
+    std::array<OutriggerRecord, 4> OutriggerRecords{}; // FL, FR, RL, RR
+    std::array<Point4, 12> CarrierFrameModelPoints{};
+    AxleTable Axles;
+    Point4 CarrierWheelCentre;
+
+    // Head sheaves and the box at the telescopic tip.
+    float BoomHeadOffset = 0.0f;
+    SheaveRecord BoomHeadSheaves;
+    SheaveRecord HoistHeadSheaves;
+    float SheaveAspect1 = 1.0f;
+    float SheaveAspect2 = 1.0f;
+    bool HookBlockBoxShown = false;
+
+    // Copy of dimension entry 81: 1 when the crane carries the built-in part.
+    float BuiltInPartOption = 0.0f;
+};
+
+CraneModelState& craneModel();
+void ResetCraneModelState();
+
+} // namespace veltrano

@@ -1,0 +1,31 @@
+#pragma once
+// The pose of the current crane on the site and what its kinematics report.
+// Each crane on the site keeps its own copy; the one here is the current one.
+namespace veltrano {
+
+struct CranePose {
+    float CarrierAngle = 0.0f;     // heading of the carrier or crawlers, degrees
+    float SwingAngle = 180.0f;     // upper works relative to the carrier, degrees
+    float BoomAngle = 60.0f;       // above horizontal, degrees
+    float CranePositionX = -15.0f; // feet
+    float CranePositionY = 0.0f;
+    float CranePositionZ = 0.0f;
+    float LoadRadius = 0.0f; // slewing centre to hoist point, feet
+    float TipHeight = 0.0f;  // boom tip above the crane base, feet
+};
+
+CranePose& pose();
+void ResetCranePose();
+
+// Rotation terms of the carrier and swing matrices. Their fixed signs make a
+// carrier angle of 0 point the crane's forward axis along world -X.
+double CarrierCos(const CranePose& p);
+double CarrierSin(const CranePose& p);
+double SwingCos(const CranePose& p);
+double SwingSin(const CranePose& p);
+double CarrierCos();
+double CarrierSin();
+double SwingCos();
+double SwingSin();
+
+} // namespace veltrano

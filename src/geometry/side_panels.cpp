@@ -1,0 +1,186 @@
+#include "geometry/side_panels.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/scaled_dimensions.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+int TypeIndexShiftA(std::int16_t t) {
+    switch (t) {
+    case 126:
+        return -56;
+    case 128:
+        return 27;
+    case 129:
+        return -26;
+    case 131:
+        return 38;
+    default:
+        return 0;
+    }
+}
+
+int TypeIndexShiftB(std::int16_t t) {
+    switch (t) {
+    case 126:
+        return -66;
+    case 128:
+        return 22;
+    case 129:
+        return -30;
+    case 131:
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+int TypeIndexShiftA() {
+    return TypeIndexShiftA(craneData().CraneTypeCode);
+}
+int TypeIndexShiftB() {
+    return TypeIndexShiftB(craneData().CraneTypeCode);
+}
+
+Status SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
+    const int a = TypeIndexShiftA(in.CraneTypeCode);
+    const int b = TypeIndexShiftB(in.CraneTypeCode);
+    try {
+        auto S = [&](int k) { return DimensionAt(m.ScaledDimensions, k, true); };
+        auto& p = m.Points.SidePanelPoints;
+        auto put = [&](int i, float x, float y, float z) {
+            p[static_cast<std::size_t>(i)] = Point4{x, y, z, 1.0f};
+        };
+        // Panels 1..3 share one layout; the signs of x differ from panel to panel.
+        put(0, S(a + 144), S(a + 145), -S(a + 141));
+        put(1, S(a + 144), S(a + 145), -S(a + 142));
+        put(2, S(a + 143), S(a + 145) + S(a + 146), -S(a + 142));
+        put(3, S(a + 143), S(a + 145) + S(a + 146), -S(a + 141));
+        put(4, -S(a + 154), S(a + 155), -S(a + 151));
+        put(5, -S(a + 154), S(a + 155), -S(a + 152));
+        put(6, S(a + 153), S(a + 155) + S(a + 156), -S(a + 152));
+        put(7, S(a + 153), S(a + 155) + S(a + 156), -S(a + 151));
+        put(8, -S(a + 164), S(a + 165), -S(a + 161));
+        put(9, -S(a + 164), S(a + 165), -S(a + 162));
+        put(10, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 162));
+        put(11, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 161));
+        put(12, S(b + 183), S(b + 185), -S(b + 182));
+        put(13, S(b + 183), S(b + 185), -S(b + 181));
+        put(14, -S(b + 184), S(b + 185) + S(b + 186), -S(b + 181));
+        put(15, -S(b + 184), S(b + 185) + S(b + 186), -S(b + 182));
+    } catch (const MissingDimension& e) {
+        return MissingDimensionError(e, "SetSidePanelPoints");
+    }
+    return Status{};
+}
+
+void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
+    const Matrix4& frame = m.Matrices.UpperWorksFrame();
+    for (Point4& p : m.Points.SidePanelPoints)
+        p = TransformToPage(frame, p, in.Origin);
+}
+
+bool HasBuiltInPart(float option) {
+    const float difference = std::fabs(static_cast<float>(option - 1.0f));
+    return !(difference > 0.01f);
+}
+
+Status SetBuiltInPartVertices(const ModelInputs& in, float crawlerExtension, CraneModelState& m) {
+    if (!HasBuiltInPart(m.BuiltInPartOption)) return Status{};
+    float S3, S4, S5;
+    try {
+        S3 = DimensionAt(m.ScaledDimensions, 3, true);
+        S4 = DimensionAt(m.ScaledDimensions, 4, true);
+        S5 = DimensionAt(m.ScaledDimensions, 5, true);
+    } catch (const MissingDimension& e) {
+        return MissingDimensionError(e, "SetBuiltInPartVertices");
+    }
+    const double perFoot = 1.0 / in.DrawingScale;
+    auto u = [&](double feet) { return static_cast<float>(perFoot * feet); };
+    const float u6_75 = u(6.75), u4 = u(4), u23 = u(23), u17_25 = u(17.25), u18_25 = u(18.25),
+                u6_795 = u(6.795), u1_307 = u(1.307), u3_136 = u(3.136), u4_704 = u(4.704),
+                u11 = u(11), u4_5 = u(4.5), u23_771 = u(23.771), u5 = u(5), u1_125 = u(1.125),
+                u14_374 = u(14.374), u23_667 = u(23.667);
+    const float u2_5 = static_cast<float>(u5 * 0.5);
+
+    auto& v = m.Points.BuiltInPartVertices;
+    const Matrix4& carrier = m.Matrices.CarrierMatrix();
+    auto put = [&](int n, float x, float y, float z) {
+        v[static_cast<std::size_t>(n - 1)] = Point4{x, y, z, 1.0f};
+    };
+    auto toPage = [&](int n) {
+        Point4& p = v[static_cast<std::size_t>(n - 1)];
+        p = TransformToPage(carrier, p, in.Origin);
+    };
+
+    const float outer = S4 + S5;
+    put(1, -u6_75, 0, outer + u4);
+    put(2, -u23, 0, outer);
+    put(3, u23, 0, outer + u4);
+    put(4, u6_75, 0, outer);
+    put(5, -u6_75, 0, S4);
+    put(6, -u23, 0, S4 - u4);
+    put(7, u6_75, 0, S4);
+    put(8, u23, 0, S4 - u4);
+    put(9, -u6_75, 0, -(S4 - u4));
+    put(10, -u23, 0, -S4);
+    put(11, u23, 0, -(S4 - u4));
+    put(12, u6_75, 0, -S4);
+    put(13, -u6_75, 0, -outer);
+    put(14, -u23, 0, -(outer + u4));
+    put(15, u23, 0, -outer);
+    put(16, u6_75, 0, -(outer + u4));
+    put(17, -u17_25, u6_795, S4);
+    toPage(17);
+    put(18, u17_25, u6_795, S4);
+    toPage(18);
+    put(19, -u18_25, S3, S4);
+    toPage(19);
+    put(20, u18_25, S3, S4);
+    toPage(20);
+    put(21, -u23 + S3, S3, S4);
+    put(22, -u6_75 - S3, S3, S4);
+    put(23, u6_75 + S3, S3, S4);
+    put(24, u23 - S3, S3, S4);
+
+    if (crawlerExtension > 0.0f) {
+        // Across the crane, along z.
+        put(25, -u1_307, u6_795, u23);
+        put(26, u1_307, u3_136, u23);
+        put(27, -u4_704, u3_136, u11);
+        put(28, u4_704, u6_795, u11);
+        put(29, u4_5, 0, u23_771);
+        put(30, -u4_5, u1_125, u23_771 - u5);
+        put(31, 0, u3_136, u23_771 - u2_5);
+        put(32, -u1_307, u6_795, -u23);
+        put(33, u1_307, u3_136, -u23);
+        put(34, -u4_704, u3_136, -u11);
+        put(35, u4_704, u6_795, -u11);
+        put(36, u4_5, 0, -u23_771);
+        put(37, -u4_5, u1_125, -u23_771 + u5);
+        put(38, 0, u3_136, -u23_771 + u2_5);
+    } else {
+        // Along the crane, along x.
+        put(25, -u23, u6_795, -u1_307);
+        put(26, -u23, u3_136, u1_307);
+        put(27, -u14_374, u3_136, -u4_704);
+        put(28, -u14_374, u6_795, u4_704);
+        put(29, -u23_667, 0, u4_5);
+        put(30, -u23_667 + u5, u1_125, -u4_5);
+        put(31, -u23_667 + u2_5, u3_136, 0);
+        put(32, u23, u6_795, -u1_307);
+        put(33, u23, u3_136, u1_307);
+        put(34, u14_374, u3_136, -u4_704);
+        put(35, u14_374, u6_795, u4_704);
+        put(36, u23_667, 0, u4_5);
+        put(37, u23_667 - u5, u1_125, -u4_5);
+        put(38, u23_667 - u2_5, u3_136, 0);
+    }
+    for (int n : {25, 26, 27, 28, 32, 33, 34, 35, 31, 38})
+        toPage(n);
+    return Status{};
+}
+
+} // namespace veltrano
