@@ -1,8 +1,51 @@
 #include "text/ui_text.h"
 
+#include "text/builtin_tables.h"
+#include "text/language_file.h"
+
+#include <utility>
+
 namespace veltrano {
 
-static TextState g_texts;
+namespace {
+
+TextState g_texts;
+
+// Slots that share one text: either number shows what the other was set to.
+constexpr std::pair<int, int> kSharedSlots[] = {
+    {120, 204},  {122, 237},   {123, 893},   {124, 908},   {125, 909},   {126, 910},
+    {127, 911},  {128, 913},   {129, 914},   {130, 941},   {131, 946},   {132, 954},
+    {139, 1021}, {142, 1024},  {143, 1025},  {144, 1026},  {145, 1029},  {146, 1030},
+    {147, 1031}, {148, 1047},  {151, 1050},  {152, 1051},  {153, 1072},  {154, 1073},
+    {659, 683},  {1138, 1159}, {1231, 1237}, {1232, 1233}, {1533, 1586},
+};
+
+bool settable(int slot) {
+    return slot >= 1 && slot <= kTextSlotCount && slot != kNoTextSlot;
+}
+
+void runTable(std::int32_t language) {
+    const LanguageTable& table = BuiltInTable(language);
+    // The language's wording by slot, English where it gives none.
+    std::array<const std::string_view*, kTextSlotCount + 1> wording{};
+    for (const TextEntry& e : table.wording)
+        wording[static_cast<std::size_t>(e.slot)] = &e.text;
+    for (int slot : EnglishSlots()) {
+        if (!table.covers(slot)) continue;
+        const std::string_view* own = wording[static_cast<std::size_t>(slot)];
+        SetPhraseVariable(slot, own ? std::string(*own) : EnglishText(slot));
+    }
+    g_texts.ItalianMenuCaption = std::string(table.named.ItalianMenuCaption);
+    g_texts.BrazilianPortugueseMenuCaption =
+        std::string(table.named.BrazilianPortugueseMenuCaption);
+    if (!table.named.InvalidOutriggerFolderMessage.empty())
+        g_texts.InvalidOutriggerFolderMessage =
+            std::string(table.named.InvalidOutriggerFolderMessage);
+    // Then the language's own file, whether or not it exists.
+    ApplyLanguageFile(LanguageFilePath(LanguageFileEntryOf(language)));
+}
+
+} // namespace
 
 TextState& texts() {
     return g_texts;
@@ -13,24 +56,70 @@ void ResetTextState() {
 
 const std::string& UIText(int slot) {
     static const std::string empty;
-    if (slot < 1 || slot > kTextSlotCount) return empty;
-    return g_texts.slots[static_cast<std::size_t>(slot)];
+    if (!settable(slot)) return empty;
+    return g_texts.SlotTexts[static_cast<std::size_t>(slot)];
+}
+
+int PairedSlot(int slot) {
+    for (const auto& [a, b] : kSharedSlots) {
+        if (slot == a) return b;
+        if (slot == b) return a;
+    }
+    return 0;
 }
 
 void SetPhraseVariable(int slot, const std::string& text) {
-    if (slot < 1 || slot > kTextSlotCount) return;
-    g_texts.slots[static_cast<std::size_t>(slot)] = text;
+    if (!settable(slot)) return;
+    g_texts.SlotTexts[static_cast<std::size_t>(slot)] = text;
+    if (int other = PairedSlot(slot)) g_texts.SlotTexts[static_cast<std::size_t>(other)] = text;
+}
+
+int LanguageFileEntryOf(std::int32_t language) {
+    switch (language) {
+    case lang::English:
+        return static_cast<int>(LanguageFileEntry::English);
+    case lang::French:
+        return static_cast<int>(LanguageFileEntry::French);
+    case lang::German:
+        return static_cast<int>(LanguageFileEntry::German);
+    case lang::Spanish:
+        return static_cast<int>(LanguageFileEntry::Spanish);
+    case lang::Italian:
+        return static_cast<int>(LanguageFileEntry::Italian);
+    case lang::BrazilianPortuguese:
+        return static_cast<int>(LanguageFileEntry::BrazilianPortuguese);
+    default:
+        return -1;
+    }
 }
 
 void SetLabelsToEnglish() {
-    // The start-up error message; the full table arrives with the language files.
-    SetPhraseVariable(183, "Error number ");
-    SetPhraseVariable(184, " has occurred.  Please contact Kestrand Veltrano technical support "
-                           "at 1-(800) 555-0197 x7731 for help.");
+    runTable(lang::English);
+}
+void SetLabelsToFrench() {
+    runTable(lang::French);
+}
+void SetLabelsToGerman() {
+    runTable(lang::German);
+}
+void SetLabelsToSpanish() {
+    runTable(lang::Spanish);
+}
+void SetLabelsToItalian() {
+    runTable(lang::Italian);
+}
+void SetLabelsToBrazilianPortuguese() {
+    runTable(lang::BrazilianPortuguese);
+}
+
+bool ApplyLanguageTableOf(std::int32_t language) {
+    if (language < 0 || language >= lang::Count) return false;
+    runTable(language);
+    return true;
 }
 
 void ApplyLanguageTable() {
-    if (g_texts.UILanguage >= 0 && g_texts.UILanguage <= 5) SetLabelsToEnglish();
+    ApplyLanguageTableOf(g_texts.UILanguage);
 }
 
 } // namespace veltrano
