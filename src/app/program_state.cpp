@@ -6,6 +6,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "print/print_setup.h"
+#include "text/chart_header.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -13,6 +14,7 @@ namespace veltrano {
 void ResetAllProgramState() {
     ResetAppState();
     ResetTextState();
+    ResetHeaderTranslationState();
     ResetPrintState();
     ResetCraneDataState();
     ResetViewState();

@@ -1,0 +1,122 @@
+// Label tool tips and the hidden "?" button of the language keys on a real
+// window, offscreen.
+#include "app/app_state.h"
+#include "support/test_env.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+// A window with the kinds of control the tool-tip rule tells apart.
+struct Window {
+    QWidget form;
+    QLabel* text = new QLabel(&form);
+    QLabel* value = new QLabel(&form);
+    QLabel* key = new QLabel(&form);
+    QLabel* blank = new QLabel(&form);
+    QPushButton* button = new QPushButton(&form);
+    QCheckBox* check = new QCheckBox(&form);
+    Window() {
+        SetPlainCaption(text, "Longueur flèche: ");
+        SetPlainCaption(value, "12.5");
+        MarkNoToolTip(value);
+        SetPlainCaption(key, "CD_Label2_9");
+        SetPlainCaption(blank, "   ");
+        button->setText("OK");
+        check->setText("Show");
+    }
+};
+
+} // namespace
+
+class TestTextWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void englishWithoutDeveloperModeGivesNoToolTips() {
+        test::TestEnv env;
+        Window w;
+        SetLabelToolTips(&w.form);
+        QVERIFY(w.text->toolTip().isEmpty());
+    }
+
+    void developerModeGivesEnglishCaptions() {
+        test::TestEnv env;
+        app().DeveloperMode = true;
+        Window w;
+        SetPlainCaption(w.text, "Boom Length: ");
+        SetLabelToolTips(&w.form);
+        QCOMPARE(w.text->toolTip(), QString("Boom Length: "));
+    }
+
+    void frenchLabelsGetTheirCaptionsOnly() {
+        test::TestEnv env;
+        texts().UILanguage = lang::French;
+        Window w;
+        SetLabelToolTips(&w.form);
+        QCOMPARE(w.text->toolTip(), QString::fromUtf8("Longueur flèche: "));
+        QVERIFY(w.value->toolTip().isEmpty());
+        QVERIFY(w.key->toolTip().isEmpty());
+        QVERIFY(w.blank->toolTip().isEmpty());
+        QVERIFY(w.button->toolTip().isEmpty());
+        QVERIFY(w.check->toolTip().isEmpty());
+    }
+
+    void captionsFromFilesStayPlainText() {
+        test::TestEnv env;
+        texts().UILanguage = lang::French;
+        QWidget form;
+        auto* label = new QLabel(&form);
+        SetPlainCaption(label, "<b>bold</b> & <a href='x'>link</a>");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        SetLabelToolTips(&form);
+        // The tool tip shows the characters, not the markup they spell.
+        QTextDocument doc;
+        doc.setHtml(label->toolTip());
+        QCOMPARE(doc.toPlainText(), QString("<b>bold</b> & <a href='x'>link</a>"));
+    }
+
+    void languageKeysSwitchInDeveloperModeOnly() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        QWidget form;
+        int recaptions = 0;
+        auto* cmdLanguage = new LanguageKeyButton(&form, [&] { ++recaptions; });
+        QCOMPARE(cmdLanguage->objectName(), QString("cmdLanguage"));
+        QVERIFY(cmdLanguage->geometry().right() < 0);
+        QCOMPARE(cmdLanguage->text(), QString("?"));
+
+        QTest::keyClick(cmdLanguage, Qt::Key_F8);
+        QCOMPARE(texts().UILanguage, lang::English);
+        QCOMPARE(recaptions, 0);
+
+        app().DeveloperMode = true;
+        QTest::keyClick(cmdLanguage, Qt::Key_F8);
+        QCOMPARE(texts().UILanguage, lang::French);
+        QCOMPARE(QString::fromStdString(UIText(2)), QString(" (pi/po)"));
+        QTest::keyClick(cmdLanguage, Qt::Key_F7);
+        QCOMPARE(texts().UILanguage, lang::German);
+        // A letter switches nothing but the window still re-captions.
+        QTest::keyClick(cmdLanguage, Qt::Key_A);
+        QCOMPARE(texts().UILanguage, lang::German);
+        QCOMPARE(recaptions, 3);
+    }
+
+    void keyCodesMatchTheWindowSystems() {
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCOMPARE(VirtualKeyCode(&f6), 117);
+        QCOMPARE(VirtualKeyCode(&f11), 122);
+        QCOMPARE(VirtualKeyCode(&a), 65);
+        QCOMPARE(VirtualKeyCode(&esc), 0);
+    }
+};
+
+QTEST_MAIN(TestTextWidgets)
+#include "test_text_widgets.moc"
