@@ -1,6 +1,8 @@
 #include "app/program_state.h"
 
 #include "app/app_state.h"
+#include "app/main_menu_state.h"
+#include "app/print_font.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -8,6 +10,7 @@
 #include "print/print_setup.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
+#include "update/update_check.h"
 
 namespace veltrano {
 
@@ -20,6 +23,9 @@ void ResetAllProgramState() {
     ResetViewState();
     ResetCranePose();
     ResetCraneModelState();
+    ResetMainMenuState();
+    ResetPrintFontState();
+    ResetUpdateState();
 }
 
 } // namespace veltrano

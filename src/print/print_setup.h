@@ -5,6 +5,8 @@ namespace veltrano {
 struct PrintState {
     // True makes the print-setup command use the plain print dialog everywhere.
     bool g_IgnoreNTPrintSetup = false;
+    // Scale correction of the current printer (0 when none is stored for it).
+    double PrintMultiplier = 0.0;
 };
 
 PrintState& printState();

@@ -1,0 +1,71 @@
+#include "app/acceptance_log.h"
+
+#include "app/app_state.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "util/number_text.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace veltrano {
+
+fs::path AcceptanceLogPath() {
+    return UserDataFolder() / "QRDX Accept.log";
+}
+
+std::string AcceptanceLine(StartScreenKind screen, const std::string& user, const std::string& date,
+                           const std::string& time, float programVersion) {
+    std::string middle =
+        screen == StartScreenKind::Kestrand
+            ? " accepted the Kestrand Veltrano version 3.20 disclaimer on "
+            : " accepted the QRDX version " + FormatShortest(programVersion) + " disclaimer on ";
+    return "User " + user + middle + date + " at " + time;
+}
+
+std::string CurrentUserName() {
+    for (const char* name : {"USER", "LOGNAME", "USERNAME", "username"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return {};
+}
+
+namespace {
+std::tm LocalNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+} // namespace
+
+std::string ShortDateNow() {
+    std::tm tm = LocalNow();
+    return std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday) + "/" +
+           std::to_string(tm.tm_year + 1900);
+}
+
+std::string LongTimeNow() {
+    std::tm tm = LocalNow();
+    int hour = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", hour, tm.tm_min, tm.tm_sec,
+                  tm.tm_hour < 12 ? "AM" : "PM");
+    return buf;
+}
+
+Status AppendAcceptanceLine(StartScreenKind screen) {
+    std::string why;
+    fs::path path = AcceptanceLogPath();
+    if (!EnsureUserDataFolder(&why))
+        return AppError{errnum::PathNotFound, "The folder of the acceptance log \"" +
+                                                  path.string() + "\" cannot be created: " + why};
+    std::string line = AcceptanceLine(screen, CurrentUserName(), ShortDateNow(), LongTimeNow(),
+                                      app().ProgramVersion);
+    Status s = AppendToFile(path, line + "\r\n");
+    if (!s)
+        return AppError{s.error().number, "The acceptance log \"" + path.string() +
+                                              "\" cannot be written: " + s.error().description};
+    return {};
+}
+
+} // namespace veltrano

@@ -1,0 +1,33 @@
+#pragma once
+// The outrigger data folder: a folder tree of its own that holds the
+// outrigger-load files. Its root is kept in the registry value
+// "Outrigger Directory"; a file is found by a breadth-first search below it.
+#include "util/app_error.h"
+
+#include <string>
+
+namespace veltrano {
+
+// Makes OutriggerDir the root: the registry value, else the one-time hand-over
+// file "outriggers_directory.ini" of the data folder (moved into the registry
+// and deleted), else the data folder's "PXJ_Outriggers/". Failures end it
+// quietly, leaving OutriggerDir as far as it got.
+void GetOutriggerDirectory();
+
+// The first folder, searched breadth first from `startFolder`, that holds
+// `fileName`; empty when none does. Sub-folders are visited in name order;
+// linked folders are not followed, so a link loop cannot trap the search. A
+// start folder that cannot be read is an error.
+Result<std::string> ListSubFolders(const std::string& startFolder, const std::string& fileName);
+
+// GetOutriggerDirectory, then OutriggerDir = the folder that holds the file,
+// ending in "/". When the file is found nowhere OutriggerDir becomes empty
+// and an error names the file and the root, so the caller's message can say so.
+Status ResolveOutriggerFolder(const std::string& configFile, const std::string& chartFile,
+                              const std::string& outriggerFile);
+
+// Lets the user pick the root (slot 1654 as the picker's title) and stores it;
+// a cancelled or empty pick changes nothing.
+void BrowseOutriggerDirectory();
+
+} // namespace veltrano

@@ -1,0 +1,344 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "app/ui/frmBrindleSplash.h"
+
+#include "app/acceptance_log.h"
+#include "app/app_state.h"
+#include "app/main_menu_state.h"
+#include "app/start_screen.h"
+#include "app/ui/logo_art.h"
+#include "app/ui/twips.h"
+#include "app/ui/window_topmost.h"
+#include "app/web_links.h"
+#include "platform/dialog_port.h"
+#include "update/outside_programs.h"
+
+#include <memory>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace veltrano {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLabel* CentredLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+} // namespace
+
+frmBrindleSplash::frmBrindleSplash(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmBrindleSplash");
+    setModal(true);
+    setStyleSheet("QDialog#frmBrindleSplash { background: #eef0f3; }");
+
+    imgDunmere = new QLabel(this);
+    imgDunmere->setObjectName("imgDunmere");
+    imgDunmere->setGeometry(0, 0, TwX(8205), TwY(1935));
+
+    txtDisclaimer = new QPlainTextEdit(this);
+    txtDisclaimer->setObjectName("txtDisclaimer");
+    txtDisclaimer->setReadOnly(true);
+    txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDisclaimer->setGeometry(TwRect(90, 1980, 4245, 1485));
+
+    picBackground = new QFrame(this);
+    picBackground->setObjectName("picBackground");
+    picBackground->setGeometry(TwRect(4410, 1980, 3690, 1485));
+    picBackground->setStyleSheet(
+        "QFrame#picBackground { background: white; border: 1px solid #b8bec8; }");
+    lblQRDXVersion = CentredLabel(picBackground, "lblQRDXVersion");
+    lblQRDXVersion->setGeometry(0, TwY(240), picBackground->width(), TwY(300));
+    QFont bold = lblQRDXVersion->font();
+    bold.setBold(true);
+    lblQRDXVersion->setFont(bold);
+    lblDataVersion = CentredLabel(picBackground, "lblDataVersion");
+    lblDataVersion->setGeometry(0, TwY(600), picBackground->width(), TwY(300));
+    lblWebsite = CentredLabel(picBackground, "lblWebsite");
+    lblWebsite->setGeometry(0, TwY(1000), picBackground->width(), TwY(300));
+    lblWebsite->setStyleSheet("color: #00007f; text-decoration: underline;");
+    lblWebsite->setCursor(Qt::PointingHandCursor);
+    lblWebsite->installEventFilter(this);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setGeometry(TwRect(105, 3555, 4260, 510));
+    Shape1->setStyleSheet("QFrame#Shape1 { background: #8b0000; }");
+
+    const int tops[2] = {3570, 4080};
+    const int heights[2] = {465, 375};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString("cmdProductInfo_%1").arg(i));
+        b->setGeometry(TwRect(120, tops[i], 4215, heights[i]));
+        b->setAutoDefault(i == 1);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
+        cmdProductInfo[static_cast<std::size_t>(i)] = b;
+    }
+    cmdProductInfo[1]->setDefault(true);
+    Shape1->lower();
+
+    cmdCheckUpdates = new QPushButton(this);
+    cmdCheckUpdates->setObjectName("cmdCheckUpdates");
+    cmdCheckUpdates->setGeometry(TwRect(4500, 4080, 3615, 375));
+    cmdCheckUpdates->setAutoDefault(false);
+    connect(cmdCheckUpdates, &QPushButton::clicked, this, [this] { cmdCheckUpdates_Click(); });
+
+    lblUpdatesAvailable = new QLabel(this);
+    lblUpdatesAvailable->setObjectName("lblUpdatesAvailable");
+    lblUpdatesAvailable->setGeometry(TwRect(4500, 3700, 3615, 300));
+    lblUpdatesAvailable->setAlignment(Qt::AlignCenter);
+    lblUpdatesAvailable->setStyleSheet("color: red; font-weight: bold;");
+    lblUpdatesAvailable->setVisible(false);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName("Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(0, TwY(4545), TwX(8205), 2);
+
+    txtReleaseNotes = new QPlainTextEdit(this);
+    txtReleaseNotes->setObjectName("txtReleaseNotes");
+    txtReleaseNotes->setReadOnly(true);
+    txtReleaseNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtReleaseNotes->setGeometry(TwRect(120, 4700, 7980, 1200));
+
+    chkReleaseNotes = new QCheckBox(this);
+    chkReleaseNotes->setObjectName("chkReleaseNotes");
+    chkReleaseNotes->setVisible(false);
+    connect(chkReleaseNotes, &QCheckBox::toggled, this, [this] { chkReleaseNotes_Click(); });
+
+    setFixedSize(TwX(8205), TwY(4080 + 375 + 465));
+}
+
+ProgressCaption frmBrindleSplash::CheckButtonCaption() {
+    return {[this] { return cmdCheckUpdates->text().toStdString(); },
+            [this](const std::string& s) {
+                cmdCheckUpdates->setText(Q(s));
+                QApplication::processEvents();
+            }};
+}
+
+void frmBrindleSplash::ShowSplashTexts() {
+    SetAgreementText();
+    setWindowTitle(Q(UIText(1142)).trimmed());
+    cmdCheckUpdates->setText(Q(UIText(1066)));
+    QLocale locale;
+    lblQRDXVersion->setText(Q(UIText(1064)) + " " +
+                            locale.toString(double(app().ProgramVersion), 'f', 2) + "  (r" +
+                            kReleaseNotesRevisionText + ")");
+    lblDataVersion->setText(Q(UIText(1065)) + " " +
+                            locale.toString(double(GetDataVersion()), 'f', 2));
+    chkReleaseNotes->setText(Q(UIText(1139)));
+    txtDisclaimer->setPlainText(Q(UIText(189)));
+    cmdProductInfo[0]->setText(Q(UIText(877)));
+    cmdProductInfo[1]->setText(Q(UIText(878)));
+    lblUpdatesAvailable->setText(Q(UIText(1594)));
+    auto page = ProductWebPage();
+    lblWebsite->setText(page ? Q(page.value()) : QString());
+}
+
+void frmBrindleSplash::Form_Load() {
+    SetTopMost(this, -1);
+    imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
+    ShowSplashTexts();
+    cmdCheckUpdates->setVisible(true);
+    setFixedHeight(TwY(4080 + 375 + 465));
+    lblQRDXVersion->setVisible(true);
+    lblDataVersion->setVisible(true);
+    auto& m = mainMenuState();
+    m.ShowReleaseNotes = ReadReleaseNotesValues();
+    chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160));
+    chkReleaseNotes->setVisible(false);
+    m.ShowReleaseNotes = true;
+    {
+        const QSignalBlocker block(chkReleaseNotes);
+        chkReleaseNotes->setChecked(true);
+    }
+    chkReleaseNotes_Click();
+    if (parentWidget()) move(parentWidget()->frameGeometry().center() - rect().center());
+    QFont f = txtDisclaimer->font();
+    f.setPointSize(8);
+    txtDisclaimer->setFont(f);
+    QFont b = cmdProductInfo[0]->font();
+    b.setPointSize(9);
+    b.setBold(true);
+    cmdProductInfo[0]->setFont(b);
+    cmdProductInfo[1]->setFocus();
+}
+
+void frmBrindleSplash::chkReleaseNotes_Click() {
+    const int buttonBottom = 4080 + 375;
+    if (!chkReleaseNotes->isChecked()) {
+        mainMenuState().ShowReleaseNotes = false;
+        setFixedHeight(TwY(buttonBottom + 465));
+        return;
+    }
+    mainMenuState().ShowReleaseNotes = true;
+    setFixedHeight(TwY(buttonBottom + 1500));
+    txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
+}
+
+void frmBrindleSplash::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!AutoCheckDone) {
+        AutoCheckDone = true;
+        // After the window is on screen, as an activation would run it.
+        QTimer::singleShot(0, this, [this] { AutoCheckForUpdates(); });
+    }
+}
+
+void frmBrindleSplash::AutoCheckForUpdates() {
+    if (AutoCheckSkipped()) return;
+    lblUpdatesAvailable->setVisible(false);
+    auto made = CreateNetDownload();
+    if (!made) return; // the automatic check ends silently
+    net = made.value();
+    updateState().UpdatesFound = false;
+    CheckForUpdates(2, true);
+    if (updateState().UpdatesFound) lblUpdatesAvailable->setVisible(true);
+}
+
+void frmBrindleSplash::RestoreAfterCheck() {
+    cmdCheckUpdates->setText(Q(UIText(1066)));
+    QApplication::restoreOverrideCursor();
+    SetTopMost(this, -1);
+}
+
+void frmBrindleSplash::cmdCheckUpdates_Click() {
+    lblUpdatesAvailable->setVisible(false);
+    SetTopMost(this, 0);
+    ProgressCaption caption = CheckButtonCaption();
+    StartUpdateLog(caption);
+    auto made = CreateNetDownload();
+    if (!made) {
+        CreateTransferObject();
+        return;
+    }
+    net = made.value();
+    LogUpdateStep(false, &caption, "CNetDownload created successfully (1)");
+    updateState().UpdatesFound = false;
+    CheckForUpdates(2, false);
+    RestoreAfterCheck();
+}
+
+void frmBrindleSplash::CreateTransferObject() {
+    ProgressCaption caption = CheckButtonCaption();
+    for (;;) {
+        auto helper = ConfiguredProgramPath(OutsideProgram::TransferHelper);
+        if (!helper) {
+            LogUpdateStep(false, &caption, "No Wirefetch found");
+            MsgBox(UIText(1070) + "\r\n\r\n" + helper.error().description, mb::OKOnly);
+            RestoreAfterCheck();
+            return;
+        }
+        LogUpdateStep(false, &caption, "Registering Wirefetch");
+        Status started = StartOutsideProgram(OutsideProgram::TransferHelper, {"/regserver"});
+        LogUpdateStep(false, &caption, "Halfway there...");
+        auto made = started ? CreateNetDownload() : Result<CNetDownload>(started.error());
+        if (made) {
+            net = made.value();
+            LogUpdateStep(false, &caption, "CNetDownload created successfully (2)");
+            updateState().UpdatesFound = false;
+            CheckForUpdates(2, false);
+            RestoreAfterCheck();
+            return;
+        }
+        if (!RepairTried) {
+            LogUpdateStep(false, &caption, "Error... try to unregister Wirefetch");
+            RepairTried = true;
+            RepairTransferHelper();
+            continue;
+        }
+        LogUpdateStep(false, &caption,
+                      "CNetDownload was NOT created successfully - error\r\n\r\n" +
+                          made.error().description);
+        MsgBox(UIText(1070) + "\r\n\r\n" + made.error().description, mb::OKOnly);
+        RestoreAfterCheck();
+        return;
+    }
+}
+
+void frmBrindleSplash::lblWebsite_Click() {
+    SetTopMost(this, 0);
+    OpenLink(ProductWebPage());
+}
+
+bool frmBrindleSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblWebsite && event->type() == QEvent::MouseButtonRelease) {
+        lblWebsite_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBrindleSplash::TransferComplete() {
+    updateState().TransferDone = true;
+}
+
+void frmBrindleSplash::TransferCanceled() {
+    updateState().TransferDone = true;
+    updateState().TransferCancelled = true;
+}
+
+void frmBrindleSplash::AppendAcceptance() {
+    if (Status s = AppendAcceptanceLine(StartScreenKind::Brindle); !s)
+        MsgBox(s.error().description +
+                   "\r\n\r\nYour agreement to the disclaimer stands; the program goes on without "
+                   "this entry in the acceptance log.",
+               mb::Exclamation);
+}
+
+void frmBrindleSplash::cmdProductInfo_Click(int index) {
+    auto& u = updateState();
+    u.TransferCancelled = true;
+    u.TransferDone = true;
+    u.UpdateCheckAbandoned = true;
+    QApplication::processEvents();
+    WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
+    if (index == 0) {
+        answer = 6;
+        AppendAcceptance();
+    } else {
+        answer = 7;
+    }
+    done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+std::int32_t frmBrindleSplash::ShowModal() {
+    Form_Load();
+    exec();
+    return answer;
+}
+
+namespace {
+std::unique_ptr<frmBrindleSplash>& brindleSlot() {
+    static std::unique_ptr<frmBrindleSplash> window;
+    return window;
+}
+} // namespace
+
+frmBrindleSplash& BrindleSplash() {
+    if (!brindleSlot()) brindleSlot() = std::make_unique<frmBrindleSplash>();
+    return *brindleSlot();
+}
+void DestroyBrindleSplash() {
+    brindleSlot().reset();
+}
+
+} // namespace veltrano

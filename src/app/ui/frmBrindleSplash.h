@@ -1,0 +1,74 @@
+#pragma once
+// The start screen the main menu shows again every 12 hours: the disclaimer,
+// the program and data versions, the product's web site, the release notes,
+// and the update check (automatic at its first showing in a run).
+#include "update/update_check.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace veltrano {
+
+class frmBrindleSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmBrindleSplash(QWidget* parent = nullptr);
+
+    // 6 agreed, 7 declined; not reset when the window loads.
+    std::int32_t answer = 7;
+    // Kept for the whole run.
+    bool AutoCheckDone = false;
+    bool RepairTried = false;
+    // The transfer object of the update check, when one could be made.
+    std::optional<CNetDownload> net;
+
+    std::int32_t ShowModal();
+
+    QLabel* imgDunmere = nullptr;
+    QPlainTextEdit* txtDisclaimer = nullptr;
+    QFrame* picBackground = nullptr;
+    QLabel* lblQRDXVersion = nullptr;
+    QLabel* lblDataVersion = nullptr;
+    QLabel* lblWebsite = nullptr;
+    QFrame* Shape1 = nullptr;
+    std::array<QPushButton*, 2> cmdProductInfo{};
+    QPushButton* cmdCheckUpdates = nullptr;
+    QLabel* lblUpdatesAvailable = nullptr;
+    QFrame* Line1 = nullptr;
+    QPlainTextEdit* txtReleaseNotes = nullptr;
+    QCheckBox* chkReleaseNotes = nullptr;
+
+public slots:
+    void cmdProductInfo_Click(int index);
+    void cmdCheckUpdates_Click();
+    void lblWebsite_Click();
+    void TransferComplete();
+    void TransferCanceled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void ShowSplashTexts();
+    void chkReleaseNotes_Click();
+    void AppendAcceptance();
+    void AutoCheckForUpdates();
+    void CreateTransferObject();
+    void RestoreAfterCheck();
+    ProgressCaption CheckButtonCaption();
+};
+
+frmBrindleSplash& BrindleSplash();
+void DestroyBrindleSplash();
+
+} // namespace veltrano

@@ -1,0 +1,155 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "app/ui/frmHelpAbout.h"
+
+#include "app/app_state.h"
+#include "app/ui/forms.h"
+#include "app/ui/logo_art.h"
+#include "app/ui/twips.h"
+#include "app/web_links.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLabel* Centred(QWidget* parent, const char* name, int top, int height = 255) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(TwX(840), TwY(top), TwX(4320 - 840 - 120), TwY(height));
+    return l;
+}
+
+const char* kLinkStyle = "color: #0000ff; text-decoration: underline;";
+} // namespace
+
+frmHelpAbout::frmHelpAbout(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName("frmHelpAbout");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(TwX(4320), TwY(2685));
+
+    picLogo = new QLabel(this);
+    picLogo->setObjectName("picLogo");
+    picLogo->setGeometry(TwRect(180, 120, 555, 555));
+    picLogo->setPixmap(SmallLogo(TwX(555)));
+    picLogo->setCursor(Qt::PointingHandCursor);
+    picLogo->installEventFilter(this);
+
+    lblProduct = Centred(this, "lblProduct", 120);
+    QFont bold = lblProduct->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 1);
+    lblProduct->setFont(bold);
+    lblVersion = Centred(this, "lblVersion", 380);
+    lblWebSite = Centred(this, "lblWebSite", 640);
+    lblWebSite->setStyleSheet(kLinkStyle);
+    lblWebSite->setCursor(Qt::PointingHandCursor);
+    lblWebSite->installEventFilter(this);
+    lblInfo = Centred(this, "lblInfo", 960, 255);
+    lblInfo->setGeometry(TwX(120), TwY(960), TwX(4080), TwY(255));
+    lblEmail = Centred(this, "lblEmail", 1220);
+    lblEmail->setGeometry(TwX(120), TwY(1220), TwX(4080), TwY(255));
+    lblEmail->setStyleSheet(kLinkStyle);
+    lblEmail->setCursor(Qt::PointingHandCursor);
+    lblEmail->installEventFilter(this);
+    lblPhone = Centred(this, "lblPhone", 1480);
+    lblPhone->setGeometry(TwX(120), TwY(1480), TwX(4080), TwY(255));
+    lblRights = Centred(this, "lblRights", 1740);
+    lblRights->setVisible(false);
+    lblCopyright = Centred(this, "lblCopyright", 1740);
+    lblCopyright->setGeometry(TwX(120), TwY(1740), TwX(4080), TwY(255));
+    QFont small = lblCopyright->font();
+    small.setPointSize(std::max(6, small.pointSize() - 1));
+    lblCopyright->setFont(small);
+    lblCopyright->setStyleSheet("color: #555555;");
+
+    Line2 = new QFrame(this);
+    Line2->setObjectName("Line2");
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    Line2->setGeometry(TwX(120), TwY(2040), TwX(4080), 2);
+
+    cmdExit = new QPushButton(this);
+    cmdExit->setObjectName("cmdExit");
+    cmdExit->setGeometry(TwRect(1620, 2160, 1080, 375));
+    cmdExit->setDefault(true);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    ShowAbout();
+    // Placed over the current main window.
+    if (QWidget* current = forms().CurrentForm ? forms().CurrentForm : owner)
+        move(current->frameGeometry().center() - rect().center());
+}
+
+QString frmHelpAbout::VersionText(float programVersion, QChar decimalSeparator) {
+    QString v = QString::number(double(programVersion), 'f', 1);
+    v.replace('.', decimalSeparator);
+    return "Version " + v + decimalSeparator + "2";
+}
+
+void frmHelpAbout::ShowAbout() {
+    lblProduct->setText(Q(UIText(1142)));
+    setWindowTitle(Q(UIText(265)));
+    lblInfo->setText(Q(UIText(296)));
+    cmdExit->setText(Q(UIText(303)));
+    lblPhone->setText("1-(800) 555-0197");
+    lblCopyright->setText("Copyright \u00a9 Kestrand Veltrano. All rights reserved.");
+    QString decimal = QLocale().decimalPoint();
+    lblVersion->setText(VersionText(app().ProgramVersion, decimal.isEmpty() ? '.' : decimal[0]));
+    auto page = ProductWebPage();
+    lblWebSite->setText(page ? Q(page.value()) : QString("(no web address set up)"));
+    QString jump = page ? Q(UIText(896)) + Q(page.value()) + "'" : QString();
+    picLogo->setToolTip(jump);
+    lblWebSite->setToolTip(jump);
+    auto email = SupportEmail();
+    lblEmail->setText(email ? Q(email.value()) : QString("(no support e-mail address set up)"));
+    lblEmail->setToolTip(email ? Q(UIText(897)) + Q(email.value()) + "'" : QString());
+}
+
+void frmHelpAbout::cmdExit_Click() {
+    close();
+}
+
+void frmHelpAbout::ShowWebPage() {
+    OpenLink(ProductWebPage());
+}
+
+void frmHelpAbout::lblEmail_Click() {
+    auto email = SupportEmail();
+    OpenLink(email ? Result<std::string>("Mailto:" + email.value()) : email);
+}
+
+bool frmHelpAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == picLogo || watched == lblWebSite) {
+            ShowWebPage();
+            return true;
+        }
+        if (watched == lblEmail) {
+            lblEmail_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+frmHelpAbout* ShowHelpAbout(QWidget* owner) {
+    auto* box = new frmHelpAbout(owner);
+    box->show();
+    return box;
+}
+
+} // namespace veltrano

@@ -1,0 +1,137 @@
+#include "app/ui/logo_art.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace veltrano {
+
+namespace {
+const QColor kNavy(18, 42, 88);
+const QColor kRed(168, 24, 32);
+const QColor kSteel(96, 110, 130);
+
+// A lattice-boom crane on crawlers, drawn into the box `r`, facing right.
+void DrawCrane(QPainter& p, const QRectF& r, const QColor& body, const QColor& boom) {
+    const double w = r.width(), h = r.height();
+    auto at = [&](double fx, double fy) { return QPointF(r.left() + fx * w, r.top() + fy * h); };
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    // Crawlers and house.
+    p.drawRoundedRect(QRectF(at(0.02, 0.86), at(0.42, 0.98)), h * 0.05, h * 0.05);
+    p.drawRect(QRectF(at(0.08, 0.70), at(0.36, 0.86)));
+    p.drawRect(QRectF(at(0.30, 0.62), at(0.40, 0.74)));
+    // Boom: two chords with lacing.
+    QPointF foot = at(0.30, 0.72), tip = at(0.94, 0.06);
+    QPointF foot2 = at(0.36, 0.76), tip2 = at(0.97, 0.09);
+    QPen chord(boom, std::max(1.5, h * 0.022));
+    chord.setCapStyle(Qt::RoundCap);
+    p.setPen(chord);
+    p.drawLine(foot, tip);
+    p.drawLine(foot2, tip2);
+    QPen lace(boom, std::max(1.0, h * 0.010));
+    p.setPen(lace);
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        double t0 = double(i) / n, t1 = double(i + 1) / n;
+        QPointF a = foot + (tip - foot) * t0, b = foot2 + (tip2 - foot2) * t1;
+        p.drawLine(a, b);
+    }
+    // Pendant lines, hoist line and hook block.
+    QPen rope(kSteel, std::max(1.0, h * 0.008));
+    p.setPen(rope);
+    p.drawLine(at(0.12, 0.56), tip);
+    p.drawLine(at(0.12, 0.56), at(0.20, 0.70));
+    p.drawLine(tip2, at(0.97, 0.62));
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawRect(QRectF(at(0.95, 0.62), at(0.99, 0.70)));
+    // The load.
+    p.setBrush(kRed);
+    p.drawRect(QRectF(at(0.90, 0.74), at(1.0, 0.86)));
+}
+} // namespace
+
+QPixmap KestrandLogo(QSize size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    DrawCrane(p, QRectF(w * 0.02, h * 0.06, h * 0.98, h * 0.80), kNavy, kRed);
+    QFont big("DejaVu Sans");
+    big.setBold(true);
+    big.setPixelSize(int(h * 0.24));
+    big.setLetterSpacing(QFont::PercentageSpacing, 104);
+    p.setFont(big);
+    p.setPen(kNavy);
+    const double textLeft = w * 0.02 + h * 1.02;
+    p.drawText(QRectF(textLeft, h * 0.14, w - textLeft, h * 0.30), Qt::AlignLeft | Qt::AlignVCenter,
+               "KESTRAND");
+    QFont second("DejaVu Sans");
+    second.setPixelSize(int(h * 0.20));
+    second.setLetterSpacing(QFont::PercentageSpacing, 112);
+    p.setFont(second);
+    p.setPen(kRed);
+    p.drawText(QRectF(textLeft, h * 0.42, w - textLeft, h * 0.24), Qt::AlignLeft | Qt::AlignVCenter,
+               "VELTRANO");
+    p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
+    p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
+    QFont tag("DejaVu Sans");
+    tag.setPixelSize(std::max(8, int(h * 0.075)));
+    p.setFont(tag);
+    p.setPen(kSteel);
+    p.drawText(QRectF(textLeft, h * 0.72, w - textLeft, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
+               "Lift planning for mobile and tower cranes");
+    return pm;
+}
+
+QPixmap DunmereBanner(QSize size) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor(34, 72, 132));
+    sky.setColorAt(1.0, QColor(170, 196, 226));
+    p.fillRect(pm.rect(), sky);
+    // A skyline along the bottom.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 66, 88));
+    const double heights[] = {0.35, 0.55, 0.42, 0.70, 0.48, 0.30, 0.62, 0.40, 0.52, 0.36};
+    const int n = int(sizeof heights / sizeof heights[0]);
+    for (int i = 0; i < n; ++i) {
+        double x0 = w * 0.40 + i * (w * 0.60 / n);
+        p.drawRect(QRectF(x0, h * (1.0 - heights[i] * 0.8), w * 0.60 / n - 2, h));
+    }
+    DrawCrane(p, QRectF(w * 0.03, h * 0.08, h * 1.25, h * 0.90), QColor(24, 30, 44),
+              QColor(230, 170, 40));
+    QFont title("DejaVu Sans");
+    title.setBold(true);
+    title.setPixelSize(int(h * 0.26));
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(w * 0.03 + h * 1.35, h * 0.10, w, h * 0.40), Qt::AlignLeft | Qt::AlignVCenter,
+               "QRDX");
+    QFont sub("DejaVu Sans");
+    sub.setPixelSize(int(h * 0.12));
+    p.setFont(sub);
+    p.drawText(QRectF(w * 0.03 + h * 1.35, h * 0.48, w, h * 0.22), Qt::AlignLeft | Qt::AlignVCenter,
+               "Kestrand Veltrano lift planner");
+    return pm;
+}
+
+QPixmap SmallLogo(int side) {
+    QPixmap pm(side, side);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 243, 248));
+    p.drawRoundedRect(QRectF(0, 0, side, side), side * 0.15, side * 0.15);
+    DrawCrane(p, QRectF(side * 0.08, side * 0.10, side * 0.84, side * 0.80), kNavy, kRed);
+    return pm;
+}
+
+} // namespace veltrano

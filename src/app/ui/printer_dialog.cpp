@@ -1,0 +1,31 @@
+#include "app/ui/printer_dialog.h"
+
+#include "app/app_state.h"
+#include "app/print_font.h"
+#include "app/printer_choice.h"
+#include "app/ui/forms.h"
+#include "print/print_multiplier.h"
+#include "print/print_setup.h"
+#include "print/ui/app_printer.h"
+
+namespace veltrano {
+
+void ShowPrinterDialog() {
+    if (!SystemHasPrinter()) {
+        ReportNoPrinter();
+        return;
+    }
+    const std::string& os = app().OperatingSystem;
+    bool ignore = printState().g_IgnoreNTPrintSetup;
+    PrinterDialogKind kind = ChoosePrinterDialogKind(os, ignore);
+    // A diagnostic file that cannot be written skips the dialog, as any other
+    // failure here does; the printer's scale is still read.
+    if (AppendPrinterDialogLines(kind, os, ignore)) {
+        CPrintDialog& dialog = AppPrintDialog();
+        dialog.flags = 64;
+        dialog.ShowPrinter(forms().CurrentForm);
+    }
+    LoadPrintMultiplier(CurrentPrinterName());
+}
+
+} // namespace veltrano

@@ -1,0 +1,80 @@
+#include "update/outside_programs.h"
+
+#include "platform/dialog_port.h"
+#include "platform/outside_port.h"
+#include "settings/reg_api.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <filesystem>
+
+namespace veltrano {
+
+const char* OutsideProgramValueName(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::ClientInstaller:
+        return "Client Installer";
+    case OutsideProgram::TransferHelper:
+        return "Transfer Helper";
+    case OutsideProgram::TransferHelperRepair:
+        return "Transfer Helper Repair";
+    case OutsideProgram::UpdateClient:
+        return "Update Client";
+    }
+    return "";
+}
+
+const char* OutsideProgramDisplayName(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::ClientInstaller:
+        return "Provisor.exe";
+    case OutsideProgram::TransferHelper:
+        return "Wirefetch.exe";
+    case OutsideProgram::TransferHelperRepair:
+        return "WirefetchFixer.exe";
+    case OutsideProgram::UpdateClient:
+        return "WiseUpdt.EXE";
+    }
+    return "";
+}
+
+Result<std::string> ConfiguredProgramPath(OutsideProgram program) {
+    CRegAPI reg;
+    std::string value = OutsideProgramValueName(program);
+    std::string path = TrimBlanks(reg.QueryValue(kOutsideProgramsKey, value).ToText());
+    std::string where =
+        std::string("the setting \"") + value + "\" under \"" + kOutsideProgramsKey + "\"";
+    if (path.empty())
+        return AppError{errnum::FileNotFound, std::string(OutsideProgramDisplayName(program)) +
+                                                  " is not set up on this computer: " + where +
+                                                  " holds no program path."};
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (!p.is_absolute() || !std::filesystem::is_regular_file(p, ec))
+        return AppError{errnum::FileNotFound, std::string(OutsideProgramDisplayName(program)) +
+                                                  " cannot be found: " + where + " names \"" +
+                                                  path + "\", which is not a program file."};
+    return path;
+}
+
+Status StartOutsideProgram(OutsideProgram program, const std::vector<std::string>& args) {
+    auto path = ConfiguredProgramPath(program);
+    if (!path) return path.error();
+    return outsidePort().StartDetached(path.value(), args);
+}
+
+void RunClientInstaller() {
+    Status s = StartOutsideProgram(OutsideProgram::ClientInstaller, {});
+    if (!s)
+        MsgBox(UIText(183) + std::to_string(s.error().number) + UIText(184) + "\r\n\r\n" +
+                   s.error().description,
+               mb::OKOnly, "Provisor.exe");
+}
+
+void RepairTransferHelper() {
+    // The repair program is given its time by the caller; a missing one is
+    // not an error worth a message here.
+    (void)StartOutsideProgram(OutsideProgram::TransferHelperRepair, {});
+}
+
+} // namespace veltrano
