@@ -1,0 +1,92 @@
+#include "platform/outside_port.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "update/outside_programs.h"
+#include "update/update_check.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+struct OutsideFixture : ::testing::Test {
+    test::TestEnv env;
+    RecordingOutsidePort* port = nullptr;
+    void SetUp() override {
+        auto p = std::make_unique<RecordingOutsidePort>();
+        port = p.get();
+        setOutsidePort(std::move(p));
+    }
+    void TearDown() override { setOutsidePort(nullptr); }
+    void Configure(OutsideProgram program, const std::string& path) {
+        AppRegistry().SetKeyValue(kOutsideProgramsKey, OutsideProgramValueName(program), path, 1);
+    }
+};
+} // namespace
+
+TEST_F(OutsideFixture, OnlyAConfiguredExistingProgramIsStartedWithItsArguments) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool started;
+        const char* mentions;
+    };
+    fs::path real = env.writeProgramFile("helper.bin", "#!");
+    const Case cases[] = {
+        {"not set up", "", false, "Transfer Helper"},
+        {"a relative name is never searched for", "helper.bin", false, "helper.bin"},
+        {"a missing file", (env.root() / "gone").string(), false, "gone"},
+        {"a folder", env.root().string(), false, "not a program file"},
+        {"the configured program", real.string(), true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        port->requests.clear();
+        Configure(OutsideProgram::TransferHelper, c.stored);
+        Status s = StartOutsideProgram(OutsideProgram::TransferHelper, {"/regserver"});
+        EXPECT_EQ(bool(s), c.started);
+        if (c.started) {
+            ASSERT_EQ(port->requests.size(), 1u);
+            EXPECT_EQ(port->requests[0].target, real.string());
+            EXPECT_EQ(port->requests[0].args, std::vector<std::string>{"/regserver"});
+        } else {
+            EXPECT_TRUE(port->requests.empty());
+            EXPECT_NE(s.error().description.find(c.mentions), std::string::npos)
+                << s.error().description;
+        }
+    }
+}
+
+TEST_F(OutsideFixture, MissingClientInstallerIsToldUnderItsName) {
+    SetPhraseVariable(183, "Error number ");
+    RunClientInstaller();
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].title, "Provisor.exe");
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("Client Installer"), std::string::npos);
+    EXPECT_TRUE(port->requests.empty());
+}
+
+TEST_F(OutsideFixture, UpdateCheckNeverClaimsAResult) {
+    SetPhraseVariable(1070, "An error occured while checking for Kestrand Veltrano updates.");
+    updateState().UpdatesFound = true;
+    CheckForUpdates(2, true);
+    EXPECT_FALSE(updateState().UpdatesFound);
+    EXPECT_TRUE(env.dialogs().shown.empty());
+    CheckForUpdates(2, false);
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("not available"), std::string::npos);
+    updateState().UpdateCheckAbandoned = true;
+    CheckForUpdates(2, false);
+    EXPECT_EQ(env.dialogs().shown.size(), 1u);
+}
+
+TEST_F(OutsideFixture, DataVersionAndSkipMarker) {
+    EXPECT_EQ(GetDataVersion(), 0.0f);
+    EXPECT_FALSE(AutoCheckSkipped());
+    env.writeProgramFile("DataVers.txt", "4.25\r\n");
+    env.writeProgramFile("skipautocheck.txt", "");
+    EXPECT_FLOAT_EQ(GetDataVersion(), 4.25f);
+    EXPECT_TRUE(AutoCheckSkipped());
+}
