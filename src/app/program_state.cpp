@@ -3,14 +3,24 @@
 #include "app/app_state.h"
 #include "app/main_menu_state.h"
 #include "app/print_font.h"
+#include "app/program_defaults.h"
+#include "app/program_exit.h"
+#include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "library/crane_groups.h"
 #include "print/print_setup.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "update/update_check.h"
+#include "util/number_format.h"
+#include "util/sort_singles.h"
 
 namespace veltrano {
 
@@ -26,6 +36,16 @@ void ResetAllProgramState() {
     ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();
+    ResetPreferencesState();
+    ResetProgramValues();
+    ResetProgramExitState();
+    ResetMainMenuDisplay();
+    ResetJobFilesState();
+    ResetJobSpecState();
+    ResetCraneLibraryState();
+    ResetSceneState();
+    ResetNumberLocale();
+    ResetSortArray();
 }
 
 } // namespace veltrano

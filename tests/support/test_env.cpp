@@ -1,5 +1,6 @@
 #include "support/test_env.h"
 
+#include "app/program_exit.h"
 #include "app/program_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -30,11 +31,14 @@ TestEnv::TestEnv() {
     dialogs_ = port.get();
     setDialogPort(std::move(port));
     SetDefaultDialogTitle("QRDX");
+    // A test that ends the program only records it; the test program runs on.
+    SetProcessEnder([](int) {});
     ResetAllProgramState();
 }
 
 TestEnv::~TestEnv() {
     ResetAllProgramState();
+    SetProcessEnder(nullptr);
     setSettingsStore(nullptr);
     setDialogPort(nullptr);
     SetProgramFolder({});

@@ -1,0 +1,77 @@
+#include "app/program_exit.h"
+
+#include "app/startup.h"
+#include "files/job_files.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences.h"
+#include "text/ui_text.h"
+
+#include <cstdlib>
+
+namespace veltrano {
+
+namespace {
+struct ExitState {
+    ProcessEnder ender;
+    std::function<bool()> mainMenuVisible;
+    bool ended = false;
+};
+ExitState& state() {
+    static ExitState s;
+    return s;
+}
+} // namespace
+
+void SetProcessEnder(ProcessEnder ender) {
+    state().ender = std::move(ender);
+}
+
+void EndProcessNow(int exitCode) {
+    state().ended = true;
+    if (state().ender)
+        state().ender(exitCode);
+    else
+        std::exit(exitCode);
+}
+
+bool ProgramEnded() {
+    return state().ended;
+}
+
+void SetMainMenuVisibleQuery(std::function<bool()> query) {
+    state().mainMenuVisible = std::move(query);
+}
+bool MainMenuVisible() {
+    return state().mainMenuVisible ? state().mainMenuVisible() : false;
+}
+
+void ResetProgramExitState() {
+    // The ender installed by a test stays until the test replaces it.
+    state().ended = false;
+    state().mainMenuVisible = nullptr;
+}
+
+ExitOutcome ExitProgram(bool allowCancel) {
+    SaveDimensions();
+    SaveQuickButtonSetting();
+    auto& files = jobFiles();
+    while (files.JobSiteModified || files.ProjectModified) {
+        const bool onlySite = files.JobSiteModified && !files.ProjectModified;
+        const int style =
+            (allowCancel ? mb::YesNoCancel : mb::YesNo) | mb::Exclamation | mb::DefaultButton2;
+        const int answer = MsgBox(UIText(onlySite ? 515 : 550), style);
+        if (answer == mb::Cancel && allowCancel) {
+            save_defaults();
+            return ExitOutcome::Cancelled;
+        }
+        if (answer != mb::Yes) break; // No: the changes are dropped by choice
+        files.JobFileKind = files.ProjectModified ? 2 : 1;
+        if (DoSave(false)) break;
+        // Not saved (cancelled or failed): ask again rather than lose the work.
+    }
+    save_defaults();
+    EndProcessNow(0);
+    return ExitOutcome::Ended;
+}
+
+} // namespace veltrano

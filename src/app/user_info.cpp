@@ -1,0 +1,280 @@
+#include "app/user_info.h"
+
+#include "app/log_file.h"
+#include "app/program_exit.h"
+#include "cranedata/crane_data_state.h"
+#include "library/crane_groups.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "settings/preferences.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/file_checks.h"
+#include "util/folder_picker.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace veltrano {
+
+namespace {
+
+MainMenuDisplay g_display;
+
+std::int32_t rgbOf(const std::array<std::int16_t, 3>& c) {
+    auto clamp = [](std::int16_t v) { return std::clamp<int>(v, 0, 255); };
+    return RGB(clamp(c[0]), clamp(c[1]), clamp(c[2]));
+}
+
+std::optional<fs::path> userInfIn(const std::string& folder) {
+    if (folder.empty()) return std::nullopt;
+    auto found = FindPathNoCase(folder, "user.inf");
+    std::error_code ec;
+    if (found && fs::is_regular_file(*found, ec)) return found;
+    return std::nullopt;
+}
+
+void refreshCaption() {
+    g_display.Caption = UIText(188) + prefs().OwnerName;
+}
+
+// No valid data folder: the user is told which folder and what went wrong,
+// the preferences are kept and the program ends.
+void failAndEnd(const AppError& error) {
+    MsgBox(UIText(195) + craneData().DataDir + "/" + UIText(196) +
+               "\r\n\r\nread_user_info : " + error.description,
+           mb::OKOnly);
+    save_defaults();
+    EndProcessNow(0);
+}
+
+// The owner name from "user.txt" (its second line). A file that cannot give
+// one is reported by name and the start goes on without it.
+void readUserTxt() {
+    auto path = FindPathNoCase(UserDataFolder(), "user.txt");
+    if (!path) return;
+    auto lines = ReadTextLines(*path);
+    if (!lines) {
+        MsgBox("The owner name could not be read from " + path->string() + ": " +
+                   lines.error().description,
+               mb::OKOnly | mb::Exclamation);
+        return;
+    }
+    if (lines->size() < 2) {
+        MsgBox("The owner name could not be read from " + path->string() +
+                   ": the file has no second line holding the name.",
+               mb::OKOnly | mb::Exclamation);
+        return;
+    }
+    prefs().OwnerName = (*lines)[1];
+}
+
+std::string withoutTrailingSeparator(std::string path) {
+    if (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return path;
+}
+
+// The data-folder commands end by bringing every view of the folder up to date.
+void afterDataFolderChange() {
+    BuildCraneList();
+    refreshCaption();
+    if (Status s = LoadCraneGroups(); !s)
+        WriteLogLine("Crane library folders not read: " + s.error().description);
+    save_defaults();
+}
+
+void setProjectDir(const std::string& folder) {
+    auto& p = prefs();
+    const std::string previous = p.ProjectDir;
+    p.ProjectDir = folder;
+    if (!FolderExists(folder)) {
+        std::error_code ec;
+        fs::create_directory(folder, ec);
+    }
+    if (!FolderExists(folder)) {
+        p.ProjectDir = previous;
+        MsgBox(UIText(1538) + previous, mb::OKOnly);
+    }
+    save_defaults();
+}
+
+} // namespace
+
+MainMenuDisplay& mainMenuDisplay() {
+    return g_display;
+}
+void ResetMainMenuDisplay() {
+    g_display = MainMenuDisplay{};
+}
+
+std::string DecodeOwnerName(const std::vector<std::int16_t>& codes) {
+    std::string bytes;
+    for (std::int16_t c : codes)
+        if (c >= 0 && c <= 255) bytes += static_cast<char>(255 - c);
+    return Windows1252ToUtf8(bytes);
+}
+
+std::vector<std::int16_t> EncodeOwnerName(const std::string& name) {
+    std::vector<std::int16_t> codes;
+    for (unsigned char b : Utf8ToWindows1252(name))
+        codes.push_back(static_cast<std::int16_t>(255 - b));
+    return codes;
+}
+
+Result<UserInfFile> ReadUserInf(const fs::path& path) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return bytes.error();
+    const std::string& b = bytes.value();
+    std::size_t pos = 0;
+    auto next = [&](std::int16_t& out) {
+        if (pos + 2 > b.size()) return false;
+        std::uint16_t u = static_cast<std::uint8_t>(b[pos]) |
+                          static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[pos + 1]) << 8);
+        std::memcpy(&out, &u, 2);
+        pos += 2;
+        return true;
+    };
+    std::int16_t count = 0;
+    if (!next(count))
+        return AppError{errnum::InputPastEnd,
+                        "The user information file " + path.string() + " is empty or cut short"};
+    UserInfFile file;
+    for (int i = 0; i < count; ++i) {
+        std::int16_t code = 0;
+        if (!next(code)) break;
+        file.nameCodes.push_back(code);
+    }
+    for (auto& v : file.telescopicRgb)
+        next(v);
+    for (auto& v : file.latticeRgb)
+        next(v);
+    for (auto& v : file.unused)
+        next(v);
+    return file;
+}
+
+Status WriteUserInf(const fs::path& path, const UserInfFile& file) {
+    std::string bytes;
+    auto put = [&bytes](std::int16_t v) {
+        std::uint16_t u;
+        std::memcpy(&u, &v, 2);
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    };
+    put(static_cast<std::int16_t>(file.nameCodes.size()));
+    for (auto c : file.nameCodes)
+        put(c);
+    for (auto v : file.telescopicRgb)
+        put(v);
+    for (auto v : file.latticeRgb)
+        put(v);
+    for (auto v : file.unused)
+        put(v);
+    return WriteFileAtomic(path, bytes);
+}
+
+bool read_user_info() {
+    auto& p = prefs();
+    int picks = 0;
+    while (true) {
+        if (p.OwnerName.empty()) readUserTxt();
+
+        if (auto inf = userInfIn(craneData().DataDir)) {
+            auto file = ReadUserInf(*inf);
+            if (!file) {
+                failAndEnd(file.error());
+                return false;
+            }
+            if (p.OwnerName.empty()) p.OwnerName = DecodeOwnerName(file->nameCodes);
+            if (p.TelescopicCraneColor == -1) p.TelescopicCraneColor = rgbOf(file->telescopicRgb);
+            if (p.LatticeCraneColor == -1) p.LatticeCraneColor = rgbOf(file->latticeRgb);
+            refreshCaption();
+            return true;
+        }
+
+        if (!MMmnuDefaultDir_Click() || ProgramEnded()) return false;
+        if (craneData().DataDir.empty()) {
+            failAndEnd(AppError{errnum::PathNotFound, "No crane data folder was chosen"});
+            return false;
+        }
+        if (picks == 2) {
+            if (ExitProgram(true) == ExitOutcome::Ended) return false;
+            failAndEnd(
+                AppError{errnum::FileNotFound,
+                         "The crane data folder " + craneData().DataDir + " holds no user.inf"});
+            return false;
+        }
+        ++picks;
+    }
+}
+
+bool MMmnuEnglish_Click() {
+    auto& p = prefs();
+    p.MetricUnits = 0;
+    p.LengthFactor = 1.0;
+    p.WeightFactor = 1.0;
+    p.UnitsChanged = true;
+    std::string& dir = craneData().DataDir;
+    if (dir.find("Metric") != std::string::npos) {
+        std::string base = TextBefore(dir, "/Metric");
+        if (base.empty()) base = TextBefore(dir, "\\Metric");
+        if (!base.empty() && userInfIn(base)) dir = base;
+    }
+    if (!read_user_info()) return false;
+    afterDataFolderChange();
+    return true;
+}
+
+bool MMmnuMetric_Click() {
+    auto& p = prefs();
+    p.MetricUnits = 1;
+    p.LengthFactor = 0.3048;
+    p.WeightFactor = 0.0004536;
+    p.UnitsChanged = true;
+    std::string& dir = craneData().DataDir;
+    if (!dir.empty() && dir.find("Metric") == std::string::npos) {
+        std::string metric = (fs::path(dir) / "Metric").string();
+        if (userInfIn(metric)) dir = metric;
+    }
+    if (!read_user_info()) return false;
+    afterDataFolderChange();
+    return true;
+}
+
+void MMmnuProjectDirAPP_Click() {
+    setProjectDir(DefaultProjectFolder().string());
+}
+
+void MMmnuProjectDirDATA_Click() {
+    setProjectDir((fs::path(craneData().DataDir) / "My Projects").string());
+}
+
+void MMmnuProjectDirCUSTOM_Click() {
+    std::string folder = PickFolder(prefs().ProjectDir, "");
+    if (folder.empty() || ProgramEnded()) return;
+    setProjectDir(folder);
+}
+
+bool MMmnuDefaultDir_Click() {
+    std::string folder = PickFolder(craneData().DataDir, "");
+    if (ProgramEnded()) return false;
+    if (folder.empty()) return true;
+    folder = withoutTrailingSeparator(folder);
+    if (prefs().MetricUnits == 1) folder = (fs::path(folder) / "Metric").string();
+    if (!userInfIn(folder)) {
+        MsgBox(UIText(109), mb::OKOnly);
+        return true;
+    }
+    auto& p = prefs();
+    craneData().DataDir = folder;
+    p.OwnerName.clear();
+    p.LatticeCraneColor = -1;
+    p.TelescopicCraneColor = -1;
+    if (!read_user_info()) return false;
+    afterDataFolderChange();
+    g_display.ChangeNameVisible = true;
+    return true;
+}
+
+} // namespace veltrano

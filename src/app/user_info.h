@@ -1,0 +1,64 @@
+#pragma once
+// The owner name and crane colours ("user.txt", "user.inf"), the crane data
+// folder that must hold "user.inf", the project folder and the units switch.
+// These run as the main menu's commands; after each the main menu window
+// refreshes its caption, its units ticks and its Change Name item from
+// mainMenuDisplay() and prefs().
+#include "util/app_error.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// "user.inf": signed 16-bit little-endian values: the name length N, N name
+// codes (code c stands for the Windows-1252 character 255 - c; codes outside
+// 0..255 for none), the telescopic and lattice crane colours (red, green,
+// blue each) and two values nothing uses.
+struct UserInfFile {
+    std::vector<std::int16_t> nameCodes;
+    std::array<std::int16_t, 3> telescopicRgb{};
+    std::array<std::int16_t, 3> latticeRgb{};
+    std::array<std::int16_t, 2> unused{};
+};
+
+// The owner name the codes spell (UTF-8).
+std::string DecodeOwnerName(const std::vector<std::int16_t>& codes);
+// Codes for an owner name (Windows-1252 characters); for writing sample files.
+std::vector<std::int16_t> EncodeOwnerName(const std::string& name);
+// Reads "user.inf". The name stops early at the end of the file; colour
+// values past the end read as 0. A file too short to hold its length fails.
+Result<UserInfFile> ReadUserInf(const std::filesystem::path& path);
+Status WriteUserInf(const std::filesystem::path& path, const UserInfFile& file);
+
+// What the main menu shows of the owner and the data folder.
+struct MainMenuDisplay {
+    std::string Caption;            // "Main Menu: " and the owner name
+    bool ChangeNameVisible = false; // the Change Name item
+};
+MainMenuDisplay& mainMenuDisplay();
+void ResetMainMenuDisplay();
+
+// Reads the owner name and crane colours, asking for a data folder (up to
+// three times) while the data folder holds no "user.inf". Returns false when
+// it ended the program.
+bool read_user_info();
+
+// Units menu: English (feet, pounds) and Metric (metres, tonnes); each also
+// moves between a data folder and its "Metric" sub-folder. False when the
+// program ended.
+bool MMmnuEnglish_Click();
+bool MMmnuMetric_Click();
+// Project Directory menu: "My Projects" in the user data folder, in the data
+// folder, or a folder the user picks.
+void MMmnuProjectDirAPP_Click();
+void MMmnuProjectDirDATA_Click();
+void MMmnuProjectDirCUSTOM_Click();
+// Default Directory: the user picks the crane data folder. False when the
+// program ended.
+bool MMmnuDefaultDir_Click();
+
+} // namespace veltrano

@@ -1,0 +1,38 @@
+#pragma once
+// Job-site, project and job-specification files: the state the rest of the
+// program reads about them, and the readers and writers it calls.
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace veltrano {
+
+struct JobFilesState {
+    std::int16_t JobFileKind = 1; // 1 job site (".job"), 2 project (".prj")
+    float JobFileVersion = 3.1f;  // version of the project file just read
+    bool JobSiteModified = false;
+    bool ProjectModified = false;
+    bool ConvertingOldProject = false;
+};
+
+JobFilesState& jobFiles();
+void ResetJobFilesState();
+
+// Reads a job-specification file into jobSpec(); with fileNumber -1 the reader
+// opens `path` itself. At the first error it stops, keeping what it read.
+Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber);
+// Writes jobSpec() in the form ReadJobSpecs reads; with fileNumber -1 the
+// writer creates `path` itself.
+Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber);
+
+// Saves the current job site (JobFileKind 1) or project (2) after a Save
+// dialog; true only when the file was written.
+bool DoSave(bool include_job_specs);
+
+// The job-file window installs the save that DoSave runs.
+using JobSaveHandler = std::function<bool(bool include_job_specs)>;
+void SetJobSaveHandler(JobSaveHandler handler);
+
+} // namespace veltrano

@@ -1,0 +1,90 @@
+#pragma once
+// The user's preferences as the program holds them while it runs: what the
+// registry preferences load, plus the owner, folders and units. The areas that
+// use a value read it from here; the preferences and the main menu's commands
+// write it. The crane data folder itself is craneData().DataDir and the
+// interface language texts().UILanguage.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+// One title-block row: shown flag ("1" or "0"), printed text, display order.
+struct TitleBlockItem {
+    std::string shown;
+    std::string text;
+    std::string order;
+};
+
+constexpr int kTitleBlockItemCount = 30;
+constexpr double kDefaultDrawingScale = 0.05769230769231 * 5 / 15;
+
+struct PreferencesState {
+    // Drawing and job-site editor.
+    bool ShowCraneLetter = true;
+    bool HideLatticeLines = false;
+    std::int32_t DrawIncrement = 1; // feet; 0 no snapping
+    std::int32_t DimensionDigits = -1;
+
+    // Language.
+    std::string CustomLanguageName;
+    bool UseCustomLanguage = false;
+
+    // Printing and the title block.
+    std::int32_t TitleMode = 1;
+    std::string LogoFilename;
+    bool PrintLogo = false;
+    bool ShowInfoBoxAsList = false;
+    bool ShowInfoBox = true;
+    bool PrintDescription = true;
+    float PrinterScale = 10.0f; // feet of the lift per inch of paper
+    std::string InfoBoxFontName;
+    std::int32_t InfoBoxFontSize = 10;
+    bool InfoBoxFontItalic = false;
+    bool InfoBoxFontBold = false;
+    std::string DrawingFontName;
+    std::int16_t DrawingFontSize = 10;
+    bool DrawingFontItalic = false;
+    bool DrawingFontBold = false;
+    std::int32_t NumTitleblockItems = 5;
+    std::array<TitleBlockItem, kTitleBlockItemCount + 1> TitleBlockItems; // 1-based
+
+    // Owner, folders, units.
+    std::string OwnerName = "VELTRANO";
+    std::string ProjectDir;
+    std::string ProjectFolderName = "My Projects"; // the project sub-folder name
+    std::int16_t MetricUnits = 0;                  // 0 feet and pounds, 1 metres and tonnes
+    double LengthFactor = 1.0;
+    double WeightFactor = 1.0;
+    bool UnitsChanged = false;
+    std::int32_t LatticeCraneColor = 0x0000FF;    // RGB(255, 0, 0); -1 from "user.inf"
+    std::int32_t TelescopicCraneColor = 0x00FFFF; // RGB(255, 255, 0); -1 from "user.inf"
+
+    // Lift view.
+    bool ShowPrintArea = true;
+    std::int32_t AutoFitToPage = 1;              // 1 fits by itself, 2 does not
+    std::int32_t AutoSetLoadRadius = 1;          // 1 sets it by itself, 2 does not
+    double DrawingScale = 0.28846153846155 / 15; // world feet per drawing unit
+    float ViewOriginX = 4000.0f;
+    float ViewOriginY = 300.0f;
+    float ViewOriginZ = 3270.0f;
+    std::int32_t CapacityQuickButton = 55; // 55 capacity strip shown, 56 hidden
+
+    // Search results.
+    std::int32_t HideJibResults = 0;
+    std::int32_t SortResultsByExcess = 1;
+    float MinExcessCapacity = 1.0f;
+    float MaxExcessCapacity = 100.0f;
+    std::int32_t CapacityColumnMode = 2; // 1 excess index, 2 capacity, 3 load percentage
+};
+
+PreferencesState& prefs();
+void ResetPreferencesState();
+
+// An RGB colour as the program stores it: red in the low byte.
+constexpr std::int32_t RGB(int r, int g, int b) {
+    return static_cast<std::int32_t>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+} // namespace veltrano

@@ -1,0 +1,24 @@
+#pragma once
+// Lengths and weights as the user sees them. Lengths inside the program are
+// feet and weights pounds; these show them in the display units that
+// prefs().MetricUnits, LengthFactor and DimensionDigits choose.
+#include <string>
+
+namespace veltrano {
+
+// FormatLengthValue of the length in display units, then the unit mark
+// ("'" for feet, the metre mark of the texts in metric).
+std::string FormatLength(float lengthFeet);
+// DimensionDigits -1: "##0"; 1: "###.0"; 2: "###.00"; any other: empty text.
+std::string FormatLengthValue(float value);
+// length x LengthFactor: "0" for a whole number, else "0.0#"; no unit mark.
+std::string FormatScaledValue(float lengthFeet);
+// "###,###,##0.00" without a trailing "0" and then without a trailing ".0".
+std::string FormatWeight(float weight);
+// FormatWeight of the weight in tonnes when metric units are on.
+std::string FormatWeightInUnits(float weightPounds);
+// The leading length or length range of a grid cell text replaced by the
+// given length in display units; a text without a unit mark is returned as is.
+std::string ConvertLengthsInText(const std::string& text, float lengthFeet);
+
+} // namespace veltrano
