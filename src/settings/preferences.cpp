@@ -141,8 +141,14 @@ void readRegistryPreferences(CRegAPI& reg) {
     p.OwnerName = r.text(K, "Owner Banner");
 
     std::string project = r.text(K, "Project Path");
-    p.ProjectDir =
-        !project.empty() && FolderExists(project) ? project : DefaultProjectFolder().string();
+    if (!project.empty() && FolderExists(project)) {
+        p.ProjectDir = project;
+    } else {
+        // The program's own "My Projects" folder; made when it is not there yet.
+        std::error_code ec;
+        std::filesystem::create_directories(DefaultProjectFolder(), ec);
+        p.ProjectDir = DefaultProjectFolder().string();
+    }
 
     v = r.dword(K, "Show Print Window");
     if (!v || *v == 0) {
