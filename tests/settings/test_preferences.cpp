@@ -61,25 +61,42 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
         const char* key = kDefaultsKey;
     };
     const Row rows[] = {
-        {"Show Print Window", 2},      {"ShowGraphicalSearch", 2},
-        {"Auto Fit To Page", 1},       {"Auto Set Load Radius", 1},
-        {"Show Jibs Preference", 0},   {"Lattice Color", -1},
-        {"Telescopic Color", -1},      {"Sorting Order", 1},
-        {"Sorting Min", 1},            {"Sorting Max", 100},
-        {"DrawIncrement", 1},          {"Kestrand Pathname", ""},
-        {"InfoBox FontName", ""},      {"InfoBox FontSize", 10},
-        {"InfoBox FontItalic", 0},     {"InfoBox FontBold", 0},
-        {"Printer Scale", "10"},       {"LDXOffset", 4000},
-        {"LDYOffset", 300},            {"LDZOffset", 3276},
-        {"Capacity Preference", 2},    {"Digits", -1, kDimensionsKey},
-        {"Num Titleblock Items", 5},   {"English_Or_Metric", "ENGLISH"},
-        {"Language Preference", 0},    {"Capacity", 55, kQuickButtonKey},
+        {"Show Print Window", 2},
+        {"ShowGraphicalSearch", 2},
+        {"Auto Fit To Page", 1},
+        {"Auto Set Load Radius", 1},
+        {"Show Jibs Preference", 0},
+        {"Lattice Color", -1},
+        {"Telescopic Color", -1},
+        {"Sorting Order", 1},
+        {"Sorting Min", 1},
+        {"Sorting Max", 100},
+        {"DrawIncrement", 1},
+        {"Kestrand Pathname", ""},
+        {"InfoBox FontName", ""},
+        {"InfoBox FontSize", 10},
+        {"InfoBox FontItalic", 0},
+        {"InfoBox FontBold", 0},
+        {"Printer Scale", "10"},
+        {"LDXOffset", 4000},
+        {"LDYOffset", 300},
+        {"LDZOffset", 3276},
+        {"Capacity Preference", 2},
+        {"Digits", -1, kDimensionsKey},
+        {"Num Titleblock Items", 5},
+        {"English_Or_Metric", "ENGLISH"},
+        {"Language Preference", 0},
+        {"Capacity", 55, kQuickButtonKey},
         // Added by the closing save.
-        {"ShowCraneLetter", 0},        {"Owner Banner", ""},
+        {"ShowCraneLetter", 0},
+        {"Owner Banner", ""},
         {"Project Path", SettingValue(DefaultProjectFolder().string())},
-        {"TitleBlock_01_1", "1"},      {"TitleBlock_02_1", "1"},
-        {"TitleBlock_03_1", "0"},      {"TitleBlock_01_3", "1"},
-        {"TitleBlock_03_3", "13"},     {"TitleBlock_20_3", "18"},
+        {"TitleBlock_01_1", "1"},
+        {"TitleBlock_02_1", "1"},
+        {"TitleBlock_03_1", "0"},
+        {"TitleBlock_01_3", "1"},
+        {"TitleBlock_03_3", "13"},
+        {"TitleBlock_20_3", "18"},
         {"TitleBlock_30_2", ""},
     };
     for (const auto& row : rows) {
@@ -88,9 +105,9 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
     }
     EXPECT_EQ(stored("TitleBlock_02_2").ToText(), TodayMmDdYyyy());
     EXPECT_FALSE(stored("LDScale").ToText().empty());
-    for (const char* absent : {"DontShowLatticeLines", "CustomLanguage", "UseCustomLanguage",
-                               "TitleMode", "LogoFilename", "PrintLogo", "ShowInfoBoxAsList",
-                               "HideInfoBox", "PrintDescription"}) {
+    for (const char* absent :
+         {"DontShowLatticeLines", "CustomLanguage", "UseCustomLanguage", "TitleMode",
+          "LogoFilename", "PrintLogo", "ShowInfoBoxAsList", "HideInfoBox", "PrintDescription"}) {
         SCOPED_TRACE(absent);
         EXPECT_TRUE(stored(absent).IsNothing());
     }
@@ -207,9 +224,9 @@ TEST_F(Preferences, MissingProjectFolderFallsBackToMyProjects) {
 TEST_F(Preferences, BadValueFallsBackToItsOwnDefaultOnly) {
     store("Owner Banner", std::string("Keep Me"), 1);
     store("LDXOffset", 5000, 4);
-    store("Sorting Max", std::string("lots"), 1);   // text where a number is read
+    store("Sorting Max", std::string("lots"), 1); // text where a number is read
     store("LDScale", std::string("wide"), 1);
-    store("InfoBox FontSize", 100000, 4);           // too large for the drawing font
+    store("InfoBox FontSize", 100000, 4); // too large for the drawing font
     store("Num Titleblock Items", 2, 4);
     store("TitleBlock_02_2", std::string("Site 7"), 1);
     start();
