@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "scene/scene_state.h"
 #include "settings/preferences.h"
@@ -146,10 +148,12 @@ void global_initialize() {
     setTitleBlockStartValues();
 
     auto& view = g_values.view;
-    p.DrawingScale = 0.28846153846155 / 15;
-    p.ViewOriginX = 4000.0f;
-    p.ViewOriginY = 300.0f;
-    p.ViewOriginZ = 3270.0f;
+    auto& scene_view = veltrano::view();
+    scene_view.ViewMode = kElevationView;
+    scene_view.DrawingScale = 0.28846153846155 / 15;
+    scene_view.ViewOriginX = 4000.0f;
+    scene_view.ViewOriginY = 300.0f;
+    scene_view.ViewOriginZ = 3270.0f;
     p.PrinterScale = 10.0f;
     view = ViewValues{};
 
@@ -165,6 +169,11 @@ void global_initialize() {
     load.LoadAttached = 1;
 
     g_values.pose = CranePoseValues{};
+    auto& cranePose = pose();
+    cranePose.CranePositionX = -15.0f;
+    cranePose.CranePositionZ = 0.0f;
+    cranePose.SwingAngle = 180.0f;
+    cranePose.BoomAngle = 60.0f;
     texts().UILanguage = 0;
     app().ErrorReported = false;
     jobFiles().JobSiteModified = false;

@@ -5,7 +5,8 @@
 //
 // ProgramValues holds the start values of areas that keep no state of their
 // own yet (the job site, the lift view, the load, the search, the collision
-// display); each group moves to its area when that area is built.
+// display); each group moves to its area when that area is built. The crane
+// pose is pose(), the view mode, scale and origin view(), the fonts printFonts().
 #include "settings/preferences_state.h"
 
 #include <array>
@@ -42,10 +43,6 @@ struct LoadValues {
 };
 
 struct CranePoseValues {
-    float CranePositionX = -15.0f;
-    float CranePositionZ = 0.0f;
-    float SwingAngle = 180.0f;
-    float BoomAngle = 60.0f;
     float LuffingOffset = 45.0f;
     float HookHeight = 0.0f;
     float TowerJibAngle = 15.0f;
@@ -63,7 +60,6 @@ struct CranePoseValues {
 };
 
 struct ViewValues {
-    std::int16_t ViewMode = 1; // 1 elevation
     std::int16_t GridOn = 1;
     std::int16_t OriginAtJobSite = 0;
     std::array<float, 4> LineWidthFactor{0, 0, 0, 0}; // the factor and the three after it

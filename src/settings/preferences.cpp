@@ -1,10 +1,12 @@
 #include "settings/preferences.h"
 
 #include "app/log_file.h"
+#include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "library/crane_groups.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -184,14 +186,17 @@ void readRegistryPreferences(CRegAPI& reg) {
 
     craneData().DataDir = r.text(K, "Kestrand Pathname");
     if (craneData().DataDir.empty()) r.write(K, "Kestrand Pathname", std::string(), kText);
-    p.InfoBoxFontName = r.text(K, "InfoBox FontName");
-    if (p.InfoBoxFontName.empty()) r.write(K, "InfoBox FontName", std::string(), kText);
-    p.InfoBoxFontSize = dwordOrDefault(r, "InfoBox FontSize", 10);
+    auto& fonts = printFonts();
+    fonts.InfoBoxFontName = r.text(K, "InfoBox FontName");
+    if (fonts.InfoBoxFontName.empty()) r.write(K, "InfoBox FontName", std::string(), kText);
+    // The font size is 16-bit; a stored size it cannot hold is no font size.
+    std::int32_t size = dwordOrDefault(r, "InfoBox FontSize", 10);
+    fonts.InfoBoxFontSize = size > 0 && size <= 32767 ? static_cast<std::int16_t>(size) : 10;
     v = r.dword(K, "InfoBox FontItalic");
-    p.InfoBoxFontItalic = v && *v != 0;
+    fonts.InfoBoxFontItalic = v && *v != 0;
     if (!v || *v == 0) r.write(K, "InfoBox FontItalic", 0, kDword);
     v = r.dword(K, "InfoBox FontBold");
-    p.InfoBoxFontBold = v && *v != 0;
+    fonts.InfoBoxFontBold = v && *v != 0;
     if (!v || *v == 0) r.write(K, "InfoBox FontBold", 0, kDword);
 
     // The two scales are stored as text; a text that spells no number counts
@@ -218,15 +223,15 @@ void readRegistryPreferences(CRegAPI& reg) {
     // The scale is kept with single precision.
     float scale = drawingScale ? static_cast<float>(*drawingScale) : 0.0f;
     if (!(scale > 0.0f)) {
-        p.DrawingScale = kDefaultDrawingScale;
+        view().DrawingScale = kDefaultDrawingScale;
         r.write(K, "LDScale", FormatShortest(kDefaultDrawingScale), kText);
     } else {
-        p.DrawingScale = scale;
+        view().DrawingScale = scale;
     }
 
-    p.ViewOriginX = static_cast<float>(dwordOrDefault(r, "LDXOffset", 4000));
-    p.ViewOriginY = static_cast<float>(dwordOrDefault(r, "LDYOffset", 300));
-    p.ViewOriginZ = static_cast<float>(dwordOrDefault(r, "LDZOffset", 3276));
+    view().ViewOriginX = static_cast<float>(dwordOrDefault(r, "LDXOffset", 4000));
+    view().ViewOriginY = static_cast<float>(dwordOrDefault(r, "LDYOffset", 300));
+    view().ViewOriginZ = static_cast<float>(dwordOrDefault(r, "LDZOffset", 3276));
     p.CapacityColumnMode = dwordOrDefault(r, "Capacity Preference", 2);
     p.DimensionDigits = dwordOrDefault(r, "Digits", -1, kDimensionsKey);
 
@@ -256,13 +261,10 @@ void readRegistryPreferences(CRegAPI& reg) {
     texts().UILanguage = v.value_or(0);
     if (!v || *v == 0) r.write(K, "Language Preference", 0, kDword);
 
-    p.DrawingFontName = p.InfoBoxFontName;
-    // The drawing font size is 16-bit; a size it cannot hold is no font size.
-    p.DrawingFontSize = p.InfoBoxFontSize > 0 && p.InfoBoxFontSize <= 32767
-                            ? static_cast<std::int16_t>(p.InfoBoxFontSize)
-                            : 10;
-    p.DrawingFontItalic = p.InfoBoxFontItalic;
-    p.DrawingFontBold = p.InfoBoxFontBold;
+    fonts.DrawingFontName = fonts.InfoBoxFontName;
+    fonts.DrawingFontSize = fonts.InfoBoxFontSize;
+    fonts.DrawingFontItalic = fonts.InfoBoxFontItalic;
+    fonts.DrawingFontBold = fonts.InfoBoxFontBold;
 }
 
 // "Preferences.txt": the interface language number and the units flag,
@@ -363,15 +365,16 @@ void save_defaults() {
     reg.SetKeyValue(K, "Sorting Min", p.MinExcessCapacity, kDword);
     reg.SetKeyValue(K, "Sorting Max", p.MaxExcessCapacity, kDword);
     reg.SetKeyValue(K, "Kestrand Pathname", craneData().DataDir, kText);
-    reg.SetKeyValue(K, "InfoBox FontName", p.InfoBoxFontName, kText);
-    reg.SetKeyValue(K, "InfoBox FontSize", p.InfoBoxFontSize, kDword);
-    reg.SetKeyValue(K, "InfoBox FontItalic", p.InfoBoxFontItalic, kDword);
-    reg.SetKeyValue(K, "InfoBox FontBold", p.InfoBoxFontBold, kDword);
+    const auto& fonts = printFonts();
+    reg.SetKeyValue(K, "InfoBox FontName", fonts.InfoBoxFontName, kText);
+    reg.SetKeyValue(K, "InfoBox FontSize", fonts.InfoBoxFontSize, kDword);
+    reg.SetKeyValue(K, "InfoBox FontItalic", fonts.InfoBoxFontItalic, kDword);
+    reg.SetKeyValue(K, "InfoBox FontBold", fonts.InfoBoxFontBold, kDword);
     reg.SetKeyValue(K, "Printer Scale", FormatShortest(p.PrinterScale), kText);
-    reg.SetKeyValue(K, "LDScale", FormatShortest(p.DrawingScale), kText);
-    reg.SetKeyValue(K, "LDXOffset", p.ViewOriginX, kDword);
-    reg.SetKeyValue(K, "LDYOffset", p.ViewOriginY, kDword);
-    reg.SetKeyValue(K, "LDZOffset", p.ViewOriginZ, kDword);
+    reg.SetKeyValue(K, "LDScale", FormatShortest(view().DrawingScale), kText);
+    reg.SetKeyValue(K, "LDXOffset", view().ViewOriginX, kDword);
+    reg.SetKeyValue(K, "LDYOffset", view().ViewOriginY, kDword);
+    reg.SetKeyValue(K, "LDZOffset", view().ViewOriginZ, kDword);
     reg.SetKeyValue(K, "Capacity Preference", p.CapacityColumnMode, kDword);
     reg.SetKeyValue(K, "Num Titleblock Items", p.NumTitleblockItems, kDword);
     reg.SetKeyValue(K, "Language Preference", texts().UILanguage, kDword);

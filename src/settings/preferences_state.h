@@ -2,8 +2,9 @@
 // The user's preferences as the program holds them while it runs: what the
 // registry preferences load, plus the owner, folders and units. The areas that
 // use a value read it from here; the preferences and the main menu's commands
-// write it. The crane data folder itself is craneData().DataDir and the
-// interface language texts().UILanguage.
+// write it. Values other areas hold are loaded into them: the crane data
+// folder craneData().DataDir, the interface language texts().UILanguage, the
+// fonts printFonts(), the drawing scale and view origin view().
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,14 +40,6 @@ struct PreferencesState {
     bool ShowInfoBox = true;
     bool PrintDescription = true;
     float PrinterScale = 10.0f; // feet of the lift per inch of paper
-    std::string InfoBoxFontName;
-    std::int32_t InfoBoxFontSize = 10;
-    bool InfoBoxFontItalic = false;
-    bool InfoBoxFontBold = false;
-    std::string DrawingFontName;
-    std::int16_t DrawingFontSize = 10;
-    bool DrawingFontItalic = false;
-    bool DrawingFontBold = false;
     std::int32_t NumTitleblockItems = 5;
     std::array<TitleBlockItem, kTitleBlockItemCount + 1> TitleBlockItems; // 1-based
 
@@ -63,12 +56,8 @@ struct PreferencesState {
 
     // Lift view.
     bool ShowPrintArea = true;
-    std::int32_t AutoFitToPage = 1;              // 1 fits by itself, 2 does not
-    std::int32_t AutoSetLoadRadius = 1;          // 1 sets it by itself, 2 does not
-    double DrawingScale = 0.28846153846155 / 15; // world feet per drawing unit
-    float ViewOriginX = 4000.0f;
-    float ViewOriginY = 300.0f;
-    float ViewOriginZ = 3270.0f;
+    std::int32_t AutoFitToPage = 1;        // 1 fits by itself, 2 does not
+    std::int32_t AutoSetLoadRadius = 1;    // 1 sets it by itself, 2 does not
     std::int32_t CapacityQuickButton = 55; // 55 capacity strip shown, 56 hidden
 
     // Search results.

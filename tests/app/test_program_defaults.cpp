@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "scene/scene_state.h"
 #include "settings/preferences.h"
@@ -88,8 +90,8 @@ TEST_F(ProgramDefaults, StartValues) {
     EXPECT_EQ(p.OwnerName, "VELTRANO");
     EXPECT_EQ(p.LatticeCraneColor, RGB(255, 0, 0));
     EXPECT_EQ(p.TelescopicCraneColor, RGB(255, 255, 0));
-    EXPECT_NEAR(p.DrawingScale, 0.01923076923077, 1e-14);
-    EXPECT_EQ(p.ViewOriginZ, 3270.0f);
+    EXPECT_NEAR(view().DrawingScale, 0.01923076923077, 1e-14);
+    EXPECT_EQ(view().ViewOriginZ, 3270.0f);
     EXPECT_EQ(p.TitleBlockItems[1].text, "VELTRANO: " + TodayMmDdYyyy());
     EXPECT_EQ(p.TitleBlockItems[2].text, "Veltrano's QRDX");
     EXPECT_EQ(p.TitleBlockItems[4].text, "Elevation View: ");
@@ -99,8 +101,8 @@ TEST_F(ProgramDefaults, StartValues) {
     EXPECT_FALSE(jobFiles().JobSiteModified);
 
     const auto& v = programValues();
-    EXPECT_EQ(v.pose.SwingAngle, 180.0f);
-    EXPECT_EQ(v.pose.CranePositionX, -15.0f);
+    EXPECT_EQ(pose().SwingAngle, 180.0f);
+    EXPECT_EQ(pose().CranePositionX, -15.0f);
     EXPECT_EQ(v.collision.CollidingPartColor, 0xFF0000);
     EXPECT_EQ(v.collision.BoomLoadLineColor, RGB(255, 120, 50));
     EXPECT_EQ(v.search.LockedDataColumn, "-");

@@ -1,10 +1,12 @@
 #include "settings/preferences.h"
 
 #include "app/app_state.h"
+#include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
@@ -121,8 +123,8 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
     EXPECT_EQ(p.TitleMode, 0);
     EXPECT_EQ(p.OwnerName, "");
     EXPECT_EQ(p.ProjectDir, DefaultProjectFolder().string());
-    EXPECT_DOUBLE_EQ(p.DrawingScale, kDefaultDrawingScale);
-    EXPECT_EQ(p.DrawingFontSize, 10);
+    EXPECT_DOUBLE_EQ(view().DrawingScale, kDefaultDrawingScale);
+    EXPECT_EQ(printFonts().DrawingFontSize, 10);
     EXPECT_EQ(p.MetricUnits, 0);
 }
 
@@ -153,13 +155,13 @@ TEST_F(Preferences, StoredValuesLoadAndSaveBack) {
     EXPECT_FALSE(p.PrintDescription);
     EXPECT_FALSE(p.ShowPrintArea);
     EXPECT_EQ(p.OwnerName, "Big Lift Co");
-    EXPECT_EQ(p.DrawingFontName, "DejaVu Sans");
-    EXPECT_EQ(p.DrawingFontSize, 12);
-    EXPECT_TRUE(p.DrawingFontBold);
-    EXPECT_FALSE(p.DrawingFontItalic);
+    EXPECT_EQ(printFonts().DrawingFontName, "DejaVu Sans");
+    EXPECT_EQ(printFonts().DrawingFontSize, 12);
+    EXPECT_TRUE(printFonts().DrawingFontBold);
+    EXPECT_FALSE(printFonts().DrawingFontItalic);
     EXPECT_EQ(p.PrinterScale, 20.5f);
-    EXPECT_DOUBLE_EQ(p.DrawingScale, static_cast<double>(0.025f));
-    EXPECT_EQ(p.ViewOriginX, 5000.0f);
+    EXPECT_DOUBLE_EQ(view().DrawingScale, static_cast<double>(0.025f));
+    EXPECT_EQ(view().ViewOriginX, 5000.0f);
     EXPECT_EQ(p.NumTitleblockItems, 3);
     EXPECT_EQ(p.TitleBlockItems[5].shown, "1");
     EXPECT_EQ(p.TitleBlockItems[5].text, ""); // "_2" missing: empty text
@@ -234,10 +236,10 @@ TEST_F(Preferences, BadValueFallsBackToItsOwnDefaultOnly) {
     const auto& p = prefs();
     EXPECT_TRUE(env.dialogs().shown.empty());
     EXPECT_EQ(p.MaxExcessCapacity, 100.0f);
-    EXPECT_DOUBLE_EQ(p.DrawingScale, kDefaultDrawingScale);
-    EXPECT_EQ(p.DrawingFontSize, 10);
+    EXPECT_DOUBLE_EQ(view().DrawingScale, kDefaultDrawingScale);
+    EXPECT_EQ(printFonts().DrawingFontSize, 10);
     EXPECT_EQ(p.OwnerName, "Keep Me");
-    EXPECT_EQ(p.ViewOriginX, 5000.0f);
+    EXPECT_EQ(view().ViewOriginX, 5000.0f);
     EXPECT_EQ(p.NumTitleblockItems, 2);
     EXPECT_EQ(p.TitleBlockItems[2].text, "Site 7");
     EXPECT_EQ(stored("Owner Banner"), SettingValue("Keep Me"));
@@ -293,9 +295,9 @@ TEST_F(Preferences, SaveRoundsTheStoredIntegers) {
     auto& p = prefs();
     p.MinExcessCapacity = 1.5f;
     p.MaxExcessCapacity = 250.4f;
-    p.ViewOriginZ = 3270.6f;
-    p.InfoBoxFontItalic = true;
-    p.DrawingScale = 0.0125;
+    view().ViewOriginZ = 3270.6f;
+    printFonts().InfoBoxFontItalic = true;
+    view().DrawingScale = 0.0125;
     save_defaults();
     EXPECT_EQ(stored("Sorting Min"), SettingValue(2));
     EXPECT_EQ(stored("Sorting Max"), SettingValue(250));
@@ -306,8 +308,8 @@ TEST_F(Preferences, SaveRoundsTheStoredIntegers) {
     ResetPreferencesState();
     load_defaults();
     EXPECT_EQ(prefs().MinExcessCapacity, 2.0f);
-    EXPECT_DOUBLE_EQ(prefs().DrawingScale, static_cast<double>(0.0125f));
-    EXPECT_TRUE(prefs().InfoBoxFontItalic);
+    EXPECT_DOUBLE_EQ(view().DrawingScale, static_cast<double>(0.0125f));
+    EXPECT_TRUE(printFonts().InfoBoxFontItalic);
 }
 
 TEST_F(Preferences, QuickButtonSetting) {
