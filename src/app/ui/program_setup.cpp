@@ -1,8 +1,11 @@
 #include "app/ui/program_setup.h"
 
+#include "app/program_exit.h"
+#include "app/ui/frmMainMenu.h"
 #include "platform/folders.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
+#include "platform/qt/qt_number_locale.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -14,6 +17,8 @@ void InstallQtPlatform(QApplication& qapp) {
         SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     setSettingsStore(std::make_unique<QSettingsStore>());
     setDialogPort(std::make_unique<QtDialogPort>());
+    InstallQtNumberLocale();
+    SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
 }
 
 } // namespace veltrano

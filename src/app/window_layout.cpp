@@ -1,0 +1,58 @@
+#include "app/window_layout.h"
+
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+std::optional<TwipPoint> CenterOverCurrentFormPosition(std::optional<TwipPoint> currentForm,
+                                                       bool windowStateNormal, double width,
+                                                       double height, double designWidth,
+                                                       double designHeight, bool largeFonts) {
+    if (!currentForm) return TwipPoint{designWidth / 2 - width / 2, designHeight / 2 - height / 2};
+    if (!windowStateNormal) return std::nullopt;
+    // With large fonts the window's inner extents are the design size, so
+    // centring by them lands on the current window's corner.
+    if (largeFonts) return *currentForm;
+    return TwipPoint{currentForm->left + designWidth / 2 - width / 2,
+                     currentForm->top + designHeight / 2 - height / 2};
+}
+
+Result<TwipPoint> CenterInWorkAreaPosition(const PixelRect& workArea, double twipsPerPixelX,
+                                           double twipsPerPixelY, double width, double height) {
+    auto whole = [](double v) -> Result<std::int32_t> {
+        auto r = ToInt32(v);
+        if (!r) return AppError{errnum::Overflow, "Overflow: window position out of range"};
+        return *r;
+    };
+    auto workHeight = whole(twipsPerPixelY * (workArea.bottom - workArea.top));
+    auto workWidth = whole(twipsPerPixelX * (workArea.right - workArea.left));
+    auto workLeft = whole(twipsPerPixelX * workArea.left);
+    auto workTop = whole(twipsPerPixelY * workArea.top);
+    auto w = whole(width);
+    auto h = whole(height);
+    for (const auto* r : {&workHeight, &workWidth, &workLeft, &workTop, &w, &h})
+        if (!*r) return r->error();
+    // Whole-number division: the half twip of an odd difference is dropped.
+    std::int64_t left = static_cast<std::int64_t>(workLeft.value()) +
+                        (static_cast<std::int64_t>(workWidth.value()) - w.value()) / 2;
+    std::int64_t top = static_cast<std::int64_t>(workTop.value()) +
+                       (static_cast<std::int64_t>(workHeight.value()) - h.value()) / 2;
+    return TwipPoint{static_cast<double>(left), static_cast<double>(top)};
+}
+
+double WorkAreaHeightTwips(const PixelRect& workArea, double twipsPerPixelY) {
+    return twipsPerPixelY * (workArea.bottom - workArea.top);
+}
+
+Result<std::int16_t> DesignScreenWidthPixels(std::int32_t mainWindowWidthTwips,
+                                             double twipsPerPixelX) {
+    if (twipsPerPixelX <= 0)
+        return AppError{errnum::InvalidCall, "Invalid call: the screen reports no pixel size"};
+    auto r = ToInt16(mainWindowWidthTwips / twipsPerPixelX);
+    if (!r) return AppError{errnum::Overflow, "Overflow: design screen width out of range"};
+    return *r;
+}
+
+} // namespace veltrano

@@ -1,0 +1,55 @@
+#include "app/window_layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+
+TEST(WindowLayout, CenterOverCurrentForm) {
+    struct Case {
+        const char* name;
+        std::optional<TwipPoint> current;
+        bool normal;
+        double width, height;
+        bool largeFonts;
+        std::optional<TwipPoint> want;
+    };
+    const Case cases[] = {
+        {"no current window", std::nullopt, true, 4000, 3000, false, TwipPoint{2800, 2100}},
+        {"design-sized over current", TwipPoint{500, 300}, true, 9600, 7200, false,
+         TwipPoint{500, 300}},
+        {"small over current", TwipPoint{500, 300}, true, 4000, 3000, false, TwipPoint{3300, 2400}},
+        {"large fonts, any size", TwipPoint{500, 300}, true, 4000, 3000, true, TwipPoint{500, 300}},
+        {"half twips kept", TwipPoint{0, 0}, true, 4001, 3001, false, TwipPoint{2799.5, 2099.5}},
+        {"maximised stays", TwipPoint{500, 300}, false, 4000, 3000, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CenterOverCurrentFormPosition(c.current, c.normal, c.width, c.height, 9600, 7200,
+                                                c.largeFonts),
+                  c.want);
+    }
+}
+
+TEST(WindowLayout, CenterInWorkArea) {
+    PixelRect area{0, 0, 1024, 738};
+    auto p = CenterInWorkAreaPosition(area, 15, 15, 6000, 4500);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.value(), (TwipPoint{(15360 - 6000) / 2, (11070 - 4500) / 2}));
+    // An odd difference drops the half twip.
+    auto odd = CenterInWorkAreaPosition(area, 15, 15, 6001, 4501);
+    EXPECT_EQ(odd.value(), (TwipPoint{4679, 3284}));
+    // A window larger than the work area goes above and left of it.
+    auto big = CenterInWorkAreaPosition(PixelRect{10, 20, 110, 120}, 15, 15, 1501, 1501);
+    EXPECT_EQ(big.value(), (TwipPoint{150, 300}));
+    auto over = CenterInWorkAreaPosition(area, 15, 15, 1e12, 10);
+    EXPECT_FALSE(over.ok());
+}
+
+TEST(WindowLayout, WorkAreaHeightAndDesignWidth) {
+    EXPECT_DOUBLE_EQ(WorkAreaHeightTwips(PixelRect{0, 30, 1024, 768}, 15), 11070.0);
+    EXPECT_EQ(DesignScreenWidthPixels(12000, 15).value(), 800);
+    EXPECT_EQ(DesignScreenWidthPixels(12007, 15).value(), 800); // 800.47
+    EXPECT_EQ(DesignScreenWidthPixels(30, 12).value(), 2);      // 2.5 to even
+    EXPECT_EQ(DesignScreenWidthPixels(42, 12).value(), 4);      // 3.5 to even
+    EXPECT_FALSE(DesignScreenWidthPixels(2000000000, 1).ok());
+}
