@@ -5,6 +5,7 @@
 // for the current crane; the computations also run on a caller's copy.
 #include "geometry/crane_frames.h"
 #include "geometry/crane_points.h"
+#include "geometry/lattice_points.h"
 
 #include <array>
 #include <cstdint>
@@ -69,6 +70,14 @@ struct CraneModelState {
 
     // Copy of dimension entry 81: 1 when the crane carries the built-in part.
     float BuiltInPartOption = 0.0f;
+
+    // Named points, page tables and scalars of the lattice crane family.
+    LatticeCranePoints Lattice;
+    LatticeModelScalars LatticeScalars;
+    // False when the last set-up or kinematics could not pose the crane (bad
+    // drawing scale, missing or unusable dimensions): the points then belong
+    // to no crane and nothing may be drawn or measured from them.
+    bool GeometryValid = false;
 };
 
 CraneModelState& craneModel();

@@ -12,6 +12,9 @@ struct CranePose {
     float CranePositionZ = 0.0f;
     float LoadRadius = 0.0f; // slewing centre to hoist point, feet
     float TipHeight = 0.0f;  // boom tip above the crane base, feet
+    // Top of the hook's range above the ground, feet: the hoist sheave less the
+    // hook allowance, plus pedestal and matting.
+    float HookTopHeight = 0.0f;
 };
 
 CranePose& pose();

@@ -1,0 +1,158 @@
+#pragma once
+// The named points of the lattice crane family: model points written by a
+// type's set-up (each in the frame of its part, w = 1), page points written by
+// its kinematics, and the page tables of the three world chains. Every lattice
+// type writes the same part into the same record, so the part drawers, the
+// clearance tests and the printing read them without knowing the type. A
+// record a type does not write keeps what the last writer left in it.
+#include "geometry/matrix4.h"
+
+#include <array>
+#include <cstdint>
+
+namespace veltrano {
+
+// Vertices of the six-sided upper-works profile, in drawing order.
+enum UpperPrismVertex : int {
+    UpperPrismRearLow = 0,
+    UpperPrismFrontLow = 1,
+    UpperPrismFrontMid = 2,
+    UpperPrismFrontHigh = 3,
+    UpperPrismRearHigh = 4,
+    UpperPrismRearMid = 5,
+};
+
+// Slots of the upper-works world chain (moved by Swing, then Carrier).
+enum UpperWorksSlot : int {
+    UpperBoxFrontLowLeft = 1,
+    UpperBoxRearHighLeft = 2,
+    UpperBoxRearLowRight = 3,
+    UpperBoxFrontHighRight = 4,
+    BoomHoistAnchorCentre = 5,
+    TailBoxFrontLowLeft = 7,
+    TailBoxFrontHighRight = 8,
+    TailBoxRearLowRight = 9,
+    TailBoxRearHighLeft = 10,
+    CounterweightFrontFaceHighRight = 11,
+    CounterweightRearFaceLowRight = 12,
+    CounterweightRearFaceHighLeft = 13,
+    CounterweightFrontFaceLowLeft = 14,
+};
+
+// Slots of the boom world chain (Boom, Swing, Carrier).
+enum BoomSlot : int {
+    BoomChordTopLeftHead = 1,
+    BoomChordTopRightHead = 2,
+    BoomChordBottomLeftHead = 3,
+    BoomChordBottomRightHead = 4,
+    BoomChordTopLeftButt = 5,
+    BoomChordTopRightButt = 6,
+    BoomChordBottomLeftButt = 7,
+    BoomChordBottomRightButt = 8,
+    BoomHoistBlockCentre = 11,
+};
+
+// Slots of the boom-tip world chain (BoomTip, Boom, Swing, Carrier).
+enum BoomTipSlot : int {
+    JibChordTopLeftHead = 1,
+    JibChordTopRightHead = 2,
+    JibChordBottomLeftHead = 3,
+    JibChordBottomRightHead = 4,
+    JibChordTopLeftButt = 5,
+    JibChordTopRightButt = 6,
+    JibChordBottomLeftButt = 7,
+    JibChordBottomRightButt = 8,
+};
+
+// Slot 0 is unused so that slot n is element n; the family fills more slots
+// than type 126 does.
+inline constexpr std::size_t kUpperWorksChainSlots = 24;
+inline constexpr std::size_t kBoomChainSlots = 16;
+inline constexpr std::size_t kBoomTipChainSlots = 16;
+
+template <std::size_t N> struct PageTable {
+    std::array<float, N> X{};
+    std::array<float, N> Y{};
+    std::array<float, N> Z{};
+};
+
+struct LatticeCranePoints {
+    // ---- model points, upper-works frame
+    Point4 BoomFootPinLeft, BoomFootPinRight;
+    Point4 MastFootLeft, MastFootRight;
+    Point4 BoomHoistAnchorLeft, BoomHoistAnchorRight;
+    Point4 UpperNoseTopLeft, UpperNoseTopRight, UpperNoseBaseLeft, UpperNoseBaseRight;
+    Point4 CounterweightSideFrontLowRight, CounterweightSideRearHighRight;
+    Point4 CounterweightSideRearLowLeft, CounterweightSideFrontHighLeft;
+    std::array<Point4, 6> UpperPrismA{}; // face A, by UpperPrismVertex
+    std::array<Point4, 6> UpperPrismB{}; // face B
+    // ---- model points, boom frame
+    Point4 MastTopLeft, MastTopRight;
+    Point4 BoomHoistBlockLeft, BoomHoistBlockRight;
+    Point4 BoomHeadTopLeft, BoomHeadTopRight, BoomHeadBottomLeft, BoomHeadBottomRight;
+    Point4 BoomHeadJibPinLeft, BoomHeadJibPinRight;
+    Point4 BoomHeadSheaveOne, BoomHeadSheaveTwo;
+    Point4 JibBackstayAnchorLeft, JibBackstayAnchorRight;
+    // ---- model points, boom-tip frame
+    Point4 JibFootLeft, JibFootRight;
+    Point4 JibStrutTopLeft, JibStrutTopRight;
+    Point4 JibTipLeft, JibTipRight;
+    Point4 TipSheaveOne, TipSheaveTwo;
+    // ---- construction points of the set-up
+    Point4 BoomFootCentre, BoomTipCentre, JibStrutTopCentre, JibBackstayAnchorCentre, JibTipCentre;
+    // ---- world chains: model points by slot, and the crane position in
+    // drawing units (not moved by any frame)
+    Point4 BasePosition;
+    std::array<Point4, kUpperWorksChainSlots> UpperWorksChain{};
+    std::array<Point4, kBoomChainSlots> BoomChain{};
+    std::array<Point4, kBoomTipChainSlots> BoomTipChain{};
+
+    // ---- page points of the kinematics
+    std::array<Point4, 6> UpperPrismAPage{};
+    std::array<Point4, 6> UpperPrismBPage{};
+    Point4 MastFootLeftPage, MastFootRightPage, MastTopRightPage, MastTopLeftPage;
+    Point4 BoomHoistBlockLeftPage, BoomHoistBlockRightPage;
+    Point4 CounterweightSideFrontLowRightPage, CounterweightSideRearHighRightPage;
+    Point4 CounterweightSideRearLowLeftPage, CounterweightSideFrontHighLeftPage;
+    Point4 UpperNoseTopRightPage, UpperNoseBaseLeftPage, UpperNoseTopLeftPage,
+        UpperNoseBaseRightPage;
+    Point4 JibTipLeftPage, JibTipRightPage;
+    // Corners of the jib-head face the jib drawer joins to the jib chords.
+    Point4 JibTipLeftBottomPage, JibTipRightBottomPage, JibTipLeftTopPage, JibTipRightTopPage;
+    Point4 BoomHeadJibPinLeftPage, BoomHeadJibPinRightPage;
+    Point4 JibStrutTopLeftPage, JibStrutTopRightPage, JibFootLeftPage, JibFootRightPage;
+    Point4 BoomHeadTopLeftPage, BoomHeadTopRightPage, BoomHeadBottomLeftPage,
+        BoomHeadBottomRightPage;
+    Point4 BoomFootPinLeftPage, BoomFootPinRightPage;
+    Point4 JibBackstayAnchorLeftPage, JibBackstayAnchorRightPage;
+    Point4 BoomHoistAnchorLeftPage, BoomHoistAnchorRightPage;
+    Point4 TipSheaveOnePage, TipSheaveTwoPage, BoomHeadSheaveOnePage, BoomHeadSheaveTwoPage;
+    // Where a single hoist line leaves the second tip sheave and the second
+    // boom-head sheave, one sheave radius out along the boom's plan direction.
+    Point4 TipSheaveLinePoint, BoomSheaveLinePoint;
+
+    // The slewing centre on the page and the crawler plan boxes about it (not
+    // turned by the carrier heading): two opposite corners per box.
+    Point4 BasePositionPage;
+    Point4 CrawlerBoxOneA, CrawlerBoxOneB, CrawlerBoxTwoA, CrawlerBoxTwoB;
+    Point4 CrawlerBoxThreeA, CrawlerBoxThreeB, CrawlerBoxFourA, CrawlerBoxFourB;
+
+    // ---- page tables of the world chains and the crawler outline
+    PageTable<kUpperWorksChainSlots> UpperWorksPage;
+    PageTable<kBoomChainSlots> BoomPage;
+    PageTable<kBoomTipChainSlots> BoomTipPage;
+    PageTable<5> CrawlerPage;
+};
+
+// Scalars a lattice set-up derives from the dimensions for the shared readers.
+struct LatticeModelScalars {
+    float HookUnit = 0.0f;           // size unit of the hook drawing and allowance
+    float CrawlerLength = 0.0f;      // of each crawler
+    float CrawlerHeight = 0.0f;      // above the base
+    float CrawlerInnerOffset = 0.0f; // centreline to the inner edge of a crawler
+    float CrawlerTrackWidth = 0.0f;  // width of one crawler
+    float CrawlerOffset = 0.0f;      // crawler centre ahead of the slewing axis
+    std::int16_t CraneModelVariant = 0;
+};
+
+} // namespace veltrano

@@ -1,0 +1,14 @@
+#include "models/lattice126/model126.h"
+
+namespace veltrano {
+
+void RegisterCraneType126() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType126;
+    p.Setup = &BuildModel126;
+    p.Kinematics = &PoseModel126;
+    p.Draw = nullptr; // set once the type can draw
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano

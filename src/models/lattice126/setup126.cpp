@@ -1,0 +1,323 @@
+// Model set-up of crane type 126: dimension clamps and overrides, scaled
+// dimensions, boom-angle limits, the four base matrices, the derived scalars
+// and every model point of the lattice tables.
+#include "models/lattice126/model126.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+
+AppError Refused(int number, const std::string& what) {
+    return AppError{number, "The lattice crawler crane (type 126) cannot be posed: " + what};
+}
+
+// The entry count the vector really carries: its count element, but never
+// more than the elements that follow it.
+int AvailableEntries(const std::vector<float>& dv) {
+    if (dv.empty() || !Finite(dv[0]) || dv[0] < 1.0f) return 0;
+    const double count = std::floor(static_cast<double>(dv[0]) + 0.5);
+    const double present = static_cast<double>(dv.size() - 1);
+    return static_cast<int>(count < present ? count : present);
+}
+
+// Everything the set-up needs, checked before anything is written, so that a
+// crane that cannot be posed leaves no half-built model and no NaN behind.
+Status CheckInputs(const CraneTypeContext& c) {
+    if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
+        return Refused(errnum::InvalidCall, "its pose, lift values or model are missing.");
+    if (!Finite(c.DrawingScale) || !(c.DrawingScale > 0.0))
+        return Refused(errnum::DivisionByZero,
+                       "the drawing scale is " + std::to_string(c.DrawingScale) +
+                           " feet per drawing unit; it must be a number above 0.");
+    const CraneLiftValues& l = *c.Lift;
+    const bool luffingSheaves = l.LuffingJibLength > 0.0f && l.FixedJibLength == 0.0f;
+    const int needed = luffingSheaves ? 99 : kModel126LastEntry;
+    const std::vector<float>& dv = *c.DimensionVector;
+    const int available = AvailableEntries(dv);
+    if (available < needed)
+        return Refused(errnum::SubscriptOutOfRange,
+                       "its dimension list ends at entry " + std::to_string(available) +
+                           "; this crane type needs entries 1 to " + std::to_string(needed) +
+                           ". Check the crane file.");
+    for (int n = 1; n <= needed; ++n)
+        if (!Finite(dv[static_cast<std::size_t>(n)]))
+            return Refused(errnum::Overflow, "dimension entry " + std::to_string(n) +
+                                                 " of the crane file is not a number.");
+    const CranePose& p = *c.Pose;
+    const struct {
+        const char* name;
+        float value;
+    } values[] = {{"carrier angle", p.CarrierAngle},
+                  {"swing angle", p.SwingAngle},
+                  {"boom angle", p.BoomAngle},
+                  {"crane position X", p.CranePositionX},
+                  {"crane position Y", p.CranePositionY},
+                  {"crane position Z", p.CranePositionZ},
+                  {"boom length", l.BoomLength},
+                  {"fixed jib length", l.FixedJibLength},
+                  {"fixed jib offset", l.FixedJibOffset},
+                  {"luffing jib length", l.LuffingJibLength},
+                  {"crawler extension distance", l.CrawlerExtension},
+                  {"jib backstay length", l.JibBackstayLength},
+                  {"hook height", l.HookHeight},
+                  {"pedestal height", l.PedestalHeight},
+                  {"matting thickness", l.MattingThickness}};
+    for (const auto& v : values)
+        if (!Finite(v.value))
+            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
+    return Status{};
+}
+
+// Nearest whole number, halves to even; the previous value when out of range.
+std::int16_t RoundVariant(double v, std::int16_t previous) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) return previous;
+    return static_cast<std::int16_t>(r);
+}
+
+} // namespace
+
+Status BuildModel126(CraneTypeContext& c) {
+    if (Status ok = CheckInputs(c); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // Outline width and the two configuration overrides go into the vector
+    // itself before it is scaled, so the scaled vector carries them.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.CraneModelVariant = RoundVariant(static_cast<double>(S(68)) * DS, k.CraneModelVariant);
+    k.HookUnit = S(1);
+    k.CrawlerLength = S(2);
+    k.CrawlerHeight = S(3);
+    k.CrawlerInnerOffset = S(4);
+    k.CrawlerTrackWidth = S(5);
+    k.CrawlerOffset = S(13);
+    m.BuiltInPartOption = D(81);
+
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    const JibLengths jib{lift.FixedJibLength, lift.LuffingJibLength};
+    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const float pinDrop = m.BoomHeadOffset; // half height of the boom head
+    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
+    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
+
+    const float FJL = lift.FixedJibLength;
+    const float BL = lift.BoomLength;
+    const bool withJib = FJL != 0.0f;
+    if (!withJib) lift.FixedJibOffset = 0.0f;
+
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    const float blu = static_cast<float>(BL / DS); // boom length in drawing units
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu,
+                     withJib ? pinDrop + S(78) : S(78));
+
+    LatticeCranePoints& q = m.Lattice;
+    auto& up = q.UpperWorksChain;
+    auto& boom = q.BoomChain;
+    auto& tip = q.BoomTipChain;
+
+    // Jib group; without a jib its chords collapse onto the boom-tip point and
+    // the jib-only points keep what they held.
+    if (withJib) {
+        q.BoomHeadSheaveOne = P(static_cast<float>((BL + boomSheaves.Along1) / DS),
+                                static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
+        q.BoomHeadSheaveTwo = P(static_cast<float>((BL + boomSheaves.Along2) / DS),
+                                static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
+        q.JibTipCentre = P(static_cast<float>(FJL / DS), 0.0f, 0.0f);
+        q.JibTipLeft = P(q.JibTipCentre.x, 0.0f, S(67));
+        q.JibTipRight = P(q.JibTipCentre.x, 0.0f, -S(67));
+        const float head = q.JibTipCentre.x - S(26);
+        tip[JibChordTopLeftHead] = P(head, S(23), S(24));
+        tip[JibChordTopRightHead] = P(head, S(23), -S(24));
+        tip[JibChordBottomLeftHead] = P(head, -S(22), S(24));
+        tip[JibChordBottomRightHead] = P(head, -S(22), -S(24));
+        tip[JibChordTopLeftButt] = P(S(25), S(23), S(24));
+        tip[JibChordTopRightButt] = P(S(25), S(23), -S(24));
+        tip[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
+        tip[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
+    } else {
+        q.JibTipCentre = P(0.0f, 0.0f, 0.0f);
+        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
+            tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
+    }
+
+    // Boom head and chords.
+    q.BoomTipCentre = P(blu, 0.0f, 0.0f);
+    const float hx = q.BoomTipCentre.x;
+    q.BoomHeadTopLeft = P(hx, pinDrop - S(78), S(66));
+    q.BoomHeadTopRight = P(hx, pinDrop - S(78), -S(66));
+    q.BoomHeadBottomLeft = P(hx, -pinDrop - S(78), S(66));
+    q.BoomHeadBottomRight = P(hx, -pinDrop - S(78), -S(66));
+    const float pinY = q.BoomTipCentre.y - pinDrop - S(78);
+    q.BoomHeadJibPinLeft = P(hx, pinY, S(24));
+    q.BoomHeadJibPinRight = P(hx, pinY, -S(24));
+    const float chordHead = blu - S(21);
+    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
+    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
+    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
+    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
+    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
+    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
+    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
+    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+
+    // Jib strut and the backstay anchor on the boom.
+    if (!withJib) {
+        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
+        q.JibBackstayAnchorCentre = P(blu, 0.0f, 0.0f);
+    } else {
+        q.JibStrutTopCentre = P(0.0f, S(16), 0.0f);
+        float xA;
+        if (D(83) > 0.0f) {
+            xA = S(20);
+        } else if (FJL > BL * 0.25f) {
+            xA = static_cast<float>((BL - FJL) / DS);
+            if (xA < S(20))
+                xA = S(20);
+            else if (blu - S(21) < xA)
+                xA = blu - S(21);
+        } else {
+            xA = blu * 0.25f >= S(21) ? blu * 0.75f : blu - S(21);
+        }
+        q.JibBackstayAnchorCentre = P(xA, S(18), 0.0f);
+    }
+    const Point4 st = q.JibStrutTopCentre;
+    q.JibStrutTopLeft = P(st.x, st.y, S(24));
+    q.JibStrutTopRight = P(st.x, st.y, -S(24));
+    q.JibFootLeft = P(st.x, 0.0f, S(24));
+    q.JibFootRight = P(st.x, 0.0f, -S(24));
+    const Point4 an = q.JibBackstayAnchorCentre;
+    q.JibBackstayAnchorLeft = P(an.x, an.y, S(19));
+    q.JibBackstayAnchorRight = P(an.x, an.y, -S(19));
+
+    // Boom-hoist block: variant 331 carries it on the upper works.
+    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
+    const Point4 bh = boom[BoomHoistBlockCentre];
+    if (k.CraneModelVariant == 331) {
+        q.BoomHoistBlockLeft = P(1.05f * bh.x, 1.05f * bh.y, 0.0f);
+        q.BoomHoistBlockRight = P(bh.x, bh.y, 0.0f);
+    } else {
+        q.BoomHoistBlockLeft = P(bh.x, bh.y, 0.75f * S(46));
+        q.BoomHoistBlockRight = P(bh.x, bh.y, -0.75f * S(46));
+    }
+
+    q.BoomFootCentre = P(S(6), S(7), 0.0f);
+    q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, S(65));
+    q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -S(65));
+
+    // Upper frame box and its raised front.
+    up[UpperBoxFrontLowLeft] = P(S(33) - S(62), S(8), S(9));
+    up[UpperBoxRearHighLeft] = P(-S(10), S(11), S(9));
+    up[UpperBoxRearLowRight] = P(-S(10), S(8), -S(9));
+    up[UpperBoxFrontHighRight] = P(S(33) - S(62), S(11), -S(9));
+    q.UpperNoseTopLeft = P(S(33), S(11) + S(63), S(9));
+    q.UpperNoseTopRight = P(S(33), S(11) + S(63), -S(9));
+    q.UpperNoseBaseLeft = P(S(33) - S(64), S(11), S(9));
+    q.UpperNoseBaseRight = P(S(33) - S(64), S(11), -S(9));
+
+    // Boom-hoist anchors: variant 332 takes them to the counterweight top.
+    up[BoomHoistAnchorCentre] = P(-S(12), S(48) + S(49), 0.0f);
+    const Point4 ac = up[BoomHoistAnchorCentre];
+    if (k.CraneModelVariant == 332) {
+        q.BoomHoistAnchorLeft = P(ac.x, ac.y, 0.5f * S(46));
+        q.BoomHoistAnchorRight = P(ac.x, ac.y, -0.5f * S(46));
+    } else {
+        q.BoomHoistAnchorLeft = P(ac.x, S(8), S(46));
+        q.BoomHoistAnchorRight = P(ac.x, S(8), -S(46));
+    }
+
+    // Tail box; entry 82 insets one side, its sign choosing which.
+    const float cwFront = -(S(29) - S(30));
+    const float xT = S(80) != 0.0f ? -S(80) : cwFront;
+    const float zL = D(82) > 0.0f ? S(27) / 2.0f - S(82) : S(27) / 2.0f;
+    const float zR = D(82) < 0.0f ? -S(27) / 2.0f - S(82) : -S(27) / 2.0f;
+    up[TailBoxFrontLowLeft] = P(xT, S(28), zL);
+    up[TailBoxFrontHighRight] = P(xT, S(28) + S(32), zR);
+    up[TailBoxRearLowRight] = P(-S(47), S(28), zR);
+    up[TailBoxRearHighLeft] = P(-S(47), S(28) + S(32), zL);
+
+    // Counterweight.
+    const float cwLow = S(48), cwHigh = S(48) + S(49);
+    up[CounterweightFrontFaceHighRight] = P(cwFront, cwHigh, -S(31) + S(50));
+    up[CounterweightRearFaceLowRight] = P(-S(29), cwLow, -S(31) + S(52));
+    up[CounterweightRearFaceHighLeft] = P(-S(29), cwHigh, S(31) - S(52));
+    up[CounterweightFrontFaceLowLeft] = P(cwFront, cwLow, S(31) - S(50));
+    q.CounterweightSideFrontLowRight = P(cwFront - S(51), cwLow, -S(31));
+    q.CounterweightSideRearHighRight = P(-S(29) + S(53), cwHigh, -S(31));
+    q.CounterweightSideRearLowLeft = P(-S(29) + S(53), cwLow, S(31));
+    q.CounterweightSideFrontHighLeft = P(cwFront - S(51), cwHigh, S(31));
+
+    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
+                       static_cast<float>(pose.CranePositionY / DS),
+                       static_cast<float>(pose.CranePositionZ / DS));
+
+    // Upper-works prism: one profile extruded between faces A and B.
+    const float profileX[6] = {-S(37), S(38), S(39), S(40), -S(37), -S(37)};
+    const float profileY[6] = {S(43) + S(79), S(43), S(45), S(44), S(44), S(45)};
+    const float faceA = -S(41) - S(42), faceB = -S(41);
+    for (std::size_t v = 0; v < 6; ++v) {
+        q.UpperPrismA[v] = P(profileX[v], profileY[v], faceA);
+        q.UpperPrismB[v] = P(profileX[v], profileY[v], faceB);
+    }
+
+    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
+    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
+    q.MastTopLeft = P(1.05f * bh.x, 1.05f * bh.y, S(46));
+    q.MastTopRight = P(1.05f * bh.x, 1.05f * bh.y, -S(46));
+
+    q.TipSheaveOne = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
+                       static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
+    q.TipSheaveTwo = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
+                       static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,83 @@
+#pragma once
+// The crane-type dispatch: every crane type registers its model set-up, its
+// kinematics and its drawer under its type code, and the scene poses and draws
+// the current crane through ComputeCraneGeometry and DrawCraneByType without
+// knowing the type. The type procedures work on a CraneTypeContext, so the
+// same code poses the program's current crane and a caller's copy.
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/matrix4.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+class DrawingTarget;
+
+// What a crane-type model reads of the lift besides the pose and the view, and
+// the few values it writes back (marked).
+struct CraneLiftValues {
+    float BoomLength = 0.0f;       // feet
+    float FixedJibLength = 0.0f;   // feet, 0 = no fixed jib
+    float FixedJibOffset = 0.0f;   // degrees; the set-up clears it without a jib (written)
+    float LuffingJibLength = 0.0f; // feet, 0 = none
+    float BoomAngleMin = 0.0f;     // degrees; set from the crane's dimensions (written)
+    float BoomAngleMax = 0.0f;     // degrees (written)
+    bool BoomAngleSnapOff = false; // true: the boom angle is not held to its limits
+    // Configuration parameters of the current configuration.
+    float CrawlerExtension = 0.0f;    // E, feet; above 0 replaces the crawler inner offset
+    float JibBackstayLength = 0.0f;   // N, feet; above 0 replaces the jib strut height
+    std::int16_t BaseKind = 0;        // S: 1 pedestal, 2 tower, else matting
+    std::int16_t LiftOffMainBoom = 0; // X: 1 = the hook hangs from the boom head
+    std::int16_t HookBlock = 0;       // -1 block hook, else ball
+    float PedestalHeight = 0.0f;      // feet
+    float MattingThickness = 0.0f;    // feet
+    float HookHeight = 0.0f;          // feet; capped by the kinematics (written)
+};
+
+struct CraneTypeContext {
+    std::int16_t CraneTypeCode = 0;
+    std::vector<float>* DimensionVector = nullptr; // feet, element 0 = count (written)
+    double DrawingScale = 1.0 / 52.0;              // feet per drawing unit
+    PageOrigin Origin;                             // page position of the world origin
+    std::int16_t ViewMode = 1;                     // 1 elevation, else plan
+    std::int16_t JobsiteRotation = 0;              // degrees
+    CranePose* Pose = nullptr; // BoomAngle limited, LoadRadius, TipHeight written
+    CraneLiftValues* Lift = nullptr;
+    CraneModelState* Model = nullptr;
+    std::int32_t LatticeCraneColor = 0; // RGB colour of lattice cranes (0x00BBGGRR)
+    float LineWidthFactor = 1.0f;       // line-width factor of the target
+};
+
+using CraneModelProcedure = Status (*)(CraneTypeContext&);
+using CraneDrawProcedure = Status (*)(CraneTypeContext&, DrawingTarget&, bool printLike);
+
+struct CraneTypeProcedures {
+    std::int16_t CraneTypeCode = 0;
+    CraneModelProcedure Setup = nullptr;      // model set-up
+    CraneModelProcedure Kinematics = nullptr; // runs the set-up again first
+    CraneDrawProcedure Draw = nullptr;        // may be null while a type cannot draw yet
+};
+
+// Adds or replaces the procedures of a type code; false when the table is full
+// or the entry has no set-up or kinematics.
+bool RegisterCraneType(const CraneTypeProcedures& procedures);
+// The procedures of a type code, or null for a type with none. The built-in
+// crane types are registered on the first call.
+const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode);
+// Registers every crane type the program has a model for (defined with the
+// models).
+void RegisterBuiltInCraneTypes();
+
+// Poses the crane of the context: set-up, then kinematics of its type, with
+// the crane position and carrier heading turned by the job-site rotation while
+// they run and put back afterwards; adds the matting to TipHeight. A type code
+// with no model is an error and leaves the pose as it was.
+Status ComputeCraneGeometry(CraneTypeContext& context);
+// Draws the posed crane with the drawer of its type, with the position and
+// heading turned by the job-site rotation for the call.
+Status DrawCraneByType(CraneTypeContext& context, DrawingTarget& target, bool printLike);
+
+} // namespace veltrano

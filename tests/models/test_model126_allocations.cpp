@@ -1,0 +1,49 @@
+// The crane search and the load-radius search pose a crane for every
+// candidate, so set-up and kinematics must not touch the heap once the scaled
+// dimensions have their storage. Counts every allocation made while a pose is
+// computed.
+#include "models/crane126_fixture.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace veltrano {
+namespace {
+
+TEST(Model126Allocations, RepeatedPosesAllocateNothing) {
+    test::Crane126 c;
+    c.lift.FixedJibLength = 40;
+    c.lift.FixedJibOffset = 10;
+    c.lift.CrawlerExtension = 2;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+    const long before = g_allocations.load();
+    bool allOk = true;
+    for (int i = 0; i < 50; ++i) {
+        c.pose.SwingAngle = static_cast<float>(i * 7);
+        c.pose.BoomAngle = static_cast<float>(20 + i);
+        allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
+    }
+    const long after = g_allocations.load();
+    EXPECT_TRUE(allOk);
+    EXPECT_EQ(after - before, 0);
+}
+
+} // namespace
+} // namespace veltrano
