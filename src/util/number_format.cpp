@@ -215,32 +215,4 @@ Result<float> LocaleVal(std::string_view input) {
                     "Type mismatch: \"" + std::string(input) + "\" is not a number"};
 }
 
-double DisplayUnits(float value, int decimals) {
-    // A float times a power of ten up to 10^6 is exact in a double, so the
-    // fraction tested below is the exact one the text rounding sees.
-    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-    double scale = decimals >= 0 && decimals <= 6 ? kPowers[decimals] : std::pow(10.0, decimals);
-    double scaled = std::fabs(static_cast<double>(value) * scale);
-    double whole = std::floor(scaled);
-    if (scaled - whole >= 0.5) whole += 1.0;
-    if (whole == 0.0) return 0.0;
-    return value < 0 ? -whole : whole;
-}
-
-bool EqualAtDisplayPrecision(float a, float b) {
-    return DisplayUnits(a, 2) == DisplayUnits(b, 2) || DisplayUnits(a, 1) == DisplayUnits(b, 1);
-}
-
-bool GreaterAtDisplayPrecision(float a, float b) {
-    return DisplayUnits(a, 2) > DisplayUnits(b, 2) || DisplayUnits(a, 1) > DisplayUnits(b, 1);
-}
-
-bool LessAtDisplayPrecision(float a, float b) {
-    return DisplayUnits(b, 2) > DisplayUnits(a, 2) || DisplayUnits(b, 1) > DisplayUnits(a, 1);
-}
-
-bool IsGreater(float a, float b) {
-    return a > b;
-}
-
 } // namespace veltrano

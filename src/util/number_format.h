@@ -10,6 +10,8 @@
 // gets a leading minus unless it rounds to zero.
 #include "util/app_error.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,21 +47,42 @@ std::string GetDecimalSeparator();
 // dropped. A text that spells no number is a conversion failure.
 Result<float> LocaleVal(std::string_view text);
 
-// The value rounded as the display patterns round it: `value` times 10^decimals,
-// halves away from zero, as a whole number held in a double (exact for every
-// float; the patterns' texts are equal exactly when these are equal, and read
-// back in the same order).
-double DisplayUnits(float value, int decimals);
+// The value rounded as the display patterns round it: `value` times
+// 10^decimals (0 to 6), halves away from zero, as a whole number held in a
+// double. Exact for every float: a float times such a power of ten is exact in
+// a double, so the fraction tested is the one the text rounding sees. The
+// patterns' texts are equal exactly when these are equal, and read back in
+// the same order.
+inline double DisplayUnits(float value, int decimals) {
+    constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    double scaled = static_cast<double>(value) * kPowers[decimals];
+    double magnitude = scaled < 0 ? -scaled : scaled;
+    // Truncation through a 64-bit integer is exact below 2^63 and cheaper
+    // than floor; larger values are whole numbers already.
+    double whole =
+        magnitude < 9.0e18 ? static_cast<double>(static_cast<std::int64_t>(magnitude)) : magnitude;
+    if (magnitude - whole >= 0.5) whole += 1.0;
+    if (whole == 0.0) return 0.0;
+    return value < 0 ? -whole : whole;
+}
 
 // Comparisons at display precision. Each runs two stages and stops at the
 // first that answers true: two decimals ("##0.0#"), then one ("##0.0").
 // Computed from DisplayUnits, never through text, so they are cheap enough
 // for chart lookups and searches.
-bool EqualAtDisplayPrecision(float a, float b);
-bool GreaterAtDisplayPrecision(float a, float b);
+inline bool EqualAtDisplayPrecision(float a, float b) {
+    return DisplayUnits(a, 2) == DisplayUnits(b, 2) || DisplayUnits(a, 1) == DisplayUnits(b, 1);
+}
+inline bool GreaterAtDisplayPrecision(float a, float b) {
+    return DisplayUnits(a, 2) > DisplayUnits(b, 2) || DisplayUnits(a, 1) > DisplayUnits(b, 1);
+}
 // The first value lies below the second at display precision.
-bool LessAtDisplayPrecision(float a, float b);
+inline bool LessAtDisplayPrecision(float a, float b) {
+    return DisplayUnits(b, 2) > DisplayUnits(a, 2) || DisplayUnits(b, 1) > DisplayUnits(a, 1);
+}
 // Plain a > b.
-bool IsGreater(float a, float b);
+inline bool IsGreater(float a, float b) {
+    return a > b;
+}
 
 } // namespace veltrano
