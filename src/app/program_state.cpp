@@ -6,6 +6,7 @@
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
+#include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_model_state.h"
@@ -46,6 +47,7 @@ void ResetAllProgramState() {
     ResetSceneState();
     ResetNumberLocale();
     ResetSortArray();
+    ResetCapacityState();
 }
 
 } // namespace veltrano

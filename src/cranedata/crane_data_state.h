@@ -1,45 +1,119 @@
 #pragma once
 // The crane data folder and the current crane configuration: the values every
-// other area reads. Written only by the crane data area.
+// other area reads. Written only by the crane data area (and the windows that
+// choose a configuration or a lift value).
+#include "cranedata/companion_files.h"
+#include "cranedata/config_code.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace veltrano {
 
-// One configuration file of the data folder's crane list.
+// One configuration of the data folder's configuration list.
 struct CraneListEntry {
-    std::string ConfigFile; // file name of the crane configuration (".cfg")
-    bool HasLstFile = false;
-    bool HasWzdFile = false;
+    std::string ConfigFile;      // file name of the crane configuration (".cfg")
+    bool UsesChartIndex = false; // the ".lst" chart index is used
+    bool HasWizardFile = false;  // a ".wzd" companion exists
+    bool HasChartIndex = false;  // a ".lst" companion exists
 };
 
 struct CraneDataState {
-    std::string DataDir;          // the crane data folder
+    std::string DataDir;          // the crane data folder, no trailing separator
     std::string CurrentCraneFile; // the current configuration file
     std::string CurrentChartFile; // the current load chart
+    std::string CurrentCraneDescription;
+
+    // ---- the current configuration, as its file gives it
+    std::string CraneTitle;
+    std::string RawCraneSubtitle;
+    std::string CraneSubtitle; // "Standard" when the stored subtitle is blank
     std::int16_t CraneTypeCode = 0;
+    // Each list keeps its count in element 0 and the values at 1..n.
+    std::vector<float> BoomLengthList{0.0f};
+    std::vector<float> JibLengthList{0.0f};
+    std::vector<float> JibOffsetList{0.0f};
+    std::vector<float> LuffingJibLengthList{0.0f};
+    std::vector<float> LuffingJibAngleList{0.0f};
+    std::vector<float> BoomAngleList{0.0f};
+    std::vector<float> TowerLengthList{0.0f};
+    std::vector<float> ExtraConfigList{0.0f};
     // Numbered dimensions of the current crane in feet; element 0 holds the count.
     std::vector<float> DimensionVector{0.0f};
-    bool CraneListEnabled = false;
-    std::vector<CraneListEntry> CraneList;
-    int CurrentCraneIndex = 0;
+    float MinBoomLength = 0, MaxBoomLength = 0;
+    float BoomAngleMin = 0, BoomAngleMax = 0;
+    float LuffingOffsetMin = 0, LuffingOffsetMax = 0;
+    bool CraneFileFound = false;
+    // The hook size chosen in the lift view; above 0 it replaces the hook
+    // dimension of every configuration loaded.
+    float HookRadiusOverride = 0;
+
+    // ---- lift values of the current crane (feet, degrees)
+    float BoomLength = 0;
+    float FixedJibLength = 0;
+    float FixedJibOffset = 0;
+    float LuffingJibLength = 0;
+    float LuffingOffset = 0;
+    float HookHeight = 0;
+
+    // ---- configuration codes
+    ConfigurationValues ConfigurationParameters; // of the current configuration
+    ConfigurationValues ChartParameters;         // of a chart being examined
+
+    // ---- the selected chart
+    std::vector<float> ChartBoomLengths{0.0f}; // element 0 = 0, then ascending
+    std::vector<float> ChartBoomAngles{0.0f};
+    std::string ChartDisplayName;
+    std::string WorkingArea;
+    std::string LoadedChartName;
+    std::string PreviousChartName;
+    bool ChartWarningPending = false;
+    float ChartHeelDistance = 0, ChartHeelHeight = 0;
+    std::vector<std::string> DataFileList{std::string()};
+
+    // ---- data folder lists
+    std::vector<std::string> CraneListFiles{std::string(), std::string()}; // 1..n
+    std::vector<std::string> CraneListDescriptions{std::string(), std::string()};
+    std::vector<std::string> CraneListFolders{std::string(), std::string()};
+    bool CraneListReady = false;  // set by the start-up before the first build
+    bool IgnoreDataFiles = false; // "&Ignore Data If Data Exists"
+    std::vector<CraneListEntry> CraneList{CraneListEntry{}}; // 1..n; element 0 empty
+    int CurrentCraneListIndex = 0;
+    std::vector<std::string> ChartFileList{std::string()}; // 1..ChartFileCount
+    int ChartFileCount = 0;
+
+    // ---- companion data
+    std::vector<AuxPicture> AuxPictures{AuxPicture{}}; // 1..n
+    std::vector<TelescopingRow> TelescopingRows{TelescopingRow{}};
+    std::vector<BoomComponent> BoomComponents{BoomComponent{}};
+    std::vector<BoomLocation> BoomLocations;
+    std::array<std::int16_t, 6> SectionPercents{};
+    std::array<std::int16_t, 5> SectionMovingFlags{};
+    float TelescopingUpperBoomLength = 0, TelescopingLowerBoomLength = 0;
+    std::string LastComponentFile;
+    std::int16_t TeleSectionCount = 0;
 };
 
 CraneDataState& craneData();
 void ResetCraneDataState();
 
 // Builds CraneList from the data folder's configuration list; does nothing
-// while CraneListEnabled is false.
+// while CraneListReady is false.
 void BuildCraneList();
-// Sets CurrentCraneIndex to the entry of CurrentCraneFile (0 when absent).
+// Sets CurrentCraneListIndex to the last entry equal to CurrentCraneFile
+// (case ignored); 0 when absent or CurrentCraneFile is empty.
 void FindCurrentCraneIndex();
+// The first entry equal to the name (case ignored); 0 when none or empty.
+int IndexInCraneList(const std::string& configFile);
 // True when the current chart is kept inside the crane file (no ".bin" in its name).
 bool IsNonBinChart();
 // The part of `text` before the first `part`, found without regard to case;
 // empty when `part` does not occur.
 std::string TextBefore(const std::string& text, const std::string& part);
-// Rebuilds the per-crane chart lists when "master.lst" is missing.
+// Writes the per-configuration chart indexes (".lst") and "master.lst" when
+// "master.lst" is missing.
 void RebuildCraneIndex();
 
 } // namespace veltrano

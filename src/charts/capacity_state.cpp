@@ -1,0 +1,32 @@
+#include "charts/capacity_state.h"
+
+#include "cranedata/crane_data_state.h"
+
+namespace veltrano {
+
+static CapacityState g_capacity;
+
+CapacityState& capacityState() { return g_capacity; }
+void ResetCapacityState() { g_capacity = CapacityState{}; }
+
+void RestoreAttachedJib() {
+    if (!g_capacity.AttachedJibOn) return;
+    auto& cd = craneData();
+    cd.FixedJibLength = g_capacity.AttachedJibValues[0];
+    cd.FixedJibOffset = g_capacity.AttachedJibValues[1];
+    cd.ConfigurationParameters.A = g_capacity.AttachedJibValues[2];
+    cd.ConfigurationParameters.T = g_capacity.AttachedJibValues[3];
+    cd.ConfigurationParameters.X = 1;
+}
+
+void SuspendAttachedJib() {
+    if (!g_capacity.AttachedJibOn) return;
+    auto& cd = craneData();
+    cd.ConfigurationParameters.X = 0;
+    cd.FixedJibLength = 0;
+    cd.FixedJibOffset = 0;
+    cd.ConfigurationParameters.A = 0;
+    cd.ConfigurationParameters.T = 0;
+}
+
+} // namespace veltrano

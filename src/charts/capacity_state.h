@@ -1,0 +1,32 @@
+#pragma once
+// Capacity-strip values that the crane data's chart lookups read and write,
+// and the attached jib that the capacity check switches off and on. The
+// capacity check itself lives beside these.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct CapacityState {
+    std::int16_t CapacityChartRow = 0;
+    std::string DataColumnLetter;      // "a".."m"
+    std::string LockedDataColumn;      // "a".."m", "z" or "-"
+    std::int32_t DataColumnValue = 0;  // the column value rows are matched with
+    std::int16_t CapacityWindowOpen = 0;
+    // An attached jib: its saved length, offset, value A and value T.
+    bool AttachedJibOn = false;
+    std::array<float, 4> AttachedJibValues{};
+};
+
+CapacityState& capacityState();
+void ResetCapacityState();
+
+// While an attached jib is on: fixed jib length and offset and values A and T
+// of the current configuration come from the saved values, and value X is 1.
+void RestoreAttachedJib();
+// While an attached jib is on: value X, the fixed jib length and offset and
+// values A and T become 0.
+void SuspendAttachedJib();
+
+} // namespace veltrano

@@ -1,0 +1,64 @@
+#pragma once
+// Little-endian reading and writing of the crane data files' binary fields:
+// 16-bit signed integers, 4-byte IEEE floats and text fields (a 16-bit signed
+// length followed by that many Windows-1252 bytes). The reader never reads past
+// the end of its bytes: a short or malformed field is an error naming the file
+// and the field.
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+class ByteReader {
+public:
+    // `fileName` names the file in error messages.
+    ByteReader(std::string_view bytes, std::string fileName)
+        : bytes_(bytes), fileName_(std::move(fileName)) {}
+
+    bool readInt16(std::int16_t& out, const char* what);
+    bool readInt32(std::int32_t& out, const char* what);
+    bool readFloat(float& out, const char* what);
+    // A text field; the bytes become UTF-8. A negative length is read as an
+    // empty text, as the files' own tools wrote it.
+    bool readText(std::string& out, const char* what);
+    // `count` raw bytes as text (Windows-1252 to UTF-8).
+    bool readChars(std::size_t count, std::string& out, const char* what);
+
+    bool failed() const { return failed_; }
+    const AppError& error() const { return error_; }
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+    const std::string& fileName() const { return fileName_; }
+    // Marks the read as failed with a message about the file's content.
+    bool fail(const std::string& what);
+
+private:
+    bool need(std::size_t n, const char* what);
+
+    std::string_view bytes_;
+    std::string fileName_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+    AppError error_;
+};
+
+class ByteWriter {
+public:
+    void writeInt16(std::int16_t v);
+    void writeInt32(std::int32_t v);
+    void writeFloat(float v);
+    // UTF-8 text as Windows-1252 bytes behind a 16-bit length; longer texts
+    // are cut at 32,767 bytes.
+    void writeText(std::string_view text);
+    void writeChars(std::string_view text);
+    const std::string& bytes() const { return out_; }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+} // namespace veltrano

@@ -1,0 +1,93 @@
+#include "cranedata/chart_file.h"
+
+#include "cranedata/binary_io.h"
+#include "platform/text_file.h"
+
+namespace veltrano {
+
+namespace {
+
+bool ReadHeader(ByteReader& in, ChartHeader& h) {
+    if (!in.readText(h.Description, "chart description") ||
+        !in.readText(h.WorkingArea, "working area") ||
+        !in.readText(h.ConfigFile, "configuration file name") ||
+        !in.readInt16(h.CodeLength, "configuration code length"))
+        return false;
+    if (h.CodeLength > 0)
+        return in.readChars(static_cast<std::size_t>(h.CodeLength), h.ConfigCode,
+                            "configuration code");
+    return in.readFloat(h.TransitionValue, "transition value");
+}
+
+} // namespace
+
+Result<ChartHeader> ParseChartHeader(std::string_view bytes, const std::string& fileName) {
+    ByteReader in(bytes, fileName);
+    ChartHeader h;
+    if (!ReadHeader(in, h)) return in.error();
+    return h;
+}
+
+Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName) {
+    ByteReader in(bytes, fileName);
+    ChartHeader h;
+    ChartFile c;
+    std::int16_t n = 0;
+    if (!ReadHeader(in, h) || !in.readFloat(c.HeelDistance, "heel distance") ||
+        !in.readFloat(c.HeelHeight, "heel height") || !in.readInt16(n, "row count"))
+        return in.error();
+    if (n < 0) {
+        in.fail("the row count is negative");
+        return in.error();
+    }
+    if (in.remaining() < static_cast<std::size_t>(n) * 28) {
+        in.fail("it holds fewer chart rows than its row count (" + std::to_string(n) + ")");
+        return in.error();
+    }
+    c.Description = std::move(h.Description);
+    c.WorkingArea = std::move(h.WorkingArea);
+    c.ConfigFile = std::move(h.ConfigFile);
+    c.CodeLength = h.CodeLength;
+    c.ConfigCode = std::move(h.ConfigCode);
+    c.TransitionValue = h.TransitionValue;
+    c.Rows.resize(static_cast<std::size_t>(n));
+    for (auto& r : c.Rows) {
+        in.readFloat(r.BoomLength, "chart row") && in.readFloat(r.Radius, "chart row") &&
+            in.readFloat(r.BoomAngle, "chart row") && in.readFloat(r.JibLength, "chart row") &&
+            in.readFloat(r.JibOffset, "chart row") && in.readFloat(r.Capacity, "chart row") &&
+            in.readFloat(r.DataColumn, "chart row");
+    }
+    if (in.failed()) return in.error();
+    return c;
+}
+
+std::string WriteChart(const ChartFile& c) {
+    ByteWriter out;
+    out.writeText(c.Description);
+    out.writeText(c.WorkingArea);
+    out.writeText(c.ConfigFile);
+    std::string code = Utf8ToWindows1252(c.ConfigCode);
+    if (code.size() > 32767) code.resize(32767);
+    if (!code.empty()) {
+        out.writeInt16(static_cast<std::int16_t>(code.size()));
+        out.writeChars(c.ConfigCode);
+    } else {
+        out.writeInt16(c.CodeLength > 0 ? 0 : c.CodeLength);
+        out.writeFloat(c.TransitionValue);
+    }
+    out.writeFloat(c.HeelDistance);
+    out.writeFloat(c.HeelHeight);
+    out.writeInt16(static_cast<std::int16_t>(c.Rows.size()));
+    for (const auto& r : c.Rows) {
+        out.writeFloat(r.BoomLength);
+        out.writeFloat(r.Radius);
+        out.writeFloat(r.BoomAngle);
+        out.writeFloat(r.JibLength);
+        out.writeFloat(r.JibOffset);
+        out.writeFloat(r.Capacity);
+        out.writeFloat(r.DataColumn);
+    }
+    return out.take();
+}
+
+} // namespace veltrano

@@ -1,0 +1,215 @@
+#include "cranedata/chart_loader.h"
+
+#include "cranedata/chart_file.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/dimension_patches.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+
+#include <algorithm>
+
+namespace veltrano {
+
+std::string TranslateChartHeader(const std::string& header, const std::string&) {
+    // Chart headers are shown as the data gives them until a language supplies
+    // chart-header translations.
+    return header;
+}
+
+namespace {
+void AppendDistinct(std::vector<float>& list, float value) {
+    // Element 0 takes part in the search, so a 0 is never added.
+    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+void SortFromOne(std::vector<float>& list) {
+    if (list.size() > 2) std::sort(list.begin() + 1, list.end());
+}
+} // namespace
+
+void ForgetLoadedChart() { craneData().LoadedChartName.clear(); }
+
+void LoadChartFile(const std::string& name, bool keepOrientation) {
+    auto& cd = craneData();
+    auto& p = pose();
+    if (name.empty()) {
+        const auto& list = cd.CraneList;
+        const int k = cd.CurrentCraneListIndex;
+        const bool usesIndex = k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
+        if (!usesIndex) {
+            LoadListsFromConfiguration(cd.CurrentCraneFile);
+            return;
+        }
+    }
+    if (name == cd.LoadedChartName) return;
+
+    std::vector<float> lengths{0.0f}, angles{0.0f};
+    float smallestAngle = 100, largestAngle = -10;
+    const std::string previous = cd.LoadedChartName;
+    cd.ChartBoomLengths = lengths;
+    cd.ChartBoomAngles = angles;
+    cd.PreviousChartName = previous;
+    cd.LoadedChartName = name;
+    if (!DataFileExists(name)) return;
+
+    auto parsed = CachedChart(name);
+    if (!parsed) {
+        // A chart that cannot be read is not the loaded one: the next call
+        // tries again, and nothing evaluates rows that were never read.
+        cd.LoadedChartName.clear();
+        ShowDataMessage(UnreadableConfigFileMessage(name), parsed.error().description);
+        return;
+    }
+    const ChartFile& chart = **parsed;
+    cd.WorkingArea = chart.WorkingArea;
+    cd.ChartDisplayName = chart.Description + " - " + TranslateChartHeader(cd.WorkingArea, {});
+    cd.ChartWarningPending = true;
+    cd.ChartHeelDistance = chart.HeelDistance;
+    cd.ChartHeelHeight = chart.HeelHeight;
+    auto& params = cd.ConfigurationParameters;
+    if (chart.CodeLength > 0) {
+        if (Status st = ParseConfigurationCode(chart.ConfigCode, params); !st) {
+            cd.LoadedChartName.clear();
+            ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
+            return;
+        }
+        ClampLuffingJibAngle();
+        StoreDimension104(params.W);
+        StoreDimension105(params.Y);
+        StoreDimension16(params.N);
+        StoreCornerValues(true);
+        if (params.E > 0)
+            StoreDimension4(params.E);
+        else
+            (void)LoadCraneFile();
+        if (!keepOrientation) OrientCraneForChart();
+        if (params.J > 0) {
+            cd.FixedJibLength = params.J;
+            cd.FixedJibOffset = params.F;
+        }
+    } else {
+        params.T = chart.TransitionValue;
+    }
+
+    const bool angleChart = params.U == 0 && params.X == 0 && params.L != 0;
+    bool wrongAngleShown = false;
+    for (const ChartRow& row : chart.Rows) {
+        AppendDistinct(lengths, row.BoomLength);
+        if (params.X == 1) cd.LuffingOffset = row.JibOffset;
+        if (angleChart) {
+            if (row.BoomAngle == 0 && !wrongAngleShown) {
+                // Once per chart: a damaged chart must not bury the user in boxes.
+                ShowDataMessage(WrongBoomAngleMessage());
+                wrongAngleShown = true;
+            }
+            AppendDistinct(angles, row.BoomAngle);
+        }
+        if (row.BoomAngle != 0) {
+            smallestAngle = std::min(smallestAngle, row.BoomAngle);
+            largestAngle = std::max(largestAngle, row.BoomAngle);
+        }
+    }
+    SortFromOne(angles);
+    SortFromOne(lengths);
+    cd.ChartBoomLengths = std::move(lengths);
+    cd.ChartBoomAngles = std::move(angles);
+    if (smallestAngle != 100 && smallestAngle > cd.BoomAngleMin) cd.BoomAngleMin = smallestAngle;
+    if (largestAngle != -10 && largestAngle < cd.BoomAngleMax) cd.BoomAngleMax = largestAngle;
+    if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = cd.BoomAngleMax;
+    if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = cd.BoomAngleMin;
+}
+
+std::string ReadChartTitle(const std::string& name) {
+    auto& cd = craneData();
+    if (name.empty()) {
+        cd.WorkingArea.clear();
+        return cd.CurrentCraneDescription;
+    }
+    if (!DataFileExists(name)) return cd.CurrentCraneDescription;
+    auto bytes = ReadDataFileBytes(name);
+    Result<ChartHeader> header =
+        bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
+    if (!header) {
+        ShowDataMessage(UnreadableConfigFileMessage(name), header.error().description);
+        return cd.CurrentCraneDescription;
+    }
+    cd.WorkingArea = header->WorkingArea;
+    if (header->CodeLength > 0) {
+        if (Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters); !st)
+            ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
+    }
+    return TranslateChartHeader(header->Description + " - " + header->WorkingArea, {});
+}
+
+namespace {
+Result<ChartHeader> ReadHeader(const std::string& name) {
+    auto bytes = ReadDataFileBytes(name);
+    if (!bytes) return bytes.error();
+    return ParseChartHeader(*bytes, name);
+}
+} // namespace
+
+std::string ReadChartConfigName(const std::string& name) {
+    auto header = ReadHeader(name);
+    if (!header) {
+        ShowDataMessage(UnreadableConfigFileMessage(name), header.error().description);
+        return {};
+    }
+    return header->ConfigFile;
+}
+
+std::string ReadChartConfigCode() {
+    const std::string name = craneData().CurrentChartFile;
+    auto header = ReadHeader(name);
+    if (!header) {
+        ShowDataMessage(InvalidCraneFileMessage(name), header.error().description);
+        return {};
+    }
+    return header->CodeLength > 0 ? header->ConfigCode : std::string();
+}
+
+void ListDataFiles(const std::string& pattern) {
+    auto& list = craneData().DataFileList;
+    list = MatchDataFiles(pattern);
+    list.emplace_back();
+}
+
+void LoadListsFromConfiguration(const std::string&) {
+    auto& cd = craneData();
+    auto& p = pose();
+    cd.ChartBoomLengths.assign(1, 0.0f);
+    cd.ChartBoomAngles.assign(1, 0.0f);
+    for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k) {
+        const float v = cd.BoomLengthList[k];
+        cd.ChartBoomLengths.push_back(v);
+        if (v < cd.MinBoomLength) cd.MinBoomLength = v;
+        if (v > cd.MaxBoomLength) cd.MaxBoomLength = v;
+    }
+    const auto& params = cd.ConfigurationParameters;
+    if (params.U == 0 && params.X == 0 && params.L != 0) {
+        float smallest = 100, largest = -10;
+        for (std::size_t k = 1; k < cd.BoomAngleList.size(); ++k) {
+            const float a = cd.BoomAngleList[k];
+            cd.ChartBoomAngles.push_back(a);
+            if (a != 0) {
+                smallest = std::min(smallest, a);
+                largest = std::max(largest, a);
+            }
+        }
+        if (smallest != 100 && smallest > cd.BoomAngleMin) cd.BoomAngleMin = smallest;
+        if (largest != -10 && largest < cd.BoomAngleMax) cd.BoomAngleMax = largest;
+    }
+    if (params.X == 1) {
+        if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = 75;
+        if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = 75;
+    }
+    if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = cd.BoomAngleMax;
+    if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = cd.BoomAngleMin;
+}
+
+} // namespace veltrano

@@ -1,0 +1,144 @@
+#include "cranedata/companion_loaders.h"
+
+#include "charts/capacity_state.h"
+#include "cranedata/companion_files.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "platform/text_file.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+std::string CompanionName(const std::string& configFile, const std::string& extension) {
+    return TextBefore(configFile, ".cfg") + extension;
+}
+
+bool HasAuxFile() { return DataFileExists(CompanionName(craneData().CurrentCraneFile, ".aux")); }
+bool HasCcgFile(const std::string& f) { return DataFileExists(CompanionName(f, ".ccg")); }
+bool HasJibFile(const std::string& f) { return DataFileExists(CompanionName(f, ".jib")); }
+bool HasListFile(const std::string& f, bool) { return DataFileExists(CompanionName(f, ".lst")); }
+bool HasPdfFile(const std::string& f) { return DataFileExists(CompanionName(f, ".pdf")); }
+
+namespace {
+std::string OptionName(const std::string& extension) {
+    const auto& cd = craneData();
+    std::string name = TextBefore(cd.CurrentCraneFile, ".cfg");
+    const float g = cd.ConfigurationParameters.G;
+    if (g != 0) name += "_" + FormatShortest(g);
+    return name + extension;
+}
+} // namespace
+
+std::string BciFileName() { return OptionName(".bci"); }
+std::string BcmFileName() { return OptionName(".bcm"); }
+
+bool HasLocFile() { return DataFileExists(TextBefore(BcmFileName(), ".bcm") + ".loc"); }
+
+Status LoadAuxPictures() {
+    auto& cd = craneData();
+    cd.AuxPictures.assign(1, AuxPicture{});
+    const std::string name = CompanionName(cd.CurrentCraneFile, ".aux");
+    auto path = DataFilePath(name);
+    if (!path) return {};
+    auto text = ReadTextFile(*path);
+    if (!text) return text.error();
+    auto parsed = ParseAuxPictures(std::move(text).value(), name);
+    if (!parsed) return parsed.error();
+    for (AuxPicture p : parsed->Pictures) {
+        // Pictures are looked for in the data folder only.
+        auto picture = DataRelativePath(p.PictureFile);
+        if (!picture)
+            return AppError{errnum::FileNotFound, "The picture " + p.PictureFile + " named in " +
+                                                      name + " is not in the crane data folder."};
+        p.PicturePath = picture->string();
+        cd.AuxPictures.push_back(std::move(p));
+    }
+    return {};
+}
+
+float LoadTelescopingIndex() {
+    auto& cd = craneData();
+    cd.TelescopingRows.assign(1, TelescopingRow{});
+    const std::string name = BciFileName();
+    if (auto path = DataFilePath(name)) {
+        auto text = ReadTextFile(*path);
+        if (!text) return cd.BoomLength;
+        auto rows = ParseTelescopingIndex(std::move(text).value(), name);
+        if (!rows) return cd.BoomLength;
+        if (!rows->empty()) cd.TelescopingRows = std::move(rows).value();
+    }
+    const std::int32_t key = capacityState().DataColumnValue;
+    TelescopingRow lower, upper;
+    bool found = false;
+    for (std::size_t k = 0; k < cd.TelescopingRows.size(); ++k) {
+        if (cd.TelescopingRows[k].Key != key) continue;
+        // The row of the same key right after it is the upper one; without
+        // it there is no pair and the boom length stands as it is.
+        if (k + 1 >= cd.TelescopingRows.size() || cd.TelescopingRows[k + 1].Key != key)
+            return cd.BoomLength;
+        lower = cd.TelescopingRows[k];
+        upper = cd.TelescopingRows[k + 1];
+        found = true;
+        break;
+    }
+    (void)found; // no row of the key: both rows stay all zero
+    if (cd.TeleSectionCount <= 0) return cd.BoomLength;
+    const float step = (cd.MaxBoomLength - cd.MinBoomLength) / cd.TeleSectionCount;
+    int moving = 0;
+    for (int s = 0; s < 5; ++s)
+        if (lower.Sections[s] != upper.Sections[s]) ++moving;
+    std::array<std::int16_t, 5> percents{};
+    std::array<std::int16_t, 5> flags{};
+    for (int s = 0; s < 5; ++s) {
+        if (lower.Sections[s] != upper.Sections[s]) {
+            if (step == 0) return cd.BoomLength;
+            double v = static_cast<double>(cd.BoomLength - lower.BoomLength) / moving / step * 100.0;
+            auto p = ToInt16(v);
+            if (!p) return cd.BoomLength;
+            percents[s] = *p;
+            flags[s] = 1;
+        } else {
+            percents[s] = lower.Sections[s];
+        }
+    }
+    for (int s = 0; s < 5; ++s) {
+        cd.SectionPercents[s] = percents[s];
+        cd.SectionMovingFlags[s] = flags[s];
+    }
+    cd.TelescopingUpperBoomLength = upper.BoomLength;
+    cd.TelescopingLowerBoomLength = lower.BoomLength;
+    return upper.BoomLength;
+}
+
+void LoadBoomComponentLists(const std::string& componentFile) {
+    auto& cd = craneData();
+    if (componentFile == cd.LastComponentFile && cd.LoadedChartName == cd.PreviousChartName) return;
+    cd.BoomComponents.assign(1, BoomComponent{});
+    cd.LastComponentFile = componentFile;
+    cd.PreviousChartName = cd.LoadedChartName;
+    auto fail = [&](const AppError& e) {
+        ShowDataMessage(UnreadableConfigFileMessage(componentFile), e.description);
+    };
+    if (auto path = DataFilePath(componentFile)) {
+        auto text = ReadTextFile(*path);
+        if (!text) return fail(text.error());
+        std::vector<BoomComponent> records;
+        Status st = ParseBoomComponents(std::move(text).value(), componentFile, records);
+        if (!records.empty()) cd.BoomComponents = std::move(records);
+        if (!st) return fail(st.error());
+    }
+    const std::string locName = TextBefore(componentFile, ".bcm") + ".loc";
+    if (auto path = DataFilePath(locName)) {
+        auto text = ReadTextFile(*path);
+        if (!text) return fail(text.error());
+        std::vector<BoomLocation> records;
+        Status st = ParseBoomLocations(std::move(text).value(), locName, records);
+        cd.BoomLocations = std::move(records);
+        if (!st) return fail(st.error());
+    }
+}
+
+} // namespace veltrano

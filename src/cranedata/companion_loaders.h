@@ -1,0 +1,38 @@
+#pragma once
+// A configuration's companion files: their names, presence tests and the
+// loaders that fill the current-crane values from them.
+#include "util/app_error.h"
+
+#include <string>
+
+namespace veltrano {
+
+// The companion of a configuration: its name before ".cfg" (case ignored)
+// followed by the extension given.
+std::string CompanionName(const std::string& configFile, const std::string& extension);
+
+bool HasAuxFile(); // of CurrentCraneFile
+bool HasCcgFile(const std::string& configFile);
+bool HasJibFile(const std::string& configFile);
+bool HasListFile(const std::string& configFile, bool unused = false);
+bool HasPdfFile(const std::string& configFile);
+// The ".loc" companion of the component file BcmFileName gives.
+bool HasLocFile();
+// The telescoping index and component list of CurrentCraneFile: "_" and value
+// G of ConfigurationParameters join the name when G is not 0.
+std::string BciFileName();
+std::string BcmFileName();
+
+// Rebuilds AuxPictures for CurrentCraneFile. A damaged record or a picture
+// that is not in the data folder is an error (the loader reports the
+// configuration as not valid).
+Status LoadAuxPictures();
+// Sets SectionPercents 1..5, SectionMovingFlags and the telescoping boom
+// lengths from the telescoping index for DataColumnValue; returns the upper
+// row's boom length, or BoomLength when the index gives no pair of rows.
+float LoadTelescopingIndex();
+// Rebuilds BoomComponents and BoomLocations, unless neither the file name
+// nor the loaded chart changed since the last call.
+void LoadBoomComponentLists(const std::string& componentFile);
+
+} // namespace veltrano

@@ -1,0 +1,206 @@
+#include "cranedata/crane_file_loader.h"
+
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "platform/text_file.h"
+#include "tower/tower_files.h"
+#include "util/number_text.h"
+
+namespace veltrano {
+
+namespace {
+
+std::vector<float> Counted(const std::vector<float>& values) {
+    std::vector<float> out;
+    out.reserve(values.size() + 1);
+    out.push_back(static_cast<float>(values.size()));
+    out.insert(out.end(), values.begin(), values.end());
+    return out;
+}
+
+AppError EmptyListError(const std::string& file, const char* list) {
+    return {errnum::InputPastEnd,
+            "The file " + file + " cannot be read: its " + std::string(list) + " list is empty."};
+}
+
+// Every value that a load fills, back to "no configuration".
+void ClearCurrentConfiguration() {
+    auto& cd = craneData();
+    ResetConfigurationLists();
+    cd.CraneTypeCode = 0;
+    cd.MinBoomLength = cd.MaxBoomLength = 0;
+    cd.CraneFileFound = false;
+}
+
+enum class Source { Binary, Text };
+
+// Copies a parsed configuration into the current-crane values, taking the
+// limits as the loader does. Nothing is changed when the content is unusable.
+Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Source source) {
+    auto& cd = craneData();
+    const std::int16_t type = c.TypeCode;
+    const bool luffing = IsLuffingJibType(type);
+    // The limits are taken from the first and last element of these lists:
+    // a list with no element leaves the configuration unusable.
+    if (c.BoomLengths.Values.empty()) return EmptyListError(file, "boom length");
+    const bool luffingLimitsFromList =
+        luffing && (source == Source::Text || !(cd.ConfigurationParameters.Q > 0));
+    if (luffingLimitsFromList && c.LuffingJibAngles.Values.empty())
+        return EmptyListError(file, "luffing-jib angle");
+    if ((luffing || HasExtraConfigList(type)) && c.BoomAngles && c.BoomAngles->Values.empty())
+        return EmptyListError(file, "boom angle");
+
+    cd.CraneTypeCode = type;
+    cd.BoomLengthList = Counted(c.BoomLengths.Values);
+    cd.MinBoomLength = c.BoomLengths.Values.front();
+    cd.MaxBoomLength = c.BoomLengths.Values.back();
+    cd.JibLengthList = Counted(c.JibLengths.Values);
+    cd.JibOffsetList = Counted(c.JibOffsets.Values);
+    if (luffing) {
+        cd.LuffingJibLengthList = Counted(c.LuffingJibLengths.Values);
+        cd.LuffingJibAngleList = Counted(c.LuffingJibAngles.Values);
+        if (luffingLimitsFromList) {
+            cd.LuffingOffsetMin = c.LuffingJibAngles.Values.front();
+            cd.LuffingOffsetMax = c.LuffingJibAngles.Values.back();
+        }
+        if (HasTowerLengthList(type)) cd.TowerLengthList = Counted(c.TowerLengths.Values);
+        if (c.BoomAngles) {
+            cd.BoomAngleList = Counted(c.BoomAngles->Values);
+            cd.BoomAngleMin = c.BoomAngles->Values.front();
+            cd.BoomAngleMax = c.BoomAngles->Values.back();
+            if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+        }
+    } else if (HasTowerLengthList(type)) {
+        cd.TowerLengthList = Counted(c.TowerLengths.Values);
+    }
+    if (source == Source::Text) {
+        // The text form resets the angle limits after the tower lengths.
+        cd.BoomAngleMin = 0;
+        if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+    }
+    if (HasExtraConfigList(type)) {
+        cd.ExtraConfigList = Counted(c.ExtraList.Values);
+        if (c.BoomAngles) {
+            cd.BoomAngleList = Counted(c.BoomAngles->Values);
+            cd.BoomAngleMin = c.BoomAngles->Values.front();
+            cd.BoomAngleMax = c.BoomAngles->Values.back();
+        }
+    }
+    cd.DimensionVector.assign(1, static_cast<float>(c.Dimensions.size()));
+    for (const auto& e : c.Dimensions) cd.DimensionVector.push_back(e.Value);
+    return {};
+}
+
+} // namespace
+
+void ResetConfigurationLists() {
+    auto& cd = craneData();
+    for (auto* list : {&cd.DimensionVector, &cd.BoomLengthList, &cd.JibLengthList,
+                       &cd.JibOffsetList, &cd.LuffingJibLengthList, &cd.LuffingJibAngleList,
+                       &cd.BoomAngleList, &cd.TowerLengthList, &cd.ExtraConfigList})
+        list->assign(1, 0.0f);
+}
+
+Status LoadCraneFile() {
+    auto& cd = craneData();
+    const std::string file = cd.CurrentCraneFile;
+    if (Status aux = LoadAuxPictures(); !aux) {
+        ClearCurrentConfiguration();
+        ShowDataMessage(InvalidCraneFileMessage(file), aux.error().description);
+        return aux;
+    }
+    ReadTowerSectionFile();
+    cd.BoomAngleMin = 0;
+    if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+
+    if (file.empty()) {
+        ClearCurrentConfiguration();
+        return AppError{errnum::FileNotFound, "No crane configuration is chosen."};
+    }
+    auto parsed = CachedCraneConfig(file);
+    if (!parsed) {
+        ClearCurrentConfiguration();
+        ShowDataMessage(InvalidCraneFileMessage(file), parsed.error().description);
+        return parsed.error();
+    }
+    const CraneConfigFile& c = **parsed;
+    ResetConfigurationLists();
+    cd.CraneTitle = c.Title;
+    cd.RawCraneSubtitle = c.Subtitle;
+    cd.CraneSubtitle = TrimBlanks(c.Subtitle).empty() ? "Standard" : c.Subtitle;
+    if (!c.KnownType) {
+        ClearCurrentConfiguration();
+        ShowDataMessage(OutdatedCraneFileMessage(file, c.TypeCode));
+        return AppError{errnum::InvalidCall, "The configuration file " + file +
+                                                 " has the unknown crane type " +
+                                                 std::to_string(c.TypeCode) + "."};
+    }
+    if (Status applied = ApplyConfiguration(c, file, Source::Binary); !applied) {
+        ClearCurrentConfiguration();
+        ShowDataMessage(InvalidCraneFileMessage(file), applied.error().description);
+        return applied;
+    }
+    cd.CraneFileFound = true;
+    if (cd.HookRadiusOverride > 0) {
+        const std::size_t entry = IsLatticeType(cd.CraneTypeCode) ? 1 : 160;
+        if (cd.DimensionVector.size() > entry) cd.DimensionVector[entry] = cd.HookRadiusOverride;
+    }
+    ReadTowerBaseFile();
+    return {};
+}
+
+Status ReadCraneAscFile() {
+    auto& cd = craneData();
+    const std::string name = TextBefore(cd.CurrentCraneFile, ".cfg") + ".asc";
+    auto path = DataFilePath(name);
+    if (!path) return {};
+    auto text = ReadTextFile(*path);
+    if (!text) return text.error();
+    auto parsed = ParseCraneAsc(std::move(text).value(), name);
+    if (!parsed) return parsed.error();
+    ResetConfigurationLists();
+    cd.CraneTypeCode = parsed->TypeCode;
+    if (!parsed->KnownType) {
+        ShowDataMessage(OutdatedCraneFileMessage(name, parsed->TypeCode));
+        return AppError{errnum::InvalidCall, "The file " + name + " has the unknown crane type " +
+                                                 std::to_string(parsed->TypeCode) + "."};
+    }
+    return ApplyConfiguration(*parsed, name, Source::Text);
+}
+
+std::int16_t ReadCraneFileType(const std::string& configFile) {
+    auto bytes = ReadDataFileBytes(configFile);
+    if (!bytes) return 0;
+    auto header = ParseCraneHeader(*bytes, configFile);
+    return header ? header->TypeCode : 0;
+}
+
+namespace {
+Result<CraneFileHeader> ReadHeaderOrTell(const std::string& configFile) {
+    auto bytes = ReadDataFileBytes(configFile);
+    Result<CraneFileHeader> header =
+        bytes ? ParseCraneHeader(*bytes, configFile) : Result<CraneFileHeader>(bytes.error());
+    if (!header) ShowDataMessage(UnreadableConfigFileMessage(configFile), header.error().description);
+    return header;
+}
+} // namespace
+
+std::int16_t ReadCraneTitleAndType(const std::string& configFile, std::string& title) {
+    auto header = ReadHeaderOrTell(configFile);
+    if (!header) return 0;
+    title = header->Title;
+    return header->TypeCode;
+}
+
+std::string ReadCraneTitle(const std::string& configFile) {
+    auto header = ReadHeaderOrTell(configFile);
+    if (!header) return {};
+    return header->Title + header->Subtitle;
+}
+
+} // namespace veltrano

@@ -1,0 +1,33 @@
+#pragma once
+// Making a configuration file the source of the current-crane values, and the
+// small header readers of the crane library, search and chart code.
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+// Reads DataDir/CurrentCraneFile into the current-crane values. A missing,
+// unreadable or outdated file is reported (through the dialog port) and leaves
+// no configuration in force: the lists and dimensions are empty, the type code
+// 0 and CraneFileFound false, so no search can evaluate a crane that is not
+// there. An empty CurrentCraneFile clears the values without a message.
+Status LoadCraneFile();
+// Developer mode: replaces the lists, type code and dimensions from the text
+// form (".asc") of the current configuration when it exists.
+Status ReadCraneAscFile();
+
+// The crane type code of a configuration file; 0 when it is missing or unreadable.
+std::int16_t ReadCraneFileType(const std::string& configFile);
+// The type code, and the title through `title`; 0 with a message when the
+// file is missing or unreadable.
+std::int16_t ReadCraneTitleAndType(const std::string& configFile, std::string& title);
+// Title immediately followed by subtitle; empty with a message when missing.
+std::string ReadCraneTitle(const std::string& configFile);
+
+// Part of the loader shared with the text form: resets the lists and the
+// dimension vector to one element each.
+void ResetConfigurationLists();
+
+} // namespace veltrano

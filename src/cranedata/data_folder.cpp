@@ -1,0 +1,115 @@
+#include "cranedata/data_folder.h"
+
+#include "cranedata/crane_data_state.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+
+namespace veltrano {
+
+bool IsPlainDataFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+
+std::optional<std::filesystem::path> DataFilePath(std::string_view name) {
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty() || !IsPlainDataFileName(name)) return std::nullopt;
+    auto found = FindPathNoCase(dir, std::string(name));
+    std::error_code ec;
+    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
+    return found;
+}
+
+std::optional<std::filesystem::path> DataFileTarget(std::string_view name) {
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty() || !IsPlainDataFileName(name)) return std::nullopt;
+    return ResolvePathNoCase(dir, std::string(name));
+}
+
+std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty() || name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
+    std::string part;
+    auto partOk = [&part] { return part != ".." && part.find(':') == std::string::npos; };
+    for (char c : name) {
+        if (c == '\0') return std::nullopt;
+        if (c == '/' || c == '\\') {
+            if (!partOk()) return std::nullopt;
+            part.clear();
+        } else {
+            part.push_back(c);
+        }
+    }
+    if (!partOk() || part.empty() || part == ".") return std::nullopt;
+    auto found = FindPathNoCase(dir, std::string(name));
+    std::error_code ec;
+    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
+    return found;
+}
+
+bool DataFileExists(std::string_view name) { return DataFilePath(name).has_value(); }
+
+bool FileExists(const std::filesystem::path& path) {
+    if (path.empty() || !path.has_filename()) return false;
+    auto found = FindPathNoCase(path.parent_path().empty() ? "." : path.parent_path(),
+                                path.filename().string());
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+Result<std::string> ReadDataFileBytes(std::string_view name) {
+    auto path = DataFilePath(name);
+    if (!path)
+        return AppError{errnum::FileNotFound, "The file " + std::string(name) +
+                                                  " is not in the crane data folder " +
+                                                  craneData().DataDir + "."};
+    return ReadFileBytes(*path);
+}
+
+namespace {
+// "*" any run, "?" one character, compared without regard to case.
+bool WildMatch(std::string_view pat, std::string_view s) {
+    std::size_t p = 0, i = 0, star = std::string_view::npos, mark = 0;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    while (i < s.size()) {
+        if (p < pat.size() && (pat[p] == '?' || lower(pat[p]) == lower(s[i]))) {
+            ++p;
+            ++i;
+        } else if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            mark = i;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            i = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*') ++p;
+    return p == pat.size();
+}
+} // namespace
+
+std::vector<std::string> MatchDataFiles(std::string_view pattern) {
+    std::vector<std::string> out;
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty()) return out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (WildMatch(pattern, name)) out.push_back(name);
+    }
+    // Listed by name, as the folder listings of the data's home platform are.
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+        return ToLowerAscii(a) < ToLowerAscii(b);
+    });
+    return out;
+}
+
+} // namespace veltrano

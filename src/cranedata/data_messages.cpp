@@ -1,0 +1,65 @@
+#include "cranedata/data_messages.h"
+
+#include "platform/dialog_port.h"
+#include "text/ui_text.h"
+
+namespace veltrano {
+
+namespace {
+DataMessageState g_messages;
+} // namespace
+
+DataMessageState& dataMessages() { return g_messages; }
+
+std::string SlotText(int slot, const char* english) {
+    const std::string& t = UIText(slot);
+    return t.empty() ? std::string(english) : t;
+}
+
+std::string InvalidCraneFileMessage(const std::string& file) {
+    return SlotText(209, "The crane configuration file ") + file +
+           SlotText(210, " is not valid; crane configuration might not be possible without a "
+                         "valid configuration file.  Please make sure that the file exists in the "
+                         "current Kestrand Veltrano directory, and try to start Kestrand Veltrano "
+                         "again.  If this error persists, you may need to re-install Kestrand "
+                         "Veltrano from the master diskettes.  Please call Veltrano technical "
+                         "support at 1-(800) 555-0197 x7731 for assistance.");
+}
+
+std::string OutdatedCraneFileMessage(const std::string& file, int typeCode) {
+    return SlotText(206, "The configuration file ") + file +
+           SlotText(207, " is an outdated Kestrand Veltrano file.  The crane type ") +
+           std::to_string(typeCode) +
+           SlotText(208, " no longer exists.  Please contact Veltrano technical support at "
+                         "1-(800) 555-0197 x7731 to obtain an updated file.");
+}
+
+std::string UnreadableConfigFileMessage(const std::string& file) {
+    return SlotText(415, "The configuration file ") + file +
+           SlotText(416, " is not valid; crane selection may not be possible without this file.  "
+                         "Please make sure that the file exists in the current Kestrand Veltrano "
+                         "directory, and try to start Kestrand Veltrano again.  If this error "
+                         "persists, you may need to re-install Kestrand Veltrano from the master "
+                         "diskettes.  Please call Veltrano technical support at 1-(800) 555-0197 "
+                         "x7731 for assistance.");
+}
+
+std::string WrongBoomAngleMessage() {
+    return SlotText(1140, "This Luffing Jib Chart does not contain correct boom angles.  Please "
+                          "contact Kestrand Veltrano technical support at 1-(800) 555-0197 x7731 "
+                          "for help.");
+}
+
+void ShowDataMessage(const std::string& text, const std::string& detail) {
+    g_messages.LastMessage = text;
+    g_messages.LastDetail = detail;
+    if (g_messages.PromptsSuppressed) {
+        ++g_messages.SuppressedCount;
+        return;
+    }
+    std::string prompt = text;
+    if (!detail.empty()) prompt += "\n\n" + detail;
+    MsgBox(prompt, mb::OKOnly + mb::Exclamation);
+}
+
+} // namespace veltrano

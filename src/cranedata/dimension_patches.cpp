@@ -1,0 +1,84 @@
+#include "cranedata/dimension_patches.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+
+namespace veltrano {
+
+namespace {
+// Writes an existing entry; a vector too short for it is left as it is.
+void Put(std::size_t entry, float value) {
+    auto& dv = craneData().DimensionVector;
+    if (entry >= 1 && entry < dv.size()) dv[entry] = value;
+}
+} // namespace
+
+int CarrierBlockOffset(int t) {
+    switch (t) {
+    case 136: case 139: return 100;
+    case 140: case 141: return 200;
+    case 221: case 223: case 224: case 225: return 0;
+    default: return -1;
+    }
+}
+
+void StoreDimension4(float value) {
+    const int t = craneData().CraneTypeCode;
+    if ((t >= 126 && t <= 131) || t == 226 || t == 229) Put(4, value);
+}
+
+void StoreDimension16(float value) {
+    if (!(value > 0)) return;
+    const auto t = craneData().CraneTypeCode;
+    if (IsLatticeType(t))
+        Put(16, value);
+    else if (t == 221)
+        Put(157, value);
+}
+
+namespace {
+bool IsSuperliftType(int t) { return t == 127 || t == 130 || t == 140 || t == 141; }
+} // namespace
+
+void StoreDimension104(float value) {
+    if (value > 0 && IsSuperliftType(craneData().CraneTypeCode)) Put(104, value);
+}
+
+void StoreDimension105(float value) {
+    if (value > 0 && IsSuperliftType(craneData().CraneTypeCode)) Put(105, value);
+}
+
+void StoreCornerValues(bool reload) {
+    const auto& p = craneData().ConfigurationParameters;
+    const float s1 = p.B + p.C + p.D + p.E;
+    const float s2 = p.b + p.c + p.d + p.e;
+    const int block = CarrierBlockOffset(craneData().CraneTypeCode);
+    if (s1 > 0) {
+        if (block >= 0) {
+            Put(block + 43, p.B);
+            Put(block + 53, p.C);
+            Put(block + 63, p.D);
+            Put(block + 73, p.E);
+        }
+    } else if (!(s2 > 0)) {
+        if (reload) (void)LoadCraneFile();
+        return;
+    }
+    if (s2 > 0 && block >= 0) {
+        if (p.b != 0) Put(block + 42, p.b);
+        if (p.c != 0) Put(block + 52, p.c);
+        if (p.d != 0) Put(block + 62, p.d);
+        if (p.e != 0) Put(block + 72, p.e);
+    }
+}
+
+bool HasExtendedDimensions() {
+    const auto& cd = craneData();
+    const float n = cd.DimensionVector.empty() ? 0 : cd.DimensionVector[0];
+    if (cd.CraneTypeCode == 127 || cd.CraneTypeCode == 130) return n == 175 || n == 189;
+    if (cd.CraneTypeCode == 129) return n == 114;
+    return false;
+}
+
+} // namespace veltrano

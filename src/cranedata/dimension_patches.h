@@ -1,0 +1,25 @@
+#pragma once
+// Values of the configuration code that override entries of the current
+// crane's dimension vector before its model is built: crawler extension,
+// jib backstay length, superlift radii and the outrigger corner values.
+namespace veltrano {
+
+// Crawler types 126-131, 226, 229: entry 4 := value (whatever its sign).
+void StoreDimension4(float value);
+// Value above 0: lattice types entry 16, type 221 entry 157.
+void StoreDimension16(float value);
+// Value above 0, types 127, 130, 140, 141: entry 104 / entry 105.
+void StoreDimension104(float value);
+void StoreDimension105(float value);
+// The outrigger extensions B..E and angles b..e into the carrier block of the
+// carrier types; with all eight at 0 and `reload` set the configuration file
+// is read again, which restores every patched entry.
+void StoreCornerValues(bool reload);
+// True for a type 127 or 130 with 175 or 189 entries, or a type 129 with 114.
+bool HasExtendedDimensions();
+
+// The first entry of the carrier block of a carrier type (100 for 136 and
+// 139, 200 for 140 and 141, 0 for 221 and 223-225); -1 for other types.
+int CarrierBlockOffset(int typeCode);
+
+} // namespace veltrano

@@ -1,0 +1,31 @@
+#pragma once
+// The chart index of the data folder: one ".lst" file per configuration
+// naming its charts, and "master.lst", whose presence means the index is
+// complete.
+#include "util/app_error.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// Told when a rebuild starts (true) and ends (false), so a window can show
+// "Optimizing Search Libraries, please wait..." meanwhile.
+void SetIndexRebuildNotifier(std::function<void(bool started)> notifier);
+
+// Gathers the charts named by "lattice.cfg" and then "telescop.cfg" that are
+// present in the data folder, in that order (a chart in both lists comes twice).
+void GatherChartFileList();
+
+// The rebuild proper; RebuildCraneIndex reports nothing and runs this.
+// Each configuration's ".lst" is replaced as a whole with its charts; ".lst"
+// files of configurations no chart names are left alone. "master.lst" is
+// written last, so a failed rebuild starts again next time. Returns the
+// number of index files written.
+Result<int> RebuildChartIndex();
+
+// The chart names of a configuration's ".lst" index; empty when it has none.
+std::vector<std::string> ReadConfigChartList(const std::string& configFile);
+
+} // namespace veltrano

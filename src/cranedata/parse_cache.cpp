@@ -1,0 +1,93 @@
+#include "cranedata/parse_cache.h"
+
+#include "cranedata/data_folder.h"
+#include "platform/text_file.h"
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+namespace veltrano {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What tells an unchanged file: the same file (inode), size and modification
+// and change times to the nanosecond. A rewrite in place changes the change
+// time; an atomic save gives a new inode.
+struct FileStamp {
+    ino_t inode = 0;
+    off_t size = 0;
+    long long mtime = 0, ctime = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const fs::path& path, FileStamp& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    out.inode = st.st_ino;
+    out.size = st.st_size;
+    out.mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    out.ctime = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return true;
+}
+
+template <class T> struct Cache {
+    struct Entry {
+        FileStamp stamp;
+        std::shared_ptr<const T> value;
+    };
+    std::map<std::string, Entry> entries;
+};
+
+Cache<CraneConfigFile> g_configs;
+Cache<ChartFile> g_charts;
+ParseCacheStats g_stats;
+
+template <class T, class Parse>
+Result<std::shared_ptr<const T>> Lookup(Cache<T>& cache, std::string_view name, Parse parse) {
+    auto path = DataFilePath(name);
+    if (!path)
+        return AppError{errnum::FileNotFound, "The file " + std::string(name) +
+                                                  " is not in the crane data folder."};
+    FileStamp stamp;
+    const bool stamped = StampOf(*path, stamp);
+    const std::string key = path->string();
+    if (stamped) {
+        auto it = cache.entries.find(key);
+        if (it != cache.entries.end() && it->second.stamp == stamp) {
+            ++g_stats.hits;
+            return it->second.value;
+        }
+    }
+    cache.entries.erase(key);
+    auto bytes = ReadFileBytes(*path);
+    ++g_stats.fileReads;
+    if (!bytes) return bytes.error();
+    auto parsed = parse(*bytes, std::string(name));
+    if (!parsed) return parsed.error();
+    auto value = std::make_shared<const T>(std::move(parsed).value());
+    if (stamped) cache.entries[key] = {stamp, value};
+    return value;
+}
+
+} // namespace
+
+Result<std::shared_ptr<const CraneConfigFile>> CachedCraneConfig(std::string_view name) {
+    return Lookup(g_configs, name, ParseCraneConfig);
+}
+
+Result<std::shared_ptr<const ChartFile>> CachedChart(std::string_view name) {
+    return Lookup(g_charts, name, ParseChart);
+}
+
+ParseCacheStats ParseCacheCounters() { return g_stats; }
+
+void ClearParseCaches() {
+    g_configs.entries.clear();
+    g_charts.entries.clear();
+    g_stats = {};
+}
+
+} // namespace veltrano

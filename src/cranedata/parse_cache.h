@@ -1,0 +1,26 @@
+#pragma once
+// Parsed configuration and chart files, kept by path, modification time and
+// size, so that searches and redraws never parse an unchanged file twice.
+// A failed read is never kept: the next request reads the file again.
+#include "cranedata/chart_file.h"
+#include "cranedata/crane_config_file.h"
+#include "util/app_error.h"
+
+#include <memory>
+#include <string_view>
+
+namespace veltrano {
+
+// The parsed configuration file of that name in DataDir.
+Result<std::shared_ptr<const CraneConfigFile>> CachedCraneConfig(std::string_view name);
+// The parsed chart of that name in DataDir.
+Result<std::shared_ptr<const ChartFile>> CachedChart(std::string_view name);
+
+struct ParseCacheStats {
+    long long fileReads = 0; // files read and parsed
+    long long hits = 0;      // requests served without reading
+};
+ParseCacheStats ParseCacheCounters();
+void ClearParseCaches();
+
+} // namespace veltrano
