@@ -6,8 +6,12 @@ namespace veltrano {
 
 static CapacityState g_capacity;
 
-CapacityState& capacityState() { return g_capacity; }
-void ResetCapacityState() { g_capacity = CapacityState{}; }
+CapacityState& capacityState() {
+    return g_capacity;
+}
+void ResetCapacityState() {
+    g_capacity = CapacityState{};
+}
 
 void RestoreAttachedJib() {
     if (!g_capacity.AttachedJibOn) return;

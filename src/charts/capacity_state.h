@@ -10,9 +10,9 @@ namespace veltrano {
 
 struct CapacityState {
     std::int16_t CapacityChartRow = 0;
-    std::string DataColumnLetter;      // "a".."m"
-    std::string LockedDataColumn;      // "a".."m", "z" or "-"
-    std::int32_t DataColumnValue = 0;  // the column value rows are matched with
+    std::string DataColumnLetter;     // "a".."m"
+    std::string LockedDataColumn;     // "a".."m", "z" or "-"
+    std::int32_t DataColumnValue = 0; // the column value rows are matched with
     std::int16_t CapacityWindowOpen = 0;
     // An attached jib: its saved length, offset, value A and value T.
     bool AttachedJibOn = false;

@@ -35,7 +35,8 @@ bool ByteReader::readInt16(std::int16_t& out, const char* what) {
 bool ByteReader::readInt32(std::int32_t& out, const char* what) {
     if (!need(4, what)) return false;
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
     out = static_cast<std::int32_t>(v);
     pos_ += 4;
     return true;
@@ -74,10 +75,13 @@ void ByteWriter::writeInt16(std::int16_t v) {
 
 void ByteWriter::writeInt32(std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
 
-void ByteWriter::writeFloat(float v) { writeInt32(std::bit_cast<std::int32_t>(v)); }
+void ByteWriter::writeFloat(float v) {
+    writeInt32(std::bit_cast<std::int32_t>(v));
+}
 
 void ByteWriter::writeText(std::string_view text) {
     std::string raw = Utf8ToWindows1252(text);
@@ -86,6 +90,8 @@ void ByteWriter::writeText(std::string_view text) {
     out_ += raw;
 }
 
-void ByteWriter::writeChars(std::string_view text) { out_ += Utf8ToWindows1252(text); }
+void ByteWriter::writeChars(std::string_view text) {
+    out_ += Utf8ToWindows1252(text);
+}
 
 } // namespace veltrano

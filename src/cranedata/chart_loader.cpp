@@ -32,7 +32,9 @@ void SortFromOne(std::vector<float>& list) {
 }
 } // namespace
 
-void ForgetLoadedChart() { craneData().LoadedChartName.clear(); }
+void ForgetLoadedChart() {
+    craneData().LoadedChartName.clear();
+}
 
 void LoadChartFile(const std::string& name, bool keepOrientation) {
     auto& cd = craneData();
@@ -40,7 +42,8 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
     if (name.empty()) {
         const auto& list = cd.CraneList;
         const int k = cd.CurrentCraneListIndex;
-        const bool usesIndex = k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
+        const bool usesIndex =
+            k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
         if (!usesIndex) {
             LoadListsFromConfiguration(cd.CurrentCraneFile);
             return;

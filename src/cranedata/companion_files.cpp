@@ -6,7 +6,9 @@
 
 namespace veltrano {
 
-bool ComponentHasExtra(std::int16_t kind) { return kind > 10; }
+bool ComponentHasExtra(std::int16_t kind) {
+    return kind > 10;
+}
 bool ComponentHasText(std::int16_t kind) {
     return (kind > 10 && kind != 11) || kind == 2 || kind == 5 || kind == 6 || kind == 7;
 }
@@ -52,7 +54,8 @@ Result<std::vector<TelescopingRow>> ParseTelescopingIndex(std::string text,
     while (!in.atEnd()) {
         TelescopingRow r;
         in.readInt32(r.Key, "telescoping key") && in.readFloat(r.BoomLength, "boom length");
-        for (auto& s : r.Sections) in.readInt16(s, "section percent");
+        for (auto& s : r.Sections)
+            in.readInt16(s, "section percent");
         if (in.failed()) return in.error();
         rows.push_back(r);
     }
@@ -64,7 +67,8 @@ std::string WriteTelescopingIndex(const std::vector<TelescopingRow>& rows) {
     for (const auto& r : rows) {
         out.integer(r.Key);
         out.number(r.BoomLength);
-        for (auto s : r.Sections) out.integer(s);
+        for (auto s : r.Sections)
+            out.integer(s);
         out.endLine();
     }
     return out.text();
@@ -105,7 +109,8 @@ std::string WriteBoomComponents(const std::vector<BoomComponent>& records) {
             markerSeen = true;
         }
         out.number(r.Value);
-        for (auto v : r.Values) out.integer(v);
+        for (auto v : r.Values)
+            out.integer(v);
         out.integer(r.Kind);
         if (ComponentHasExtra(r.Kind)) out.integer(r.Extra);
         if (ComponentHasText(r.Kind)) out.item(r.Text);

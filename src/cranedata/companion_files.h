@@ -39,8 +39,8 @@ struct BoomComponent {
     std::array<std::int16_t, 4> Values{}; // extension percents of sections 1..4
     std::int16_t Extra = 0;               // section 5, kinds above 10
     std::int16_t Kind = 0;
-    std::string Text;                     // selector: data-column letter or working-area word
-    std::int16_t Trailer = 0;             // section 6, kinds above 10 after the marker
+    std::string Text;         // selector: data-column letter or working-area word
+    std::int16_t Trailer = 0; // section 6, kinds above 10 after the marker
     // Written with the 777 marker before its value (and so with the trailer
     // from here on); kept so the file writes back as it was.
     bool Marked = false;

@@ -16,11 +16,21 @@ std::string CompanionName(const std::string& configFile, const std::string& exte
     return TextBefore(configFile, ".cfg") + extension;
 }
 
-bool HasAuxFile() { return DataFileExists(CompanionName(craneData().CurrentCraneFile, ".aux")); }
-bool HasCcgFile(const std::string& f) { return DataFileExists(CompanionName(f, ".ccg")); }
-bool HasJibFile(const std::string& f) { return DataFileExists(CompanionName(f, ".jib")); }
-bool HasListFile(const std::string& f, bool) { return DataFileExists(CompanionName(f, ".lst")); }
-bool HasPdfFile(const std::string& f) { return DataFileExists(CompanionName(f, ".pdf")); }
+bool HasAuxFile() {
+    return DataFileExists(CompanionName(craneData().CurrentCraneFile, ".aux"));
+}
+bool HasCcgFile(const std::string& f) {
+    return DataFileExists(CompanionName(f, ".ccg"));
+}
+bool HasJibFile(const std::string& f) {
+    return DataFileExists(CompanionName(f, ".jib"));
+}
+bool HasListFile(const std::string& f, bool) {
+    return DataFileExists(CompanionName(f, ".lst"));
+}
+bool HasPdfFile(const std::string& f) {
+    return DataFileExists(CompanionName(f, ".pdf"));
+}
 
 namespace {
 std::string OptionName(const std::string& extension) {
@@ -32,10 +42,16 @@ std::string OptionName(const std::string& extension) {
 }
 } // namespace
 
-std::string BciFileName() { return OptionName(".bci"); }
-std::string BcmFileName() { return OptionName(".bcm"); }
+std::string BciFileName() {
+    return OptionName(".bci");
+}
+std::string BcmFileName() {
+    return OptionName(".bcm");
+}
 
-bool HasLocFile() { return DataFileExists(TextBefore(BcmFileName(), ".bcm") + ".loc"); }
+bool HasLocFile() {
+    return DataFileExists(TextBefore(BcmFileName(), ".bcm") + ".loc");
+}
 
 Status LoadAuxPictures() {
     auto& cd = craneData();
@@ -95,7 +111,8 @@ float LoadTelescopingIndex() {
     for (int s = 0; s < 5; ++s) {
         if (lower.Sections[s] != upper.Sections[s]) {
             if (step == 0) return cd.BoomLength;
-            double v = static_cast<double>(cd.BoomLength - lower.BoomLength) / moving / step * 100.0;
+            double v =
+                static_cast<double>(cd.BoomLength - lower.BoomLength) / moving / step * 100.0;
             auto p = ToInt16(v);
             if (!p) return cd.BoomLength;
             percents[s] = *p;

@@ -20,40 +20,74 @@ struct FieldRef {
 
 FieldRef Field(ConfigurationValues& r, char letter) {
     switch (letter) {
-    case 'A': return {&r.A};
-    case 'B': return {&r.B};
-    case 'C': return {&r.C};
-    case 'D': return {&r.D};
-    case 'E': return {&r.E};
-    case 'F': return {&r.F};
-    case 'G': return {&r.G};
-    case 'H': return {&r.H};
-    case 'I': return {&r.I};
-    case 'J': return {&r.J};
-    case 'K': return {&r.K};
-    case 'L': return {nullptr, &r.L};
-    case 'M': return {&r.M};
-    case 'N': return {&r.N};
-    case 'P': return {&r.P};
-    case 'Q': return {&r.Q};
-    case 'R': return {nullptr, &r.R};
-    case 'S': return {nullptr, &r.S};
-    case 'T': return {&r.T};
-    case 'U': return {nullptr, &r.U};
-    case 'V': return {nullptr, &r.V};
-    case 'W': return {&r.W};
-    case 'X': return {nullptr, &r.X};
-    case 'Y': return {&r.Y};
-    case 'Z': return {&r.Z};
-    case 'b': return {&r.b};
-    case 'c': return {&r.c};
-    case 'd': return {&r.d};
-    case 'e': return {&r.e};
-    case 'f': return {&r.f};
-    case 'g': return {&r.g};
-    case 'i': return {nullptr, &r.i};
-    case 'l': return {nullptr, &r.l};
-    default: return {};
+    case 'A':
+        return {&r.A};
+    case 'B':
+        return {&r.B};
+    case 'C':
+        return {&r.C};
+    case 'D':
+        return {&r.D};
+    case 'E':
+        return {&r.E};
+    case 'F':
+        return {&r.F};
+    case 'G':
+        return {&r.G};
+    case 'H':
+        return {&r.H};
+    case 'I':
+        return {&r.I};
+    case 'J':
+        return {&r.J};
+    case 'K':
+        return {&r.K};
+    case 'L':
+        return {nullptr, &r.L};
+    case 'M':
+        return {&r.M};
+    case 'N':
+        return {&r.N};
+    case 'P':
+        return {&r.P};
+    case 'Q':
+        return {&r.Q};
+    case 'R':
+        return {nullptr, &r.R};
+    case 'S':
+        return {nullptr, &r.S};
+    case 'T':
+        return {&r.T};
+    case 'U':
+        return {nullptr, &r.U};
+    case 'V':
+        return {nullptr, &r.V};
+    case 'W':
+        return {&r.W};
+    case 'X':
+        return {nullptr, &r.X};
+    case 'Y':
+        return {&r.Y};
+    case 'Z':
+        return {&r.Z};
+    case 'b':
+        return {&r.b};
+    case 'c':
+        return {&r.c};
+    case 'd':
+        return {&r.d};
+    case 'e':
+        return {&r.e};
+    case 'f':
+        return {&r.f};
+    case 'g':
+        return {&r.g};
+    case 'i':
+        return {nullptr, &r.i};
+    case 'l':
+        return {nullptr, &r.l};
+    default:
+        return {};
     }
 }
 
@@ -64,7 +98,9 @@ AppError CodeError(std::string_view code, const std::string& what) {
 
 } // namespace
 
-bool IsConfigurationLetter(char letter) { return kLetters.find(letter) != std::string_view::npos; }
+bool IsConfigurationLetter(char letter) {
+    return kLetters.find(letter) != std::string_view::npos;
+}
 
 bool SetConfigurationValue(ConfigurationValues& record, char letter, double value) {
     FieldRef ref = Field(record, letter);

@@ -21,26 +21,26 @@ struct ConfigurationValues {
     float G = 0; // option number of the telescoping files
     float H = 0; // counterweight height, ft
     float I = 0;
-    float J = 0; // fixed jib length, ft
-    float K = 0; // luffing adapter length, ft
+    float J = 0;        // fixed jib length, ft
+    float K = 0;        // luffing adapter length, ft
     std::int16_t L = 0; // non-zero: rows tabulated by boom angle
-    float M = 0; // mast (tower) length, ft
-    float N = 0; // jib backstay length, ft
-    float P = 0; // smallest luffing-jib angle (with Q above 0), deg
-    float Q = 0; // largest luffing-jib angle, deg
+    float M = 0;        // mast (tower) length, ft
+    float N = 0;        // jib backstay length, ft
+    float P = 0;        // smallest luffing-jib angle (with Q above 0), deg
+    float Q = 0;        // largest luffing-jib angle, deg
     std::int16_t R = 0; // working area: 1 front, 2 rear, 3 side, 4 side with rear, 5 over the end
     std::int16_t S = 0; // base: 1 pedestal, 2 tower, else matting
-    float T = 0; // transition distance, ft
+    float T = 0;        // transition distance, ft
     std::int16_t U = 0; // lookup mode; 2 compares boom angles
     std::int16_t V = 0; // heading of the chart viewer's data column
-    float W = 0; // superlift counterweight radius, ft
+    float W = 0;        // superlift counterweight radius, ft
     std::int16_t X = 0; // 1: lift off the main boom
-    float Y = 0; // superlift carrier radius, ft
+    float Y = 0;        // superlift carrier radius, ft
     float Z = 0;
     float b = 0, c = 0, d = 0, e = 0; // second set of corner values, ft
     float f = 0, g = 0;               // values of the type 223 model
-    std::int16_t i = 0; // above 0: working boom length from the telescoping index
-    std::int16_t l = 0; // 1: rows not matched on the luffing-jib angle
+    std::int16_t i = 0;               // above 0: working boom length from the telescoping index
+    std::int16_t l = 0;               // 1: rows not matched on the luffing-jib angle
 
     bool operator==(const ConfigurationValues&) const = default;
 };

@@ -9,7 +9,9 @@ namespace veltrano {
 namespace {
 
 // The name that ends the optional boom-angle block of the luffing layouts.
-bool NamesDimensions(const std::string& name) { return name.find("Dimensions") != std::string::npos; }
+bool NamesDimensions(const std::string& name) {
+    return name.find("Dimensions") != std::string::npos;
+}
 
 bool ReadValues(ByteReader& in, std::vector<float>& values, const char* what) {
     std::int16_t n = 0;
@@ -31,7 +33,8 @@ bool ReadBlock(ByteReader& in, CountedBlock& block, const char* what) {
 
 void WriteValues(ByteWriter& out, const std::vector<float>& values) {
     out.writeInt16(static_cast<std::int16_t>(values.size()));
-    for (float v : values) out.writeFloat(v);
+    for (float v : values)
+        out.writeFloat(v);
 }
 
 void WriteBlock(ByteWriter& out, const CountedBlock& block) {
@@ -184,7 +187,8 @@ bool ReadAscBlock(TextItemReader& in, CountedBlock& block, const char* what) {
 
 void WriteAscValues(TextItemWriter& out, const std::vector<float>& values) {
     out.integer(static_cast<long long>(values.size()));
-    for (float v : values) out.number(v);
+    for (float v : values)
+        out.number(v);
     out.endLine();
 }
 
@@ -227,7 +231,8 @@ Result<CraneConfigFile> ParseCraneAsc(std::string text, const std::string& fileN
             } else {
                 CountedBlock angles;
                 angles.Name = name;
-                if (ReadAscValues(in, angles.Values, "boom angles")) c.BoomAngles = std::move(angles);
+                if (ReadAscValues(in, angles.Values, "boom angles"))
+                    c.BoomAngles = std::move(angles);
                 if (layout == CraneFileLayout::LuffingTowerList)
                     ReadAscBlock(in, c.TowerLengths, "tower lengths");
             }
@@ -252,8 +257,7 @@ Result<CraneConfigFile> ParseCraneAsc(std::string text, const std::string& fileN
         if (n < 0) in.fail("the dimension count is negative");
         for (int k = 0; k < n && !in.failed(); ++k) {
             DimensionEntry e;
-            if (in.readLine(e.Label, "dimension label") &&
-                in.readFloat(e.Value, "dimension value"))
+            if (in.readLine(e.Label, "dimension label") && in.readFloat(e.Value, "dimension value"))
                 c.Dimensions.push_back(std::move(e));
         }
     }

@@ -17,7 +17,9 @@ namespace veltrano {
 
 static CraneDataState g_craneData;
 
-CraneDataState& craneData() { return g_craneData; }
+CraneDataState& craneData() {
+    return g_craneData;
+}
 
 void ResetCraneDataState() {
     g_craneData = CraneDataState{};
@@ -88,7 +90,9 @@ int IndexInCraneList(const std::string& configFile) {
     return 0;
 }
 
-bool IsNonBinChart() { return g_craneData.CurrentChartFile.find(".bin") == std::string::npos; }
+bool IsNonBinChart() {
+    return g_craneData.CurrentChartFile.find(".bin") == std::string::npos;
+}
 
 std::string TextBefore(const std::string& text, const std::string& part) {
     auto pos = ToLowerAscii(text).find(ToLowerAscii(part));

@@ -92,7 +92,8 @@ Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Sou
         }
     }
     cd.DimensionVector.assign(1, static_cast<float>(c.Dimensions.size()));
-    for (const auto& e : c.Dimensions) cd.DimensionVector.push_back(e.Value);
+    for (const auto& e : c.Dimensions)
+        cd.DimensionVector.push_back(e.Value);
     return {};
 }
 
@@ -185,7 +186,8 @@ Result<CraneFileHeader> ReadHeaderOrTell(const std::string& configFile) {
     auto bytes = ReadDataFileBytes(configFile);
     Result<CraneFileHeader> header =
         bytes ? ParseCraneHeader(*bytes, configFile) : Result<CraneFileHeader>(bytes.error());
-    if (!header) ShowDataMessage(UnreadableConfigFileMessage(configFile), header.error().description);
+    if (!header)
+        ShowDataMessage(UnreadableConfigFileMessage(configFile), header.error().description);
     return header;
 }
 } // namespace

@@ -3,7 +3,9 @@
 namespace veltrano {
 
 namespace {
-bool In(std::int16_t t, int lo, int hi) { return t >= lo && t <= hi; }
+bool In(std::int16_t t, int lo, int hi) {
+    return t >= lo && t <= hi;
+}
 } // namespace
 
 bool IsKnownCraneType(std::int16_t t) {
@@ -26,8 +28,17 @@ bool IsCrawlerType(std::int16_t t) {
 
 bool IsLuffingJibType(std::int16_t t) {
     switch (t) {
-    case 109: case 129: case 130: case 131: case 139: case 141:
-    case 203: case 223: case 225: case 229: case 300:
+    case 109:
+    case 129:
+    case 130:
+    case 131:
+    case 139:
+    case 141:
+    case 203:
+    case 223:
+    case 225:
+    case 229:
+    case 300:
         return true;
     default:
         return false;
@@ -36,14 +47,21 @@ bool IsLuffingJibType(std::int16_t t) {
 
 bool HasTowerLengthList(std::int16_t t) {
     switch (t) {
-    case 103: case 112: case 127: case 130: case 140: case 141:
+    case 103:
+    case 112:
+    case 127:
+    case 130:
+    case 140:
+    case 141:
         return true;
     default:
         return false;
     }
 }
 
-bool HasExtraConfigList(std::int16_t t) { return t == 108 || t == 110 || t == 113; }
+bool HasExtraConfigList(std::int16_t t) {
+    return t == 108 || t == 110 || t == 113;
+}
 
 CraneFileLayout LayoutOfType(std::int16_t t) {
     if (!IsKnownCraneType(t)) return CraneFileLayout::Unknown;

@@ -33,7 +33,8 @@ std::optional<std::filesystem::path> DataFileTarget(std::string_view name) {
 
 std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
     const std::string& dir = craneData().DataDir;
-    if (dir.empty() || name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
+    if (dir.empty() || name.empty() || name.front() == '/' || name.front() == '\\')
+        return std::nullopt;
     std::string part;
     auto partOk = [&part] { return part != ".." && part.find(':') == std::string::npos; };
     for (char c : name) {
@@ -52,7 +53,9 @@ std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
     return found;
 }
 
-bool DataFileExists(std::string_view name) { return DataFilePath(name).has_value(); }
+bool DataFileExists(std::string_view name) {
+    return DataFilePath(name).has_value();
+}
 
 bool FileExists(const std::filesystem::path& path) {
     if (path.empty() || !path.has_filename()) return false;
@@ -90,7 +93,8 @@ bool WildMatch(std::string_view pat, std::string_view s) {
             return false;
         }
     }
-    while (p < pat.size() && pat[p] == '*') ++p;
+    while (p < pat.size() && pat[p] == '*')
+        ++p;
     return p == pat.size();
 }
 } // namespace

@@ -9,7 +9,9 @@ namespace {
 DataMessageState g_messages;
 } // namespace
 
-DataMessageState& dataMessages() { return g_messages; }
+DataMessageState& dataMessages() {
+    return g_messages;
+}
 
 std::string SlotText(int slot, const char* english) {
     const std::string& t = UIText(slot);

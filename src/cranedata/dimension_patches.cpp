@@ -16,10 +16,19 @@ void Put(std::size_t entry, float value) {
 
 int CarrierBlockOffset(int t) {
     switch (t) {
-    case 136: case 139: return 100;
-    case 140: case 141: return 200;
-    case 221: case 223: case 224: case 225: return 0;
-    default: return -1;
+    case 136:
+    case 139:
+        return 100;
+    case 140:
+    case 141:
+        return 200;
+    case 221:
+    case 223:
+    case 224:
+    case 225:
+        return 0;
+    default:
+        return -1;
     }
 }
 
@@ -38,7 +47,9 @@ void StoreDimension16(float value) {
 }
 
 namespace {
-bool IsSuperliftType(int t) { return t == 127 || t == 130 || t == 140 || t == 141; }
+bool IsSuperliftType(int t) {
+    return t == 127 || t == 130 || t == 140 || t == 141;
+}
 } // namespace
 
 void StoreDimension104(float value) {

@@ -67,8 +67,7 @@ Result<int> RebuildChartIndex() {
         ++written;
     }
     auto master = DataFileTarget("master.lst");
-    if (!master)
-        return AppError{errnum::PathNotFound, "The crane data folder is not set."};
+    if (!master) return AppError{errnum::PathNotFound, "The crane data folder is not set."};
     if (Status st = WriteFileAtomic(*master, ""); !st) return st.error();
     return written;
 }

@@ -67,18 +67,25 @@ std::vector<std::string> ParseChartIndex(const std::string& text) {
 
 std::string WriteChartIndex(const std::vector<std::string>& charts) {
     std::string out;
-    for (const auto& c : charts) out += c + "\r\n";
+    for (const auto& c : charts)
+        out += c + "\r\n";
     return out;
 }
 
 std::string ConfigListFileName(int language) {
     switch (language) {
-    case 1: return "french_config.cfg";
-    case 2: return "german_config.cfg";
-    case 3: return "spanish_config.cfg";
-    case 4: return "italian_config.cfg";
-    case 5: return "brazilianportuguese_config.cfg";
-    default: return "config.cfg";
+    case 1:
+        return "french_config.cfg";
+    case 2:
+        return "german_config.cfg";
+    case 3:
+        return "spanish_config.cfg";
+    case 4:
+        return "italian_config.cfg";
+    case 5:
+        return "brazilianportuguese_config.cfg";
+    default:
+        return "config.cfg";
     }
 }
 

@@ -10,7 +10,7 @@
 namespace veltrano {
 
 struct ConfigListItem {
-    std::string Folder;      // library folder the configuration belongs to
+    std::string Folder; // library folder the configuration belongs to
     std::string Description;
     std::string ConfigFile;
     bool operator==(const ConfigListItem&) const = default;

@@ -49,8 +49,8 @@ template <class T, class Parse>
 Result<std::shared_ptr<const T>> Lookup(Cache<T>& cache, std::string_view name, Parse parse) {
     auto path = DataFilePath(name);
     if (!path)
-        return AppError{errnum::FileNotFound, "The file " + std::string(name) +
-                                                  " is not in the crane data folder."};
+        return AppError{errnum::FileNotFound,
+                        "The file " + std::string(name) + " is not in the crane data folder."};
     FileStamp stamp;
     const bool stamped = StampOf(*path, stamp);
     const std::string key = path->string();
@@ -82,7 +82,9 @@ Result<std::shared_ptr<const ChartFile>> CachedChart(std::string_view name) {
     return Lookup(g_charts, name, ParseChart);
 }
 
-ParseCacheStats ParseCacheCounters() { return g_stats; }
+ParseCacheStats ParseCacheCounters() {
+    return g_stats;
+}
 
 void ClearParseCaches() {
     g_configs.entries.clear();

@@ -7,8 +7,12 @@
 namespace veltrano {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 } // namespace
 
 bool TextItemReader::fail(const std::string& what) {
@@ -28,7 +32,8 @@ bool TextItemReader::atEnd() const {
 bool TextItemReader::readItem(std::string& out, const char* what) {
     if (failed_) return false;
     // Blanks and empty lines before an item are passed over.
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
+    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_])))
+        ++pos_;
     if (pos_ >= text_.size()) return fail(std::string("it ends before the ") + what);
     out.clear();
     if (text_[pos_] == '"') {
@@ -39,10 +44,12 @@ bool TextItemReader::readItem(std::string& out, const char* what) {
         out = text_.substr(pos_ + 1, close - pos_ - 1);
         pos_ = close < text_.size() && text_[close] == '"' ? close + 1 : close;
         // Anything up to the separator after the closing quote is dropped.
-        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
+            ++pos_;
     } else {
         std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != ',' && !IsLineEnd(text_[end])) ++end;
+        while (end < text_.size() && text_[end] != ',' && !IsLineEnd(text_[end]))
+            ++end;
         out = TrimBlanks(std::string_view(text_).substr(pos_, end - pos_));
         pos_ = end;
     }

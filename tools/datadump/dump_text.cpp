@@ -13,11 +13,14 @@ namespace veltrano::dump {
 
 namespace {
 
-std::string Num(float v) { return FormatShortest(v); }
+std::string Num(float v) {
+    return FormatShortest(v);
+}
 
 void List(std::ostringstream& out, const char* what, const CountedBlock& b) {
     out << what << " \"" << b.Name << "\" (" << b.Values.size() << "):";
-    for (float v : b.Values) out << ' ' << Num(v);
+    for (float v : b.Values)
+        out << ' ' << Num(v);
     out << '\n';
 }
 
@@ -82,7 +85,8 @@ Result<std::string> DumpDataBytes(const std::string& fileName, const std::string
     if (lower == "lattice.cfg" || lower == "telescop.cfg") {
         auto charts = ParseChartList(DecodeText(bytes), fileName);
         out << "chart list (" << charts.size() << ")\n";
-        for (const auto& c : charts) out << "  " << c << '\n';
+        for (const auto& c : charts)
+            out << "  " << c << '\n';
         return out.str();
     }
     if (EndsWith(lower, ".cfg")) {
@@ -103,7 +107,8 @@ Result<std::string> DumpDataBytes(const std::string& fileName, const std::string
     if (EndsWith(lower, ".lst")) {
         auto names = ParseChartIndex(DecodeText(bytes));
         out << "chart index (" << names.size() << ")\n";
-        for (const auto& n : names) out << "  " << n << '\n';
+        for (const auto& n : names)
+            out << "  " << n << '\n';
         return out.str();
     }
     if (EndsWith(lower, ".aux")) {
@@ -121,7 +126,8 @@ Result<std::string> DumpDataBytes(const std::string& fileName, const std::string
         out << "telescoping rows (" << rows->size() << "): key, boom length, sections 1-6\n";
         for (const auto& r : *rows) {
             out << "  " << r.Key << ", " << Num(r.BoomLength);
-            for (auto s : r.Sections) out << ", " << s;
+            for (auto s : r.Sections)
+                out << ", " << s;
             out << '\n';
         }
         return out.str();
@@ -134,7 +140,8 @@ Result<std::string> DumpDataBytes(const std::string& fileName, const std::string
             << "trailer\n";
         for (const auto& r : recs) {
             out << "  " << (r.Marked ? "[marker] " : "") << Num(r.Value);
-            for (auto v : r.Values) out << ", " << v;
+            for (auto v : r.Values)
+                out << ", " << v;
             out << ", " << r.Kind << ", " << r.Extra << ", \"" << r.Text << "\", " << r.Trailer
                 << '\n';
         }

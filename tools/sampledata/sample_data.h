@@ -23,7 +23,7 @@ struct SampleCrane {
     std::string ConfigFileName; // "LC150.cfg"
     std::string Folder;         // library folder line of the configuration list
     std::string Description;
-    bool Lattice = true;        // listed in "lattice.cfg", else "telescop.cfg"
+    bool Lattice = true; // listed in "lattice.cfg", else "telescop.cfg"
     CraneConfigFile Config;
     std::vector<SampleChart> Charts;
 };

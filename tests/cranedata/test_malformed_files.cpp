@@ -1,0 +1,115 @@
+// Truncated and corrupted copies of every binary format: each read ends with
+// a clear error naming the file, never a crash, a hang or a huge allocation.
+#include "cranedata/chart_file.h"
+#include "cranedata/companion_files.h"
+#include "cranedata/crane_config_file.h"
+#include "sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace veltrano;
+
+namespace {
+
+template <class Parse> void ExpectTruncationsFail(const std::string& bytes, Parse parse) {
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        auto r = parse(bytes.substr(0, n), "cut.dat");
+        ASSERT_FALSE(r) << "a copy cut to " << n << " bytes read as complete";
+        EXPECT_NE(r.error().description.find("cut.dat"), std::string::npos) << n;
+    }
+}
+
+template <class Parse> void CorruptAndRead(const std::string& bytes, Parse parse, unsigned seed) {
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 3000; ++round) {
+        std::string copy = bytes;
+        const int flips = 1 + static_cast<int>(rng() % 6);
+        for (int f = 0; f < flips; ++f) {
+            std::size_t at = rng() % copy.size();
+            // Lengths and counts are the dangerous fields: favour extreme values.
+            const char values[] = {'\x00', '\xff', '\x7f', '\x80', static_cast<char>(rng())};
+            copy[at] = values[rng() % 5];
+        }
+        if (rng() % 4 == 0) copy.resize(rng() % copy.size());
+        auto r = parse(copy, "bad.dat");
+        if (!r) {
+            EXPECT_NE(r.error().description.find("bad.dat"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
+
+TEST(MalformedFiles, TruncatedConfigurationFilesFail) {
+    const auto crane = sample::LatticeCrawler126();
+    ExpectTruncationsFail(WriteCraneConfig(crane.Config), ParseCraneConfig);
+    CraneConfigFile luffing = crane.Config;
+    luffing.TypeCode = 130;
+    luffing.LuffingJibLengths = {"L", {100}};
+    luffing.LuffingJibAngles = {"A", {10, 80}};
+    luffing.TowerLengths = {"T", {40}};
+    luffing.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    ExpectTruncationsFail(WriteCraneConfig(luffing), ParseCraneConfig);
+}
+
+TEST(MalformedFiles, TruncatedChartsFail) {
+    const auto crane = sample::LatticeCrawler126();
+    ChartFile small = crane.Charts[0].Chart;
+    small.Rows.resize(5);
+    ExpectTruncationsFail(WriteChart(small), ParseChart);
+    ExpectTruncationsFail(WriteChart(small).substr(0, 40), ParseChartHeader);
+}
+
+TEST(MalformedFiles, CorruptedFilesNeverCrash) {
+    const auto crane = sample::LatticeCrawler126();
+    CorruptAndRead(WriteCraneConfig(crane.Config), ParseCraneConfig, 1);
+    ChartFile small = crane.Charts[1].Chart;
+    small.Rows.resize(8);
+    CorruptAndRead(WriteChart(small), ParseChart, 2);
+    CorruptAndRead(WriteChart(small), ParseChartHeader, 3);
+}
+
+TEST(MalformedFiles, HugeCountsAreRefusedBeforeAllocating) {
+    // A row count of 32767 in a file that holds two rows.
+    ChartFile c;
+    c.Rows.resize(2);
+    std::string bytes = WriteChart(c);
+    bytes[bytes.size() - 2 * 28 - 2] = '\xff';
+    bytes[bytes.size() - 2 * 28 - 1] = '\x7f';
+    auto r = ParseChart(bytes, "big.bin");
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().description.find("fewer chart rows"), std::string::npos);
+    // A negative count is refused too.
+    bytes[bytes.size() - 2 * 28 - 1] = '\xff';
+    EXPECT_FALSE(ParseChart(bytes, "neg.bin"));
+}
+
+TEST(MalformedFiles, CorruptedTextFormsGiveErrors) {
+    std::mt19937 rng(7);
+    const auto crane = sample::LatticeCrawler126();
+    const std::string asc = WriteCraneAsc(crane.Config);
+    std::vector<BoomComponent> comps = {{40, {0, 0, 0, 0}, 0, 5, "a", 0, false},
+                                        {80, {100, 50, 0, 0}, 4, 12, "b", 30, true}};
+    const std::string bcm = WriteBoomComponents(comps);
+    for (int round = 0; round < 1000; ++round) {
+        std::string a = asc, b = bcm;
+        a[rng() % a.size()] = "x,\r\n-9"[rng() % 6];
+        b[rng() % b.size()] = "x,\r\n-9"[rng() % 6];
+        a.resize(rng() % a.size());
+        auto r = ParseCraneAsc(a, "bad.asc");
+        if (!r) {
+            EXPECT_NE(r.error().description.find("bad.asc"), std::string::npos);
+        }
+        std::vector<BoomComponent> out;
+        Status st = ParseBoomComponents(b, "bad.bcm", out);
+        if (!st) {
+            EXPECT_NE(st.error().description.find("bad.bcm"), std::string::npos);
+        }
+        (void)ParseTelescopingIndex(b, "bad.bci");
+        std::vector<BoomLocation> locs;
+        (void)ParseBoomLocations(b, "bad.loc", locs);
+        (void)ParseAuxPictures(b, "bad.aux");
+    }
+}

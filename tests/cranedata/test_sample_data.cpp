@@ -1,0 +1,69 @@
+#include "crane_data_fixture.h"
+#include "cranedata/chart_loader.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/index_rebuild.h"
+#include "cranedata/parse_cache.h"
+
+using namespace veltrano;
+using veltrano::test::CraneDataTest;
+
+TEST_F(CraneDataTest, SampleFolderLoadsEveryConfigurationAndChartWithoutAMessage) {
+    WriteSample();
+    auto& cd = craneData();
+    cd.CraneListReady = true;
+    BuildCraneList();
+    ASSERT_GE(cd.CraneList.size(), 2u);
+    for (std::size_t i = 1; i < cd.CraneList.size(); ++i) {
+        cd.CurrentCraneFile = cd.CraneList[i].ConfigFile;
+        SCOPED_TRACE(cd.CurrentCraneFile);
+        EXPECT_TRUE(cd.CraneList[i].UsesChartIndex);
+        ASSERT_TRUE(LoadCraneFile());
+        for (const auto& chart : ReadConfigChartList(cd.CurrentCraneFile)) {
+            LoadChartFile(chart, true);
+            EXPECT_GT(cd.ChartBoomLengths.size(), 1u) << chart;
+        }
+    }
+    EXPECT_EQ(MessagesShown(), 0);
+    EXPECT_TRUE(fs::exists(dataDir / "README.txt"));
+}
+
+TEST(SampleData, CapacitiesFallWithRadiusInEveryColumn) {
+    for (const auto& crane : sample::AllSampleCranes())
+        for (const auto& chart : crane.Charts) {
+            SCOPED_TRACE(chart.FileName);
+            const auto& rows = chart.Chart.Rows;
+            ASSERT_GT(rows.size(), 100u);
+            int columns = 0;
+            for (std::size_t k = 1; k < rows.size(); ++k) {
+                const auto& a = rows[k - 1];
+                const auto& b = rows[k];
+                columns = std::max(columns, static_cast<int>(b.DataColumn));
+                EXPECT_GT(b.Capacity, 0);
+                if (a.BoomLength == b.BoomLength && a.DataColumn == b.DataColumn) {
+                    EXPECT_LT(a.Radius, b.Radius);
+                    EXPECT_GE(a.Capacity, b.Capacity);
+                }
+            }
+            if (chart.FileName == "LC150_MAIN.bin") EXPECT_EQ(columns, 2);
+        }
+    // A longer boom never lifts more at the same radius.
+    for (float r : {20.0f, 60.0f, 150.0f})
+        for (float boom = 50; boom <= 300; boom += 10)
+            EXPECT_LE(sample::SampleCrawlerCapacity(boom, r, 1),
+                      sample::SampleCrawlerCapacity(boom - 10, r, 1))
+                << boom << " ft at " << r << " ft";
+}
+
+TEST_F(CraneDataTest, BuildTreeSampleFolderMatchesTheGenerator) {
+    // The folder the build writes (scripts/run.sh points the program at it).
+#ifdef VELTRANO_BUILD_SAMPLE_DATA
+    const char* dir = VELTRANO_BUILD_SAMPLE_DATA;
+#else
+    const char* dir = std::getenv("VELTRANO_SAMPLE_DATA");
+    if (!dir) GTEST_SKIP() << "no sample data folder given";
+#endif
+    const auto crane = sample::LatticeCrawler126();
+    auto bytes = ReadFileBytes(fs::path(dir) / crane.ConfigFileName);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, WriteCraneConfig(crane.Config));
+}
