@@ -105,7 +105,7 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
         return MainMenuStartupOutcome::EndProgram;
     }
 
-    craneData().CraneListEnabled = true;
+    craneData().CraneListReady = true;
     BuildCraneList();
 
     if (!SettleStartupPrintFont(printFontPort())) {

@@ -10,15 +10,15 @@
 #include "cranedata/dimension_patches.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "text/chart_header.h"
 
 #include <algorithm>
 
 namespace veltrano {
 
-std::string TranslateChartHeader(const std::string& header, const std::string&) {
-    // Chart headers are shown as the data gives them until a language supplies
-    // chart-header translations.
-    return header;
+std::string TranslatedChartHeader(const std::string& header) {
+    auto t = TranslateChartHeader(header, {});
+    return t ? *t : header;
 }
 
 namespace {
@@ -58,7 +58,7 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
     cd.ChartBoomAngles = angles;
     cd.PreviousChartName = previous;
     cd.LoadedChartName = name;
-    if (!DataFileExists(name)) return;
+    if (!DataFilePresent(name)) return;
 
     auto parsed = CachedChart(name);
     if (!parsed) {
@@ -70,7 +70,7 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
     }
     const ChartFile& chart = **parsed;
     cd.WorkingArea = chart.WorkingArea;
-    cd.ChartDisplayName = chart.Description + " - " + TranslateChartHeader(cd.WorkingArea, {});
+    cd.ChartDisplayName = chart.Description + " - " + TranslatedChartHeader(cd.WorkingArea);
     cd.ChartWarningPending = true;
     cd.ChartHeelDistance = chart.HeelDistance;
     cd.ChartHeelHeight = chart.HeelHeight;
@@ -133,7 +133,7 @@ std::string ReadChartTitle(const std::string& name) {
         cd.WorkingArea.clear();
         return cd.CurrentCraneDescription;
     }
-    if (!DataFileExists(name)) return cd.CurrentCraneDescription;
+    if (!DataFilePresent(name)) return cd.CurrentCraneDescription;
     auto bytes = ReadDataFileBytes(name);
     Result<ChartHeader> header =
         bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
@@ -146,7 +146,7 @@ std::string ReadChartTitle(const std::string& name) {
         if (Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters); !st)
             ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
     }
-    return TranslateChartHeader(header->Description + " - " + header->WorkingArea, {});
+    return TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
 }
 
 namespace {

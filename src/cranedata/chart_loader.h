@@ -30,8 +30,8 @@ void ListDataFiles(const std::string& pattern);
 // The chart lists from the configuration lists instead of a chart.
 void LoadListsFromConfiguration(const std::string& unused = {});
 
-// The chart-header translation of the user-interface language; the text as
-// it stands while chart headers are not translated (always for English).
-std::string TranslateChartHeader(const std::string& header, const std::string& tag);
+// A chart header in the interface language; the header as it stands when it
+// cannot be translated.
+std::string TranslatedChartHeader(const std::string& header);
 
 } // namespace veltrano

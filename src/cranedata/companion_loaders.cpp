@@ -17,19 +17,19 @@ std::string CompanionName(const std::string& configFile, const std::string& exte
 }
 
 bool HasAuxFile() {
-    return DataFileExists(CompanionName(craneData().CurrentCraneFile, ".aux"));
+    return DataFilePresent(CompanionName(craneData().CurrentCraneFile, ".aux"));
 }
 bool HasCcgFile(const std::string& f) {
-    return DataFileExists(CompanionName(f, ".ccg"));
+    return DataFilePresent(CompanionName(f, ".ccg"));
 }
 bool HasJibFile(const std::string& f) {
-    return DataFileExists(CompanionName(f, ".jib"));
+    return DataFilePresent(CompanionName(f, ".jib"));
 }
 bool HasListFile(const std::string& f, bool) {
-    return DataFileExists(CompanionName(f, ".lst"));
+    return DataFilePresent(CompanionName(f, ".lst"));
 }
 bool HasPdfFile(const std::string& f) {
-    return DataFileExists(CompanionName(f, ".pdf"));
+    return DataFilePresent(CompanionName(f, ".pdf"));
 }
 
 namespace {
@@ -50,7 +50,7 @@ std::string BcmFileName() {
 }
 
 bool HasLocFile() {
-    return DataFileExists(TextBefore(BcmFileName(), ".bcm") + ".loc");
+    return DataFilePresent(TextBefore(BcmFileName(), ".bcm") + ".loc");
 }
 
 Status LoadAuxPictures() {

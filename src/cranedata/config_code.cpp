@@ -2,7 +2,7 @@
 
 #include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
-#include "util/display_precision.h"
+#include "cranedata/display_compare.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -147,7 +147,7 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
             std::size_t comma = code.find(',', start);
             std::size_t end = comma == std::string_view::npos ? n : comma;
             std::string_view text = code.substr(start, end - start);
-            auto value = LocaleVal(text);
+            auto value = ReadDataNumber(text);
             if (!value) {
                 result = CodeError(code, std::string("the value of ") + ch + " (\"" +
                                              TrimBlanks(text) + "\") is no number");

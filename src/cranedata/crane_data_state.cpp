@@ -64,9 +64,9 @@ void BuildCraneList() {
         CraneListEntry e;
         e.ConfigFile = cd.CraneListFiles[j];
         if (!cd.IgnoreDataFiles) {
-            e.HasChartIndex = DataFileExists(CompanionName(e.ConfigFile, ".lst"));
+            e.HasChartIndex = DataFilePresent(CompanionName(e.ConfigFile, ".lst"));
             e.UsesChartIndex = e.HasChartIndex;
-            e.HasWizardFile = DataFileExists(CompanionName(e.ConfigFile, ".wzd"));
+            e.HasWizardFile = DataFilePresent(CompanionName(e.ConfigFile, ".wzd"));
         }
         cd.CraneList.push_back(std::move(e));
     }

@@ -53,16 +53,8 @@ std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
     return found;
 }
 
-bool DataFileExists(std::string_view name) {
+bool DataFilePresent(std::string_view name) {
     return DataFilePath(name).has_value();
-}
-
-bool FileExists(const std::filesystem::path& path) {
-    if (path.empty() || !path.has_filename()) return false;
-    auto found = FindPathNoCase(path.parent_path().empty() ? "." : path.parent_path(),
-                                path.filename().string());
-    std::error_code ec;
-    return found && std::filesystem::is_regular_file(*found, ec);
 }
 
 Result<std::string> ReadDataFileBytes(std::string_view name) {

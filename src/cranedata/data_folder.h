@@ -31,10 +31,7 @@ std::optional<std::filesystem::path> DataFileTarget(std::string_view name);
 std::optional<std::filesystem::path> DataRelativePath(std::string_view name);
 
 // True when the name is present in DataDir (case ignored); errors count as absent.
-bool DataFileExists(std::string_view name);
-// True when the full path names an existing file (its name compared without
-// regard to case).
-bool FileExists(const std::filesystem::path& path);
+bool DataFilePresent(std::string_view name);
 
 // The bytes of a data file; an error names the file when it is missing or
 // cannot be read.

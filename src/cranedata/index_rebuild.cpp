@@ -29,13 +29,13 @@ void GatherChartFileList() {
         auto text = ReadTextFile(*path);
         if (!text) continue;
         for (auto& chart : ParseChartList(std::move(text).value(), listName))
-            if (DataFileExists(chart)) cd.ChartFileList.push_back(chart);
+            if (DataFilePresent(chart)) cd.ChartFileList.push_back(chart);
     }
     cd.ChartFileCount = static_cast<int>(cd.ChartFileList.size()) - 1;
 }
 
 Result<int> RebuildChartIndex() {
-    if (DataFileExists("master.lst")) return 0;
+    if (DataFilePresent("master.lst")) return 0;
     GatherChartFileList();
     const auto& cd = craneData();
     // Index name (lower case) -> its spelling and charts, in chart-list order.
@@ -85,7 +85,7 @@ std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
 namespace veltrano {
 
 void RebuildCraneIndex() {
-    if (DataFileExists("master.lst")) return;
+    if (DataFilePresent("master.lst")) return;
     if (g_notifier) g_notifier(true);
     // A failed rebuild leaves "master.lst" unwritten, so the next call tries again.
     (void)RebuildChartIndex();

@@ -1,8 +1,8 @@
 #include "charts/capacity_state.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/display_compare.h"
 #include "support/test_env.h"
-#include "util/display_precision.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,9 @@ TEST(ConfigurationCode, ACommaEndsTheValueEvenAsADecimalMark) {
     EXPECT_FLOAT_EQ(r.A, 12);
     // The value text is read with "." or "," as decimal mark and a trailing
     // comma dropped.
-    EXPECT_EQ(LocaleVal("12,5"), 12.5f);
-    EXPECT_EQ(LocaleVal(" 12, "), 12.0f);
-    EXPECT_EQ(LocaleVal("x"), std::nullopt);
+    EXPECT_EQ(ReadDataNumber("12,5"), 12.5f);
+    EXPECT_EQ(ReadDataNumber(" 12, "), 12.0f);
+    EXPECT_EQ(ReadDataNumber("x"), std::nullopt);
 }
 
 TEST(ConfigurationCode, FailuresNameTheCodeAndKeepEarlierValues) {

@@ -11,13 +11,13 @@ namespace veltrano {
 
 // True when a and b round alike to two decimals, else when they round alike to
 // one decimal (halves away from zero, as the display formats round).
-bool EqualAtDisplayPrecision(float a, float b);
+bool SameAtDisplayPrecision(float a, float b);
 // True when a, rounded to two decimals, is greater than b so rounded; else the
 // same test at one decimal.
-bool GreaterAtDisplayPrecision(float a, float b);
+bool AboveAtDisplayPrecision(float a, float b);
 
 // A number written with "." or "," as the decimal mark whatever the locale;
 // one trailing "," is ignored. Nothing when the text is no number.
-std::optional<float> LocaleVal(std::string_view text);
+std::optional<float> ReadDataNumber(std::string_view text);
 
 } // namespace veltrano

@@ -1,4 +1,4 @@
-#include "util/display_precision.h"
+#include "cranedata/display_compare.h"
 
 #include "util/number_text.h"
 
@@ -17,17 +17,17 @@ double Rounded(float v, double scale) {
 }
 } // namespace
 
-bool EqualAtDisplayPrecision(float a, float b) {
+bool SameAtDisplayPrecision(float a, float b) {
     if (Rounded(a, 100.0) == Rounded(b, 100.0)) return true;
     return Rounded(a, 10.0) == Rounded(b, 10.0);
 }
 
-bool GreaterAtDisplayPrecision(float a, float b) {
+bool AboveAtDisplayPrecision(float a, float b) {
     if (Rounded(a, 100.0) > Rounded(b, 100.0)) return true;
     return Rounded(a, 10.0) > Rounded(b, 10.0);
 }
 
-std::optional<float> LocaleVal(std::string_view text) {
+std::optional<float> ReadDataNumber(std::string_view text) {
     std::string t = TrimBlanks(text);
     if (!t.empty() && t.back() == ',') t.pop_back();
     for (char& c : t)
