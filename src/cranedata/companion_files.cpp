@@ -1,7 +1,7 @@
 #include "cranedata/companion_files.h"
 
-#include "cranedata/display_compare.h"
 #include "cranedata/text_items.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 namespace veltrano {
@@ -81,7 +81,7 @@ Status ParseBoomComponents(std::string text, const std::string& fileName,
     while (!in.atEnd()) {
         BoomComponent r;
         if (!in.readFloat(r.Value, "component value")) return in.error();
-        if (SameAtDisplayPrecision(r.Value, kComponentMarker)) {
+        if (EqualAtDisplayPrecision(r.Value, kComponentMarker)) {
             markerSeen = true;
             r.Marked = true;
             if (!in.readFloat(r.Value, "component value")) return in.error();

@@ -2,7 +2,8 @@
 
 #include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
-#include "cranedata/display_compare.h"
+#include "cranedata/data_number.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <cmath>

@@ -1,8 +1,9 @@
 #include "charts/capacity_state.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_data_state.h"
-#include "cranedata/display_compare.h"
+#include "cranedata/data_number.h"
 #include "support/test_env.h"
+#include "util/number_format.h"
 
 #include <gtest/gtest.h>
 
