@@ -52,7 +52,8 @@ void failAndEnd(const AppError& error) {
 // The owner name from "user.txt" (its second line). A file that cannot give
 // one is reported by name and the start goes on without it.
 void readUserTxt() {
-    auto path = FindPathNoCase(UserDataFolder(), "user.txt");
+    // The user's own copy first, then one shipped beside the program.
+    auto path = FindBesideProgram("user.txt");
     if (!path) return;
     auto lines = ReadTextLines(*path);
     if (!lines) {

@@ -137,6 +137,13 @@ TEST_F(UserInfo, UserTxtSecondLineIsTheOwner) {
     EXPECT_EQ(prefs().OwnerName, "From Text");
 }
 
+TEST_F(UserInfo, UserTxtShippedBesideTheProgram) {
+    craneData().DataDir = dataFolder("cranes", "ACME").string();
+    env.writeProgramFile("user.txt", "header\nShipped Owner\n");
+    ASSERT_TRUE(read_user_info());
+    EXPECT_EQ(prefs().OwnerName, "Shipped Owner");
+}
+
 // A one-line "user.txt" is reported by its own name and the start goes on.
 TEST_F(UserInfo, OneLineUserTxtDoesNotEndTheProgram) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
