@@ -14,7 +14,10 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_groups.h"
+#include "print/print_page.h"
 #include "print/print_setup.h"
+#include "scene/drawing_state.h"
+#include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/chart_header.h"
@@ -48,6 +51,9 @@ void ResetAllProgramState() {
     ResetNumberLocale();
     ResetSortArray();
     ResetCapacityState();
+    ResetDrawingState();
+    ResetPrintPageState();
+    ResetPrintAreaState();
 }
 
 } // namespace veltrano

@@ -6,6 +6,7 @@
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
+#include "platform/qt/qt_printer_port.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -19,6 +20,8 @@ void InstallQtPlatform(QApplication& qapp) {
     setDialogPort(std::make_unique<QtDialogPort>());
     InstallQtNumberLocale();
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
+    static QtPrinterPort printer;
+    SetPrinterPort(&printer);
 }
 
 } // namespace veltrano

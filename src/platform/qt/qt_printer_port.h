@@ -1,0 +1,12 @@
+#pragma once
+// The default printer's page, asked of the system's printer list.
+#include "print/print_page.h"
+
+namespace veltrano {
+
+class QtPrinterPort : public PrinterPort {
+public:
+    std::optional<PrinterPage> DefaultPrinterPage() override;
+};
+
+} // namespace veltrano

@@ -1,0 +1,181 @@
+#include "scene/canvas_texts.h"
+
+#include "app/app_state.h"
+#include "app/design_screen.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "print/print_page.h"
+#include "scene/drawing_state.h"
+#include "text/ui_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr Rgb kWhite = 0xFFFFFF;
+constexpr Rgb kCraneLabelColour = RgbColor(50, 50, 200);
+
+// Design width over the 640-pixel design, in twips per pixel: how much wider
+// the main window was designed than the smallest design.
+double DesignRatio(double twipsPerPixel) {
+    const double mww = app().MainWindowWidth;
+    if (mww <= 0.0 || twipsPerPixel <= 0.0) return 1.0;
+    return mww / (twipsPerPixel * 640.0);
+}
+
+std::int32_t RoundLong(double v) {
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+struct Point2 {
+    double x, y;
+};
+
+void DrawMarker(std::int16_t viewMode, DrawingTarget& t, Point2 o, Rgb colour, bool strokes,
+                const std::string& text) {
+    const MarkerScale s = ComputeMarkerScale();
+    if (strokes) {
+        t.DrawWidth = 2;
+        if (viewMode == kElevationView) {
+            t.Line(o.x, o.y, o.x + 400.0 * s.fx, o.y, colour);
+            t.Line(o.x, o.y, o.x, o.y + 400.0 * s.fy, colour);
+        } else {
+            const double r = DegToRad(view().JobsiteRotation);
+            const double c = std::cos(r), sn = std::sin(r);
+            t.Line(o.x, o.y, o.x + 400.0 * s.fx * c, o.y + 400.0 * s.fx * sn, colour);
+            t.Line(o.x, o.y, o.x - 200.0 * s.fy * sn, o.y + 200.0 * s.fy * c, colour);
+            t.Line(o.x, o.y, o.x + 200.0 * s.fy * sn, o.y - 200.0 * s.fy * c, colour);
+        }
+    }
+    const float keptSize = t.Font.size;
+    const bool keptBold = t.Font.bold;
+    const Rgb keptColour = t.ForeColor;
+    t.Font.size = 10;
+    t.Font.bold = true;
+    t.ForeColor = kWhite;
+    const double y = o.y - 5.0 * s.fy;
+    // A white halo first, so the label reads over any background.
+    const double halo[4][2] = {{-15, -15}, {-15, 15}, {15, -15}, {15, 15}};
+    for (const auto& h : halo) {
+        t.CurrentX = o.x + h[0];
+        t.CurrentY = y + h[1];
+        t.Print(text);
+    }
+    t.ForeColor = colour;
+    t.CurrentX = o.x;
+    t.CurrentY = y;
+    t.Print(text);
+    t.DrawWidth = 1;
+    t.Font.size = keptSize;
+    t.Font.bold = keptBold;
+    t.ForeColor = keptColour;
+}
+
+} // namespace
+
+MarkerScale ComputeMarkerScale() {
+    const AppState& a = app();
+    const std::int16_t w = GetDesignScreenWidth();
+    MarkerScale s{static_cast<float>(a.TwipsPerPixelX), static_cast<float>(a.TwipsPerPixelY)};
+    if (w == 640) return s;
+    double c;
+    if (w == 800)
+        c = 0.95;
+    else if (w == 1024)
+        c = 0.93;
+    else
+        c = drawing().ScreenWidthPixels > 1024 ? 0.93 : 0.95;
+    const double designW = static_cast<double>(a.MainWindowWidth) / a.TwipsPerPixelX;
+    const double designH = static_cast<double>(a.MainWindowHeight) / a.TwipsPerPixelY;
+    s.fx = static_cast<float>(a.TwipsPerPixelX * 640.0 / designW * c);
+    if (designH > 0.0) s.fy = static_cast<float>(a.TwipsPerPixelY * 480.0 / designH * 0.95);
+    return s;
+}
+
+std::string OriginLabel(std::int16_t viewMode) {
+    return UIText(1046) + (viewMode == kElevationView ? " (X,Y)" : " (X,Z)");
+}
+
+void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target) {
+    if (!target || target->kind() == TargetKind::Cad) return;
+    const ViewState& v = view();
+    const Point2 o{v.ViewOriginX, viewMode == kElevationView ? v.ViewOriginY : v.ViewOriginZ};
+    DrawMarker(viewMode, *target, o, 0, true, OriginLabel(viewMode));
+}
+
+void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text) {
+    if (!target || target->kind() == TargetKind::Cad) return;
+    const ViewState& v = view();
+    const CranePose& p = pose();
+    const double r = DegToRad(v.JobsiteRotation);
+    const double xr = p.CranePositionX * std::cos(r) + p.CranePositionZ * std::sin(r);
+    Point2 o{xr / v.DrawingScale + v.ViewOriginX, v.ViewOriginY};
+    if (viewMode != kElevationView) {
+        const double zr = -p.CranePositionX * std::sin(r) + p.CranePositionZ * std::cos(r);
+        o.y = v.ViewOriginZ - zr / v.DrawingScale;
+    }
+    DrawMarker(viewMode, *target, o, kCraneLabelColour, text.empty(),
+               text.empty() ? OriginLabel(viewMode) : text);
+}
+
+TextExtent TextExtentForTarget(const DrawingTarget& t, const std::string& text) {
+    const PixelExtent px = t.MeasureTextPixels(text);
+    const AppState& a = app();
+    const double rx = DesignRatio(a.TwipsPerPixelX);
+    const double ry = DesignRatio(a.TwipsPerPixelY);
+    TextExtent e;
+    if (t.isPrinter()) {
+        e.width = RoundLong(t.ScaleWidth * (px.cx * 5.0 / t.WidthTwips()));
+        e.height = RoundLong(-t.ScaleHeight * (px.cy * 5.0 / t.HeightTwips()));
+        const float q = printPage().PrintQualityFactor;
+        if (q > 0.0f) {
+            e.width = RoundLong(e.width / q);
+            e.height = RoundLong(e.height / q);
+        }
+        return e;
+    }
+    switch (t.owner()) {
+    case CanvasOwner::PrintPreview:
+        e.width = RoundLong(t.ScaleWidth * (px.cx * 15.0 / t.WidthTwips()) / rx);
+        e.height = RoundLong(-t.ScaleHeight * (px.cy * 15.0 / t.HeightTwips()) / ry);
+        break;
+    case CanvasOwner::Results:
+        e.width = RoundLong(px.cx * 15.0 / rx * 2.6);
+        e.height = RoundLong(px.cy * 15.0 / ry * 2.3);
+        break;
+    default:
+        e.width = RoundLong(px.cx * 15.0 / rx);
+        e.height = RoundLong(px.cy * 15.0 / ry);
+        break;
+    }
+    return e;
+}
+
+void DrawClippedText(DrawingTarget* target, const std::string& text, float x, float y, Rgb colour) {
+    if (!target || target->kind() == TargetKind::Cad) return;
+    if (target->isPrinter()) {
+        const TextExtent e = TextExtentForTarget(*target, text);
+        const double left = target->ScaleLeft, top = target->ScaleTop;
+        const double right = left + target->ScaleWidth, bottom = top + target->ScaleHeight;
+        if (!(x >= left && x + e.width <= right && y - e.height >= bottom && y <= top)) return;
+    }
+    target->CurrentX = x;
+    target->CurrentY = y;
+    target->ForeColor = colour;
+    target->Print(text);
+}
+
+void DrawRotatedText(DrawingTarget* target, const std::string& text, float x, float y,
+                     float angle) {
+    if (!target || target->kind() == TargetKind::Cad) return;
+    // The font takes the angle in tenths of a degree.
+    const double tenths = std::nearbyint(angle * 10.0);
+    target->CurrentX = x;
+    target->CurrentY = y;
+    target->Print(text, tenths / 10.0);
+}
+
+} // namespace veltrano

@@ -1,0 +1,41 @@
+#pragma once
+// Texts on the lift canvas, the job-site editor, the print preview and the
+// printer: the origin markers, text measuring in target units, texts kept
+// inside the printed page, and turned texts.
+#include "scene/drawing_target.h"
+
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct TextExtent {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// Factors by which marker sizes follow the design screen.
+struct MarkerScale {
+    float fx = 15.0f;
+    float fy = 15.0f;
+};
+MarkerScale ComputeMarkerScale();
+
+// The origin label: the word for the origin and " (X,Y)" or " (X,Z)".
+std::string OriginLabel(std::int16_t viewMode);
+
+// Marks the job-site origin with axis strokes and its label.
+void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target);
+// With an empty text marks the origin at the current crane in blue; another
+// text (the crane letter) is written alone at the crane.
+void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text);
+
+// The text's size in the units of the target it will be written on.
+TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);
+// Writes the text with its top left at (x, y); on the printer only when the
+// whole text lies inside the page.
+void DrawClippedText(DrawingTarget* target, const std::string& text, float x, float y, Rgb colour);
+// Writes the text at (x, y) turned counter-clockwise by angle degrees.
+void DrawRotatedText(DrawingTarget* target, const std::string& text, float x, float y, float angle);
+
+} // namespace veltrano

@@ -1,0 +1,30 @@
+#pragma once
+// Program-wide settings of the primitive layer and the part drawers.
+#include "scene/drawing_target.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+struct DrawingState {
+    // The shared point list of the polygon fills: drawing units when built,
+    // device pixels after a fill or styled line has converted it.
+    std::vector<PixelPoint> PolygonPoints;
+    // Line weight of every CAD line.
+    float CadLineWidth = 1.0f;
+    // Line-width factor of the canvas or page being drawn, set by its window.
+    float LineWidthFactor = 1.0f;
+    // Set while a crane is drawn: crane parts are always filled, whatever the
+    // site draw style.
+    bool CraneDrawingFlag = false;
+    // The last text size worked out for a target.
+    float LastTextSize = 0.0f;
+    // Width of the screen in pixels; the origin markers scale by it.
+    std::int32_t ScreenWidthPixels = 1024;
+};
+
+DrawingState& drawing();
+void ResetDrawingState();
+
+} // namespace veltrano

@@ -1,0 +1,42 @@
+#include "scene/drawing_target.h"
+
+namespace veltrano {
+
+void DrawingTarget::SetPixelScaleMode() {
+    ScaleLeft = 0.0;
+    ScaleTop = 0.0;
+    ScaleWidth = PixelWidth();
+    ScaleHeight = PixelHeight();
+}
+
+void DrawingTarget::Scale(double x1, double y1, double x2, double y2) {
+    ScaleLeft = x1;
+    ScaleTop = y1;
+    ScaleWidth = x2 - x1;
+    ScaleHeight = y2 - y1;
+}
+
+double DrawingTarget::ToPixelX(double x) const {
+    return (x - ScaleLeft) / ScaleWidth * PixelWidth();
+}
+
+double DrawingTarget::ToPixelY(double y) const {
+    return (y - ScaleTop) / ScaleHeight * PixelHeight();
+}
+
+double DrawingTarget::UnitsPerPixelX() const {
+    return PixelWidth() > 0 ? ScaleWidth / PixelWidth() : 0.0;
+}
+
+double DrawingTarget::UnitsPerPixelY() const {
+    return PixelHeight() > 0 ? ScaleHeight / PixelHeight() : 0.0;
+}
+
+void DrawingTarget::Print(const std::string& text, double angle) {
+    DrawText(CurrentX, CurrentY, text, angle);
+    const PixelExtent e = MeasureTextPixels(text);
+    CurrentY += e.cy * UnitsPerPixelY();
+    CurrentX = ScaleLeft;
+}
+
+} // namespace veltrano

@@ -1,0 +1,25 @@
+#pragma once
+// The zig-zag of diagonals between the two chords of a lattice panel. The
+// count follows the panel's length, its width and the drawing scale.
+#include "geometry/matrix4.h"
+#include "scene/drawing_target.h"
+#include "util/app_error.h"
+
+namespace veltrano {
+
+// Number of diagonals of a panel whose first chord is `length` units long and
+// whose larger end width is `width` units, at the drawing scale.
+int LacingDiagonalCount(double length, double width, double drawingScale);
+
+// Panel A, B, C, D: with chordsAB the chords run A-B and C-D, otherwise A-C and
+// B-D. Draws nothing while lacing is hidden (the
+// "Show Lattice Lines" option off).
+Status DrawPanelLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
+                       const Point4& c, const Point4& d, bool chordsAB);
+Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float y1, float z1,
+                              float x2, float y2, float z2, float x3, float y3, float z3, float x4,
+                              float y4, float z4, bool chordsAB);
+Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
+                         const Point4& c, const Point4& d, bool chordsAB);
+
+} // namespace veltrano

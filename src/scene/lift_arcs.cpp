@@ -1,0 +1,87 @@
+#include "scene/lift_arcs.h"
+
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "scene/canvas_texts.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+float IntoTurn(float a) {
+    while (a < 0.0f)
+        a = static_cast<float>(a + 360.0f);
+    while (a >= 360.0f)
+        a = static_cast<float>(a - 360.0f);
+    return a;
+}
+
+} // namespace
+
+Point4 LiftArcCentre() {
+    const ViewState& v = view();
+    const CranePose& p = pose();
+    return Point4{static_cast<float>(p.CranePositionX / v.DrawingScale + v.ViewOriginX),
+                  static_cast<float>(p.CranePositionY / v.DrawingScale + v.ViewOriginY),
+                  static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};
+}
+
+void DrawLiftArcs(DrawingTarget* target, std::span<const LiftArc> arcs, bool printLike,
+                  const Point4& centre) {
+    const ViewState& v = view();
+    if (v.ViewMode == kElevationView || arcs.empty()) return;
+    for (const LiftArc& a : arcs) {
+        ArcWithLabel(target, printLike, centre.x, centre.z,
+                     static_cast<float>(a.Radius / v.DrawingScale),
+                     static_cast<float>(v.JobsiteRotation + a.StartAngle),
+                     static_cast<float>(v.JobsiteRotation + a.EndAngle), a.Colour, a.Text,
+                     a.SecondText, a.LineWidth, a.TextPercent, a.TextOffset);
+    }
+}
+
+void ArcWithLabel(DrawingTarget* target, bool printLike, float x, float y, float radius,
+                  float start, float end, Rgb colour, const std::string& text,
+                  const std::string& secondText, int width, float percent, float offset) {
+    if (!target || target->kind() == TargetKind::Cad) return;
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(radius)) return;
+    const float t = start + percent / 100.0f * (end - start);
+    const float sweep = end - start;
+    start = IntoTurn(start);
+    end = IntoTurn(end);
+    // Equal ends after bringing them into one turn mean either no sweep at
+    // all or a whole turn; a whole turn is a full circle and is drawn.
+    const bool fullCircle = start == end && sweep != 0.0f;
+    if (start == end && !fullCircle) return;
+
+    if (width > 0) {
+        target->DrawWidth = static_cast<float>(width);
+        const double aspect = printLike ? 1.0 : 0.92;
+        if (fullCircle)
+            target->Circle(x, y, radius, colour, 0.0, 0.0, aspect);
+        else
+            target->Circle(x, y, radius, colour, DegToRad(start), DegToRad(end), aspect);
+        target->DrawWidth = 1;
+    }
+    if (text.empty()) return;
+    const double scale = view().DrawingScale;
+    const double d = printLike ? radius + offset * 0.5 / scale : radius + offset / scale;
+    const double tr = DegToRad(t);
+    const double px = x + d * std::cos(tr);
+    const double py = y + d * std::sin(tr);
+    target->ForeColor = colour;
+    target->CurrentX = px;
+    target->CurrentY = py;
+    target->Print(text);
+    if (!secondText.empty()) {
+        const TextExtent e = TextExtentForTarget(*target, text);
+        target->CurrentX = px;
+        target->CurrentY = py - e.height;
+        target->Print(secondText);
+    }
+    target->ForeColor = 0;
+}
+
+} // namespace veltrano

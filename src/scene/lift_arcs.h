@@ -1,0 +1,27 @@
+#pragma once
+// Swing arcs around a crane in plan, each with up to two lines of text along it.
+#include "geometry/matrix4.h"
+#include "scene/drawing_target.h"
+#include "site/lift_arc.h"
+
+#include <span>
+#include <string>
+
+namespace veltrano {
+
+// The current crane's position on the page, before the site rotation moves it.
+Point4 LiftArcCentre();
+
+// Draws a crane's arcs around the page centre (x and z of `centre`, already
+// moved onto the turned site). Nothing in elevation.
+void DrawLiftArcs(DrawingTarget* target, std::span<const LiftArc> arcs, bool printLike,
+                  const Point4& centre);
+
+// One arc, counter-clockwise from start to end degrees around (x, y) in page
+// units, with its texts. A sweep of a whole turn draws the full circle; a
+// sweep of nothing draws nothing.
+void ArcWithLabel(DrawingTarget* target, bool printLike, float x, float y, float radius,
+                  float start, float end, Rgb colour, const std::string& text,
+                  const std::string& secondText, int width, float percent, float offset);
+
+} // namespace veltrano

@@ -1,0 +1,203 @@
+#include "scene/print_area.h"
+
+#include "app/app_state.h"
+#include "app/design_screen.h"
+#include "app/print_font.h"
+#include "geometry/view_state.h"
+#include "platform/dialog_port.h"
+#include "print/print_page.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/text_edit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+PrintAreaState g_area;
+
+// Puts the drawing scale back however the box drawing ends.
+class DrawingScaleGuard {
+public:
+    DrawingScaleGuard() : kept_(view().DrawingScale) {}
+    ~DrawingScaleGuard() { view().DrawingScale = kept_; }
+    double kept() const { return kept_; }
+
+private:
+    double kept_;
+};
+
+bool Shown(const PreferencesState& p, int item) {
+    return p.TitleBlockItems[static_cast<std::size_t>(item)].shown == "1";
+}
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c == ' '; });
+}
+
+} // namespace
+
+PrintAreaState& printArea() {
+    return g_area;
+}
+void ResetPrintAreaState() {
+    g_area = PrintAreaState{};
+}
+
+Status DrawPrintArea(DrawingTarget* target) {
+    const int craneCount = scene().CraneCount;
+    if (g_area.PrintAreaPick == -1 || !target) return Status{};
+    DrawingScaleGuard guard;
+    const double D = guard.kept();
+
+    const std::optional<PrinterPage> page =
+        printerPort() ? printerPort()->DefaultPrinterPage() : std::nullopt;
+    Result<double> pageScale = CalculateLiftDisplayScale();
+    if (!pageScale.ok() || !page) {
+        if (!g_area.PrinterMissingReported) {
+            g_area.PrinterMissingReported = true;
+            MsgBox(pageScale.ok() ? "No printer is installed." : pageScale.error().description,
+                   mb::Exclamation);
+        }
+        return pageScale.ok() ? AppError{482, "No printer is installed."} : pageScale.error();
+    }
+    g_area.PrinterMissingReported = false;
+    const double P = pageScale.value();
+    view().DrawingScale = P;
+    PrintPageState& pageState = printPage();
+    const PreferencesState& pp = prefs();
+
+    g_area.PrinterPixelWidth = static_cast<float>(page->pixelWidth);
+    const double big = std::max(page->pixelWidth, page->pixelHeight);
+    const double small = std::min(page->pixelWidth, page->pixelHeight);
+    const double aspect = page->orientation == 1 ? small / big : big / small;
+    float pageWidth = static_cast<float>(6540.0 * aspect);
+    double f = 1.0;
+    if (pageWidth > 9600.0f) {
+        f = 9540.0 / pageWidth;
+        pageWidth = 9540.0f;
+    }
+    pageState.PageWidthUnits = pageWidth;
+
+    const double W = (pageWidth - 60.0) * P / D;
+    const double H = f * 6480.0 * P / D;
+    const double left = (target->ScaleWidth - W) / 2.0;
+    const double bottom = (-target->ScaleHeight - H) / 2.0;
+    const double right = left + W;
+    const double T = bottom + H;
+
+    const DrawStyle keptStyle = target->drawStyle;
+    target->drawStyle = DrawStyle::Dot;
+    target->fillStyle = FillStyle::Transparent;
+    const Rgb grey = kPrintAreaColour;
+    target->Box(left, bottom, right, T, grey, false);
+
+    const double U = 1080.0 / page->heightTwips * H; // three quarters of an inch
+    const double X1 = left + 3.0 * U;
+    double printWindowTop = T;
+
+    if (pp.ShowInfoBox) {
+        int K = 0;
+        for (int item : {6, 7, 8, 9})
+            if (Shown(pp, item)) ++K;
+        if (K > 0) ++K;
+        if (Shown(pp, 12) || Shown(pp, 13)) K += 2;
+
+        double Y = T, Yprev = T;
+        for (int c = 1; c <= craneCount; ++c) {
+            if (!pp.ShowInfoBoxAsList && K > 0) {
+                if (craneCount == 1) {
+                    Y = T - 2.0 * U;
+                    target->Line(X1, Y, right, Y, grey);
+                } else if (craneCount <= 3) {
+                    Y = Yprev - 1.5 * U;
+                    target->Line(X1, Y, right, Y, grey);
+                } else {
+                    Y = Yprev;
+                }
+            }
+            if (pp.PrintDescription) {
+                if (pp.ShowInfoBoxAsList || K == 0) Y = T;
+                Y -= 1.3 * U / 2.0;
+                target->Line(X1, Y, right, Y, grey);
+            }
+            Yprev = Y;
+        }
+        printWindowTop = Y;
+
+        double Y2 = T;
+        if (!Blank(pp.LogoFilename) && pp.PrintLogo) {
+            Y2 = T - 2.0 * U;
+            target->Line(left, Y2, X1, Y2, grey);
+        }
+        for (int c = 1; c <= craneCount; ++c) {
+            int n = 0;
+            for (int item = 1; item <= 30; ++item) {
+                if (!Shown(pp, item)) continue;
+                if (c > 1 && (item == 1 || item == 2 || item == 5 || item >= 21)) continue;
+                const bool rowItem = (item >= 6 && item <= 9) || item == 12 || item == 13;
+                if (!pp.ShowInfoBoxAsList && rowItem) continue;
+                ++n;
+            }
+            Y2 = Y2 - U / 7.5 - n * U / 3.0;
+            target->Line(left, Y2, X1, Y2, grey);
+            target->Line(X1, Y2, X1, T, grey);
+        }
+    }
+
+    // Caption position by the design screen and the language.
+    const std::int16_t design = GetDesignScreenWidth();
+    double dx, dy, shiftGerman, shiftRomance;
+    if (design == 640) {
+        dx = 775, dy = 250, shiftGerman = 250, shiftRomance = 600;
+    } else if (design == 800) {
+        dx = 600, dy = 200, shiftGerman = 200, shiftRomance = 475;
+    } else {
+        dx = 450, dy = 150, shiftGerman = 150, shiftRomance = 350;
+    }
+    if (app().LargeFonts) {
+        dx /= 0.8;
+        shiftGerman /= 0.8;
+        shiftRomance /= 0.8;
+        dy = design == 640 ? 250 : design == 800 ? 200 : 165;
+    }
+    const std::int32_t language = texts().UILanguage;
+    double shift = 0.0;
+    if (language == 2)
+        shift = shiftGerman;
+    else if (language == 1 || language == 3 || language == 4 || language == 5)
+        shift = shiftRomance;
+    const double labelX = right - dx - shift;
+    const double labelY = bottom + dy;
+
+    target->Font = CanvasFont{"MS Sans Serif", 8.0f, false, false};
+    target->CurrentX = labelX;
+    target->CurrentY = labelY;
+    target->Print(StripAmpersand(UIText(1232)));
+    const PrintFontState& fonts = printFonts();
+    target->Font = CanvasFont{fonts.InfoBoxFontName, static_cast<float>(fonts.InfoBoxFontSize),
+                              fonts.InfoBoxFontBold, fonts.InfoBoxFontItalic};
+    target->drawStyle = keptStyle;
+
+    g_area.PrintAreaLabelX = static_cast<float>(labelX);
+    g_area.PrintAreaLabelY = static_cast<float>(labelY);
+    g_area.PrintAreaCornerX = static_cast<float>(right);
+    g_area.PrintAreaCornerY = static_cast<float>(bottom);
+    g_area.PrintAreaTop = static_cast<float>(T);
+    g_area.g_PrintWindowLeft = static_cast<float>(left);
+    g_area.g_PrintWindowRight = static_cast<float>(right);
+    g_area.g_PrintWindowBottom = static_cast<float>(bottom);
+    g_area.g_PrintWindowTop = static_cast<float>(printWindowTop);
+    return Status{};
+}
+
+bool IsOnPrintAreaCaption(float x, float y) {
+    return x >= g_area.PrintAreaLabelX && x <= g_area.PrintAreaCornerX &&
+           y >= g_area.PrintAreaCornerY && y <= g_area.PrintAreaLabelY;
+}
+
+} // namespace veltrano

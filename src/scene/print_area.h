@@ -1,0 +1,40 @@
+#pragma once
+// The grey dotted box over the scene that shows what the printed page will
+// hold at the printer scale, the layout lines of its title block and the
+// "Print Area" caption; and the edges it publishes for fit to page and for the
+// caption's click test.
+#include "scene/drawing_target.h"
+#include "util/app_error.h"
+
+namespace veltrano {
+
+struct PrintAreaState {
+    // -1 while the canvas waits for a zoom box to print: no box is drawn.
+    int PrintAreaPick = 0;
+    float PrinterPixelWidth = 0.0f;
+    float g_PrintWindowLeft = 0.0f;
+    float g_PrintWindowRight = 0.0f;
+    float g_PrintWindowBottom = 0.0f;
+    float g_PrintWindowTop = 0.0f; // top of the free region below the title-block lines
+    float PrintAreaTop = 0.0f;
+    float PrintAreaLabelX = 0.0f, PrintAreaLabelY = 0.0f;
+    float PrintAreaCornerX = 0.0f, PrintAreaCornerY = 0.0f;
+    // A missing printer has been reported; cleared once a printer answers.
+    bool PrinterMissingReported = false;
+};
+
+PrintAreaState& printArea();
+void ResetPrintAreaState();
+
+inline constexpr Rgb kPrintAreaColour = RgbColor(130, 130, 130);
+
+// Draws the box on a canvas for the cranes on the site. The drawing
+// scale is the same on return as on entry, whatever happens. Without a
+// printer nothing is drawn, the published edges keep their values, the user
+// is told once (not on every redraw) and the error is returned.
+Status DrawPrintArea(DrawingTarget* target);
+
+// True when (x, y) on the canvas lies on the caption of the last box drawn.
+bool IsOnPrintAreaCaption(float x, float y);
+
+} // namespace veltrano

@@ -1,0 +1,103 @@
+#include "scene/recording_target.h"
+
+namespace veltrano {
+
+RecordingTarget::RecordingTarget(TargetKind kind, CanvasOwner owner, int pixelWidth,
+                                 int pixelHeight, double twipsPerPixel)
+    : DrawingTarget(kind, owner), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
+      twips_(twipsPerPixel) {
+    SetPixelScaleMode();
+}
+
+void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::Line;
+    p.xs = {x1, x2};
+    p.ys = {y1, y2};
+    p.colour = colour;
+    p.width = DrawWidth;
+    p.drawStyle = drawStyle;
+    primitives.push_back(std::move(p));
+}
+
+void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::Box;
+    p.xs = {x1, x2};
+    p.ys = {y1, y2};
+    p.colour = colour;
+    p.width = DrawWidth;
+    p.drawStyle = drawStyle;
+    p.filled = filled;
+    primitives.push_back(std::move(p));
+}
+
+void RecordingTarget::Circle(double x, double y, double radius, Rgb colour, double start,
+                             double end, double aspect) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::Circle;
+    p.xs = {x};
+    p.ys = {y};
+    p.colour = colour;
+    p.width = DrawWidth;
+    p.drawStyle = drawStyle;
+    p.radius = radius;
+    p.start = start;
+    p.end = end;
+    p.aspect = aspect;
+    primitives.push_back(std::move(p));
+}
+
+PixelExtent RecordingTarget::MeasureTextPixels(const std::string& text) const {
+    return PixelExtent{static_cast<std::int32_t>(text.size()) * charWidth, lineHeight};
+}
+
+void RecordingTarget::DrawText(double x, double y, const std::string& text, double angle) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::Text;
+    p.xs = {x};
+    p.ys = {y};
+    p.colour = ForeColor;
+    p.text = text;
+    p.font = Font;
+    p.angle = angle;
+    primitives.push_back(std::move(p));
+}
+
+void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill,
+                                        bool withPen) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::FillPolygon;
+    for (const PixelPoint& q : points) {
+        p.xs.push_back(q.x);
+        p.ys.push_back(q.y);
+    }
+    p.colour = fill;
+    p.filled = withPen;
+    primitives.push_back(std::move(p));
+}
+
+void RecordingTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
+                                          bool dashed) {
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::StyledSegment;
+    p.xs = {static_cast<double>(from.x), static_cast<double>(to.x)};
+    p.ys = {static_cast<double>(from.y), static_cast<double>(to.y)};
+    p.colour = colour;
+    p.width = static_cast<float>(width);
+    p.dashed = dashed;
+    primitives.push_back(std::move(p));
+}
+
+CadSink* RecordingTarget::Cad() {
+    return kind() == TargetKind::Cad ? &cad_ : nullptr;
+}
+
+std::vector<RecordedPrimitive> RecordingTarget::Only(PrimitiveKind kind) const {
+    std::vector<RecordedPrimitive> out;
+    for (const auto& p : primitives)
+        if (p.kind == kind) out.push_back(p);
+    return out;
+}
+
+} // namespace veltrano

@@ -1,0 +1,73 @@
+#pragma once
+// A target that keeps what is drawn on it as an ordered list of primitives,
+// so that tests can check a drawing without pixels. Its device is a picture of
+// a chosen pixel size; text is measured with a fixed cell per character.
+#include "cad/cad_document.h"
+#include "scene/drawing_target.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+enum class PrimitiveKind { Line, Box, Circle, Text, FillPolygon, StyledSegment };
+
+struct RecordedPrimitive {
+    PrimitiveKind kind = PrimitiveKind::Line;
+    // Line, Box: two corners; Circle: the centre; Text: the top left corner
+    // (all in units). FillPolygon, StyledSegment: device pixels.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    Rgb colour = 0;
+    float width = 1.0f; // DrawWidth, or the pen width of a styled segment
+    DrawStyle drawStyle = DrawStyle::Solid;
+    bool filled = false;                                       // Box filled; FillPolygon with pen
+    bool dashed = false;                                       // StyledSegment
+    double radius = 0.0, start = 0.0, end = 0.0, aspect = 1.0; // Circle
+    std::string text;
+    CanvasFont font;
+    double angle = 0.0; // Text
+};
+
+class RecordingTarget : public DrawingTarget {
+public:
+    explicit RecordingTarget(TargetKind kind = TargetKind::Canvas,
+                             CanvasOwner owner = CanvasOwner::LiftDisplay, int pixelWidth = 800,
+                             int pixelHeight = 654, double twipsPerPixel = 15.0);
+
+    int PixelWidth() const override { return pixelWidth_; }
+    int PixelHeight() const override { return pixelHeight_; }
+    double TwipsPerPixelX() const override { return twips_; }
+    double TwipsPerPixelY() const override { return twips_; }
+
+    void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
+    void Circle(double x, double y, double radius, Rgb colour, double start, double end,
+                double aspect) override;
+    PixelExtent MeasureTextPixels(const std::string& text) const override;
+    void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
+    void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
+                             bool dashed) override;
+    CadSink* Cad() override;
+
+    // Pixels per character and per line of text, for any font.
+    int charWidth = 6;
+    int lineHeight = 13;
+
+    std::vector<RecordedPrimitive> primitives;
+    const CadDocument& cadDocument() const { return cad_; }
+    CadDocument& cadDocument() { return cad_; }
+    // The primitives of one kind, in drawing order.
+    std::vector<RecordedPrimitive> Only(PrimitiveKind kind) const;
+
+protected:
+    void DrawText(double x, double y, const std::string& text, double angle) override;
+
+private:
+    int pixelWidth_, pixelHeight_;
+    double twips_;
+    CadDocument cad_;
+};
+
+} // namespace veltrano

@@ -1,0 +1,156 @@
+#include "scene/ui/qpainter_target.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPolygon>
+
+#include <cmath>
+#include <vector>
+
+namespace veltrano {
+
+namespace {
+
+QColor ToQColor(Rgb c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+constexpr double kPiExact = 3.14159265358979323846;
+
+} // namespace
+
+QPainterTarget::QPainterTarget(QPainter& painter, QSize pixels, TargetKind kind, CanvasOwner owner)
+    : DrawingTarget(kind, owner), painter_(&painter), pixels_(pixels) {
+    SetPixelScaleMode();
+}
+
+QPainterTarget::QPainterTarget(QPaintDevice& device, TargetKind kind, CanvasOwner owner)
+    : DrawingTarget(kind, owner), owned_(std::make_unique<QPainter>(&device)),
+      painter_(owned_.get()), pixels_(device.width(), device.height()) {
+    SetPixelScaleMode();
+}
+
+QPainterTarget::~QPainterTarget() {
+    if (owned_ && owned_->isActive()) owned_->end();
+}
+
+double QPainterTarget::TwipsPerPixelX() const {
+    const QPaintDevice* d = painter_->device();
+    return d && d->logicalDpiX() > 0 ? 1440.0 / d->logicalDpiX() : 15.0;
+}
+
+double QPainterTarget::TwipsPerPixelY() const {
+    const QPaintDevice* d = painter_->device();
+    return d && d->logicalDpiY() > 0 ? 1440.0 / d->logicalDpiY() : 15.0;
+}
+
+QPen QPainterTarget::LinePen(Rgb colour) const {
+    QPen pen(ToQColor(colour));
+    pen.setWidthF(DrawWidth < 1.0f ? 1.0 : DrawWidth);
+    switch (drawStyle) {
+    case DrawStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case DrawStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    }
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QFont QPainterTarget::CurrentFont() const {
+    QFont f(QString::fromStdString(Font.name));
+    f.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
+    f.setBold(Font.bold);
+    f.setItalic(Font.italic);
+    return f;
+}
+
+void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+    painter_->setPen(LinePen(colour));
+    painter_->drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
+}
+
+void QPainterTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
+    const QRectF r =
+        QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)))
+            .normalized();
+    if (filled) {
+        painter_->fillRect(r, ToQColor(colour));
+        return;
+    }
+    painter_->setPen(LinePen(colour));
+    painter_->setBrush(fillStyle == FillStyle::Solid ? QBrush(ToQColor(FillColor)) : Qt::NoBrush);
+    painter_->drawRect(r);
+}
+
+void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, double start, double end,
+                            double aspect) {
+    // The radius is measured across; the height follows the aspect in pixels.
+    const double rx = std::fabs(radius / UnitsPerPixelX());
+    const double ry = rx * aspect;
+    const QRectF r(ToPixelX(x) - rx, ToPixelY(y) - ry, 2 * rx, 2 * ry);
+    painter_->setPen(LinePen(colour));
+    painter_->setBrush(Qt::NoBrush);
+    if (start == end) {
+        painter_->drawEllipse(r);
+        return;
+    }
+    double span = end - start;
+    while (span < 0)
+        span += 2 * kPiExact;
+    const int startSixteenths = static_cast<int>(std::lround(start * 180.0 / kPiExact * 16.0));
+    const int spanSixteenths = static_cast<int>(std::lround(span * 180.0 / kPiExact * 16.0));
+    painter_->drawArc(r, startSixteenths, spanSixteenths);
+}
+
+PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
+    const QFontMetrics m(CurrentFont(), painter_->device());
+    return PixelExtent{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+}
+
+void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
+    const QFont f = CurrentFont();
+    painter_->setFont(f);
+    painter_->setPen(ToQColor(ForeColor));
+    const QFontMetrics m(f, painter_->device());
+    painter_->save();
+    painter_->translate(ToPixelX(x), ToPixelY(y));
+    if (angle != 0.0) painter_->rotate(-angle); // counter-clockwise on the page
+    painter_->drawText(QPointF(0, m.ascent()), QString::fromStdString(text));
+    painter_->restore();
+}
+
+void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) {
+    QPolygon poly;
+    poly.reserve(static_cast<int>(points.size()));
+    for (const PixelPoint& p : points)
+        poly << QPoint(p.x, p.y);
+    painter_->save();
+    painter_->setBrush(ToQColor(fill));
+    if (withPen)
+        painter_->setPen(QPen(ToQColor(fill), 1));
+    else
+        painter_->setPen(Qt::NoPen);
+    painter_->drawPolygon(poly, Qt::OddEvenFill);
+    painter_->restore();
+}
+
+void QPainterTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
+                                         bool dashed) {
+    QPen pen(ToQColor(colour));
+    pen.setWidth(width < 1 ? 1 : width);
+    pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    painter_->setPen(pen);
+    painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+} // namespace veltrano

@@ -1,0 +1,56 @@
+#pragma once
+// The drawing target over a QPainter: a window's canvas, an image, the printer
+// or a PDF. Units of the target's coordinate window map to device pixels the
+// same way for every device; primitives that arrive in pixels are drawn as
+// they are.
+#include "scene/drawing_target.h"
+
+#include <QPainter>
+#include <QSize>
+
+#include <memory>
+
+class QPaintDevice;
+
+namespace veltrano {
+
+class QPainterTarget : public DrawingTarget {
+public:
+    // Draws with a painter that is already active on a device of that size.
+    QPainterTarget(QPainter& painter, QSize pixels, TargetKind kind = TargetKind::Canvas,
+                   CanvasOwner owner = CanvasOwner::LiftDisplay);
+    // Opens its own painter on the device (an image, a printer, a PDF writer)
+    // and ends it when destroyed.
+    explicit QPainterTarget(QPaintDevice& device, TargetKind kind = TargetKind::Canvas,
+                            CanvasOwner owner = CanvasOwner::LiftDisplay);
+    ~QPainterTarget() override;
+
+    int PixelWidth() const override { return pixels_.width(); }
+    int PixelHeight() const override { return pixels_.height(); }
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+
+    void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
+    void Circle(double x, double y, double radius, Rgb colour, double start, double end,
+                double aspect) override;
+    PixelExtent MeasureTextPixels(const std::string& text) const override;
+    void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
+    void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
+                             bool dashed) override;
+
+    QPainter& painter() { return *painter_; }
+
+protected:
+    void DrawText(double x, double y, const std::string& text, double angle) override;
+
+private:
+    QPen LinePen(Rgb colour) const;
+    QFont CurrentFont() const;
+
+    std::unique_ptr<QPainter> owned_;
+    QPainter* painter_;
+    QSize pixels_;
+};
+
+} // namespace veltrano

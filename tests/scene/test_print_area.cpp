@@ -1,0 +1,178 @@
+#include "app/app_state.h"
+#include "app/print_font.h"
+#include "geometry/view_state.h"
+#include "print/print_page.h"
+#include "scene/primitives.h"
+#include "scene/print_area.h"
+#include "scene/recording_target.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrano {
+namespace {
+
+class FakePrinter : public PrinterPort {
+public:
+    std::optional<PrinterPage> page;
+    std::optional<PrinterPage> DefaultPrinterPage() override { return page; }
+};
+
+struct PrintAreaFixture : ::testing::Test {
+    test::TestEnv env;
+    FakePrinter printer;
+    RecordingTarget canvas;
+    WindowValues w;
+
+    void SetUp() override {
+        SetPrinterPort(&printer);
+        SetupDrawingScale(&canvas, false, w);
+        SetPhraseVariable(1232, "&Print Area");
+        prefs().ShowInfoBox = false;
+        prefs().PrintDescription = false;
+        printFonts().InfoBoxFontName = "Arial";
+    }
+    void TearDown() override { SetPrinterPort(nullptr); }
+
+    // A page of the given pixel size, 11 in high, whose print scale equals the
+    // display scale of the canvas.
+    void Page(int width, int height, int orientation) {
+        PrinterPage p;
+        p.pixelWidth = width;
+        p.pixelHeight = height;
+        p.orientation = orientation;
+        p.heightTwips = 15840;
+        p.widthTwips = 15840.0 * width / height;
+        printer.page = p;
+        const float units = PageWidthUnitsFor(p);
+        prefs().PrinterScale =
+            static_cast<float>(view().DrawingScale * units / (p.widthTwips / 1440.0));
+    }
+    std::vector<RecordedPrimitive> Lines() const { return canvas.Only(PrimitiveKind::Line); }
+};
+
+TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
+    Page(3000, 4000, 1);
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_FLOAT_EQ(printPage().PageWidthUnits, 4905);
+    const auto boxes = canvas.Only(PrimitiveKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].xs[0], 1577.5, 0.01);
+    EXPECT_NEAR(boxes[0].xs[1], 1577.5 + 4845, 0.01);
+    EXPECT_NEAR(boxes[0].ys[0], 30, 0.01);
+    EXPECT_NEAR(boxes[0].ys[1], 6510, 0.01);
+    EXPECT_EQ(boxes[0].colour, kPrintAreaColour);
+    EXPECT_EQ(boxes[0].drawStyle, DrawStyle::Dot);
+    EXPECT_EQ(canvas.drawStyle, DrawStyle::Solid); // restored
+    const PrintAreaState& a = printArea();
+    EXPECT_NEAR(a.g_PrintWindowLeft, 1577.5, 0.01);
+    EXPECT_NEAR(a.g_PrintWindowBottom, 30, 0.01);
+    EXPECT_NEAR(a.PrintAreaTop, 6510, 0.01);
+    EXPECT_NEAR(a.g_PrintWindowTop, 6510, 0.01); // info box hidden
+    EXPECT_FLOAT_EQ(a.PrinterPixelWidth, 3000);
+    // Caption on a 640 design, English, ampersand removed.
+    const auto t = canvas.Only(PrimitiveKind::Text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Print Area");
+    EXPECT_NEAR(t[0].xs[0], a.g_PrintWindowRight - 775, 0.01);
+    EXPECT_NEAR(t[0].ys[0], 30 + 250, 0.01);
+    EXPECT_TRUE(IsOnPrintAreaCaption(a.PrintAreaLabelX + 10, a.PrintAreaLabelY - 10));
+    EXPECT_FALSE(IsOnPrintAreaCaption(a.PrintAreaLabelX - 10, a.PrintAreaLabelY - 10));
+}
+
+TEST_F(PrintAreaFixture, WideLandscapePageIsCapped) {
+    Page(3000, 2000, 2);
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_FLOAT_EQ(printPage().PageWidthUnits, 9540);
+    const auto boxes = canvas.Only(PrimitiveKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].ys[1] - boxes[0].ys[0], 6480.0 * 9540 / 9810, 0.05);
+}
+
+TEST_F(PrintAreaFixture, TitleBlockRowsForOneCrane) {
+    Page(3000, 4000, 1);
+    PreferencesState& p = prefs();
+    p.ShowInfoBox = true;
+    p.PrintDescription = true;
+    p.TitleBlockItems[6].shown = "1";
+    p.TitleBlockItems[7].shown = "1";
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    const double T = 6510, U = 1080.0 / 15840 * 6480; // about 441.8
+    EXPECT_NEAR(U, 441.8, 0.05);
+    const auto lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].ys[0], T - 2 * U, 0.01);
+    EXPECT_NEAR(lines[0].xs[0], 1577.5 + 3 * U, 0.01);
+    EXPECT_NEAR(lines[1].ys[0], T - 2.65 * U, 0.01);
+    EXPECT_NEAR(printArea().g_PrintWindowTop, T - 2.65 * U, 0.05);
+    // Left column: nothing counted (6 and 7 belong to the rows) -> U / 7.5 down.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(lines[2].ys[0], T - U / 7.5, 0.01);
+    EXPECT_NEAR(lines[3].ys[1], T, 0.01);
+    EXPECT_EQ(canvas.Font.name, "Arial");
+}
+
+TEST_F(PrintAreaFixture, FourCranesDrawNoRowLines) {
+    Page(3000, 4000, 1);
+    prefs().ShowInfoBox = true;
+    prefs().TitleBlockItems[6].shown = "1";
+    scene().CraneCount = 4;
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_NEAR(printArea().g_PrintWindowTop, 6510, 0.01);
+    // Only the left-column lines, two per crane.
+    EXPECT_EQ(Lines().size(), 8u);
+}
+
+TEST_F(PrintAreaFixture, CaptionByLanguageAndFonts) {
+    Page(3000, 4000, 1);
+    app().TwipsPerPixelX = 15;
+    app().MainWindowWidth = 15360; // 1024-pixel design
+    texts().UILanguage = 2;        // German
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    const PrintAreaState& a = printArea();
+    EXPECT_NEAR(a.PrintAreaLabelX, a.g_PrintWindowRight - 450 - 150, 0.01);
+    EXPECT_NEAR(a.PrintAreaLabelY, a.g_PrintWindowBottom + 150, 0.01);
+    app().LargeFonts = true;
+    texts().UILanguage = 1; // French
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_NEAR(a.PrintAreaLabelX, a.g_PrintWindowRight - 450 / 0.8 - 350 / 0.8, 0.01);
+    EXPECT_NEAR(a.PrintAreaLabelY, a.g_PrintWindowBottom + 165, 0.01);
+}
+
+TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {
+    Page(3000, 4000, 1);
+    printArea().PrintAreaPick = -1;
+    printArea().g_PrintWindowLeft = 42;
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_TRUE(canvas.primitives.empty());
+    EXPECT_EQ(printArea().g_PrintWindowLeft, 42);
+}
+
+TEST_F(PrintAreaFixture, MissingPrinterKeepsScaleAndWarnsOnce) {
+    printer.page.reset();
+    view().DrawingScale = 0.123;
+    printArea().g_PrintWindowLeft = 42;
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        SCOPED_TRACE(redraw);
+        EXPECT_FALSE(DrawPrintArea(&canvas));
+        EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
+    }
+    EXPECT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_TRUE(canvas.primitives.empty());
+    EXPECT_EQ(printArea().g_PrintWindowLeft, 42);
+    // Once a printer answers again a later loss is reported again.
+    Page(3000, 4000, 1);
+    view().DrawingScale = 0.123;
+    ASSERT_TRUE(DrawPrintArea(&canvas));
+    EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
+    printer.page.reset();
+    EXPECT_FALSE(DrawPrintArea(&canvas));
+    EXPECT_EQ(env.dialogs().shown.size(), 2u);
+}
+
+} // namespace
+} // namespace veltrano

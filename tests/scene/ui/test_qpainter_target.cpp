@@ -1,0 +1,180 @@
+// The QPainter target draws what the primitive layer sends it in the right
+// places: a demo scene is rendered into an image, checked pixel by pixel and
+// saved under docs/screens/scene/ for people to look at.
+// The text slots header comes first: its field named "slots" must be seen
+// before Qt defines that word as a macro.
+#include "text/ui_text.h"
+
+#include "app/app_state.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/view_state.h"
+#include "print/print_page.h"
+#include "scene/canvas_texts.h"
+#include "scene/drawing_state.h"
+#include "scene/lacing.h"
+#include "scene/lift_arcs.h"
+#include "scene/primitives.h"
+#include "scene/print_area.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+class PortraitPrinter : public PrinterPort {
+public:
+    std::optional<PrinterPage> DefaultPrinterPage() override {
+        return PrinterPage{3000, 4000, 1, 3000 * 3.6, 4000 * 3.6};
+    }
+};
+
+constexpr Rgb kSky = RgbColor(235, 242, 250);
+constexpr Rgb kCarrier = RgbColor(80, 80, 80);
+constexpr Rgb kBoom = RgbColor(220, 30, 30);
+constexpr Rgb kPad = RgbColor(30, 110, 200);
+constexpr Rgb kArc = RgbColor(0, 140, 60);
+
+QColor Q(Rgb c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// Pixel of a point in drawing units on an 800 x 654 image.
+QPoint At(double x, double y) {
+    return QPoint(int(x / 10.0), int(654 - y / 10.0));
+}
+
+void DrawDemo(DrawingTarget& t) {
+    WindowValues w;
+    SetupDrawingScale(&t, false, w);
+    t.Box(0, 0, 8000, 6540, kSky, true);
+    // Grid of 5-ft cells.
+    for (int x = 0; x <= 8000; x += 260)
+        t.Line(x, 0, x, 6540, RgbColor(215, 222, 232));
+    for (int y = 0; y <= 6540; y += 260)
+        t.Line(0, y, 8000, y, RgbColor(215, 222, 232));
+    t.DrawWidth = 2;
+    t.Line(0, 300, 8000, 300, RgbColor(90, 60, 30)); // ground
+    t.DrawWidth = 1;
+
+    // Carrier body, filled through the polygon list.
+    drawing().CraneDrawingFlag = true;
+    SetPolygon4Points(1200, 330, 3000, 330, 3000, 700, 1200, 700);
+    FillPolygonGdi(&t, w, true, kCarrier, 2, false, 0);
+    // A lattice boom section: two chords and their lacing.
+    t.DrawWidth = 3;
+    const Point4 a{2600, 700, 0, 0}, b{5200, 3300, 0, 0}, c{2420, 880, 0, 0}, d{5020, 3480, 0, 0};
+    DrawLine3D(&t, a, b, kBoom);
+    DrawLine3D(&t, c, d, kBoom);
+    DrawPanelLacing(&t, kBoom, a, b, c, d, true);
+
+    // Plan symbols: an outrigger pad and a swing arc with its labels.
+    Point4 pad{6600, 0, 1400, 1};
+    DrawFilledCircle(&t, pad, 300, true, w, kPad, 2, false, 0);
+    drawing().CraneDrawingFlag = false;
+    ArcWithLabel(&t, false, 6600, 1400, 900, 20, 160, kArc, "Max radius 90 ft", "counterweight", 3,
+                 50, 3);
+    ArcWithLabel(&t, false, 6600, 1400, 1200, -90, 270, RgbColor(160, 90, 0), "Full turn", "", 1,
+                 60, 1);
+    // A dashed clearance line through the styled-line primitive.
+    SetPolygon2Points(3000, 5600, 7600, 5600);
+    DrawStyledPolyline(&t, w, true, RgbColor(200, 0, 160), 3, true);
+
+    t.ForeColor = 0;
+    t.Font = CanvasFont{"DejaVu Sans", 10, true, false};
+    DrawClippedText(&t, "Lines, fills, arcs and texts", 250, 6400, 0);
+    t.Font = CanvasFont{"DejaVu Sans", 9, false, true};
+    DrawRotatedText(&t, "boom 50 ft", 3500, 2200, 45);
+    DrawAxisIndicator(kElevationView, &t);
+    DrawPrintArea(&t);
+}
+
+} // namespace
+
+class TestQPainterTarget : public QObject {
+    Q_OBJECT
+private slots:
+    void mapsTheWindowOntoTheImage() {
+        test::TestEnv env;
+        QImage img(800, 654, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainterTarget t(img);
+            WindowValues w;
+            SetupDrawingScale(&t, false, w);
+            QCOMPARE(t.PixelWidth(), 800);
+            t.Box(0, 0, 4000, 3270, kBoom, true); // bottom-left quarter
+        }
+        QCOMPARE(img.pixelColor(10, 650), Q(kBoom));
+        QCOMPARE(img.pixelColor(390, 330), Q(kBoom));
+        QCOMPARE(img.pixelColor(410, 330), QColor(Qt::white));
+        QCOMPARE(img.pixelColor(10, 320), QColor(Qt::white));
+    }
+
+    void rendersTheDemoScene() {
+        test::TestEnv env;
+        PortraitPrinter printer;
+        SetPrinterPort(&printer);
+        SetPhraseVariable(1046, "Origin");
+        SetPhraseVariable(1232, "Print Area");
+        craneData().CraneTypeCode = 126;
+        auto& s = craneModel().ScaledDimensions;
+        s.assign(40, 6.0f);
+        drawing().LineWidthFactor = 1.0f;
+        app().MainWindowWidth = 12000; // an 800-pixel design at 15 twips
+        view().DrawingScale = 1.0 / 52.0;
+        // The printed page shows about 0.6 of the canvas height.
+        prefs().PrinterScale = 7.5f;
+        prefs().ShowInfoBox = true;
+        prefs().PrintDescription = true;
+        prefs().TitleBlockItems[1].shown = "1";
+        prefs().TitleBlockItems[3].shown = "1";
+        prefs().TitleBlockItems[6].shown = "1";
+
+        QImage img(800, 654, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainterTarget t(img);
+            DrawDemo(t);
+        }
+        SetPrinterPort(nullptr);
+
+        // Fills land where their units say.
+        QCOMPARE(img.pixelColor(At(2100, 500)), Q(kCarrier));
+        QCOMPARE(img.pixelColor(At(6600, 1400)), Q(kPad));
+        QCOMPARE(img.pixelColor(At(6600, 1800)), Q(kSky)); // outside the pad
+        // The boom chord passes through its midpoint.
+        QCOMPARE(img.pixelColor(At(3900, 2000)), Q(kBoom));
+        // The swing arc crosses the vertical through its centre at 90 degrees
+        // (0.92 times the radius on screen).
+        bool arcFound = false;
+        const QPoint top = At(6600, 1400);
+        const int ry = int(90 * 0.92);
+        for (int dy = -3; dy <= 3 && !arcFound; ++dy)
+            arcFound = img.pixelColor(top.x(), top.y() - ry + dy) == Q(kArc);
+        QVERIFY(arcFound);
+        // Some text was written in black near the top left.
+        bool ink = false;
+        for (int x = 25; x < 200 && !ink; ++x)
+            for (int y = 12; y < 30 && !ink; ++y)
+                ink = img.pixelColor(x, y).value() < 60;
+        QVERIFY(ink);
+
+        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+        QVERIFY(src);
+        const QString dir = QString::fromUtf8(src) + "/docs/screens/scene";
+        QDir().mkpath(dir);
+        QVERIFY(img.save(dir + "/drawing_targets.png"));
+    }
+};
+
+QTEST_MAIN(TestQPainterTarget)
+#include "test_qpainter_target.moc"
