@@ -148,6 +148,12 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
     m.HookBlockBoxShown = true;
 }
 
+void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
+    const Matrix4& frame = m.Matrices.BoomFrame();
+    for (Point4& p : m.Points.HookBlockBoxModelPoints)
+        p = TransformToPage(frame, p, in.Origin);
+}
+
 void SetSegmentEndPoints(Point4& out1, Point4& out2, Point4& out3, float radius1, float radius2,
                          const Point4& centre1, const Point4& centre2, float carrierAngle,
                          float swingAngle, double drawingScale, CraneModelState& m) {

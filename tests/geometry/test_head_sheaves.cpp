@@ -171,6 +171,20 @@ TEST_F(SheaveFixture, HookBlockBoxSitsAtTheOutermostExtendedSection) {
     }
 }
 
+TEST_F(SheaveFixture, HookBlockBoxPointsGoToThePageThroughTheBoomFrame) {
+    SetHookBlockBox(1, 1, 1, 1, {0, 0, 0, 0, 0, 0}, model);
+    Matrix4& boom = model.Matrices.BoomFrame();
+    boom = Matrix4::Identity();
+    boom(0, 3) = 100;
+    in.Origin = PageOrigin{10, 20, 30};
+    const Point4 before = model.Points.HookBlockBoxModelPoints[0];
+    TransformUpperPoints10(in, model);
+    const Point4 after = model.Points.HookBlockBoxModelPoints[0];
+    EXPECT_EQ(after.x, 10 + before.x + 100);
+    EXPECT_EQ(after.y, 20 + before.y);
+    EXPECT_EQ(after.z, 30 - before.z);
+}
+
 TEST_F(SheaveFixture, SegmentEndAndSheaveAspect) {
     Point4 o1, o2, o3{7, 7, 7, 7};
     const Point4 c1{0, 0, 0, 1}, c2{100, 50, 20, 1};

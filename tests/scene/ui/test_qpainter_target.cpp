@@ -21,7 +21,9 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QtTest>
 
 #include <cstdlib>
@@ -117,6 +119,33 @@ private slots:
         QCOMPARE(img.pixelColor(390, 330), Q(kBoom));
         QCOMPARE(img.pixelColor(410, 330), QColor(Qt::white));
         QCOMPARE(img.pixelColor(10, 320), QColor(Qt::white));
+    }
+
+    void drawsAPrinterPageIntoAPdf() {
+        test::TestEnv env;
+        const QString path = QString::fromStdString((env.userDir() / "page.pdf").string());
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(300);
+            QPainterTarget t(pdf, TargetKind::Printer, CanvasOwner::Other);
+            QVERIFY(t.PixelWidth() > 1000);
+            QCOMPARE(t.TwipsPerPixelX(), 1440.0 / 300);
+            printPage().PageWidthUnits =
+                static_cast<float>(6540.0 * t.PixelWidth() / t.PixelHeight());
+            WindowValues w;
+            SetupDrawingScale(&t, true, w);
+            QCOMPARE(w.windowHeight, 6540);
+            t.DrawWidth = 3;
+            t.Line(0, 0, printPage().PageWidthUnits, 6540, kBoom);
+            SetPolygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000);
+            QVERIFY(FillPolygonGdi(&t, w, true, kPad, 1, false, 0).ok());
+            // A text that would leave the page is not printed at all.
+            DrawClippedText(&t, "inside the page", 200, 6000, 0);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        QVERIFY(f.size() > 500);
     }
 
     void rendersTheDemoScene() {
