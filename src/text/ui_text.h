@@ -53,11 +53,6 @@ struct TextState {
     // Italian, Brazilian Portuguese and Custom language files, each beginning
     // with a backslash; empty until start-up sets them.
     std::array<std::string, 7> LanguageFilePaths;
-
-    // The custom language: laid over the language in force when set, and its
-    // display name (preferences read and write both).
-    bool UseCustomLanguage = false;
-    std::string CustomLanguageName;
 };
 
 TextState& texts();

@@ -1,5 +1,6 @@
 // The developer language keys and the tool-tip rule for labels.
 #include "app/app_state.h"
+#include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"
 #include "text/language_keys.h"
@@ -50,10 +51,10 @@ TEST(LanguageKeys, CustomLanguageIsNotLaidOver) {
     test::TestEnv env;
     texts().LanguageFilePaths[6] = "\\Language\\Custom.lng";
     env.writeUserFile("Language/Custom.lng", "1\r\n\"custom\"\r\n");
-    texts().UseCustomLanguage = true;
+    prefs().UseCustomLanguage = true;
     SwitchLanguageByKey(vk::F10);
     EXPECT_EQ(UIText(1), "Scale: ");
-    EXPECT_TRUE(texts().UseCustomLanguage);
+    EXPECT_TRUE(prefs().UseCustomLanguage);
 }
 
 TEST(LabelToolTipRule, ActsOutsideEnglishOrInDeveloperMode) {
