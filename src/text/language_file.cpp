@@ -94,7 +94,8 @@ void ApplyLanguageFile(const std::filesystem::path& path) {
     std::int16_t count = 0;
     if (!ReadTranslationFile(phrases, path, count)) return;
     for (std::size_t k = 1; k < phrases.size(); ++k) {
-        if (TrimBlanks(phrases[k]).empty()) continue;
+        // Only space characters count as blank: a text of line breaks is set.
+        if (phrases[k].find_first_not_of(' ') == std::string::npos) continue;
         SetPhraseVariable(static_cast<int>(k), phrases[k]);
     }
 }

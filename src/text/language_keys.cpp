@@ -3,7 +3,6 @@
 #include "app/app_state.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
-#include "util/number_text.h"
 
 namespace veltrano {
 
@@ -40,7 +39,7 @@ bool LabelToolTipsActive() {
 
 bool LabelGetsToolTip(std::string_view caption, std::string_view tag) {
     return tag != kNoToolTag && caption.find('_') == std::string_view::npos &&
-           !TrimBlanks(caption).empty();
+           caption.find_first_not_of(' ') != std::string_view::npos;
 }
 
 } // namespace veltrano

@@ -110,12 +110,16 @@ TEST_F(LanguageFiles, MissingFileOrFolderFails) {
 }
 
 TEST_F(LanguageFiles, ApplySetsNonBlankLinesOnly) {
-    ApplyLanguageFile(write(file({"4", "\"A\"", "\"\"", "\"   \"", "\"Hook Height: \""})));
+    ApplyLanguageFile(write(file(
+        {"6", "\"A\"", "\"\"", "\"   \"", "\"Hook Height: \"", "\"\" & vbCrLf & \"\"", "\"\t\""})));
     EXPECT_EQ(UIText(1), "A");
     EXPECT_EQ(UIText(2), "old 2");
     EXPECT_EQ(UIText(3), "old 3");
     EXPECT_EQ(UIText(4), "Hook Height: ");
-    EXPECT_EQ(UIText(5), "old 5");
+    // Only blanks are trimmed in the emptiness test.
+    EXPECT_EQ(UIText(5), "\r\n");
+    EXPECT_EQ(UIText(6), "\t");
+    EXPECT_EQ(UIText(7), "old 7");
 }
 
 TEST_F(LanguageFiles, AFailedReadChangesNoSlot) {

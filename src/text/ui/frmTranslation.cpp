@@ -277,6 +277,13 @@ void frmTranslation::reject() {
     QDialog::reject();
 }
 
+void frmTranslation::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // An editor without a custom language closes as soon as it is shown.
+    if (!editor_.CustomLoaded)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
 void ShowCustomLanguageEditor(QWidget* owner) {
     frmTranslation window(owner);
     if (!window.editor().CustomLoaded) return;

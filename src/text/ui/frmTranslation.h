@@ -58,6 +58,7 @@ public slots:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -36,6 +36,8 @@ void SetLabelToolTips(QWidget* form) {
     if (!form || !LabelToolTipsActive()) return;
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->metaObject() != &QLabel::staticMetaObject) continue;
+        // Labels of other windows the form owns are theirs to caption.
+        if (label->window() != form->window()) continue;
         const std::string caption = FromQ(label->text());
         const std::string tag = FromQ(label->property(kTagProperty).toString());
         if (LabelGetsToolTip(caption, tag)) label->setToolTip(plainToolTip(label->text()));

@@ -66,6 +66,19 @@ private slots:
         QVERIFY(w.check->toolTip().isEmpty());
     }
 
+    void labelsOfOwnedWindowsAreLeftAlone() {
+        test::TestEnv env;
+        texts().UILanguage = lang::French;
+        QWidget form;
+        auto* owned = new QWidget(&form, Qt::Dialog);
+        auto* label = new QLabel(owned);
+        SetPlainCaption(label, "Longueur flèche: ");
+        SetLabelToolTips(&form);
+        QVERIFY(label->toolTip().isEmpty());
+        SetLabelToolTips(owned);
+        QCOMPARE(label->toolTip(), QString::fromUtf8("Longueur flèche: "));
+    }
+
     void captionsFromFilesStayPlainText() {
         test::TestEnv env;
         texts().UILanguage = lang::French;

@@ -114,6 +114,10 @@ private slots:
         ShowCustomLanguageEditor(nullptr);
         QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
         QCOMPARE(env.dialogs().shown[0].kind, std::string("msgbox"));
+        // Shown anyway, it closes itself at once.
+        frmTranslation w;
+        w.show();
+        QTRY_VERIFY(!w.isVisible());
     }
 };
 
