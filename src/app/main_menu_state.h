@@ -14,6 +14,8 @@ struct MainMenuState {
     // Root of the outrigger data folder, or the folder in which the last
     // requested outrigger-load file was found (ending in "/").
     std::string OutriggerDir;
+    // "Ignore Data If Data Exists" (an item this edition hides).
+    bool DontUseData = false;
 };
 
 MainMenuState& mainMenuState();

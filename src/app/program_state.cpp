@@ -20,6 +20,8 @@
 #include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "search/search_state.h"
+#include "site/new_job.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "update/update_check.h"
@@ -54,6 +56,8 @@ void ResetAllProgramState() {
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();
+    ResetSearchState();
+    ResetJobSiteFileState();
 }
 
 } // namespace veltrano

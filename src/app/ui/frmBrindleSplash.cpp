@@ -12,6 +12,7 @@
 #include "app/ui/window_topmost.h"
 #include "app/web_links.h"
 #include "platform/dialog_port.h"
+#include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -171,7 +173,7 @@ void frmBrindleSplash::Form_Load() {
         chkReleaseNotes->setChecked(true);
     }
     chkReleaseNotes_Click();
-    if (parentWidget()) move(parentWidget()->frameGeometry().center() - rect().center());
+    CenterOverCurrentFormOrScreen(this);
     QFont f = txtDisclaimer->font();
     f.setPointSize(8);
     txtDisclaimer->setFont(f);
@@ -318,6 +320,15 @@ void frmBrindleSplash::cmdProductInfo_Click(int index) {
         answer = 7;
     }
     done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void frmBrindleSplash::keyPressEvent(QKeyEvent* event) {
+    // The developer language keys re-caption the window; other keys as usual.
+    if (HandleLanguageKey(event)) {
+        ShowSplashTexts();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::int32_t frmBrindleSplash::ShowModal() {

@@ -10,12 +10,14 @@
 #include "app/ui/twips.h"
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
+#include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
 
 #include <memory>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,7 +103,7 @@ void frmKestrandSplash::Form_Load() {
     SetTopMost(this, -1);
     Image2->setPixmap(KestrandLogo(QSize(TwX(4200), TwY(1020))));
     ShowSplashTexts();
-    if (parentWidget()) move(parentWidget()->frameGeometry().center() - rect().center());
+    CenterOverCurrentFormOrScreen(this);
     mainMenuState().ShowReleaseNotes = ReadReleaseNotesValues();
     mainMenuState().ShowReleaseNotes = true;
     {
@@ -154,6 +156,15 @@ void frmKestrandSplash::cmdProductInfo_Click(int index) {
     }
     WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
     if (close) done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void frmKestrandSplash::keyPressEvent(QKeyEvent* event) {
+    // The developer language keys re-caption the window; other keys as usual.
+    if (HandleLanguageKey(event)) {
+        ShowSplashTexts();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::int32_t frmKestrandSplash::ShowModal() {

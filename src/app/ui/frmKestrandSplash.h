@@ -34,6 +34,9 @@ public:
 public slots:
     void cmdProductInfo_Click(int index);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Form_Load();
     void ShowSplashTexts();

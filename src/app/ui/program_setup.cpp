@@ -7,6 +7,8 @@
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
 #include "platform/qt/qt_printer_port.h"
+#include "app/ui/qt_print_font_port.h"
+#include "platform/qt/qt_outside_port.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -22,6 +24,8 @@ void InstallQtPlatform(QApplication& qapp) {
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
     static QtPrinterPort printer;
     SetPrinterPort(&printer);
+    setOutsidePort(std::make_unique<QtOutsidePort>());
+    setPrintFontPort(std::make_unique<QtPrintFontPort>());
 }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 // veltrano4: the lift planner.
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "app/ui/frmMainMenu.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
 
@@ -19,8 +20,11 @@ int main(int argc, char** argv) {
         args.emplace_back(argv[i]);
     // Qt's own options (-platform and the like) were taken out of argv above.
     veltrano::QtStartupHost host;
+    int code = 0;
     if (veltrano::StartProgram(host, veltrano::JoinArguments(args)) ==
-        veltrano::StartOutcome::EndNow)
-        return 0;
-    return QApplication::exec();
+        veltrano::StartOutcome::RunEventLoop)
+        code = QApplication::exec();
+    // The windows go before the application object they belong to.
+    veltrano::DestroyProgramWindows();
+    return code;
 }

@@ -1,0 +1,27 @@
+#include "site/new_job.h"
+
+#include "app/program_defaults.h"
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+
+namespace veltrano {
+
+static JobSiteFileState g_jobSiteFile;
+
+JobSiteFileState& jobSiteFile() { return g_jobSiteFile; }
+void ResetJobSiteFileState() { g_jobSiteFile = JobSiteFileState{}; }
+
+void NewJob() {
+    craneData().CraneTypeCode = 0;
+    jobFiles().JobSiteModified = false;
+    jobFiles().ProjectModified = false;
+    auto& v = programValues();
+    v.CurrentCraneDescription.clear();
+    v.site.NextSiteObject = 1;
+    v.site.SiteObjectCount = 1;
+    v.site.PlanObjectOrder.assign(2, 0);
+    v.site.PlanHitOrder.assign(2, 0);
+    g_jobSiteFile.JobFileName = "clear.job";
+}
+
+} // namespace veltrano
