@@ -4,7 +4,11 @@ namespace veltrano {
 
 static SearchState g_search;
 
-SearchState& searchState() { return g_search; }
-void ResetSearchState() { g_search = SearchState{}; }
+SearchState& searchState() {
+    return g_search;
+}
+void ResetSearchState() {
+    g_search = SearchState{};
+}
 
 } // namespace veltrano

@@ -8,8 +8,12 @@ namespace veltrano {
 
 static JobSiteFileState g_jobSiteFile;
 
-JobSiteFileState& jobSiteFile() { return g_jobSiteFile; }
-void ResetJobSiteFileState() { g_jobSiteFile = JobSiteFileState{}; }
+JobSiteFileState& jobSiteFile() {
+    return g_jobSiteFile;
+}
+void ResetJobSiteFileState() {
+    g_jobSiteFile = JobSiteFileState{};
+}
 
 void NewJob() {
     craneData().CraneTypeCode = 0;

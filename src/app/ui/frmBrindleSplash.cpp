@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/main_menu_state.h"
 #include "app/start_screen.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_topmost.h"
@@ -48,6 +49,7 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     setObjectName("frmBrindleSplash");
     setModal(true);
     setStyleSheet("QDialog#frmBrindleSplash { background: #eef0f3; }");
+    UseCompactFont(this);
 
     imgDunmere = new QLabel(this);
     imgDunmere->setObjectName("imgDunmere");
@@ -181,6 +183,9 @@ void frmBrindleSplash::Form_Load() {
     b.setPointSize(9);
     b.setBold(true);
     cmdProductInfo[0]->setFont(b);
+    for (QPushButton* button : cmdProductInfo)
+        FitToWidth(button);
+    FitToWidth(cmdCheckUpdates);
     cmdProductInfo[1]->setFocus();
 }
 

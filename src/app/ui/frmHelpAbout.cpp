@@ -4,10 +4,12 @@
 #include "app/ui/frmHelpAbout.h"
 
 #include "app/app_state.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
 #include "app/web_links.h"
+#include "text/contact_addresses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -31,6 +33,14 @@ QLabel* Centred(QWidget* parent, const char* name, int top, int height = 255) {
     return l;
 }
 
+// The tool tip of a link: the slot's frame around the address the settings give.
+QString LinkToolTip(int slot, std::string_view builtIn, const std::string& address) {
+    std::string text = UIText(slot);
+    if (auto at = text.find(builtIn); at != std::string::npos)
+        return Q(text.replace(at, builtIn.size(), address));
+    return Q(text + address + "'");
+}
+
 const char* kLinkStyle = "color: #0000ff; text-decoration: underline;";
 } // namespace
 
@@ -40,6 +50,7 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     setObjectName("frmHelpAbout");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwX(4320), TwY(2685));
+    UseCompactFont(this);
 
     picLogo = new QLabel(this);
     picLogo->setObjectName("picLogo");
@@ -111,12 +122,15 @@ void frmHelpAbout::ShowAbout() {
     lblVersion->setText(VersionText(app().ProgramVersion, decimal.isEmpty() ? '.' : decimal[0]));
     auto page = ProductWebPage();
     lblWebSite->setText(page ? Q(page.value()) : QString("(no web address set up)"));
-    QString jump = page ? Q(UIText(896)) + Q(page.value()) + "'" : QString();
+    QString jump = page ? LinkToolTip(896, kProductWebPageAddress, page.value()) : QString();
     picLogo->setToolTip(jump);
     lblWebSite->setToolTip(jump);
     auto email = SupportEmail();
     lblEmail->setText(email ? Q(email.value()) : QString("(no support e-mail address set up)"));
-    lblEmail->setToolTip(email ? Q(UIText(897)) + Q(email.value()) + "'" : QString());
+    lblEmail->setToolTip(email ? LinkToolTip(897, kSupportEmailAddress, email.value()) : QString());
+    for (QLabel* l :
+         {lblProduct, lblVersion, lblWebSite, lblInfo, lblEmail, lblPhone, lblCopyright})
+        FitToWidth(l);
 }
 
 void frmHelpAbout::cmdExit_Click() {

@@ -6,6 +6,7 @@
 #include "app/acceptance_log.h"
 #include "app/main_menu_state.h"
 #include "app/start_screen.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_topmost.h"
@@ -36,6 +37,7 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     setModal(true);
     setFixedSize(TwX(5985), TwY(7425));
     setStyleSheet("QDialog#frmKestrandSplash { background: #f4f5f7; }");
+    UseCompactFont(this);
 
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
@@ -97,6 +99,8 @@ void frmKestrandSplash::ShowSplashTexts() {
     cmdProductInfo[1]->setText(Q(UIText(878)));
     chkReleaseNotes->setText(Q(UIText(1139)));
     cmdProductInfo[2]->setText(Q(UIText(1675)));
+    for (QPushButton* b : cmdProductInfo)
+        FitToWidth(b);
 }
 
 void frmKestrandSplash::Form_Load() {

@@ -20,8 +20,8 @@
 #include "app/web_links.h"
 #include "charts/ui/frmTestPackage.h"
 #include "cranedata/crane_data_state.h"
-#include "files/job_load.h"
 #include "files/job_files.h"
+#include "files/job_load.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
@@ -41,6 +41,7 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,12 +54,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <memory>
 
 namespace veltrano {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QAction* Item(QMenu* menu, const char* name, bool checkable = false) {
     auto* a = menu->addAction(QString());
@@ -77,7 +79,8 @@ QMenu* SubMenu(QMenu* parent, const char* name) {
 // Folder paths compared as folders: "a/b" and "a/b/" are the same place.
 bool SameFolder(const std::string& a, const std::string& b) {
     auto norm = [](std::string s) {
-        while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+        while (s.size() > 1 && (s.back() == '/' || s.back() == '\\'))
+            s.pop_back();
         return s;
     };
     return !a.empty() && norm(a) == norm(b);
@@ -93,7 +96,6 @@ Qt::CursorShape CursorOf(int code) {
     return code == pointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
 }
 
-constexpr const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
 } // namespace
 
 frmMainMenu::frmMainMenu(QWidget* parent)
@@ -155,8 +157,8 @@ frmMainMenu::frmMainMenu(QWidget* parent)
     List1->setObjectName("List1");
     List2 = new QListWidget(central);
     List2->setObjectName("List2");
-    for (QWidget* w : {static_cast<QWidget*>(File1), static_cast<QWidget*>(List1),
-                       static_cast<QWidget*>(List2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(File1), static_cast<QWidget*>(List1), static_cast<QWidget*>(List2)})
         w->setVisible(false);
 
     Timer1 = new QTimer(this);
@@ -172,7 +174,7 @@ frmMainMenu::frmMainMenu(QWidget* parent)
 }
 
 frmMainMenu::~frmMainMenu() {
-    qApp->removeEventFilter(this);
+    if (qApp) qApp->removeEventFilter(this);
     SetMainMenuVisibleQuery(nullptr);
     if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
     if (forms().CallerForm == this) forms().CallerForm = nullptr;
@@ -294,8 +296,7 @@ void frmMainMenu::BuildMenus() {
     connect(MMmnuHelpContents, &QAction::triggered, this, &frmMainMenu::MMmnuHelpContents_Click);
     connect(MMmnuHelpOnLine, &QAction::triggered, this, &frmMainMenu::MMmnuHelpOnLine_Click);
     connect(MMmnuWebFAQ, &QAction::triggered, this, [] { OpenWebFAQ(); });
-    connect(MMmnuReinstallDLLs, &QAction::triggered, this,
-            &frmMainMenu::MMmnuReinstallDLLs_Click);
+    connect(MMmnuReinstallDLLs, &QAction::triggered, this, &frmMainMenu::MMmnuReinstallDLLs_Click);
     connect(MMmnuHelpAbout, &QAction::triggered, this, &frmMainMenu::MMmnuHelpAbout_Click);
 }
 
@@ -367,7 +368,9 @@ void frmMainMenu::TranslateCaptions() {
     SetLabelToolTips(this);
 }
 
-bool frmMainMenu::startup() { return RunMainMenuStartup(*this) != MainMenuStartupOutcome::EndProgram; }
+bool frmMainMenu::startup() {
+    return RunMainMenuStartup(*this) != MainMenuStartupOutcome::EndProgram;
+}
 
 // ---- start-up host -----------------------------------------------------------
 
@@ -402,11 +405,13 @@ void frmMainMenu::SetWindowSizeMenu(const WindowSizeMenu& m) {
 }
 
 void frmMainMenu::TickLanguage(std::int32_t uiLanguage) {
-    for (int i = 0; i < 6; ++i) MMmnuLanguageItems[static_cast<std::size_t>(i)]->setChecked(i == uiLanguage);
+    for (int i = 0; i < 6; ++i)
+        MMmnuLanguageItems[static_cast<std::size_t>(i)]->setChecked(i == uiLanguage);
 }
 
 void frmMainMenu::TickCustomLanguage() {
-    for (QAction* a : MMmnuLanguageItems) a->setChecked(false);
+    for (QAction* a : MMmnuLanguageItems)
+        a->setChecked(false);
     MMmnuLanguageCustom->setChecked(true);
 }
 
@@ -431,17 +436,27 @@ void frmMainMenu::TickUnits(bool metric) {
     MMmnuEnglish->setChecked(!metric);
 }
 
-void frmMainMenu::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+void frmMainMenu::SetCaption(const std::string& caption) {
+    setWindowTitle(Q(caption));
+}
 
 int frmMainMenu::ShowStartScreen(bool kestrand) {
     if (kestrand) return KestrandSplash().ShowModal();
     return BrindleSplash().ShowModal();
 }
 
-void frmMainMenu::GlobalInitialize() { global_initialize(); }
-void frmMainMenu::LoadDefaults() { load_defaults(); }
-void frmMainMenu::ApplyCustomLanguage() { SetLabelsToCustom(); }
-void frmMainMenu::LoadTranslationFiles() { veltrano::LoadTranslationFiles(); }
+void frmMainMenu::GlobalInitialize() {
+    global_initialize();
+}
+void frmMainMenu::LoadDefaults() {
+    load_defaults();
+}
+void frmMainMenu::ApplyCustomLanguage() {
+    SetLabelsToCustom();
+}
+void frmMainMenu::LoadTranslationFiles() {
+    veltrano::LoadTranslationFiles();
+}
 
 bool frmMainMenu::ReadUserInfo() {
     List1->clear();
@@ -450,9 +465,15 @@ bool frmMainMenu::ReadUserInfo() {
     return ok;
 }
 
-void frmMainMenu::SaveDefaults() { save_defaults(); }
-bool frmMainMenu::UseCustomLanguage() { return prefs().UseCustomLanguage; }
-std::int32_t frmMainMenu::MetricUnits() { return prefs().MetricUnits; }
+void frmMainMenu::SaveDefaults() {
+    save_defaults();
+}
+bool frmMainMenu::UseCustomLanguage() {
+    return prefs().UseCustomLanguage;
+}
+std::int32_t frmMainMenu::MetricUnits() {
+    return prefs().MetricUnits;
+}
 
 void frmMainMenu::SetUnits(std::int32_t metricUnits, const UnitFactors& factors) {
     prefs().MetricUnits = static_cast<std::int16_t>(metricUnits);
@@ -460,9 +481,13 @@ void frmMainMenu::SetUnits(std::int32_t metricUnits, const UnitFactors& factors)
     prefs().WeightFactor = factors.weight;
 }
 
-std::string frmMainMenu::OwnerName() { return prefs().OwnerName; }
+std::string frmMainMenu::OwnerName() {
+    return prefs().OwnerName;
+}
 
-void frmMainMenu::ExitProgram(bool allowCancel) { veltrano::ExitProgram(allowCancel); }
+void frmMainMenu::ExitProgram(bool allowCancel) {
+    veltrano::ExitProgram(allowCancel);
+}
 
 void frmMainMenu::RefreshOwnerAndUnits() {
     setWindowTitle(Q(UIText(188) + prefs().OwnerName));
@@ -541,7 +566,8 @@ void frmMainMenu::ShowOtherMainWindow(QWidget* window) {
 void frmMainMenu::Command1_Click() {
     const std::string& dataDir = craneData().DataDir;
     std::string craneType = "telescopic";
-    auto existing = dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "crane_type_default.txt");
+    auto existing =
+        dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "crane_type_default.txt");
     if (existing) {
         auto lines = ReadTextLines(*existing);
         craneType = lines && !lines.value().empty() && lines.value().front() == "telescopic"
@@ -556,7 +582,9 @@ void frmMainMenu::Command1_Click() {
            mb::Information);
 }
 
-void frmMainMenu::Command2_Click() { veltrano::ExitProgram(true); }
+void frmMainMenu::Command2_Click() {
+    veltrano::ExitProgram(true);
+}
 
 void frmMainMenu::Command3_Click() {
     SetMousePointer(pointer::Hourglass);
@@ -634,7 +662,9 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
     if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
 }
 
-void frmMainMenu::MMmnuJobspec_Click() { Command1_Click(); }
+void frmMainMenu::MMmnuJobspec_Click() {
+    Command1_Click();
+}
 
 void frmMainMenu::MMmnuOptions_Click() {
     const auto& a = app();
@@ -728,9 +758,15 @@ void frmMainMenu::MMmnuMetric_Click() {
     RefreshOwnerAndUnits();
 }
 
-void frmMainMenu::MMmnuProjectDirAPP_Click() { veltrano::MMmnuProjectDirAPP_Click(); }
-void frmMainMenu::MMmnuProjectDirDATA_Click() { veltrano::MMmnuProjectDirDATA_Click(); }
-void frmMainMenu::MMmnuProjectDirCUSTOM_Click() { veltrano::MMmnuProjectDirCUSTOM_Click(); }
+void frmMainMenu::MMmnuProjectDirAPP_Click() {
+    veltrano::MMmnuProjectDirAPP_Click();
+}
+void frmMainMenu::MMmnuProjectDirDATA_Click() {
+    veltrano::MMmnuProjectDirDATA_Click();
+}
+void frmMainMenu::MMmnuProjectDirCUSTOM_Click() {
+    veltrano::MMmnuProjectDirCUSTOM_Click();
+}
 
 void frmMainMenu::MMmnuChangeName_Click() {
     auto answer = InputBox(UIText(998), UIText(999), prefs().OwnerName);
@@ -804,13 +840,21 @@ void frmMainMenu::MMmnuReinstallDLLs_Click() {
     veltrano::ExitProgram(false);
 }
 
-void frmMainMenu::MMmnuHelpAbout_Click() { ShowHelpAbout(this); }
+void frmMainMenu::MMmnuHelpAbout_Click() {
+    ShowHelpAbout(this);
+}
 
-void frmMainMenu::MMmnuFontSetup_Click() { ChoosePrintFont(printFontPort()); }
+void frmMainMenu::MMmnuFontSetup_Click() {
+    ChoosePrintFont(printFontPort());
+}
 
-void frmMainMenu::MMmnuPrintSetup_Click() { ShowPrinterDialog(); }
+void frmMainMenu::MMmnuPrintSetup_Click() {
+    ShowPrinterDialog();
+}
 
-void frmMainMenu::MMmnuChangeLogo_Click() { ChooseLogoPicture(); }
+void frmMainMenu::MMmnuChangeLogo_Click() {
+    ChooseLogoPicture();
+}
 
 // ---- the one window ----------------------------------------------------------
 
@@ -825,8 +869,12 @@ frmMainMenu& MainMenu() {
     if (!slot()) slot() = std::make_unique<frmMainMenu>();
     return *slot();
 }
-bool MainMenuExists() { return slot() != nullptr; }
-void DestroyMainMenu() { slot().reset(); }
+bool MainMenuExists() {
+    return slot() != nullptr;
+}
+void DestroyMainMenu() {
+    slot().reset();
+}
 
 void DestroyProgramWindows() {
     DestroyKestrandSplash();

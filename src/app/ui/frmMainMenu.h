@@ -5,9 +5,9 @@
 #include "app/disclaimer_repeat.h"
 #include "app/main_menu_startup.h"
 
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <QMainWindow>
 
 class QAction;
 class QLabel;
@@ -46,10 +46,9 @@ public:
     QListWidget* List2 = nullptr;
 
     // Menus.
-    QMenu *MMmnuFile = nullptr, *MMmnuEdit = nullptr, *MMmnuGoto = nullptr,
-          *MMmnuOptions = nullptr, *MMmnuHelp = nullptr, *MMmnuProjectDir = nullptr,
-          *MMmnuLanguage = nullptr, *MMmnuUnits = nullptr, *MMmnuWindowSize = nullptr,
-          *MMmnuConfigValid = nullptr;
+    QMenu *MMmnuFile = nullptr, *MMmnuEdit = nullptr, *MMmnuGoto = nullptr, *MMmnuOptions = nullptr,
+          *MMmnuHelp = nullptr, *MMmnuProjectDir = nullptr, *MMmnuLanguage = nullptr,
+          *MMmnuUnits = nullptr, *MMmnuWindowSize = nullptr, *MMmnuConfigValid = nullptr;
     QAction *MMmnuLoadJobsite = nullptr, *MMmnuLoadProject = nullptr, *MMmnuExit = nullptr,
             *MMmnuEditJobsite = nullptr, *MMmnuJobspec = nullptr, *MMmnuCraneSpec = nullptr,
             *MMmnuDefaultDir = nullptr, *MMmnuProjectDirAPP = nullptr,
@@ -61,9 +60,9 @@ public:
             *MMmnuConfigValidOn = nullptr, *MMmnuConfigValidOff = nullptr,
             *MMmnuChangeName = nullptr, *MMmnuChangeLogo = nullptr,
             *MMmnuDefaultGroundColor = nullptr, *MMmnuCustomizeLanguage = nullptr,
-            *MMmnuDontUseData = nullptr, *MMmnuHelpContents = nullptr,
-            *MMmnuHelpOnLine = nullptr, *MMmnuWebFAQ = nullptr, *MMmnuForums = nullptr,
-            *MMmnuReinstallDLLs = nullptr, *MMmnuHelpAbout = nullptr;
+            *MMmnuDontUseData = nullptr, *MMmnuHelpContents = nullptr, *MMmnuHelpOnLine = nullptr,
+            *MMmnuWebFAQ = nullptr, *MMmnuForums = nullptr, *MMmnuReinstallDLLs = nullptr,
+            *MMmnuHelpAbout = nullptr;
     // English, French, German, Spanish, Italian, Brazilian Portuguese, by UILanguage.
     std::array<QAction*, 6> MMmnuLanguageItems{};
 

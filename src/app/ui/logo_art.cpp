@@ -1,6 +1,7 @@
 #include "app/ui/logo_art.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,14 @@
 namespace veltrano {
 
 namespace {
+// The largest pixel size, up to `pixels`, at which `text` fits in `width`.
+QFont FittedFont(QFont f, int pixels, const QString& text, double width) {
+    f.setPixelSize(std::max(6, pixels));
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(text) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 const QColor kNavy(18, 42, 88);
 const QColor kRed(168, 24, 32);
 const QColor kSteel(96, 110, 130);
@@ -60,26 +69,27 @@ QPixmap KestrandLogo(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
     DrawCrane(p, QRectF(w * 0.02, h * 0.06, h * 0.98, h * 0.80), kNavy, kRed);
+    const double textLeft = w * 0.02 + h * 1.02;
+    const double room = w * 0.98 - textLeft;
     QFont big("DejaVu Sans");
     big.setBold(true);
-    big.setPixelSize(int(h * 0.24));
     big.setLetterSpacing(QFont::PercentageSpacing, 104);
+    big = FittedFont(big, int(h * 0.24), "KESTRAND", room);
     p.setFont(big);
     p.setPen(kNavy);
-    const double textLeft = w * 0.02 + h * 1.02;
     p.drawText(QRectF(textLeft, h * 0.14, w - textLeft, h * 0.30), Qt::AlignLeft | Qt::AlignVCenter,
                "KESTRAND");
     QFont second("DejaVu Sans");
-    second.setPixelSize(int(h * 0.20));
     second.setLetterSpacing(QFont::PercentageSpacing, 112);
+    second = FittedFont(second, int(h * 0.20), "VELTRANO", room);
     p.setFont(second);
     p.setPen(kRed);
     p.drawText(QRectF(textLeft, h * 0.42, w - textLeft, h * 0.24), Qt::AlignLeft | Qt::AlignVCenter,
                "VELTRANO");
     p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
     p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
-    QFont tag("DejaVu Sans");
-    tag.setPixelSize(std::max(8, int(h * 0.075)));
+    QFont tag = FittedFont(QFont("DejaVu Sans"), std::max(8, int(h * 0.075)),
+                           "Lift planning for mobile and tower cranes", room);
     p.setFont(tag);
     p.setPen(kSteel);
     p.drawText(QRectF(textLeft, h * 0.72, w - textLeft, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,

@@ -9,6 +9,8 @@ bool frmLiftDisplay::ShowAll() {
     return false;
 }
 
-QWidget* frmLiftDisplay::Window() { return nullptr; }
+QWidget* frmLiftDisplay::Window() {
+    return nullptr;
+}
 
 } // namespace veltrano

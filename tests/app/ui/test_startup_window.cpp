@@ -1,6 +1,7 @@
-// The real start-up with the Qt host: the main menu is created, sized and shown,
-// and the start-up log lists the steps.
+// The real start-up with the Qt host: the main menu is created and sized, and
+// the start-up log lists the steps.
 #include "app/app_state.h"
+#include "app/program_exit.h"
 #include "app/startup.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -14,19 +15,23 @@ using namespace veltrano;
 class TestStartupWindow : public QObject {
     Q_OBJECT
 private slots:
-    void startsAndShowsTheMainMenu() {
+    // Without a crane data folder (the pick is cancelled) the start ends in
+    // the main menu's own start-up: the window exists but is never shown.
+    void startsUpToTheMainMenusOwnStartup() {
         test::TestEnv env;
+        SetProcessEnder([](int) {});
         QtStartupHost host;
-        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::EndNow);
         QVERIFY(MainMenuExists());
-        QVERIFY(MainMenu().isVisible());
+        QVERIFY(!MainMenu().isVisible());
         QCOMPARE(forms().CurrentForm, static_cast<QWidget*>(&MainMenu()));
-        QCOMPARE(MainMenu().windowTitle(), QString("QRDX"));
         auto lines = env.readLines(env.userDir() / "startup.txt");
         QVERIFY(lines.size() >= 10);
-        QCOMPARE(QString::fromStdString(lines.back()), QString("frmMainMenu_startup..."));
+        auto handOver = std::find(lines.begin(), lines.end(), "frmMainMenu_startup...");
+        QVERIFY(handOver != lines.end());
+        QVERIFY(std::find(handOver, lines.end(), "read_user_info...") != lines.end());
         QVERIFY(app().MainWindowWidth > 0);
-        DestroyMainMenu();
+        DestroyProgramWindows();
         forms().CurrentForm = nullptr;
     }
 };

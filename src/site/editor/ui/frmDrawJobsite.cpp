@@ -10,6 +10,8 @@ bool frmDrawJobsite::Show() {
     return false;
 }
 
-QWidget* frmDrawJobsite::Window() { return nullptr; }
+QWidget* frmDrawJobsite::Window() {
+    return nullptr;
+}
 
 } // namespace veltrano

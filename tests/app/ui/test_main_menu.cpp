@@ -1,0 +1,349 @@
+// A whole start on the offscreen platform: the start screen answered, the
+// main menu shown with its caption, a language switch, the window-size items,
+// the 12-hour disclaimer repeat and a command-line file on first activation.
+#include "app/acceptance_log.h"
+#include "app/app_state.h"
+#include "app/print_font.h"
+#include "app/program_exit.h"
+#include "app/startup.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmBrindleSplash.h"
+#include "app/ui/frmHelpAbout.h"
+#include "app/ui/frmKestrandSplash.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_startup_host.h"
+#include "app/user_info.h"
+#include "app/web_links.h"
+#include "cranedata/crane_data_state.h"
+#include "platform/outside_port.h"
+#include "settings/preferences.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include <chrono>
+#include <functional>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `act` on the first modal window that comes up while the caller blocks
+// in a modal loop.
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+void ClickStartScreenButton(int index) {
+    WhenModal([index](QWidget* w) {
+        auto* button = w->findChild<QPushButton*>(QString("cmdProductInfo_%1").arg(index));
+        QVERIFY(button);
+        button->click();
+    });
+}
+
+// A data folder the start-up accepts: it holds "user.inf" with the owner name.
+struct StartFixture {
+    test::TestEnv env;
+    fs::path data = env.root() / "data";
+    ScriptedPrintFontPort* fonts = nullptr;
+    RecordingOutsidePort* outside = nullptr;
+    int endedWith = -1;
+
+    StartFixture() {
+        fs::create_directories(data);
+        UserInfFile inf;
+        inf.nameCodes = EncodeOwnerName("ACME CRANES");
+        if (!WriteUserInf(data / "user.inf", inf)) qFatal("user.inf not written");
+        AppRegistry().SetKeyValue(kDefaultsKey, "Kestrand Pathname", data.string(), 1);
+        auto port = std::make_unique<ScriptedPrintFontPort>();
+        port->printerFont = FontSpec{"DejaVu Sans", 10, false, false};
+        port->screenFonts = {"Sans", "DejaVu Sans"};
+        fonts = port.get();
+        setPrintFontPort(std::move(port));
+        auto o = std::make_unique<RecordingOutsidePort>();
+        outside = o.get();
+        setOutsidePort(std::move(o));
+        SetProcessEnder([this](int code) { endedWith = code; });
+    }
+    ~StartFixture() {
+        DestroyProgramWindows();
+        forms().CurrentForm = nullptr;
+        forms().CallerForm = nullptr;
+        setPrintFontPort(nullptr);
+        setOutsidePort(nullptr);
+    }
+    std::vector<std::string> StartupLog() { return env.readLines(env.userDir() / "startup.txt"); }
+};
+
+QString MenuTitle(const char* name) {
+    auto* m = MainMenu().findChild<QMenu*>(name);
+    return m ? m->title() : QString();
+}
+
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptedDisclaimerShowsTheMainMenu() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QVERIFY(MainMenu().isVisible());
+        QCOMPARE(forms().CurrentForm, static_cast<QWidget*>(&MainMenu()));
+        QCOMPARE(MainMenu().windowTitle(), QString("Main Menu: ACME CRANES"));
+        QCOMPARE(KestrandSplash().answer, 6);
+
+        auto lines = f.env.readLines(AcceptanceLogPath());
+        QCOMPARE(lines.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(lines[0]).contains(
+            " accepted the Kestrand Veltrano version 3.20 disclaimer on "));
+
+        // The start-up steps, each logged before it runs, in order.
+        const char* steps[] = {"frmMainMenu_startup...",   "GetOperatingSystem...",
+                               "global_initialize...",     "load_defaults...",
+                               "GetOutriggerDirectory...", "OptimizeNumber...",
+                               "Check window sizes...",    "Check language preferences...",
+                               "LoadTranslationFiles...",  "TranslateCaptions...",
+                               "read_user_info..."};
+        auto log = f.StartupLog();
+        std::size_t at = 0;
+        for (const char* step : steps) {
+            auto it = std::find(log.begin() + static_cast<long>(at), log.end(), step);
+            QVERIFY2(it != log.end(), step);
+            at = static_cast<std::size_t>(it - log.begin()) + 1;
+        }
+        QCOMPARE(MainMenu().Command1->text(), QString::fromStdString(UIText(198)));
+        QCOMPARE(MenuTitle("MMmnuFile"), QString("&File"));
+    }
+
+    void declinedDisclaimerEndsTheProgram() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(1);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::EndNow);
+        QVERIFY(!MainMenu().isVisible());
+        QCOMPARE(KestrandSplash().answer, 7);
+        QVERIFY(!fs::exists(AcceptanceLogPath()));
+    }
+
+    void acceptanceThatCannotBeLoggedStillStands() {
+        StartFixture f;
+        // A folder where the log file should be: it cannot be opened for append.
+        fs::create_directories(AcceptanceLogPath());
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QVERIFY(MainMenu().isVisible());
+        bool told = false;
+        for (const auto& s : f.env.dialogs().shown)
+            told |= s.prompt.find("QRDX Accept.log") != std::string::npos;
+        QVERIFY(told);
+    }
+
+    void languageSwitchRecaptionsTheMainMenu() {
+        StartFixture f;
+        // A German language file: line k + 1 fills slot k; blank texts keep theirs.
+        std::string lng = "1723\r\n";
+        for (int slot = 1; slot <= 1723; ++slot) {
+            std::string text = slot == 17    ? "&Datei"
+                               : slot == 188 ? "Hauptmen\xc3\xbc: "
+                               : slot == 198 ? "Auftrag festlegen"
+                                             : "";
+            lng += "\"" + text + "\"\r\n";
+        }
+        f.env.writeProgramFile("Language/German.lng", lng);
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        m.MMmnuLanguage_Click(2);
+        QCOMPARE(texts().UILanguage, 2);
+        QCOMPARE(m.windowTitle(), QString::fromUtf8("Hauptmen\xc3\xbc: ACME CRANES"));
+        QCOMPARE(MenuTitle("MMmnuFile"), QString("&Datei"));
+        QCOMPARE(m.Command1->text(), QString("Auftrag festlegen"));
+        QVERIFY(m.MMmnuLanguageItems[2]->isChecked());
+        QVERIFY(!m.MMmnuLanguageItems[0]->isChecked());
+        QCOMPARE(AppRegistry().QueryValue(kDefaultsKey, "UseCustomLanguage").ToInt32().value_or(-1),
+                 0);
+        m.MMmnuLanguage_Click(0);
+        QCOMPARE(MenuTitle("MMmnuFile"), QString("&File"));
+        QCOMPARE(m.windowTitle(), QString("Main Menu: ACME CRANES"));
+    }
+
+    void windowSizeItemsFollowTheScreen() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        const int w = QGuiApplication::primaryScreen()->geometry().width();
+        WindowSizeMenu want = WindowSizeMenuFor(w);
+        QCOMPARE(m.MMmnuWindowSize->menuAction()->isEnabled(), want.enabled);
+        QCOMPARE(m.MMmnuWindowSize800_600->isVisible(), want.show800);
+        QCOMPARE(m.MMmnuWindowSize1024_768->isVisible(), want.show1024);
+        QCOMPARE(m.MMmnuWindowSize640_480->isVisible(), true);
+
+        // After 640 x 480 that item is disabled when the Options menu opens;
+        // after Full Screen, Full Screen is.
+        m.MMmnuWindowSize_Click(640, 480);
+        m.MMmnuOptions_Click();
+        QVERIFY(!m.MMmnuWindowSize640_480->isEnabled());
+        QVERIFY(m.MMmnuWindowSize800_600->isEnabled() ||
+                !want.show800); // hidden items are disabled too
+        QCOMPARE(app().MainWindowWidth, 640 * app().TwipsPerPixelX);
+        QCOMPARE(m.width(), 640);
+        m.MMmnuWindowSizeFullScreen_Click();
+        m.MMmnuOptions_Click();
+        QVERIFY(!m.MMmnuWindowSizeFullScreen->isEnabled());
+        QVERIFY(m.MMmnuWindowSize640_480->isEnabled());
+    }
+
+    void windowSizeMenuTable() {
+        struct Case {
+            int w;
+            bool enabled, show800, show1024;
+        };
+        const Case cases[] = {{640, false, true, true},
+                              {800, true, false, false},
+                              {1024, true, true, false},
+                              {1280, true, true, true},
+                              {900, true, true, false}};
+        for (const auto& c : cases) {
+            WindowSizeMenu m = WindowSizeMenuFor(c.w);
+            QCOMPARE(m.enabled, c.enabled);
+            QCOMPARE(m.change, c.w != 640);
+            if (!m.change) continue;
+            QCOMPARE(m.show800, c.show800);
+            QCOMPARE(m.show1024, c.show1024);
+            QVERIFY(m.show640 && m.showFullScreen);
+        }
+    }
+
+    void ctrlShowsTheDefaultDirectoryItem() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        QVERIFY(m.MMmnuDefaultDir->isVisible());
+        QTest::keyPress(&m, Qt::Key_A);
+        QVERIFY(!m.MMmnuDefaultDir->isVisible());
+        QTest::keyPress(&m, Qt::Key_Control);
+        QVERIFY(m.MMmnuDefaultDir->isVisible());
+        QTest::keyRelease(&m, Qt::Key_Control);
+        QVERIFY(!m.MMmnuDefaultDir->isVisible());
+    }
+
+    void disclaimerRepeatsAfterTwelveHours() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        using namespace std::chrono;
+        steady_clock::time_point now{};
+        m.disclaimerRepeat.SetClock([&] { return now; });
+        now += minutes(720);
+        m.Timer1_Timer();
+        QVERIFY(!BrindleSplash().isVisible());
+        QCOMPARE(f.endedWith, -1);
+        // The 721st minute: the repeated start screen; agreeing goes on.
+        now += minutes(1);
+        ClickStartScreenButton(0);
+        m.Timer1_Timer();
+        QCOMPARE(BrindleSplash().answer, 6);
+        QCOMPARE(f.endedWith, -1);
+        QCOMPARE(m.disclaimerRepeat.DisclaimerTicks, 0);
+        auto lines = f.env.readLines(AcceptanceLogPath());
+        QCOMPARE(lines.size(), std::size_t(2));
+        QVERIFY(
+            QString::fromStdString(lines[1]).contains(" accepted the QRDX version 4.4 disclaimer"));
+        // Twelve hours later, declining ends the program.
+        now += minutes(721);
+        ClickStartScreenButton(1);
+        m.Timer1_Timer();
+        QCOMPARE(BrindleSplash().answer, 7);
+        QCOMPARE(f.endedWith, 0);
+    }
+
+    void commandLineFileIsOpenedOnFirstActivation() {
+        StartFixture f;
+        fs::path job = f.env.writeFile(f.env.root() / "jobs with blanks" / "site one.job", "x");
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, "\"" + job.string() + "\""), StartOutcome::RunEventLoop);
+        QVERIFY(app().OpenJobAtStart);
+        MainMenu().Form_Activate();
+        QVERIFY(!app().OpenJobAtStart);
+        bool namedTheFile = false, fileDialog = false;
+        for (const auto& s : f.env.dialogs().shown) {
+            namedTheFile |= s.prompt.find(job.string()) != std::string::npos;
+            fileDialog |= s.kind == "open";
+        }
+        QVERIFY2(namedTheFile, "the command-line file is the one loaded");
+        QVERIFY2(!fileDialog, "no file dialog for a command-line file");
+        QVERIFY(MainMenu().isVisible()); // no window to hand over to yet
+    }
+
+    void unattendedPrintShowsNoStartScreen() {
+        StartFixture f;
+        fs::path prj = f.env.writeFile(f.env.root() / "p.prj", "x");
+        QtStartupHost host;
+        QCOMPARE(StartProgram(host, "/pt Office Printer** " + prj.string()),
+                 StartOutcome::RunEventLoop);
+        QCOMPARE(app().PrintToPrinter, std::string("Office Printer"));
+        QVERIFY(!fs::exists(AcceptanceLogPath()));
+    }
+
+    void screenshots() {
+        StartFixture f;
+        AppRegistry().SetKeyValue(kLinksKey, "Web Host", std::string("www.kestrandveltrano.com"),
+                                  1);
+        AppRegistry().SetKeyValue(kLinksKey, "Support Email",
+                                  std::string("support@kestrandveltrano.com"), 1);
+        f.env.writeProgramFile("release_notes.txt",
+                               "Kestrand Veltrano 4.4 (r2)\n\n- Start screens and main menu on "
+                               "Linux desktops.\n- Printout fonts from the installed fonts.\n");
+        fs::path out = test::SourceDir() / "docs" / "screens" / "app";
+        fs::create_directories(out);
+        QtStartupHost host;
+        WhenModal([out](QWidget* w) {
+            w->grab().save(QString::fromStdString((out / "start_screen.png").string()));
+            w->findChild<QPushButton*>("cmdProductInfo_0")->click();
+        });
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        m.MMmnuWindowSize_Click(800, 600);
+        QApplication::processEvents();
+        QVERIFY(m.grab().save(QString::fromStdString((out / "main_menu.png").string())));
+        frmHelpAbout* about = ShowHelpAbout(&m);
+        QApplication::processEvents();
+        QVERIFY(about->grab().save(QString::fromStdString((out / "about_box.png").string())));
+        about->close();
+        WhenModal([out](QWidget* w) {
+            w->grab().save(QString::fromStdString((out / "repeated_start_screen.png").string()));
+            w->findChild<QPushButton*>("cmdProductInfo_0")->click();
+        });
+        BrindleSplash().ShowModal();
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "test_main_menu.moc"
