@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
+#include "util/text_edit.h"
 
 #include <cmath>
 
@@ -64,11 +65,7 @@ void setPrintFontPort(std::unique_ptr<PrintFontPort> port) {
 }
 
 bool IsScreenFontInstalled(PrintFontPort& port, const std::string& name) {
-    std::string n = TrimBlanks(name);
-    if (n.empty()) return false;
-    for (const auto& f : port.ScreenFonts())
-        if (EqualsNoCase(f, n)) return true;
-    return false;
+    return !TrimBlanks(name).empty() && IsFontInstalled(name, port.ScreenFonts());
 }
 
 std::optional<FontSpec> ChoosePrintFont(PrintFontPort& port) {

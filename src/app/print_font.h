@@ -73,7 +73,7 @@ public:
 PrintFontPort& printFontPort();
 void setPrintFontPort(std::unique_ptr<PrintFontPort> port);
 
-// True when `name` is among the screen fonts (compared without regard to case).
+// True when `name` is among the screen fonts.
 bool IsScreenFontInstalled(PrintFontPort& port, const std::string& name);
 
 // The font dialog, preset with the printout font when one is set. A font that

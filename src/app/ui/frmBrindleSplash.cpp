@@ -10,6 +10,7 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
 #include "app/web_links.h"
 #include "platform/dialog_port.h"
@@ -175,7 +176,7 @@ void frmBrindleSplash::Form_Load() {
         chkReleaseNotes->setChecked(true);
     }
     chkReleaseNotes_Click();
-    CenterOverCurrentFormOrScreen(this);
+    CenterOverCurrentForm(this);
     QFont f = txtDisclaimer->font();
     f.setPointSize(8);
     txtDisclaimer->setFont(f);

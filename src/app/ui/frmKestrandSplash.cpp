@@ -9,6 +9,7 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
 #include "text/ui/text_widgets.h"
@@ -107,7 +108,7 @@ void frmKestrandSplash::Form_Load() {
     SetTopMost(this, -1);
     Image2->setPixmap(KestrandLogo(QSize(TwX(4200), TwY(1020))));
     ShowSplashTexts();
-    CenterOverCurrentFormOrScreen(this);
+    CenterOverCurrentForm(this);
     mainMenuState().ShowReleaseNotes = ReadReleaseNotesValues();
     mainMenuState().ShowReleaseNotes = true;
     {

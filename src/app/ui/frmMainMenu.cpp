@@ -11,11 +11,13 @@
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmBrindleSplash.h"
+#include "app/ui/frmCalculator.h"
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/printer_dialog.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "app/user_info.h"
 #include "app/web_links.h"
 #include "charts/ui/frmTestPackage.h"
@@ -597,8 +599,7 @@ void frmMainMenu::Command3_Click() {
 }
 
 void frmMainMenu::Command4_Click() {
-    MsgBox("The duty-cycle calculator is not available in this version of the program yet.",
-           mb::Information);
+    ShowDutyCycleCalculator(this);
 }
 
 void frmMainMenu::MMmnuLoadJobsite_Click() {
@@ -708,9 +709,7 @@ void frmMainMenu::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwip
     move(0, 0);
     setFixedSize(w, h);
     if (centre) {
-        QRect area = AvailableArea();
-        move(area.left() + (area.width() - frameGeometry().width()) / 2,
-             area.top() + (area.height() - frameGeometry().height()) / 2);
+        CenterFormInWorkArea(this);
         if (wasVisible) show();
     }
 }
@@ -722,8 +721,8 @@ void frmMainMenu::MMmnuWindowSize_Click(int widthPx, int heightPx) {
 
 void frmMainMenu::MMmnuWindowSizeFullScreen_Click() {
     const auto& a = app();
-    QRect area = AvailableArea();
-    SetWindowSize(ScreenWidthPx() * a.TwipsPerPixelX, area.height() * a.TwipsPerPixelY, false);
+    SetWindowSize(ScreenWidthPx() * a.TwipsPerPixelX,
+                  static_cast<std::int32_t>(GetWorkAreaHeight()), false);
 }
 
 void frmMainMenu::MMmnuLanguage_Click(std::int32_t language) {

@@ -18,23 +18,3 @@ std::int32_t SetTopMost(QWidget* window, std::int16_t onTop) {
 }
 
 } // namespace veltrano
-
-#include "app/ui/forms.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
-namespace veltrano {
-
-void CenterOverCurrentFormOrScreen(QWidget* window) {
-    if (!window) return;
-    QWidget* over = forms().CurrentForm;
-    QRect area;
-    if (over && over != window && over->isVisible())
-        area = over->frameGeometry();
-    else if (QScreen* s = QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isValid()) window->move(area.center() - window->rect().center());
-}
-
-} // namespace veltrano

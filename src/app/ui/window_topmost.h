@@ -10,8 +10,3 @@ namespace veltrano {
 std::int32_t SetTopMost(QWidget* window, std::int16_t onTop);
 
 } // namespace veltrano
-
-namespace veltrano {
-// Centres a window over the current main window when it is shown, else on the screen.
-void CenterOverCurrentFormOrScreen(QWidget* window);
-} // namespace veltrano
