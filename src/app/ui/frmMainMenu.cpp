@@ -38,6 +38,7 @@
 #include "site/new_job.h"
 #include "text/chart_header.h"
 #include "text/language_file.h"
+#include "text/ui/frmTranslation.h"
 #include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 #include "util/number_text.h"
@@ -734,7 +735,6 @@ void frmMainMenu::MMmnuLanguage_Click(std::int32_t language) {
     MMmnuLanguageCustom->setChecked(false);
     veltrano::LoadTranslationFiles();
     prefs().UseCustomLanguage = false;
-    texts().UseCustomLanguage = false;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{0}, 4);
 }
 
@@ -743,7 +743,6 @@ void frmMainMenu::MMmnuLanguageCustom_Click() {
     TranslateCaptions();
     TickCustomLanguage();
     prefs().UseCustomLanguage = true;
-    texts().UseCustomLanguage = true;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{1}, 4);
 }
 
@@ -816,8 +815,7 @@ void frmMainMenu::MMmnuDontUseData_Click() {
 }
 
 void frmMainMenu::MMmnuCustomizeLanguage_Click() {
-    MsgBox("The custom-language editor is not available in this version of the program yet.",
-           mb::Information);
+    ShowCustomLanguageEditor(this);
     TranslateCaptions();
 }
 
