@@ -14,6 +14,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_groups.h"
+#include "liftview/lift_view_state.h"
 #include "print/print_page.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -39,6 +40,7 @@ void ResetAllProgramState() {
     ResetViewState();
     ResetCranePose();
     ResetCraneModelState();
+    ResetLiftViewState();
     ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();

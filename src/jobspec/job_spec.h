@@ -27,6 +27,8 @@ struct JobSpecification {
     std::int16_t SketchView = 1; // 1 elevation
     float SketchCraneSize = 10.0f;
     bool OptimizeRearClearance = false;
+    // Height of the pedestal the crane stands on, feet; 0 = none.
+    float PedestalHeight = 0.0f;
 
     // Rigging that adds to the load weight.
     bool RiggingWeightsInUse = false;

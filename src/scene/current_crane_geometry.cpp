@@ -1,0 +1,64 @@
+#include "scene/current_crane_geometry.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "settings/preferences_state.h"
+
+namespace veltrano {
+
+CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
+    CraneDataState& d = craneData();
+    lift.BoomLength = d.BoomLength;
+    lift.FixedJibLength = d.FixedJibLength;
+    lift.FixedJibOffset = d.FixedJibOffset;
+    lift.LuffingJibLength = d.LuffingJibLength;
+    lift.BoomAngleMin = d.BoomAngleMin;
+    lift.BoomAngleMax = d.BoomAngleMax;
+    lift.HookHeight = d.HookHeight;
+    const ConfigurationValues& cfg = d.ConfigurationParameters;
+    lift.CrawlerExtension = cfg.E;
+    lift.JibBackstayLength = cfg.N;
+    lift.BaseKind = cfg.S;
+    lift.LiftOffMainBoom = cfg.X;
+    const LiftViewState& lv = liftView();
+    lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
+    lift.HookBlock = lv.HookBlock;
+    lift.MattingThickness = lv.MattingThickness;
+    lift.PedestalHeight = jobSpec().PedestalHeight;
+
+    const ViewState& v = view();
+    CraneTypeContext c;
+    c.CraneTypeCode = d.CraneTypeCode;
+    c.DimensionVector = &d.DimensionVector;
+    c.DrawingScale = v.DrawingScale;
+    c.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
+    c.ViewMode = v.ViewMode;
+    c.JobsiteRotation = v.JobsiteRotation;
+    c.Pose = &pose();
+    c.Lift = &lift;
+    c.Model = &craneModel();
+    c.LatticeCraneColor = prefs().LatticeCraneColor;
+    return c;
+}
+
+void StoreLiftValues(const CraneLiftValues& lift) {
+    CraneDataState& d = craneData();
+    d.FixedJibOffset = lift.FixedJibOffset;
+    d.BoomAngleMin = lift.BoomAngleMin;
+    d.BoomAngleMax = lift.BoomAngleMax;
+    d.HookHeight = lift.HookHeight;
+}
+
+Status ComputeCraneGeometry() {
+    CraneLiftValues lift;
+    CraneTypeContext c = CurrentCraneTypeContext(lift);
+    Status s = ComputeCraneGeometry(c);
+    StoreLiftValues(lift);
+    return s;
+}
+
+} // namespace veltrano

@@ -1,0 +1,19 @@
+#pragma once
+// The program's current crane as a crane-type context: its dimension vector,
+// pose, model tables and view, with the lift values copied from the crane
+// data, the lift view and the job specification. The values a set-up or
+// kinematics writes back (boom-angle limits, the cleared jib offset, the
+// capped hook height) are stored again by StoreLiftValues.
+#include "scene/crane_type_registry.h"
+
+namespace veltrano {
+
+// `lift` receives the copied lift values and must outlive the context.
+CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift);
+void StoreLiftValues(const CraneLiftValues& lift);
+
+// Poses the current crane: set-up and kinematics of its type code, as
+// ComputeCraneGeometry(context) does for a context.
+Status ComputeCraneGeometry();
+
+} // namespace veltrano

@@ -1,0 +1,61 @@
+// The program's current crane is posed through the same dispatcher, reading
+// its lift values where their areas keep them and storing back what the
+// model changes.
+#include "scene/current_crane_geometry.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "models/crane126_fixture.h"
+#include "support/test_env.h"
+
+namespace veltrano {
+namespace {
+
+TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
+    test::TestEnv env;
+    CraneDataState& d = craneData();
+    d.CraneTypeCode = kCraneType126;
+    d.DimensionVector = SampleDimensions126();
+    d.BoomLength = 160;
+    d.FixedJibLength = 0;
+    d.FixedJibOffset = 12; // cleared: no jib
+    d.HookHeight = 500;    // capped
+    d.ConfigurationParameters.S = 1;
+    d.ConfigurationParameters.E = 3;
+    jobSpec().PedestalHeight = 10;
+    liftView().MattingThickness = 1;
+    liftView().HookBlock = -1;
+    pose().CarrierAngle = 0;
+    pose().SwingAngle = 180;
+    pose().BoomAngle = 95; // above the crane's greatest angle
+    pose().CranePositionX = pose().CranePositionY = pose().CranePositionZ = 0;
+    ASSERT_TRUE(ComputeCraneGeometry());
+
+    test::Crane126 ref;
+    ref.pose.BoomAngle = 95;
+    ref.lift.HookBlock = -1;
+    ref.lift.BaseKind = 1;
+    ref.lift.CrawlerExtension = 3;
+    ref.lift.PedestalHeight = 10;
+    ref.lift.MattingThickness = 1;
+    ref.ctx.DrawingScale = view().DrawingScale;
+    ASSERT_TRUE(ComputeCraneGeometry(ref.ctx));
+
+    EXPECT_EQ(pose().BoomAngle, 82.0f);
+    EXPECT_EQ(pose().LoadRadius, ref.pose.LoadRadius);
+    EXPECT_EQ(pose().TipHeight, ref.pose.TipHeight);
+    EXPECT_EQ(pose().HookTopHeight, ref.pose.HookTopHeight);
+    EXPECT_EQ(d.FixedJibOffset, 0.0f);
+    EXPECT_EQ(d.BoomAngleMin, 0.0f);
+    EXPECT_EQ(d.BoomAngleMax, 82.0f);
+    EXPECT_LT(d.HookHeight, 500.0f);
+    EXPECT_EQ(d.DimensionVector[4], 3.0f);
+    EXPECT_TRUE(craneModel().GeometryValid);
+}
+
+} // namespace
+} // namespace veltrano
