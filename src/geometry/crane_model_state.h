@@ -78,6 +78,14 @@ struct CraneModelState {
     // drawing scale, missing or unusable dimensions): the points then belong
     // to no crane and nothing may be drawn or measured from them.
     bool GeometryValid = false;
+
+    // The active hoist point of the pose, chosen before the hook is drawn: the
+    // sheave the hoist line runs over, its offset (feet) and where a single
+    // line leaves it.
+    Point4 HoistPoint;
+    Point4 HoistLinePoint;
+    float HoistSheaveOffset = 0.0f;
+    float HoistForeshortening = 1.0f;
 };
 
 CraneModelState& craneModel();

@@ -1,0 +1,296 @@
+// Drawer of crane type 126. It draws the mast, the boom-hoist and pendant
+// lines, the tail box, the counterweight and the fixed jib's strut and lines
+// itself, and hands the crawlers, the upper frame, the upper works, the boom,
+// the jib and the head sheaves to the shared part drawers, in a fixed order per
+// view; in elevation the crane's heading decides which end is drawn last.
+#include "models/lattice126/model126.h"
+
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "parts/lattice_parts.h"
+#include "parts/part_pen.h"
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    Rgb crane;
+    std::int16_t view;
+    std::int16_t variant;
+    bool jib;
+    float W1, W2, W3;
+
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Width(float width) { SetPartWidth(t, width); }
+    float BarWidth(float radiusFeet) const {
+        return AtLeastOne(
+            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
+    }
+    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
+
+    // A: extra boom-hoist lines of variant 332.
+    void GroupA(Rgb colour) {
+        if (variant != 332) return;
+        Line(FromTable(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
+        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
+        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
+    }
+    // B: the mast.
+    void GroupB(Rgb colour) {
+        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
+        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
+        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
+    }
+    // C: mast backstays.
+    void GroupC(Rgb colour) {
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
+            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
+        }
+    }
+    // D: mast posts straight down (or up) to the height of the raised front.
+    void GroupD(Rgb colour) {
+        const float y = q.UpperNoseTopLeftPage.y;
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            Line(*f, Point4{f->x, y, f->z, 1.0f}, colour);
+    }
+    void F1() {
+        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void F2() {
+        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void F3() {
+        Width(W1);
+        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
+        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
+        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        Width(1.0f);
+    }
+    void GroupF() {
+        if (!jib) return;
+        F1();
+        F2();
+        F3();
+    }
+    // G: boom pendants.
+    void GroupG() {
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
+        }
+    }
+    void BoomHeadBar() {
+        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
+        Line(q.BoomHeadSheaveOnePage, q.BoomHeadSheaveTwoPage, crane);
+        Width(1.0f);
+    }
+    void TipBar() {
+        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
+        Line(q.TipSheaveOnePage, q.TipSheaveTwoPage, crane);
+        Width(1.0f);
+    }
+    // E in side view: one filled box per face of the tail box and the
+    // counterweight, between consecutive corners of each loop.
+    void GroupEBoxes() {
+        Width(1.0f);
+        const Point4 tail[4] = {Up(7), Up(8), Up(9), Up(10)};
+        for (int i = 0; i < 4; ++i)
+            PartFilledBox(t, tail[i], tail[(i + 1) % 4], crane);
+        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
+                              Up(14),
+                              Up(11),
+                              q.CounterweightSideFrontLowRightPage,
+                              q.CounterweightSideRearHighRightPage,
+                              Up(12),
+                              Up(13),
+                              q.CounterweightSideRearLowLeftPage};
+        for (int i = 0; i < 8; ++i)
+            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+    }
+    void GroupEQuads() {
+        PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
+                       q.CounterweightSideRearHighRightPage, Up(12), crane);
+        PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane);
+        PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
+                       q.CounterweightSideFrontHighLeftPage, Up(14), crane);
+        PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane);
+    }
+    // E on the CAD target: each loop as a box spanning the part's two levels.
+    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
+                float firstLevel, float secondLevel) {
+        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
+        CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
+                  at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel), at(q3, secondLevel),
+                  at(q2, secondLevel), crane);
+    }
+    void GroupECad() {
+        const float tailLow = Up(7).y, tailHigh = Up(8).y;
+        CadBox(Up(7), Up(8), Up(9), Up(10), tailLow, tailHigh);
+        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
+        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
+        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
+               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
+        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
+               Up(14), cwLow, cwHigh);
+        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
+               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
+               cwLow);
+    }
+    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
+    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
+    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
+    void Sheaves() { DrawHeadSheaves(c, t, view, crane); }
+
+    void Cad() {
+        GroupA(kBlack);
+        Width(W2);
+        GroupB(crane);
+        GroupC(crane);
+        Width(W3);
+        GroupD(crane);
+        Width(1.0f);
+        UpperFrame();
+        GroupECad();
+        Crawlers();
+        GroupF();
+        GroupG();
+        UpperWorks();
+        DrawLatticeBoom(c, t);
+        DrawLatticeJib(c, t);
+        Width(1.0f);
+        Sheaves();
+    }
+    void ElevationHeadingPositive() {
+        GroupA(kBlack);
+        Width(W2);
+        GroupB(crane);
+        GroupC(crane);
+        Width(W3);
+        GroupD(crane);
+        Width(1.0f);
+        UpperFrame();
+        GroupEBoxes();
+        Crawlers();
+        GroupF();
+        GroupG();
+        UpperWorks();
+        DrawLatticeBoom(c, t);
+        DrawLatticeJib(c, t);
+        Width(1.0f);
+        Sheaves();
+    }
+    void ElevationHeadingNotPositive() {
+        Sheaves();
+        DrawLatticeJib(c, t);
+        DrawLatticeBoom(c, t);
+        Width(1.0f);
+        GroupG();
+        if (jib || c.Lift->LuffingJibLength != 0.0f)
+            BoomHeadBar();
+        else
+            TipBar();
+        UpperWorks();
+        if (jib) {
+            F1();
+            TipBar();
+            F2();
+            F3();
+        }
+        Width(W2);
+        GroupB(crane);
+        GroupC(crane);
+        Width(W3);
+        GroupD(crane);
+        Width(1.0f);
+        GroupA(kBlack);
+        UpperFrame();
+        GroupEBoxes();
+        Crawlers();
+    }
+    void Plan() {
+        Crawlers();
+        UpperFrame();
+        GroupEQuads();
+        UpperWorks();
+        GroupA(t.ForeColor);
+        Width(W3);
+        GroupC(kBlack);
+        GroupB(kBlack);
+        Width(W2);
+        GroupC(crane);
+        GroupB(crane);
+        Width(1.0f);
+        if (jib) F3();
+        DrawLatticeBoom(c, t);
+        Width(1.0f);
+        Sheaves();
+        DrawLatticeJib(c, t);
+        GroupG();
+        if (jib) {
+            F1();
+            F2();
+        }
+    }
+};
+
+} // namespace
+
+Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    // A crane whose last pose failed (bad scale, missing dimensions) has no
+    // points of its own; drawing them would show another crane or nothing sane.
+    if (!m.GeometryValid || m.ScaledDimensions.size() <= 36)
+        return AppError{errnum::InvalidCall,
+                        "The lattice crawler crane (type 126) was not posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    Drawer d{c,
+             t,
+             printLike,
+             w,
+             m.Lattice,
+             c.LatticeCraneColor,
+             c.ViewMode,
+             m.LatticeScalars.CraneModelVariant,
+             c.Lift->FixedJibLength != 0.0f,
+             AtLeastOne(L),
+             AtLeastOne(L * 2.0f),
+             AtLeastOne(L * 3.0f)};
+    if (IsCadTarget(&t)) {
+        d.Cad();
+    } else if (c.ViewMode == kElevationView) {
+        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
+        if (heading > 0.0f)
+            d.ElevationHeadingPositive();
+        else
+            d.ElevationHeadingNotPositive();
+    } else {
+        d.Plan();
+    }
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,91 @@
+#include "parts/part_pen.h"
+
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "scene/drawing_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace veltrano {
+
+void SetPartWidth(DrawingTarget& target, float width) {
+    if (IsCadTarget(&target))
+        SetCadLineWidth(width);
+    else
+        target.DrawWidth = width;
+}
+
+void PartLine(DrawingTarget& target, std::int16_t viewMode, const Point4& a, const Point4& b,
+              Rgb colour) {
+    if (IsCadTarget(&target)) {
+        CadAddLine(&target, a, b, colour);
+        return;
+    }
+    if (viewMode == kElevationView)
+        target.Line(a.x, a.y, b.x, b.y, colour);
+    else
+        target.Line(a.x, a.z, b.x, b.z, colour);
+}
+
+void PartFilledBox(DrawingTarget& target, const Point4& a, const Point4& b, Rgb colour) {
+    if (IsCadTarget(&target)) return;
+    target.Box(a.x, a.y, b.x, b.y, colour, true);
+}
+
+Status PartFilledQuad(DrawingTarget& target, const WindowValues& w, const Point4& a,
+                      const Point4& b, const Point4& c, const Point4& d, Rgb colour) {
+    SetPolygon4Points(a.x, a.z, b.x, b.z, c.x, c.z, d.x, d.z);
+    return FillPolygonGdi(&target, w, false, colour, 0, false, kBlack);
+}
+
+namespace {
+
+struct P2 {
+    double x, y;
+};
+
+double Cross(const P2& o, const P2& a, const P2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+} // namespace
+
+Status PartFilledSolid(DrawingTarget& target, std::int16_t viewMode, const WindowValues& w,
+                       std::span<const Point4> corners, Rgb fill, float outlineWidth,
+                       Rgb outlineColour) {
+    if (IsCadTarget(&target)) return Status{};
+    constexpr std::size_t kMax = 32;
+    std::array<P2, kMax> pts{};
+    const std::size_t n = std::min(corners.size(), kMax);
+    for (std::size_t i = 0; i < n; ++i) {
+        pts[i] = {corners[i].x, viewMode == kElevationView ? corners[i].y : corners[i].z};
+        if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y))
+            return AppError{errnum::Overflow, "A crane part has a corner that is not a number"};
+    }
+    std::sort(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const P2& a, const P2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Convex outline by the monotone chain.
+    std::array<P2, 2 * kMax> hull{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0)
+            --k;
+        hull[k++] = pts[i];
+    }
+    const std::size_t lower = k + 1;
+    for (std::size_t i = n - 1; i-- > 0;) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0)
+            --k;
+        hull[k++] = pts[i];
+    }
+    if (k > 1) --k;
+    if (k < 2) return Status{};
+    for (std::size_t i = 0; i < k; ++i)
+        AppendPolygonPoint(hull[i].x, hull[i].y, i == 0);
+    const auto width = static_cast<std::int16_t>(std::min(32767.0f, std::nearbyint(outlineWidth)));
+    return FillPolygonGdi(&target, w, false, fill, width, false, outlineColour);
+}
+
+} // namespace veltrano

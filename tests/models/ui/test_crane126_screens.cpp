@@ -1,0 +1,158 @@
+// The type-126 sample crane drawn offscreen in elevation at both headings, in
+// plan and with a fixed jib, saved under docs/screens/crane126/ for people to
+// look at; each picture is probed at the computed tip so that the drawing and
+// the kinematics agree.
+#include "text/ui_text.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "models/lattice126/model126.h"
+#include "models/lattice126/sample_dimensions126.h"
+#include "scene/drawing_state.h"
+#include "scene/recording_target.h"
+#include "scene/ui/qpainter_target.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+constexpr int kWidth = 1000, kHeight = 818;
+
+struct Scene {
+    CraneLiftValues lift;
+    CraneTypeContext ctx;
+
+    Scene(std::int16_t viewMode, float originX, float carrier, float swing, float boomAngle,
+          float jibLength) {
+        craneData().CraneTypeCode = kCraneType126;
+        craneData().DimensionVector = SampleDimensions126();
+        ViewState& v = view();
+        v.ViewMode = viewMode;
+        v.DrawingScale = 0.045;
+        v.ViewOriginX = originX;
+        v.ViewOriginY = 500;
+        v.ViewOriginZ = 3270;
+        CranePose& p = pose();
+        p.CarrierAngle = carrier;
+        p.SwingAngle = swing;
+        p.BoomAngle = boomAngle;
+        p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+        lift.BoomLength = 180;
+        lift.FixedJibLength = jibLength;
+        lift.FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
+        lift.HookBlock = -1;
+        drawing().LineWidthFactor = 0.12f;
+        ctx.CraneTypeCode = kCraneType126;
+        ctx.DimensionVector = &craneData().DimensionVector;
+        ctx.DrawingScale = v.DrawingScale;
+        ctx.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
+        ctx.ViewMode = viewMode;
+        ctx.Pose = &p;
+        ctx.Lift = &lift;
+        ctx.Model = &craneModel();
+        ctx.LatticeCraneColor = kCraneColour;
+        ctx.LineWidthFactor = drawing().LineWidthFactor;
+    }
+};
+
+QPoint PixelOf(double x, double y) {
+    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
+}
+
+// True when some pixel within `reach` of p is not the background.
+bool InkNear(const QImage& img, QPoint p, int reach) {
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
+        }
+    return false;
+}
+
+QImage Render(Scene& s) {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainterTarget target(img);
+        const Status posed = ComputeCraneGeometry(s.ctx);
+        if (!posed) qWarning("%s", posed.error().description.c_str());
+        drawing().CraneDrawingFlag = true;
+        const Status drawn = DrawCraneByType(s.ctx, target, false);
+        drawing().CraneDrawingFlag = false;
+        if (!drawn) qWarning("%s", drawn.error().description.c_str());
+    }
+    return img;
+}
+
+void Save(const QImage& img, const char* name) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    QVERIFY(src);
+    const QString dir = QString::fromUtf8(src) + "/docs/screens/crane126";
+    QDir().mkpath(dir);
+    QVERIFY(img.save(dir + "/" + name));
+}
+
+} // namespace
+
+class TestCrane126Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void elevationBothHeadingsPlanAndJib() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float originX, carrier, swing, boomAngle, jib;
+        };
+        const Shot shots[] = {
+            {"elevation_boom_right.png", kElevationView, 1500, 180, 180, 60, 0},
+            {"elevation_boom_left.png", kElevationView, 6500, 0, 180, 60, 0},
+            {"plan.png", kPlanView, 1500, 200, 190, 55, 0},
+            {"elevation_jib.png", kElevationView, 1200, 180, 180, 65, 50},
+        };
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            Scene s(shot.viewMode, shot.originX, shot.carrier, shot.swing, shot.boomAngle,
+                    shot.jib);
+            const QImage img = Render(s);
+            Save(img, shot.file);
+            QVERIFY2(craneModel().GeometryValid, shot.file);
+            const Point4 tip = craneModel().Lattice.TipSheaveTwoPage;
+            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            QVERIFY2(InkNear(img, at, 8), shot.file); // about 3 ft
+            // Far from the crane the page stays blank.
+            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 6300) : PixelOf(200, 6300);
+            QVERIFY2(!InkNear(img, empty, 3), shot.file);
+            // The crawlers sit at the crane's base.
+            const Point4 base = craneModel().Lattice.BasePositionPage;
+            QVERIFY2(
+                InkNear(img,
+                        PixelOf(base.x, shot.viewMode == kElevationView ? base.y + 30 : base.z), 4),
+                shot.file);
+            Save(img, shot.file);
+        }
+    }
+
+    void noDrawingWithoutAPose() {
+        test::TestEnv env;
+        Scene s(kElevationView, 1500, 180, 180, 60, 0);
+        s.ctx.DrawingScale = 0.0;
+        QVERIFY(!ComputeCraneGeometry(s.ctx));
+        RecordingTarget target;
+        const Status drawn = DrawCraneByType(s.ctx, target, false);
+        QVERIFY(!drawn);
+        QVERIFY(target.primitives.empty());
+    }
+};
+
+QTEST_MAIN(TestCrane126Screens)
+#include "test_crane126_screens.moc"
