@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/help_files.h"
+#include "app/main_menu_commands.h"
 #include "app/main_menu_state.h"
 #include "app/print_font.h"
 #include "app/program_defaults.h"
@@ -567,20 +568,8 @@ void frmMainMenu::ShowOtherMainWindow(QWidget* window) {
 }
 
 void frmMainMenu::Command1_Click() {
-    const std::string& dataDir = craneData().DataDir;
-    std::string craneType = "telescopic";
-    auto existing =
-        dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "crane_type_default.txt");
-    if (existing) {
-        auto lines = ReadTextLines(*existing);
-        craneType = lines && !lines.value().empty() && lines.value().front() == "telescopic"
-                        ? "telescopic"
-                        : "lattice";
-    } else if (!dataDir.empty()) {
-        (void)AppendToFile(fs::path(dataDir) / "crane_type_default.txt", "telescopic\r\n");
-    }
-    // The job specification window takes the crane type as its default when it opens.
-    (void)craneType;
+    // The job specification window takes this crane type as its default when it opens.
+    (void)CraneTypeDefault();
     MsgBox("The job specification window is not available in this version of the program yet.",
            mb::Information);
 }
@@ -767,28 +756,14 @@ void frmMainMenu::MMmnuProjectDirCUSTOM_Click() {
 }
 
 void frmMainMenu::MMmnuChangeName_Click() {
-    auto answer = InputBox(UIText(998), UIText(999), prefs().OwnerName);
-    if (!answer) return;
-    std::string name = EscapeQuotes(*answer);
-    if (TrimBlanks(name).empty()) return;
-    prefs().OwnerName = name;
-    setWindowTitle(Q(UIText(188) + name));
-    AppRegistry().SetKeyValue(kDefaultsKey, "Owner Banner", name, 1);
+    if (ChangeOwnerName(InputBox(UIText(998), UIText(999), prefs().OwnerName)))
+        setWindowTitle(Q(UIText(188) + prefs().OwnerName));
 }
 
 void frmMainMenu::MMmnuDefaultGroundColor_Click() {
     QColor chosen = QColorDialog::getColor(Qt::white, this, Q(UIText(1303)));
-    if (!chosen.isValid()) return;
-    auto& l = programValues().load;
-    l.GroundColorR = chosen.red();
-    l.GroundColorG = chosen.green();
-    l.GroundColorB = chosen.blue();
-    // Three zeros mean that no colour is set: black is kept as 1, 0, 0.
-    if (l.GroundColorR == 0 && l.GroundColorG == 0 && l.GroundColorB == 0) l.GroundColorR = 1;
-    CRegAPI& reg = AppRegistry();
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_R", std::int32_t{l.GroundColorR}, 4);
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_G", std::int32_t{l.GroundColorG}, 4);
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_B", std::int32_t{l.GroundColorB}, 4);
+    if (!chosen.isValid()) return; // Cancel: no change
+    StoreDefaultGroundColor(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
 }
 
 void frmMainMenu::MMmnuConfigValidOn_Click() {

@@ -17,6 +17,7 @@
 #include "cranedata/crane_data_state.h"
 #include "platform/outside_port.h"
 #include "settings/preferences.h"
+#include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -310,6 +311,58 @@ private slots:
                  StartOutcome::RunEventLoop);
         QCOMPARE(app().PrintToPrinter, std::string("Office Printer"));
         QVERIFY(!fs::exists(AcceptanceLogPath()));
+    }
+
+    void menuCommandsTellWhatTheyCannotDo() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        frmMainMenu& m = MainMenu();
+        auto& shown = f.env.dialogs().shown;
+
+        // Help without a help file says which file is missing.
+        shown.clear();
+        m.MMmnuHelpContents->trigger();
+        QCOMPARE(shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(shown[0].prompt).contains("qrdx.hlp"));
+        QVERIFY(f.outside->requests.empty());
+        f.env.writeProgramFile("qrdx.hlp", "help");
+        m.MMmnuHelpOnLine->trigger();
+        QCOMPARE(f.outside->requests.size(), std::size_t(1));
+        QCOMPARE(f.outside->requests[0].kind, std::string("file"));
+
+        // Windows that come later say so, and the main menu stays.
+        shown.clear();
+        m.Command3->click();
+        QVERIFY(QString::fromStdString(shown.at(0).prompt).contains("not available"));
+        QVERIFY(m.isVisible());
+
+        // A project folder outside both known folders is the custom one, named.
+        prefs().ProjectDir = (f.env.root() / "elsewhere").string();
+        m.MMmnuOptions_Click();
+        QVERIFY(m.MMmnuProjectDirCUSTOM->isChecked());
+        QVERIFY(!m.MMmnuProjectDirAPP->isChecked());
+        QVERIFY(m.MMmnuProjectDirCUSTOM->text().endsWith(
+            " (\"" + QString::fromStdString(prefs().ProjectDir) + "\")"));
+
+        // Reinstall: confirmed, the missing installer is named and the program ends.
+        shown.clear();
+        f.env.dialogs().answerButton(mb::OK);
+        m.MMmnuReinstallDLLs->trigger();
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[1].title, std::string("Provisor.exe"));
+        QCOMPARE(f.endedWith, 0);
+    }
+
+    void closingTheWindowGoesThroughExit() {
+        StartFixture f;
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        MainMenu().close();
+        QCOMPARE(f.endedWith, 0);
+        QVERIFY(MainMenu().isVisible()); // the close itself was cancelled
     }
 
     void screenshots() {
