@@ -6,6 +6,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 
 namespace veltrano {
@@ -59,6 +60,13 @@ Status ComputeCraneGeometry() {
     Status s = ComputeCraneGeometry(c);
     StoreLiftValues(lift);
     return s;
+}
+
+Status DrawCraneByType(DrawingTarget& target, bool printLike) {
+    CraneLiftValues lift;
+    CraneTypeContext c = CurrentCraneTypeContext(lift);
+    c.LineWidthFactor = drawing().LineWidthFactor;
+    return DrawCraneByType(c, target, printLike);
 }
 
 } // namespace veltrano

@@ -15,5 +15,8 @@ void StoreLiftValues(const CraneLiftValues& lift);
 // Poses the current crane: set-up and kinematics of its type code, as
 // ComputeCraneGeometry(context) does for a context.
 Status ComputeCraneGeometry();
+// Draws the current crane, posed by the last ComputeCraneGeometry, with the
+// drawer of its type and the line-width factor of the target being drawn.
+Status DrawCraneByType(DrawingTarget& target, bool printLike);
 
 } // namespace veltrano

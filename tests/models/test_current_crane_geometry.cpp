@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "models/crane126_fixture.h"
+#include "scene/recording_target.h"
 #include "support/test_env.h"
 
 namespace veltrano {
@@ -55,6 +56,22 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     EXPECT_LT(d.HookHeight, 500.0f);
     EXPECT_EQ(d.DimensionVector[4], 3.0f);
     EXPECT_TRUE(craneModel().GeometryValid);
+
+    RecordingTarget target;
+    ASSERT_TRUE(DrawCraneByType(target, false));
+    EXPECT_FALSE(target.primitives.empty());
+}
+
+TEST(CurrentCraneGeometry, ACraneTypeWithNoModelIsNeitherPosedNorDrawn) {
+    test::TestEnv env;
+    craneData().CraneTypeCode = 204;
+    craneData().DimensionVector = SampleDimensions126();
+    const Status s = ComputeCraneGeometry();
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().description.find("204"), std::string::npos);
+    RecordingTarget target;
+    EXPECT_FALSE(DrawCraneByType(target, false));
+    EXPECT_TRUE(target.primitives.empty());
 }
 
 } // namespace
