@@ -1,0 +1,204 @@
+// The start screens on their own: the update buttons, the outside programs
+// they may start, and the release notes.
+#include "app/main_menu_state.h"
+#include "app/ui/frmBrindleSplash.h"
+#include "app/ui/frmKestrandSplash.h"
+#include "platform/outside_port.h"
+#include "print/ui/print_wrapped_text.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "update/outside_programs.h"
+#include "update/update_check.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+void ClickWhenModal(const char* button) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, button] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            w->findChild<QPushButton*>(button)->click();
+        }
+    });
+    timer->start();
+}
+
+struct ScreenFixture {
+    test::TestEnv env;
+    RecordingOutsidePort* outside = nullptr;
+    ScreenFixture() {
+        SetLabelsToEnglish();
+        auto o = std::make_unique<RecordingOutsidePort>();
+        outside = o.get();
+        setOutsidePort(std::move(o));
+    }
+    ~ScreenFixture() {
+        DestroyKestrandSplash();
+        DestroyBrindleSplash();
+        setOutsidePort(nullptr);
+    }
+    void Configure(OutsideProgram p, const std::string& path) {
+        AppRegistry().SetKeyValue(kOutsideProgramsKey, OutsideProgramValueName(p), path, 1);
+    }
+    std::vector<std::string> UpdateLog() { return env.readLines(env.userDir() / "update_log.txt"); }
+};
+} // namespace
+
+class TestStartScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void searchForUpdatesWithoutAnUpdateClientKeepsTheScreenOpen() {
+        ScreenFixture f;
+        frmKestrandSplash& s = KestrandSplash();
+        // The first click finds no update client: told, and the screen stays;
+        // the user then declines.
+        auto* timer = new QTimer;
+        int step = 0;
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            if (step == 0) {
+                ++step;
+                s.cmdProductInfo[2]->click();
+            } else {
+                timer->stop();
+                timer->deleteLater();
+                QVERIFY(s.isVisible());
+                s.cmdProductInfo[1]->click();
+            }
+        });
+        timer->start();
+        QCOMPARE(s.ShowModal(), 7);
+        QCOMPARE(f.env.dialogs().shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(f.env.dialogs().shown[0].prompt).contains("Update Client"));
+        QVERIFY(f.outside->requests.empty());
+    }
+
+    void searchForUpdatesStartsTheConfiguredClientAndAnswersNo() {
+        ScreenFixture f;
+        auto client = f.env.writeProgramFile("updater", "#!");
+        f.Configure(OutsideProgram::UpdateClient, client.string());
+        ClickWhenModal("cmdProductInfo_2");
+        QCOMPARE(KestrandSplash().ShowModal(), 7);
+        QCOMPARE(f.outside->requests.size(), std::size_t(1));
+        QCOMPARE(f.outside->requests[0].target, client.string());
+        QVERIFY(f.outside->requests[0].args.empty());
+    }
+
+    void releaseNotesAreAlwaysShown() {
+        ScreenFixture f;
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Show Release Notes",
+                                  std::int32_t{1}, 4);
+        f.env.writeProgramFile("release_notes.txt", "First note\nSecond note\n");
+        ClickWhenModal("cmdProductInfo_1");
+        KestrandSplash().ShowModal();
+        QVERIFY(KestrandSplash().txtReleaseNotes->toPlainText().contains("Second note"));
+        QCOMPARE(AppRegistry()
+                     .QueryValue("Software\\Veltrano\\Defaults", "Show Release Notes")
+                     .ToInt32()
+                     .value_or(0),
+                 2);
+    }
+
+    void manualCheckWithoutTransferHelper() {
+        ScreenFixture f;
+        frmBrindleSplash& s = BrindleSplash();
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            if (!QApplication::activeModalWidget()) return;
+            timer->stop();
+            timer->deleteLater();
+            s.cmdCheckUpdates->click();
+            s.cmdProductInfo[1]->click();
+        });
+        timer->start();
+        QCOMPARE(s.ShowModal(), 7);
+        auto log = f.UpdateLog();
+        QVERIFY(!log.empty());
+        QVERIFY(QString::fromStdString(log[0]).startsWith("Starting Automatic Download Log "));
+        QCOMPARE(log.back(), std::string("No Wirefetch found"));
+        QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
+                    .startsWith(QString::fromStdString(UIText(1070))));
+        QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
+        QVERIFY(updateState().UpdateCheckAbandoned);
+    }
+
+    void manualCheckRepairsTheHelperOnceThenReports() {
+        ScreenFixture f;
+        auto helper = f.env.writeProgramFile("wirefetch", "#!");
+        auto fixer = f.env.writeProgramFile("wirefetch-fixer", "#!");
+        f.Configure(OutsideProgram::TransferHelper, helper.string());
+        f.Configure(OutsideProgram::TransferHelperRepair, fixer.string());
+        frmBrindleSplash& s = BrindleSplash();
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            if (!QApplication::activeModalWidget()) return;
+            timer->stop();
+            timer->deleteLater();
+            s.cmdCheckUpdates->click();
+            s.cmdCheckUpdates->click(); // a second try: the repair is not run again
+            s.cmdProductInfo[0]->click();
+        });
+        timer->start();
+        QCOMPARE(s.ShowModal(), 6);
+        int registered = 0, repaired = 0;
+        for (const auto& r : f.outside->requests) {
+            if (r.target == helper.string()) {
+                ++registered;
+                QCOMPARE(r.args, std::vector<std::string>{"/regserver"});
+            }
+            repaired += r.target == fixer.string();
+        }
+        QCOMPARE(repaired, 1);
+        QCOMPARE(registered, 3);
+        QVERIFY(s.RepairTried);
+        auto log = f.UpdateLog();
+        QVERIFY(std::find(log.begin(), log.end(),
+                          "CNetDownload was NOT created successfully - error") != log.end());
+        // The log holds the second check only: it tried no repair.
+        QCOMPARE(std::count(log.begin(), log.end(), "Error... try to unregister Wirefetch"), 0);
+    }
+
+    void automaticCheckRunsOnlyAtTheFirstShowing() {
+        ScreenFixture f;
+        frmBrindleSplash& s = BrindleSplash();
+        ClickWhenModal("cmdProductInfo_0");
+        s.ShowModal();
+        QVERIFY(s.AutoCheckDone);
+        QVERIFY(!s.lblUpdatesAvailable->isVisible());
+        ClickWhenModal("cmdProductInfo_1");
+        QCOMPARE(s.ShowModal(), 7);
+        QVERIFY(f.env.dialogs().shown.empty()); // the automatic check says nothing
+    }
+
+    void printedLinesStartAtLeftAndMoveDown() {
+        QImage page(1440, 1440, QImage::Format_RGB32); // 1440 twips at 96 dpi: 96 px
+        page.setDotsPerMeterX(3780);
+        page.setDotsPerMeterY(3780);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        std::int32_t y = 0;
+        PrintWrappedText(p, 150, "short", 0, y);
+        const std::int32_t oneLine = y;
+        QVERIFY(oneLine > 0);
+        PrintWrappedText(p, 150, "averyveryverylongwordwithoutanyblankthatcannotfit", 600, y);
+        QVERIFY(y >= oneLine * 3); // broken inside the word, and it ends
+    }
+};
+
+QTEST_MAIN(TestStartScreens)
+#include "test_start_screens.moc"
