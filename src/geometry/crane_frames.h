@@ -25,11 +25,11 @@ enum class MatrixSlot : int {
 inline constexpr int kCraneMatrixSlots = 20;
 
 struct CraneMatrices {
-    std::array<Matrix4, kCraneMatrixSlots> slots{};
+    std::array<Matrix4, kCraneMatrixSlots> cells{};  // not "slots": Qt defines that word
 
     // Slot n, 1-based as the frame table numbers them.
-    Matrix4& operator[](int slot) { return slots[static_cast<std::size_t>(slot - 1)]; }
-    const Matrix4& operator[](int slot) const { return slots[static_cast<std::size_t>(slot - 1)]; }
+    Matrix4& operator[](int slot) { return cells[static_cast<std::size_t>(slot - 1)]; }
+    const Matrix4& operator[](int slot) const { return cells[static_cast<std::size_t>(slot - 1)]; }
     Matrix4& operator[](MatrixSlot s) { return (*this)[static_cast<int>(s)]; }
     const Matrix4& operator[](MatrixSlot s) const { return (*this)[static_cast<int>(s)]; }
 
