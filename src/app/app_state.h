@@ -6,6 +6,9 @@
 namespace veltrano {
 
 struct AppState {
+    // The window or context on whose behalf shared code runs ("frmJobSpec",
+    // "frmResults", "SetRyOrder", ...); callers set it and put it back.
+    std::string CallerForm;
     bool NoErrorTrapping = false;
     bool ErrorReported = false;
     std::int32_t EditionSwitch = 0;

@@ -14,6 +14,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_groups.h"
+#include "library/wizard_records.h"
 #include "liftview/lift_view_state.h"
 #include "print/print_page.h"
 #include "print/print_setup.h"
@@ -60,6 +61,7 @@ void ResetAllProgramState() {
     ResetPrintAreaState();
     ResetSearchState();
     ResetJobSiteFileState();
+    ResetWizardState();
 }
 
 } // namespace veltrano

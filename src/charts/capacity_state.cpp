@@ -1,6 +1,7 @@
 #include "charts/capacity_state.h"
 
 #include "cranedata/crane_data_state.h"
+#include "jobspec/job_spec.h"
 
 namespace veltrano {
 
@@ -31,6 +32,14 @@ void SuspendAttachedJib() {
     cd.FixedJibOffset = 0;
     cd.ConfigurationParameters.A = 0;
     cd.ConfigurationParameters.T = 0;
+}
+
+float ApplyRiggingDeduction(float capacity, bool deductOnly) {
+    auto& j = jobSpec();
+    if (j.RiggingDeductionPercent == 0) j.RiggingDeductionPercent = 100;
+    if (!j.RiggingWeightsInUse) return capacity;
+    if (deductOnly) return capacity - j.RiggingDeduction;
+    return (capacity - j.RiggingDeduction) * j.RiggingDeductionPercent / 100.0f;
 }
 
 } // namespace veltrano

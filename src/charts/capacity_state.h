@@ -10,9 +10,11 @@ namespace veltrano {
 
 struct CapacityState {
     std::int16_t CapacityChartRow = 0;
-    std::string DataColumnLetter;     // "a".."m"
-    std::string LockedDataColumn;     // "a".."m", "z" or "-"
-    std::int32_t DataColumnValue = 0; // the column value rows are matched with
+    std::string DataColumnLetter;       // "a".."m"
+    std::string LockedDataColumn = "-"; // "a".."m", "z" or "-"
+    std::int32_t DataColumnValue = -1;  // the column value rows are matched with
+    bool CapacityStripLoaded = false;
+    bool DataColumnRecheckPending = false;
     std::int16_t CapacityWindowOpen = 0;
     // An attached jib: its saved length, offset, value A and value T.
     bool AttachedJibOn = false;
@@ -28,5 +30,10 @@ void RestoreAttachedJib();
 // While an attached jib is on: value X, the fixed jib length and offset and
 // values A and T become 0.
 void SuspendAttachedJib();
+
+// The rigging deduction of the job: without rigging weights in use the
+// capacity as it is; with deductOnly the capacity less the deduction;
+// otherwise that times the chart-percentage limit (0 counts as 100) / 100.
+float ApplyRiggingDeduction(float capacity, bool deductOnly);
 
 } // namespace veltrano

@@ -1,10 +1,335 @@
 #include "cranedata/chart_lookups.h"
 
+#include "app/app_state.h"
+#include "app/value_prompts.h"
+#include "charts/capacity_state.h"
+#include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_extent.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
+#include <limits>
+
 namespace veltrano {
+
+namespace {
+
+std::function<void()> g_refresher;
+
+bool LessOrEqualAtDisplayPrecision(float a, float b) {
+    return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
+}
+
+std::string InvalidChartMessage(const std::string& name) {
+    return SlotText(510, "The Kestrand Veltrano data file ") + name +
+           SlotText(511, " is not valid; capacity checking might not be possible without a valid "
+                         "data file.  Please make sure that the file exists in the current "
+                         "Kestrand Veltrano directory, and try to start Kestrand Veltrano again.  "
+                         "If this error persists, you may need to re-install Kestrand Veltrano "
+                         "from the master diskettes.  Please call Veltrano technical support at "
+                         "1-(800) 555-0197 x7731 for assistance.");
+}
+
+bool CurrentUsesChartIndex() {
+    const auto& cd = craneData();
+    const int k = cd.CurrentCraneListIndex;
+    return k >= 0 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+}
+
+// The height of the boom heel above the ground for a chart: on a pedestal or
+// tower its height (asked for once when unknown, unless prompts are held
+// back), else on the matting.
+float HeelHeightFor(float heel, bool onPedestal, bool tower) {
+    auto& job = jobSpec();
+    if (!onPedestal) return heel + job.MattingDistance;
+    if (job.PedestalHeight == 0 && !dataMessages().PromptsSuppressed)
+        job.PedestalHeight = InputValueWithUnits(job.PedestalHeight, tower);
+    return job.PedestalHeight + heel;
+}
+
+// Column number of a locked letter "a".."m"; 0 for any other text.
+int LockedColumnNumber(const std::string& locked) {
+    if (locked.size() == 1 && locked[0] >= 'a' && locked[0] <= 'm') return locked[0] - 'a' + 1;
+    return 0;
+}
+
+constexpr int kDataColumnLetters = 13;
+
+} // namespace
+
+float RatedBoomLength(const ChartFile& chart, float boomLength, bool useNextHigher) {
+    float next = std::numeric_limits<float>::infinity();
+    for (const ChartRow& r : chart.Rows) {
+        if (EqualAtDisplayPrecision(r.BoomLength, boomLength)) return boomLength;
+        if (r.BoomLength > boomLength && r.BoomLength < next) next = r.BoomLength;
+    }
+    // A longer boom lifts less than a shorter one: rating with the next longer
+    // boom is on the safe side, and without one the lift is not rated at all.
+    if (useNextHigher && next != std::numeric_limits<float>::infinity()) return next;
+    return 0;
+}
+
+ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQuery& q) {
+    ChartCapacityResult out;
+    const float target = RatedBoomLength(chart, q.BoomLength, q.UseNextHigherBoomLength);
+    if (target == 0) return out;
+    const bool byAngle = q.U == 2;
+    const bool offsetWaived = q.OffsetWaiver > 0 || (q.LuffingType && q.l != 1);
+    const bool angleFree = !q.LuffingType || q.X == 1 || q.U >= 1;
+    auto accepted = [&](const ChartRow& r) {
+        if (!EqualAtDisplayPrecision(r.BoomLength, target)) return false;
+        if (!EqualAtDisplayPrecision(r.JibLength, q.JibLength)) return false;
+        if (!offsetWaived && !EqualAtDisplayPrecision(r.JibOffset, q.JibOffset)) return false;
+        if (byAngle) {
+            if (!LessOrEqualAtDisplayPrecision(r.BoomAngle, q.BoomAngle)) return false;
+            if (!LessOrEqualAtDisplayPrecision(q.JibOffset, r.JibOffset)) return false;
+        } else if (!(r.Radius >= q.LoadRadius)) {
+            return false;
+        }
+        if (!angleFree && !EqualAtDisplayPrecision(r.BoomAngle, q.BoomAngle)) return false;
+        return r.Capacity > 0;
+    };
+    // The governing position: the nearest tabulated radius at or beyond the
+    // load radius; by angle, the steepest tabulated angle not above the boom
+    // angle (then the smallest offset not below the lift's). Capacities at a
+    // larger radius never rate the lift, whatever the chart's row order.
+    const ChartRow* position = nullptr;
+    auto before = [&](const ChartRow& a, const ChartRow& b) {
+        if (!byAngle) return a.Radius < b.Radius;
+        if (a.BoomAngle != b.BoomAngle) return a.BoomAngle > b.BoomAngle;
+        return a.JibOffset < b.JibOffset;
+    };
+    for (const ChartRow& r : chart.Rows)
+        if (accepted(r) && (!position || before(r, *position))) position = &r;
+    if (!position) return out;
+    auto samePosition = [&](const ChartRow& r) {
+        if (!byAngle) return r.Radius == position->Radius;
+        return r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset;
+    };
+    const int lockedColumn = LockedColumnNumber(q.LockedDataColumn);
+    int column = 0;
+    for (const ChartRow& r : chart.Rows) {
+        if (!accepted(r) || !samePosition(r)) continue;
+        ++column;
+        // A locked column rates the lift for the crane as it is set up.
+        if (lockedColumn > 0 && column != lockedColumn) continue;
+        if (q.LockedDataColumn == "z" && r.DataColumn != static_cast<float>(q.DataColumnValue))
+            continue;
+        if (r.Capacity > out.Capacity) {
+            out.Found = true;
+            out.Capacity = r.Capacity;
+            out.Row = r;
+        }
+    }
+    return out;
+}
+
+float ChartCapacity(bool deductOnly) {
+    auto& cd = craneData();
+    auto& cap = capacityState();
+    const bool attached = cap.AttachedJibOn;
+    if (attached) SuspendAttachedJib();
+    struct RestoreJib {
+        bool on;
+        ~RestoreJib() {
+            if (on) RestoreAttachedJib();
+        }
+    } restore{attached};
+
+    const std::int16_t type = cd.CraneTypeCode;
+    const bool luffing = IsLuffingJibType(type) && type != 300;
+    ChartLiftQuery q;
+    q.BoomLength = cd.BoomLength;
+    q.BoomAngle = pose().BoomAngle;
+    q.LoadRadius = pose().LoadRadius;
+    q.JibLength = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
+    q.JibOffset = luffing ? cd.LuffingOffset : cd.FixedJibOffset;
+    q.LuffingType = IsLuffingJibType(type);
+    q.UseNextHigherBoomLength = cd.UseNextHigherBoomLength || type == 300;
+    q.LockedDataColumn = cap.LockedDataColumn;
+    q.DataColumnValue = cap.DataColumnValue;
+
+    const std::string& name = cd.CurrentChartFile;
+    float best = 0;
+    if (!DataFilePresent(name)) {
+        if (CurrentUsesChartIndex()) {
+            ShowDataMessage(InvalidChartMessage(name),
+                            "The chart is not in the crane data folder.");
+            return -1;
+        }
+    } else {
+        auto chart = CachedChart(name);
+        if (!chart) {
+            ShowDataMessage(InvalidChartMessage(name), chart.error().description);
+            return -1;
+        }
+        const ChartFile& c = **chart;
+        if (c.CodeLength > 0) {
+            if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
+                ShowDataMessage(InvalidChartMessage(name), st.error().description);
+                return -1;
+            }
+        }
+        const auto& params = cd.ConfigurationParameters;
+        q.U = params.U;
+        q.X = params.X;
+        q.l = params.l;
+        q.OffsetWaiver = (c.CodeLength > 0 && cd.ChartParameters.l != 1) ? cd.ChartParameters.Q : 0;
+        cd.ChartHeelDistance = c.HeelDistance;
+        // A chart without a code is a chart on matting.
+        const std::int16_t base = c.CodeLength > 0 ? cd.ChartParameters.S : 0;
+        cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
+        ChartCapacityResult r = FindChartCapacity(c, q);
+        if (r.Found) {
+            best = r.Capacity;
+            cd.MatchedChartRow = {r.Row.Radius, r.Row.BoomLength, r.Row.BoomAngle, r.Row.JibLength,
+                                  r.Row.JibOffset};
+        }
+    }
+    return ApplyRiggingDeduction(best, deductOnly);
+}
+
+float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
+                        float jibLength, float jibOffset) {
+    auto& cd = craneData();
+    if (!DataFilePresent(chartFile)) {
+        ShowDataMessage(InvalidChartMessage(chartFile),
+                        "The chart is not in the crane data folder.");
+        return -1;
+    }
+    auto chart = CachedChart(chartFile);
+    if (!chart) {
+        ShowDataMessage(InvalidChartMessage(chartFile), chart.error().description);
+        return -1;
+    }
+    const ChartFile& c = **chart;
+    std::string title;
+    const std::int16_t chartType = ReadCraneTitleAndType(c.ConfigFile, title);
+    const bool luffing = IsLuffingJibType(chartType);
+    const auto& p = cd.ConfigurationParameters;
+    const bool angleRule = luffing && p.X != 1 && p.U < 1;
+    const float target = RatedBoomLength(c, boomLength, cd.UseNextHigherBoomLength);
+    float lowest = 1000;
+    if (target == 0) return lowest;
+    for (const ChartRow& r : c.Rows) {
+        if (angleRule && !(r.BoomAngle == 0 || EqualAtDisplayPrecision(r.BoomAngle, boomAngle)))
+            continue;
+        if (!EqualAtDisplayPrecision(r.BoomLength, target)) continue;
+        if (!EqualAtDisplayPrecision(r.JibLength, jibLength)) continue;
+        if (!(r.BoomAngle == 0 || EqualAtDisplayPrecision(r.JibOffset, jibOffset) || luffing))
+            continue;
+        if (r.Radius < lowest) lowest = r.Radius;
+    }
+    return lowest;
+}
+
+void ChooseDataColumn(bool applyToLift) {
+    auto& cd = craneData();
+    auto& cap = capacityState();
+    int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
+    if (lockedColumn == 0) {
+        cap.DataColumnLetter = "a";
+        if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
+    }
+    RefreshCraneGeometry();
+    const std::int16_t type = cd.CraneTypeCode;
+    const bool luffing = IsLuffingJibType(type);
+    const float jibLength = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
+    const float jibOffset = luffing ? cd.LuffingOffset : cd.FixedJibOffset;
+    const std::string name = cd.CurrentChartFile;
+    if (!DataFilePresent(name)) {
+        if (!HasCcgFile(cd.CurrentCraneFile))
+            ShowDataMessage(InvalidChartMessage(name),
+                            "The chart is not in the crane data folder.");
+        return;
+    }
+    auto chart = CachedChart(name);
+    if (!chart) {
+        ShowDataMessage(InvalidChartMessage(name), chart.error().description);
+        return;
+    }
+    const ChartFile& c = **chart;
+    cd.CurrentCraneFile = c.ConfigFile;
+    FindCurrentCraneIndex();
+    cd.ChartHeelDistance = c.HeelDistance;
+    cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, cd.ConfigurationParameters.S == 1, false);
+
+    const float loadRadius = pose().LoadRadius;
+    const float boomAngle = pose().BoomAngle;
+    const float target = RatedBoomLength(c, cd.BoomLength, cd.UseNextHigherBoomLength);
+    auto candidate = [&](const ChartRow& r) {
+        if (luffing && !EqualAtDisplayPrecision(r.BoomAngle, boomAngle)) return false;
+        if (target == 0 || !EqualAtDisplayPrecision(r.BoomLength, target)) return false;
+        if (!EqualAtDisplayPrecision(r.JibLength, jibLength)) return false;
+        if (!luffing && !EqualAtDisplayPrecision(r.JibOffset, jibOffset)) return false;
+        return r.Radius >= loadRadius;
+    };
+    // The governing radius is the nearest one at or beyond the load radius.
+    float firstRadius = std::numeric_limits<float>::infinity();
+    for (const ChartRow& r : c.Rows)
+        if (candidate(r) && r.Radius < firstRadius) firstRadius = r.Radius;
+    int count = 0;
+    float best = 0;
+    for (std::size_t k = 0; k < c.Rows.size(); ++k) {
+        const ChartRow& r = c.Rows[k];
+        if (!candidate(r) || r.Radius != firstRadius) continue;
+        ++count;
+        if (count > kDataColumnLetters) {
+            ShowDataMessage(InvalidChartMessage(name),
+                            "It lists more than 13 data columns for boom " +
+                                FormatShortest(r.BoomLength) + " ft at radius " +
+                                FormatShortest(r.Radius) +
+                                " ft; only columns a to m can be chosen.");
+            break;
+        }
+        const auto row = static_cast<std::int16_t>(k);
+        if (cap.LockedDataColumn == "-") {
+            if (r.Capacity >= best) {
+                best = r.Capacity;
+                cap.CapacityChartRow = row;
+                cap.DataColumnLetter = std::string(1, static_cast<char>('a' + count - 1));
+            }
+        } else if (cap.LockedDataColumn == "z") {
+            if (r.DataColumn == static_cast<float>(cap.DataColumnValue)) cap.CapacityChartRow = row;
+        } else if (count == lockedColumn) {
+            cap.CapacityChartRow = row;
+        }
+    }
+    if (applyToLift) {
+        SetWorkingBoomLength(cd.BoomLength);
+        switch (type) {
+        case 221:
+        case 223:
+        case 224:
+        case 225:
+        case 226:
+        case 229:
+            RefreshCraneGeometry();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ChooseDataColumnIfCapFile(bool force) {
+    auto& cap = capacityState();
+    if (!force) {
+        if (!cap.DataColumnRecheckPending) return;
+        cap.DataColumnRecheckPending = false;
+    }
+    if (DataFilePresent(TextBefore(craneData().CurrentCraneFile, ".cfg") + ".cap"))
+        ChooseDataColumn(false);
+}
 
 void ClampLuffingJibAngle() {
     auto& cd = craneData();
@@ -30,7 +355,22 @@ int GetWorkingArea() {
 
 void OrientCraneForChart() {
     auto& p = pose();
-    switch (GetWorkingArea()) {
+    int code = 0;
+    const std::string& caller = app().CallerForm;
+    if (caller == "frmSelectCharts" || caller == "frmJobLoadSave") {
+        code = GetWorkingArea();
+    } else {
+        const auto& job = jobSpec();
+        float room = job.RearObstructionDistance - job.RearClearance + p.CranePositionX;
+        std::int16_t mode = 0;
+        float baseExtent = 0;
+        // The extent routine chooses the working direction for the site in
+        // the job and results contexts; elsewhere it leaves none.
+        std::string file = craneData().CurrentCraneFile;
+        (void)ComputeCraneExtent(file, room, mode, baseExtent, false);
+        code = mode;
+    }
+    switch (code) {
     case 1:
     case 5:
         if (p.CarrierAngle != 0) p.CarrierAngle = p.SwingAngle = 0;
@@ -48,6 +388,14 @@ void OrientCraneForChart() {
     default:
         break;
     }
+}
+
+void SetCraneGeometryRefresher(std::function<void()> refresher) {
+    g_refresher = std::move(refresher);
+}
+
+void RefreshCraneGeometry() {
+    if (g_refresher) g_refresher();
 }
 
 } // namespace veltrano

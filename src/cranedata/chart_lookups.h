@@ -1,6 +1,69 @@
 #pragma once
-// Questions about the selected load chart for the current lift.
+// Questions about the selected load chart for the current lift: the rated
+// capacity, the lowest tabulated radius, the governing row and data column,
+// the luffing-jib angle range and the working area.
+//
+// A capacity is always read at the first tabulated radius not below the load
+// radius (or, for a chart looked up by boom angle, at the nearest tabulated
+// angle not above the boom angle), for the boom length the lift uses. A boom
+// length the chart does not list is rated, when asked to, with the next
+// longer boom length of the chart; never with a shorter one.
+#include "cranedata/chart_file.h"
+#include "cranedata/config_code.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace veltrano {
+
+// What a capacity lookup compares a chart's rows with.
+struct ChartLiftQuery {
+    float BoomLength = 0;
+    float BoomAngle = 0;
+    float LoadRadius = 0;
+    float JibLength = 0; // fixed jib, or luffing jib for the luffing types
+    float JibOffset = 0; // fixed-jib offset, or luffing-jib angle
+    bool LuffingType = false;
+    bool UseNextHigherBoomLength = false;
+    std::int16_t U = 0, X = 0, l = 0; // of the current configuration
+    float OffsetWaiver = 0;           // Q of the chart when it waives the offset match
+    // "-" free, "a".."m" a locked column, "z" the rows of DataColumnValue.
+    std::string LockedDataColumn = "-";
+    std::int32_t DataColumnValue = -1;
+};
+
+struct ChartCapacityResult {
+    bool Found = false;
+    float Capacity = 0; // before any rigging deduction
+    ChartRow Row;       // the row that gives it
+};
+
+// The capacity the chart rates for the lift: the largest capacity among the
+// rows of the governing radius (and of the locked data column, when one is
+// locked). Not found when no row qualifies.
+ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQuery& query);
+// The boom length whose rows rate the lift: the lift's own when the chart
+// lists it (at display precision), else the next longer one when allowed,
+// else 0 (no row qualifies).
+float RatedBoomLength(const ChartFile& chart, float boomLength, bool useNextHigher);
+
+// Capacity of the current lift from CurrentChartFile, with the rigging
+// deduction applied; -1 after the invalid-data-file message; 0 (less the
+// deduction) when no row qualifies or when a configuration without a chart
+// index has no chart.
+float ChartCapacity(bool deductOnly);
+// Smallest radius of the chart's rows for the boom and jib; 1000 when none
+// matches; -1 after the invalid-data-file message.
+float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
+                        float jibLength, float jibOffset);
+// Chooses CapacityChartRow (and DataColumnLetter while the column is free)
+// for the current lift; with applyToLift also makes the boom length the
+// working one.
+void ChooseDataColumn(bool applyToLift);
+// ChooseDataColumn(false) when the configuration has a ".cap" marker file:
+// always with force, otherwise once after DataColumnRecheckPending was set.
+void ChooseDataColumnIfCapFile(bool force);
 
 // With value Q above 0: the luffing-jib angle range becomes P..Q and the
 // luffing-jib angle is kept inside it.
@@ -9,8 +72,12 @@ void ClampLuffingJibAngle();
 // working-area text (1 over front or end, 2 over rear, 3 side, 4 side with
 // rear, 0 none of these).
 int GetWorkingArea();
-// Turns the carrier and swing to the working area of the chart just loaded
-// (front, rear or side); other codes leave them.
+// Turns the carrier and swing to the working area of the chart just loaded.
 void OrientCraneForChart();
+
+// Poses the current crane so that LoadRadius is current; set by the scene
+// (nothing is posed while it is not set).
+void SetCraneGeometryRefresher(std::function<void()> refresher);
+void RefreshCraneGeometry();
 
 } // namespace veltrano

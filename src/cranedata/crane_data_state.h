@@ -83,6 +83,20 @@ struct CraneDataState {
     int CurrentCraneListIndex = 0;
     std::vector<std::string> ChartFileList{std::string()}; // 1..ChartFileCount
     int ChartFileCount = 0;
+    // The chart picker's rows (shared with the search results): description
+    // and working area, chart file, configuration file. 1..ResultRowCount.
+    std::vector<std::array<std::string, 3>> ResultRows{std::array<std::string, 3>{}};
+    int ResultRowCount = 0;
+
+    // ---- chart lookups
+    // Radius, boom length, boom angle, jib length and jib offset of the row
+    // whose capacity ChartCapacity returned.
+    std::array<float, 5> MatchedChartRow{};
+    // A boom length missing from the chart is rated with the chart's next
+    // longer boom length.
+    bool UseNextHigherBoomLength = false;
+    // The key dimensions of the configuration the search made current.
+    std::array<float, 20> SearchKeyDimensions{}; // 1..19
 
     // ---- companion data
     std::vector<AuxPicture> AuxPictures{AuxPicture{}}; // 1..n
@@ -94,6 +108,8 @@ struct CraneDataState {
     float TelescopingUpperBoomLength = 0, TelescopingLowerBoomLength = 0;
     std::string LastComponentFile;
     std::int16_t TeleSectionCount = 0;
+    bool EqualTelescoping = false;
+    std::int16_t ComputedSection = 0;
 };
 
 CraneDataState& craneData();

@@ -35,6 +35,12 @@ struct JobSpecification {
     std::array<float, 4> RiggingWeights{};
     float RiggingDeduction = 0.0f;
     float RiggingDeductionPercent = 100.0f;
+
+    // Site below and behind the crane, read by the chart lookups and the
+    // crane extent.
+    float MattingDistance = 0.0f;         // height of the matting under the crane
+    float RearObstructionDistance = 0.0f; // 0 or less = none
+    float RearClearance = 0.0f;           // to keep from the rear obstruction
 };
 
 JobSpecification& jobSpec();

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "crane_data_fixture.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
@@ -128,22 +129,34 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeSetsOnlyTheTransitionValue) {
 
 TEST_F(ChartLoaderTest, OrientationFollowsTheWorkingArea) {
     struct Case {
+        const char* caller;
         const char* area;
         const char* code;
         bool keep;
         float carrier, swing;
     };
     const Case cases[] = {
-        {"Over Rear", "H=6", false, 180, 180}, {"Over Front", "H=6", false, 0, 0},
-        {"Over Side", "H=6", false, 270, 90},  {"360 Deg", "H=6", false, 45, 30},
-        {"360 Deg", "R=2", false, 180, 180},   {"Over Rear", "H=6", true, 45, 30}};
+        // The chart picker and the job files take the chart's own area.
+        {"frmSelectCharts", "Over Rear", "H=6", false, 180, 180},
+        {"frmSelectCharts", "Over Front", "H=6", false, 0, 0},
+        {"frmJobLoadSave", "Over Side", "H=6", false, 270, 90},
+        {"frmSelectCharts", "360 Deg", "H=6", false, 45, 30},
+        {"frmSelectCharts", "360 Deg", "R=2", false, 180, 180},
+        {"frmSelectCharts", "Over Rear", "H=6", true, 45, 30},
+        // The job specification takes the direction the extent routine
+        // chooses for the site: over the front here (code 1).
+        {"frmJobSpec", "Over Front", "H=6", false, 0, 0},
+        // Other windows keep the crane as it stands.
+        {"frmLiftDisplay", "Over Rear", "H=6", false, 45, 30},
+    };
     int k = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.area) + " " + c.code);
+        SCOPED_TRACE(std::string(c.caller) + " " + c.area + " " + c.code);
         ChartFile chart = ChartWith({Row(100, 30)}, c.code);
         chart.WorkingArea = c.area;
         const std::string name = "O" + std::to_string(k++) + ".bin";
         Write(name, WriteChart(chart));
+        app().CallerForm = c.caller;
         pose().CarrierAngle = 45;
         pose().SwingAngle = 30;
         LoadChartFile(name, c.keep);

@@ -56,6 +56,7 @@ TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
     cd.BoomLength = 55;
     cd.TeleSectionCount = 4;
     cd.SectionPercents = {10, 20, 30, 40, 50, 60};
+    capacityState().DataColumnValue = 0;
     // No index file and column value 0: the single zero row has no partner.
     EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 55);
     EXPECT_EQ(cd.SectionPercents, (std::array<std::int16_t, 6>{10, 20, 30, 40, 50, 60}));

@@ -1,0 +1,123 @@
+#include "cranedata/chart_lists.h"
+
+#include "app/program_defaults.h"
+#include "cranedata/chart_file.h"
+#include "cranedata/chart_loader.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "geometry/crane_pose.h"
+#include "text/chart_header.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+namespace veltrano {
+
+namespace {
+
+bool CurrentUsesChartIndex() {
+    const auto& cd = craneData();
+    const int k = cd.CurrentCraneListIndex;
+    return k >= 0 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+}
+
+// A configuration that works from a chart index needs a chart file chosen.
+bool RefuseWithoutChart() {
+    if (IsNonBinChart() && CurrentUsesChartIndex()) {
+        ShowDataMessage(SlotText(1147, "No chart selected"));
+        return true;
+    }
+    return false;
+}
+
+float StepIn(const std::vector<float>& list, float current, int direction) {
+    const std::size_t n = list.size() - 1;
+    if (n < 1) return 0;
+    if (direction == -1) {
+        for (std::size_t k = 1; k <= n; ++k)
+            if (list[k] > current || k == n) return list[k];
+    } else {
+        for (std::size_t k = n; k >= 1; --k)
+            if (list[k] < current || k == 1) return list[k];
+    }
+    return 0;
+}
+
+} // namespace
+
+bool ChartHasAngleList() {
+    if (RefuseWithoutChart()) return false;
+    LoadChartFile(craneData().CurrentChartFile, false);
+    return craneData().ChartBoomAngles.size() > 2;
+}
+
+bool ChartHasBoomLengthList() {
+    if (RefuseWithoutChart()) return false;
+    auto& cd = craneData();
+    LoadChartFile(cd.CurrentChartFile, false);
+    if (cd.ChartBoomLengths.size() > 2) return true;
+    if (cd.FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
+        // The configuration's list stands in; its element 0 holds the count.
+        cd.ChartBoomLengths = cd.BoomLengthList;
+        return true;
+    }
+    return false;
+}
+
+bool IsChartBoomLength(float boomLength) {
+    // Element 0 is a count or a placeholder, never a boom length.
+    const auto& list = craneData().ChartBoomLengths;
+    for (std::size_t k = 1; k < list.size(); ++k)
+        if (EqualAtDisplayPrecision(list[k], boomLength)) return true;
+    return false;
+}
+
+float StepBoomAngle(int direction) {
+    if (RefuseWithoutChart()) return 0;
+    LoadChartFile(craneData().CurrentChartFile, false);
+    return StepIn(craneData().ChartBoomAngles, pose().BoomAngle, direction);
+}
+
+float StepBoomLength(int direction) {
+    if (RefuseWithoutChart()) return 0;
+    auto& cd = craneData();
+    if (HasCcgFile(cd.CurrentCraneFile) && !CurrentUsesChartIndex())
+        LoadListsFromConfiguration(cd.CurrentCraneFile);
+    else
+        LoadChartFile(cd.CurrentChartFile, false);
+    return StepIn(cd.ChartBoomLengths, cd.BoomLength, direction);
+}
+
+void ListConfigurationCharts() {
+    auto& cd = craneData();
+    cd.ResultRows.assign(1, {});
+    cd.ResultRowCount = 0;
+    for (std::size_t k = 1; k < cd.ChartFileList.size(); ++k) {
+        const std::string& name = cd.ChartFileList[k];
+        if (name.empty() || !DataFilePresent(name)) continue;
+        auto bytes = ReadDataFileBytes(name);
+        Result<ChartHeader> header =
+            bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
+        if (!header) {
+            ShowDataMessage(SlotText(329, "One of the crane configuration files") +
+                                SlotText(328, " is not valid; chart selection may not be possible "
+                                              "without this file.  Please make sure that the file "
+                                              "exists in the current Kestrand Veltrano directory, "
+                                              "and try to start Kestrand Veltrano again.  If this "
+                                              "error persists, you may need to re-install "
+                                              "Kestrand Veltrano from the master diskettes.  "
+                                              "Please call Veltrano technical support at "
+                                              "1-(800) 555-0197 x7731 for assistance."),
+                            header.error().description);
+            return;
+        }
+        if (!EqualsNoCase(header->ConfigFile, cd.CurrentCraneFile)) continue;
+        auto area = TranslateChartHeader(header->WorkingArea, "SelectAppropriateLoadCharts");
+        cd.ResultRows.push_back({header->Description + " - " + (area ? *area : header->WorkingArea),
+                                 name, header->ConfigFile});
+        ++cd.ResultRowCount;
+    }
+}
+
+} // namespace veltrano

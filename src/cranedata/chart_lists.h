@@ -1,0 +1,24 @@
+#pragma once
+// The selected chart's boom lengths and angles: membership, stepping to the
+// next value, and the chart picker's rows of the current configuration.
+namespace veltrano {
+
+// True when the chart offers two or more boom angles.
+bool ChartHasAngleList();
+// True when the chart offers two or more boom lengths, or (with a fixed jib
+// and no attached load) when the configuration's boom lengths stand in.
+bool ChartHasBoomLengthList();
+// True when the boom length is one of the selected chart's boom lengths at
+// display precision. With no boom length listed, no length is a chart length.
+bool IsChartBoomLength(float boomLength);
+// The chart's next boom angle up (direction -1) or down from BoomAngle; 0 when
+// refused or when the chart lists no angles.
+float StepBoomAngle(int direction);
+// The chart's next boom length up (direction -1) or down from BoomLength; 0
+// when refused or when the chart lists no boom lengths.
+float StepBoomLength(int direction);
+// Rebuilds ResultRows: one row per chart of ChartFileList that belongs to
+// the current configuration.
+void ListConfigurationCharts();
+
+} // namespace veltrano

@@ -1,0 +1,104 @@
+#include "cranedata/configuration_charts.h"
+
+#include "cranedata/chart_loader.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "library/wizard_records.h"
+#include "settings/preferences_state.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+// Two decimals at most, as the records are shown.
+float ShownValue(float v) {
+    return static_cast<float>(DisplayUnits(v, 2) / 100.0);
+}
+} // namespace
+
+void AddWizardRecord(float b, float g, float o, float t, const std::string& chart) {
+    wizardState().WizardRecords.push_back(
+        {ShownValue(b), ShownValue(g), ShownValue(o), ShownValue(t), chart});
+}
+
+int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
+    if (!DataFilePresent(chartFile)) return -1;
+    auto& cd = craneData();
+    auto& w = wizardState();
+    auto chart = CachedChart(chartFile);
+    if (!chart) {
+        ShowDataMessage(SlotText(183, "Error number ") + std::to_string(chart.error().number) +
+                            SlotText(184, " has occurred.  Please contact Kestrand Veltrano "
+                                          "technical support at 1-(800) 555-0197 x7731 for help."),
+                        chart.error().description);
+        return 1;
+    }
+    const ChartFile& c = **chart;
+    if (ToLowerAscii(c.ConfigFile) != ToLowerAscii(configFile)) return 0;
+    float j = 0, t = 0;
+    if (c.CodeLength > 0) {
+        if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
+            ShowDataMessage(SlotText(183, "Error number ") + std::to_string(st.error().number) +
+                                SlotText(184, " has occurred."),
+                            st.error().description);
+            return 1;
+        }
+        j = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
+        t = w.WizardHasTowerColumn ? cd.ChartParameters.M : 0;
+    }
+    const bool metric = prefs().MetricUnits == 1;
+    const bool withOffset = w.WizardHasJibOffsetColumn;
+    float pb = 0, pg = 0, po = 0;
+    for (const ChartRow& r : c.Rows) {
+        const float b = r.BoomLength, g = r.JibLength;
+        const float o = w.JibOffsetIsLength ? j : r.JibOffset;
+        bool duplicate = b == pb && g == pg && (!withOffset || o == po);
+        // The records before the last one added are searched.
+        const auto& recs = w.WizardRecords;
+        for (std::size_t k = 0; !duplicate && k + 1 < recs.size(); ++k) {
+            const WizardRecord& rec = recs[k];
+            if (rec.ChartFile != chartFile) continue;
+            bool same;
+            if (metric)
+                same = EqualAtDisplayPrecision(rec.BoomLength, b) &&
+                       EqualAtDisplayPrecision(rec.JibLength, g) &&
+                       EqualAtDisplayPrecision(rec.TowerLength, t) &&
+                       (!withOffset || rec.JibOffset == o);
+            else
+                same = rec.BoomLength == b && rec.JibLength == g && rec.TowerLength == t &&
+                       (!withOffset || rec.JibOffset == o);
+            duplicate = same;
+        }
+        if (duplicate) continue;
+        pb = b;
+        pg = g;
+        po = o;
+        if (cd.CraneTypeCode == 300 && withOffset) {
+            for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k)
+                AddWizardRecord(cd.BoomLengthList[k], o, g, t, chartFile);
+        } else {
+            AddWizardRecord(b, g, o, t, chartFile);
+        }
+    }
+    return 1;
+}
+
+void FindChartsForConfiguration() {
+    auto& cd = craneData();
+    if (cd.CurrentCraneFile.empty()) {
+        ShowDataMessage(SlotText(1141, "No crane configuration selected"));
+        return;
+    }
+    ListDataFiles("*.bin");
+    wizardState().WizardRecords.assign(1, WizardRecord{});
+    const auto files = cd.DataFileList;
+    for (const auto& name : files)
+        (void)MatchChartToWizardRecords(name, cd.CurrentCraneFile);
+}
+
+} // namespace veltrano

@@ -1,0 +1,287 @@
+#include "cranedata/crane_extent.h"
+
+#include "app/app_state.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/dimension_patches.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "search/search_state.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+// Dimension entry k, noting when the vector does not reach it.
+struct Dims {
+    const std::vector<float>& v;
+    bool& complete;
+    float operator[](int k) const {
+        if (k >= 1 && static_cast<std::size_t>(k) < v.size()) return v[static_cast<std::size_t>(k)];
+        complete = false;
+        return 0;
+    }
+};
+
+float Max3(float a, float b, float c) {
+    return std::max(a, std::max(b, c));
+}
+
+} // namespace
+
+CraneExtents ComputeExtentValues() {
+    auto& cd = craneData();
+    const auto& p = cd.ConfigurationParameters;
+    CraneExtents x;
+    const std::int16_t type = cd.CraneTypeCode;
+    if (type == 127 || type == 130 || type == 140 || type == 141) {
+        StoreDimension104(p.W);
+        StoreDimension105(p.Y);
+    }
+    Dims D{cd.DimensionVector, x.Complete};
+    auto& R = x.R;
+    auto& E = x.E;
+    const std::string area = ToLowerAscii(cd.WorkingArea);
+    const bool onTires =
+        area.find("tires") != std::string::npos || area.find("pick") != std::string::npos;
+    auto padExtent = [&](int b) {
+        float pad;
+        if (p.B > 0)
+            pad = std::max(std::max(p.B, p.C), std::max(p.D, p.E));
+        else if (onTires)
+            pad = D[b + 3] / 2 + 0.2f;
+        else
+            pad = std::max(std::max(D[b + 43], D[b + 53]), std::max(D[b + 63], D[b + 73]));
+        return D[b + 47] / 2 + pad;
+    };
+    switch (type) {
+    case 126:
+    case 129:
+    case 226:
+    case 229: {
+        float t = D[29];
+        if (D[33] < 0 && -D[33] > t) t = -D[33];
+        R[1] = R[2] = t;
+        R[3] = std::max(D[29], D[4] + D[5]);
+        if (D[33] < 0) R[3] = std::max(R[3], -D[33]);
+        E[1] = D[2] / 2 + D[13] + D[3];
+        E[2] = D[2] / 2 - D[13] + D[3];
+        E[3] = D[4] + D[5];
+        if (p.S >= 1) {
+            E[1] = Max3(E[1], D[33], D[39]);
+            E[2] = std::max(E[2], D[29]);
+            E[3] = std::max(std::max(E[3], D[41] + D[42]), std::max(D[9], D[31]));
+        }
+        break;
+    }
+    case 127:
+    case 130:
+    case 140:
+    case 141: {
+        float q = D[104];
+        if (D[113] != 0) {
+            const float a = D[105] > 1 ? D[105] : D[104];
+            const float f = D[125] > D[111] ? std::max(D[124] * 2 + D[111], D[125]) : D[111] + 1;
+            if (f + a > D[104]) q = f + a;
+        }
+        R[1] = R[2] = R[3] = q;
+        if (type == 127 || type == 130) {
+            E[1] = D[2] / 2 + D[13] + D[3];
+            E[2] = D[2] / 2 - D[13] + D[3];
+            E[3] = D[4] + D[5];
+            for (int m = 1; m <= 3; ++m)
+                if (E[m] == 0) E[m] = q;
+        } else {
+            E[1] = std::max(D[233], D[202]);
+            E[2] = D[201] - D[202];
+            E[3] = padExtent(200);
+        }
+        break;
+    }
+    case 128:
+    case 131:
+        R[1] = R[2] = R[3] = D[133];
+        E[1] = E[2] = E[3] = D[121] / 2;
+        break;
+    case 136:
+    case 139: {
+        const float pad = padExtent(100);
+        E[1] = std::max(D[133], D[102]);
+        E[2] = D[101] - D[102];
+        E[3] = pad;
+        R[1] = std::max(D[101] - D[102], D[29]);
+        R[2] = std::max(D[29], E[1]);
+        R[3] = std::max(pad, D[29]);
+        break;
+    }
+    case 221:
+    case 223:
+    case 224:
+    case 225: {
+        const float pad = padExtent(0);
+        auto rearRules = [&](float v) {
+            if (D[6] >= 0 && -D[7] > v) v = -D[7];
+            if (D[6] < 0 && -(D[6] + D[7]) > v) v = -(D[6] + D[7]);
+            int k = 0;
+            if (D[31] < 0 && D[31] < D[33])
+                k = 31;
+            else if (D[33] < 0 && D[33] < D[31])
+                k = 33;
+            if (k != 0 && -D[k] > v) v = -D[k];
+            return v;
+        };
+        R[2] = std::max(Max3(D[100], D[105], D[33]), std::max(D[2], D[6] + D[7]));
+        R[1] = rearRules(Max3(D[100], D[105], D[1] - D[2]));
+        R[3] = Max3(D[100], D[105], pad);
+        E[1] = Max3(D[33], D[2], D[6] + D[7]);
+        E[2] = rearRules(D[1] - D[2]);
+        E[3] = pad;
+        break;
+    }
+    case 300: {
+        const auto& ps = pose();
+        const double theta =
+            DegToRad(WrapAngle360(ps.CarrierAngle - view().JobsiteRotation + ps.SwingAngle));
+        const double j =
+            D[72] + cd.FixedJibLength * std::cos(DegToRad(ps.BoomAngle - cd.FixedJibOffset)) +
+            cd.LuffingJibLength *
+                std::sin(DegToRad(ps.BoomAngle - cd.FixedJibOffset + cd.LuffingOffset));
+        float a = static_cast<float>((D[142] + D[145]) * std::cos(theta));
+        float f = static_cast<float>(j * std::cos(theta));
+        if (a < 0 && f < 0) {
+            const float na = std::fabs(f), nf = std::fabs(a);
+            a = na;
+            f = nf;
+        }
+        const float g = static_cast<float>(j * std::fabs(std::sin(theta)));
+        R[1] = f;
+        R[2] = a;
+        R[3] = MaxOf2(g, D[12] / 2);
+        E[1] = f;
+        E[2] = a;
+        E[3] = R[3];
+        break;
+    }
+    default:
+        break;
+    }
+    return x;
+}
+
+namespace {
+
+std::int16_t ChooseMode(const CraneExtents& x, float room, float setup, int code,
+                        const std::string& configFile) {
+    const auto& R = x.R;
+    const auto& E = x.E;
+    auto fits = [&](int m) { return R[m] < room && E[m] < setup; };
+    const auto& job = jobSpec();
+    const bool optimize = job.OptimizeRearClearance;
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+        if (fits(2)) return R[2] <= R[3] ? 2 : (E[3] < setup ? 3 : 2);
+        return (fits(3) || R[3] < R[2]) ? 3 : 2;
+    case 5:
+        if (fits(2)) return R[2] <= R[1] ? 2 : (E[1] < setup ? 1 : 2);
+        return (fits(1) || R[1] < R[2]) ? 1 : 2;
+    default:
+        break;
+    }
+    if (job.RearObstructionDistance != 0) {
+        if (fits(2)) {
+            if (!optimize) return 2;
+            if (R[2] <= R[3] || E[3] >= setup) return (R[2] <= R[1] || E[1] >= setup) ? 2 : 1;
+            return (R[3] <= R[1] || E[1] >= setup) ? 3 : 1;
+        }
+        if (fits(3)) return (R[3] <= R[1] || E[1] >= setup) ? 3 : 1;
+        if (fits(1)) return 1;
+        // None fits: the smallest tail reach, ties to the rear, then the side.
+        std::int16_t best = 2;
+        if (R[3] < R[best]) best = 3;
+        if (R[1] < R[best]) best = 1;
+        return best;
+    }
+    const std::int16_t standard = ToLowerAscii(configFile).find("rt") != std::string::npos ? 1 : 2;
+    std::int16_t chosen = standard;
+    if (standard == 1 && E[2] <= setup) chosen = 2;
+    if (standard == 2 && E[1] <= setup) chosen = 1;
+    if (E[3] <= setup) chosen = 3;
+    if ((optimize && R[3] <= R[standard]) || E[standard] > setup) return chosen;
+    return standard;
+}
+
+} // namespace
+
+float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mode,
+                         float& baseExtent, bool useMode) {
+    auto& cd = craneData();
+    const std::string& caller = app().CallerForm;
+    if (caller != "SetRyOrder") {
+        if ((caller != "frmDrawJobsite" && caller != "frmLiftDisplay") || cd.CraneTypeCode != 300)
+            mode = 0;
+    }
+    baseExtent = 0;
+    if (configFile != searchState().SearchCraneFile) {
+        cd.CurrentCraneFile = configFile;
+        FindCurrentCraneIndex();
+        (void)LoadCraneFile();
+    }
+    const CraneExtents x = ComputeExtentValues();
+    const auto& R = x.R;
+    const auto& E = x.E;
+    const bool tower = cd.CraneTypeCode == 300;
+    if (caller == "SetRyOrder") {
+        switch (mode) {
+        case 1:
+            return E[1];
+        case 2:
+            return E[3];
+        case 3:
+            return E[2];
+        default:
+            return Max3(E[2], E[3], E[1]);
+        }
+    }
+    if (caller == "frmLiftArc") return tower ? R[2] : Max3(R[1], R[3], R[2]);
+    if (caller == "frmJobSpec" || caller == "frmResults") {
+        mode =
+            ChooseMode(x, room, searchState().CurrentSetupDistance, GetWorkingArea(), configFile);
+        baseExtent = E[mode];
+        return R[mode];
+    }
+    if (!useMode) return 0;
+    if (tower && mode >= 1 && mode <= 3) return E[mode];
+    return Max3(E[2], E[3], E[1]);
+}
+
+float CheckRearClearance(float value, bool enabled, std::string& configFile) {
+    const auto& job = jobSpec();
+    if (value <= 0 || job.RearObstructionDistance <= 0 || !enabled) return value;
+    const float setup = searchState().CurrentSetupDistance;
+    float room = job.RearObstructionDistance - job.RearClearance - setup;
+    std::int16_t mode = 0;
+    float baseExtent = 0;
+    const float tail = ComputeCraneExtent(configFile, room, mode, baseExtent, false);
+    // Without the dimensions the tail reach is unknown: the configuration is
+    // not taken as clear of the obstruction.
+    if (!ComputeExtentValues().Complete) return 0;
+    const float reach = setup + tail;
+    if (reach > job.RearObstructionDistance - job.RearClearance)
+        return tail + setup >= job.RearObstructionDistance ? 0 : -1;
+    return value;
+}
+
+} // namespace veltrano

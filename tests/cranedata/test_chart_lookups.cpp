@@ -1,0 +1,371 @@
+#include "charts/capacity_state.h"
+#include "crane_data_fixture.h"
+#include "cranedata/chart_file.h"
+#include "cranedata/chart_lists.h"
+#include "cranedata/chart_loader.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+
+using namespace veltrano;
+using veltrano::test::CraneDataTest;
+
+namespace {
+
+ChartRow R(float boom, float radius, float cap, float column = 1, float jib = 0, float offset = 0,
+           float angle = 0) {
+    return {boom, radius, angle, jib, offset, cap, column};
+}
+
+ChartFile Chart(std::vector<ChartRow> rows, std::string code = "H=1") {
+    ChartFile c;
+    c.Description = "Lookup chart";
+    c.WorkingArea = "360 Deg";
+    c.ConfigFile = "T.cfg";
+    c.ConfigCode = std::move(code);
+    c.HeelHeight = 8;
+    c.Rows = std::move(rows);
+    return c;
+}
+
+CraneConfigFile Config(std::int16_t type) {
+    CraneConfigFile c;
+    c.Title = "T";
+    c.TypeCode = type;
+    c.BoomLengths = {"Boom Lengths", {80, 100, 120}};
+    c.JibLengths = {"Jib", {}};
+    c.JibOffsets = {"Offsets", {}};
+    c.LuffingJibLengths = {"Luffing", {60}};
+    c.LuffingJibAngles = {"Luffing Angles", {10, 80}};
+    c.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    for (int k = 1; k <= 83; ++k)
+        c.Dimensions.push_back({"d", static_cast<float>(k)});
+    return c;
+}
+
+} // namespace
+
+class LookupTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        Use(126);
+    }
+    void Use(std::int16_t type) {
+        Write("T.cfg", WriteCraneConfig(Config(type)));
+        craneData().CurrentCraneFile = "T.cfg";
+        ASSERT_TRUE(LoadCraneFile());
+    }
+    void Lift(float boom, float radius) {
+        craneData().BoomLength = boom;
+        pose().LoadRadius = radius;
+    }
+    void SetChart(const ChartFile& c, const std::string& name = "C.bin") {
+        Write(name, WriteChart(c));
+        craneData().CurrentChartFile = name;
+    }
+};
+
+TEST_F(LookupTest, CapacityAtTheFirstRadiusNotBelowTheLoadRadius) {
+    SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000), R(100, 20, 30000)}));
+    struct Case {
+        float boom, radius, want, wantRow;
+    };
+    const Case cases[] = {{100, 12, 40000, 15},     {100, 10, 50000, 10}, {100, 15, 40000, 15},
+                          {100, 15.01f, 30000, 20}, {100, 9, 50000, 10},  {100.004f, 12, 40000, 15},
+                          {99.96f, 12, 40000, 15},  {100.06f, 12, 0, 15}, {100, 20.5f, 0, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.boom) + " ft at " + std::to_string(c.radius));
+        craneData().MatchedChartRow = {15, 0, 0, 0, 0};
+        Lift(c.boom, c.radius);
+        EXPECT_EQ(ChartCapacity(false), c.want);
+        EXPECT_EQ(craneData().MatchedChartRow[0], c.wantRow);
+    }
+    EXPECT_EQ(MessagesShown(), 0);
+}
+
+TEST_F(LookupTest, RowOrderNeverRaisesTheCapacity) {
+    // Descending radii, and a chart whose capacity rises again farther out:
+    // the lift is rated at its own radius, never at a better one beyond it.
+    for (auto rows : {std::vector<ChartRow>{R(100, 30, 20000), R(100, 20, 30000), R(100, 15, 40000),
+                                            R(100, 10, 50000)},
+                      std::vector<ChartRow>{R(100, 10, 50000), R(100, 15, 38000), R(100, 20, 45000),
+                                            R(100, 25, 30000)}}) {
+        SetChart(Chart(rows));
+        Lift(100, 12);
+        const float want = rows[0].Radius == 30 ? 40000 : 38000;
+        EXPECT_EQ(ChartCapacity(false), want);
+    }
+    // Six rising rows are rated like any other chart.
+    SetChart(Chart({R(100, 35, 10000), R(100, 30, 15000), R(100, 25, 20000), R(100, 20, 25000),
+                    R(100, 15, 30000), R(100, 10, 35000)}));
+    Lift(100, 11);
+    EXPECT_EQ(ChartCapacity(false), 30000);
+    EXPECT_EQ(MessagesShown(), 0);
+}
+
+TEST_F(LookupTest, MissingBoomLengthIsNeverRatedWithAShorterBoom) {
+    SetChart(Chart({R(80, 20, 60000), R(80, 40, 30000), R(100, 20, 50000), R(100, 40, 25000)}));
+    auto& cd = craneData();
+    struct Case {
+        float boom;
+        bool nextHigher;
+        float want;
+    };
+    const Case cases[] = {
+        {90, false, 0},                       // not in the chart
+        {90, true, 25000},                    // rated with the 100 ft rows
+        {110, true, 0},                       // longer than every chart boom: no rating at all
+        {110, false, 0},   {80, true, 30000}, // the chart's own boom
+        {70, true, 30000},                    // shorter than every chart boom: the 80 ft rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.boom) + (c.nextHigher ? " next higher" : ""));
+        cd.UseNextHigherBoomLength = c.nextHigher;
+        Lift(c.boom, 30);
+        EXPECT_EQ(ChartCapacity(false), c.want);
+        EXPECT_EQ(LowestChartRadius("C.bin", c.boom, 0, 0, 0), c.want == 0 ? 1000.0f : 20.0f);
+    }
+}
+
+TEST_F(LookupTest, DataColumnsFreeAndLocked) {
+    SetChart(Chart({R(100, 20, 30000, 1), R(100, 20, 45000, 2), R(100, 20, 40000, 3),
+                    R(100, 30, 20000, 1), R(100, 30, 28000, 2), R(100, 30, 25000, 3)}));
+    auto& cap = capacityState();
+    struct Case {
+        const char* locked;
+        int value;
+        float want;
+    };
+    const Case cases[] = {{"-", -1, 45000}, {"a", -1, 30000}, {"c", -1, 40000},
+                          {"d", -1, 0},     {"z", 3, 40000},  {"z", 7, 0}};
+    Lift(100, 18);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locked);
+        cap.LockedDataColumn = c.locked;
+        cap.DataColumnValue = c.value;
+        EXPECT_EQ(ChartCapacity(false), c.want);
+    }
+}
+
+TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
+    SetChart(Chart(
+        {R(100, 20, 30000, 1, 0, 0), R(100, 20, 12000, 1, 40, 15), R(100, 20, 10000, 1, 40, 30)}));
+    auto& cd = craneData();
+    Lift(100, 20);
+    cd.FixedJibLength = 40;
+    cd.FixedJibOffset = 15;
+    EXPECT_EQ(ChartCapacity(false), 12000);
+    cd.FixedJibOffset = 30.004f;
+    EXPECT_EQ(ChartCapacity(false), 10000);
+    cd.FixedJibLength = 0;
+    cd.FixedJibOffset = 0;
+    auto& job = jobSpec();
+    job.RiggingWeightsInUse = true;
+    job.RiggingDeduction = 1000;
+    job.RiggingDeductionPercent = 75;
+    EXPECT_EQ(ChartCapacity(true), 29000);
+    EXPECT_EQ(ChartCapacity(false), 21750);
+    Lift(100, 50); // beyond the chart: nothing less the deduction
+    EXPECT_EQ(ChartCapacity(true), -1000);
+}
+
+TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
+    SetChart(Chart({R(100, 20, 30000), R(100, 20, 9000, 1, 40, 15)}));
+    auto& cap = capacityState();
+    cap.AttachedJibOn = true;
+    cap.AttachedJibValues = {40, 15, 0, 0};
+    craneData().FixedJibLength = 40;
+    craneData().FixedJibOffset = 15;
+    Lift(100, 20);
+    EXPECT_EQ(ChartCapacity(false), 30000);
+    EXPECT_EQ(craneData().FixedJibLength, 40);
+    EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
+}
+
+TEST_F(LookupTest, LuffingChartsMatchTheBoomAngle) {
+    Use(129);
+    auto& cd = craneData();
+    cd.LuffingJibLength = 60;
+    cd.LuffingOffset = 20;
+    SetChart(Chart({R(100, 40, 20000, 1, 60, 10, 70), R(100, 40, 15000, 1, 60, 20, 60),
+                    R(100, 50, 12000, 1, 60, 20, 60)}));
+    Lift(100, 35);
+    pose().BoomAngle = 60;
+    // Luffing types do not match the offset (value l is not 1) but the angle.
+    EXPECT_EQ(ChartCapacity(false), 15000);
+    pose().BoomAngle = 65;
+    EXPECT_EQ(ChartCapacity(false), 0);
+    // Value X = 1 (lift off the main boom) frees the angle.
+    cd.ConfigurationParameters.X = 1;
+    EXPECT_EQ(ChartCapacity(false), 20000);
+}
+
+TEST_F(LookupTest, AngleModeRatesAtTheNearestAngleNotAbove) {
+    SetChart(Chart({R(100, 0, 20000, 1, 0, 0, 60), R(100, 0, 25000, 1, 0, 0, 70),
+                    R(100, 0, 30000, 1, 0, 0, 80)},
+                   "U=2"));
+    craneData().ConfigurationParameters.U = 2;
+    Lift(100, 0);
+    struct Case {
+        float angle, want;
+    };
+    for (const Case& c :
+         {Case{75, 25000}, Case{70, 25000}, Case{69.996f, 25000}, Case{85, 30000}, Case{55, 0}}) {
+        SCOPED_TRACE(c.angle);
+        pose().BoomAngle = c.angle;
+        EXPECT_EQ(ChartCapacity(false), c.want);
+    }
+}
+
+TEST_F(LookupTest, MissingOrBrokenCharts) {
+    auto& cd = craneData();
+    cd.CraneList.assign(2, CraneListEntry{});
+    cd.CurrentCraneListIndex = 1;
+    cd.CurrentChartFile = "None.bin";
+    Lift(100, 20);
+    EXPECT_EQ(ChartCapacity(false), 0);
+    EXPECT_EQ(MessagesShown(), 0);
+    cd.CraneList[1].UsesChartIndex = true;
+    EXPECT_EQ(ChartCapacity(false), -1);
+    EXPECT_NE(LastMessage().find("The Kestrand Veltrano data file None.bin is not valid"),
+              std::string::npos);
+    EXPECT_EQ(LowestChartRadius("None.bin", 100, 0, 0, 0), -1);
+    Write("Cut.bin", WriteChart(Chart({R(100, 20, 1), R(100, 30, 1)})).substr(0, 60));
+    cd.CurrentChartFile = "Cut.bin";
+    EXPECT_EQ(ChartCapacity(false), -1);
+    EXPECT_NE(LastMessage().find("Cut.bin"), std::string::npos);
+}
+
+TEST_F(LookupTest, PedestalChartAsksForTheHeightOnce) {
+    SetChart(Chart({R(100, 20, 30000)}, "S=1"));
+    env.dialogs().answerText(std::string("12.5"));
+    Lift(100, 20);
+    EXPECT_EQ(ChartCapacity(false), 30000);
+    EXPECT_EQ(jobSpec().PedestalHeight, 12.5f);
+    EXPECT_EQ(craneData().ChartHeelHeight, 20.5f);
+    EXPECT_EQ(ChartCapacity(false), 30000);
+    EXPECT_EQ(env.dialogs().shown.size(), 1u);
+    // A search holds prompts back: nothing is asked.
+    jobSpec().PedestalHeight = 0;
+    veltrano::dataMessages().PromptsSuppressed = true;
+    EXPECT_EQ(ChartCapacity(false), 30000);
+    EXPECT_EQ(env.dialogs().shown.size(), 1u);
+}
+
+TEST_F(LookupTest, ChooseDataColumn) {
+    auto& cap = capacityState();
+    auto& cd = craneData();
+    SetChart(Chart({R(100, 15, 50000, 1), R(100, 20, 30000, 1), R(100, 20, 45000, 2),
+                    R(100, 20, 45000, 3), R(100, 30, 1000, 1)}));
+    Lift(100, 18);
+    cap.LockedDataColumn = "-";
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.DataColumnLetter, "c");
+    EXPECT_EQ(cap.CapacityChartRow, 3);
+    EXPECT_EQ(cd.CurrentCraneFile, "T.cfg");
+    cap.LockedDataColumn = "b";
+    cap.DataColumnLetter = "q";
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.CapacityChartRow, 2);
+    EXPECT_EQ(cap.DataColumnLetter, "q");
+    cap.LockedDataColumn = "x";
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.LockedDataColumn, "-");
+    EXPECT_EQ(cap.DataColumnLetter, "c");
+    cap.LockedDataColumn = "z";
+    cap.DataColumnValue = 1;
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.CapacityChartRow, 1);
+    // No row reaches the load radius: the row stays.
+    Lift(100, 40);
+    cap.CapacityChartRow = 77;
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.CapacityChartRow, 77);
+    EXPECT_EQ(MessagesShown(), 0);
+}
+
+TEST_F(LookupTest, MoreDataColumnsThanLettersSaysWhy) {
+    std::vector<ChartRow> rows;
+    for (int k = 1; k <= 14; ++k)
+        rows.push_back(R(100, 20, 1000.0f * k, k));
+    SetChart(Chart(rows));
+    Lift(100, 20);
+    capacityState().LockedDataColumn = "-";
+    ChooseDataColumn(false);
+    EXPECT_EQ(capacityState().DataColumnLetter, "m");
+    ASSERT_EQ(MessagesShown(), 1);
+    EXPECT_NE(LastMessage().find("more than 13 data columns"), std::string::npos);
+    // The capacity itself is still rated from every column there.
+    EXPECT_EQ(ChartCapacity(false), 14000);
+}
+
+TEST_F(LookupTest, CapFileMarkerAndRecheck) {
+    SetChart(Chart({R(100, 20, 30000, 1), R(100, 20, 35000, 2)}));
+    Lift(100, 20);
+    auto& cap = capacityState();
+    cap.DataColumnLetter = "q";
+    ChooseDataColumnIfCapFile(true);
+    EXPECT_EQ(cap.DataColumnLetter, "q"); // no ".cap" marker
+    Write("T.cap", "");
+    cap.DataColumnRecheckPending = false;
+    ChooseDataColumnIfCapFile(false);
+    EXPECT_EQ(cap.DataColumnLetter, "q");
+    cap.DataColumnRecheckPending = true;
+    ChooseDataColumnIfCapFile(false);
+    EXPECT_EQ(cap.DataColumnLetter, "b");
+    EXPECT_FALSE(cap.DataColumnRecheckPending);
+}
+
+TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
+    auto& cd = craneData();
+    cd.ConfigurationParameters.P = 10;
+    cd.ConfigurationParameters.Q = 80;
+    cd.LuffingOffset = 85;
+    ClampLuffingJibAngle();
+    EXPECT_EQ(cd.LuffingOffset, 80);
+    EXPECT_EQ(cd.LuffingOffsetMin, 10);
+    cd.ConfigurationParameters.Q = 0;
+    cd.LuffingOffset = 95;
+    ClampLuffingJibAngle();
+    EXPECT_EQ(cd.LuffingOffset, 95);
+
+    struct Case {
+        const char* area;
+        std::int16_t r;
+        int want;
+    };
+    for (const Case& c : {Case{"Over Rear", 0, 2}, Case{"Over Front", 0, 1}, Case{"Over End", 0, 1},
+                          Case{"Side and Rear", 0, 4}, Case{"Over Side", 0, 3},
+                          Case{"360 Deg", 0, 0}, Case{"360 Deg", 5, 5}}) {
+        SCOPED_TRACE(c.area);
+        cd.WorkingArea = c.area;
+        cd.ConfigurationParameters.R = c.r;
+        EXPECT_EQ(GetWorkingArea(), c.want);
+    }
+}
+
+TEST_F(LookupTest, CachedLookupsEqualFreshReads) {
+    WriteSample();
+    craneData().CurrentCraneFile = "LC150.cfg";
+    ASSERT_TRUE(LoadCraneFile());
+    craneData().CurrentChartFile = "LC150_MAIN.bin";
+    std::vector<float> cached, fresh;
+    for (float boom = 40; boom <= 300; boom += 20)
+        for (float radius = 10; radius <= 270; radius += 7.5f) {
+            Lift(boom, radius);
+            cached.push_back(ChartCapacity(false));
+            ClearParseCaches();
+            fresh.push_back(ChartCapacity(false));
+        }
+    EXPECT_EQ(cached, fresh);
+    // Capacities fall with radius for every boom of the sample chart.
+    Lift(200, 60);
+    const float near = ChartCapacity(false);
+    Lift(200, 61);
+    EXPECT_LT(ChartCapacity(false), near);
+}
