@@ -1,9 +1,11 @@
 #include "app/app_state.h"
+#include "app/log_file.h"
 #include "app/main_menu_commands.h"
 #include "app/main_menu_startup.h"
 #include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
+#include "platform/dialog_port.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
@@ -229,4 +231,25 @@ TEST(MainMenuCommands, ChangeOwnerName) {
     EXPECT_TRUE(ChangeOwnerName(std::string("Big \"Lift\" Ltd")));
     EXPECT_EQ(prefs().OwnerName, "Big ''Lift'' Ltd");
     EXPECT_EQ(AppRegistry().QueryValue(kDefaultsKey, "Owner Banner").ToText(), "Big ''Lift'' Ltd");
+}
+
+TEST_F(StartupFixture, FailedStepOffersTheRepairWhichEndsTheProgram) {
+    SetPhraseVariable(1651, "If the problem persists, please contact support.");
+    OpenLogFile("startup.txt", false);
+    // No: logged, told, and start-up goes on.
+    env.dialogs().answerButton(mb::No);
+    EXPECT_FALSE(ReportMainMenuStartupError(host, AppError{53, "File not found: x.cfg"}));
+    EXPECT_TRUE(app().ErrorReported);
+    EXPECT_EQ(env.readLines(env.userDir() / "startup.txt").back(),
+              "ERROR!!! File not found: x.cfg");
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].style, mb::YesNoCancel);
+    EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("File not found: x.cfg\r\n\r\nIf the problem", 0),
+              0u);
+    EXPECT_FALSE(Called("exit"));
+    // Yes: the client installer (missing here, which is said) and the end.
+    env.dialogs().answerButton(mb::Yes);
+    EXPECT_TRUE(ReportMainMenuStartupError(host, AppError{53, "File not found: x.cfg"}));
+    EXPECT_EQ(env.dialogs().shown.back().title, "Provisor.exe");
+    EXPECT_TRUE(Called("exit"));
 }

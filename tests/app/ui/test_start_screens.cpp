@@ -2,6 +2,7 @@
 // they may start, and the release notes.
 #include "app/main_menu_state.h"
 #include "app/ui/frmBrindleSplash.h"
+#include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
@@ -183,6 +184,11 @@ private slots:
         ClickWhenModal("cmdProductInfo_1");
         QCOMPARE(s.ShowModal(), 7);
         QVERIFY(f.env.dialogs().shown.empty()); // the automatic check says nothing
+    }
+
+    void aboutBoxVersionFollowsTheDecimalSeparator() {
+        QCOMPARE(frmHelpAbout::VersionText(4.4f, '.'), QString("Version 4.4.2"));
+        QCOMPARE(frmHelpAbout::VersionText(4.4f, ','), QString("Version 4,4,2"));
     }
 
     void printedLinesStartAtLeftAndMoveDown() {
