@@ -1,7 +1,8 @@
 // Set-up and kinematics of a type-126 lattice crawler crane for one pose, as
 // every redraw and every candidate of a crane search runs them.
 #include "models/lattice126/model126.h"
-#include "models/lattice126/sample_dimensions126.h"
+
+#include "sample_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,11 @@ namespace {
 using namespace veltrano;
 
 void BM_Crane126SetupAndKinematics(benchmark::State& state) {
-    std::vector<float> dims = SampleDimensions126();
+    // The sample type-126 crane of the sample data folder.
+    const auto entries = sample::LatticeCrawler126().Config.Dimensions;
+    std::vector<float> dims{static_cast<float>(entries.size())};
+    for (const auto& e : entries)
+        dims.push_back(e.Value);
     CranePose pose;
     CraneLiftValues lift;
     lift.BoomLength = 160.0f;

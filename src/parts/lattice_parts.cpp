@@ -78,7 +78,7 @@ Status DrawCrawlers(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
     const float x1 = k.CrawlerOffset - k.CrawlerLength / 2.0f;
     const float x2 = x1 + k.CrawlerLength;
     const float inner = k.CrawlerInnerOffset, outer = inner + k.CrawlerTrackWidth;
-    const float top = 2.0f * k.CrawlerHeight;
+    const float top = k.CrawlerHeight;
     // The tracks in the carrier frame, +z side and -z side; the one whose
     // centre lies deeper on the page is drawn first.
     const std::array<Point4, 8> side[2] = {CarrierBox(c, x1, x2, inner, outer, 0.0f, top),
@@ -98,14 +98,14 @@ Status DrawCrawlers(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
         if (!s) return s;
         if (viewMode == kElevationView) {
             // Side frame along the upper half and the rollers along the bottom.
-            const float lowY = b[0].y, midY = b[0].y + k.CrawlerHeight;
+            const float lowY = b[0].y, midY = b[0].y + 0.6f * k.CrawlerHeight;
             float left = b[0].x, right = b[0].x;
             for (const Point4& p : b) {
                 left = std::fmin(left, p.x);
                 right = std::fmax(right, p.x);
             }
             t.Line(left, midY, right, midY, kCrawlerDarkGrey);
-            const double radius = k.CrawlerHeight * 0.35;
+            const double radius = k.CrawlerHeight * 0.22;
             const int rollers = 6;
             for (int r = 0; r < rollers; ++r) {
                 const double x =

@@ -2,14 +2,25 @@
 // A type-126 crane of its own: the sample dimension vector, a pose, the lift
 // values and a model state, wired into a context the model procedures take.
 #include "models/lattice126/model126.h"
-#include "models/lattice126/sample_dimensions126.h"
+
+#include "sample_data.h"
 
 #include <gtest/gtest.h>
 
 namespace veltrano::test {
 
+// The dimension vector of the sample type-126 crane the sample data folder
+// carries (element 0 holds the count).
+inline std::vector<float> SampleCrane126Dimensions() {
+    const auto entries = sample::LatticeCrawler126().Config.Dimensions;
+    std::vector<float> v{static_cast<float>(entries.size())};
+    for (const auto& e : entries)
+        v.push_back(e.Value);
+    return v;
+}
+
 struct Crane126 {
-    std::vector<float> dims = SampleDimensions126();
+    std::vector<float> dims = SampleCrane126Dimensions();
     CranePose pose;
     CraneLiftValues lift;
     CraneModelState model;

@@ -20,7 +20,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     test::TestEnv env;
     CraneDataState& d = craneData();
     d.CraneTypeCode = kCraneType126;
-    d.DimensionVector = SampleDimensions126();
+    d.DimensionVector = test::SampleCrane126Dimensions();
     d.BoomLength = 160;
     d.FixedJibLength = 0;
     d.FixedJibOffset = 12; // cleared: no jib
@@ -46,13 +46,13 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     ref.ctx.DrawingScale = view().DrawingScale;
     ASSERT_TRUE(ComputeCraneGeometry(ref.ctx));
 
-    EXPECT_EQ(pose().BoomAngle, 82.0f);
+    EXPECT_EQ(pose().BoomAngle, d.DimensionVector[35]);
     EXPECT_EQ(pose().LoadRadius, ref.pose.LoadRadius);
     EXPECT_EQ(pose().TipHeight, ref.pose.TipHeight);
     EXPECT_EQ(pose().HookTopHeight, ref.pose.HookTopHeight);
     EXPECT_EQ(d.FixedJibOffset, 0.0f);
-    EXPECT_EQ(d.BoomAngleMin, 0.0f);
-    EXPECT_EQ(d.BoomAngleMax, 82.0f);
+    EXPECT_EQ(d.BoomAngleMin, d.DimensionVector[34]);
+    EXPECT_EQ(d.BoomAngleMax, d.DimensionVector[35]);
     EXPECT_LT(d.HookHeight, 500.0f);
     EXPECT_EQ(d.DimensionVector[4], 3.0f);
     EXPECT_TRUE(craneModel().GeometryValid);
@@ -65,7 +65,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
 TEST(CurrentCraneGeometry, ACraneTypeWithNoModelIsNeitherPosedNorDrawn) {
     test::TestEnv env;
     craneData().CraneTypeCode = 204;
-    craneData().DimensionVector = SampleDimensions126();
+    craneData().DimensionVector = test::SampleCrane126Dimensions();
     const Status s = ComputeCraneGeometry();
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().description.find("204"), std::string::npos);

@@ -28,7 +28,8 @@ struct HandResult {
 // the vertical plane of the boom: along-boom and across-boom offsets of the
 // hoist sheave from the boom foot pin, turned by the boom angle.
 HandResult ByHand(const Crane126& c, const PoseRow& r, double pedestal, double matting) {
-    const double b = r.boomAngle * kPi / 180.0;
+    // The angle as the set-up held it to the crane's limits.
+    const double b = c.pose.BoomAngle * kPi / 180.0;
     const double j = r.jibOffset * kPi / 180.0;
     auto reach = [&](double along, double across) {
         return c.D(6) + std::cos(b) * along - std::sin(b) * across;
@@ -223,25 +224,32 @@ TEST(Model126Kinematics, WithoutAJibTheTipChainSitsAtTheBoomTipFrameOrigin) {
 TEST(Model126Kinematics, CrawlerTablesAndPlanBoxes) {
     Crane126 c;
     c.ctx.DrawingScale = 1.0;
+    for (int n = 54; n <= 61; ++n)
+        c.dims[static_cast<std::size_t>(n)] = static_cast<float>(n - 50);
     c.pose.CranePositionX = 10;
     c.pose.CranePositionZ = 3;
     c.pose.CarrierAngle = 70; // the outline is not turned by the heading
     ASSERT_TRUE(PoseModel126(c.ctx));
     const auto& q = c.pts();
+    auto D = [&](int n) { return c.D(n); };
     const PageOrigin o = c.ctx.Origin;
     const float x0 = o.x + 10, z0 = o.z - 3;
     EXPECT_FLOAT_EQ(q.CrawlerPage.X[0], x0);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.X[1], x0 - 15);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.X[2], x0 + 15);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.Y[3], o.y + 5);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[1], z0 - 8);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[2], z0 - 12);
-    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[4], z0 + 12);
-    EXPECT_FLOAT_EQ(q.CrawlerBoxOneA.x, x0 + 9);
-    EXPECT_FLOAT_EQ(q.CrawlerBoxOneA.z, z0 + 6);
-    EXPECT_FLOAT_EQ(q.CrawlerBoxThreeA.x, x0 + 15 - 3 - 2);
-    EXPECT_FLOAT_EQ(q.CrawlerBoxThreeB.z, z0 + 5);
-    EXPECT_FLOAT_EQ(q.CrawlerBoxFourB.x, x0 + 12);
+    EXPECT_FLOAT_EQ(q.CrawlerPage.X[1], x0 + D(13) - D(2) / 2);
+    EXPECT_FLOAT_EQ(q.CrawlerPage.X[2], x0 + D(13) + D(2) / 2);
+    EXPECT_FLOAT_EQ(q.CrawlerPage.Y[3], o.y + 2 * D(3));
+    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[1], z0 - D(4));
+    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[2], z0 - D(4) - D(5));
+    EXPECT_FLOAT_EQ(q.CrawlerPage.Z[4], z0 + D(4) + D(5));
+    EXPECT_FLOAT_EQ(q.CrawlerBoxOneA.x, x0 + 4);      // S54
+    EXPECT_FLOAT_EQ(q.CrawlerBoxOneA.z, z0 + 6);      // S56
+    EXPECT_FLOAT_EQ(q.CrawlerBoxOneB.x, x0 - 5);      // S55
+    EXPECT_FLOAT_EQ(q.CrawlerBoxTwoA.x, x0 - 10 + 8); // -S60 + S58
+    EXPECT_FLOAT_EQ(q.CrawlerBoxTwoB.z, z0 + D(4));
+    EXPECT_FLOAT_EQ(q.CrawlerBoxThreeA.x, x0 + 11 - 8 - 9); // S61 - S58 - S59
+    EXPECT_FLOAT_EQ(q.CrawlerBoxThreeB.z, z0 + 7);          // S57
+    EXPECT_FLOAT_EQ(q.CrawlerBoxFourB.x, x0 + 11 - 8);
+    EXPECT_EQ(q.CrawlerBoxFourA.y, q.BasePositionPage.y);
 }
 
 TEST(Model126Kinematics, Variant331KeepsTheMastTopOnTheUpperWorks) {

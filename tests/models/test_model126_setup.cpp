@@ -41,8 +41,9 @@ TEST(Model126Setup, OutlineWidthIsRaisedToHalfAFootInTheVectorItself) {
 
 TEST(Model126Setup, CrawlerExtensionAndBackstayOverrideTheirEntries) {
     Crane126 c;
+    const float fromFile = c.D(4);
     ASSERT_TRUE(BuildModel126(c.ctx));
-    EXPECT_EQ(c.dims[4], 8.0f); // E = 0 leaves the file's value
+    EXPECT_EQ(c.dims[4], fromFile); // E = 0 leaves the file's value
     c.lift.CrawlerExtension = 3.5f;
     c.lift.JibBackstayLength = 12.0f;
     ASSERT_TRUE(BuildModel126(c.ctx));
@@ -104,8 +105,8 @@ TEST(Model126Setup, WithoutAJibTheTipSheavesSitAtTheBoomHeadAndJibPointsCollapse
     ASSERT_TRUE(BuildModel126(c.ctx));
     const auto& q = c.pts();
     const float u = 52.0f;
-    ExpectPoint(q.TipSheaveOne, 1.0f * u, 1.0f * u, 0, 1e-3f);
-    ExpectPoint(q.TipSheaveTwo, 2.5f * u, -0.5f * u, 0, 1e-3f);
+    ExpectPoint(q.TipSheaveOne, c.D(72) * u, c.D(73) * u, 0, 1e-3f);
+    ExpectPoint(q.TipSheaveTwo, c.D(74) * u, c.D(75) * u, 0, 1e-3f);
     ExpectPoint(q.JibStrutTopLeft, 0, 0, c.S(24));
     ExpectPoint(q.JibFootLeft, 0, 0, c.S(24));
     ExpectPoint(q.JibTipCentre, 0, 0, 0);
@@ -127,7 +128,7 @@ TEST(Model126Setup, WithAJibBothTipSheavesSitAtTheJibTipAndTheTipDropsByThePinDr
     ExpectPoint(q.TipSheaveTwo, 40 * u, 0, 0, 1e-2f);
     EXPECT_FLOAT_EQ(c.model.Matrices.BoomTipMatrix()(1, 3), -(c.S(69) + c.S(78)));
     EXPECT_NEAR(c.model.Matrices.BoomTipMatrix()(0, 1), std::sin(15.0 * kPi / 180.0), 1e-6);
-    ExpectPoint(q.BoomHeadSheaveTwo, (160 + 2.5f) * u, -0.5f * u - c.S(78), 0, 1e-2f);
+    ExpectPoint(q.BoomHeadSheaveTwo, (160 + c.D(74)) * u, c.D(75) * u - c.S(78), 0, 1e-2f);
     ExpectPoint(q.JibTipLeft, 40 * u, 0, c.S(67), 1e-2f);
     ExpectPoint(q.JibStrutTopRight, 0, c.S(16), -c.S(24));
     ExpectPoint(q.BoomTipChain[JibChordBottomLeftHead], 40 * u - c.S(26), -c.S(22), c.S(24), 1e-2f);
@@ -230,30 +231,45 @@ TEST(Model126Setup, UpperWorksPointsAndMatrices) {
     c.pose.CranePositionX = 10;
     c.pose.CranePositionY = 2;
     c.pose.CranePositionZ = -4;
+    c.pose.BoomAngle = 60;
     ASSERT_TRUE(BuildModel126(c.ctx));
     const auto& q = c.pts();
-    ExpectPoint(q.BoomFootPinLeft, 4, 9, 3);
-    ExpectPoint(q.MastFootRight, 1, 10, -3.5f);
-    ExpectPoint(q.UpperNoseTopLeft, 7, 9.5f, 5.5f);
-    ExpectPoint(q.UpperNoseBaseRight, 4.5f, 8, -5.5f);
-    ExpectPoint(q.UpperWorksChain[UpperBoxFrontLowLeft], 5.5f, 5, 5.5f);
-    ExpectPoint(q.UpperWorksChain[CounterweightRearFaceHighLeft], -20, 13.5f, 5.75f);
-    ExpectPoint(q.CounterweightSideFrontLowRight, -14.75f, 5.5f, -6.5f);
-    ExpectPoint(q.UpperPrismA[UpperPrismFrontMid], 7.5f, 12, -6.5f);
-    ExpectPoint(q.UpperPrismB[UpperPrismRearLow], -14, 8, -0.5f);
+    auto D = [&](int n) { return c.D(n); };
+    ExpectPoint(q.BoomFootPinLeft, D(6), D(7), D(65));
+    ExpectPoint(q.MastFootRight, D(6) - D(76), D(7) + D(77), -D(46));
+    ExpectPoint(q.UpperNoseTopLeft, D(33), D(11) + D(63), D(9));
+    ExpectPoint(q.UpperNoseBaseRight, D(33) - D(64), D(11), -D(9));
+    ExpectPoint(q.UpperWorksChain[UpperBoxFrontLowLeft], D(33) - D(62), D(8), D(9));
+    ExpectPoint(q.UpperWorksChain[UpperBoxRearLowRight], -D(10), D(8), -D(9));
+    ExpectPoint(q.UpperWorksChain[CounterweightRearFaceHighLeft], -D(29), D(48) + D(49),
+                D(31) - D(52));
+    ExpectPoint(q.UpperWorksChain[CounterweightFrontFaceHighRight], -(D(29) - D(30)), D(48) + D(49),
+                -D(31) + D(50));
+    ExpectPoint(q.CounterweightSideFrontLowRight, -(D(29) - D(30)) - D(51), D(48), -D(31));
+    ExpectPoint(q.CounterweightSideRearHighRight, -D(29) + D(53), D(48) + D(49), -D(31));
+    ExpectPoint(q.UpperPrismA[UpperPrismFrontMid], D(39), D(45), -D(41) - D(42));
+    ExpectPoint(q.UpperPrismB[UpperPrismRearLow], -D(37), D(43) + D(79), -D(41));
+    ExpectPoint(q.UpperPrismB[UpperPrismFrontHigh], D(40), D(44), -D(41));
     ExpectPoint(q.BasePosition, 10, 2, -4);
-    ExpectPoint(q.BoomHeadJibPinRight, 160, -2.5f, -1.5f);
-    ExpectPoint(q.BoomChain[BoomChordBottomLeftHead], 155, -2.5f, 2.5f);
+    ExpectPoint(q.BoomHeadJibPinRight, 160, -D(69) - D(78), -D(24));
+    ExpectPoint(q.BoomHeadTopLeft, 160, D(69) - D(78), D(66));
+    ExpectPoint(q.BoomChain[BoomChordBottomLeftHead], 160 - D(21), -D(17), D(19));
+    ExpectPoint(q.BoomChain[BoomChordTopRightButt], D(20), D(18), -D(19));
     const Matrix4& b = c.model.Matrices.BoomMatrix();
     EXPECT_NEAR(b(0, 0), 0.5, 1e-6);
     EXPECT_NEAR(b(0, 1), -std::sqrt(3.0) / 2, 1e-6);
-    EXPECT_EQ(b(0, 3), 4.0f);
-    EXPECT_EQ(b(1, 3), 9.0f);
+    EXPECT_EQ(b(0, 3), D(6));
+    EXPECT_EQ(b(1, 3), D(7));
     const Matrix4& k = c.model.Matrices.CarrierMatrix();
     EXPECT_NEAR(k(0, 0), -1.0, 1e-6); // carrier angle 0 faces world -X
     EXPECT_EQ(k(0, 3), 10.0f);
     EXPECT_EQ(k(1, 3), 2.0f);
     EXPECT_EQ(k(2, 3), -4.0f);
+    const LatticeModelScalars& s = c.model.LatticeScalars;
+    EXPECT_EQ(s.HookUnit, D(1));
+    EXPECT_EQ(s.CrawlerLength, D(2));
+    EXPECT_EQ(s.CrawlerTrackWidth, D(5));
+    EXPECT_EQ(c.model.BuiltInPartOption, D(81));
 }
 
 TEST(Model126Setup, RunsTwiceToTheSameResult) {

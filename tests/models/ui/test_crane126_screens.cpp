@@ -1,19 +1,25 @@
-// The type-126 sample crane drawn offscreen in elevation at both headings, in
+// The sample type-126 crane of the sample data folder, loaded through the
+// crane data reader and drawn offscreen in elevation at both headings, in
 // plan and with a fixed jib, saved under docs/screens/crane126/ for people to
 // look at; each picture is probed at the computed tip so that the drawing and
 // the kinematics agree.
 #include "text/ui_text.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
 #include "models/lattice126/model126.h"
-#include "models/lattice126/sample_dimensions126.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/recording_target.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
 #include "support/test_env.h"
+
+#include "sample_data.h"
 
 #include <QDir>
 #include <QImage>
@@ -28,42 +34,35 @@ namespace {
 constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
 constexpr int kWidth = 1000, kHeight = 818;
 
-struct Scene {
-    CraneLiftValues lift;
-    CraneTypeContext ctx;
-
-    Scene(std::int16_t viewMode, float originX, float carrier, float swing, float boomAngle,
-          float jibLength) {
-        craneData().CraneTypeCode = kCraneType126;
-        craneData().DimensionVector = SampleDimensions126();
-        ViewState& v = view();
-        v.ViewMode = viewMode;
-        v.DrawingScale = 0.045;
-        v.ViewOriginX = originX;
-        v.ViewOriginY = 500;
-        v.ViewOriginZ = 3270;
-        CranePose& p = pose();
-        p.CarrierAngle = carrier;
-        p.SwingAngle = swing;
-        p.BoomAngle = boomAngle;
-        p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-        lift.BoomLength = 180;
-        lift.FixedJibLength = jibLength;
-        lift.FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
-        lift.HookBlock = -1;
-        drawing().LineWidthFactor = 0.12f;
-        ctx.CraneTypeCode = kCraneType126;
-        ctx.DimensionVector = &craneData().DimensionVector;
-        ctx.DrawingScale = v.DrawingScale;
-        ctx.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
-        ctx.ViewMode = viewMode;
-        ctx.Pose = &p;
-        ctx.Lift = &lift;
-        ctx.Model = &craneModel();
-        ctx.LatticeCraneColor = kCraneColour;
-        ctx.LineWidthFactor = drawing().LineWidthFactor;
-    }
-};
+// The sample crane of the sample data folder, loaded as the current crane and
+// posed for one picture.
+void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
+                     float swing, float boomAngle, float jibLength, double drawingScale = 0.045) {
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "LC150.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
+    d.BoomLength = 180;
+    d.FixedJibLength = jibLength;
+    d.FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
+    liftView().HookBlock = -1;
+    prefs().LatticeCraneColor = kCraneColour;
+    ViewState& v = view();
+    v.ViewMode = viewMode;
+    v.DrawingScale = drawingScale;
+    v.ViewOriginX = originX;
+    v.ViewOriginY = 500;
+    v.ViewOriginZ = 3270;
+    CranePose& p = pose();
+    p.CarrierAngle = carrier;
+    p.SwingAngle = swing;
+    p.BoomAngle = boomAngle;
+    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+    drawing().LineWidthFactor = 0.12f;
+}
 
 QPoint PixelOf(double x, double y) {
     return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
@@ -79,15 +78,15 @@ bool InkNear(const QImage& img, QPoint p, int reach) {
     return false;
 }
 
-QImage Render(Scene& s) {
+QImage Render() {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
         QPainterTarget target(img);
-        const Status posed = ComputeCraneGeometry(s.ctx);
+        const Status posed = ComputeCraneGeometry();
         if (!posed) qWarning("%s", posed.error().description.c_str());
         drawing().CraneDrawingFlag = true;
-        const Status drawn = DrawCraneByType(s.ctx, target, false);
+        const Status drawn = DrawCraneByType(target, false);
         drawing().CraneDrawingFlag = false;
         if (!drawn) qWarning("%s", drawn.error().description.c_str());
     }
@@ -112,23 +111,30 @@ private slots:
             const char* file;
             std::int16_t viewMode;
             float originX, carrier, swing, boomAngle, jib;
+            double scale = 0.045;
         };
         const Shot shots[] = {
             {"elevation_boom_right.png", kElevationView, 1500, 180, 180, 60, 0},
             {"elevation_boom_left.png", kElevationView, 6500, 0, 180, 60, 0},
             {"plan.png", kPlanView, 1500, 200, 190, 55, 0},
             {"elevation_jib.png", kElevationView, 1200, 180, 180, 65, 50},
+            // The lower works close up; the tip lies far off the page.
+            {"elevation_closeup.png", kElevationView, 3000, 160, 180, 35, 0, 0.012},
         };
         for (const Shot& shot : shots) {
             test::TestEnv env;
-            Scene s(shot.viewMode, shot.originX, shot.carrier, shot.swing, shot.boomAngle,
-                    shot.jib);
-            const QImage img = Render(s);
+            PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
+                            shot.boomAngle, shot.jib, shot.scale);
+            const QImage img = Render();
             Save(img, shot.file);
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const Point4 tip = craneModel().Lattice.TipSheaveTwoPage;
             const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
-            QVERIFY2(InkNear(img, at, 8), shot.file); // about 3 ft
+            if (img.rect().contains(at)) {
+                QVERIFY2(InkNear(img, at, 8), shot.file); // about 3 ft
+            } else {
+                QVERIFY2(shot.scale < 0.045, shot.file); // only the close-up loses the tip
+            }
             // Far from the crane the page stays blank.
             const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 6300) : PixelOf(200, 6300);
             QVERIFY2(!InkNear(img, empty, 3), shot.file);
@@ -144,11 +150,11 @@ private slots:
 
     void noDrawingWithoutAPose() {
         test::TestEnv env;
-        Scene s(kElevationView, 1500, 180, 180, 60, 0);
-        s.ctx.DrawingScale = 0.0;
-        QVERIFY(!ComputeCraneGeometry(s.ctx));
+        PoseSampleCrane(env, kElevationView, 1500, 180, 180, 60, 0);
+        view().DrawingScale = 0.0;
+        QVERIFY(!ComputeCraneGeometry());
         RecordingTarget target;
-        const Status drawn = DrawCraneByType(s.ctx, target, false);
+        const Status drawn = DrawCraneByType(target, false);
         QVERIFY(!drawn);
         QVERIFY(target.primitives.empty());
     }
