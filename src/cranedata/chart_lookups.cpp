@@ -25,6 +25,14 @@ namespace {
 
 std::function<void()> g_refresher;
 
+// Equal at display precision, with a cheap first test: values that show
+// alike differ by less than a tenth, so most rows are passed over without
+// the rounding work.
+inline bool ShownAlike(float a, float b) {
+    const double d = static_cast<double>(a) - static_cast<double>(b);
+    return d <= 0.1 && d >= -0.1 && EqualAtDisplayPrecision(a, b);
+}
+
 bool LessOrEqualAtDisplayPrecision(float a, float b) {
     return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
 }
@@ -69,7 +77,7 @@ constexpr int kDataColumnLetters = 13;
 float RatedBoomLength(const ChartFile& chart, float boomLength, bool useNextHigher) {
     float next = std::numeric_limits<float>::infinity();
     for (const ChartRow& r : chart.Rows) {
-        if (EqualAtDisplayPrecision(r.BoomLength, boomLength)) return boomLength;
+        if (ShownAlike(r.BoomLength, boomLength)) return boomLength;
         if (r.BoomLength > boomLength && r.BoomLength < next) next = r.BoomLength;
     }
     // A longer boom lifts less than a shorter one: rating with the next longer
@@ -86,16 +94,16 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
     const bool offsetWaived = q.OffsetWaiver > 0 || (q.LuffingType && q.l != 1);
     const bool angleFree = !q.LuffingType || q.X == 1 || q.U >= 1;
     auto accepted = [&](const ChartRow& r) {
-        if (!EqualAtDisplayPrecision(r.BoomLength, target)) return false;
-        if (!EqualAtDisplayPrecision(r.JibLength, q.JibLength)) return false;
-        if (!offsetWaived && !EqualAtDisplayPrecision(r.JibOffset, q.JibOffset)) return false;
+        if (!ShownAlike(r.BoomLength, target)) return false;
+        if (!ShownAlike(r.JibLength, q.JibLength)) return false;
+        if (!offsetWaived && !ShownAlike(r.JibOffset, q.JibOffset)) return false;
         if (byAngle) {
             if (!LessOrEqualAtDisplayPrecision(r.BoomAngle, q.BoomAngle)) return false;
             if (!LessOrEqualAtDisplayPrecision(q.JibOffset, r.JibOffset)) return false;
         } else if (!(r.Radius >= q.LoadRadius)) {
             return false;
         }
-        if (!angleFree && !EqualAtDisplayPrecision(r.BoomAngle, q.BoomAngle)) return false;
+        if (!angleFree && !ShownAlike(r.BoomAngle, q.BoomAngle)) return false;
         return r.Capacity > 0;
     };
     // The governing position: the nearest tabulated radius at or beyond the
@@ -221,12 +229,10 @@ float LowestChartRadius(const std::string& chartFile, float boomLength, float bo
     float lowest = 1000;
     if (target == 0) return lowest;
     for (const ChartRow& r : c.Rows) {
-        if (angleRule && !(r.BoomAngle == 0 || EqualAtDisplayPrecision(r.BoomAngle, boomAngle)))
-            continue;
-        if (!EqualAtDisplayPrecision(r.BoomLength, target)) continue;
-        if (!EqualAtDisplayPrecision(r.JibLength, jibLength)) continue;
-        if (!(r.BoomAngle == 0 || EqualAtDisplayPrecision(r.JibOffset, jibOffset) || luffing))
-            continue;
+        if (angleRule && !(r.BoomAngle == 0 || ShownAlike(r.BoomAngle, boomAngle))) continue;
+        if (!ShownAlike(r.BoomLength, target)) continue;
+        if (!ShownAlike(r.JibLength, jibLength)) continue;
+        if (!(r.BoomAngle == 0 || ShownAlike(r.JibOffset, jibOffset) || luffing)) continue;
         if (r.Radius < lowest) lowest = r.Radius;
     }
     return lowest;
@@ -267,10 +273,10 @@ void ChooseDataColumn(bool applyToLift) {
     const float boomAngle = pose().BoomAngle;
     const float target = RatedBoomLength(c, cd.BoomLength, cd.UseNextHigherBoomLength);
     auto candidate = [&](const ChartRow& r) {
-        if (luffing && !EqualAtDisplayPrecision(r.BoomAngle, boomAngle)) return false;
-        if (target == 0 || !EqualAtDisplayPrecision(r.BoomLength, target)) return false;
-        if (!EqualAtDisplayPrecision(r.JibLength, jibLength)) return false;
-        if (!luffing && !EqualAtDisplayPrecision(r.JibOffset, jibOffset)) return false;
+        if (luffing && !ShownAlike(r.BoomAngle, boomAngle)) return false;
+        if (target == 0 || !ShownAlike(r.BoomLength, target)) return false;
+        if (!ShownAlike(r.JibLength, jibLength)) return false;
+        if (!luffing && !ShownAlike(r.JibOffset, jibOffset)) return false;
         return r.Radius >= loadRadius;
     };
     // The governing radius is the nearest one at or beyond the load radius.
