@@ -28,6 +28,21 @@ struct DataMessageState {
 };
 DataMessageState& dataMessages();
 
+// Holds crane data messages and questions back while it lives (a search
+// evaluating configurations in bulk); the previous setting comes back after.
+class DataPromptsOff {
+public:
+    DataPromptsOff() : previous_(dataMessages().PromptsSuppressed) {
+        dataMessages().PromptsSuppressed = true;
+    }
+    ~DataPromptsOff() { dataMessages().PromptsSuppressed = previous_; }
+    DataPromptsOff(const DataPromptsOff&) = delete;
+    DataPromptsOff& operator=(const DataPromptsOff&) = delete;
+
+private:
+    bool previous_;
+};
+
 // Shows a message (exclamation icon, OK) unless prompts are suppressed. The
 // detail (what exactly could not be read) is appended on its own line.
 void ShowDataMessage(const std::string& text, const std::string& detail = {});
