@@ -1,6 +1,7 @@
 #include "cranedata/crane_data_state.h"
 
 #include "cranedata/chart_file.h"
+#include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -26,6 +27,7 @@ void ResetCraneDataState() {
     dataMessages() = DataMessageState{};
     ClearParseCaches();
     SetIndexRebuildNotifier(nullptr);
+    SetCraneGeometryRefresher(nullptr);
 }
 
 void LoadConfigList() {
