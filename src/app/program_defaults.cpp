@@ -1,6 +1,7 @@
 #include "app/program_defaults.h"
 
 #include "app/app_state.h"
+#include "cranedata/current_configuration.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -39,6 +40,17 @@ void setJobSpecStartValues() {
     j.BoomClearance = 2.0f;
     j.SetupDistance = 15.0f;
     j.BuildingWidths = 100.0f;
+    j.ExactSetupDistance = false;
+    j.CeilingHeight = 0.0f;
+    j.RearObstructionDistance = 0.0f;
+    j.CeilingClearance = 0.0f;
+    j.RearClearance = 0.0f;
+    j.MattingDistance = 0.0f;
+    j.PedestalHeight = 0.0f;
+    j.LoadType = 0;
+    j.BoxLoadLength = 0.0f;
+    j.BoxLoadWidth = 0.0f;
+    craneClassValues().BoomFootHeight = 10.0f;
     j.SketchScale = 6000.0 / 120.0;
     j.SketchView = 1;
     j.SketchCraneSize = 10.0f;
@@ -49,11 +61,7 @@ void setJobSpecStartValues() {
 
 // The rigging weights and deduction cleared, and the attached jib switched off.
 void clearRiggingAndAttachedJib() {
-    auto& j = jobSpec();
-    j.RiggingWeights = {};
-    j.RiggingDeduction = 0.0f;
-    j.RiggingDeductionPercent = 100.0f;
-    UpdateGrossLoadWeight();
+    ClearRiggingValues();
     g_values.load.AttachedJibOn = false;
     g_values.load.AttachedJibLength = 0.0f;
     g_values.load.AttachedJibOffset = 0.0f;

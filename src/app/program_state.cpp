@@ -12,10 +12,13 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "jobspec/lift_sketch.h"
 #include "library/crane_groups.h"
 #include "library/wizard_records.h"
 #include "liftview/lift_view_state.h"
+#include "loads/rigging_state.h"
 #include "print/print_page.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -51,6 +54,9 @@ void ResetAllProgramState() {
     ResetMainMenuDisplay();
     ResetJobFilesState();
     ResetJobSpecState();
+    ResetRiggingState();
+    ResetJobSpecWindowState();
+    ResetLiftSketchState();
     ResetCraneLibraryState();
     ResetSceneState();
     ResetNumberLocale();

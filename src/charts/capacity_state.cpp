@@ -2,6 +2,7 @@
 
 #include "cranedata/crane_data_state.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 
 namespace veltrano {
 
@@ -35,11 +36,13 @@ void SuspendAttachedJib() {
 }
 
 float ApplyRiggingDeduction(float capacity, bool deductOnly) {
-    auto& j = jobSpec();
-    if (j.RiggingDeductionPercent == 0) j.RiggingDeductionPercent = 100;
-    if (!j.RiggingWeightsInUse) return capacity;
-    if (deductOnly) return capacity - j.RiggingDeduction;
-    return (capacity - j.RiggingDeduction) * j.RiggingDeductionPercent / 100.0f;
+    auto& r = riggingState();
+    float& limit = r.RiggingWeights[rigging::SafetyFactor];
+    const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
+    if (limit == 0) limit = 100;
+    if (!r.UseRiggingWeights) return capacity;
+    if (deductOnly) return capacity - deduction;
+    return (capacity - deduction) * limit / 100.0f;
 }
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 
 namespace veltrano {
 
@@ -150,17 +151,18 @@ void ClearAttachedJib() {
 }
 
 void ClearRiggingValues() {
-    auto& j = jobSpec();
-    j.RiggingWeights.fill(0);
-    j.RiggingDeduction = 0;
-    j.RiggingDeductionPercent = 100;
+    auto& w = riggingState().RiggingWeights;
+    for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)
+        w[i] = 0.0f;
+    w[rigging::SafetyFactor] = 100.0f;
     UpdateGrossLoadWeight();
 }
 
 bool IsRiggingDeductionActive() {
-    const auto& j = jobSpec();
+    const auto& r = riggingState();
     const auto& cd = craneData();
-    return j.RiggingDeduction > 0 && j.RiggingWeightsInUse && cd.FixedJibLength == 0 &&
+    return r.RiggingWeights[rigging::AttachedJibDeduction] > 0 && r.UseRiggingWeights &&
+           cd.FixedJibLength == 0 &&
            cd.LuffingJibLength == 0;
 }
 

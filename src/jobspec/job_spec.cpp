@@ -1,34 +1,80 @@
 #include "jobspec/job_spec.h"
 
+#include "loads/rigging_state.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace veltrano {
 
-static JobSpecification g_jobSpec;
+namespace {
+JobSpecification g_jobSpec;
+CraneClassValues g_classValues;
+JobSketchResults g_sketchResults;
+} // namespace
 
 JobSpecification& jobSpec() {
     return g_jobSpec;
 }
+CraneClassValues& craneClassValues() {
+    return g_classValues;
+}
+JobSketchResults& jobSketchResults() {
+    return g_sketchResults;
+}
 void ResetJobSpecState() {
     g_jobSpec = JobSpecification{};
+    g_classValues = CraneClassValues{};
+    g_sketchResults = JobSketchResults{};
 }
 
-void UpdateGrossLoadWeight() {
-    auto& j = g_jobSpec;
-    j.GrossLoadWeight = j.LoadWeight;
-    if (j.RiggingWeightsInUse)
-        for (float w : j.RiggingWeights)
-            j.GrossLoadWeight += w;
+Status UpdateGrossLoadWeight(JobSpecification& j) {
+    const auto& r = riggingState();
+    if (!r.UseRiggingWeights) {
+        j.GrossLoadWeight = j.LoadWeight;
+        return {};
+    }
+    const auto& w = r.RiggingWeights;
+    // Added in this order in extended precision, rounded once.
+    long double sum = static_cast<long double>(w[rigging::RiggingBeam]) + j.LoadWeight +
+                      w[rigging::SuspendedLoadLine] + w[rigging::HookBlock] + w[rigging::Rigging];
+    if (!std::isfinite(static_cast<double>(sum)) ||
+        std::fabs(sum) > static_cast<long double>(std::numeric_limits<float>::max()))
+        return AppError{errnum::Overflow, "The load weight and rigging weights add up to more "
+                                          "than a weight can hold."};
+    j.GrossLoadWeight = static_cast<float>(sum);
+    return {};
 }
 
-void SetObstructions(const std::vector<float>& x, const std::vector<float>& y) {
-    auto& j = g_jobSpec;
+Status UpdateGrossLoadWeight() {
+    return UpdateGrossLoadWeight(g_jobSpec);
+}
+
+void SetObstructions(JobSpecification& j, const std::vector<float>& x,
+                     const std::vector<float>& y) {
     std::size_t n = std::min(x.size(), y.size());
     j.NumObstructions = static_cast<std::int16_t>(n);
     j.ObstructionX.assign(1, 0.0f);
     j.ObstructionY.assign(1, 0.0f);
     j.ObstructionX.insert(j.ObstructionX.end(), x.begin(), x.begin() + static_cast<long>(n));
     j.ObstructionY.insert(j.ObstructionY.end(), y.begin(), y.begin() + static_cast<long>(n));
+}
+
+void SetObstructions(const std::vector<float>& x, const std::vector<float>& y) {
+    SetObstructions(g_jobSpec, x, y);
+}
+
+float GreatestObstructionHeight(const JobSpecification& j) {
+    float h = 0.0f;
+    for (std::size_t i = 1; i < j.ObstructionY.size() && i <= std::size_t(j.NumObstructions); ++i)
+        h = std::max(h, j.ObstructionY[i]);
+    return h;
+}
+
+bool HoldsNoObstruction(const JobSpecification& j) {
+    return j.NumObstructions == 1 && j.ObstructionX.size() > 1 && j.ObstructionY.size() > 1 &&
+           j.ObstructionX[1] == 0.0f && j.ObstructionY[1] == 0.0f;
 }
 
 } // namespace veltrano

@@ -1,55 +1,99 @@
 #pragma once
-// The job specification: the load, the lift and the site clearances the user
-// states, held program-wide while the job specification window, the search
-// and the lift view work with it. Lengths in feet, weights in pounds.
+// The job specification: the lift as the user states it before any crane is
+// chosen, held program-wide while the job specification window, the search,
+// the default job site, the capacity strip and the files work with it.
+// Lengths in feet, weights in pounds, whatever units the user works in.
+#include "util/app_error.h"
+
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace veltrano {
 
+// Load shapes (LoadType).
+namespace loadtype {
+constexpr std::int16_t Box = 1;
+constexpr std::int16_t Cylinder = 2;
+constexpr std::int16_t Custom = 3; // a rigged load built from its parts
+} // namespace loadtype
+
+// Crane classes (CraneClass).
+namespace craneclass {
+constexpr std::int16_t Telescopic = 1;
+constexpr std::int16_t Lattice = 2;
+} // namespace craneclass
+
 struct JobSpecification {
+    std::int16_t NumObstructions = 0;
+    std::vector<float> ObstructionX{0.0f}; // depths, 1-based; element 0 unused
+    std::vector<float> ObstructionY{0.0f}; // heights, 1-based; element 0 unused
     float LiftDepth = 0.0f;
     float LiftOffset = 0.0f;
     float LoadElevation = 0.0f;
     float LoadHeight = 0.0f;
-    float LoadCylinderRadius = 0.0f;
-    float BuildingWidths = 0.0f;
-    float SetupDistance = 0.0f;
+    float LoadCylinderRadius = 0.0f; // box and custom loads: half their length
+    float LoadWeight = 0.0f;         // net, as entered
+    float GrossLoadWeight = 0.0f;    // derived: UpdateGrossLoadWeight
+    float SetupDistance = 0.0f;      // with no obstruction: the load radius
+    bool ExactSetupDistance = false;
+    float CeilingHeight = 0.0f;           // 0: no ceiling
+    float RearObstructionDistance = 0.0f; // 0: none
     float BoomClearance = 0.0f;
-    float LoadWeight = 0.0f;
-    float GrossLoadWeight = 0.0f;
-    std::int16_t CraneClass = 2; // 1 telescopic, 2 lattice
-    std::int16_t NumObstructions = 0;
-    std::vector<float> ObstructionX{0.0f}; // 1-based; element 0 unused
-    std::vector<float> ObstructionY{0.0f};
-    double SketchScale = 50.0;   // the job-specification sketch's scale
-    std::int16_t SketchView = 1; // 1 elevation
+    float CeilingClearance = 0.0f;
+    float RearClearance = 0.0f;
+    float MattingDistance = 0.0f;
+    float PedestalHeight = 0.0f; // 0: none
+    float BuildingWidths = 0.0f;
+    std::int16_t LoadType = 0; // loadtype::; the window's opening sets it
+    float BoxLoadLength = 0.0f;
+    float BoxLoadWidth = 0.0f;
+    std::int16_t CraneClass = craneclass::Lattice;
+    double SketchScale = 50.0; // sketch units per foot
+
+    // The sketch's view (1 elevation, 2 plan) and the other job-specification
+    // values the program keeps beside the record.
+    std::int16_t SketchView = 1;
     float SketchCraneSize = 10.0f;
     bool OptimizeRearClearance = false;
-    // Height of the pedestal the crane stands on, feet; 0 = none.
-    float PedestalHeight = 0.0f;
+};
 
-    // Rigging that adds to the load weight.
-    bool RiggingWeightsInUse = false;
-    std::array<float, 4> RiggingWeights{};
-    float RiggingDeduction = 0.0f;
-    float RiggingDeductionPercent = 100.0f;
+// Values that go with the crane class; not saved with the job.
+struct CraneClassValues {
+    std::string ClassChartList = "lattice.cfg";
+    float BoomFootHeight = 8.0f; // feet above the ground in the sketch
+    float BoomFootOffset = 5.0f; // feet from the slewing centre in the sketch
+};
 
-    // Site below and behind the crane, read by the chart lookups and the
-    // crane extent.
-    float MattingDistance = 0.0f;         // height of the matting under the crane
-    float RearObstructionDistance = 0.0f; // 0 or less = none
-    float RearClearance = 0.0f;           // to keep from the rear obstruction
+// What the sketch computes for the lift, program-wide (feet).
+struct JobSketchResults {
+    float ActualSetupDistance = 0.0f;
+    float JobTipX = 0.0f;
+    float JobTipZ = 0.0f;
+    float JobTipHeight = 0.0f;
+    float JobRadius = 0.0f;
 };
 
 JobSpecification& jobSpec();
+CraneClassValues& craneClassValues();
+JobSketchResults& jobSketchResults();
 void ResetJobSpecState();
 
-// GrossLoadWeight = LoadWeight, plus the four rigging weights when they are in use.
-void UpdateGrossLoadWeight();
+// GrossLoadWeight = LoadWeight plus the first four rigging weights while they
+// are in use, else LoadWeight. A sum beyond the float range leaves the gross
+// weight as it was and reports an overflow.
+Status UpdateGrossLoadWeight();
+Status UpdateGrossLoadWeight(JobSpecification& j);
 
-// Sets the obstruction count and sizes both 1-based coordinate lists to it.
+// Sets the obstruction count and sizes both 1-based lists to it.
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);
+void SetObstructions(JobSpecification& j, const std::vector<float>& x, const std::vector<float>& y);
+
+// The greatest obstruction height (0 when every height is 0 or below).
+float GreatestObstructionHeight(const JobSpecification& j);
+
+// The job has no obstruction: one obstruction of zero height and depth.
+bool HoldsNoObstruction(const JobSpecification& j);
 
 } // namespace veltrano

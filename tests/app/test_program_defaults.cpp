@@ -5,6 +5,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
@@ -84,7 +85,7 @@ TEST_F(ProgramDefaults, StartValues) {
     EXPECT_EQ(j.ObstructionY, (std::vector<float>{0, 15, 30, 45}));
     EXPECT_EQ(j.CraneClass, 2);
     EXPECT_DOUBLE_EQ(j.SketchScale, 50.0);
-    EXPECT_EQ(j.RiggingDeductionPercent, 100.0f);
+    EXPECT_EQ(riggingState().RiggingWeights[rigging::SafetyFactor], 100.0f);
 
     const auto& p = prefs();
     EXPECT_EQ(p.OwnerName, "VELTRANO");

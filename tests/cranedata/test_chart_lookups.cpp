@@ -10,6 +10,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -164,10 +165,10 @@ TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
     EXPECT_EQ(ChartCapacity(false), 10000);
     cd.FixedJibLength = 0;
     cd.FixedJibOffset = 0;
-    auto& job = jobSpec();
-    job.RiggingWeightsInUse = true;
-    job.RiggingDeduction = 1000;
-    job.RiggingDeductionPercent = 75;
+    auto& rig = riggingState();
+    rig.UseRiggingWeights = true;
+    rig.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+    rig.RiggingWeights[rigging::SafetyFactor] = 75;
     EXPECT_EQ(ChartCapacity(true), 29000);
     EXPECT_EQ(ChartCapacity(false), 21750);
     Lift(100, 50); // beyond the chart: nothing less the deduction

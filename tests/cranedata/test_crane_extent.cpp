@@ -4,6 +4,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 #include "search/search_state.h"
 
 using namespace veltrano;
@@ -179,9 +180,10 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
 
 TEST_F(CraneDataTest, RiggingAndPenWidth) {
     auto& job = jobSpec();
+    auto& rig = riggingState();
     auto& cd = craneData();
-    job.RiggingDeduction = 500;
-    job.RiggingWeightsInUse = true;
+    rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
+    rig.UseRiggingWeights = true;
     EXPECT_TRUE(IsRiggingDeductionActive());
     cd.FixedJibLength = 30;
     EXPECT_FALSE(IsRiggingDeductionActive());
@@ -189,11 +191,9 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     cd.LuffingJibLength = 60;
     EXPECT_FALSE(IsRiggingDeductionActive());
     job.LoadWeight = 1000;
-    job.RiggingWeights = {10, 20, 30, 40};
-    job.RiggingDeductionPercent = 0;
+    rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
     ClearRiggingValues();
-    EXPECT_EQ(job.RiggingDeduction, 0);
-    EXPECT_EQ(job.RiggingDeductionPercent, 100);
+    EXPECT_EQ(rig.RiggingWeights, (std::array<float, 6>{0, 0, 0, 0, 0, 100}));
     EXPECT_EQ(job.GrossLoadWeight, 1000);
     EXPECT_EQ(ScaledPenWidth(1, 1, 2), 1);
     EXPECT_EQ(ScaledPenWidth(1, 1, 0.05), 10);

@@ -1,0 +1,495 @@
+#include "jobspec/job_inputs.h"
+
+#include "app/app_state.h"
+#include "jobspec/load_geometry.h"
+#include "loads/rigging_state.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "text/ui_text.h"
+#include "util/length_format.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+
+JobSpecWindowState g_window;
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kTonnesPerPound = 0.0004536;
+constexpr int kMaxObstructions = 10;
+
+bool metric() {
+    return prefs().MetricUnits != 0;
+}
+
+// ---- reading an entry -----------------------------------------------------
+
+enum class EntryKind { Empty, NotNumber, Number };
+
+struct Entry {
+    EntryKind kind = EntryKind::Empty;
+    double value = 0.0; // as typed, in display units
+    std::string text;   // trimmed
+};
+
+Entry readEntry(const std::string& raw) {
+    Entry e;
+    e.text = TrimBlanks(raw);
+    if (e.text.empty()) return e;
+    auto n = ReadLocaleNumber(e.text);
+    if (!n || !std::isfinite(*n)) {
+        e.kind = EntryKind::NotNumber;
+        return e;
+    }
+    e.kind = EntryKind::Number;
+    e.value = *n;
+    return e;
+}
+
+AppError conversionError(int number) {
+    return AppError{number, EntryErrorMessage(number)};
+}
+
+bool fitsFloat(double v) {
+    return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// ---- what each input may hold ---------------------------------------------
+
+enum class Least { AnySign, Zero, AboveZero };
+
+struct InputRule {
+    int nameSlot; // the UI text naming the input
+    Least least;
+    bool weight;
+};
+
+InputRule ruleOf(int index) {
+    switch (index) {
+    case jobinput::ObstructionHeight:
+        return {443, Least::Zero, false};
+    case jobinput::ObstructionDepth:
+        return {445, Least::Zero, false};
+    case jobinput::LiftDepth:
+        return {428, Least::Zero, false};
+    case jobinput::LiftOffset: // either side of the line of the lift
+        return {431, Least::AnySign, false};
+    case jobinput::LoadElevation:
+        return {434, Least::Zero, false};
+    case jobinput::LoadHeight:
+        return {624, Least::AboveZero, false};
+    case jobinput::LoadDimension:
+        return {627, Least::AboveZero, false};
+    case jobinput::LoadWeight:
+        return {437, Least::AboveZero, true};
+    case jobinput::SetupDistance:
+        return {1083, Least::Zero, false};
+    case jobinput::CeilingHeight:
+        return {1088, Least::Zero, false};
+    case jobinput::RearObstructionDistance:
+        return {1089, Least::Zero, false};
+    case jobinput::BoomClearance:
+        return {1169, Least::Zero, false};
+    default:
+        return {425, Least::AnySign, false};
+    }
+}
+
+// The input's name without a unit in brackets.
+std::string inputName(const InputRule& rule) {
+    std::string name = UIText(rule.nameSlot);
+    auto cut = name.find(" (");
+    if (cut != std::string::npos) name.resize(cut);
+    return name;
+}
+
+std::string unitOf(const InputRule& rule) {
+    if (rule.weight) return UIText(metric() ? 169 : 168);
+    return UIText(metric() ? 167 : 166);
+}
+
+// A refused entry: the message names the input, the entry and what it may be.
+std::optional<AppError> checkSense(const InputRule& rule, const Entry& e, double internal) {
+    const std::string name = inputName(rule);
+    const std::string entry = e.text + " " + unitOf(rule);
+    const std::string kept = " Nothing was changed.";
+    if (rule.least != Least::AnySign && internal < 0.0)
+        return AppError{errnum::InvalidCall,
+                        name + ": " + entry + " is below zero. Enter 0 or more." + kept};
+    if (rule.least == Least::AboveZero && internal == 0.0)
+        return AppError{errnum::InvalidCall,
+                        name + ": the value must be above 0." + kept};
+    const double largest = rule.weight ? kLargestWeightPounds : kLargestLengthFeet;
+    if (std::fabs(internal) > largest) {
+        const double shown = largest * (rule.weight ? (metric() ? kTonnesPerPound : 1.0)
+                                                    : (metric() ? kMetresPerFoot : 1.0));
+        return AppError{errnum::InvalidCall,
+                        name + ": " + entry + " is more than " + FormatNumber(shown, "###,###,##0") +
+                            " " + unitOf(rule) + ", too large for any lift. Check the entry." +
+                            kept};
+    }
+    return std::nullopt;
+}
+
+// The entry in feet or pounds, or the error that stops it.
+struct Converted {
+    float value = 0.0f;
+    std::optional<AppError> error;
+};
+
+Converted toInternal(const Entry& e, bool weight) {
+    if (!fitsFloat(e.value)) return {0.0f, conversionError(errnum::Overflow)};
+    double v = e.value;
+    if (metric()) v = weight ? v / kTonnesPerPound : v / kMetresPerFoot;
+    if (!fitsFloat(v)) return {0.0f, conversionError(errnum::Overflow)};
+    return {static_cast<float>(v), std::nullopt};
+}
+
+// An entry that reads as the box already shows the stored value changes
+// nothing: tabbing through a box must never rewrite what it holds.
+bool sameAsShownLength(const Entry& e, float storedFeet) {
+    return FormatNumber(e.value, "##0.0#") == LengthBoxText(storedFeet);
+}
+
+// ---- the steps of each input ---------------------------------------------
+
+struct Applier {
+    JobSpecification& j;
+    JobSpecWindowState& w;
+    InputOutcome out;
+
+    void fail(AppError e) {
+        if (!out.error) out.error = std::move(e);
+    }
+
+    // Reads and checks a length or weight entry. Returns the internal value
+    // when it is to be stored; nothing when the entry is refused, empty or
+    // the same as shown.
+    std::optional<float> acceptValue(int index, const std::string& text, float shownInternal,
+                                     bool force = false) {
+        const InputRule rule = ruleOf(index);
+        Entry e = readEntry(text);
+        if (e.kind == EntryKind::Empty) return std::nullopt;
+        if (e.kind == EntryKind::NotNumber) {
+            fail(conversionError(errnum::TypeMismatch));
+            return std::nullopt;
+        }
+        Converted c = toInternal(e, rule.weight);
+        if (c.error) {
+            fail(*c.error);
+            return std::nullopt;
+        }
+        if (!force) {
+            const bool same = rule.weight
+                                  ? FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") ==
+                                        WeightBoxText(shownInternal)
+                                  : sameAsShownLength(e, shownInternal);
+            if (same) return std::nullopt;
+        }
+        if (auto err = checkSense(rule, e, c.value)) {
+            fail(*err);
+            return std::nullopt;
+        }
+        return c.value;
+    }
+
+    void store(float& field, float value) {
+        if (field != value) out.changed = true;
+        field = value;
+    }
+
+    void obstructionToolTips() {
+        if (j.NumObstructions > 1) {
+            out.boxes.toolTip[jobinput::ObstructionHeight] = UIText(441);
+            out.boxes.toolTip[jobinput::ObstructionDepth] = UIText(442);
+        } else {
+            out.boxes.toolTip[jobinput::ObstructionHeight] = UIText(metric() ? 444 : 443);
+            out.boxes.toolTip[jobinput::ObstructionDepth] = UIText(metric() ? 446 : 445);
+        }
+    }
+
+    void resizeObstructions(int n) {
+        j.ObstructionX.resize(static_cast<std::size_t>(n) + 1, 0.0f);
+        j.ObstructionY.resize(static_cast<std::size_t>(n) + 1, 0.0f);
+    }
+
+    void numberOfObstructions(const std::string& text) {
+        Entry e = readEntry(text);
+        if (e.kind == EntryKind::NotNumber) fail(conversionError(errnum::TypeMismatch));
+        if (e.kind == EntryKind::Number) {
+            auto n = ToInt16(e.value);
+            if (!n) {
+                fail(conversionError(errnum::Overflow));
+            } else {
+                const int shown = w.NoObstructionMode ? 0 : j.NumObstructions;
+                if (*n != shown) applyObstructionCount(*n);
+            }
+        }
+        // The boxes always show what is stored.
+        auto& b = out.boxes;
+        obstructionToolTips();
+        if (w.NoObstructionMode) {
+            b.text[0] = "0";
+            b.text[1] = LengthBoxText(j.ObstructionY[1]);
+            b.text[2] = LengthBoxText(j.ObstructionX[1]);
+            b.text[3] = LengthBoxText(j.LiftDepth);
+        } else {
+            b.text[0] = CountBoxText(j.NumObstructions);
+            b.text[2] = LengthBoxText(j.ObstructionX[1]);
+            if (GreatestObstructionHeight(j) > 0.0f || j.ObstructionX[1] > 0.0f)
+                b.text[1] = LengthBoxText(GreatestObstructionHeight(j));
+        }
+        b.text[5] = LengthBoxText(j.LoadElevation);
+    }
+
+    void applyObstructionCount(int n) {
+        out.changed = true;
+        if (n == 0) {
+            n = 1;
+            j.ObstructionX.assign(2, 0.0f);
+            j.ObstructionY.assign(2, 0.0f);
+            w.NoObstructionMode = true;
+        } else {
+            w.NoObstructionMode = false;
+        }
+        n = std::clamp(n, 1, kMaxObstructions);
+        j.NumObstructions = static_cast<std::int16_t>(n);
+        resizeObstructions(n);
+        const float defaultSize =
+            metric() ? static_cast<float>(15.0 / kMetresPerFoot) : 50.0f; // 15 m or 50 ft
+        for (int i = 1; i <= n; ++i) {
+            if (j.ObstructionX[i] != 0.0f) continue; // only a new obstruction
+            if (!w.NoObstructionMode) j.ObstructionX[i] = defaultSize;
+            if (i > 1) j.ObstructionY[i] = j.ObstructionY[i - 1] + 10.0f;
+            if (i == 1 && !w.NoObstructionMode) {
+                j.ObstructionY[1] = defaultSize;
+                j.LoadElevation = j.ObstructionY[1];
+            }
+        }
+        if (w.NoObstructionMode) j.LiftDepth = 0.0f;
+    }
+
+    // Inputs 1 and 2: the size of the one obstruction; with several the list
+    // editor edits them and nothing is stored here.
+    void obstructionSize(int index, const std::string& text) {
+        const bool height = index == jobinput::ObstructionHeight;
+        auto& b = out.boxes;
+        if (j.NumObstructions <= 1) {
+            float& field = height ? j.ObstructionY[1] : j.ObstructionX[1];
+            if (auto v = acceptValue(index, text, field)) {
+                if (w.NoObstructionMode && *v > 0.0f) {
+                    // A real obstruction ends the job without obstructions.
+                    j.ObstructionX.assign(2, 0.0f);
+                    j.ObstructionY.assign(2, 0.0f);
+                    j.NumObstructions = 1;
+                    w.NoObstructionMode = false;
+                    b.text[0] = CountBoxText(1);
+                }
+                float& target = height ? j.ObstructionY[1] : j.ObstructionX[1];
+                store(target, *v);
+                if (height) {
+                    // The load goes over the obstruction by the boom clearance,
+                    // to two decimals as the box shows it.
+                    double elevation = static_cast<double>(j.ObstructionY[1]) + j.BoomClearance;
+                    auto back = ParseNumber(
+                        FormatNumber(elevation, "##0.0#", NumberLocale{".", ","}));
+                    j.LoadElevation = static_cast<float>(back.value_or(elevation));
+                }
+            }
+            b.text[1] = LengthBoxText(j.ObstructionY[1]);
+            b.text[2] = LengthBoxText(j.ObstructionX[1]);
+            b.text[5] = LengthBoxText(j.LoadElevation);
+        } else {
+            b.text[1] = LengthBoxText(GreatestObstructionHeight(j));
+            b.text[2] = LengthBoxText(j.ObstructionX[1]);
+        }
+    }
+
+    void plainLength(int index, const std::string& text, float& field) {
+        if (auto v = acceptValue(index, text, field)) store(field, *v);
+        out.boxes.text[index] = LengthBoxText(field);
+    }
+
+    void loadHeight(const std::string& text) {
+        if (j.LoadType == loadtype::Custom) {
+            const float before = GetRiggedLoadHeight();
+            if (auto v = acceptValue(jobinput::LoadHeight, text, before)) {
+                SetRiggedLoadHeight(*v);
+                out.changed = out.changed || GetRiggedLoadHeight() != before;
+            }
+            out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight());
+        } else {
+            plainLength(jobinput::LoadHeight, text, j.LoadHeight);
+        }
+    }
+
+    void loadDimension(const std::string& text) {
+        if (j.LoadType == loadtype::Cylinder) {
+            plainLength(jobinput::LoadDimension, text, j.LoadCylinderRadius);
+        } else {
+            // Box and rigged loads are sized in the list editor.
+            out.boxes.text[7] = LoadDimensionTextsFor(j).text;
+        }
+    }
+
+    void loadWeight(const std::string& text) {
+        if (w.KeepRiggingWeights) {
+            w.KeepRiggingWeights = false;
+            if (auto s = UpdateGrossLoadWeight(j); !s) fail(s.error());
+        } else if (auto v = acceptValue(jobinput::LoadWeight, text, j.GrossLoadWeight)) {
+            const float before = j.LoadWeight;
+            j.LoadWeight = *v;
+            if (auto s = UpdateGrossLoadWeight(j); !s) {
+                j.LoadWeight = before;
+                fail(conversionError(errnum::Overflow));
+            } else {
+                out.changed = out.changed || before != *v;
+            }
+        }
+        out.boxes.text[8] = WeightBoxText(j.GrossLoadWeight);
+    }
+
+    void setupDistance(const std::string& text) {
+        if (auto v = acceptValue(jobinput::SetupDistance, text, j.SetupDistance))
+            store(j.SetupDistance, *v);
+        out.boxes.text[9] = ShowSetupDistanceText(j);
+    }
+
+    void boomClearance(const std::string& text) {
+        plainLength(jobinput::BoomClearance, text, j.BoomClearance);
+        // The last clearance entered is the default for the next job.
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Clearance",
+                                  FormatShortest(j.BoomClearance), 1);
+    }
+
+    void apply(int index, const std::string& text) {
+        // Keep the lists as long as the count says, whatever wrote them.
+        if (j.NumObstructions < 1) j.NumObstructions = 1;
+        resizeObstructions(j.NumObstructions);
+        switch (index) {
+        case jobinput::NumObstructions:
+            numberOfObstructions(text);
+            break;
+        case jobinput::ObstructionHeight:
+        case jobinput::ObstructionDepth:
+            obstructionSize(index, text);
+            break;
+        case jobinput::LiftDepth:
+            plainLength(index, text, j.LiftDepth);
+            break;
+        case jobinput::LiftOffset:
+            plainLength(index, text, j.LiftOffset);
+            break;
+        case jobinput::LoadElevation:
+            plainLength(index, text, j.LoadElevation);
+            break;
+        case jobinput::LoadHeight:
+            loadHeight(text);
+            break;
+        case jobinput::LoadDimension:
+            loadDimension(text);
+            break;
+        case jobinput::LoadWeight:
+            loadWeight(text);
+            break;
+        case jobinput::SetupDistance:
+            setupDistance(text);
+            break;
+        case jobinput::CeilingHeight:
+            plainLength(index, text, j.CeilingHeight);
+            break;
+        case jobinput::RearObstructionDistance:
+            plainLength(index, text, j.RearObstructionDistance);
+            break;
+        case jobinput::BoomClearance:
+            boomClearance(text);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+JobSpecWindowState& jobSpecWindow() {
+    return g_window;
+}
+void ResetJobSpecWindowState() {
+    g_window = JobSpecWindowState{};
+}
+
+std::string LengthBoxText(float feet) {
+    return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, "##0.0#");
+}
+
+std::string WeightBoxText(float pounds) {
+    if (metric()) return FormatNumber(static_cast<double>(pounds) * kTonnesPerPound, "##0.0#");
+    return FormatNumber(pounds, "###,##0");
+}
+
+std::string CountBoxText(int count) {
+    return FormatNumber(count, "#0");
+}
+
+std::string ShowSetupDistanceText(const JobSpecification& j) {
+    return FormatScaledValue(j.SetupDistance);
+}
+
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w) {
+    JobSpecBoxes b;
+    const float y1 = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
+    const float x1 = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
+    if (w.NoObstructionMode || HoldsNoObstruction(j)) {
+        b.text[0] = "0";
+        b.text[1] = LengthBoxText(y1);
+    } else {
+        b.text[0] = CountBoxText(j.NumObstructions);
+        b.text[1] = LengthBoxText(GreatestObstructionHeight(j));
+    }
+    b.text[2] = LengthBoxText(x1);
+    b.text[3] = LengthBoxText(j.LiftDepth);
+    b.text[4] = LengthBoxText(j.LiftOffset);
+    b.text[5] = LengthBoxText(j.LoadElevation);
+    b.text[6] = LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight);
+    b.text[7] = LoadDimensionTextsFor(j).text;
+    b.text[8] = WeightBoxText(j.GrossLoadWeight);
+    b.text[9] = ShowSetupDistanceText(j);
+    b.text[10] = LengthBoxText(j.CeilingHeight);
+    b.text[11] = LengthBoxText(j.RearObstructionDistance);
+    b.text[12] = LengthBoxText(j.BoomClearance);
+    return b;
+}
+
+std::string EntryErrorMessage(int errorNumber) {
+    return UIText(418) + std::to_string(errorNumber) +
+           UIText(errorNumber == errnum::TypeMismatch ? 419 : 420);
+}
+
+bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j) {
+    Entry e = readEntry(text);
+    if (e.kind != EntryKind::Number) return false;
+    return FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") != WeightBoxText(j.GrossLoadWeight);
+}
+
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
+                                JobSpecWindowState& w) {
+    Applier a{j, w, InputOutcome{boxes, std::nullopt, false}};
+    if (index < 0 || index >= kJobSpecInputCount) return a.out;
+    a.apply(index, boxes.text[static_cast<std::size_t>(index)]);
+    return a.out;
+}
+
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes) {
+    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow());
+    app().ErrorReported = out.error.has_value();
+    return out;
+}
+
+} // namespace veltrano

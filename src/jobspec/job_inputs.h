@@ -1,0 +1,96 @@
+#pragma once
+// Applying one entry of the job specification window's thirteen inputs to the
+// job specification: the entry is tested, converted from the user's units to
+// feet or pounds, checked for sense, stored, the values that depend on it are
+// recomputed, and the texts of the input boxes are rewritten from the stored
+// values. The window calls this when an input loses the focus, shows the
+// message of any error and redraws the sketch.
+#include "jobspec/job_spec.h"
+#include "util/app_error.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+inline constexpr int kJobSpecInputCount = 13;
+
+// The input boxes (txtObstruct) by index.
+namespace jobinput {
+constexpr int NumObstructions = 0;
+constexpr int ObstructionHeight = 1;
+constexpr int ObstructionDepth = 2;
+constexpr int LiftDepth = 3;
+constexpr int LiftOffset = 4;
+constexpr int LoadElevation = 5;
+constexpr int LoadHeight = 6;
+constexpr int LoadDimension = 7;
+constexpr int LoadWeight = 8;
+constexpr int SetupDistance = 9; // the load radius with no obstruction
+constexpr int CeilingHeight = 10;
+constexpr int RearObstructionDistance = 11;
+constexpr int BoomClearance = 12;
+} // namespace jobinput
+
+// The window's own variables that the inputs, the sketch and the picking share.
+struct JobSpecWindowState {
+    bool NoObstructionMode = false;
+    float InputOldValue = 0.0f;      // the edited input's value before the edit
+    bool KeepRiggingWeights = false; // the user kept the rigging weights: ignore the weight entry
+    std::int16_t SelectedDimension = 0;
+    std::int16_t AutoSelectHeight = 0;
+    std::int16_t AutoSelectLength = 0;
+    bool FormSettingUp = false;
+    bool PickingActive = false;
+    std::array<bool, 12> ShowDim{}; // the show-dimension ticks chkShowDim(0..11)
+};
+
+JobSpecWindowState& jobSpecWindow();
+void ResetJobSpecWindowState();
+
+// The texts and tool tips of the thirteen input boxes.
+struct JobSpecBoxes {
+    std::array<std::string, kJobSpecInputCount> text;
+    std::array<std::string, kJobSpecInputCount> toolTip;
+};
+
+// What applying an entry gives back: the boxes as they now read and, when the
+// entry was refused or could not be converted, the error whose description is
+// the message to show. A refused entry changes no stored value.
+struct InputOutcome {
+    JobSpecBoxes boxes;
+    std::optional<AppError> error;
+    bool changed = false; // some stored value changed
+};
+
+// Applies boxes.text[index] to the job. An index outside 0 to 12 changes nothing.
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
+                                JobSpecWindowState& w);
+// The same on the program-wide job and window state; sets ErrorReported.
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes);
+
+// The box texts from the stored values: lengths "##0.0#" in display units,
+// the gross load weight "###,##0" lb or "##0.0#" t, the count "#0".
+std::string LengthBoxText(float feet);
+std::string WeightBoxText(float pounds);
+std::string CountBoxText(int count);
+// The setup-distance box: FormatScaledValue of the setup distance.
+std::string ShowSetupDistanceText(const JobSpecification& j);
+// Every box text from the stored values (the load dimension by shape).
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w);
+
+// The message of a conversion error: "Your entry is invalid; Error # ", the
+// number and the matching advice.
+std::string EntryErrorMessage(int errorNumber);
+
+// True when the load-weight entry would change the stored load weight; the
+// window asks about the rigging weights only then.
+bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j);
+
+// The limits past which a length or a weight cannot belong to a real lift.
+inline constexpr float kLargestLengthFeet = 5000.0f;       // 1,524 m
+inline constexpr float kLargestWeightPounds = 40000000.0f; // about 18,144 t
+
+} // namespace veltrano
