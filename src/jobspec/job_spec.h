@@ -57,6 +57,8 @@ struct JobSpecification {
     std::int16_t SketchView = 1;
     float SketchCraneSize = 10.0f;
     bool OptimizeRearClearance = false;
+
+    bool operator==(const JobSpecification&) const = default;
 };
 
 // Values that go with the crane class; not saved with the job.

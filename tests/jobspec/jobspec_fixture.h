@@ -1,0 +1,44 @@
+#pragma once
+// A job specification at the program's start values, in English or metric
+// units, with the interface texts in English.
+#include "app/program_defaults.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrano::test {
+
+class JobSpecTest : public ::testing::Test {
+protected:
+    JobSpecTest() {
+        SetLabelsToEnglish();
+        global_initialize();
+        jobSpec().LoadType = loadtype::Cylinder;
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    }
+    void useMetric() {
+        prefs().MetricUnits = 1;
+        prefs().LengthFactor = 0.3048;
+        prefs().WeightFactor = 0.0004536;
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    }
+    // Types the text into a box and leaves it.
+    InputOutcome enter(int index, const std::string& text) {
+        boxes.text[static_cast<std::size_t>(index)] = text;
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w);
+        boxes = out.boxes;
+        return out;
+    }
+    // Leaves a box without typing.
+    InputOutcome tab(int index) { return enter(index, boxes.text[static_cast<std::size_t>(index)]); }
+
+    TestEnv env;
+    JobSpecWindowState w;
+    JobSpecBoxes boxes;
+};
+
+} // namespace veltrano::test
