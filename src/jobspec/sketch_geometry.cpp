@@ -25,13 +25,15 @@ std::optional<float> findtip(float d, float xbase, float ybase, float, float xti
 }
 
 float PointToLineDistance(float x1, float y1, float x2, float y2, float px, float py) {
-    const float k = (y2 - y1) / (x2 - x1 + 0.0000001f);
-    const float b = y1 - x1 * k;
-    const float k2 = -1.0f / (k + 0.0001f);
-    const float b2 = py - px * k2;
-    const float xi = (b2 - b) / (k + 1.0f / (k + 0.0001f));
-    const float yi = xi * k + b;
-    return std::sqrt((py - yi) * (py - yi) + (px - xi) * (px - xi));
+    // In double: near-vertical lines make the slope huge, and single
+    // precision would lose the foot of the perpendicular.
+    const double k = (double(y2) - y1) / (double(x2) - x1 + 0.0000001);
+    const double b = y1 - x1 * k;
+    const double k2 = -1.0 / (k + 0.0001);
+    const double b2 = py - px * k2;
+    const double xi = (b2 - b) / (k + 1.0 / (k + 0.0001));
+    const double yi = xi * k + b;
+    return static_cast<float>(std::sqrt((py - yi) * (py - yi) + (px - xi) * (px - xi)));
 }
 
 namespace {
