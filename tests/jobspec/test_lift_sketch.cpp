@@ -261,7 +261,8 @@ TEST_F(LiftSketch, NoObstructionDrawsNoObstructionDimensions) {
         EXPECT_FALSE(n == 5 || (n >= 20 && n <= 39));
     }
     draw(2);
-    EXPECT_EQ(std::count_if(recorded().begin(), recorded().end(), [](int n) { return n >= 30; }), 0);
+    const std::vector<int> plan = recorded();
+    EXPECT_EQ(std::count_if(plan.begin(), plan.end(), [](int n) { return n >= 30; }), 0);
 }
 
 TEST(DimensionLines, LabelPlaces) {
