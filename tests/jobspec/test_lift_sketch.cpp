@@ -359,7 +359,7 @@ TEST_F(LiftSketch, PickingTheRearCeilingAndBaseMarks) {
     j.MattingDistance = 2.0f;
     draw(1);
     const SketchMark rc = s.RearClearanceMark;
-    EXPECT_EQ(SketchDimensionAt(s, j, rc.x1 + 40, 1000), 14);
+    EXPECT_EQ(SketchDimensionAt(s, j, rc.x1 + 40, 3000), 14);
     const SketchMark cc = s.CeilingClearanceMark;
     EXPECT_EQ(SketchDimensionAt(s, j, 5000, cc.y1 - 40), 15);
     EXPECT_EQ(SketchDimensionAt(s, j, 1500, 550), 17); // the pedestal wins over the matting
