@@ -123,16 +123,15 @@ std::optional<AppError> checkSense(const InputRule& rule, const Entry& e, double
         return AppError{errnum::InvalidCall,
                         name + ": " + entry + " is below zero. Enter 0 or more." + kept};
     if (rule.least == Least::AboveZero && internal == 0.0)
-        return AppError{errnum::InvalidCall,
-                        name + ": the value must be above 0." + kept};
+        return AppError{errnum::InvalidCall, name + ": the value must be above 0." + kept};
     const double largest = rule.weight ? kLargestWeightPounds : kLargestLengthFeet;
     if (std::fabs(internal) > largest) {
         const double shown = largest * (rule.weight ? (metric() ? kTonnesPerPound : 1.0)
                                                     : (metric() ? kMetresPerFoot : 1.0));
         return AppError{errnum::InvalidCall,
-                        name + ": " + entry + " is more than " + FormatNumber(shown, "###,###,##0") +
-                            " " + unitOf(rule) + ", too large for any lift. Check the entry." +
-                            kept};
+                        name + ": " + entry + " is more than " +
+                            FormatNumber(shown, "###,###,##0") + " " + unitOf(rule) +
+                            ", too large for any lift. Check the entry." + kept};
     }
     return std::nullopt;
 }
@@ -297,8 +296,8 @@ struct Applier {
                     // The load goes over the obstruction by the boom clearance,
                     // to two decimals as the box shows it.
                     double elevation = static_cast<double>(j.ObstructionY[1]) + j.BoomClearance;
-                    auto back = ParseNumber(
-                        FormatNumber(elevation, "##0.0#", NumberLocale{".", ","}));
+                    auto back =
+                        ParseNumber(FormatNumber(elevation, "##0.0#", NumberLocale{".", ","}));
                     j.LoadElevation = static_cast<float>(back.value_or(elevation));
                 }
             }
@@ -457,7 +456,8 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWind
     b.text[3] = LengthBoxText(j.LiftDepth);
     b.text[4] = LengthBoxText(j.LiftOffset);
     b.text[5] = LengthBoxText(j.LoadElevation);
-    b.text[6] = LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight);
+    b.text[6] =
+        LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight);
     b.text[7] = LoadDimensionTextsFor(j).text;
     b.text[8] = WeightBoxText(j.GrossLoadWeight);
     b.text[9] = ShowSetupDistanceText(j);
@@ -475,7 +475,8 @@ std::string EntryErrorMessage(int errorNumber) {
 bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j) {
     Entry e = readEntry(text);
     if (e.kind != EntryKind::Number) return false;
-    return FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") != WeightBoxText(j.GrossLoadWeight);
+    return FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") !=
+           WeightBoxText(j.GrossLoadWeight);
 }
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,

@@ -184,10 +184,9 @@ struct Sketcher {
             supportTop = j.MattingDistance;
         }
         if (j.PedestalHeight > 0.0f || j.MattingDistance > 0.0f)
-            s.BaseHeightMark = SketchMark{
-                float(kSketchCentreX - 15 * sc), float(kSketchGroundY),
-                float(kSketchCentreX + 15 * sc),
-                float(std::max(kSketchGroundY + supportTop * sc, 600.0))};
+            s.BaseHeightMark = SketchMark{float(kSketchCentreX - 15 * sc), float(kSketchGroundY),
+                                          float(kSketchCentreX + 15 * sc),
+                                          float(std::max(kSketchGroundY + supportTop * sc, 600.0))};
         // Obstructions, one behind the other from the setup distance.
         for (int i = 1; i <= count(); ++i) {
             const double x0 = kSketchCentreX + obstructionFace(i) * sc;
@@ -296,8 +295,8 @@ struct Sketcher {
                  kSketchPlanY + k * 205 + k * d * sc, FormatLengthText(j.SetupDistance), 3,
                  kSketchPlanY + k * 90, 0);
         if (!w.NoObstructionMode && shown(3, 5))
-            hdim(kSketchCentreX + A * sc, cx, kSketchPlanY + k * (105 + d * sc), texts.liftDepth,
-                 5, 0, cy);
+            hdim(kSketchCentreX + A * sc, cx, kSketchPlanY + k * (105 + d * sc), texts.liftDepth, 5,
+                 0, cy);
         if (j.LiftOffset != 0.0f && shown(4, 6))
             vdim(cy, kSketchPlanY, cx + 400, texts.liftOffset, 6, cx, kSketchCentreX);
         if (j.RearObstructionDistance != 0.0f) {
@@ -367,7 +366,8 @@ struct Sketcher {
                     ? kSketchCentreX + (A_ - j.RearObstructionDistance + j.RearClearance) * sc
                     : 0.0;
             t->Line(xs, yc, kSketchSize, yc, w.SelectedDimension == 15 ? kRed : kBlue);
-            s.CeilingClearanceMark = SketchMark{float(xs), float(yc), float(kSketchSize), float(yc)};
+            s.CeilingClearanceMark =
+                SketchMark{float(xs), float(yc), float(kSketchSize), float(yc)};
         }
         if (j.RearObstructionDistance != 0.0f) {
             const double xrc =
@@ -376,7 +376,8 @@ struct Sketcher {
                                    ? kSketchGroundY + (j.CeilingHeight - j.CeilingClearance) * sc
                                    : kSketchSize;
             t->Line(xrc, top, xrc, kSketchGroundY, w.SelectedDimension == 14 ? kRed : kBlue);
-            s.RearClearanceMark = SketchMark{float(xrc), float(top), float(xrc), float(kSketchGroundY)};
+            s.RearClearanceMark =
+                SketchMark{float(xrc), float(top), float(xrc), float(kSketchGroundY)};
         }
     }
 
@@ -392,8 +393,8 @@ struct Sketcher {
                  left, 0);
         }
         if (shown(8, 12))
-            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0, FormatWeightText(j.GrossLoadWeight),
-                 12, -999, 0);
+            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0,
+                 FormatWeightText(j.GrossLoadWeight), 12, -999, 0);
         if (shown(5, 7))
             vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
@@ -411,12 +412,14 @@ struct Sketcher {
         } else {
             const bool box = j.LoadType == loadtype::Box;
             if ((!box || noOffset) && shown(6, 8))
-                vdim(lb.ylow, lb.ytop, lb.xr + 190, FormatLengthText(j.LoadHeight), 8, lb.xr, lb.xr);
+                vdim(lb.ylow, lb.ytop, lb.xr + 190, FormatLengthText(j.LoadHeight), 8, lb.xr,
+                     lb.xr);
             if (!box && shown(7, 9))
                 hdim(lb.xl + j.LoadCylinderRadius * sc, lb.xr, lb.ytop + 205,
                      FormatLengthText(j.LoadCylinderRadius), 9, 0, lb.ytop);
             if (box && noOffset && shown(7, 11))
-                hdim(lb.xl, lb.xr, lb.ytop + 280, FormatLengthText(j.BoxLoadLength), 11, 0, lb.ytop);
+                hdim(lb.xl, lb.xr, lb.ytop + 280, FormatLengthText(j.BoxLoadLength), 11, 0,
+                     lb.ytop);
         }
         if (shown(9, 3))
             hdim(kSketchCentreX + (A - j.SetupDistance) * sc, kSketchCentreX + A * sc, 590,
@@ -495,9 +498,9 @@ void ResetLiftSketchState() {
     g_sketch = LiftSketchState{};
 }
 
-void DrawHorizontalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected,
-                             double x1, double x2, double y, const std::string& text, int index,
-                             double p, double q) {
+void DrawHorizontalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected, double x1,
+                             double x2, double y, const std::string& text, int index, double p,
+                             double q) {
     if (x1 > x2) {
         std::swap(x1, x2);
         std::swap(p, q);

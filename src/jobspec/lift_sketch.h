@@ -36,9 +36,9 @@ struct SketchMark {
 struct LiftSketchState {
     std::array<SketchRect, 41> DimensionLabelBoxes{};
     SketchMark BoomClearanceLine, RearClearanceMark, CeilingClearanceMark, BaseHeightMark;
-    std::string Label5;               // the view's name
+    std::string Label5;                // the view's name
     std::array<std::string, 3> Label4; // load radius, boom length, tip height
-    RequiredTip tip;                  // the last computed requirement
+    RequiredTip tip;                   // the last computed requirement
 };
 
 LiftSketchState& liftSketch();
@@ -61,9 +61,9 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
 // y (p, q: where the extension lines at x1 and x2 start, 0 none, p -999 the
 // label alone) and a vertical one between y1 and y2 at x. Each records its
 // label's box under its number.
-void DrawHorizontalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected,
-                             double x1, double x2, double y, const std::string& text, int index,
-                             double p, double q);
+void DrawHorizontalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected, double x1,
+                             double x2, double y, const std::string& text, int index, double p,
+                             double q);
 void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected, double y1,
                            double y2, double x, const std::string& text, int index, double p,
                            double q);

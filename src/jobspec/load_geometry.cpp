@@ -46,7 +46,8 @@ LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j) {
     case loadtype::Custom:
         return SetComplexLoadDimensionCaption();
     default:
-        return {cylinderLabel(), {},
+        return {cylinderLabel(),
+                {},
                 FormatNumber(j.LoadCylinderRadius * prefs().LengthFactor, "##0.0#")};
     }
 }

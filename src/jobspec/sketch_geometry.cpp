@@ -75,8 +75,8 @@ RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues
             if (std::isfinite(*h)) t = std::max(t, *h);
     };
     float x = A;
-    for (int i = 1; i <= j.NumObstructions && i < int(j.ObstructionX.size()) &&
-                    i < int(j.ObstructionY.size());
+    for (int i = 1;
+         i <= j.NumObstructions && i < int(j.ObstructionX.size()) && i < int(j.ObstructionY.size());
          ++i) {
         fold(x, j.ObstructionY[i]);
         x += j.ObstructionX[i];

@@ -13,8 +13,8 @@ namespace veltrano {
 // the foot (xbase, ybase) at distance d above the corner (xbuild, ybuild).
 // Nothing when the corner lies within d of the foot, so that no such line
 // exists. The z values are accepted and not used.
-std::optional<float> findtip(float d, float xbase, float ybase, float zbase, float xtip,
-                             float ztip, float xbuild, float ybuild, float zbuild);
+std::optional<float> findtip(float d, float xbase, float ybase, float zbase, float xtip, float ztip,
+                             float xbuild, float ybuild, float zbuild);
 
 // Distance of (px, py) from the infinite line through the two points.
 float PointToLineDistance(float x1, float y1, float x2, float y2, float px, float py);

@@ -13,7 +13,8 @@ std::int16_t SketchDimensionAt(const LiftSketchState& s, const JobSpecification&
     std::int16_t hit = 0;
     for (int i = 1; i <= 39; ++i) {
         const SketchRect& b = s.DimensionLabelBoxes[static_cast<std::size_t>(i)];
-        if (b.left < x && x < b.right && b.bottom < y && y < b.top) hit = static_cast<std::int16_t>(i);
+        if (b.left < x && x < b.right && b.bottom < y && y < b.top)
+            hit = static_cast<std::int16_t>(i);
     }
     if (hit != 0) return hit;
 

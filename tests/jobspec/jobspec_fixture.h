@@ -34,7 +34,9 @@ protected:
         return out;
     }
     // Leaves a box without typing.
-    InputOutcome tab(int index) { return enter(index, boxes.text[static_cast<std::size_t>(index)]); }
+    InputOutcome tab(int index) {
+        return enter(index, boxes.text[static_cast<std::size_t>(index)]);
+    }
 
     TestEnv env;
     JobSpecWindowState w;

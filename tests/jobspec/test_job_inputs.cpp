@@ -26,7 +26,8 @@ struct StoreCase {
     const char* box;
 };
 
-void checkStores(JobSpecTest& t, const StoreCase& c, const std::function<InputOutcome(int, const std::string&)>& enter) {
+void checkStores(JobSpecTest& t, const StoreCase& c,
+                 const std::function<InputOutcome(int, const std::string&)>& enter) {
     SCOPED_TRACE(c.name);
     InputOutcome out = enter(c.index, c.text);
     EXPECT_FALSE(out.error) << out.error->description;

@@ -40,7 +40,8 @@ class LiftSketch : public JobSpecTest {
 protected:
     RecordingTarget& draw(std::int16_t view) {
         jobSpec().SketchView = view;
-        target = std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
+        target =
+            std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
         draw_lift(target.get(), false, jobSpec(), w, SketchBoxTexts{boxes.text[3], boxes.text[4]},
                   s);
         return *target;
@@ -197,14 +198,36 @@ TEST_F(LiftSketch, WhichDimensionsAreDrawn) {
         {"plan, nothing ticked: the building width only", 2, false, 0, loadtype::Box, 0, {}},
         {"the highlighted height alone", 1, false, 22, loadtype::Box, 0, {22}},
         {"the highlighted height is not in plan", 2, false, 22, loadtype::Box, 0, {}},
-        {"elevation, box", 1, true, 0, loadtype::Box, 0, {3, 5, 7, 8, 11, 12, 20, 21, 22, 30, 31, 32}},
+        {"elevation, box",
+         1,
+         true,
+         0,
+         loadtype::Box,
+         0,
+         {3, 5, 7, 8, 11, 12, 20, 21, 22, 30, 31, 32}},
         {"plan, box", 2, true, 0, loadtype::Box, 0, {3, 5, 10, 11, 30, 31, 32}},
-        {"elevation, box off the line", 1, true, 0, loadtype::Box, 5,
+        {"elevation, box off the line",
+         1,
+         true,
+         0,
+         loadtype::Box,
+         5,
          {3, 5, 7, 12, 20, 21, 22, 30, 31, 32}},
         {"plan, box off the line", 2, true, 0, loadtype::Box, 5, {3, 5, 6, 30, 31, 32}},
-        {"elevation, cylinder off the line", 1, true, 0, loadtype::Cylinder, 5,
+        {"elevation, cylinder off the line",
+         1,
+         true,
+         0,
+         loadtype::Cylinder,
+         5,
          {3, 5, 7, 8, 9, 12, 20, 21, 22, 30, 31, 32}},
-        {"plan, cylinder off the line", 2, true, 0, loadtype::Cylinder, 5, {3, 5, 6, 9, 30, 31, 32}},
+        {"plan, cylinder off the line",
+         2,
+         true,
+         0,
+         loadtype::Cylinder,
+         5,
+         {3, 5, 6, 9, 30, 31, 32}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
