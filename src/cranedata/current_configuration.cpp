@@ -162,8 +162,7 @@ bool IsRiggingDeductionActive() {
     const auto& r = riggingState();
     const auto& cd = craneData();
     return r.RiggingWeights[rigging::AttachedJibDeduction] > 0 && r.UseRiggingWeights &&
-           cd.FixedJibLength == 0 &&
-           cd.LuffingJibLength == 0;
+           cd.FixedJibLength == 0 && cd.LuffingJibLength == 0;
 }
 
 float ScaledPenWidth(std::int16_t size, float lineWidthFactor, double drawingScale) {
