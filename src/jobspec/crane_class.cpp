@@ -1,7 +1,6 @@
 #include "jobspec/crane_class.h"
 
 #include "cranedata/crane_data_state.h"
-#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
@@ -73,20 +72,6 @@ CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOpt
         out.saved = WriteFileAtomic(CraneTypeDefaultPath(), cranetype + "\r\n");
     w.FormSettingUp = true;
     return out;
-}
-
-std::string ReadDefaultCraneType() {
-    if (craneData().DataDir.empty()) return "telescopic";
-    auto found = FindPathNoCase(craneData().DataDir, kFileName);
-    if (!found) {
-        // Created so that the next start finds the same default.
-        (void)WriteFileAtomic(CraneTypeDefaultPath(), "telescopic\r\n");
-        return "telescopic";
-    }
-    auto lines = ReadTextLines(*found);
-    if (lines && !lines.value().empty() && lines.value().front() == "telescopic")
-        return "telescopic";
-    return "lattice";
 }
 
 } // namespace veltrano

@@ -2,7 +2,7 @@
 // The crane class of the job (telescopic or lattice): the values that go with
 // it, the class switch of the window's options and the default crane type the
 // main menu opens the job specification with, kept in "crane_type_default.txt"
-// in the crane data folder.
+// in the crane data folder (read by the main menu, written here).
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "util/app_error.h"
@@ -49,11 +49,8 @@ struct CraneDefaultOutcome {
 CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOption,
                                     JobSpecification& j, JobSpecWindowState& w);
 
-// The path of the default crane type file in the crane data folder.
+// The path of the default crane type file in the crane data folder; the
+// main menu reads it back with CraneTypeDefault.
 std::string CraneTypeDefaultPath();
-// The default crane type for the main menu: "telescopic" exactly when the
-// file's first line says so, else "lattice". A missing file is created
-// holding "telescopic".
-std::string ReadDefaultCraneType();
 
 } // namespace veltrano

@@ -622,4 +622,8 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
     }
 }
 
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const SketchBoxTexts& boxes) {
+    draw_lift(target, DontClearScreen, jobSpec(), jobSpecWindow(), boxes, liftSketch());
+}
+
 } // namespace veltrano

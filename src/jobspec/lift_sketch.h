@@ -56,6 +56,8 @@ struct SketchBoxTexts {
 // boom length the job needs.
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s);
+// The same for the program's job, window state and sketch state.
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const SketchBoxTexts& boxes);
 
 // The dimension drawers: a horizontal dimension between x1 and x2 at height
 // y (p, q: where the extension lines at x1 and x2 start, 0 none, p -999 the

@@ -2,6 +2,7 @@
 // crane class with its default crane type file.
 #include "jobspec_fixture.h"
 
+#include "app/main_menu_commands.h"
 #include "cranedata/crane_data_state.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/load_geometry.h"
@@ -208,7 +209,7 @@ TEST_F(JobSpecTest, DefaultCraneType) {
     const auto file = env.root() / "crane_type_default.txt";
 
     // Missing: telescopic, and the file is made.
-    EXPECT_EQ(ReadDefaultCraneType(), "telescopic");
+    EXPECT_EQ(CraneTypeDefault(), "telescopic");
     EXPECT_EQ(env.readLines(file), (std::vector<std::string>{"telescopic"}));
 
     // The menu item changes the class, the ticks and the file only.
@@ -221,18 +222,18 @@ TEST_F(JobSpecTest, DefaultCraneType) {
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Lattice);
     EXPECT_EQ(craneClassValues().ClassChartList, "telescop.cfg");
     EXPECT_TRUE(w.FormSettingUp);
-    EXPECT_EQ(ReadDefaultCraneType(), "lattice");
+    EXPECT_EQ(CraneTypeDefault(), "lattice");
 
     // The main menu's way in runs the class switch.
     SetCraneDefault("telescopic", true, jobSpec(), w);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Telescopic);
     EXPECT_EQ(craneClassValues().ClassChartList, "telescop.cfg");
     EXPECT_EQ(craneClassValues().BoomFootOffset, -5.0f);
-    EXPECT_EQ(ReadDefaultCraneType(), "telescopic");
+    EXPECT_EQ(CraneTypeDefault(), "telescopic");
 
     // Only the exact word means telescopic.
     env.writeFile(file, "Telescopic\r\n");
-    EXPECT_EQ(ReadDefaultCraneType(), "lattice");
+    EXPECT_EQ(CraneTypeDefault(), "lattice");
 }
 
 TEST_F(JobSpecTest, DefaultCraneTypeWithoutADataFolder) {
