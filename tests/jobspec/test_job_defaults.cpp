@@ -183,6 +183,12 @@ TEST_F(JobSpecTest, CraneClassSwitch) {
     EXPECT_EQ(j.SetupDistance, 16.0f);
 }
 
+TEST_F(JobSpecTest, LeavingTheClassOptionsStoresTheClearanceDefault) {
+    jobSpec().BoomClearance = 6.5f;
+    SaveBoomClearanceDefault(jobSpec());
+    EXPECT_EQ(stored("Software\\Veltrano\\Defaults", "Clearance").ToText(), "6.5");
+}
+
 TEST_F(JobSpecTest, WhileSettingUpTheOptionStoresOnlyTheClearance) {
     w.FormSettingUp = true;
     jobSpec().CraneClass = craneclass::Lattice;

@@ -181,6 +181,13 @@ TEST_F(JobSpecTest, NoObstructionAndBack) {
     tab(0);
     EXPECT_TRUE(w.NoObstructionMode);
 
+    // A word in the count box is refused too, and invents no obstruction.
+    InputOutcome badCount = enter(0, "abc");
+    ASSERT_TRUE(badCount.error);
+    EXPECT_TRUE(w.NoObstructionMode);
+    EXPECT_EQ(j.ObstructionX, (std::vector<float>{0, 0}));
+    EXPECT_EQ(boxes.text[0], "0");
+
     // A word in the height box is refused; the job stays without obstructions.
     InputOutcome bad = enter(1, "abc");
     ASSERT_TRUE(bad.error);
