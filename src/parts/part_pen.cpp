@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace veltrano {
 
@@ -86,6 +87,36 @@ Status PartFilledSolid(DrawingTarget& target, std::int16_t viewMode, const Windo
         AppendPolygonPoint(hull[i].x, hull[i].y, i == 0);
     const auto width = static_cast<std::int16_t>(std::min(32767.0f, std::nearbyint(outlineWidth)));
     return FillPolygonGdi(&target, w, false, fill, width, false, outlineColour);
+}
+
+bool CranePosed(const CraneTypeContext& c) {
+    return c.Model && c.Lift && c.Pose && c.Model->GeometryValid &&
+           c.Model->ScaledDimensions.size() > 36;
+}
+
+Status NotPosedError() {
+    return AppError{errnum::InvalidCall, "The crane has not been posed, so it cannot be drawn."};
+}
+
+Result<float> ScaledEntry(const CraneTypeContext& c, int n) {
+    if (!c.Model || n < 1 || static_cast<std::size_t>(n) >= c.Model->ScaledDimensions.size())
+        return AppError{9 /* subscript out of range */,
+                        "The crane's dimensions have no entry " + std::to_string(n) + "."};
+    return c.Model->ScaledDimensions[static_cast<std::size_t>(n)];
+}
+
+Status PartPolygon4(DrawingTarget& target, const WindowValues& w, std::int16_t viewMode,
+                    const Point4& a, const Point4& b, const Point4& c, const Point4& d, Rgb fill,
+                    bool outline) {
+    SetPolygon4Points(a.x, ViewY(viewMode, a), b.x, ViewY(viewMode, b), c.x, ViewY(viewMode, c),
+                      d.x, ViewY(viewMode, d));
+    return FillPolygonGdi(&target, w, false, fill, outline ? 1 : 0, false, kBlack);
+}
+
+void FramedBox(DrawingTarget& target, double x1, double y1, double x2, double y2, Rgb fill) {
+    target.FillColor = fill;
+    target.Box(x1, y1, x2, y2, fill, true);
+    target.Box(x1, y1, x2, y2, kBlack, false);
 }
 
 } // namespace veltrano

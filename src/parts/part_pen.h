@@ -2,7 +2,9 @@
 // Small drawing helpers of the crane drawers: a line between two page points
 // in the view, the width of what follows, a filled box of the side view, a
 // filled quadrilateral of the plan and the filled outline of a solid part.
+#include "geometry/lattice_points.h"
 #include "geometry/matrix4.h"
+#include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 
@@ -11,6 +13,7 @@
 namespace veltrano {
 
 inline constexpr Rgb kBlack = RgbColor(0, 0, 0);
+inline constexpr std::int16_t kElevationViewMode = 1;
 
 // Sets the width of every following line: the CAD width on the CAD target,
 // the draw width on a canvas.
@@ -31,5 +34,31 @@ Status PartFilledQuad(DrawingTarget& target, const WindowValues& w, const Point4
 Status PartFilledSolid(DrawingTarget& target, std::int16_t viewMode, const WindowValues& w,
                        std::span<const Point4> corners, Rgb fill, float outlineWidth,
                        Rgb outlineColour);
+
+// Entry n of a page table as a point (w = 1).
+template <std::size_t N> Point4 TablePoint(const PageTable<N>& t, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
+}
+
+// True when the context's crane has been posed and its page points belong to
+// it; the part drawers refuse to draw otherwise.
+bool CranePosed(const CraneTypeContext& context);
+Status NotPosedError();
+// Scaled dimension entry n; an error names the entry when the crane has none.
+Result<float> ScaledEntry(const CraneTypeContext& context, int n);
+
+// The projected (x, y) in elevation or (x, z) in plan of a page point.
+inline double ViewY(std::int16_t viewMode, const Point4& p) {
+    return viewMode == kElevationViewMode ? p.y : p.z;
+}
+// A polygon through four page points in the view, filled in the colour; with
+// an outline it is stroked one pixel wide in black.
+Status PartPolygon4(DrawingTarget& target, const WindowValues& w, std::int16_t viewMode,
+                    const Point4& a, const Point4& b, const Point4& c, const Point4& d, Rgb fill,
+                    bool outline);
+// The canvas box between (x1, y1) and (x2, y2): filled in the fill colour and
+// outlined in black, as a canvas draws a box with a solid fill style.
+void FramedBox(DrawingTarget& target, double x1, double y1, double x2, double y2, Rgb fill);
 
 } // namespace veltrano

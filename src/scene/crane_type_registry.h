@@ -48,6 +48,7 @@ struct CraneTypeContext {
     CraneLiftValues* Lift = nullptr;
     CraneModelState* Model = nullptr;
     std::int32_t LatticeCraneColor = 0; // RGB colour of lattice cranes (0x00BBGGRR)
+    std::int32_t TelescopicCraneColor = 0; // RGB colour of telescopic cranes
     float LineWidthFactor = 1.0f;       // line-width factor of the target
 };
 

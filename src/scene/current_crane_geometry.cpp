@@ -43,6 +43,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     c.Lift = &lift;
     c.Model = &craneModel();
     c.LatticeCraneColor = prefs().LatticeCraneColor;
+    c.TelescopicCraneColor = prefs().TelescopicCraneColor;
     return c;
 }
 

@@ -45,6 +45,7 @@ void RecordingTarget::Circle(double x, double y, double radius, Rgb colour, doub
     p.start = start;
     p.end = end;
     p.aspect = aspect;
+    p.filled = fillStyle == FillStyle::Solid;
     primitives.push_back(std::move(p));
 }
 

@@ -97,7 +97,7 @@ TEST_F(Draw126, HeadingFoldedIntoPlusMinus180ChoosesTheElevationOrder) {
         const int mast = LineIndex(q.MastFootLeftPage, q.MastTopLeftPage);
         const int chord = LineIndex(FromTablePoint(q.BoomPage, BoomChordTopLeftButt),
                                     FromTablePoint(q.BoomPage, BoomChordTopLeftHead));
-        const int crawler = LastOf(PrimitiveKind::FillPolygon, kCrawlerGrey);
+        const int crawler = LastOf(PrimitiveKind::FillPolygon, kCrawlerDark);
         ASSERT_GE(mast, 0);
         ASSERT_GE(chord, 0);
         ASSERT_GE(crawler, 0);

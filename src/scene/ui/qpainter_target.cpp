@@ -97,7 +97,9 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
     const double ry = rx * aspect;
     const QRectF r(ToPixelX(x) - rx, ToPixelY(y) - ry, 2 * rx, 2 * ry);
     painter_->setPen(LinePen(colour));
-    painter_->setBrush(Qt::NoBrush);
+    // Like a classic canvas, a full circle or ellipse is filled with the fill
+    // colour while the fill style is solid.
+    painter_->setBrush(fillStyle == FillStyle::Solid ? QBrush(ToQColor(FillColor)) : Qt::NoBrush);
     if (start == end) {
         painter_->drawEllipse(r);
         return;
@@ -107,6 +109,7 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
         span += 2 * kPiExact;
     const int startSixteenths = static_cast<int>(std::lround(start * 180.0 / kPiExact * 16.0));
     const int spanSixteenths = static_cast<int>(std::lround(span * 180.0 / kPiExact * 16.0));
+    painter_->setBrush(Qt::NoBrush);
     painter_->drawArc(r, startSixteenths, spanSixteenths);
 }
 

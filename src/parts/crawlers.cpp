@@ -1,0 +1,249 @@
+#include "parts/crawlers.h"
+
+#include "geometry/angles.h"
+#include "parts/crane_base.h"
+#include "parts/part_pen.h"
+
+#include <array>
+#include <cmath>
+
+namespace veltrano {
+
+Status DrawCrawlerRollers(DrawingTarget& t, const WindowValues& w, bool printLike,
+                          double drawingScale, float carrierAngle, const Point4& p1In,
+                          const Point4& p2In, const Point4& p3In, const Point4& p4In, float r,
+                          float aspect, bool raise) {
+    const double disc = printLike ? 1.02 : 0.92;
+    const double hub = printLike ? 0.87 : 0.77;
+    auto up = [&](Point4 p) {
+        if (raise) p.y += r;
+        return p;
+    };
+    const Point4 p1 = up(p1In), p2 = up(p2In), p3 = up(p3In), p4 = up(p4In);
+    if (IsCadTarget(&t)) {
+        Status s = CadAddCylinder(&t, p1, p2, disc * r, kBlack, true, true);
+        if (s) s = CadAddCylinder(&t, p3, p4, disc * r, kBlack, true, true);
+        if (!s) return s;
+        auto dy = [](Point4 p, float d) {
+            p.y += d;
+            return p;
+        };
+        return CadAddBox(&t, dy(p1, -r), dy(p2, -r), dy(p3, -r), dy(p4, -r), dy(p1, r), dy(p2, r),
+                         dy(p3, r), dy(p4, r), kBlack);
+    }
+    t.DrawWidth = 1.0f;
+    t.fillStyle = FillStyle::Solid;
+    t.FillColor = kCrawlerDark;
+    // The ellipse's vertical semi-axis is the factor times r; its width
+    // narrows with the aspect as the track turns towards the viewer.
+    auto ellipse = [&](const Point4& p, double semi) {
+        t.Circle(p.x, p.y, semi / aspect, kBlack, 0.0, 0.0, aspect);
+    };
+    ellipse(p1, disc * r);
+    ellipse(p4, disc * r);
+    auto band = [&](const Point4& a, const Point4& b, Rgb fill, bool outline) {
+        SetPolygon4Points(a.x, a.y + r, a.x, a.y - r, b.x, b.y - r, b.x, b.y + r);
+        return FillPolygonGdi(&t, w, false, fill, outline ? 1 : 0, false, kBlack);
+    };
+    Status s = band(p2, p4, kCrawlerDark, false);
+    if (s) s = band(p1, p3, kCrawlerDark, false);
+    if (!s) return s;
+    if (drawingScale < 0.028) {
+        const double c = std::fabs(std::cos(DegToRad(carrierAngle)));
+        constexpr std::array<std::array<double, 2>, 5> treads = {
+            {{0.9, 0.0}, {0.8, -0.45}, {0.8, 0.45}, {0.55, -0.79}, {0.55, 0.79}}};
+        for (const auto& [k, d] : treads)
+            t.Line(p1.x - k * r * c, p1.y + d * r, p2.x, p2.y + d * r, kBlack);
+        for (const auto& [k, d] : treads)
+            t.Line(p4.x + k * r * c, p4.y + d * r, p3.x, p3.y + d * r, kBlack);
+    }
+    s = band(p2, p3, kBlack, true);
+    if (!s) return s;
+    t.DrawWidth = 1.0f;
+    t.FillColor = kBlack;
+    ellipse(p2, disc * r);
+    ellipse(p3, disc * r);
+    t.FillColor = kCrawlerHub;
+    ellipse(p2, hub * r);
+    ellipse(p3, hub * r);
+    t.Line(p1.x, p1.y + r, p3.x, p3.y + r, kBlack);
+    t.Line(p1.x, p1.y - r, p3.x, p3.y - r, kBlack);
+    t.Line(p2.x, p2.y + r, p4.x, p4.y + r, kBlack);
+    t.Line(p2.x, p2.y - r, p4.x, p4.y - r, kBlack);
+    return Status{};
+}
+
+namespace {
+
+struct Undercarriage {
+    const CraneTypeContext& c;
+    DrawingTarget& t;
+    const WindowValues& w;
+    bool printLike;
+    float r = 0.0f;
+    float aspect = 1.0f;
+    std::array<Point4, 9> P{}; // frame corners 1..8
+    Point4 C;
+
+    const Matrix4& Carrier() const { return c.Model->Matrices.CarrierMatrix(); }
+    // x of corner i, z of corner j, through the carrier frame.
+    Point4 F(int i, int j) const {
+        const Point4& pi = P[static_cast<std::size_t>(i)];
+        const Point4& pj = P[static_cast<std::size_t>(j)];
+        return TransformToPage(Carrier(), {pi.x - C.x, 0.0f, C.z - pj.z, 1.0f}, c.Origin);
+    }
+    Point4 A(int k, int m) const {
+        const auto& X = c.Model->Lattice.CrawlerPage;
+        const auto ks = static_cast<std::size_t>(k), ms = static_cast<std::size_t>(m);
+        return TransformToPage(Carrier(), {X.X[ks] - X.X[0], r, X.Z[0] - X.Z[ms], 1.0f}, c.Origin);
+    }
+    Point4 T(int k, int m, float sign) const {
+        const auto& X = c.Model->Lattice.CrawlerPage;
+        const auto ks = static_cast<std::size_t>(k), ms = static_cast<std::size_t>(m);
+        return TransformToPage(
+            Carrier(), {X.X[ks] + sign * r - X.X[0], X.Y[ks] - X.Y[0], X.Z[0] - X.Z[ms], 1.0f},
+            c.Origin);
+    }
+    Status Track(const Point4& a, const Point4& b, const Point4& d, const Point4& e) const {
+        return DrawCrawlerRollers(t, w, printLike, c.DrawingScale, c.Pose->CarrierAngle, a, b, d, e,
+                                  r, aspect, false);
+    }
+    void Box(const Point4& a, const Point4& b, double hb, double ht, Rgb fill) const {
+        FramedBox(t, a.x, ht, b.x, hb, fill);
+    }
+};
+
+Status Elevation(const Undercarriage& u, float a) {
+    DrawingTarget& t = u.t;
+    const float r = u.r;
+    const double H = u.A(1, 1).y;
+    const double Hb = H - r / 3.0, Ht = H + r;
+    t.fillStyle = FillStyle::Solid;
+    if (std::fabs(a) <= 90.0f) {
+        for (const Point4& p : {u.A(1, 2), u.A(1, 1), u.A(3, 4), u.A(3, 3)})
+            t.Line(p.x, H - r, p.x, H + r, kBlack);
+        Status s = u.Track(u.A(2, 2), u.A(2, 1), u.A(1, 1), u.A(1, 2));
+        if (!s) return s;
+        if (a >= 0.0f) {
+            u.Box(u.F(4, 3), u.F(4, 2), Hb, Ht, kCrawlerFrame);
+            u.Box(u.F(2, 1), u.F(1, 1), Hb, Ht, kCrawlerBody);
+            u.Box(u.F(4, 4), u.F(4, 1), Hb, Ht, kCrawlerFrame);
+            u.Box(u.F(2, 2), u.F(2, 1), Hb, Ht, kCrawlerBody);
+        } else {
+            u.Box(u.F(7, 7), u.F(7, 2), Hb, Ht, kCrawlerFrame);
+            u.Box(u.F(2, 1), u.F(1, 1), Hb, Ht, kCrawlerBody);
+            u.Box(u.F(7, 8), u.F(7, 1), Hb, Ht, kCrawlerFrame);
+            u.Box(u.F(1, 1), u.F(1, 2), Hb, Ht, kCrawlerBody);
+        }
+        return u.Track(u.A(4, 3), u.A(4, 4), u.A(3, 4), u.A(3, 3));
+    }
+    Status s = u.Track(u.A(3, 4), u.A(3, 3), u.A(4, 3), u.A(4, 4));
+    if (!s) return s;
+    const int e = a > 90.0f ? 4 : 7; // the end face shown: rear block or front block
+    u.Box(u.F(e, e == 4 ? 4 : 8), u.F(e, 1), Hb, Ht, kCrawlerFrame);
+    u.Box(u.F(1, 2), u.F(2, 2), Hb, Ht, kCrawlerBody);
+    u.Box(u.F(e, e == 4 ? 3 : 7), u.F(e, 2), Hb, Ht, kCrawlerFrame);
+    if (a > 90.0f)
+        u.Box(u.F(2, 2), u.F(2, 1), Hb, Ht, kCrawlerBody);
+    else
+        u.Box(u.F(1, 1), u.F(1, 2), Hb, Ht, kCrawlerBody);
+    return u.Track(u.A(1, 1), u.A(1, 2), u.A(2, 2), u.A(2, 1));
+}
+
+Status ThreeD(const Undercarriage& u) {
+    Status s = u.Track(u.A(2, 2), u.A(2, 1), u.A(1, 1), u.A(1, 2));
+    if (s) s = u.Track(u.A(4, 3), u.A(4, 4), u.A(3, 4), u.A(3, 3));
+    if (!s) return s;
+    const float H = u.A(1, 1).y;
+    const float Hb = H - u.r / 3.0f, Ht = H + u.r;
+    auto at = [](Point4 p, float y) {
+        p.y = y;
+        return p;
+    };
+    auto box = [&](const Point4& a, const Point4& b, const Point4& d, const Point4& e, Rgb col) {
+        return CadAddBox(&u.t, at(a, Hb), at(b, Hb), at(d, Hb), at(e, Hb), at(a, Ht), at(b, Ht),
+                         at(d, Ht), at(e, Ht), col);
+    };
+    s = box(u.F(4, 4), u.F(4, 3), u.F(7, 8), u.F(7, 7), kCrawlerFrame);
+    if (s) s = box(u.F(1, 1), u.F(1, 2), u.F(2, 1), u.F(2, 2), kCrawlerBody);
+    return s;
+}
+
+Status Plan(const Undercarriage& u) {
+    constexpr std::int16_t plan = 2;
+    auto poly = [&](const Point4& a, const Point4& b, const Point4& d, const Point4& e, Rgb fill,
+                    bool outline) {
+        return PartPolygon4(u.t, u.w, plan, a, b, d, e, fill, outline);
+    };
+    Status s = poly(u.T(1, 1, -1), u.T(1, 2, -1), u.T(2, 2, 1), u.T(2, 1, 1), kCrawlerDark, true);
+    if (s) s = poly(u.T(3, 3, -1), u.T(3, 4, -1), u.T(4, 4, 1), u.T(4, 3, 1), kCrawlerDark, true);
+    if (s) s = poly(u.F(1, 1), u.F(1, 2), u.F(2, 2), u.F(2, 1), kCrawlerBody, true);
+    if (!s) return s;
+    u.t.DrawWidth = 1.0f;
+    auto line = [&](int a, int b, int d, int e) {
+        const Point4 p = u.F(a, b), q = u.F(d, e);
+        u.t.Line(p.x, p.z, q.x, q.z, kBlack);
+    };
+    struct Piece {
+        std::array<int, 8> poly;
+        std::vector<std::array<int, 4>> lines;
+    };
+    const std::array<Piece, 5> pieces = {{
+        {{3, 3, 3, 4, 4, 4, 4, 3}, {{3, 4, 4, 4}, {4, 4, 4, 3}, {4, 3, 3, 3}}},
+        {{5, 5, 5, 6, 6, 6, 6, 5}, {{5, 6, 6, 6}, {6, 5, 5, 5}}},
+        {{7, 7, 7, 8, 8, 8, 8, 7}, {{7, 7, 7, 8}, {7, 8, 8, 8}, {8, 7, 7, 7}}},
+        {{3, 3, 6, 5, 6, 6, 3, 4}, {{3, 3, 6, 5}, {6, 6, 3, 4}}},
+        {{8, 8, 5, 6, 5, 5, 8, 7}, {{8, 8, 5, 6}, {5, 5, 8, 7}}},
+    }};
+    for (const Piece& p : pieces) {
+        const auto& k = p.poly;
+        s = poly(u.F(k[0], k[1]), u.F(k[2], k[3]), u.F(k[4], k[5]), u.F(k[6], k[7]), kCrawlerFrame,
+                 false);
+        if (!s) return s;
+        u.t.DrawWidth = 1.0f;
+        for (const auto& l : p.lines)
+            line(l[0], l[1], l[2], l[3]);
+    }
+    return Status{};
+}
+
+} // namespace
+
+Status DrawCrawlers(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
+                    bool printLike, const WindowValues& w, Rgb colour) {
+    (void)colour; // only the built-in crawler part paints in the crane colour
+    if (!CranePosed(c)) return NotPosedError();
+    Status s = DrawRotatedLatticePart(c, t, printLike);
+    if (!s) return s;
+    const CraneBaseInputs base = CurrentCraneBaseInputs(c);
+    if (base.MattingThickness > 0.0f && base.MattingIsLattice) return Status{};
+
+    Undercarriage u{c, t, w, printLike, 0.0f, 1.0f, {}, {}};
+    const Result<float> r = ScaledEntry(c, 3);
+    if (!r) return r.error();
+    u.r = *r;
+    u.aspect =
+        static_cast<float>(1.0 / (std::fabs(std::cos(DegToRad(c.Pose->CarrierAngle))) + 0.001));
+    const LatticeCranePoints& q = c.Model->Lattice;
+    u.C = q.BasePositionPage;
+    u.P = {Point4{},           q.CrawlerBoxOneA,  q.CrawlerBoxOneB,
+           q.CrawlerBoxTwoA,   q.CrawlerBoxTwoB,  q.CrawlerBoxThreeA,
+           q.CrawlerBoxThreeB, q.CrawlerBoxFourA, q.CrawlerBoxFourB};
+
+    const bool cad = IsCadTarget(&t);
+    SetPartWidth(t, 1.0f);
+    // The CAD document always gets the solid tracks, whatever the view.
+    if (cad)
+        s = ThreeD(u);
+    else if (viewMode == kElevationViewMode)
+        s = Elevation(u, WrapAngle180(c.Pose->CarrierAngle));
+    else
+        s = Plan(u);
+    if (!cad) {
+        t.DrawWidth = 1.0f;
+        t.fillStyle = FillStyle::Transparent;
+    }
+    return s;
+}
+
+} // namespace veltrano

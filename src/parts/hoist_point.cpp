@@ -1,0 +1,37 @@
+#include "parts/hoist_point.h"
+
+#include "geometry/angles.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
+    if (!c.Model || !c.Lift || !c.Pose) return;
+    CraneModelState& m = *c.Model;
+    const LatticeCranePoints& q = m.Lattice;
+    const CraneLiftValues& lift = *c.Lift;
+    const bool jib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
+    if (c.CraneTypeCode == 300) {
+        m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
+    } else if (jib && lift.LiftOffMainBoom != 0) {
+        m.HoistPoint = q.BoomHeadSheaveTwoPage;
+        m.HoistSheaveOffset = m.BoomHeadSheaves.Radius2;
+    } else {
+        m.HoistPoint = q.TipSheaveTwoPage;
+        m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
+    }
+    float heading = c.Pose->CarrierAngle + c.Pose->SwingAngle;
+    if (subtractRotation) heading -= static_cast<float>(c.JobsiteRotation);
+    const double theta = DegToRad(heading);
+    m.HoistLinePoint = m.HoistPoint;
+    if (lift.HookBlock == 0 && c.DrawingScale > 0.0) {
+        const double d = m.HoistSheaveOffset / c.DrawingScale;
+        m.HoistLinePoint.x = static_cast<float>(m.HoistPoint.x + d * std::cos(theta));
+        m.HoistLinePoint.z = static_cast<float>(m.HoistPoint.z - d * std::sin(theta));
+    }
+    m.HoistForeshortening = static_cast<float>(
+        1.0 / (std::fabs(std::cos(DegToRad(c.Pose->CarrierAngle + c.Pose->SwingAngle))) + 0.001));
+}
+
+} // namespace veltrano
