@@ -63,8 +63,8 @@ namespace {
 
 // A box of the carrier frame between two opposite corners, filled grey with
 // black edges on a canvas, six faces in 3-D.
-Status CarrierBlock(const CraneTypeContext& c, DrawingTarget& t, const Point4& a, const Point4& b,
-                    Rgb colour) {
+Status CarrierBlock(const CraneTypeContext& c, DrawingTarget& t, bool printLike, const Point4& a,
+                    const Point4& b, Rgb colour) {
     const Matrix4& m = c.Model->Matrices.CarrierMatrix();
     std::array<Point4, 8> k{};
     std::size_t n = 0;
@@ -74,9 +74,10 @@ Status CarrierBlock(const CraneTypeContext& c, DrawingTarget& t, const Point4& a
                 k[n++] = TransformToPage(m, {x, y, z, 1.0f}, c.Origin);
     if (IsCadTarget(&t))
         return CadAddBox(&t, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], colour);
+    // The block sets up the target's window itself, as the part it stands in
+    // for is drawn without the caller's scale values.
     WindowValues w;
-    w.pixelWidth = t.PixelWidth();
-    w.pixelHeight = t.PixelHeight();
+    SetupDrawingScale(&t, printLike, w);
     return PartFilledSolid(t, c.ViewMode, w, k, colour, 1.0f, kBlack);
 }
 
@@ -84,7 +85,6 @@ Status CarrierBlock(const CraneTypeContext& c, DrawingTarget& t, const Point4& a
 
 Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike,
                      const CraneBaseInputs& base) {
-    (void)printLike;
     if (base.MattingThickness == 0.0f || !base.MattingVisible) return Status{};
     if (!c.Model || !c.Pose || !c.DimensionVector || c.DrawingScale <= 0.0) return NotPosedError();
     const Result<CraneBaseExtent> ext =
@@ -100,7 +100,7 @@ Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike
         const Point4 a{static_cast<float>(-B / ds), 0.0f, static_cast<float>(-S / ds), 1.0f};
         const Point4 b{static_cast<float>(F / ds), static_cast<float>(-p.CranePositionY / ds),
                        static_cast<float>(S / ds), 1.0f};
-        return CarrierBlock(c, t, a, b, kCraneBaseGrey);
+        return CarrierBlock(c, t, printLike, a, b, kCraneBaseGrey);
     }
 
     // The lattice tower, symmetric about the crane position (the front extent
