@@ -157,6 +157,7 @@ private slots:
              [L] { return L().BasePositionPage; }},
             {"lattice_tower_base", 20, 180, 0.06,
              [](CraneTypeContext& c, DrawingTarget& t, const WindowValues&) {
+                 c.Pose->CranePositionY = 40.0f; // the crane stands on the tower
                  return DrawCraneBase(c, t, false, {40.0f, true, true, 0});
              },
              [L] { return L().BasePositionPage; }},
