@@ -3,6 +3,7 @@
 #include "app/program_defaults.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
+#include "parts/carrier_quad.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
 #include "scene/primitives.h"
@@ -59,30 +60,6 @@ Result<CraneBaseExtent> CraneBaseExtents(std::int16_t type, std::int16_t baseKin
     return e;
 }
 
-namespace {
-
-// A box of the carrier frame between two opposite corners, filled grey with
-// black edges on a canvas, six faces in 3-D.
-Status CarrierBlock(const CraneTypeContext& c, DrawingTarget& t, bool printLike, const Point4& a,
-                    const Point4& b, Rgb colour) {
-    const Matrix4& m = c.Model->Matrices.CarrierMatrix();
-    std::array<Point4, 8> k{};
-    std::size_t n = 0;
-    for (float y : {a.y, b.y})
-        for (float x : {a.x, b.x})
-            for (float z : {a.z, b.z})
-                k[n++] = TransformToPage(m, {x, y, z, 1.0f}, c.Origin);
-    if (IsCadTarget(&t))
-        return CadAddBox(&t, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], colour);
-    // The block sets up the target's window itself, as the part it stands in
-    // for is drawn without the caller's scale values.
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    return PartFilledSolid(t, c.ViewMode, w, k, colour, 1.0f, kBlack);
-}
-
-} // namespace
-
 Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike,
                      const CraneBaseInputs& base) {
     if (base.MattingThickness == 0.0f || !base.MattingVisible) return Status{};
@@ -100,7 +77,7 @@ Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike
         const Point4 a{static_cast<float>(-B / ds), 0.0f, static_cast<float>(-S / ds), 1.0f};
         const Point4 b{static_cast<float>(F / ds), static_cast<float>(-p.CranePositionY / ds),
                        static_cast<float>(S / ds), 1.0f};
-        return CarrierBlock(c, t, printLike, a, b, kCraneBaseGrey);
+        return DrawCarrierQuad(c, t, printLike, a, b, kCraneBaseGrey, true);
     }
 
     // The lattice tower, symmetric about the crane position (the front extent
