@@ -12,6 +12,8 @@
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
 #include "parts/discs.h"
+#include "parts/hoist_point.h"
+#include "parts/hook_and_lines.h"
 #include "parts/lattice_boom.h"
 #include "parts/upper_works.h"
 #include "parts/upright_boxes.h"
@@ -146,6 +148,15 @@ private slots:
                  return DrawLatticeBoom(c, t);
              },
              [L] { return L().BoomHeadTopLeftPage; }},
+            {"hook_and_lines", 0, 180, 0.03,
+             [](CraneTypeContext& c, DrawingTarget& t, const WindowValues&) {
+                 c.Lift->HookHeight = c.Model->HoistPoint.y * 0.0f + 60.0f;
+                 SelectHoistPoint(c, false);
+                 Status s = DrawLatticeBoom(c, t);
+                 if (s) s = DrawHookAndLines(c, t, c.ViewMode, kCraneColour);
+                 return s;
+             },
+             [L] { return L().TipSheaveTwoPage; }},
             {"crane_base", 20, 180, 0.025,
              [](CraneTypeContext& c, DrawingTarget& t, const WindowValues& w) {
                  c.Lift->MattingThickness = 6.0f;
