@@ -80,8 +80,12 @@ std::string withoutTrailingSeparator(std::string path) {
 void afterDataFolderChange() {
     BuildCraneList();
     refreshCaption();
-    if (Status s = LoadCraneGroups(); !s)
+    // The user's folders of the new data folder; a damaged file is said so,
+    // its readable folders kept and the file itself copied aside.
+    if (Status s = LoadCraneGroups(); !s) {
         WriteLogLine("Crane library folders not read: " + s.error().description);
+        MsgBox(s.error().description, mb::OKOnly | mb::Exclamation);
+    }
     save_defaults();
 }
 

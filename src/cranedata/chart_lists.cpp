@@ -8,6 +8,7 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_pose.h"
+#include "library/wizard_records.h"
 #include "text/chart_header.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -93,8 +94,9 @@ void ListConfigurationCharts() {
     auto& cd = craneData();
     cd.ResultRows.assign(1, {});
     cd.ResultRowCount = 0;
-    for (std::size_t k = 1; k < cd.ChartFileList.size(); ++k) {
-        const std::string& name = cd.ChartFileList[k];
+    const auto& charts = wizardState().ChartFileList; // the configuration window's choice
+    for (std::size_t k = 1; k < charts.size(); ++k) {
+        const std::string& name = charts[k];
         if (name.empty() || !DataFilePresent(name)) continue;
         auto bytes = ReadDataFileBytes(name);
         Result<ChartHeader> header =

@@ -17,8 +17,8 @@ float StepBoomAngle(int direction);
 // The chart's next boom length up (direction -1) or down from BoomLength; 0
 // when refused or when the chart lists no boom lengths.
 float StepBoomLength(int direction);
-// Rebuilds ResultRows: one row per chart of ChartFileList that belongs to
-// the current configuration.
+// Rebuilds ResultRows: one row per chart of the configuration window's
+// ChartFileList (wizardState()) that belongs to the current configuration.
 void ListConfigurationCharts();
 
 } // namespace veltrano

@@ -57,6 +57,8 @@ struct CraneDataState {
     float LuffingJibLength = 0;
     float LuffingOffset = 0;
     float HookHeight = 0;
+    float MastLength = 0;  // kinds with a mast (tower-length) list
+    float TowerHeight = 0; // kinds with the extra (tower-height) list
 
     // ---- configuration codes
     ConfigurationValues ConfigurationParameters; // of the current configuration

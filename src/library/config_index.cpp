@@ -1,0 +1,292 @@
+#include "library/config_index.h"
+
+#include "app/app_state.h"
+#include "app/log_file.h"
+#include "cranedata/configuration_charts.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/list_files.h"
+#include "cranedata/parse_cache.h"
+#include "library/chart_owners.h"
+#include "library/config_index_file.h"
+#include "library/wizard_records.h"
+#include "platform/text_file.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <set>
+#include <system_error>
+
+namespace veltrano {
+
+namespace {
+
+int Count(const std::vector<float>& list) {
+    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+// The entries 1..n of a counted list.
+std::vector<float> Entries(const std::vector<float>& list) {
+    if (list.size() <= 1) return {};
+    return std::vector<float>(list.begin() + 1, list.end());
+}
+
+void WidenBoomRange(float boomFeet, float& minBoom, float& maxBoom) {
+    if (boomFeet > maxBoom) maxBoom = boomFeet;
+    if (boomFeet < minBoom) minBoom = boomFeet;
+}
+
+// A record as stored (feet) in display units, rounded as shown. Columns the
+// layout lacks are 0, as reading the file gives them.
+WizardRecord InDisplayUnits(const WizardRecord& r, WizardLayout layout, bool offsetIsLength) {
+    const double lf = prefs().LengthFactor;
+    WizardRecord d;
+    d.BoomLength = RoundAsShown(r.BoomLength * lf);
+    d.JibLength = RoundAsShown(r.JibLength * lf);
+    if (layout.JibOffsetColumn)
+        d.JibOffset = offsetIsLength ? RoundAsShown(r.JibOffset * lf) : RoundAsShown(r.JibOffset);
+    if (layout.TowerColumn) d.TowerLength = RoundAsShown(r.TowerLength * lf);
+    d.ChartFile = r.ChartFile;
+    return d;
+}
+
+std::string WithoutExtension(const std::string& indexName) {
+    return indexName.substr(0, indexName.size() - 4);
+}
+
+// Development builds leave a text copy of what was written beside the index.
+void WriteDeveloperDump(const std::string& indexName) {
+    const auto& recs = wizardState().WizardRecords;
+    std::string text = std::to_string(WizardRecordCount()) + "\r\n";
+    for (std::size_t i = 1; i < recs.size(); ++i) {
+        const WizardRecord& r = recs[i];
+        text += FormatShortest(r.BoomLength) + "," + FormatShortest(r.JibLength) + "," +
+                FormatShortest(r.JibOffset) + "," + FormatShortest(r.TowerLength) + ",\"" +
+                r.ChartFile + "\"\r\n";
+    }
+    if (auto target = DataFileTarget(WithoutExtension(indexName) + ".dat"))
+        if (Status st = WriteFileAtomic(*target, Utf8ToWindows1252(text)); !st)
+            WriteLogLine("Developer dump not written: " + st.error().description);
+}
+
+} // namespace
+
+std::string WizardFileName() {
+    const std::string base = TextBefore(craneData().CurrentCraneFile, ".cfg");
+    return base.empty() ? std::string() : base + ".wzd";
+}
+
+void SetWizardColumnFlags() {
+    const auto& cd = craneData();
+    auto& w = wizardState();
+    const std::int16_t type = cd.CraneTypeCode;
+    const bool luffing = IsLuffingJibType(type);
+    const bool severalJibs = Count(cd.JibLengthList) > 1;
+    w.WizardHasTowerColumn = HasTowerLengthList(type) || HasExtraConfigList(type);
+    w.WizardHasJibOffsetColumn = !luffing || severalJibs;
+    w.JibOffsetIsLength = luffing && severalJibs;
+}
+
+bool GetWizardFile() {
+    const std::string name = WizardFileName();
+    if (name.empty()) return false;
+    auto path = DataFilePath(name);
+    if (!path) return false;
+    auto bytes = ReadFileBytes(*path);
+    if (!bytes) {
+        WriteLogLine("Configuration index not read: " + bytes.error().description);
+        return false;
+    }
+    const WizardLayout layout = CurrentWizardLayout();
+    auto stored = ParseConfigurationIndex(*bytes, layout, name);
+    if (!stored) {
+        std::string note = stored.error().description;
+        auto fit = LayoutsThatFit(*bytes);
+        if (!fit.empty())
+            note += " It reads as an index with the columns " + DescribeLayout(fit.front()) +
+                    ", which this crane kind does not have.";
+        WriteLogLine("Configuration index not used: " + note);
+        return false;
+    }
+    const bool offsetIsLength = wizardState().JibOffsetIsLength;
+    std::vector<WizardRecord> records{WizardRecord{}};
+    records.reserve(stored->size() + 1);
+    float minBoom = 1000, maxBoom = 0;
+    for (const WizardRecord& r : *stored) {
+        WidenBoomRange(r.BoomLength, minBoom, maxBoom);
+        records.push_back(InDisplayUnits(r, layout, offsetIsLength));
+    }
+    wizardState().WizardRecords = std::move(records);
+    craneData().MinBoomLength = minBoom;
+    craneData().MaxBoomLength = maxBoom;
+    return true;
+}
+
+Status PrintWizardFile() {
+    auto& w = wizardState();
+    auto& cd = craneData();
+    const std::string name = WizardFileName();
+    const WizardLayout layout = CurrentWizardLayout();
+
+    std::vector<WizardRecord> feet(w.WizardRecords.begin() + 1, w.WizardRecords.end());
+    float minBoom = 1000, maxBoom = 0;
+    for (const WizardRecord& r : feet)
+        WidenBoomRange(r.BoomLength, minBoom, maxBoom);
+    cd.MinBoomLength = minBoom;
+    cd.MaxBoomLength = maxBoom;
+
+    Status written;
+    std::string shownPath = name.empty() ? cd.CurrentCraneFile : name;
+    auto target = name.empty() ? std::nullopt : DataFileTarget(name);
+    if (!target) {
+        written = AppError{errnum::PathNotFound,
+                           name.empty() ? "The configuration " + cd.CurrentCraneFile +
+                                              " has no \".cfg\" name to name its index after."
+                                        : "The crane data folder is not set."};
+    } else {
+        shownPath = target->string();
+        auto bytes = WriteConfigurationIndex(feet, layout);
+        written = bytes ? WriteFileAtomic(*target, *bytes) : Status(bytes.error());
+    }
+
+    // The window goes on with display units whatever became of the file, so
+    // its lists never mix feet and metres.
+    for (std::size_t i = 1; i < w.WizardRecords.size(); ++i)
+        w.WizardRecords[i] = InDisplayUnits(w.WizardRecords[i], layout, w.JibOffsetIsLength);
+
+    if (app().NoErrorTrapping && !name.empty()) WriteDeveloperDump(name);
+    if (!written) ShowDataMessage(InvalidCraneFileMessage(shownPath), written.error().description);
+    return written;
+}
+
+void BuildWizardRecordsFromLengths() {
+    const auto& cd = craneData();
+    wizardState().WizardRecords.assign(1, WizardRecord{});
+    // A fixed single-precision factor, not LengthFactor, as the lists are
+    // multiplied in single precision.
+    const float f = prefs().MetricUnits != 0 ? 0.3048f : 1.0f;
+    const std::int16_t type = cd.CraneTypeCode;
+    const bool T = HasTowerLengthList(type), L = IsLuffingJibType(type),
+               X = HasExtraConfigList(type);
+    const int J = Count(cd.JibLengthList);
+    const auto booms = Entries(cd.BoomLengthList), jibs = Entries(cd.JibLengthList),
+               offsets = Entries(cd.JibOffsetList), luffing = Entries(cd.LuffingJibLengthList),
+               towers = Entries(cd.TowerLengthList), extras = Entries(cd.ExtraConfigList);
+
+    auto plain = [&](const std::vector<float>* last) {
+        for (float b : booms)
+            for (float j : jibs)
+                for (float o : offsets) {
+                    if (!last) {
+                        AddWizardRecord(b * f, j * f, o, 0, std::string());
+                        continue;
+                    }
+                    for (float t : *last)
+                        AddWizardRecord(b * f, j * f, o, t * f, std::string());
+                }
+    };
+    auto luffed = [&](bool withJib, const std::vector<float>* last) {
+        const std::vector<float> none{0.0f};
+        for (float b : booms)
+            for (float lj : luffing)
+                for (float j : withJib ? jibs : none) {
+                    const float offset = withJib ? j * f : 0.0f;
+                    if (!last) {
+                        AddWizardRecord(b * f, lj * f, offset, 0, std::string());
+                        continue;
+                    }
+                    for (float t : *last)
+                        AddWizardRecord(b * f, lj * f, offset, t * f, std::string());
+                }
+    };
+
+    if (!T && !L && !X) plain(nullptr);
+    else if (T && !L && !X) plain(&towers);
+    else if (X && !T && !L) plain(&extras);
+    else if (L && !T && !X && J == 1) luffed(false, nullptr);
+    else if ((L && !T && !X && J >= 2) || type == 300) luffed(true, nullptr);
+    else if (L && T && !X && J == 1) luffed(false, &towers);
+    else if (L && T && !X && J >= 2) luffed(true, &towers);
+}
+
+void RemoveDuplicateChartFiles() {
+    auto& list = wizardState().ChartFileList;
+    if (list.size() <= 1) return;
+    std::vector<std::string> kept{std::string(), list[1]};
+    for (std::size_t k = 1; k < list.size(); ++k)
+        if (list[k] != kept.back()) kept.push_back(list[k]);
+    list = std::move(kept);
+}
+
+bool WizardIndexAgreesWithCharts() {
+    const std::string name = WizardFileName();
+    auto index = name.empty() ? std::nullopt : DataFilePath(name);
+    if (!index) return false;
+    std::error_code ec;
+    const auto indexTime = std::filesystem::last_write_time(*index, ec);
+    if (ec) return false;
+
+    std::set<std::string> named;
+    const auto& recs = wizardState().WizardRecords;
+    for (std::size_t i = 1; i < recs.size(); ++i)
+        if (!recs[i].ChartFile.empty()) named.insert(ToLowerAscii(recs[i].ChartFile));
+
+    std::set<std::string> present;
+    for (const ChartOwner& c : ChartsNamingConfiguration(craneData().CurrentCraneFile)) {
+        const std::string key = ToLowerAscii(c.ChartFile);
+        present.insert(key);
+        if (c.Modified > indexTime) return false; // changed since the index was made
+        if (named.count(key)) continue;
+        // A chart without rows adds no record: it is no reason to rebuild.
+        auto chart = CachedChart(c.ChartFile);
+        if (chart && !(*chart)->Rows.empty()) return false; // added since
+    }
+    for (const std::string& chart : named)
+        if (!present.count(chart)) return false; // removed, or moved to another configuration
+    return true;
+}
+
+void ReadOrRebuildWizardFile() {
+    if (craneData().CurrentCraneFile.empty()) {
+        FindChartsForConfiguration(); // says that no configuration is chosen
+        return;
+    }
+    const bool read = GetWizardFile();
+    if (read && WizardIndexAgreesWithCharts()) return;
+    if (read)
+        WriteLogLine("Configuration index " + WizardFileName() +
+                     " rebuilt: the charts of the configuration have changed.");
+    FindChartsForConfiguration();
+    (void)PrintWizardFile(); // reported to the user by the writer
+}
+
+Status BuildAllWizards() {
+    auto& cd = craneData();
+    std::string listName = ConfigListFileName(texts().UILanguage);
+    auto path = DataFilePath(listName);
+    if (!path) {
+        listName = "config.cfg";
+        path = DataFilePath(listName);
+    }
+    if (!path)
+        return AppError{errnum::FileNotFound,
+                        "The crane data folder holds no configuration list (config.cfg)."};
+    auto text = ReadTextFile(*path);
+    if (!text) return text.error();
+    for (const ConfigListItem& item : ParseConfigList(std::move(text).value(), listName)) {
+        cd.CurrentCraneFile = item.ConfigFile;
+        // Each crane's own kind decides the columns of its index.
+        if (Status loaded = LoadCraneFile(); !loaded) return loaded;
+        SetWizardColumnFlags();
+        if (GetWizardFile() && WizardIndexAgreesWithCharts()) continue;
+        FindChartsForConfiguration();
+        if (Status st = PrintWizardFile(); !st) return st;
+    }
+    return {};
+}
+
+} // namespace veltrano
