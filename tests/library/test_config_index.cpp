@@ -1,0 +1,369 @@
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_data_fixture.h"
+#include "cranedata/list_files.h"
+#include "library/chart_owners.h"
+#include "library/config_index.h"
+#include "library/config_index_file.h"
+#include "library/wizard_records.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+
+using namespace veltrano;
+using veltrano::test::CraneDataTest;
+
+namespace {
+
+class ConfigIndexTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        ClearChartOwnerCache();
+    }
+    void TearDown() override { ClearChartOwnerCache(); }
+    void OpenSample(bool metric = false) {
+        prefs().MetricUnits = metric ? 1 : 0;
+        prefs().LengthFactor = metric ? 0.3048 : 1.0;
+        WriteSample();
+        craneData().CurrentCraneFile = "LC150.cfg";
+        ASSERT_TRUE(LoadCraneFile());
+        SetWizardColumnFlags();
+    }
+    std::vector<WizardRecord> Records() const {
+        const auto& r = wizardState().WizardRecords;
+        return {r.begin() + 1, r.end()};
+    }
+    std::vector<WizardRecord> StoredRecords() {
+        auto back = ParseConfigurationIndex(Read("LC150.wzd"), CurrentWizardLayout(), "LC150.wzd");
+        EXPECT_TRUE(back) << (back ? "" : back.error().description);
+        return back ? *back : std::vector<WizardRecord>{};
+    }
+    bool Names(const std::string& chart) const {
+        for (const auto& r : Records())
+            if (r.ChartFile == chart) return true;
+        return false;
+    }
+    void SetOlder(const std::string& name, std::chrono::seconds by) {
+        auto p = dataDir / name;
+        fs::last_write_time(p, fs::last_write_time(p) - by);
+    }
+};
+
+// The sample crane's charts: the main boom at 27 boom lengths, two fixed-jib
+// charts at 16 each.
+constexpr int kSampleRecords = 27 + 16 + 16;
+
+} // namespace
+
+TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
+    OpenSample();
+    EXPECT_FALSE(GetWizardFile());
+    ReadOrRebuildWizardFile();
+    ASSERT_TRUE(fs::exists(dataDir / "LC150.wzd"));
+    const auto built = Records();
+    EXPECT_EQ(built.size(), static_cast<std::size_t>(kSampleRecords));
+    EXPECT_EQ(craneData().MinBoomLength, 40.0f);
+    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    EXPECT_TRUE(Names("LC150_JIB40_05.bin"));
+
+    wizardState().WizardRecords.assign(1, {});
+    craneData().MinBoomLength = craneData().MaxBoomLength = -1;
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_EQ(Records(), built);
+    EXPECT_EQ(craneData().MinBoomLength, 40.0f);
+    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+}
+
+TEST_F(ConfigIndexTest, MetricRecordsAreShownInMetresAndStoredInFeet) {
+    OpenSample(true);
+    ReadOrRebuildWizardFile();
+    const auto shown = Records();
+    const auto stored = StoredRecords();
+    ASSERT_EQ(shown.size(), stored.size());
+    bool sawJib = false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(stored[i].ChartFile + " " + std::to_string(stored[i].BoomLength));
+        EXPECT_EQ(shown[i].BoomLength, RoundAsShown(stored[i].BoomLength * 0.3048));
+        EXPECT_EQ(shown[i].JibLength, RoundAsShown(stored[i].JibLength * 0.3048));
+        EXPECT_EQ(shown[i].JibOffset, stored[i].JibOffset); // an angle stays as it is
+        if (stored[i].BoomLength == 100 && stored[i].JibLength == 40) {
+            sawJib = true;
+            EXPECT_EQ(shown[i].BoomLength, 30.48f);
+            EXPECT_EQ(shown[i].JibLength, 12.19f);
+            EXPECT_EQ(shown[i].JibOffset, 5.0f);
+        }
+    }
+    EXPECT_TRUE(sawJib);
+    // Feet, whatever the units.
+    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    auto written = Records();
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_EQ(Records(), written);
+}
+
+TEST_F(ConfigIndexTest, AnEmptyIndexIsReadAsNoRecords) {
+    OpenSample();
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    Write("LC150.wzd", std::string("\0\0", 2));
+    craneData().MinBoomLength = 5;
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(craneData().MinBoomLength, 1000.0f);
+    EXPECT_EQ(craneData().MaxBoomLength, 0.0f);
+    EXPECT_TRUE(WizardIndexAgreesWithCharts()); // no chart names the crane
+}
+
+TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
+    OpenSample();
+    // Written as if the crane had a tower column.
+    auto other = WriteConfigurationIndex({{120, 0, 0, 80, "LC150_MAIN.bin"}}, {true, true});
+    Write("LC150.wzd", other.value());
+    wizardState().WizardRecords = {{}, {1, 2, 3, 4, "keep.bin"}};
+    craneData().MinBoomLength = 7;
+    EXPECT_FALSE(GetWizardFile());
+    ASSERT_EQ(Records().size(), 1u); // left as they were
+    EXPECT_EQ(Records()[0].ChartFile, "keep.bin");
+    EXPECT_EQ(craneData().MinBoomLength, 7.0f);
+
+    ReadOrRebuildWizardFile();
+    EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
+    EXPECT_EQ(StoredRecords().size(), static_cast<std::size_t>(kSampleRecords));
+}
+
+TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) {
+    OpenSample(true);
+    const std::string old = WriteConfigurationIndex({{100, 0, 0, 0, "old.bin"}}, {true, false}).value();
+    Write("LC150.wzd", old);
+    fs::create_directories(dataDir / "LC150.wzd.tmp-save" / "blocker");
+    wizardState().WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
+    Status st = PrintWizardFile();
+    EXPECT_FALSE(st);
+    EXPECT_EQ(Read("LC150.wzd"), old);
+    ASSERT_EQ(MessagesShown(), 1);
+    EXPECT_NE(LastMessage().find("The crane configuration file "), std::string::npos);
+    EXPECT_NE(LastMessage().find("LC150.wzd"), std::string::npos);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].BoomLength, 30.48f);
+    EXPECT_EQ(Records()[0].JibLength, 12.19f);
+    EXPECT_EQ(Records()[0].JibOffset, 5.0f);
+}
+
+TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
+    OpenSample();
+    ReadOrRebuildWizardFile();
+    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+
+    // Unchanged: read, not written again.
+    SetOlder("LC150.wzd", std::chrono::seconds(0));
+    const auto before = fs::last_write_time(dataDir / "LC150.wzd");
+    ReadOrRebuildWizardFile();
+    EXPECT_EQ(fs::last_write_time(dataDir / "LC150.wzd"), before);
+
+    // A chart added, even one whose file is older than the index.
+    auto crane = sample::LatticeCrawler126();
+    ChartFile added = crane.Charts[1].Chart;
+    for (auto& row : added.Rows)
+        row.JibLength = 50, row.JibOffset = 30;
+    Write("LC150_JIB50_30.bin", WriteChart(added));
+    SetOlder("LC150_JIB50_30.bin", std::chrono::hours(24));
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ReadOrRebuildWizardFile();
+    EXPECT_TRUE(Names("LC150_JIB50_30.bin"));
+    EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords + 16));
+
+    // A chart removed.
+    fs::remove(dataDir / "LC150_JIB60_15.bin");
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ReadOrRebuildWizardFile();
+    EXPECT_FALSE(Names("LC150_JIB60_15.bin"));
+    EXPECT_EQ(StoredRecords().size(), static_cast<std::size_t>(kSampleRecords));
+
+    // A chart of the configuration changed after the index was written.
+    SetOlder("LC150.wzd", std::chrono::hours(1));
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+
+    // Charts of other configurations and charts without rows change nothing.
+    ReadOrRebuildWizardFile();
+    ChartFile foreign = added;
+    foreign.ConfigFile = "Other.cfg";
+    Write("OTHER.bin", WriteChart(foreign));
+    ChartFile empty = added;
+    empty.Rows.clear();
+    Write("EMPTY.bin", WriteChart(empty));
+    SetOlder("OTHER.bin", std::chrono::hours(24));
+    SetOlder("EMPTY.bin", std::chrono::hours(24));
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+}
+
+TEST_F(ConfigIndexTest, AnEmptyIndexNeverHidesChartsThatExist) {
+    OpenSample();
+    Write("LC150.wzd", WriteConfigurationIndex({}, CurrentWizardLayout()).value());
+    SetOlder("LC150.wzd", std::chrono::seconds(0));
+    ASSERT_TRUE(GetWizardFile());
+    EXPECT_TRUE(Records().empty());
+    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ReadOrRebuildWizardFile();
+    EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
+}
+
+TEST_F(ConfigIndexTest, IndexNameComesFromTheConfigurationName) {
+    struct Case {
+        const char* config;
+        const char* index;
+    };
+    const Case cases[] = {{"abc.cfg", "abc.wzd"}, {"ABC.CFG", "ABC.wzd"}, {"a.cfg.cfg", "a.wzd"},
+                          {"noext", ""},          {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        craneData().CurrentCraneFile = c.config;
+        EXPECT_EQ(WizardFileName(), c.index);
+    }
+    EXPECT_FALSE(GetWizardFile());
+    EXPECT_FALSE(PrintWizardFile());
+}
+
+TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
+    struct Case {
+        std::int16_t type;
+        int jibs;
+        bool offset, tower, offsetIsLength;
+    };
+    const Case cases[] = {
+        {126, 3, true, false, false}, {103, 2, true, true, false},  {108, 1, true, true, false},
+        {129, 1, false, false, false}, {129, 2, true, false, true}, {130, 1, false, true, false},
+        {130, 3, true, true, true},   {300, 1, false, false, false}, {300, 2, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " with " + std::to_string(c.jibs));
+        craneData().CraneTypeCode = c.type;
+        craneData().JibLengthList.assign(1, static_cast<float>(c.jibs));
+        for (int i = 0; i < c.jibs; ++i)
+            craneData().JibLengthList.push_back(10.0f * (i + 1));
+        SetWizardColumnFlags();
+        const auto& w = wizardState();
+        EXPECT_EQ(w.WizardHasJibOffsetColumn, c.offset);
+        EXPECT_EQ(w.WizardHasTowerColumn, c.tower);
+        EXPECT_EQ(w.JibOffsetIsLength, c.offsetIsLength);
+    }
+}
+
+namespace {
+std::vector<float> Counted(std::initializer_list<float> v) {
+    std::vector<float> out{static_cast<float>(v.size())};
+    out.insert(out.end(), v);
+    return out;
+}
+} // namespace
+
+TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
+    auto& cd = craneData();
+    cd.BoomLengthList = Counted({100, 120, 140});
+    cd.JibLengthList = Counted({0, 30});
+    cd.JibOffsetList = Counted({5, 15});
+    cd.LuffingJibLengthList = Counted({80, 90});
+    cd.TowerLengthList = Counted({50});
+    cd.ExtraConfigList = Counted({60, 70});
+    auto rec = [](int i) { return wizardState().WizardRecords[static_cast<std::size_t>(i)]; };
+
+    cd.CraneTypeCode = 126; // boom, jib, offset; boom slowest
+    BuildWizardRecordsFromLengths();
+    ASSERT_EQ(WizardRecordCount(), 12);
+    EXPECT_EQ(rec(1), (WizardRecord{100, 0, 5, 0, ""}));
+    EXPECT_EQ(rec(2), (WizardRecord{100, 0, 15, 0, ""}));
+    EXPECT_EQ(rec(3), (WizardRecord{100, 30, 5, 0, ""}));
+    EXPECT_EQ(rec(5), (WizardRecord{120, 0, 5, 0, ""}));
+    EXPECT_EQ(rec(12), (WizardRecord{140, 30, 15, 0, ""}));
+
+    struct Case {
+        std::int16_t type;
+        int jibs;
+        int count;
+        WizardRecord first, last;
+    };
+    const Case cases[] = {
+        {103, 2, 12, {100, 0, 5, 50, ""}, {140, 30, 15, 50, ""}},  // tower list
+        {108, 2, 24, {100, 0, 5, 60, ""}, {140, 30, 15, 70, ""}},  // extra list
+        {129, 1, 6, {100, 80, 0, 0, ""}, {140, 90, 0, 0, ""}},     // luffing jib only
+        {129, 2, 12, {100, 80, 0, 0, ""}, {140, 90, 30, 0, ""}},   // and a fixed jib
+        {300, 1, 6, {100, 80, 0, 0, ""}, {140, 90, 0, 0, ""}},     // one jib: as 129
+        {300, 0, 0, {}, {}},                                       // no jib at all
+        {130, 1, 6, {100, 80, 0, 50, ""}, {140, 90, 0, 50, ""}},   // luffing and tower
+        {130, 2, 12, {100, 80, 0, 50, ""}, {140, 90, 30, 50, ""}}, // all four
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        cd.CraneTypeCode = c.type;
+        cd.JibLengthList = c.jibs == 1 ? Counted({0}) : c.jibs == 2 ? Counted({0, 30}) : Counted({});
+        BuildWizardRecordsFromLengths();
+        ASSERT_EQ(WizardRecordCount(), c.count);
+        if (c.count == 0) continue;
+        EXPECT_EQ(rec(1), c.first);
+        EXPECT_EQ(rec(c.count), c.last);
+    }
+
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    cd.CraneTypeCode = 126;
+    cd.JibLengthList = Counted({0, 30});
+    cd.JibOffsetList = Counted({12.5f});
+    BuildWizardRecordsFromLengths();
+    ASSERT_EQ(WizardRecordCount(), 6);
+    EXPECT_EQ(rec(1), (WizardRecord{30.48f, 0, 12.5f, 0, ""}));
+    EXPECT_EQ(rec(2), (WizardRecord{30.48f, 9.14f, 12.5f, 0, ""}));
+    EXPECT_TRUE(fs::is_empty(dataDir)); // nothing written
+}
+
+TEST_F(ConfigIndexTest, RepeatedChartNamesDirectlyAfterEachOtherAreDropped) {
+    struct Case {
+        std::vector<std::string> in, out;
+    };
+    const Case cases[] = {
+        {{"a.bin", "a.bin", "b.bin", "a.bin"}, {"a.bin", "b.bin", "a.bin"}},
+        {{"A.bin", "a.bin"}, {"A.bin", "a.bin"}},
+        {{"a.bin"}, {"a.bin"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        auto& list = wizardState().ChartFileList;
+        list.assign(1, std::string());
+        list.insert(list.end(), c.in.begin(), c.in.end());
+        RemoveDuplicateChartFiles();
+        std::vector<std::string> got(list.begin() + 1, list.end());
+        EXPECT_EQ(got, c.out);
+        EXPECT_EQ(list[0], "");
+    }
+}
+
+TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
+    WriteSample();
+    // A second crane of a kind with a mast list.
+    auto mast = sample::LatticeCrawler126();
+    mast.ConfigFileName = "LC150M.cfg";
+    mast.Config.TypeCode = 103;
+    mast.Config.TowerLengths = {"Mast Lengths", {50, 60}};
+    for (auto& c : mast.Charts) {
+        c.FileName = "M_" + c.FileName;
+        c.Chart.ConfigFile = mast.ConfigFileName;
+    }
+    ASSERT_TRUE(sample::WriteSampleCrane(dataDir, mast));
+    Write("config.cfg", WriteConfigList({{"F", "Crawler", "LC150.cfg"}, {"F", "Mast", "LC150M.cfg"}}));
+    texts().UILanguage = 1; // no French list: the English one
+
+    Status st = BuildAllWizards();
+    ASSERT_TRUE(st) << st.error().description;
+    EXPECT_EQ(craneData().CurrentCraneFile, "LC150M.cfg");
+    auto plain = ParseConfigurationIndex(Read("LC150.wzd"), {true, false}, "LC150.wzd");
+    ASSERT_TRUE(plain) << plain.error().description;
+    EXPECT_EQ(plain->size(), static_cast<std::size_t>(kSampleRecords));
+    auto withMast = ParseConfigurationIndex(Read("LC150M.wzd"), {true, true}, "LC150M.wzd");
+    ASSERT_TRUE(withMast) << withMast.error().description;
+    EXPECT_EQ(withMast->size(), static_cast<std::size_t>(kSampleRecords));
+
+    fs::remove(dataDir / "config.cfg");
+    EXPECT_FALSE(BuildAllWizards());
+}
