@@ -204,13 +204,20 @@ void BuildWizardRecordsFromLengths() {
                 }
     };
 
-    if (!T && !L && !X) plain(nullptr);
-    else if (T && !L && !X) plain(&towers);
-    else if (X && !T && !L) plain(&extras);
-    else if (L && !T && !X && J == 1) luffed(false, nullptr);
-    else if ((L && !T && !X && J >= 2) || type == 300) luffed(true, nullptr);
-    else if (L && T && !X && J == 1) luffed(false, &towers);
-    else if (L && T && !X && J >= 2) luffed(true, &towers);
+    if (!T && !L && !X)
+        plain(nullptr);
+    else if (T && !L && !X)
+        plain(&towers);
+    else if (X && !T && !L)
+        plain(&extras);
+    else if (L && !T && !X && J == 1)
+        luffed(false, nullptr);
+    else if ((L && !T && !X && J >= 2) || type == 300)
+        luffed(true, nullptr);
+    else if (L && T && !X && J == 1)
+        luffed(false, &towers);
+    else if (L && T && !X && J >= 2)
+        luffed(true, &towers);
 }
 
 void RemoveDuplicateChartFiles() {

@@ -68,9 +68,8 @@ std::string DescribeLayout(WizardLayout layout) {
     return s;
 }
 
-Result<std::vector<WizardRecord>> ParseConfigurationIndex(std::string_view bytes,
-                                                          WizardLayout layout,
-                                                          const std::string& fileName) {
+Result<std::vector<WizardRecord>>
+ParseConfigurationIndex(std::string_view bytes, WizardLayout layout, const std::string& fileName) {
     ByteReader in(bytes, fileName);
     std::int16_t n = 0;
     if (!in.readInt16(n, "record count")) return in.error();
@@ -125,7 +124,8 @@ Result<std::string> WriteConfigurationIndex(const std::vector<WizardRecord>& rec
                                             WizardLayout layout) {
     if (records.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         return AppError{errnum::Overflow, "A configuration index holds at most 32767 records; " +
-                                              std::to_string(records.size()) + " were to be written."};
+                                              std::to_string(records.size()) +
+                                              " were to be written."};
     ByteWriter out;
     out.writeInt16(static_cast<std::int16_t>(records.size()));
     for (const WizardRecord& r : records) {

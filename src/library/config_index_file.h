@@ -35,9 +35,8 @@ std::string DescribeLayout(WizardLayout layout);
 // that is not a plain file name, a value that is no finite length, another
 // layout's mark or any other bytes after the last record make the file
 // unreadable in this layout.
-Result<std::vector<WizardRecord>> ParseConfigurationIndex(std::string_view bytes,
-                                                          WizardLayout layout,
-                                                          const std::string& fileName);
+Result<std::vector<WizardRecord>>
+ParseConfigurationIndex(std::string_view bytes, WizardLayout layout, const std::string& fileName);
 // The file form of the records (values written as they stand) with the
 // layout mark. More records than a 16-bit count can hold is an error.
 Result<std::string> WriteConfigurationIndex(const std::vector<WizardRecord>& records,

@@ -289,8 +289,7 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
         }
     }
     for (int k = 0; k < 4; ++k)
-        if (ListPresent(k) && !selected[k])
-            SetIcons(k, validation ? kIconUnmarked : kIconMarked);
+        if (ListPresent(k) && !selected[k]) SetIcons(k, validation ? kIconUnmarked : kIconMarked);
 
     if (!validation) {
         WaitCursor = false;

@@ -49,8 +49,10 @@ public:
             }
             Item item;
             item.line = line_;
-            if (s_[at_] == '"') readQuoted(item);
-            else readBare(item);
+            if (s_[at_] == '"')
+                readQuoted(item);
+            else
+                readBare(item);
             finishItem(item);
             items.push_back(std::move(item));
         }
@@ -125,9 +127,12 @@ private:
 void Quoted(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
-        if (c == '"') out += "\"\"";
-        else if (IsLineEnd(c)) out += ' '; // a text stays on its line
-        else out += c;
+        if (c == '"')
+            out += "\"\"";
+        else if (IsLineEnd(c))
+            out += ' '; // a text stays on its line
+        else
+            out += c;
     }
     out += "\"\r\n";
 }
@@ -197,14 +202,13 @@ Status LoadCraneGroups() {
     auto bytes = ReadFileBytes(*path);
     if (!bytes)
         return AppError{bytes.error().number, "The crane library folders in " + path->string() +
-                                                  " cannot be read: " +
-                                                  bytes.error().description};
+                                                  " cannot be read: " + bytes.error().description};
     CraneGroupsContent content = ParseCraneGroups(DecodeText(*bytes));
     g_library.CraneLibrary = std::move(content.Objects);
     if (content.DamagedRecords == 0) return {};
 
-    std::string text = "The crane library folders file " + path->string() + " is damaged: " +
-                       std::to_string(content.DamagedRecords) +
+    std::string text = "The crane library folders file " + path->string() +
+                       " is damaged: " + std::to_string(content.DamagedRecords) +
                        (content.DamagedRecords == 1 ? " entry" : " entries") +
                        " could not be read (the first at line " +
                        std::to_string(content.FirstDamagedLine) + ") and " +
@@ -230,9 +234,12 @@ Status SaveCraneGroups() {
 std::string LibraryLowerCase(std::string_view text) {
     std::u32string s = ToUtf32(text);
     for (char32_t& c : s) {
-        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
-        else if (c == 0x152 || c == 0x160 || c == 0x17D) c += 1; // Œ Š Ž
-        else if (c == 0x178) c = 0xFF;                          // Ÿ
+        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            c += 0x20;
+        else if (c == 0x152 || c == 0x160 || c == 0x17D)
+            c += 1; // Œ Š Ž
+        else if (c == 0x178)
+            c = 0xFF; // Ÿ
     }
     return ToUtf8(s);
 }

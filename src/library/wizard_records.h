@@ -9,8 +9,8 @@ namespace veltrano {
 
 struct WizardRecord {
     float BoomLength = 0;
-    float JibLength = 0;  // fixed jib length; the luffing-jib length for luffing-jib kinds
-    float JibOffset = 0;  // an angle, or a length when JibOffsetIsLength
+    float JibLength = 0;   // fixed jib length; the luffing-jib length for luffing-jib kinds
+    float JibOffset = 0;   // an angle, or a length when JibOffsetIsLength
     float TowerLength = 0; // mast length, or the tower height of the extra-list kinds
     std::string ChartFile; // empty for records made from the length lists
     bool operator==(const WizardRecord&) const = default;

@@ -1,5 +1,5 @@
-#include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_data_fixture.h"
+#include "cranedata/crane_file_loader.h"
 #include "cranedata/list_files.h"
 #include "library/chart_owners.h"
 #include "library/config_index.h"
@@ -133,7 +133,8 @@ TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
 
 TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) {
     OpenSample(true);
-    const std::string old = WriteConfigurationIndex({{100, 0, 0, 0, "old.bin"}}, {true, false}).value();
+    const std::string old =
+        WriteConfigurationIndex({{100, 0, 0, 0, "old.bin"}}, {true, false}).value();
     Write("LC150.wzd", old);
     fs::create_directories(dataDir / "LC150.wzd.tmp-save" / "blocker");
     wizardState().WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
@@ -216,8 +217,11 @@ TEST_F(ConfigIndexTest, IndexNameComesFromTheConfigurationName) {
         const char* config;
         const char* index;
     };
-    const Case cases[] = {{"abc.cfg", "abc.wzd"}, {"ABC.CFG", "ABC.wzd"}, {"a.cfg.cfg", "a.wzd"},
-                          {"noext", ""},          {"", ""}};
+    const Case cases[] = {{"abc.cfg", "abc.wzd"},
+                          {"ABC.CFG", "ABC.wzd"},
+                          {"a.cfg.cfg", "a.wzd"},
+                          {"noext", ""},
+                          {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
         craneData().CurrentCraneFile = c.config;
@@ -234,9 +238,9 @@ TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
         bool offset, tower, offsetIsLength;
     };
     const Case cases[] = {
-        {126, 3, true, false, false}, {103, 2, true, true, false},  {108, 1, true, true, false},
-        {129, 1, false, false, false}, {129, 2, true, false, true}, {130, 1, false, true, false},
-        {130, 3, true, true, true},   {300, 1, false, false, false}, {300, 2, true, false, true},
+        {126, 3, true, false, false},  {103, 2, true, true, false},   {108, 1, true, true, false},
+        {129, 1, false, false, false}, {129, 2, true, false, true},   {130, 1, false, true, false},
+        {130, 3, true, true, true},    {300, 1, false, false, false}, {300, 2, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " with " + std::to_string(c.jibs));
@@ -298,7 +302,9 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         cd.CraneTypeCode = c.type;
-        cd.JibLengthList = c.jibs == 1 ? Counted({0}) : c.jibs == 2 ? Counted({0, 30}) : Counted({});
+        cd.JibLengthList = c.jibs == 1   ? Counted({0})
+                           : c.jibs == 2 ? Counted({0, 30})
+                                         : Counted({});
         BuildWizardRecordsFromLengths();
         ASSERT_EQ(WizardRecordCount(), c.count);
         if (c.count == 0) continue;
@@ -351,7 +357,8 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
         c.Chart.ConfigFile = mast.ConfigFileName;
     }
     ASSERT_TRUE(sample::WriteSampleCrane(dataDir, mast));
-    Write("config.cfg", WriteConfigList({{"F", "Crawler", "LC150.cfg"}, {"F", "Mast", "LC150M.cfg"}}));
+    Write("config.cfg",
+          WriteConfigList({{"F", "Crawler", "LC150.cfg"}, {"F", "Mast", "LC150M.cfg"}}));
     texts().UILanguage = 1; // no French list: the English one
 
     Status st = BuildAllWizards();

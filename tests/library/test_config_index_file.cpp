@@ -104,8 +104,7 @@ TEST(ConfigIndexFile, AnIndexOfAnotherLayoutIsRefusedNotMisread) {
             ASSERT_TRUE(bytes);
             auto back = ParseConfigurationIndex(*bytes, asked, "x.wzd");
             EXPECT_FALSE(back);
-            if (!back)
-                EXPECT_NE(back.error().description.find("x.wzd"), std::string::npos);
+            if (!back) EXPECT_NE(back.error().description.find("x.wzd"), std::string::npos);
             auto fit = LayoutsThatFit(*bytes);
             ASSERT_EQ(fit.size(), 1u);
             EXPECT_EQ(fit[0], written);
@@ -195,9 +194,12 @@ TEST(RoundAsShown, TakesTheValueTheDisplayPatternShows) {
         float shown;
     };
     const Case cases[] = {
-        {100.0 * 0.3048, 30.48f},         {static_cast<double>(98.4f) * 0.3048, 29.99f},
-        {12.5, 12.5f},                    {0.125, 0.13f},
-        {-0.125, -0.13f},                 {0.004, 0.0f},
+        {100.0 * 0.3048, 30.48f},
+        {static_cast<double>(98.4f) * 0.3048, 29.99f},
+        {12.5, 12.5f},
+        {0.125, 0.13f},
+        {-0.125, -0.13f},
+        {0.004, 0.0f},
         {static_cast<double>(120.0f) * 0.3048, 36.58f},
     };
     for (const Case& c : cases) {
