@@ -149,9 +149,12 @@ TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
     auto& cd = craneData();
     Write("Other.bin", WriteChart(ChartOf({B(100)}, "E=1", "Other.cfg")));
     GatherChartFileList();
-    cd.ChartFileList.push_back("Other.bin");
-    cd.ChartFileList.push_back("Missing.bin");
-    cd.ChartFileList.push_back("");
+    // The configuration window's chart list: here every chart listed, and more.
+    auto& charts = wizardState().ChartFileList;
+    charts = cd.ChartFileList;
+    charts.push_back("Other.bin");
+    charts.push_back("Missing.bin");
+    charts.push_back("");
     ListConfigurationCharts();
     ASSERT_EQ(cd.ResultRowCount, 3);
     EXPECT_EQ(cd.ResultRows[1][0], "LC-150 Main Boom - 360 Deg");
