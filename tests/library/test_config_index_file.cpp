@@ -90,7 +90,9 @@ TEST(ConfigIndexFile, AnIndexWithoutTheLayoutMarkIsReadByItsStructure) {
         for (WizardLayout asked : kLayouts) {
             const bool sameSize = asked.JibOffsetColumn + asked.TowerColumn ==
                                   written.JibOffsetColumn + written.TowerColumn;
-            if (!sameSize) EXPECT_FALSE(ParseConfigurationIndex(bytes, asked, "x.wzd"));
+            if (!sameSize) {
+                EXPECT_FALSE(ParseConfigurationIndex(bytes, asked, "x.wzd"));
+            }
         }
     }
 }
@@ -104,7 +106,9 @@ TEST(ConfigIndexFile, AnIndexOfAnotherLayoutIsRefusedNotMisread) {
             ASSERT_TRUE(bytes);
             auto back = ParseConfigurationIndex(*bytes, asked, "x.wzd");
             EXPECT_FALSE(back);
-            if (!back) EXPECT_NE(back.error().description.find("x.wzd"), std::string::npos);
+            if (!back) {
+                EXPECT_NE(back.error().description.find("x.wzd"), std::string::npos);
+            }
             auto fit = LayoutsThatFit(*bytes);
             ASSERT_EQ(fit.size(), 1u);
             EXPECT_EQ(fit[0], written);
