@@ -13,6 +13,9 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
+
+#include <cstdlib>
+#include <system_error>
 #include "util/file_checks.h"
 #include "util/number_text.h"
 
@@ -20,6 +23,14 @@
 #include <optional>
 
 namespace veltrano {
+
+std::string SampleDataFolderFromEnvironment() {
+    const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
+    if (!env || !*env) return {};
+    std::error_code ec;
+    if (!FindPathNoCase(env, "user.inf")) return {};
+    return fs::absolute(env, ec).string();
+}
 
 namespace {
 
@@ -185,7 +196,12 @@ void readRegistryPreferences(CRegAPI& reg) {
     }
 
     craneData().DataDir = r.text(K, "Kestrand Pathname");
-    if (craneData().DataDir.empty()) r.write(K, "Kestrand Pathname", std::string(), kText);
+    if (craneData().DataDir.empty()) {
+        // A fresh machine started by scripts/run.sh works on the bundled sample
+        // folder until the user picks a crane data folder of their own.
+        craneData().DataDir = SampleDataFolderFromEnvironment();
+        r.write(K, "Kestrand Pathname", craneData().DataDir, kText);
+    }
     auto& fonts = printFonts();
     fonts.InfoBoxFontName = r.text(K, "InfoBox FontName");
     if (fonts.InfoBoxFontName.empty()) r.write(K, "InfoBox FontName", std::string(), kText);

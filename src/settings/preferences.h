@@ -30,4 +30,8 @@ void SetDefaultTitleBlockOrder();
 std::filesystem::path DefaultProjectFolder();
 std::filesystem::path DefaultJobSpecPath();
 
+// The sample crane data folder named by VELTRANO_SAMPLE_DATA, when it holds a
+// "user.inf"; empty otherwise.
+std::string SampleDataFolderFromEnvironment();
+
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #include "sample_data.h"
 
+#include "app/user_info.h"
 #include "cranedata/config_code.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
@@ -274,6 +275,12 @@ Status WriteSampleDataFolder(const std::filesystem::path& folder, const WriteOpt
         return st;
     if (options.WithChartIndex)
         if (Status st = WriteDataBytes(folder / "master.lst", ""); !st) return st;
+    // The owner the sample folder is "licensed" to, and the crane colours.
+    UserInfFile owner;
+    owner.nameCodes = EncodeOwnerName("Sample Crane Data (invented)");
+    owner.telescopicRgb = {230, 200, 30};
+    owner.latticeRgb = {235, 165, 25};
+    if (Status st = WriteUserInf(folder / "user.inf", owner); !st) return st;
     if (options.WithReadme) {
         const std::string readme =
             "INVENTED SAMPLE CRANE DATA - NOT FOR LIFT PLANNING\r\n"
