@@ -1,9 +1,11 @@
 #include "parts/discs.h"
 
+#include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "parts/part_pen.h"
 
 #include <cmath>
+#include <string>
 
 namespace veltrano {
 
@@ -78,6 +80,36 @@ Status DrawDisc(DrawingTarget& t, const DiscView& v, const Point4& centre, float
     for (int n = 0; n < 4; ++n)
         t.Line(q[n][0], q[n][1], q[(n + 1) % 4][0], q[(n + 1) % 4][1], kBlack);
     return Status{};
+}
+
+Status DrawCarrierWheel(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
+                        bool printFlag, const WindowValues& w) {
+    if (!c.Model || !c.Pose || !c.DimensionVector) return NotPosedError();
+    const std::size_t guard = IsLatticeType(c.CraneTypeCode) ? 130 : 30;
+    if (c.DimensionVector->size() <= guard)
+        return AppError{9, "The crane's dimensions have no entry " + std::to_string(guard) +
+                               " for its carrier wheel."};
+    if ((*c.DimensionVector)[guard] == 0.0f) return Status{};
+    const CraneModelState& m = *c.Model;
+    Point4 centre = m.CarrierWheelCentre;
+    centre.x += m.CarrierBodyBox[0].x - m.CarrierBodyBox[1].x;
+    centre.w = 1.0f;
+    const Point4 P = TransformToPage(m.Matrices.CarrierMatrix(), centre, c.Origin);
+    const float radius = m.Axles.TyreRadius, half = m.Axles.HalfTyreWidth;
+    if (IsCadTarget(&t)) {
+        const double h = DegToRad(c.Pose->CarrierAngle + 90.0f);
+        const Point4 end{static_cast<float>(P.x + 2.0 * half * std::sin(h)), P.y,
+                         static_cast<float>(P.z + 2.0 * half * std::cos(h)), 1.0f};
+        return CadAddCylinder(&t, P, end, radius, kCarrierTyreGrey, true, true);
+    }
+    t.FillColor = 0;
+    t.fillStyle = FillStyle::Solid;
+    const DiscView view{viewMode, c.Pose->SwingAngle, c.DrawingScale};
+    Status s = DrawDisc(t, view, P, static_cast<float>(radius * c.DrawingScale),
+                        static_cast<float>(half * c.DrawingScale), printFlag, w, kCarrierTyreGrey,
+                        c.Pose->CarrierAngle - c.Pose->SwingAngle + 90.0f, 0, false);
+    t.fillStyle = FillStyle::Transparent;
+    return s;
 }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #pragma once
 // Discs: wheels and round site objects, a cylinder with a level axis turned
 // to a plan direction, drawn on a canvas in elevation or plan.
+#include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 
@@ -23,5 +24,14 @@ struct DiscView {
 Status DrawDisc(DrawingTarget& target, const DiscView& view, const Point4& centre, float radius,
                 float halfThickness, bool printFlag, const WindowValues& w, Rgb colour, float angle,
                 std::int16_t drawWidth, bool outlineOnly);
+
+inline constexpr Rgb kCarrierTyreGrey = RgbColor(60, 60, 60);
+
+// The one tyre at the end of a carrier body, turned 90 degrees from the road
+// wheels, from the carrier set-up's wheel centre, body box and tyre sizes;
+// nothing when the crane's entry 130 (lattice types) or 30 is 0. A cylinder
+// in 3-D. Leaves a canvas's fill style transparent.
+Status DrawCarrierWheel(const CraneTypeContext& context, DrawingTarget& target,
+                        std::int16_t viewMode, bool printFlag, const WindowValues& w);
 
 } // namespace veltrano

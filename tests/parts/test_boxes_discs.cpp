@@ -163,3 +163,46 @@ TEST_F(Discs, PlanIsAFilledRectangleWithBlackEdges) {
 
 } // namespace
 } // namespace veltrano::test
+
+namespace veltrano::test {
+namespace {
+
+struct CarrierWheel : PartsFixture {
+    CarrierWheel() {
+        ctx.CraneTypeCode = 221;
+        SetCarrierMatrix(model().Matrices.CarrierMatrix(), pose, ctx.DrawingScale);
+        model().CarrierWheelCentre = P(100, 40, 0);
+        model().CarrierBodyBox = {P(50, 0, -60), P(-300, 80, 60)};
+        model().Axles.TyreRadius = 40;
+        model().Axles.HalfTyreWidth = 10;
+    }
+};
+
+TEST_F(CarrierWheel, OnlyWhenTheGuardEntryIsSet) {
+    ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
+    EXPECT_TRUE(target.primitives.empty());
+    dims[30] = 1;
+    ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
+    EXPECT_FALSE(target.primitives.empty());
+    EXPECT_EQ(target.fillStyle, FillStyle::Transparent);
+    dims.resize(140, 0.0f);
+    ctx.CraneTypeCode = 140; // lattice carriers look at entry 130
+    target.primitives.clear();
+    ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
+    EXPECT_TRUE(target.primitives.empty());
+}
+
+TEST_F(CarrierWheel, CadCylinderRunsOneTyreWidthOut) {
+    dims[30] = 1;
+    RecordingTarget cad(TargetKind::Cad);
+    ASSERT_TRUE(DrawCarrierWheel(ctx, cad, kElevationView, false, w));
+    ASSERT_EQ(cad.cadDocument().blocks().size(), 1u);
+    const CadEntity& e = cad.cadDocument().blocks()[0].entities.at(0);
+    EXPECT_EQ(e.kind, CadEntityKind::Cylinder);
+    EXPECT_DOUBLE_EQ(e.radius, 40.0);
+    const double dx = e.coords[3] - e.coords[0], dz = e.coords[5] - e.coords[2];
+    EXPECT_NEAR(std::sqrt(dx * dx + dz * dz), 20.0, 1e-3);
+}
+
+} // namespace
+} // namespace veltrano::test
