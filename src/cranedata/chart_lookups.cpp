@@ -103,8 +103,9 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
         } else if (!(r.Radius >= q.LoadRadius)) {
             return false;
         }
-        if (!angleFree && !ShownAlike(r.BoomAngle, q.BoomAngle)) return false;
-        return r.Capacity > 0;
+        // A row of no capacity still fixes the governing position: a
+        // farther radius must never stand in for one the chart does not rate.
+        return angleFree || ShownAlike(r.BoomAngle, q.BoomAngle);
     };
     // The governing position: the nearest tabulated radius at or beyond the
     // load radius; by angle, the steepest tabulated angle not above the boom

@@ -370,3 +370,18 @@ TEST_F(LookupTest, CachedLookupsEqualFreshReads) {
     Lift(200, 61);
     EXPECT_LT(ChartCapacity(false), near);
 }
+
+TEST_F(LookupTest, ZeroCapacityRowIsNotPassedOverForAFartherRadius) {
+    // The chart does not rate 15 ft; the 20 ft capacity must not stand in.
+    SetChart(Chart({R(100, 15, 0), R(100, 20, 30000)}));
+    Lift(100, 12);
+    const auto r = FindChartCapacity(Chart({R(100, 15, 0), R(100, 20, 30000)}), [] {
+        ChartLiftQuery q;
+        q.BoomLength = 100;
+        q.LoadRadius = 12;
+        return q;
+    }());
+    EXPECT_FALSE(r.Found);
+    EXPECT_EQ(r.Capacity, 0);
+    EXPECT_EQ(ChartCapacity(false), 0);
+}
