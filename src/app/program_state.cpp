@@ -6,6 +6,8 @@
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
+#include "charts/capacity_check.h"
+#include "charts/outrigger_loads.h"
 #include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -62,6 +64,8 @@ void ResetAllProgramState() {
     ResetNumberLocale();
     ResetSortArray();
     ResetCapacityState();
+    ResetCapacityStrip();
+    ResetOutriggerLoadsState();
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();

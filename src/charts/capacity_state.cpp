@@ -40,7 +40,7 @@ float ApplyRiggingDeduction(float capacity, bool deductOnly) {
     float& limit = r.RiggingWeights[rigging::SafetyFactor];
     const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
     if (limit == 0) limit = 100;
-    if (!r.UseRiggingWeights) return capacity;
+    if (!r.UseRiggingWeights) return g_capacity.AttachedJibOn ? capacity - deduction : capacity;
     if (deductOnly) return capacity - deduction;
     return (capacity - deduction) * limit / 100.0f;
 }

@@ -16,6 +16,10 @@ struct CapacityState {
     bool CapacityStripLoaded = false;
     bool DataColumnRecheckPending = false;
     std::int16_t CapacityWindowOpen = 0;
+    // 1 while a message naming what the chart lacks stays on the strip.
+    std::int16_t CapacityCheckHeld = 0;
+    // 0 no percentage, 1 cell and information line, 2 cell only.
+    std::int16_t PercentageDisplayMode = 0;
     // An attached jib: its saved length, offset, value A and value T.
     bool AttachedJibOn = false;
     std::array<float, 4> AttachedJibValues{};
@@ -31,9 +35,12 @@ void RestoreAttachedJib();
 // values A and T become 0.
 void SuspendAttachedJib();
 
-// The rigging deduction of the job: without rigging weights in use the
-// capacity as it is; with deductOnly the capacity less the deduction;
-// otherwise that times the chart-percentage limit (0 counts as 100) / 100.
+// The rigging deduction of the job: with rigging weights in use, the
+// capacity less the deduction, and unless deductOnly that times the
+// chart-percentage limit (0 counts as 100, and is written back so) / 100.
+// Without rigging weights the capacity as it is, except that an attached
+// jib's weight (the deduction) always comes off while the jib is on: the
+// chart rates the main boom without it.
 float ApplyRiggingDeduction(float capacity, bool deductOnly);
 
 } // namespace veltrano

@@ -1,0 +1,588 @@
+#include "charts/capacity_check.h"
+
+#include "charts/capacity_state.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/chart_header.h"
+#include "util/number_format.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sys/stat.h>
+#include <tuple>
+#include <vector>
+
+namespace veltrano {
+
+namespace {
+
+CapacityStripView g_strip;
+
+// Everything a rating depends on. A held message stays only while these
+// stay as they were: a held strip must never outlive the lift it was for.
+struct RatingInputs {
+    std::string Chart, LockedColumn;
+    std::int32_t ColumnValue = 0;
+    float Boom = 0, Jib = 0, Offset = 0, FixedJib = 0, Radius = 0, Angle = 0;
+    float Load = 0, Gross = 0, Deduction = 0, Limit = 0;
+    bool Rigging = false, NextHigher = false, JibOn = false;
+    std::int16_t Mode = 0;
+    std::array<long long, 4> ChartStamp{}; // inode, size, change times
+    bool operator==(const RatingInputs&) const = default;
+};
+RatingInputs g_heldFor;
+
+constexpr const char* kNumber = "##0.0#";
+
+std::string Num(double v) {
+    return FormatNumber(v, kNumber);
+}
+
+bool LessOrEqualShown(float a, float b) {
+    return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
+}
+
+// Column number of a locked letter "a".."m"; 0 for "z" and anything else.
+int LockedColumnIndex(const std::string& locked) {
+    if (locked.size() == 1 && locked[0] >= 'a' && locked[0] <= 'm') return locked[0] - 'a' + 1;
+    return 0;
+}
+
+void PaintChartCells(CapacityStripView& v, StripColour c) {
+    for (int k = 5; k <= 10; ++k) {
+        v.CellColours[k] = c;
+        v.WhiteText[k] = false;
+    }
+}
+
+void ShowError(CapacityStripView& v, const std::string& text, int cell) {
+    v.Tall = true;
+    v.Message = text;
+    v.MessageKind = StripMessage::Error;
+    PaintChartCells(v, StripColour::White);
+    v.CellColours[cell] = StripColour::Red;
+    v.WhiteText[cell] = true;
+    v.MessageCell = cell;
+    if (cell == 8) v.Cells[10] = "-";
+}
+
+void ShowWarning(CapacityStripView& v, const std::string& text) {
+    v.Tall = true;
+    v.Message = text;
+    v.MessageKind = StripMessage::Warning;
+    // A warning means the chart does not rate this lift: no cell stays green.
+    PaintChartCells(v, StripColour::White);
+    v.MessageCell = -1;
+}
+
+void ShowInfo(CapacityStripView& v, const std::string& text) {
+    v.Tall = true;
+    v.Message = text;
+    v.MessageKind = StripMessage::Info;
+}
+
+std::string InvalidChartMessage(const std::string& name) {
+    return SlotText(510, "The Kestrand Veltrano data file ") + name +
+           SlotText(511, " is not valid; capacity checking might not be possible without a valid "
+                         "data file.  Please make sure that the file exists in the current "
+                         "Kestrand Veltrano directory, and try to start Kestrand Veltrano again.  "
+                         "If this error persists, you may need to re-install Kestrand Veltrano "
+                         "from the master diskettes.  Please call Veltrano technical support at "
+                         "1-(800) 555-0197 x7731 for assistance.");
+}
+
+// The chart could not be read: say so and clear what the strip showed, so
+// that no earlier rating stays on it. Nothing is held: the next redraw
+// tries again.
+void FailRead(CapacityStripView& v, const std::string& chartName, const std::string& detail) {
+    v = CapacityStripView{};
+    v.FailedRead = true;
+    PaintChartCells(v, StripColour::White);
+    for (int k = 0; k < 5; ++k)
+        v.CellColours[k] = StripColour::White;
+    v.Tall = true;
+    v.MessageKind = StripMessage::Error;
+    v.Message = InvalidChartMessage(chartName);
+    ShowDataMessage(v.Message, detail);
+}
+
+RatingInputs CurrentInputs(float jib, float offset) {
+    const auto& cd = craneData();
+    const auto& cap = capacityState();
+    const auto& job = jobSpec();
+    RatingInputs in;
+    in.Chart = cd.CurrentChartFile;
+    in.LockedColumn = cap.LockedDataColumn;
+    in.ColumnValue = cap.DataColumnValue;
+    in.Boom = cd.BoomLength;
+    in.Jib = jib;
+    in.Offset = offset;
+    in.FixedJib = cd.FixedJibLength;
+    in.Radius = pose().LoadRadius;
+    in.Angle = pose().BoomAngle;
+    in.Load = job.LoadWeight;
+    in.Gross = job.GrossLoadWeight;
+    in.Deduction = riggingState().RiggingWeights[rigging::AttachedJibDeduction];
+    in.Limit = riggingState().RiggingWeights[rigging::SafetyFactor];
+    in.Rigging = riggingState().UseRiggingWeights;
+    in.NextHigher = cd.UseNextHigherBoomLength;
+    in.JibOn = cap.AttachedJibOn;
+    in.Mode = cap.PercentageDisplayMode;
+    // A chart rewritten on disk is another chart: the parse cache reads it
+    // again, and so the check must rate again.
+    const auto path = std::filesystem::path(cd.DataDir) / cd.CurrentChartFile;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        in.ChartStamp = {static_cast<long long>(st.st_ino), static_cast<long long>(st.st_size),
+                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                         st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+    return in;
+}
+
+// Row evaluation of one check.
+struct Evaluation {
+    bool boomFound = false, jibFound = false, offsetFound = false, positionFound = false;
+    bool angleMissing = true, accepted = false, tooMany = false;
+    float minRadius = std::numeric_limits<float>::infinity(); // of the rows the lift could use
+    int count = 0;
+    std::array<float, kMaxCapacityCandidates + 1> capacities{}; // 1..count
+    float chosen = 0;
+    bool columnChosen = false;
+    int chosenRow = -1;
+    int chosenPosition = 0;
+    int lastCandidateRow = -1;
+};
+
+struct Matching {
+    float target = 0; // boom length whose rows rate the lift; 0 none
+    float jib = 0, offset = 0, boomAngle = 0, loadRadius = 0;
+    bool byAngle = false;
+    bool offsetRange = false; // the chart gives an offset range P..Q
+    float P = 0, Q = 0;
+    bool offsetWaived = false;
+    bool angleFree = false;
+    std::string locked;
+    std::int32_t columnValue = -1;
+    int lockedIndex = 0;
+};
+
+Evaluation Evaluate(const ChartFile& chart, const Matching& m) {
+    Evaluation e;
+    auto offsetPasses = [&](const ChartRow& r) {
+        // A chart made for a range of offsets rates an offset inside that
+        // range only.
+        if (m.offsetRange)
+            return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
+        if (m.offsetWaived) return true;
+        return EqualAtDisplayPrecision(r.JibOffset, m.offset);
+    };
+    auto positionPasses = [&](const ChartRow& r) {
+        if (m.byAngle)
+            return LessOrEqualShown(r.BoomAngle, m.boomAngle) &&
+                   LessOrEqualShown(m.offset, r.JibOffset);
+        return r.Radius >= m.loadRadius;
+    };
+    std::vector<int> acceptedRows;
+    const auto n = static_cast<int>(chart.Rows.size());
+    for (int k = 0; k < n; ++k) {
+        const ChartRow& r = chart.Rows[k];
+        if (m.target == 0 || !EqualAtDisplayPrecision(r.BoomLength, m.target)) continue;
+        e.boomFound = true;
+        if (!EqualAtDisplayPrecision(r.JibLength, m.jib)) continue;
+        e.jibFound = true;
+        if (!offsetPasses(r)) continue;
+        e.offsetFound = true;
+        const bool angleOk = m.angleFree || EqualAtDisplayPrecision(r.BoomAngle, m.boomAngle);
+        if (angleOk) {
+            e.angleMissing = false;
+            if (r.Radius < e.minRadius) e.minRadius = r.Radius;
+        }
+        if (!positionPasses(r)) continue;
+        e.positionFound = true;
+        if (!angleOk) continue;
+        e.accepted = true;
+        acceptedRows.push_back(k);
+    }
+    if (!e.accepted) return e;
+    // The governing position is the nearest tabulated radius at or beyond
+    // the load radius (by angle: the steepest angle not above the boom
+    // angle, then the smallest offset not below the lift's), whatever the
+    // order of the rows in the file: a farther radius never rates the lift.
+    const ChartRow* position = nullptr;
+    for (int k : acceptedRows) {
+        const ChartRow& r = chart.Rows[k];
+        if (!position) {
+            position = &r;
+            continue;
+        }
+        const bool before =
+            m.byAngle ? (r.BoomAngle != position->BoomAngle ? r.BoomAngle > position->BoomAngle
+                                                            : r.JibOffset < position->JibOffset)
+                      : r.Radius < position->Radius;
+        if (before) position = &r;
+    }
+    for (int k : acceptedRows) {
+        const ChartRow& r = chart.Rows[k];
+        const bool same =
+            m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)
+                      : r.Radius == position->Radius;
+        if (!same) continue;
+        ++e.count;
+        if (e.count > kMaxCapacityCandidates) {
+            e.tooMany = true;
+            return e;
+        }
+        e.capacities[e.count] = r.Capacity;
+        e.lastCandidateRow = k;
+        if (m.locked == "-") {
+            // Free column: the largest capacity, the later row winning a tie.
+            if (!e.columnChosen || r.Capacity >= e.chosen) {
+                e.chosen = r.Capacity;
+                e.chosenRow = k;
+                e.chosenPosition = e.count;
+                e.columnChosen = true;
+            }
+        } else if (m.locked == "z") {
+            // Two rows with the same code at one radius: the smaller rates.
+            if (r.DataColumn == static_cast<float>(m.columnValue) &&
+                (!e.columnChosen || r.Capacity < e.chosen)) {
+                e.chosen = r.Capacity;
+                e.chosenRow = k;
+                e.chosenPosition = e.count;
+                e.columnChosen = true;
+            }
+        } else if (e.count == m.lockedIndex) {
+            e.chosen = r.Capacity;
+            e.chosenRow = k;
+            e.chosenPosition = e.count;
+            e.columnChosen = true;
+        }
+    }
+    return e;
+}
+
+std::string PercentageText(float chosen, float gross) {
+    const float d = ApplyRiggingDeduction(chosen, true);
+    if (!(d > 0)) return "--";
+    const float pct = gross / d * 100.0f;
+    return FormatNumber(pct, "##0");
+}
+
+struct JibBracket {
+    bool on;
+    explicit JibBracket(bool attached) : on(attached) {
+        if (on) SuspendAttachedJib();
+    }
+    ~JibBracket() {
+        if (on) RestoreAttachedJib();
+    }
+};
+
+} // namespace
+
+std::string RiggingValuesProblem() {
+    const auto& job = jobSpec();
+    const float limit = riggingState().RiggingWeights[rigging::SafetyFactor];
+    if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
+        job.GrossLoadWeight < 0)
+        return "The load weight cannot be negative. Correct it before the lift is rated.";
+    if (riggingState().UseRiggingWeights || capacityState().AttachedJibOn) {
+        if (std::isnan(riggingState().RiggingWeights[rigging::AttachedJibDeduction]) ||
+            riggingState().RiggingWeights[rigging::AttachedJibDeduction] < 0)
+            return "The attached jib deduction cannot be negative. Correct the rigging values "
+                   "before the lift is rated.";
+    }
+    if (riggingState().UseRiggingWeights) {
+        for (int k = 0; k < 4; ++k)
+            if (const float w = riggingState().RiggingWeights[k]; std::isnan(w) || w < 0)
+                return "A rigging weight cannot be negative. Correct the rigging values before "
+                       "the lift is rated.";
+        if (std::isnan(limit) || limit < 0 || limit > 100)
+            return "The % of chart capacity must lie between 0 and 100. Correct the rigging "
+                   "values before the lift is rated.";
+    }
+    return {};
+}
+
+const CapacityStripView& capacityStrip() {
+    return g_strip;
+}
+
+bool CapacityCheckForRedraw(bool drawsLift) {
+    if (!drawsLift || capacityState().CapacityWindowOpen != 1) return false;
+    check_capacity();
+    return true;
+}
+
+void ResetCapacityStrip() {
+    g_strip = CapacityStripView{};
+    g_heldFor = RatingInputs{};
+}
+
+const CapacityStripView& check_capacity() {
+    auto& cd = craneData();
+    auto& cap = capacityState();
+    auto& job = jobSpec();
+    JibBracket bracket(cap.AttachedJibOn);
+
+    // The locked column.
+    int lockedIndex = LockedColumnIndex(cap.LockedDataColumn);
+    if (lockedIndex == 0) {
+        if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
+        cap.DataColumnLetter = "a";
+    }
+    RefreshCraneGeometry();
+
+    const std::int16_t type = cd.CraneTypeCode;
+    const bool luffing = IsLuffingJibType(type);
+    const bool luffingJib = luffing && type != 300;
+    const float jib = luffingJib ? cd.LuffingJibLength : cd.FixedJibLength;
+    const float offset = luffingJib ? cd.LuffingOffset : cd.FixedJibOffset;
+    const ConfigurationValues params = cd.ConfigurationParameters; // as suspended
+
+    const RatingInputs inputs = CurrentInputs(jib, offset);
+    if (cap.CapacityCheckHeld != 0) {
+        if (inputs == g_heldFor) {
+            g_strip.Held = true;
+            return g_strip;
+        }
+        // The lift, its load or the chart changed since the message: rate again.
+        cap.CapacityCheckHeld = 0;
+    }
+
+    CapacityStripView v;
+    const std::string name = cd.CurrentChartFile;
+    if (!DataFilePresent(name)) {
+        FailRead(v, name, "The chart is not in the crane data folder.");
+        g_strip = v;
+        return g_strip;
+    }
+    auto parsed = CachedChart(name);
+    if (!parsed) {
+        FailRead(v, name, parsed.error().description);
+        g_strip = v;
+        return g_strip;
+    }
+    const ChartFile& chart = **parsed;
+
+    // The chart's header.
+    std::string area = chart.WorkingArea;
+    if (auto t = TranslateChartHeader(chart.WorkingArea, "check_capacity")) area = *t;
+    v.Title = chart.Description + " - " + area;
+    cd.CurrentCraneFile = chart.ConfigFile;
+    FindCurrentCraneIndex();
+    float chartJib = 0, P = 0, Q = 0;
+    if (chart.CodeLength > 0) {
+        Status st = ParseConfigurationCode(chart.ConfigCode, cd.ChartParameters);
+        // Reading a code puts an attached jib back: keep it out until the end.
+        if (cap.AttachedJibOn) SuspendAttachedJib();
+        if (!st) {
+            FailRead(v, name, st.error().description);
+            g_strip = v;
+            return g_strip;
+        }
+        chartJib = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
+        if (cd.ChartParameters.l != 1) {
+            P = cd.ChartParameters.P;
+            Q = cd.ChartParameters.Q;
+        }
+    }
+    cd.ChartHeelDistance = chart.HeelDistance;
+
+    Matching m;
+    const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
+    m.target = RatedBoomLength(chart, cd.BoomLength, nextHigher);
+    m.jib = jib;
+    m.offset = offset;
+    m.boomAngle = pose().BoomAngle;
+    m.loadRadius = pose().LoadRadius;
+    m.byAngle = params.U == 2;
+    m.offsetRange = Q > 0;
+    m.P = P;
+    m.Q = Q;
+    m.offsetWaived = luffing && params.l != 1;
+    m.angleFree = !luffing || params.X == 1 || params.U >= 1;
+    m.locked = cap.LockedDataColumn;
+    m.columnValue = cap.DataColumnValue;
+    m.lockedIndex = lockedIndex;
+
+    const Evaluation e = Evaluate(chart, m);
+    if (e.tooMany) {
+        FailRead(v, name,
+                 "It lists more than " + std::to_string(kMaxCapacityCandidates) +
+                     " capacities at one radius for the current boom.");
+        g_strip = v;
+        return g_strip;
+    }
+
+    // Governing row and column.
+    const int shownRow = e.chosenRow >= 0 ? e.chosenRow : e.lastCandidateRow;
+    if (e.columnChosen) {
+        cap.CapacityChartRow = static_cast<std::int16_t>(e.chosenRow);
+        if (m.locked == "-")
+            cap.DataColumnLetter = std::string(1, static_cast<char>('a' + e.chosenPosition - 1));
+    }
+    v.ChartRow = e.columnChosen ? e.chosenRow : -1;
+    v.ColumnLetter = cap.DataColumnLetter;
+    v.ColumnChosenFreely = e.columnChosen && m.locked == "-";
+    v.ChartCapacity = e.chosen;
+
+    PaintChartCells(v, StripColour::White);
+    v.CellColours[4] = StripColour::White;
+    for (int k = 0; k < 4; ++k)
+        v.CellColours[k] = StripColour::White;
+
+    const double lf = prefs().LengthFactor;
+    const double wf = prefs().WeightFactor;
+    const std::string problem = RiggingValuesProblem();
+    const float rated = ApplyRiggingDeduction(e.chosen, false);
+    v.RatedCapacity = rated;
+    bool capacityMessage = false;
+    if (!problem.empty()) {
+        ShowError(v, problem, 9);
+        capacityMessage = true;
+    } else if (e.columnChosen && rated >= job.GrossLoadWeight && rated > 0) {
+        PaintChartCells(v, StripColour::Green);
+        v.Rated = true;
+    } else if (e.columnChosen && rated != 0) {
+        ShowError(v, SlotText(894, "Load capacity exceeded."), 9);
+        capacityMessage = true;
+        v.Sound = StripSound::Capacity;
+    } else {
+        ShowError(v, SlotText(1311, "Invalid data column. Choose another value."), 10);
+        capacityMessage = true;
+    }
+
+    // Crane cells.
+    v.Cells[0] = Num(cd.BoomLength * lf);
+    v.Cells[1] = Num(jib * lf);
+    if (chartJib > 0) v.Cells[1] += " + " + Num(cd.FixedJibLength * lf);
+    v.Cells[2] = Num(offset);
+    v.Cells[3] = m.byAngle ? Num(pose().BoomAngle) : Num(pose().LoadRadius * lf);
+    v.Cells[4] = Num(job.GrossLoadWeight * wf);
+    if (riggingState().UseRiggingWeights && job.LoadWeight != job.GrossLoadWeight) {
+        v.CellColours[4] = StripColour::Yellow;
+        v.Cells[4] += "*";
+        v.ToolTips[4] = SlotText(1367, "Load weight includes rigging");
+    }
+    // Chart cells: the governing row.
+    ChartRow shown;
+    if (shownRow >= 0) shown = chart.Rows[shownRow];
+    v.Cells[5] = Num(shown.BoomLength * lf);
+    v.Cells[6] = Num(shown.JibLength * lf);
+    if (chartJib > 0) v.Cells[6] += " + " + Num(chartJib * lf);
+    v.Cells[7] = Q > 0 ? Num(P) + " - " + Num(Q) : Num(shown.JibOffset);
+    v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
+    v.Cells[9] = Num(rated * wf);
+    const bool deducted =
+        riggingState().UseRiggingWeights
+            ? !(riggingState().RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
+                riggingState().RiggingWeights[rigging::SafetyFactor] == 100)
+            : (cap.AttachedJibOn &&
+               riggingState().RiggingWeights[rigging::AttachedJibDeduction] != 0);
+    if (deducted) {
+        v.Cells[9] += "*";
+        v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
+    }
+    if (v.MessageCell != 10)
+        v.Cells[10] = (params.i > 0 && cap.DataColumnValue > 0)
+                          ? std::to_string(cap.DataColumnValue)
+                          : cap.DataColumnLetter;
+    if (v.MessageCell == 8) v.Cells[10] = "-";
+
+    // Messages naming what the chart lacks; each holds.
+    auto hold = [&] {
+        cap.CapacityCheckHeld = 1;
+        v.Rated = false;
+    };
+    bool held = true;
+    if (!e.boomFound) {
+        ShowError(
+            v, SlotText(506, "The selected load chart does not contain the current boom length."),
+            5);
+        v.ShowNextHigherTick = true;
+    } else if (!e.jibFound) {
+        ShowError(v,
+                  SlotText(507, "The selected load chart does not contain the current jib length."),
+                  6);
+    } else if (!e.offsetFound) {
+        ShowError(v,
+                  SlotText(508, "The selected load chart does not contain the current jib offset."),
+                  7);
+    } else if (!m.byAngle && e.accepted && GreaterAtDisplayPrecision(e.minRadius, m.loadRadius)) {
+        // Closer in than the chart's smallest radius: the chart does not
+        // rate the lift, whatever the capacity at that radius.
+        ShowWarning(v, SlotText(1015, "The selected load chart's minimum radius is greater than "
+                                      "the current load radius."));
+        v.Sound = StripSound::LoadRadius;
+    } else if (e.angleMissing) {
+        ShowWarning(
+            v, SlotText(958, "The selected load chart does not contain the current boom angle."));
+        v.Sound = StripSound::None;
+    } else if (!e.positionFound || !e.accepted) {
+        // Beyond the chart's largest radius (or angle): an error, never a warning.
+        ShowError(
+            v,
+            m.byAngle
+                ? SlotText(958, "The selected load chart does not contain the current boom angle.")
+                : SlotText(509,
+                           "The selected load chart does not contain the current load radius."),
+            8);
+        v.Sound = StripSound::LoadRadius;
+    } else {
+        held = false;
+    }
+    if (held) {
+        hold();
+        if (v.MessageCell == 8) v.Cells[10] = "-";
+    }
+
+    // Percentage cell and line.
+    const std::string pct = PercentageText(e.chosen, job.GrossLoadWeight);
+    if (held || capacityMessage) {
+        v.Percentage = cap.PercentageDisplayMode <= 0 ? std::string() : pct + "%";
+    } else if (cap.PercentageDisplayMode <= 0) {
+        v.Tall = false;
+        v.Message.clear();
+        v.MessageKind = StripMessage::None;
+        v.Percentage.clear();
+    } else {
+        v.Percentage = pct + "%";
+        if (cap.PercentageDisplayMode == 1) {
+            std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
+            if (riggingState().UseRiggingWeights &&
+                riggingState().RiggingWeights[rigging::AttachedJibDeduction] > 0)
+                line += SlotText(1526,
+                                 "%  (Includes Attached Jib Deduction - Limit currently set at ") +
+                        FormatNumber(riggingState().RiggingWeights[rigging::SafetyFactor], "##0") +
+                        "%)";
+            else if (riggingState().UseRiggingWeights)
+                line += SlotText(1527, "%  (Limit currently set at ") +
+                        FormatNumber(riggingState().RiggingWeights[rigging::SafetyFactor], "##0") +
+                        "%)";
+            else
+                line += "%";
+            ShowInfo(v, line);
+        } else {
+            v.Tall = false;
+            v.Message.clear();
+            v.MessageKind = StripMessage::None;
+        }
+    }
+    if (held) g_heldFor = CurrentInputs(jib, offset);
+    g_strip = v;
+    return g_strip;
+}
+
+} // namespace veltrano

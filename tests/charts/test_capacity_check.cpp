@@ -1,0 +1,500 @@
+#include "../cranedata/crane_data_fixture.h"
+#include "charts/capacity_check.h"
+#include "charts/capacity_state.h"
+#include "cranedata/chart_file.h"
+#include "cranedata/config_code.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
+
+using namespace veltrano;
+using veltrano::test::CraneDataTest;
+
+namespace {
+
+ChartRow R(float boom, float radius, float cap, float column = 1, float jib = 0, float offset = 0,
+           float angle = 0) {
+    return {boom, radius, angle, jib, offset, cap, column};
+}
+
+ChartFile Chart(std::vector<ChartRow> rows, std::string code = "H=1") {
+    ChartFile c;
+    c.Description = "Test chart";
+    c.WorkingArea = "360 Deg";
+    c.ConfigFile = "T.cfg";
+    c.ConfigCode = std::move(code);
+    c.HeelHeight = 8;
+    c.Rows = std::move(rows);
+    return c;
+}
+
+// Booms 80, 100 and 120; radii 10, 15 and 20 at each.
+ChartFile ThreeBooms() {
+    std::vector<ChartRow> rows;
+    for (float boom : {80.0f, 100.0f, 120.0f})
+        for (float radius : {10.0f, 15.0f, 20.0f})
+            rows.push_back(R(boom, radius, 60000 - boom * 100 - radius * 1000));
+    return Chart(rows);
+}
+
+} // namespace
+
+class CapacityCheckTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        craneData().CraneTypeCode = 126;
+        capacityState().CapacityWindowOpen = 1;
+    }
+    void SetChart(const ChartFile& c, const std::string& name = "C.bin") {
+        Write(name, WriteChart(c));
+        craneData().CurrentChartFile = name;
+    }
+    void Lift(float boom, float radius, float load) {
+        craneData().BoomLength = boom;
+        pose().LoadRadius = radius;
+        jobSpec().LoadWeight = load;
+        jobSpec().GrossLoadWeight = load;
+    }
+    static bool AnyGreen(const CapacityStripView& v) {
+        for (auto c : v.CellColours)
+            if (c == StripColour::Green) return true;
+        return false;
+    }
+    static bool AllChartCellsGreen(const CapacityStripView& v) {
+        for (int k = 5; k <= 10; ++k)
+            if (v.CellColours[k] != StripColour::Green) return false;
+        return true;
+    }
+};
+
+TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
+    SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000), R(100, 20, 30000)}));
+    struct Case {
+        const char* name;
+        float radius, load;
+        bool rated;
+        int cell; // the red cell, -1 none
+        std::string shownRadius, capacity;
+        StripSound sound;
+        bool held;
+    };
+    const Case cases[] = {
+        {"at a row", 15, 40000, true, -1, "15.0", "40000.0", StripSound::None, false},
+        {"just above a row", 15.01f, 30000, true, -1, "20.0", "30000.0", StripSound::None, false},
+        {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30000.0", StripSound::Capacity,
+         false},
+        {"beyond the last row", 20.5f, 100, false, 8, "0.0", "0.0", StripSound::LoadRadius, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capacityState().CapacityCheckHeld = 0;
+        Lift(100, c.radius, c.load);
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(AllChartCellsGreen(v), c.rated);
+        EXPECT_EQ(v.MessageCell, c.cell);
+        EXPECT_EQ(v.Cells[8], c.shownRadius);
+        EXPECT_EQ(v.Cells[9], c.capacity);
+        EXPECT_EQ(v.Sound, c.sound);
+        EXPECT_EQ(capacityState().CapacityCheckHeld, c.held ? 1 : 0);
+    }
+    // Beyond the chart: the load-radius error, never the minimum-radius warning.
+    Lift(100, 20.5f, 100);
+    capacityState().CapacityCheckHeld = 0;
+    const auto& v = check_capacity();
+    EXPECT_EQ(v.MessageKind, StripMessage::Error);
+    EXPECT_EQ(v.Message, "The selected load chart does not contain the current load radius.");
+    EXPECT_EQ(v.Cells[10], "-");
+}
+
+TEST_F(CapacityCheckTest, BelowTheMinimumRadiusWarnsAndLeavesNoGreen) {
+    SetChart(Chart({R(100, 30, 50000), R(100, 40, 40000)}));
+    Lift(100, 25, 100);
+    const auto& v = check_capacity();
+    EXPECT_EQ(v.MessageKind, StripMessage::Warning);
+    EXPECT_EQ(v.Message,
+              "The selected load chart's minimum radius is greater than the current load radius.");
+    EXPECT_FALSE(v.Rated);
+    EXPECT_FALSE(AnyGreen(v));
+    EXPECT_EQ(v.Sound, StripSound::LoadRadius);
+    EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
+}
+
+TEST_F(CapacityCheckTest, BoomLengthsTheChartLacks) {
+    SetChart(ThreeBooms());
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        float boom;
+        bool nextHigher;
+        bool rated;
+        std::string shownBoom;
+    };
+    const Case cases[] = {
+        {"chart boom", 126, 100, false, true, "100.0"},
+        {"at display precision", 126, 100.004f, false, true, "100.0"},
+        {"between, option off", 126, 90, false, false, ""},
+        {"between, option on", 126, 90, true, true, "100.0"},
+        {"above the longest, option on", 126, 130, true, false, ""},
+        {"tower crane between", 300, 90, false, true, "100.0"},
+        {"tower crane above the longest", 300, 130, false, false, ""},
+        {"below the shortest, option on", 126, 60, true, true, "80.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capacityState().CapacityCheckHeld = 0;
+        craneData().CraneTypeCode = c.type;
+        craneData().UseNextHigherBoomLength = c.nextHigher;
+        craneData().ConfigurationParameters.X = 1; // tower cranes: not matched on boom angle
+        Lift(c.boom, 12, 1000);
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        if (c.rated) {
+            EXPECT_EQ(v.Cells[5], c.shownBoom);
+        } else {
+            // Never rated with a shorter boom's rows.
+            EXPECT_EQ(v.MessageCell, 5);
+            EXPECT_EQ(v.Message,
+                      "The selected load chart does not contain the current boom length.");
+            EXPECT_TRUE(v.ShowNextHigherTick);
+            EXPECT_FALSE(AnyGreen(v));
+            EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
+        }
+    }
+}
+
+TEST_F(CapacityCheckTest, DataColumnsFreeLockedAndByCode) {
+    SetChart(Chart({R(100, 10, 90000, 11), R(100, 15, 30000, 11), R(100, 15, 45000, 12),
+                    R(100, 15, 40000, 13), R(100, 20, 20000, 11)}));
+    struct Case {
+        const char* name;
+        std::string lock;
+        std::int32_t code;
+        bool rated;
+        float capacity;
+        int row;
+        std::string letter;
+        int cell;
+    };
+    const Case cases[] = {
+        {"free takes the largest", "-", -1, true, 45000, 2, "b", -1},
+        {"locked a", "a", -1, true, 30000, 1, "a", -1},
+        {"locked c", "c", -1, true, 40000, 3, "a", -1},
+        {"locked e, only three", "e", -1, false, 0, -1, "a", 10},
+        {"code 13", "z", 13, true, 40000, 3, "a", -1},
+        {"code with no match", "z", 77, false, 0, -1, "a", 10},
+        {"anything else is free", "Q", -1, true, 45000, 2, "b", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& cap = capacityState();
+        cap.CapacityCheckHeld = 0;
+        cap.LockedDataColumn = c.lock;
+        cap.DataColumnValue = c.code;
+        cap.DataColumnLetter = "a";
+        cap.CapacityChartRow = -1;
+        Lift(100, 12, 1000);
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(v.ChartCapacity, c.capacity);
+        EXPECT_EQ(v.ChartRow, c.row);
+        EXPECT_EQ(v.MessageCell, c.cell);
+        EXPECT_EQ(v.Sound, StripSound::None);
+        if (c.rated) {
+            EXPECT_EQ(cap.CapacityChartRow, c.row);
+            if (c.lock != "z" && c.lock.size() == 1 && c.lock[0] >= 'a' && c.lock[0] <= 'm')
+                EXPECT_EQ(cap.DataColumnLetter, "a"); // a lock leaves the letter as set
+            else
+                EXPECT_EQ(v.Cells[10], c.letter);
+        } else {
+            EXPECT_EQ(v.Message, "Invalid data column. Choose another value.");
+            EXPECT_FALSE(AnyGreen(v));
+            EXPECT_EQ(cap.CapacityCheckHeld, 0); // capacity messages do not hold
+        }
+    }
+    EXPECT_EQ(capacityState().LockedDataColumn, "-");
+}
+
+TEST_F(CapacityCheckTest, FreeColumnTieGoesToTheLaterRowAndShowsItsColumn) {
+    SetChart(Chart({R(100, 15, 40000, 1), R(100, 15, 40000, 2)}));
+    Lift(100, 15, 1000);
+    const auto& v = check_capacity();
+    EXPECT_TRUE(v.Rated);
+    EXPECT_EQ(v.ChartRow, 1);
+    EXPECT_EQ(capacityState().CapacityChartRow, 1);
+    EXPECT_EQ(capacityState().DataColumnLetter, "b");
+    EXPECT_TRUE(v.ColumnChosenFreely);
+    EXPECT_EQ(v.Cells[10], "b");
+}
+
+TEST_F(CapacityCheckTest, TooManyCandidatesIsTheDataFileMessage) {
+    std::vector<ChartRow> rows;
+    for (int k = 1; k <= 8; ++k)
+        rows.push_back(R(100, 15, 1000.0f * k, static_cast<float>(k)));
+    SetChart(Chart(rows));
+    Lift(100, 15, 10);
+    const auto& v = check_capacity();
+    EXPECT_TRUE(v.FailedRead);
+    EXPECT_FALSE(AnyGreen(v));
+    EXPECT_EQ(MessagesShown(), 1);
+    EXPECT_NE(LastMessage().find("The Kestrand Veltrano data file C.bin is not valid"),
+              std::string::npos);
+    EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
+    // Seven are fine.
+    rows.pop_back();
+    SetChart(Chart(rows));
+    EXPECT_TRUE(check_capacity().Rated);
+}
+
+TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
+    SetChart(Chart({R(100, 15, 40000)}));
+    Lift(100, 15, 1000);
+    ASSERT_TRUE(check_capacity().Rated);
+    Write("C.bin", std::string("\x05\x00ab", 4)); // cut short
+    const auto& v = check_capacity();
+    EXPECT_TRUE(v.FailedRead);
+    EXPECT_FALSE(v.Rated);
+    EXPECT_FALSE(AnyGreen(v));
+    for (int k = 0; k < kStripCells; ++k)
+        EXPECT_EQ(v.Cells[k], "") << k;
+    EXPECT_EQ(MessagesShown(), 1);
+    // A missing chart too, and nothing is held: the next redraw says it again.
+    craneData().CurrentChartFile = "Missing.bin";
+    EXPECT_TRUE(check_capacity().FailedRead);
+    EXPECT_EQ(MessagesShown(), 2);
+}
+
+TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
+    SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
+    Lift(100, 30, 1000);
+    const auto& v1 = check_capacity();
+    EXPECT_EQ(v1.MessageCell, 8);
+    EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
+    // A redraw alone leaves the message.
+    const auto& v2 = check_capacity();
+    EXPECT_TRUE(v2.Held);
+    EXPECT_EQ(v2.MessageCell, 8);
+    // The lift moves into the chart: rated again.
+    pose().LoadRadius = 15;
+    const auto& v3 = check_capacity();
+    EXPECT_FALSE(v3.Held);
+    EXPECT_TRUE(v3.Rated);
+    EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
+
+    // Held at the minimum radius; a heavier load is rated again, not frozen.
+    Lift(100, 5, 1000);
+    EXPECT_EQ(check_capacity().MessageKind, StripMessage::Warning);
+    jobSpec().GrossLoadWeight = jobSpec().LoadWeight = 60000;
+    EXPECT_FALSE(check_capacity().Held);
+
+    // A chart rewritten under a hold is read again.
+    Lift(100, 30, 1000);
+    EXPECT_EQ(check_capacity().MessageCell, 8);
+    SetChart(Chart({R(100, 10, 50000), R(100, 35, 4000)}));
+    const auto& v4 = check_capacity();
+    EXPECT_FALSE(v4.Held);
+    EXPECT_TRUE(v4.Rated);
+    EXPECT_EQ(v4.Cells[8], "35.0");
+}
+
+TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
+    SetChart(Chart({R(100, 15, 20000)}));
+    auto& job = jobSpec();
+    struct Case {
+        const char* name;
+        bool rigging;
+        float deduction, limit, load, gross;
+        bool rated;
+        std::string capacity, weight;
+        bool weightYellow;
+    };
+    const Case cases[] = {
+        {"no rigging", false, 3000, 50, 15000, 15000, true, "20000.0", "15000.0", false},
+        {"deduction and limit", true, 2000, 90, 15000, 16200, true, "16200.0*", "16200.0*", true},
+        {"just over the limit", true, 2000, 90, 15000, 16201, false, "16200.0*", "16201.0*", true},
+        {"nothing taken off", true, 0, 100, 15000, 15000, true, "20000.0", "15000.0", false},
+        {"zero limit counts as 100", true, 0, 0, 15000, 15000, true, "20000.0", "15000.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capacityState().CapacityCheckHeld = 0;
+        Lift(100, 15, c.load);
+        job.GrossLoadWeight = c.gross;
+        riggingState().UseRiggingWeights = c.rigging;
+        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
+        riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(v.Cells[9], c.capacity);
+        EXPECT_EQ(v.Cells[4], c.weight);
+        EXPECT_EQ(v.CellColours[4] == StripColour::Yellow, c.weightYellow);
+        EXPECT_NE(riggingState().RiggingWeights[rigging::SafetyFactor], 0);
+    }
+}
+
+TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
+    SetChart(Chart({R(100, 15, 20000)}));
+    auto& job = jobSpec();
+    struct Case {
+        const char* name;
+        float limit, deduction, weight, load;
+    };
+    const Case cases[] = {
+        {"limit above 100", 150, 0, 0, 1000},
+        {"negative limit", -10, 0, 0, 1000},
+        {"negative deduction", 100, -5000, 0, 1000},
+        {"negative rigging weight", 100, 0, -100, 1000},
+        {"negative load", 100, 0, 0, -1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capacityState().CapacityCheckHeld = 0;
+        Lift(100, 15, c.load);
+        riggingState().UseRiggingWeights = true;
+        riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
+        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
+        riggingState().RiggingWeights[0] = c.weight;
+        const auto& v = check_capacity();
+        EXPECT_FALSE(v.Rated);
+        EXPECT_FALSE(AnyGreen(v));
+        EXPECT_EQ(v.MessageKind, StripMessage::Error);
+        EXPECT_FALSE(v.Message.empty());
+        EXPECT_EQ(v.Message, RiggingValuesProblem());
+    }
+}
+
+TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRigging) {
+    SetChart(Chart({R(100, 15, 40000), R(100, 15, 30000, 1, 30, 10)}));
+    auto& cap = capacityState();
+    auto& cd = craneData();
+    cap.AttachedJibOn = true;
+    cap.AttachedJibValues = {30, 10, 2, 3};
+    RestoreAttachedJib();
+    riggingState().UseRiggingWeights = false;
+    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
+    Lift(100, 15, 36000);
+    const auto& v = check_capacity();
+    EXPECT_EQ(v.ChartRow, 0); // the main-boom row
+    EXPECT_EQ(v.RatedCapacity, 35000);
+    EXPECT_FALSE(v.Rated);
+    EXPECT_EQ(v.MessageCell, 9);
+    EXPECT_EQ(v.Cells[9], "35000.0*");
+    // The jib is back afterwards.
+    EXPECT_EQ(cd.FixedJibLength, 30);
+    EXPECT_EQ(cd.FixedJibOffset, 10);
+    EXPECT_EQ(cd.ConfigurationParameters.A, 2);
+    EXPECT_EQ(cd.ConfigurationParameters.T, 3);
+    EXPECT_EQ(cd.ConfigurationParameters.X, 1);
+    jobSpec().GrossLoadWeight = 35000;
+    EXPECT_TRUE(check_capacity().Rated);
+    // Also after a failed read.
+    craneData().CurrentChartFile = "Missing.bin";
+    check_capacity();
+    EXPECT_EQ(cd.FixedJibLength, 30);
+    EXPECT_EQ(cd.ConfigurationParameters.X, 1);
+}
+
+TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
+    // The chart's P..Q is a range of offsets the rows hold for.
+    SetChart(Chart({R(100, 15, 20000, 1, 40, 0)}, "P=10,Q=30"));
+    craneData().FixedJibLength = 40;
+    struct Case {
+        const char* name;
+        float jib, offset;
+        bool rated;
+        int cell;
+    };
+    const Case cases[] = {
+        {"inside", 40, 20, true, -1}, {"at P", 40, 10, true, -1},
+        {"at Q", 40, 30, true, -1},   {"above Q", 40, 35, false, 7},
+        {"below P", 40, 5, false, 7}, {"other jib", 50, 20, false, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capacityState().CapacityCheckHeld = 0;
+        craneData().FixedJibLength = c.jib;
+        craneData().FixedJibOffset = c.offset;
+        Lift(100, 15, 1000);
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(v.MessageCell, c.cell);
+        if (c.rated) EXPECT_EQ(v.Cells[7], "10.0 - 30.0");
+    }
+}
+
+TEST_F(CapacityCheckTest, ZeroCapacityRowIsNotSkippedForAFartherRadius) {
+    // Not rated at 15 ft: the 20 ft capacity must not stand in for it.
+    SetChart(Chart({R(100, 15, 0), R(100, 20, 30000)}));
+    Lift(100, 12, 0);
+    const auto& v = check_capacity();
+    EXPECT_FALSE(v.Rated);
+    EXPECT_FALSE(AnyGreen(v));
+    EXPECT_EQ(v.Cells[8], "15.0");
+}
+
+TEST_F(CapacityCheckTest, PercentageCellAndLine) {
+    SetChart(Chart({R(100, 15, 20000)}));
+    Lift(100, 15, 15000);
+    auto& cap = capacityState();
+    cap.PercentageDisplayMode = 0;
+    EXPECT_EQ(check_capacity().Percentage, "");
+    EXPECT_FALSE(capacityStrip().Tall);
+    cap.PercentageDisplayMode = 2;
+    EXPECT_EQ(check_capacity().Percentage, "75%");
+    EXPECT_EQ(capacityStrip().MessageKind, StripMessage::None);
+    cap.PercentageDisplayMode = 1;
+    const auto& v = check_capacity();
+    EXPECT_EQ(v.Percentage, "75%");
+    EXPECT_EQ(v.MessageKind, StripMessage::Info);
+    EXPECT_EQ(v.Message, "% Chart Capacity: 75%");
+    riggingState().UseRiggingWeights = true;
+    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
+    riggingState().RiggingWeights[rigging::SafetyFactor] = 100;
+    EXPECT_EQ(check_capacity().Message,
+              "% Chart Capacity: 100%  (Includes Attached Jib Deduction - Limit currently set at "
+              "100%)");
+    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 25000;
+    EXPECT_EQ(check_capacity().Percentage, "--%");
+}
+
+TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
+    craneData().CraneTypeCode = 129;
+    SetChart(Chart({R(100, 15, 20000, 1, 60, 40, 70)}));
+    craneData().LuffingJibLength = 60;
+    craneData().LuffingOffset = 40;
+    pose().BoomAngle = 75;
+    Lift(100, 15, 1000);
+    const auto& v = check_capacity();
+    EXPECT_EQ(v.MessageKind, StripMessage::Warning);
+    EXPECT_EQ(v.Message, "The selected load chart does not contain the current boom angle.");
+    EXPECT_FALSE(AnyGreen(v));
+    EXPECT_EQ(v.Sound, StripSound::None);
+    capacityState().CapacityCheckHeld = 0;
+    pose().BoomAngle = 70;
+    EXPECT_TRUE(check_capacity().Rated);
+}
+
+TEST_F(CapacityCheckTest, ChartsComeFromTheParseCache) {
+    SetChart(Chart({R(100, 15, 20000)}));
+    Lift(100, 15, 1000);
+    check_capacity();
+    const auto before = ParseCacheCounters().fileReads;
+    for (int k = 0; k < 5; ++k)
+        check_capacity();
+    EXPECT_EQ(ParseCacheCounters().fileReads, before);
+}
+
+TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
+    SetChart(Chart({R(100, 15, 20000)}));
+    Lift(100, 15, 1000);
+    capacityState().CapacityWindowOpen = 1;
+    EXPECT_FALSE(CapacityCheckForRedraw(false));
+    EXPECT_TRUE(capacityStrip().Cells[0].empty());
+    capacityState().CapacityWindowOpen = 0;
+    EXPECT_FALSE(CapacityCheckForRedraw(true));
+    capacityState().CapacityWindowOpen = 1;
+    EXPECT_TRUE(CapacityCheckForRedraw(true));
+    EXPECT_TRUE(capacityStrip().Rated);
+}

@@ -1,0 +1,219 @@
+#include "../cranedata/crane_data_fixture.h"
+#include "app/main_menu_state.h"
+#include "charts/capacity_state.h"
+#include "charts/outrigger_loads.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "platform/folders.h"
+#include "settings/reg_api.h"
+
+using namespace veltrano;
+using veltrano::test::CraneDataTest;
+
+namespace {
+
+// Radii 20 and 30; swings 0, 45, 90, 135, 180; an empty-hook and a loaded
+// (10 000 lb) row for each. Pad c of the loaded row at swing a and radius r
+// is r + a/45 + c; the empty-hook row has half of it.
+OutriggerTable SampleTable() {
+    OutriggerTable t{"Pad loads", "Full extension", {}};
+    for (float r : {20.0f, 30.0f})
+        for (int a = 0; a <= 180; a += 45)
+            for (float hook : {0.0f, 10.0f}) {
+                OutriggerRow row{r, hook, a, {}};
+                for (int c = 0; c < 4; ++c) {
+                    const float loaded = r + a / 45.0f + c;
+                    row.Pads[c] = hook == 0 ? loaded / 2 : loaded;
+                }
+                t.Rows.push_back(row);
+            }
+    return t;
+}
+
+} // namespace
+
+TEST(OutriggerFileName, NameForms) {
+    ResetCraneDataState();
+    craneData().CraneTypeCode = 126;
+    struct Case {
+        float boom, jib, angle;
+        const char* want;
+    };
+    const Case cases[] = {
+        {71.95f, 0, 20, "X_71_9_0_0.orl"},        {72.25f, 0, 0, "X_72_2_0_0.orl"},
+        {100, 0, 33, "X_100_0_0_0.orl"},          {100, 60.5f, 20, "X_100_0_60_20.orl"},
+        {100, 60.9f, 20.5f, "X_100_0_60_20.orl"}, {100, 60, 21.5f, "X_100_0_60_22.orl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(BuildOutriggerFileName("X", c.boom, c.jib, c.angle), c.want);
+    }
+}
+
+TEST(OutriggerFileName, LuffingAnglesSnapToTheExtremes) {
+    ResetCraneDataState();
+    craneData().CraneTypeCode = 129;
+    craneData().BoomAngleMin = 40;
+    craneData().BoomAngleMax = 80;
+    struct Case {
+        float angle;
+        const char* want;
+    };
+    const Case cases[] = {{40, "L_100_0_60_40.orl"},    {80, "L_100_0_60_80.orl"},
+                          {59.9f, "L_100_0_60_40.orl"}, {60, "L_100_0_60_80.orl"},
+                          {30, "L_100_0_60_40.orl"},    {85, "L_100_0_60_80.orl"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_EQ(BuildOutriggerFileName("L", 100, 60, c.angle), c.want);
+    }
+}
+
+TEST(OutriggerTableFile, WriteAndReadBackAndRefuseBadRows) {
+    const OutriggerTable t = SampleTable();
+    auto back = ParseOutriggerTable(WriteOutriggerTable(t), "T.orl");
+    ASSERT_TRUE(back) << back.error().description;
+    EXPECT_EQ(*back, t);
+    auto blanks = ParseOutriggerTable("T\r\nS\r\n20 0 0 1 2 3 4\r\n", "T.orl");
+    ASSERT_TRUE(blanks);
+    EXPECT_EQ(blanks->Rows.size(), 1u);
+    EXPECT_FALSE(ParseOutriggerTable("T\r\nS\r\n20,0,0,1,2,3\r\n", "T.orl"));
+    EXPECT_FALSE(ParseOutriggerTable("T\r\nS\r\n20,0,x,1,2,3,4\r\n", "T.orl"));
+    EXPECT_FALSE(ParseOutriggerTable("T\r\nS\r\n20,-5,0,1,2,3,4\r\n", "T.orl"));
+}
+
+TEST(OutriggerComputation, SwingsSidesRadiiAndLoads) {
+    const OutriggerTable t = SampleTable();
+    struct Case {
+        const char* name;
+        float radius, swing, gross;
+        bool pair;
+        int tabSwing; // the rows' swing
+        float rowRadius;
+        bool other;
+        bool warning;
+    };
+    const Case cases[] = {
+        {"swing 0", 20, 0, 10000, true, 0, 20, false, false},
+        {"swing 22.5", 20, 22.5f, 10000, true, 45, 20, false, false},
+        {"swing 180", 20, 180, 10000, true, 180, 20, false, false},
+        {"swing 200", 20, 200, 10000, true, 180, 20, true, false},
+        {"swing -10", 20, -10, 10000, true, 0, 20, true, false},
+        {"swing 400", 20, 400, 10000, true, 45, 20, false, false},
+        {"swing 600", 20, 600, 10000, true, 135, 20, true, false},
+        {"swing -200", 20, -200, 10000, true, 180, 20, false, false},
+        {"radius between", 25, 0, 10000, true, 0, 30, false, false},
+        {"radius beyond", 31, 0, 10000, false, 0, 0, false, true},
+        {"above the reference", 20, 0, 12000, true, 0, 20, false, true},
+        {"below the reference", 20, 0, 5000, true, 0, 20, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto v = ComputePadLoads(t, c.radius, c.swing, c.gross);
+        EXPECT_EQ(v.PairFound, c.pair);
+        EXPECT_EQ(!v.Warning.empty(), c.warning);
+        if (!c.pair) {
+            EXPECT_EQ(v.Warning, "No entry exists for the given load radius");
+            continue;
+        }
+        EXPECT_EQ(v.LoadedRow.Swing, c.tabSwing);
+        EXPECT_EQ(v.EmptyRow.Swing, c.tabSwing);
+        EXPECT_EQ(v.EmptyRow.HookLoad, 0);
+        EXPECT_EQ(v.LoadedRow.HookLoad, 10);
+        EXPECT_EQ(v.LoadedRow.Radius, c.rowRadius);
+        EXPECT_EQ(v.OtherSide, c.other);
+        const float base = c.rowRadius + c.tabSwing / 45.0f;
+        for (int pad = 0; pad < 4; ++pad) {
+            const int tab = c.other ? (pad ^ 1) : pad;
+            const float loaded = base + tab;
+            const float want = loaded / 2 + (loaded - loaded / 2) * (c.gross / 1000) / 10;
+            EXPECT_NEAR(v.Loads[pad], want, 1e-4) << pad;
+        }
+        if (c.warning) EXPECT_EQ(v.Warning, "The given load weight exceeds the rated load");
+    }
+}
+
+TEST(OutriggerComputation, APairIsOneEmptyAndOneLoadedRow) {
+    // Two loaded rows at the swing: no pair.
+    OutriggerTable t{
+        "T", "S", {{20, 10, 0, {1, 2, 3, 4}}, {20, 12, 0, {1, 2, 3, 4}}, {30, 0, 0, {1, 1, 1, 1}}}};
+    EXPECT_FALSE(ComputePadLoads(t, 20, 0, 1000).PairFound);
+    // Empty-hook row after the loaded one: a pair.
+    t.Rows[1].HookLoad = 0;
+    const auto v = ComputePadLoads(t, 20, 0, 0);
+    EXPECT_TRUE(v.PairFound);
+    EXPECT_EQ(v.Loads[0], 1);
+    // Only one row for the swing at the first radius.
+    OutriggerTable one{"T", "S", {{20, 10, 0, {1, 2, 3, 4}}, {30, 0, 0, {1, 1, 1, 1}}}};
+    EXPECT_FALSE(ComputePadLoads(one, 20, 0, 1000).PairFound);
+}
+
+class OutriggerLoadsTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        root = dataDir / "PXJ_Outriggers";
+        fs::create_directories(root / "deep" / "b");
+        craneData().CraneTypeCode = 126;
+        craneData().CurrentChartFile = "X.bin";
+        craneData().BoomLength = 100;
+        capacityState().DataColumnLetter = "a";
+        pose().LoadRadius = 20;
+        pose().SwingAngle = 0;
+        jobSpec().GrossLoadWeight = 10000;
+    }
+    fs::path root;
+};
+
+TEST_F(OutriggerLoadsTest, FoundInTheFolderTreeAndByColumnLetter) {
+    ASSERT_TRUE(
+        WriteFileAtomic(root / "deep" / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
+    OutriggerTable b = SampleTable();
+    for (auto& r : b.Rows)
+        for (auto& p : r.Pads)
+            p *= 2;
+    ASSERT_TRUE(WriteFileAtomic(root / "deep" / "b" / "X_100_0_0_0.orl", WriteOutriggerTable(b)));
+    EXPECT_TRUE(FindOutriggerFile("X.bin", 100, 0, 0));
+    EXPECT_FALSE(FindOutriggerFile("X.bin", 110, 0, 0));
+    const auto& v = UpdateOutriggerLoads();
+    ASSERT_TRUE(v.PairFound);
+    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "20.0");
+    EXPECT_EQ(capacityState().CapacityChartRow, 0);
+    capacityState().DataColumnLetter = "b";
+    UpdateOutriggerLoads();
+    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "40.0");
+    capacityState().DataColumnLetter = "z";
+    UpdateOutriggerLoads();
+    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "20.0");
+    // No diagnostic file unless asked, and then in the user data folder.
+    EXPECT_FALSE(fs::exists(ProgramFolder() / "outrigger_test.txt"));
+    EXPECT_FALSE(fs::exists(UserDataFolder() / "outrigger_test.txt"));
+    outriggerLoads().OutriggerDiagnostics = true;
+    UpdateOutriggerLoads();
+    EXPECT_TRUE(fs::exists(UserDataFolder() / "outrigger_test.txt"));
+    EXPECT_FALSE(fs::exists(ProgramFolder() / "outrigger_test.txt"));
+}
+
+TEST_F(OutriggerLoadsTest, LoadsOfAnEarlierLiftAreNeverLeftShown) {
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
+    UpdateOutriggerLoads();
+    ASSERT_FALSE(outriggerLoads().PadLoadTexts[0].empty());
+    // Another configuration without a table.
+    craneData().BoomLength = 120;
+    const auto& none = UpdateOutriggerLoads();
+    EXPECT_FALSE(none.TableFound);
+    for (const auto& s : outriggerLoads().PadLoadTexts)
+        EXPECT_TRUE(s.empty());
+    // Beyond the table's radii.
+    craneData().BoomLength = 100;
+    pose().LoadRadius = 50;
+    UpdateOutriggerLoads();
+    EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
+    EXPECT_EQ(capacityState().CapacityChartRow, -1);
+    // A broken table: the message, and no loads.
+    pose().LoadRadius = 20;
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", "T\r\nS\r\n20,0,0,1\r\n"));
+    const auto& bad = UpdateOutriggerLoads();
+    EXPECT_TRUE(bad.ReadFailed);
+    EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
+    EXPECT_EQ(MessagesShown(), 1);
+}
