@@ -1,7 +1,9 @@
 #pragma once
 // The lift values the lift view keeps for the current crane besides those of
-// the crane data: the hook type, the height of the crane base above the ground
-// and the value-adjust tool's boom-angle snap switch.
+// the crane data (the hook type, the height of the crane base above the
+// ground, the value-adjust tool's boom-angle snap switch), and the state of
+// the lift view's tools: the toolbar quantity, the shown flags of its floating
+// windows, the measuring line and the zoom box.
 #include <cstdint>
 
 namespace veltrano {
@@ -14,6 +16,56 @@ struct LiftViewState {
     float MattingThickness = 0.0f;
     // True while the boom angle is not held to the configuration's limits.
     bool BoomAngleSnapOff = false;
+
+    // The value-adjust tool's quantity (0 crane X .. 7 trolley radius; 9 while
+    // the pan pad was the last toolbar choice) and the one before it.
+    std::int16_t InputQuantity = 0;
+    std::int16_t PreviousInputQuantity = 0;
+    // The value-adjust tool's bars act on the crane only while this is 1.
+    std::int16_t InputBarsActive = 0;
+    std::int16_t BoomLengthAdjustable = 0;
+    std::int16_t LuffingOffsetAdjustable = 0;
+
+    // Shown flags of the lift view's floating windows (true while shown).
+    bool InputToolShown = false;
+    bool PanPadShown = false;
+    bool CustomScaleShown = false;
+    bool MultipleCranesShown = false;
+    bool CapacityWindowShown = false;
+    bool OutriggerWindowOpen = false;
+
+    // 55 while the capacity quick-button strip is shown, 56 hidden.
+    std::int16_t QuickButtonState = 55;
+    // The crane base the Options menu names: 1 pedestal, 2 tower, else matting.
+    std::int16_t BaseKind = 0;
+
+    // 1 while no redraw of the lift view runs.
+    std::int16_t DisplayIdle = 1;
+    // The modifier held at the last key-down: 0 none, 1 Alt, 2 Ctrl, 3 Shift.
+    std::int16_t ModifierKeys = 0;
+
+    // The zoom box that picks the part of the drawing to print.
+    std::int16_t PrintWindowSet = 0; // 1 while printing shows only the zoom box
+    std::int16_t PrintAreaPick = 0;  // -1 while the canvas waits for or drags a zoom box
+    std::int16_t ZoomBoxDragging = 0;
+    float PrintWindowX1 = 0, PrintWindowY1 = 0, PrintWindowX2 = 0, PrintWindowY2 = 0;
+
+    // The measuring line of a Ctrl drag: readout values at its start
+    // (display units) and its two ends (canvas units).
+    bool Measuring = false;
+    float MeasureStartX = 0, MeasureStartY = 0;
+    float MeasureX1 = 0, MeasureY1 = 0, MeasureX2 = 0, MeasureY2 = 0;
+
+    // The load: 1 it hangs on the hook, 0 it is set down at DetachedLoadAngle.
+    float DetachedLoadAngle = 0.0f;
+    // Smallest radius of the current chart's rows, feet.
+    float ChartMinimumRadius = 0.0f;
+
+    // Hand-over into the lift view.
+    std::int16_t NewCraneChosen = 0;
+    std::int16_t ReturnedFromLiftView = 0;
+    std::int16_t JobSpecHandOff = 0;
+    std::int16_t ConfirmJobSiteClear = 1;
 };
 
 LiftViewState& liftView();

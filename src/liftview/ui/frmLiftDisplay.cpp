@@ -1,16 +1,816 @@
 #include "liftview/ui/frmLiftDisplay.h"
 
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/frmPanView.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/ui/toolbar_pictures.h"
+#include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/text_edit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
 
 namespace veltrano {
 
-bool frmLiftDisplay::ShowAll() {
-    MsgBox("The lift view is not available in this version of the program yet.", mb::Information);
-    return false;
+namespace {
+
+frmLiftDisplay* g_window = nullptr;
+
+const QString kPanelStyle = "background:#1f3a68; color:white;";
+
+QLabel* TitleLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(kPanelStyle + " border:1px solid #0d1d38; font-size:8pt;");
+    return l;
+}
+
+QLabel* ValueLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet("background:white; color:black; border:1px solid #6a7890; font-size:10pt;");
+    MarkNoToolTip(l);
+    return l;
+}
+
+QString Q(int slot) {
+    return ToQ(UIText(slot));
+}
+
+} // namespace
+
+// ---- loading ------------------------------------------------------------
+
+frmLiftDisplay& frmLiftDisplay::Instance() {
+    if (!g_window) {
+        g_window = new frmLiftDisplay();
+        g_window->StartUp();
+    }
+    return *g_window;
+}
+
+bool frmLiftDisplay::IsLoaded() {
+    return g_window != nullptr;
 }
 
 QWidget* frmLiftDisplay::Window() {
-    return nullptr;
+    return &Instance();
+}
+
+void frmLiftDisplay::Unload() {
+    if (!g_window) return;
+    frmLiftDisplay* w = g_window;
+    w->closingByCode_ = true;
+    frmPanView::CloseIfShown();
+    frmCustomScale::CloseIfShown();
+    w->close();
+    g_window = nullptr;
+    if (forms().CurrentForm == w) forms().CurrentForm = nullptr;
+    delete w;
+}
+
+frmLiftDisplay::frmLiftDisplay() {
+    setObjectName("frmLiftDisplay");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildControls();
+    BuildMenus();
+}
+
+void frmLiftDisplay::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("frmLiftDisplayClient");
+    central->setStyleSheet("#frmLiftDisplayClient { background:#d4d8de; }");
+    setCentralWidget(central);
+
+    Picture1 = new LiftCanvas(central);
+    Picture1->onPointerMoved = [this](double x, double y) { PointerAt(x, y); };
+    Picture1->readouts = [this]() {
+        auto read = [](QLabel* l) { return ReadLocaleNumber(FromQ(l->text())).value_or(0.0); };
+        return std::pair<double, double>{read(Label1[7]), read(Label1[8])};
+    };
+
+    Label5 = TitleLabel(central, "Label5");
+    Label6 = TitleLabel(central, "Label6");
+    for (QLabel* l : {Label5, Label6})
+        l->setStyleSheet(kPanelStyle + " font-weight:bold; font-size:9.75pt;");
+
+    for (int i = 0; i < 16; ++i) {
+        if (i == 8) continue;
+        auto* b = new QToolButton(central);
+        b->setObjectName(QString("SSCommand1_%1").arg(i));
+        b->setIcon(ToolbarPicture(i));
+        b->setIconSize(QSize(30, 30));
+        b->setAutoRaise(false);
+        connect(b, &QToolButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[i] = b;
+    }
+    SSCommand1[7]->hide(); // tower cranes only
+
+    PicViewMode = new QFrame(central);
+    PicViewMode->setObjectName("PicViewMode");
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new QToolButton(PicViewMode);
+        c->setObjectName(QString("chkViewMode_%1").arg(i));
+        c->setCheckable(true);
+        c->setIcon(DrawStylePicture(i));
+        c->setGeometry(i * 22, 0, 22, 20);
+        connect(c, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
+        chkViewMode[i] = c;
+    }
+
+    for (int i = 5; i <= 8; ++i) {
+        Label0[i] = TitleLabel(central, ("Label0_" + std::to_string(i)).c_str());
+        Label1[i] = ValueLabel(central, ("Label1_" + std::to_string(i)).c_str());
+    }
+    Label1[6]->setCursor(Qt::PointingHandCursor);
+    Label1[6]->installEventFilter(this);
+
+    CraneDesc = new QLabel(central);
+    CraneDesc->setObjectName("CraneDesc");
+    CraneDesc->setAlignment(Qt::AlignCenter);
+    CraneDesc->setStyleSheet("background:white; border:1px solid #6a7890; font-size:9pt;");
+    MarkNoToolTip(CraneDesc);
+    CraneDesc->installEventFilter(this);
+
+    picCapacity = new QFrame(central);
+    picCapacity->setObjectName("picCapacity");
+    picCapacity->setStyleSheet("#picCapacity { background:#e8ebef; border:1px solid #8a96aa; }");
+    cmdCheckCollision = new QPushButton(picCapacity);
+    cmdCheckCollision->setObjectName("cmdCheckCollision");
+    cmdCheckCapacity = new QPushButton(picCapacity);
+    cmdCheckCapacity->setObjectName("cmdCheckCapacity");
+    imgDown = new QToolButton(picCapacity);
+    imgDown->setObjectName("imgDown");
+    imgDown->setArrowType(Qt::DownArrow);
+    imgUp = new QToolButton(central);
+    imgUp->setObjectName("imgUp");
+    imgUp->setArrowType(Qt::UpArrow);
+    imgUp->hide();
+    connect(cmdCheckCollision, &QPushButton::clicked, this,
+            [this] { NotAvailable("LDmnuCollision"); });
+    connect(cmdCheckCapacity, &QPushButton::clicked, this,
+            [this] { NotAvailable("LDmnuCurrentCapacityCurrent"); });
+    connect(imgDown, &QToolButton::clicked, this, [this] {
+        picCapacity->hide();
+        liftView().QuickButtonState = 56;
+        LayoutControls();
+    });
+    connect(imgUp, &QToolButton::clicked, this, [this] {
+        picCapacity->show();
+        liftView().QuickButtonState = 55;
+        LayoutControls();
+    });
+
+    picPDF = new QFrame(central);
+    picPDF->setObjectName("picPDF");
+    picPDF->hide();
+
+    cmdView3D = new QPushButton(central);
+    cmdView3D->setObjectName("cmdView3D");
+    connect(cmdView3D, &QPushButton::clicked, this, [this] { NotAvailable("LDmnu3DView"); });
+
+    cmdLanguage = new LanguageKeyButton(central, [this] {
+        TranslateCaptions();
+        DrawScene();
+    });
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->setText("?");
+    cmdLanguage->setGeometry(-1000, 0, 17, 17);
+}
+
+// ---- menus --------------------------------------------------------------
+
+QMenu* frmLiftDisplay::AddMenu(QMenu* parent, const std::string& name, int slot) {
+    QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+    m->setObjectName(ToQ(name));
+    menus_[name] = m;
+    items_[name] = m->menuAction();
+    slots_[name] = slot;
+    return m;
+}
+
+QAction* frmLiftDisplay::AddItem(QMenu* menu, const std::string& name, int slot) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(ToQ(name));
+    items_[name] = a;
+    slots_[name] = slot;
+    connect(a, &QAction::triggered, this, [this, name] { NotAvailable(name); });
+    return a;
+}
+
+QAction* frmLiftDisplay::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmLiftDisplay::BuildMenus() {
+    QMenu* file = AddMenu(nullptr, "LDmnuFile", 17);
+    AddItem(file, "LDmnuLoadProject", 29);
+    AddItem(file, "LDmnuSaveProject", 30);
+    AddItem(file, "LDmnuSaveProjectWithJobSpecs", 1398);
+    AddItem(file, "LDmnuClearProject", 31);
+    file->addSeparator();
+    AddItem(file, "LDmnuImportCadFile", 1698);
+    AddItem(file, "LDmnuLoadJobsite", 26);
+    AddItem(file, "LDmnuSaveJobsite", 27);
+    AddItem(file, "LDmnuExportCadFile", 1699);
+    AddItem(file, "LDmnuClearJobsite", 28);
+    file->addSeparator();
+    AddItem(file, "LDmnuImportFromSlingwise", 1372);
+    AddItem(file, "LDmnuImportCadLoad", 1700);
+    file->addSeparator();
+    AddItem(file, "LDmnuFitToPage", 1533);
+    AddItem(file, "LDmnuPrinterScale", 1231);
+    QMenu* print = AddMenu(file, "LDmnuPrint", 19);
+    AddItem(print, "LDmnuPrintEntire", 23);
+    AddItem(print, "LDmnuPrintZoom", 24);
+    AddItem(print, "LDmnuPrintScreen", 20);
+    print->addSeparator();
+    AddItem(print, "LDmnuPrintArea", 1138)->setCheckable(true);
+    print->addSeparator();
+    AddItem(print, "LDmnuInfoBoxSetup", 89);
+    AddItem(print, "LDmnuPrintSetup", 25);
+    AddItem(print, "LDmnuFontSetup", 18);
+    file->addSeparator();
+    AddItem(file, "LDmnuExit", 33);
+
+    QMenu* edit = AddMenu(nullptr, "LDmnuEdit", 41);
+    AddItem(edit, "LDmnuBaseLoadProps", 90);
+    AddItem(edit, "LDmnuInfoBox", 89);
+    AddItem(edit, "LDmnuEditJobsite", 48);
+
+    QMenu* viewMenu = AddMenu(nullptr, "LDmnuView", 60);
+    AddItem(viewMenu, "LDmnu3DView", 1677);
+    viewMenu->addSeparator();
+    AddItem(viewMenu, "LDmnuCurrentCraneSpecs", 85);
+    AddItem(viewMenu, "LDmnuCurrentCapacityCurrent", 86);
+    AddItem(viewMenu, "LDmnuLoadChartCurrent", 127);
+    AddItem(viewMenu, "LDmnuLoadChart", 126);
+    viewMenu->addSeparator();
+    AddItem(viewMenu, "LDmnuOutriggers", 125);
+    AddItem(viewMenu, "LDmnuSetOutriggerDirectory", 1655);
+    viewMenu->addSeparator();
+    AddItem(viewMenu, "LDmnuCollision", 1238);
+    viewMenu->addSeparator();
+    AddItem(viewMenu, "LDmnuRotateJobSite", 1234);
+    AddItem(viewMenu, "LDmnuResetJobSite", 1236);
+    QAction* labels = AddItem(viewMenu, "LDmnuViewTextDuringRotation", 1235);
+    labels->setCheckable(true);
+    labels->setChecked(true);
+
+    QMenu* go = AddMenu(nullptr, "LDmnuGoto", 34);
+    AddItem(go, "LDmnuGotoCraneConfig", 37);
+    AddItem(go, "LDmnuGotoCraneSpec", 36);
+    AddItem(go, "LDmnuGotoMain", 35);
+    AddItem(go, "LDmnuGotoJobSpec", 38);
+    AddItem(go, "LDmnuGotoResults", 1171);
+
+    QMenu* opt = AddMenu(nullptr, "LDmnuOptions", 49);
+    AddItem(opt, "LDmnuMultiCrane", 1580);
+    AddItem(opt, "LDmnuLiftArcs", 1581);
+    opt->addSeparator();
+    QMenu* scale = AddMenu(opt, "LDmnuScale", 63);
+    for (int i = 1; i <= 4; ++i)
+        AddItem(scale, "LDmnuScale" + std::to_string(i), 71 + i)->setCheckable(true);
+    AddItem(scale, "LDmnuScaleCustom", 80)->setCheckable(true);
+    QMenu* ep = AddMenu(opt, "LDmnuElevOrPlan", 60);
+    AddItem(ep, "LDmnuViewElev", 62)->setCheckable(true);
+    AddItem(ep, "LDmnuViewPlan", 61)->setCheckable(true);
+    AddItem(opt, "LDmnuGrid", 92)->setCheckable(true);
+    QMenu* origin = AddMenu(opt, "LDmnuOrigin", 148);
+    AddItem(origin, "LDmnuJobSite", 152)->setCheckable(true);
+    AddItem(origin, "LDmnuCrane", 151)->setCheckable(true);
+    QMenu* base = AddMenu(opt, "LDmnuBaseLoad", 95);
+    AddItem(base, "LDmnuShowBaseLoad", 97);
+    AddItem(base, "LDmnuHideBaseLoad", 96);
+    QMenu* size = AddMenu(opt, "MMmnuWindowSize", 129);
+    AddItem(size, "MMmnuWindowSizeFullScreen", 128);
+    AddItem(size, "MMmnuWindowSize640_480", 0);
+    AddItem(size, "MMmnuWindowSize800_600", 0);
+    AddItem(size, "MMmnuWindowSize1024_768", 0);
+    QMenu* adv = AddMenu(opt, "LDmnuAdvanced", 982);
+    QMenu* hook = AddMenu(adv, "LDmnuChangeHookType", 983);
+    AddItem(hook, "LDmnuChangeHookTypeBall", 984)->setCheckable(true);
+    AddItem(hook, "LDmnuChangeHookTypeBlock", 985)->setCheckable(true);
+    AddItem(adv, "LDmnuChangeHookSize", 986);
+    AddItem(adv, "LDmnuChangeCraneColor", 132);
+    AddItem(adv, "LDmnuChangeGroundColor", 1303);
+    QMenu* tips = AddMenu(adv, "LDmnuTipDims", 98);
+    AddItem(tips, "LDmnuTipOffset", 87);
+    AddItem(tips, "LDmnuSheaveRadius", 88);
+    QMenu* res = AddMenu(adv, "LDmnuInputRes", 99);
+    AddItem(res, "LDmnuXRes", 100);
+    AddItem(res, "LDmnuZRes", 101);
+    AddItem(res, "LDmnuSwingRes", 103);
+    AddItem(res, "LDmnuBoomAngRes", 102);
+    AddItem(res, "LDmnuLuffOffsetRes", 104);
+    AddItem(res, "LDmnuHookRes", 105);
+    AddItem(res, "LDmnuBoomLenRes", 131);
+    QMenu* sounds = AddMenu(adv, "LDmnuSounds", 1250);
+    AddItem(sounds, "LDmnuSoundsEnabled", 1251)->setCheckable(true);
+    AddItem(sounds, "LDmnuSoundCollision", 1252);
+    AddItem(sounds, "LDmnuSoundCapacity", 1253);
+    AddItem(sounds, "LDmnuSoundLoadRadius", 1254);
+    AddItem(adv, "LDmnuPrintMultiplier", 0);
+    AddItem(adv, "LDmnuDrawCraneAtBoomTip", 1170)->setCheckable(true);
+    AddItem(adv, "LDmnuDisableFitToPage", 1532);
+    AddItem(adv, "LDmnuDisableAutoSetLoadRadius", 1582);
+    opt->addSeparator();
+    AddItem(opt, "LDmnuMattingDistance", 0);
+    AddItem(opt, "LDmnuMattingVisible", 0);
+    AddItem(opt, "LDmnuMattingIsLattice", 1579)->setEnabled(false);
+    opt->addSeparator();
+    AddItem(opt, "LDmnuConfigParams", 1263)->setVisible(false);
+    AddItem(opt, "LDmnuAttachedJib", 1368);
+    AddItem(opt, "LDmnuShowLatticeLines", 1314);
+    AddItem(opt, "LDmnuSetLoadRadius", 1373);
+
+    QMenu* help = AddMenu(nullptr, "LDmnuHelp", 81);
+    AddItem(help, "LDmnuHelpContents", 110);
+    AddItem(help, "LDmnuHelpOnLine", 114);
+    AddItem(help, "LDmnuHelpFAQ", 1657);
+
+    // The items whose actions this window carries itself.
+    auto rewire = [this](const std::string& name, auto handler) {
+        QAction* a = Item(name);
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    rewire("LDmnuViewElev", [this] {
+        ChangeViewElevation();
+        RedrawLiftView();
+    });
+    rewire("LDmnuViewPlan", [this] {
+        ChangeViewPlan();
+        RedrawLiftView();
+    });
+    for (int i = 1; i <= 4; ++i)
+        rewire("LDmnuScale" + std::to_string(i), [this, i] { ZoomToScaleItem(i); });
+    rewire("LDmnuScaleCustom", [this] {
+        UpdateScaleChecks();
+        ShowCustomScale();
+    });
+    rewire("LDmnuPrinterScale", [this] { ShowCustomScale(); });
+    rewire("LDmnuGrid", [this] {
+        auto& g = programValues().view.GridOn;
+        g = g == 1 ? 0 : 1;
+        Item("LDmnuGrid")->setChecked(g == 1);
+        RedrawLiftView();
+    });
+    rewire("LDmnuPrintArea", [this] {
+        prefs().ShowPrintArea = !prefs().ShowPrintArea;
+        Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+        RedrawLiftView();
+    });
+    rewire("LDmnuPrintZoom", [this] {
+        MsgBox(UIText(368), mb::OKOnly, UIText(369));
+        liftView().PrintWindowSet = 1;
+        liftView().PrintAreaPick = -1;
+        RedrawLiftView();
+    });
+    rewire("LDmnuChangeHookTypeBall", [this] {
+        liftView().HookBlock = 0;
+        Item("LDmnuChangeHookTypeBall")->setChecked(true);
+        Item("LDmnuChangeHookTypeBlock")->setChecked(false);
+        RedrawLiftView();
+    });
+    rewire("LDmnuChangeHookTypeBlock", [this] {
+        liftView().HookBlock = -1;
+        Item("LDmnuChangeHookTypeBall")->setChecked(false);
+        Item("LDmnuChangeHookTypeBlock")->setChecked(true);
+        RedrawLiftView();
+    });
+    rewire("LDmnuGotoMain", [this] {
+        if (liftView().DisplayIdle != 1) return;
+        close(); // the close box's road: the main menu comes back
+    });
+}
+
+void frmLiftDisplay::NotAvailable(const std::string& itemName) {
+    const QAction* a = Item(itemName);
+    std::string what = a ? StripAmpersand(FromQ(a->text())) : itemName;
+    while (!what.empty() && (what.back() == '.' || what.back() == ' '))
+        what.pop_back();
+    MsgBox("\"" + what + "\" is not available in this version of the program yet.",
+           mb::Information);
+}
+
+void frmLiftDisplay::TranslateCaptions() {
+    const bool metric = prefs().MetricUnits == 1;
+    cmdCheckCollision->setText(Q(1158));
+    cmdCheckCapacity->setText(Q(933));
+    imgUp->setToolTip(Q(934));
+    imgDown->setToolTip(Q(935));
+    cmdView3D->setText(Q(1679));
+    for (const auto& [name, slot] : slots_)
+        if (slot > 0) items_[name]->setText(Q(slot));
+    for (int i = 1; i <= 4; ++i)
+        Item("LDmnuScale" + std::to_string(i))->setText(Q(metric ? 75 + i : 71 + i));
+    const std::int16_t kind = liftView().BaseKind;
+    const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
+    const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
+    const float h = liftView().MattingThickness * (metric ? 0.3048f : 1.0f);
+    Item("LDmnuMattingDistance")
+        ->setText(Q(heightSlot) + ": " + QString::number(double(h), 'g', 7) + " " +
+                  Q(metric ? 1013 : 1012));
+    Item("LDmnuMattingVisible")->setText(Q(visibleSlot));
+    Item("LDmnuPrintMultiplier")->setText(Q(1257) + "1");
+    Item("MMmnuWindowSize640_480")->setText("640 x 480");
+    Item("MMmnuWindowSize800_600")->setText("800 x 600");
+    Item("MMmnuWindowSize1024_768")->setText("1024 x 768");
+    QFont panel = Label5->font();
+    panel.setFamily(texts().UILanguage == 3 ? "Arial" : "MS Sans Serif");
+    Label5->setFont(panel);
+    Label6->setFont(panel);
+    SetPlainCaption(Label5, UIText(325));
+    SetPlainCaption(Label6, UIText(326));
+    static constexpr int kTips[16] = {371, 372, 373, 374, 375, 376, 377, 0,
+                                      0,   382, 383, 384, 378, 379, 380, 381};
+    for (int i = 0; i < 16; ++i)
+        if (SSCommand1[i]) SSCommand1[i]->setToolTip(kTips[i] ? Q(kTips[i]) : QString());
+    if (SSCommand1[7]) SSCommand1[7]->setToolTip("Trolley Radius");
+    SetPlainCaption(Label0[5], UIText(metric ? 316 : 315));
+    SetPlainCaption(Label0[6], UIText(metric ? 406 : 405));
+    SetPlainCaption(Label0[7], UIText(metric ? 320 : 319));
+    if (view().ViewMode == kElevationView) {
+        SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
+        setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
+    } else {
+        SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
+        setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
+    }
+    SetLabelToolTips(this);
+}
+
+// ---- start-up and showing ---------------------------------------------
+
+void frmLiftDisplay::StartUp() {
+    LiftViewState& lv = liftView();
+    Item("LDmnuChangeHookTypeBlock")->setChecked(lv.HookBlock != 0);
+    Item("LDmnuChangeHookTypeBall")->setChecked(lv.HookBlock == 0);
+    TranslateCaptions();
+    CranePose& p = pose();
+    const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
+                         lv.JobSpecHandOff != 0;
+    if (app().CallerForm != "frmDrawJobsite" && !handOff && lv.NewCraneChosen == 1 &&
+        lv.ReturnedFromLiftView == 0) {
+        p.CranePositionX = -15;
+        p.CranePositionZ = 0;
+        p.CarrierAngle = 180;
+        p.SwingAngle = 180;
+    }
+    Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
+    Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
+    if (view().ViewMode == kElevationView)
+        ChangeViewElevation();
+    else
+        ChangeViewPlan();
+    const QSize design(
+        std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
+        std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
+    resize(design);
+    app().ErrorReported = false;
+    lv.ConfirmJobSiteClear = 1;
+    LoadValues& load = programValues().load;
+    SSCommand1[12]->setVisible(load.LoadAttached == 1);
+    SSCommand1[13]->setVisible(load.LoadAttached != 1);
+    if (load.LoadAttached != 1) {
+        load.LoadAttached = 0;
+        lv.DetachedLoadAngle = p.CarrierAngle + p.SwingAngle;
+    }
+    if (load.ShowBaseLoad != 1) load.ShowBaseLoad = 0;
+    UpdateScaleChecks();
+    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    lv.NewCraneChosen = 0;
+    lv.InputBarsActive = 0;
+    SetViewModeCheckBox();
+    picCapacity->setVisible(liftView().QuickButtonState != 56);
+    imgUp->setVisible(liftView().QuickButtonState == 56);
+    CraneDescription = craneData().ChartDisplayName;
+    SetPlainCaption(CraneDesc, CraneDescription);
+}
+
+bool frmLiftDisplay::ShowAll() {
+    frmLiftDisplay& w = Instance();
+    CenterOverCurrentForm(&w);
+    forms().CurrentForm = &w;
+    w.DrawScene();
+    w.ShowingAll = true;
+    w.show();
+    w.ShowingAll = false;
+    QApplication::processEvents();
+    if (view().ViewMode == kElevationView)
+        w.ChangeViewElevation();
+    else
+        w.ChangeViewPlan();
+    if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
+    w.Item("LDmnuChangeHookTypeBall")->setChecked(liftView().HookBlock == 0);
+    w.Item("LDmnuChangeHookTypeBlock")->setChecked(liftView().HookBlock != 0);
+    w.CraneDescription = craneData().ChartDisplayName;
+    SetPlainCaption(w.CraneDesc, w.CraneDescription);
+    w.LayoutControls();
+    return true;
+}
+
+void frmLiftDisplay::HideAll() {
+    if (!g_window) return;
+    if (liftView().PanPadShown) frmPanView::HideIfShown();
+    g_window->hide();
+}
+
+void frmLiftDisplay::closeEvent(QCloseEvent* e) {
+    if (!closingByCode_) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmMainMenu") {
+                CenterOverCurrentForm(top);
+                top->show();
+                forms().CurrentForm = top;
+            }
+        frmPanView::CloseIfShown();
+        frmCustomScale::CloseIfShown();
+        // Unloaded: the next showing runs the start-up again.
+        if (g_window == this) {
+            g_window = nullptr;
+            if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
+            deleteLater();
+        }
+    }
+    e->accept();
+}
+
+// ---- drawing and readouts ----------------------------------------------
+
+void frmLiftDisplay::DrawScene() {
+    Picture1->Redraw();
+    c_just_erased = true;
+    const double f = prefs().LengthFactor;
+    SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));
+    SetPlainCaption(Label1[6], FormatNumber(pose().LoadRadius * f, "##0.0#"));
+}
+
+void frmLiftDisplay::RedrawLiftView() {
+    liftView().DisplayIdle = 0;
+    DrawScene();
+    liftView().DisplayIdle = 1;
+}
+
+void frmLiftDisplay::PointerAt(double x, double y) {
+    const SiteReadout r = SiteAtCanvas(x, y);
+    SetPlainCaption(Label1[7], FormatNumber(r.x, "##0.00"));
+    SetPlainCaption(Label1[8], FormatNumber(r.y, "##0.00"));
+}
+
+// ---- view modes and toolbar ---------------------------------------------
+
+void frmLiftDisplay::ChangeViewElevation() {
+    const bool metric = prefs().MetricUnits != 0;
+    SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
+    view().ViewMode = kElevationView;
+    Item("LDmnuViewElev")->setChecked(true);
+    Item("LDmnuViewPlan")->setChecked(false);
+    setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
+    SSCommand1[15]->show();
+    SSCommand1[14]->hide();
+}
+
+void frmLiftDisplay::ChangeViewPlan() {
+    const bool metric = prefs().MetricUnits != 0;
+    SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
+    view().ViewMode = kPlanView;
+    Item("LDmnuViewElev")->setChecked(false);
+    Item("LDmnuViewPlan")->setChecked(true);
+    setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
+    SSCommand1[14]->show();
+    SSCommand1[15]->hide();
+}
+
+void frmLiftDisplay::UpdateScaleChecks() {
+    const int item = ScaleItemFor(view().DrawingScale, prefs().MetricUnits == 1);
+    for (int i = 1; i <= 4; ++i)
+        Item("LDmnuScale" + std::to_string(i))->setChecked(i == item);
+    Item("LDmnuScaleCustom")->setChecked(item == 0);
+}
+
+void frmLiftDisplay::ZoomToScaleItem(int item) {
+    SetScaleAboutCentre(FixedGridScale(item, prefs().MetricUnits == 1));
+    UpdateScaleChecks();
+    RedrawLiftView();
+    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+}
+
+void frmLiftDisplay::ShowCustomScale() {
+    app().CallerForm = "frmLiftDisplay";
+    frmCustomScale::ShowFor(this);
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::SSCommand1_Click(int i) {
+    LiftViewState& lv = liftView();
+    lv.PreviousInputQuantity = lv.InputQuantity;
+    jobFiles().ProjectModified = true;
+    lv.InputBarsActive = 0;
+    lv.InputQuantity = static_cast<std::int16_t>(i);
+    LoadValues& load = programValues().load;
+    switch (i) {
+    case 9:
+        app().CallerForm = "frmLiftDisplay";
+        frmPanView::ShowFor(this, "frmLiftDisplay");
+        return;
+    case 10:
+    case 11: {
+        for (int n = 1; n <= 4; ++n)
+            Item("LDmnuScale" + std::to_string(n))->setChecked(false);
+        Item("LDmnuScaleCustom")->setChecked(true);
+        if (ZoomView(i == 10, prefs().MetricUnits == 1)) RedrawLiftView();
+        if (lv.CustomScaleShown) frmCustomScale::UpdateLabels();
+        lv.InputQuantity = lv.PreviousInputQuantity;
+        lv.InputBarsActive = 1;
+        return;
+    }
+    case 12:
+        load.LoadAttached = 0;
+        lv.DetachedLoadAngle = pose().CarrierAngle + pose().SwingAngle;
+        SSCommand1[13]->show();
+        RedrawLiftView();
+        SSCommand1[13]->setFocus();
+        SSCommand1[12]->hide();
+        lv.InputQuantity = lv.PreviousInputQuantity;
+        lv.InputBarsActive = 1;
+        return;
+    case 13:
+        load.LoadAttached = 1;
+        load.ShowBaseLoad = 1;
+        SSCommand1[12]->show();
+        SSCommand1[13]->hide();
+        lv.InputQuantity = lv.PreviousInputQuantity;
+        RedrawLiftView();
+        SSCommand1[12]->setFocus();
+        lv.InputBarsActive = 1;
+        return;
+    case 14:
+        ChangeViewElevation();
+        RedrawLiftView();
+        SSCommand1[15]->setFocus();
+        lv.InputBarsActive = 1;
+        lv.InputQuantity = lv.PreviousInputQuantity;
+        return;
+    case 15:
+        ChangeViewPlan();
+        RedrawLiftView();
+        SSCommand1[14]->setFocus();
+        lv.InputBarsActive = 1;
+        lv.InputQuantity = lv.PreviousInputQuantity;
+        return;
+    default:
+        // The value-adjust tool that steps these quantities comes with a later version.
+        MsgBox("The value-adjust tool is not available in this version of the program yet.",
+               mb::Information);
+        return;
+    }
+}
+
+void frmLiftDisplay::SetViewModeCheckBox() {
+    const int style = view().SiteDrawStyle;
+    for (int i = 0; i < 3; ++i) {
+        QSignalBlocker block(chkViewMode[i]);
+        chkViewMode[i]->setChecked(i == style);
+    }
+}
+
+void frmLiftDisplay::chkViewMode_Click(int i) {
+    view().SiteDrawStyle = static_cast<std::int16_t>(i);
+    SetViewModeCheckBox();
+    Picture1->setFocus();
+    DrawScene();
+}
+
+bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
+        NotAvailable("LDmnuSetLoadRadius");
+        return true;
+    }
+    if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {
+        MsgBox(FromQ(CraneDesc->text()), mb::OKOnly, UIText(489));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- keys ---------------------------------------------------------------
+
+void frmLiftDisplay::keyPressEvent(QKeyEvent* e) {
+    LiftViewState& lv = liftView();
+    const auto mods = e->modifiers();
+    if (mods & Qt::ControlModifier) Picture1->setCursor(Qt::CrossCursor);
+    lv.ModifierKeys = 0;
+    if (mods & Qt::ControlModifier) lv.ModifierKeys = 2;
+    if (mods & Qt::AltModifier) lv.ModifierKeys = 1;
+    if (mods & Qt::ShiftModifier) lv.ModifierKeys = 3;
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmLiftDisplay::keyReleaseEvent(QKeyEvent* e) {
+    LiftViewState& lv = liftView();
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        Picture1->unsetCursor();
+        Picture1->EraseMeasureLine();
+        c_just_erased = true;
+        lv.Measuring = false;
+    }
+    lv.ModifierKeys = 0;
+    QMainWindow::keyReleaseEvent(e);
+}
+
+// ---- layout -------------------------------------------------------------
+
+void frmLiftDisplay::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (ShowingAll) return;
+    LayoutControls();
+}
+
+void frmLiftDisplay::LayoutControls() {
+    QWidget* c = centralWidget();
+    const int W = c->width(), H = c->height();
+    const int m = 6;
+    const int btn = 40;
+    const int panelW = 2 * btn + 3 * m;
+    // Inputs: the toolbar in two columns.
+    Label5->setGeometry(m, m, panelW - 2 * m, 20);
+    int y = m + 24;
+    int slot = 0;
+    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 14};
+    for (int idx : kOrder) {
+        const int col = slot % 2, row = slot / 2;
+        const QRect r(m + col * (btn + m), y + row * (btn + m), btn, btn);
+        SSCommand1[idx]->setGeometry(r);
+        if (idx == 12) SSCommand1[13]->setGeometry(r);
+        if (idx == 14) SSCommand1[15]->setGeometry(r);
+        if (idx == 4) SSCommand1[7]->setGeometry(r);
+        ++slot;
+    }
+    y += ((slot + 1) / 2) * (btn + m) + m;
+    cmdView3D->setGeometry(m, y, panelW - 2 * m, 30);
+    y += 30 + 2 * m;
+    // Outputs: the four readouts.
+    Label6->setGeometry(m, y, panelW - 2 * m, 20);
+    y += 24;
+    for (int i = 5; i <= 8; ++i) {
+        Label0[i]->setGeometry(m, y, panelW - 2 * m, 18);
+        Label1[i]->setGeometry(m, y + 18, panelW - 2 * m, 24);
+        y += 48;
+    }
+    // The canvas keeps the drawing's 8000 x 6540 proportions.
+    const int left = panelW;
+    const int top = 28;
+    const int descH = 24;
+    int cw = W - left - m;
+    int ch = H - top - descH - 2 * m;
+    if (cw * kCanvasUnitsHigh > ch * kCanvasUnitsWide)
+        cw = int(ch * kCanvasUnitsWide / kCanvasUnitsHigh);
+    else
+        ch = int(cw * kCanvasUnitsHigh / kCanvasUnitsWide);
+    cw = std::max(cw, 80);
+    ch = std::max(ch, 60);
+    Picture1->setGeometry(left, top, cw, ch);
+    PicViewMode->setGeometry(left, 4, 70, 20);
+    picCapacity->setGeometry(left + cw - 262, 2, 262, 24);
+    cmdCheckCollision->setGeometry(3, 2, 119, 20);
+    cmdCheckCapacity->setGeometry(124, 2, 117, 20);
+    imgDown->setGeometry(243, 3, 16, 18);
+    const bool stripHidden = picCapacity->isHidden();
+    CraneDesc->setGeometry(left, top + ch + m, cw - (stripHidden ? 12 : 0), descH);
+    imgUp->setGeometry(left + cw - 12, top + ch + m, 12, descH);
+    CraneDescription = craneData().ChartDisplayName;
+    SetPlainCaption(CraneDesc, CraneDescription);
+    const double f = prefs().LengthFactor;
+    SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));
+    SetPlainCaption(Label1[6], FormatNumber(pose().LoadRadius * f, "##0.0#"));
 }
 
 } // namespace veltrano

@@ -1,17 +1,102 @@
 #pragma once
-// The lift view. This version has no lift view window yet: asking for it
-// tells the user so, and the caller stays where it is.
-class QWidget;
+// The lift view: the posed crane on the lift canvas in elevation or plan, the
+// toolbar that chooses the quantity to adjust, zooms, pans, sets the load down
+// and switches the view, the tip-height, load-radius and pointer readouts,
+// and the menus that lead to the rest of the program. Hand-over into it goes
+// through program-wide values; whatever first touches it loads it.
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
 
 namespace veltrano {
 
-class frmLiftDisplay {
+class LiftCanvas;
+
+class frmLiftDisplay : public QMainWindow {
+    Q_OBJECT
 public:
-    // Shows the lift view with its companion windows; false (after telling
-    // the user) when it cannot be shown.
+    // The window, loaded (start-up run) on first use.
+    static frmLiftDisplay& Instance();
+    static bool IsLoaded();
+    // Shows the lift view, redrawn, with its companion windows; false when it
+    // cannot be shown.
     static bool ShowAll();
-    // The lift view window, when there is one.
+    // Hides the lift view and its shown companions, keeping their flags.
+    static void HideAll();
+    // The lift view window (loading it).
     static QWidget* Window();
+    // Closes the window without the close box's return to the main menu.
+    static void Unload();
+
+    void ChangeViewElevation();
+    void ChangeViewPlan();
+    void SSCommand1_Click(int index);
+    void chkViewMode_Click(int index);
+    void SetViewModeCheckBox();
+    void TranslateCaptions();
+    // DisplayIdle bracket around one full drawing of the canvas.
+    void RedrawLiftView();
+    // One full drawing of the canvas and the tip-height and load-radius readouts.
+    void DrawScene();
+
+    LiftCanvas* Picture1 = nullptr;
+    std::array<QToolButton*, 16> SSCommand1{};
+    std::array<QToolButton*, 3> chkViewMode{};
+    std::array<QLabel*, 9> Label0{}; // readout titles 5..8
+    std::array<QLabel*, 9> Label1{}; // readout values 5..8
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* CraneDesc = nullptr;
+    QFrame* PicViewMode = nullptr;
+    QFrame* picCapacity = nullptr;
+    QPushButton* cmdCheckCollision = nullptr;
+    QPushButton* cmdCheckCapacity = nullptr;
+    QPushButton* cmdView3D = nullptr;
+    QToolButton* imgDown = nullptr;
+    QToolButton* imgUp = nullptr;
+    QFrame* picPDF = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+    std::string CraneDescription;
+    bool c_just_erased = true;
+
+    // A menu item by its name (LDmnuFile, LDmnuScale1, ...); null when none.
+    QAction* Item(const std::string& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    frmLiftDisplay();
+    void BuildControls();
+    void BuildMenus();
+    void LayoutControls();
+    void StartUp();
+    void UpdateScaleChecks();
+    void ZoomToScaleItem(int item);
+    void ShowCustomScale();
+    void NotAvailable(const std::string& itemName);
+    void PointerAt(double x, double y);
+
+    QAction* AddItem(QMenu* menu, const std::string& name, int slot);
+    QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, int> slots_;
+    std::map<std::string, QMenu*> menus_;
+    bool closingByCode_ = false;
+    bool ShowingAll = false;
 };
 
 } // namespace veltrano

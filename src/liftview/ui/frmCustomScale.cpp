@@ -1,0 +1,266 @@
+#include "liftview/ui/frmCustomScale.h"
+
+#include "app/app_state.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/view_panning.h"
+#include "liftview/view_navigation.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/text_edit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace veltrano {
+
+namespace {
+
+frmCustomScale* g_dialog = nullptr;
+
+bool Metric() {
+    return prefs().MetricUnits != 0;
+}
+
+// Twips of the window's design to pixels.
+QRect Tw(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+} // namespace
+
+frmCustomScale::frmCustomScale(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmCustomScale");
+    setFixedSize(4245 / 15, 1320 / 15 + 6);
+    const QString title = "background:#1f3a68; color:white; padding-left:3px;";
+    for (int i = 1; i <= 2; ++i) {
+        Label1[i] = new QLabel(this);
+        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+        Label1[i]->setStyleSheet(title);
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QString("Label2_%1").arg(i));
+        Label2[i]->setAlignment(Qt::AlignCenter);
+        Label2[i]->setStyleSheet("background:white; border:1px solid #6a7890;");
+        Label2[i]->setCursor(Qt::PointingHandCursor);
+        MarkNoToolTip(Label2[i]);
+        Label2[i]->installEventFilter(this);
+    }
+    Label1[1]->setGeometry(Tw(45, 75, 2805, 255));
+    Label2[1]->setGeometry(Tw(2880, 60, 705, 255));
+    Label1[2]->setGeometry(Tw(45, 420, 2805, 255));
+    Label2[2]->setGeometry(Tw(2880, 420, 705, 255));
+    auto button = [this](const char* name, const char* text, QRect r) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        return b;
+    };
+    cmdScreenMinus = button("cmdScreenMinus", "-", Tw(3645, 75, 255, 255));
+    cmdScreenPlus = button("cmdScreenPlus", "+", Tw(3915, 75, 255, 255));
+    cmdPrinterMinus = button("cmdPrinterMinus", "-", Tw(3645, 420, 255, 255));
+    cmdPrinterPlus = button("cmdPrinterPlus", "+", Tw(3915, 420, 255, 255));
+    Command1 = button("Command1", "", Tw(3270, 810, 900, 435));
+    chkShowPrintArea = new QCheckBox(this);
+    chkShowPrintArea->setObjectName("chkShowPrintArea");
+    chkShowPrintArea->setGeometry(Tw(150, 750, 1965, 525));
+    connect(cmdScreenMinus, &QPushButton::clicked, this, &frmCustomScale::cmdScreenMinus_Click);
+    connect(cmdScreenPlus, &QPushButton::clicked, this, &frmCustomScale::cmdScreenPlus_Click);
+    connect(cmdPrinterMinus, &QPushButton::clicked, this, &frmCustomScale::cmdPrinterMinus_Click);
+    connect(cmdPrinterPlus, &QPushButton::clicked, this, &frmCustomScale::cmdPrinterPlus_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmCustomScale::Command1_Click);
+    connect(chkShowPrintArea, &QCheckBox::clicked, this, [this](bool on) {
+        prefs().ShowPrintArea = on;
+        RedrawCaller();
+    });
+    auto arrow = [this](const char* name, Qt::ArrowType type, QRect r, void (*shift)(float)) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setGeometry(r);
+        connect(b, &QToolButton::clicked, this, [shift] { shift(100.0f); });
+    };
+    arrow("arrow_up_sm", Qt::UpArrow, Tw(2475, 720, 195, 195), ShiftViewDown);
+    arrow("arrow_lt_sm", Qt::LeftArrow, Tw(2280, 900, 195, 195), ShiftViewRight);
+    arrow("arrow_rt_sm", Qt::RightArrow, Tw(2670, 900, 195, 195), ShiftViewLeft);
+    arrow("arrow_dn_sm", Qt::DownArrow, Tw(2475, 1080, 195, 195), ShiftViewUp);
+    TranslateCaptions();
+    liftView().CustomScaleShown = true;
+    {
+        QSignalBlocker block(chkShowPrintArea);
+        chkShowPrintArea->setChecked(prefs().ShowPrintArea);
+    }
+    SetLabelToolTips(this);
+}
+
+frmCustomScale* frmCustomScale::Current() {
+    return g_dialog;
+}
+
+void frmCustomScale::ShowFor(QWidget* owner) {
+    if (!g_dialog) {
+        g_dialog = new frmCustomScale(owner);
+        if (owner) g_dialog->move(owner->pos() + QPoint(3810 / 15, 1830 / 15));
+    }
+    g_dialog->show();
+    g_dialog->raise();
+}
+
+void frmCustomScale::CloseIfShown() {
+    if (!g_dialog) return;
+    frmCustomScale* d = g_dialog;
+    g_dialog = nullptr;
+    liftView().CustomScaleShown = false;
+    d->hide();
+    d->deleteLater();
+}
+
+void frmCustomScale::UpdateLabels() {
+    if (g_dialog) g_dialog->ShowValues();
+}
+
+void frmCustomScale::TranslateCaptions() {
+    setWindowTitle(ToQ(UIText(660)));
+    Command1->setText(ToQ(UIText(661)));
+    chkShowPrintArea->setText(ToQ(StripAmpersand(UIText(1138))));
+    SetPlainCaption(Label1[1], UIText(Metric() ? 663 : 662));
+    SetPlainCaption(Label1[2], UIText(Metric() ? 665 : 664));
+    Label2[1]->setToolTip(ToQ(UIText(678)));
+    Label2[2]->setToolTip(ToQ(UIText(679)));
+    QFont f = Label1[1]->font();
+    f.setFamily(texts().UILanguage == 3 ? "Arial" : "MS Sans Serif");
+    Label1[1]->setFont(f);
+    Label1[2]->setFont(f);
+    ShowValues();
+}
+
+void frmCustomScale::ShowValues() {
+    const double grid = GridCellInDisplayUnits(view().DrawingScale, Metric());
+    if (Metric()) {
+        SetPlainCaption(Label1[1], UIText(663));
+        SetPlainCaption(Label1[2], UIText(665));
+        SetPlainCaption(Label2[2],
+                        FormatNumber(prefs().PrinterScale * prefs().LengthFactor / 2.54, "##0.0"));
+    } else {
+        SetPlainCaption(Label2[2], FormatNumber(prefs().PrinterScale, "##0.0"));
+    }
+    SetPlainCaption(Label2[1], FormatNumber(grid, "##0.0#"));
+}
+
+void frmCustomScale::RedrawCaller() {
+    RedrawActiveView();
+}
+
+void frmCustomScale::MoveTicksToCustom() {
+    if (!frmLiftDisplay::IsLoaded()) return;
+    frmLiftDisplay& w = frmLiftDisplay::Instance();
+    for (int i = 1; i <= 4; ++i)
+        w.Item("LDmnuScale" + std::to_string(i))->setChecked(false);
+    w.Item("LDmnuScaleCustom")->setChecked(true);
+}
+
+void frmCustomScale::cmdScreenMinus_Click() {
+    const double next = view().DrawingScale * 0.9;
+    if (GridCellInDisplayUnits(next, Metric()) < (Metric() ? 0.3 : 1.0)) return;
+    SetScaleAboutCentre(next);
+    ShowValues();
+    RedrawCaller();
+    MoveTicksToCustom();
+}
+
+void frmCustomScale::cmdScreenPlus_Click() {
+    const double next = view().DrawingScale / 0.9;
+    if (GridCellInDisplayUnits(next, Metric()) > (Metric() ? 10.0 : 20.0)) return;
+    SetScaleAboutCentre(next);
+    ShowValues();
+    RedrawCaller();
+    MoveTicksToCustom();
+}
+
+void frmCustomScale::cmdPrinterMinus_Click() {
+    const float next = prefs().PrinterScale - 1.0f;
+    if (!(next > 0.5f)) return;
+    prefs().PrinterScale = next;
+    prefs().ShowPrintArea = true;
+    chkShowPrintArea->setChecked(true);
+    ShowValues();
+    RedrawCaller();
+}
+
+void frmCustomScale::cmdPrinterPlus_Click() {
+    const float next = prefs().PrinterScale + 1.0f;
+    if (!(next < 70.5f)) return;
+    prefs().PrinterScale = next;
+    prefs().ShowPrintArea = true;
+    chkShowPrintArea->setChecked(true);
+    ShowValues();
+    RedrawCaller();
+}
+
+void frmCustomScale::Label2_Click(int index) {
+    app().ErrorReported = false;
+    const bool metric = Metric();
+    const std::string prompt = index == 1 ? UIText(metric ? 669 : 668) : UIText(metric ? 672 : 671);
+    const std::string shown = FromQ(Label2[index]->text());
+    const auto answer = InputBox(prompt, UIText(670), shown);
+    const std::string text = answer ? Trim(*answer) : std::string();
+    if (!text.empty()) {
+        const auto value = ReadLocaleNumber(text);
+        if (!value) {
+            MsgBox(UIText(675) + "13" + UIText(676), mb::OKOnly);
+            app().ErrorReported = true;
+        } else if (index == 1) {
+            if (*value < (metric ? 0.3 : 1.0)) {
+                MsgBox(UIText(metric ? 674 : 673), mb::OKOnly);
+            } else {
+                view().DrawingScale =
+                    *value * (metric ? kScalePerMetreOfGrid : kScalePerFootOfGrid);
+                MoveTicksToCustom();
+                TranslateCaptions();
+            }
+        } else if (*value >= 1.0) {
+            prefs().PrinterScale =
+                static_cast<float>(metric ? *value * 2.54 / prefs().LengthFactor : *value);
+            MoveTicksToCustom();
+            TranslateCaptions();
+        }
+    }
+    RedrawCaller();
+}
+
+void frmCustomScale::Command1_Click() {
+    liftView().CustomScaleShown = false;
+    if (g_dialog == this) g_dialog = nullptr;
+    hide();
+    deleteLater();
+}
+
+bool frmCustomScale::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == Label2[1]) {
+            Label2_Click(1);
+            return true;
+        }
+        if (watched == Label2[2]) {
+            Label2_Click(2);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+} // namespace veltrano

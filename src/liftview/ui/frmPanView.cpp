@@ -1,0 +1,83 @@
+#include "liftview/ui/frmPanView.h"
+
+#include "app/app_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/view_panning.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QToolButton>
+
+namespace veltrano {
+
+namespace {
+frmPanView* g_pad = nullptr;
+}
+
+frmPanView::frmPanView(QWidget* owner) : QDialog(owner, Qt::Tool) {
+    setObjectName("frmPanView");
+    setWindowTitle(ToQ(UIText(382)));
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(2);
+    grid->setContentsMargins(4, 4, 4, 4);
+    auto arrow = [this, grid](const char* name, Qt::ArrowType type, int row, int col, bool big,
+                              void (*shift)(float)) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setFixedSize(big ? 30 : 20, big ? 30 : 20);
+        grid->addWidget(b, row, col, Qt::AlignCenter);
+        const float amount = big ? 500.0f : 100.0f;
+        connect(b, &QToolButton::clicked, this, [shift, amount] { shift(amount); });
+    };
+    // Outer ring: big steps; inner ring: small steps.
+    arrow("arrow_up", Qt::UpArrow, 0, 2, true, ShiftViewDown);
+    arrow("arrow_up_sm", Qt::UpArrow, 1, 2, false, ShiftViewDown);
+    arrow("arrow_lt", Qt::LeftArrow, 2, 0, true, ShiftViewRight);
+    arrow("arrow_lt_sm", Qt::LeftArrow, 2, 1, false, ShiftViewRight);
+    arrow("arrow_rt_sm", Qt::RightArrow, 2, 3, false, ShiftViewLeft);
+    arrow("arrow_rt", Qt::RightArrow, 2, 4, true, ShiftViewLeft);
+    arrow("arrow_dn_sm", Qt::DownArrow, 3, 2, false, ShiftViewUp);
+    arrow("arrow_dn", Qt::DownArrow, 4, 2, true, ShiftViewUp);
+}
+
+frmPanView* frmPanView::Current() {
+    return g_pad;
+}
+
+void frmPanView::ShowFor(QWidget* owner, const std::string& callerForm) {
+    app().CallerForm = callerForm;
+    if (!g_pad) {
+        g_pad = new frmPanView(owner);
+        if (owner) g_pad->move(owner->pos() + QPoint(1665 / 15, 735 / 15));
+    }
+    liftView().PanPadShown = true;
+    g_pad->show();
+    g_pad->raise();
+}
+
+void frmPanView::HideIfShown() {
+    if (g_pad) g_pad->hide();
+}
+
+void frmPanView::CloseIfShown() {
+    if (!g_pad) return;
+    frmPanView* p = g_pad;
+    g_pad = nullptr;
+    liftView().PanPadShown = false;
+    p->hide();
+    p->deleteLater();
+}
+
+void frmPanView::closeEvent(QCloseEvent* e) {
+    liftView().PanPadShown = false;
+    if (g_pad == this) {
+        g_pad = nullptr;
+        deleteLater();
+    }
+    e->accept();
+}
+
+} // namespace veltrano

@@ -1,0 +1,152 @@
+#include "liftview/ui/lift_canvas.h"
+
+#include "app/program_defaults.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/lift_scene_render.h"
+#include "liftview/view_navigation.h"
+#include "platform/dialog_port.h"
+#include "text/ui_text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace veltrano {
+
+LiftCanvas::LiftCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName("Picture1");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LiftCanvas::Redraw() {
+    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+    const bool gridOn = programValues().view.GridOn == 1;
+    if (background_.size() != px || backgroundGrid_ != gridOn) {
+        background_ = BuildGridBackground(px, gridOn);
+        backgroundGrid_ = gridOn;
+    }
+    scene_ = QImage(px, QImage::Format_RGB32);
+    const Status drawn = DrawLiftCanvas(scene_, background_);
+    (void)drawn; // a crane that cannot be posed leaves the site drawn without it
+    lineShown_ = false;
+    update();
+}
+
+QPointF LiftCanvas::UnitsAt(QPointF pixel) const {
+    const double w = std::max(1, width()), h = std::max(1, height());
+    return {pixel.x() * kCanvasUnitsWide / w, kCanvasUnitsHigh - pixel.y() * kCanvasUnitsHigh / h};
+}
+
+QPointF LiftCanvas::PixelAt(double x, double y) const {
+    return {x * width() / kCanvasUnitsWide, height() - y * height() / kCanvasUnitsHigh};
+}
+
+void LiftCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (scene_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(rect(), scene_);
+    const LiftViewState& lv = liftView();
+    if (lineShown_) {
+        p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+        p.drawLine(PixelAt(lv.MeasureX1, lv.MeasureY1), PixelAt(lv.MeasureX2, lv.MeasureY2));
+    }
+    if (lv.PrintAreaPick == -1 && lv.ZoomBoxDragging == 1) {
+        p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
+        p.setBrush(QColor(0, 0, 180, 25));
+        p.drawRect(QRectF(PixelAt(lv.PrintWindowX1, lv.PrintWindowY1),
+                          PixelAt(lv.PrintWindowX2, lv.PrintWindowY2))
+                       .normalized());
+    }
+}
+
+void LiftCanvas::resizeEvent(QResizeEvent*) {
+    Redraw();
+}
+
+void LiftCanvas::EraseMeasureLine() {
+    if (!lineShown_) return;
+    lineShown_ = false;
+    update();
+}
+
+void LiftCanvas::mousePressEvent(QMouseEvent* e) {
+    LiftViewState& lv = liftView();
+    const QPointF u = UnitsAt(e->position());
+    if (lv.PrintAreaPick == -1) {
+        lv.PrintWindowX1 = lv.PrintWindowX2 = float(u.x());
+        lv.PrintWindowY1 = lv.PrintWindowY2 = float(u.y());
+        lv.ZoomBoxDragging = 1;
+        update();
+        return;
+    }
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (onPointerMoved) onPointerMoved(u.x(), u.y());
+        const auto shown = readouts ? readouts() : std::pair<double, double>{0, 0};
+        lv.MeasureStartX = float(shown.first);
+        lv.MeasureStartY = float(shown.second);
+        lv.MeasureX1 = lv.MeasureX2 = float(u.x());
+        lv.MeasureY1 = lv.MeasureY2 = float(u.y());
+        lv.Measuring = true;
+    }
+}
+
+void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
+    LiftViewState& lv = liftView();
+    const QPointF u = UnitsAt(e->position());
+    if (lv.PrintAreaPick == -1) {
+        if (lv.ZoomBoxDragging == 1 && (e->buttons() & Qt::LeftButton)) {
+            lv.PrintWindowX2 = float(u.x());
+            lv.PrintWindowY2 = float(u.y());
+            update();
+        }
+        return;
+    }
+    if (onPointerMoved) onPointerMoved(u.x(), u.y());
+    if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) {
+        lv.MeasureX2 = float(u.x());
+        lv.MeasureY2 = float(u.y());
+        lineShown_ = true;
+        update();
+    }
+}
+
+void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    LiftViewState& lv = liftView();
+    if (lv.PrintAreaPick == -1) {
+        if (lv.ZoomBoxDragging == 1) EndZoomBox();
+        return;
+    }
+    if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) EndMeasurement();
+}
+
+void LiftCanvas::EndMeasurement() {
+    LiftViewState& lv = liftView();
+    const auto now = readouts ? readouts() : std::pair<double, double>{0, 0};
+    MsgBox(MeasurementMessage(lv.MeasureStartX, lv.MeasureStartY, now.first, now.second),
+           mb::OKOnly);
+    lv.ModifierKeys = 0;
+    lv.Measuring = false;
+    EraseMeasureLine();
+}
+
+void LiftCanvas::EndZoomBox() {
+    LiftViewState& lv = liftView();
+    const double d =
+        ZoomBoxDiagonalFeet(lv.PrintWindowX1, lv.PrintWindowY1, lv.PrintWindowX2, lv.PrintWindowY2);
+    if (d < kSmallestZoomBoxFeet) {
+        MsgBox(UIText(370), mb::OKOnly);
+    } else {
+        // The print preview that takes the box is not part of this version.
+        MsgBox("Printing a zoom box is not available in this version of the program yet.",
+               mb::Information);
+    }
+    lv.PrintAreaPick = 0;
+    lv.PrintWindowSet = 0;
+    lv.ZoomBoxDragging = 0;
+    Redraw();
+}
+
+} // namespace veltrano

@@ -1,0 +1,50 @@
+#pragma once
+// The lift canvas Picture1: shows the last full drawing of the scene and,
+// over it on an overlay, the transient marks of the mouse tools (the
+// measuring line of a Ctrl drag and the zoom box), which never touch the
+// drawing itself. Reports the canvas position under the pointer.
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace veltrano {
+
+class LiftCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit LiftCanvas(QWidget* parent);
+
+    // Draws the scene anew (grid background cached per size) and wipes the marks.
+    void Redraw();
+    const QImage& Scene() const { return scene_; }
+    // Canvas units (8000 x 6540, Y up) of a widget pixel.
+    QPointF UnitsAt(QPointF pixel) const;
+    QPointF PixelAt(double x, double y) const;
+
+    // Called on pointer moves over the canvas with the canvas units under it.
+    std::function<void(double x, double y)> onPointerMoved;
+    // The window's readout values at the pointer, in display units.
+    std::function<std::pair<double, double>()> readouts;
+
+    bool MeasureLineShown() const { return lineShown_; }
+    void EraseMeasureLine();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void EndZoomBox();
+    void EndMeasurement();
+
+    QImage background_;
+    bool backgroundGrid_ = true;
+    QImage scene_;
+    bool lineShown_ = false;
+};
+
+} // namespace veltrano

@@ -1,0 +1,84 @@
+#include "liftview/ui/lift_scene_render.h"
+
+#include "app/program_defaults.h"
+#include "geometry/view_state.h"
+#include "liftview/view_navigation.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/primitives.h"
+#include "scene/ui/qpainter_target.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace veltrano {
+
+QImage BuildGridBackground(QSize pixels, bool gridOn) {
+    QImage img(pixels, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (!gridOn || pixels.isEmpty()) return img;
+    QPainter p(&img);
+    const double sx = pixels.width() / kCanvasUnitsWide;
+    const double sy = pixels.height() / kCanvasUnitsHigh;
+    const QPen minor(QColor(222, 228, 236), 0);
+    const QPen major(QColor(188, 198, 212), 0);
+    int i = 0;
+    for (double u = 0; u <= kCanvasUnitsWide; u += kGridCellUnits, ++i) {
+        p.setPen(i % 5 == 0 ? major : minor);
+        const double x = std::round(u * sx);
+        p.drawLine(QPointF(x, 0), QPointF(x, pixels.height()));
+    }
+    i = 0;
+    for (double u = 0; u <= kCanvasUnitsHigh; u += kGridCellUnits, ++i) {
+        p.setPen(i % 5 == 0 ? major : minor);
+        const double y = std::round(pixels.height() - u * sy);
+        p.drawLine(QPointF(0, y), QPointF(pixels.width(), y));
+    }
+    return img;
+}
+
+namespace {
+
+QColor GroundColour() {
+    const LoadValues& l = programValues().load;
+    if (l.GroundColorR == 0 && l.GroundColorG == 0 && l.GroundColorB == 0)
+        return QColor(150, 130, 100);
+    return QColor(int(l.GroundColorR) & 255, int(l.GroundColorG) & 255, int(l.GroundColorB) & 255);
+}
+
+// The ground: in elevation a band under site height 0.
+void DrawGround(QPainter& p, QSize px) {
+    if (view().ViewMode != kElevationView) return;
+    const double y = px.height() - view().ViewOriginY * px.height() / kCanvasUnitsHigh;
+    if (y >= px.height()) return;
+    const double top = std::max(0.0, y);
+    QColor band = GroundColour();
+    band.setAlpha(70);
+    p.fillRect(QRectF(0, top, px.width(), px.height() - top), band);
+    p.setPen(QPen(GroundColour().darker(130), 2));
+    if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
+}
+
+} // namespace
+
+Status DrawLiftCanvas(QPaintDevice& device, const QImage& background) {
+    QPainterTarget target(device);
+    QPainter& p = target.painter();
+    const QSize px(target.PixelWidth(), target.PixelHeight());
+    if (background.size() == px)
+        p.drawImage(0, 0, background);
+    else
+        p.drawImage(QRect(QPoint(0, 0), px), background);
+    DrawGround(p, px);
+    WindowValues w;
+    SetupDrawingScale(&target, false, w);
+    const Status posed = ComputeCraneGeometry();
+    if (!posed) return posed;
+    drawing().CraneDrawingFlag = true;
+    const Status drawn = DrawCraneByType(target, false);
+    drawing().CraneDrawingFlag = false;
+    return drawn;
+}
+
+} // namespace veltrano

@@ -1,0 +1,23 @@
+#pragma once
+// One full drawing of the lift canvas: the grid background, the ground line
+// in elevation and the current crane posed by its type's model.
+#include "util/app_error.h"
+
+#include <QImage>
+#include <QSize>
+
+class QPaintDevice;
+
+namespace veltrano {
+
+// The canvas's plain background: white with the grid of 260-unit cells
+// (8000 x 6540 units over the picture), darker every fifth line. Built once
+// per canvas size and kept by the canvas.
+QImage BuildGridBackground(QSize pixels, bool gridOn);
+
+// Poses and draws the current crane over `background` (scaled to the
+// device when its size differs). A crane that cannot be posed leaves the
+// background and the ground drawn and returns the error.
+Status DrawLiftCanvas(QPaintDevice& device, const QImage& background);
+
+} // namespace veltrano

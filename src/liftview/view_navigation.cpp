@@ -1,0 +1,117 @@
+#include "liftview/view_navigation.h"
+
+#include "geometry/view_state.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+double PerGridUnit(bool metric) {
+    return metric ? kScalePerMetreOfGrid : kScalePerFootOfGrid;
+}
+
+double RoundTo2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
+
+} // namespace
+
+double GridCellInDisplayUnits(double drawingScale, bool metric) {
+    return drawingScale / PerGridUnit(metric);
+}
+
+void SetScaleAboutCentre(double newScale) {
+    ViewState& v = view();
+    if (!(newScale > 0.0) || !(v.DrawingScale > 0.0)) return;
+    const float r = static_cast<float>(newScale / v.DrawingScale);
+    v.DrawingScale = newScale;
+    // The canvas's scale height runs downwards (negative), so its centre is -H/2.
+    const double halfW = kCanvasUnitsWide / 2.0;
+    const double halfH = kCanvasUnitsHigh / 2.0;
+    v.ViewOriginX = static_cast<float>(halfW - (halfW - v.ViewOriginX) / r);
+    v.ViewOriginY = static_cast<float>(halfH - (halfH - v.ViewOriginY) / r);
+    v.ViewOriginZ = static_cast<float>(halfH - (halfH - v.ViewOriginZ) / r);
+}
+
+bool ZoomView(bool zoomIn, bool metric) {
+    const double next = zoomIn ? view().DrawingScale * 0.9 : view().DrawingScale / 0.9;
+    const double cell = GridCellInDisplayUnits(next, metric);
+    const double smallest = metric ? 0.3 : 1.0;
+    const double largest = metric ? 15.0 : 50.0;
+    if (zoomIn && cell < smallest) return false;
+    if (!zoomIn && cell > largest) return false;
+    SetScaleAboutCentre(next);
+    return true;
+}
+
+double FixedGridScale(int item, bool metric) {
+    static constexpr int kFeet[] = {5, 10, 15, 20};
+    static constexpr int kMetres[] = {1, 2, 5, 10};
+    if (item < 1 || item > 4) return 0.0;
+    const int n = metric ? kMetres[item - 1] : kFeet[item - 1];
+    return static_cast<float>(n * PerGridUnit(metric));
+}
+
+int ScaleItemFor(double drawingScale, bool metric) {
+    const float s = static_cast<float>(drawingScale);
+    for (int item = 1; item <= 4; ++item)
+        if (s == static_cast<float>(FixedGridScale(item, metric))) return item;
+    return 0;
+}
+
+void MoveViewUp(float amount) {
+    ViewState& v = view();
+    if (v.ViewMode == kElevationView)
+        v.ViewOriginY += amount;
+    else
+        v.ViewOriginZ += amount;
+}
+
+void MoveViewDown(float amount) {
+    MoveViewUp(-amount);
+}
+
+void MoveViewRight(float amount) {
+    view().ViewOriginX += amount;
+}
+
+void MoveViewLeft(float amount) {
+    view().ViewOriginX -= amount;
+}
+
+SiteReadout SiteAtCanvas(double canvasX, double canvasY) {
+    const ViewState& v = view();
+    const double f = prefs().LengthFactor;
+    SiteReadout r;
+    r.x = (canvasX - v.ViewOriginX) * f * v.DrawingScale;
+    if (v.ViewMode == kElevationView)
+        r.y = v.DrawingScale * f * (canvasY - v.ViewOriginY);
+    else
+        r.y = -f * (canvasY - v.ViewOriginZ) * v.DrawingScale;
+    return r;
+}
+
+std::string MeasurementMessage(double startX, double startY, double endX, double endY) {
+    // The distances are those of the readouts as the user saw them.
+    const double dx = std::fabs(RoundTo2(endX) - RoundTo2(startX));
+    const double dy = std::fabs(RoundTo2(endY) - RoundTo2(startY));
+    const double total = std::sqrt(dx * dx + dy * dy);
+    const std::string unit = prefs().MetricUnits == 1 ? UIText(1013) : UIText(1012);
+    const std::string second = view().ViewMode == kElevationView ? UIText(1061) : UIText(1062);
+    return UIText(1060) + " : " + FormatNumber(dx, "##0.00") + " " + unit + "\n" + second + " : " +
+           FormatNumber(dy, "##0.00") + " " + unit + "\n" + UIText(1063) + " : " +
+           FormatNumber(total, "##0.00") + " " + unit;
+}
+
+double ZoomBoxDiagonalFeet(float x1, float y1, float x2, float y2) {
+    const double dx = (x2 - x1) * view().DrawingScale;
+    const double dy = (y2 - y1) * view().DrawingScale;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace veltrano

@@ -1,0 +1,59 @@
+#pragma once
+// Scale and position of the lift drawing: the toolbar zoom about the canvas
+// centre, the fixed grid scales and their menu check, the view shifts of the
+// pan controls, and the site position of a canvas point for the readouts and
+// the measuring line. The values live in view(); nothing here draws.
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+// The canvas is 8000 x 6540 drawing units, Y up; one grid cell is 260 units.
+inline constexpr double kCanvasUnitsWide = 8000.0;
+inline constexpr double kCanvasUnitsHigh = 6540.0;
+inline constexpr double kGridCellUnits = 260.0;
+// DrawingScale of a grid cell of one foot, and of one metre.
+inline constexpr double kScalePerFootOfGrid = 0.003846154;
+inline constexpr double kScalePerMetreOfGrid = 0.012618615485564304;
+
+// The grid cell in display units (feet or metres) at a drawing scale.
+double GridCellInDisplayUnits(double drawingScale, bool metric);
+
+// Sets a new scale keeping the world point at the canvas centre where it is,
+// in elevation and in plan.
+void SetScaleAboutCentre(double newScale);
+
+// The toolbar zoom: the scale times 0.9 (in) or divided by it (out), refused
+// (false, nothing changed) when a grid cell would fall under 1 ft (0.3 m) or,
+// zooming out, pass 50 ft (15 m).
+bool ZoomView(bool zoomIn, bool metric);
+
+// The Scale menu's fixed grids: n = 1..4 is 5, 10, 15, 20 ft or 1, 2, 5, 10 m
+// per grid cell. ScaleItemFor gives the item the present scale equals (in
+// single precision), 0 for a custom scale.
+double FixedGridScale(int item, bool metric);
+int ScaleItemFor(double drawingScale, bool metric);
+
+// The view shifts, named after the movement of the picture; amounts in
+// drawing units. Up and down move the elevation's Y origin or the plan's Z.
+void MoveViewUp(float amount);
+void MoveViewDown(float amount);
+void MoveViewRight(float amount);
+void MoveViewLeft(float amount);
+
+// Site position, in display units, of a canvas point: X, and Y in elevation
+// or Z in plan.
+struct SiteReadout {
+    double x = 0, y = 0;
+};
+SiteReadout SiteAtCanvas(double canvasX, double canvasY);
+
+// The measuring line's message: X, Y (or Z in plan) and total distance
+// between two readouts as shown (rounded to two decimals), one per line.
+std::string MeasurementMessage(double startX, double startY, double endX, double endY);
+
+// The zoom box's diagonal in feet; a box under 5 ft is too fine to print.
+double ZoomBoxDiagonalFeet(float x1, float y1, float x2, float y2);
+inline constexpr double kSmallestZoomBoxFeet = 5.0;
+
+} // namespace veltrano

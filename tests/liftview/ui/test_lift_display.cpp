@@ -1,0 +1,263 @@
+// The lift view on the sample data folder's type-126 crane, made current
+// through the crane data reader: it draws the posed crane in elevation and
+// plan, shows the readouts in the chosen units, carries the full menu tree
+// with its captions, and its toolbar, scale items, pan pad, custom scale
+// window and canvas tools act on the view. Pictures of the window go to
+// docs/screens/liftview/.
+#include "liftview/ui/frmLiftDisplay.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/frmPanView.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
+#include "models/lattice126/model126.h"
+#include "scene/drawing_state.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+
+// The sample crane current, posed as a newly chosen crane would be.
+void MakeSampleCraneCurrent(const test::TestEnv& env) {
+    SetLabelsToEnglish();
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "LC150.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
+    d.BoomLength = 180;
+    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+    prefs().LatticeCraneColor = kCraneColour;
+    prefs().ShowPrintArea = false;
+    prefs().OwnerName = "VELTRANO TEST";
+    view().DrawingScale = FixedGridScale(2, false); // 10 ft per grid cell
+    view().ViewOriginX = 2200;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 3270;
+    pose().BoomAngle = 60;
+    liftView().NewCraneChosen = 1;
+    drawing().LineWidthFactor = 0.12f;
+}
+
+// Pixels of the crane's colour in the picture (the grid and ground have none).
+int CranePixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 120 && c.green() < 200 && c.blue() < 80) ++n;
+        }
+    return n;
+}
+
+void Save(QWidget& w, const char* name) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    QVERIFY(src);
+    const QString dir = QString::fromUtf8(src) + "/docs/screens/liftview";
+    QDir().mkpath(dir);
+    QVERIFY(w.grab().save(dir + "/" + name));
+}
+
+struct Opened {
+    test::TestEnv env;
+    frmLiftDisplay* w = nullptr;
+    Opened() {
+        MakeSampleCraneCurrent(env);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        w = &frmLiftDisplay::Instance();
+        w->resize(1100, 760);
+        QApplication::processEvents();
+        w->DrawScene();
+    }
+    ~Opened() { frmLiftDisplay::Unload(); }
+};
+
+} // namespace
+
+class TestLiftDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsTheSampleCraneInElevationAndPlan() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        // A newly chosen crawler stands at X -15 with the boom over the rear.
+        QCOMPARE(pose().CranePositionX, -15.0f);
+        QCOMPARE(pose().CarrierAngle, 180.0f);
+        QCOMPARE(pose().SwingAngle, 180.0f);
+        QCOMPARE(liftView().NewCraneChosen, std::int16_t(0));
+        QVERIFY(w.windowTitle().startsWith("Elevation View: VELTRANO TEST"));
+        QVERIFY(CranePixels(w.Picture1->Scene()) > 200);
+        QVERIFY(pose().TipHeight > 100.0f);
+        QCOMPARE(w.Label1[5]->text().toStdString(), FormatNumber(pose().TipHeight, "##0.0#"));
+        QCOMPARE(w.Label1[6]->text().toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
+        QCOMPARE(w.Label0[8]->text(), QString("Y position (ft)"));
+        QCOMPARE(w.CraneDesc->text(), QString::fromStdString(craneData().ChartDisplayName));
+        Save(w, "lift_view_elevation.png");
+
+        // The view button switches to plan and back.
+        QVERIFY(w.SSCommand1[15]->isVisible());
+        w.SSCommand1[15]->click();
+        QCOMPARE(view().ViewMode, kPlanView);
+        QVERIFY(w.windowTitle().startsWith("Plan View: "));
+        QCOMPARE(w.Label0[8]->text(), QString("Z position (ft)"));
+        QVERIFY(w.SSCommand1[14]->isVisible() && !w.SSCommand1[15]->isVisible());
+        QVERIFY(w.Item("LDmnuViewPlan")->isChecked() && !w.Item("LDmnuViewElev")->isChecked());
+        QVERIFY(CranePixels(w.Picture1->Scene()) > 100);
+        Save(w, "lift_view_plan.png");
+        w.SSCommand1[14]->click();
+        QCOMPARE(view().ViewMode, kElevationView);
+    }
+
+    void menuTreeCaptionsAndItemsNotYetAvailable() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        const QList<QAction*> top = w.menuBar()->actions();
+        QStringList names;
+        for (QAction* a : top)
+            names << a->text();
+        QCOMPARE(names, QStringList({"&File", "&Edit", "&View", "&Goto", "&Options", "&Help"}));
+        QCOMPARE(w.Item("LDmnuExit")->text(), QString("E&xit Kestrand Veltrano"));
+        QCOMPARE(w.Item("LDmnuScale2")->text(), QString("Grid=10 ft"));
+        QVERIFY(w.Item("LDmnuScale2")->isChecked());
+        QVERIFY(!w.Item("LDmnuConfigParams")->isVisible());
+        QVERIFY(!w.Item("LDmnuMattingIsLattice")->isEnabled());
+        QCOMPARE(w.SSCommand1[10]->toolTip(), QString("Zoom In"));
+        // An item of a later version says so and changes nothing.
+        const int before = int(o.env.dialogs().shown.size());
+        w.Item("LDmnuSaveProject")->trigger();
+        QCOMPARE(int(o.env.dialogs().shown.size()), before + 1);
+        QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
+                    .contains("\"Save Project\" is not available"));
+        // Every item can be triggered without harm.
+        for (const char* name : {"LDmnuLoadProject", "LDmnu3DView", "LDmnuCollision",
+                                 "LDmnuSetLoadRadius", "LDmnuHelpContents", "LDmnuXRes"})
+            w.Item(name)->trigger();
+        // Metric units: the titles and scale items in metres.
+        prefs().MetricUnits = 1;
+        prefs().LengthFactor = 0.3048;
+        w.TranslateCaptions();
+        QCOMPARE(w.Label0[5]->text(), QString("Tip Height (m)"));
+        QCOMPARE(w.Item("LDmnuScale1")->text(), QString("Grid=1 m"));
+    }
+
+    void zoomScaleItemsPanAndCustomScale() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        const double start = view().DrawingScale;
+        w.SSCommand1[10]->click();
+        QCOMPARE(view().DrawingScale, start * 0.9);
+        QVERIFY(w.Item("LDmnuScaleCustom")->isChecked());
+        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        w.Item("LDmnuScale1")->trigger();
+        QCOMPARE(ScaleItemFor(view().DrawingScale, false), 1);
+        QVERIFY(w.Item("LDmnuScale1")->isChecked() && !w.Item("LDmnuScaleCustom")->isChecked());
+
+        // The pan pad: a big DOWN arrow moves the picture up 500 units.
+        w.SSCommand1[9]->click();
+        QCOMPARE(liftView().InputQuantity, std::int16_t(9));
+        QVERIFY(liftView().PanPadShown);
+        auto* down = frmPanView::Current()->findChild<QToolButton*>("arrow_dn");
+        QVERIFY(down);
+        const float y = view().ViewOriginY;
+        down->click();
+        QCOMPARE(view().ViewOriginY, y + 500);
+
+        // The custom scale window follows the toolbar zoom and takes a typed scale.
+        w.Item("LDmnuScaleCustom")->trigger();
+        frmCustomScale* cs = frmCustomScale::Current();
+        QVERIFY(cs && liftView().CustomScaleShown);
+        QCOMPARE(cs->Label2[1]->text(), QString("5.0"));
+        o.env.dialogs().answerText("100");
+        cs->Label2_Click(1);
+        QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
+        o.env.dialogs().answerText("abc");
+        cs->Label2_Click(1);
+        QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
+                    .startsWith("Your entry is invalid; Error # 13"));
+        QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
+        o.env.dialogs().answerText("0.5");
+        cs->Label2_Click(1); // under 1 ft per grid
+        QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
+        cs->cmdScreenPlus_Click(); // the "+" stops at 20 ft per grid
+        QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
+        cs->Command1_Click();
+        QVERIFY(!liftView().CustomScaleShown);
+    }
+
+    void pointerReadoutMeasureAndZoomBoxOnTheOverlay() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        LiftCanvas* c = w.Picture1;
+        const QImage scene = c->Scene();
+        const QPoint a = c->PixelAt(view().ViewOriginX, view().ViewOriginY).toPoint();
+        QTest::mouseMove(c, a);
+        QVERIFY(std::abs(w.Label1[7]->text().toDouble()) < 1.0); // within a pixel
+        QVERIFY(std::abs(w.Label1[8]->text().toDouble()) < 1.0);
+        // Ctrl drag: the line lies on the overlay and the drawing stays as it was.
+        QTest::mousePress(c, Qt::LeftButton, Qt::ControlModifier, a);
+        const QPoint b = a + QPoint(120, -80);
+        QMouseEvent move(QEvent::MouseMove, QPointF(b), c->mapToGlobal(QPointF(b)), Qt::NoButton,
+                         Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(c, &move);
+        QVERIFY(c->MeasureLineShown());
+        QCOMPARE(c->Scene(), scene);
+        QTest::mouseRelease(c, Qt::LeftButton, Qt::ControlModifier, b);
+        QVERIFY(!c->MeasureLineShown());
+        const QString msg = QString::fromStdString(o.env.dialogs().shown.back().prompt);
+        QVERIFY2(msg.startsWith("X Distance : ") && msg.contains("Total Distance : "),
+                 qPrintable(msg));
+        // A zoom box under 5 ft is refused and ends the mode.
+        w.Item("LDmnuPrintZoom")->trigger();
+        QCOMPARE(liftView().PrintAreaPick, std::int16_t(-1));
+        QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a + QPoint(1, 1));
+        QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
+                    .startsWith("This zoom resolution is too fine"));
+        QCOMPARE(liftView().PrintAreaPick, std::int16_t(0));
+    }
+
+    void hideAllAndShowAllKeepThePanPad() {
+        Opened o;
+        QVERIFY(o.w);
+        o.w->SSCommand1[9]->click();
+        frmLiftDisplay::HideAll();
+        QVERIFY(!o.w->isVisible());
+        QVERIFY(liftView().PanPadShown);
+        QVERIFY(!frmPanView::Current()->isVisible());
+        QVERIFY(frmLiftDisplay::ShowAll());
+        QVERIFY(o.w->isVisible() && frmPanView::Current()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLiftDisplay)
+#include "test_lift_display.moc"
