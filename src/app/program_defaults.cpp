@@ -6,7 +6,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
-#include "scene/scene_state.h"
+#include "scene/cranes_on_site.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
@@ -137,7 +137,7 @@ std::string TodayMmDdYyyy() {
 void global_initialize() {
     auto& s = scene();
     s.CraneCount = 1;
-    SetCraneCount(s.CraneCount);
+    (void)SetCraneCount(s.CraneCount);
     s.CurrentCrane = s.CraneCount;
 
     clearRiggingAndAttachedJib();

@@ -24,11 +24,15 @@
 #include "print/print_page.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
+#include "scene/hook_load.h"
+#include "scene/scene_guard.h"
+#include "scene/scene_hooks.h"
 #include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
 #include "site/new_job.h"
+#include "site/site_objects.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "update/update_check.h"
@@ -61,6 +65,10 @@ void ResetAllProgramState() {
     ResetLiftSketchState();
     ResetCraneLibraryState();
     ResetSceneState();
+    ResetSceneGuardState();
+    ResetSceneServices();
+    ResetHookLoadState();
+    ResetSiteObjectsState();
     ResetNumberLocale();
     ResetSortArray();
     ResetCapacityState();

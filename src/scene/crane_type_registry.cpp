@@ -1,6 +1,7 @@
 #include "scene/crane_type_registry.h"
 
-#include "geometry/angles.h"
+#include "scene/scene_guard.h"
+#include "scene/scene_state.h"
 
 #include <array>
 #include <cmath>
@@ -23,38 +24,6 @@ struct Registry {
 Registry& registry() {
     static Registry r;
     return r;
-}
-
-// A dispatcher called while the same dispatcher already has the crane turned
-// (a nested pose from inside a step) leaves the turned position alone; only
-// the outermost call puts it back.
-struct TurnGuard {
-    bool turned = false;
-};
-TurnGuard g_geometryGuard;
-TurnGuard g_drawGuard;
-
-struct KeptPosition {
-    float x, z, carrierAngle;
-};
-
-// Turns the crane position about the site origin by the job-site rotation and
-// takes the rotation off the carrier heading.
-KeptPosition TurnBySiteRotation(CranePose& p, std::int16_t rotation, bool foldHeading) {
-    const KeptPosition kept{p.CranePositionX, p.CranePositionZ, p.CarrierAngle};
-    const float r = static_cast<float>(rotation);
-    p.CarrierAngle = kept.carrierAngle - (foldHeading ? WrapAngle180(r) : r);
-    const double a = DegToRad(r);
-    const double s = std::sin(a), c = std::cos(a);
-    p.CranePositionX = static_cast<float>(kept.z * s + kept.x * c);
-    p.CranePositionZ = static_cast<float>(-kept.x * s + kept.z * c);
-    return kept;
-}
-
-void PutBack(CranePose& p, const KeptPosition& kept) {
-    p.CranePositionX = kept.x;
-    p.CranePositionZ = kept.z;
-    p.CarrierAngle = kept.carrierAngle;
 }
 
 Status IncompleteContext() {
@@ -105,19 +74,13 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
         return NoModelFor(context.CraneTypeCode, "model");
     }
     CranePose& p = *context.Pose;
-    const bool outermost = !g_geometryGuard.turned;
-    KeptPosition kept{};
-    if (outermost) {
-        kept = TurnBySiteRotation(p, context.JobsiteRotation, true);
-        g_geometryGuard.turned = true;
-    }
+    const SiteRotationTurn turn(p, context.JobsiteRotation, TurnFor::Geometry);
+    scene().TowerModelActive = false;
+    context.Model->HookBlockBoxShown = false;
     Status status = type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
+    if (context.CraneTypeCode == kTowerCraneTypeCode) scene().TowerModelActive = true;
     if (status.ok()) p.TipHeight = p.TipHeight + context.Lift->MattingThickness;
-    if (outermost) {
-        PutBack(p, kept);
-        g_geometryGuard.turned = false;
-    }
     return status;
 }
 
@@ -126,18 +89,8 @@ Status DrawCraneByType(CraneTypeContext& context, DrawingTarget& target, bool pr
         return IncompleteContext();
     const CraneTypeProcedures* type = FindCraneType(context.CraneTypeCode);
     if (!type || !type->Draw) return NoModelFor(context.CraneTypeCode, "drawer");
-    CranePose& p = *context.Pose;
-    const bool outermost = !g_drawGuard.turned;
-    KeptPosition kept{};
-    if (outermost) {
-        kept = TurnBySiteRotation(p, context.JobsiteRotation, false);
-        g_drawGuard.turned = true;
-    }
+    const SiteRotationTurn turn(*context.Pose, context.JobsiteRotation, TurnFor::Drawing);
     Status status = type->Draw(context, target, printLike);
-    if (outermost) {
-        PutBack(p, kept);
-        g_drawGuard.turned = false;
-    }
     return status;
 }
 

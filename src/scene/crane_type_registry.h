@@ -16,6 +16,9 @@ namespace veltrano {
 
 class DrawingTarget;
 
+// The tower crane type: its model also marks the tower model active.
+inline constexpr std::int16_t kTowerCraneTypeCode = 300;
+
 // What a crane-type model reads of the lift besides the pose and the view, and
 // the few values it writes back (marked).
 struct CraneLiftValues {

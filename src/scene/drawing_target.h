@@ -105,11 +105,14 @@ public:
     FillStyle fillStyle = FillStyle::Transparent;
     Rgb FillColor = 0;
     Rgb ForeColor = 0;
+    Rgb BackColor = 0xFFFFFF; // what Cls clears to
     CanvasFont Font;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
 
     // ---- drawing in units -------------------------------------------------
+    // Clears the whole surface to BackColor and puts the text position home.
+    virtual void Cls() = 0;
     // A line in the colour, the current DrawWidth and DrawStyle.
     virtual void Line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
     // A box between two opposite corners: outlined, or filled in the colour.

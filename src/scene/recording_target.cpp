@@ -9,6 +9,13 @@ RecordingTarget::RecordingTarget(TargetKind kind, CanvasOwner owner, int pixelWi
     SetPixelScaleMode();
 }
 
+void RecordingTarget::Cls() {
+    primitives.clear();
+    ++clearCount;
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
 void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     RecordedPrimitive p;
     p.kind = PrimitiveKind::Line;

@@ -41,6 +41,8 @@ public:
     double TwipsPerPixelX() const override { return twips_; }
     double TwipsPerPixelY() const override { return twips_; }
 
+    // Forgets what was drawn and counts the clear.
+    void Cls() override;
     void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
     void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
     void Circle(double x, double y, double radius, Rgb colour, double start, double end,
@@ -56,6 +58,7 @@ public:
     int lineHeight = 13;
 
     std::vector<RecordedPrimitive> primitives;
+    int clearCount = 0;
     const CadDocument& cadDocument() const { return cad_; }
     CadDocument& cadDocument() { return cad_; }
     // The primitives of one kind, in drawing order.

@@ -17,6 +17,7 @@ struct LiftArc {
     float TextPercent = 50.0f; // where the text sits along the sweep
     float TextOffset = 0.0f;   // feet beyond the arc
     std::int16_t LineWidth = 1;
+    bool operator==(const LiftArc&) const = default;
 };
 
 } // namespace veltrano

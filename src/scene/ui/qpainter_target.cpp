@@ -72,6 +72,12 @@ QFont QPainterTarget::CurrentFont() const {
     return f;
 }
 
+void QPainterTarget::Cls() {
+    painter_->fillRect(QRect(QPoint(0, 0), pixels_), ToQColor(BackColor));
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
 void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     painter_->setPen(LinePen(colour));
     painter_->drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));

@@ -30,6 +30,7 @@ public:
     double TwipsPerPixelX() const override;
     double TwipsPerPixelY() const override;
 
+    void Cls() override;
     void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
     void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
     void Circle(double x, double y, double radius, Rgb colour, double start, double end,

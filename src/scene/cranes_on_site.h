@@ -1,0 +1,28 @@
+#pragma once
+// Switching the current crane among the cranes on the site: the current-crane
+// values are copied into a crane's record and back.
+#include "scene/scene_state.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+
+namespace veltrano {
+
+// True when i names a record of CranesOnSite (1-based).
+bool IsValidCraneIndex(int i);
+// CraneCount = n with CranesOnSite sized 1..n. The records of cranes 1..n
+// that were already on the site are kept. A count below 1, or a list that
+// cannot be made that long, is refused and changes nothing.
+Status SetCraneCount(int n);
+// A copy of record i (its lift arcs copied too); false for an invalid index.
+bool GetCraneRecord(int i, CraneOnSite& record);
+// Copies the current-crane values into record i (not its lift arcs).
+void StoreCraneState(int i);
+// Copies only the two load tables into record i.
+void StoreLoadTables(int i);
+// Makes crane i's record the current-crane values, reads its configuration
+// and chart (unchanged files come from the parse cache), poses it and keeps
+// its new hoist point in the record. CurrentCrane is left to the caller.
+void SelectCrane(int i);
+
+} // namespace veltrano

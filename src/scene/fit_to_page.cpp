@@ -1,0 +1,273 @@
+#include "scene/fit_to_page.h"
+
+#include "app/app_state.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_extent.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/matrix4.h"
+#include "geometry/view_state.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
+#include "scene/lift_scene.h"
+#include "scene/primitives.h"
+#include "scene/print_area.h"
+#include "scene/scene_hooks.h"
+#include "settings/preferences_state.h"
+#include "site/site_objects.h"
+#include "util/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace veltrano {
+
+namespace {
+
+constexpr float kMarginFeet = 15;
+constexpr float kBelowGroundFeet = 20;
+
+void GrowMin(float& m, float v) {
+    if (v < m) m = v;
+}
+void GrowMax(float& m, float v) {
+    if (v > m) m = v;
+}
+
+float Reach(std::int16_t mode) {
+    std::string file = craneData().CurrentCraneFile;
+    float room = 999, base = 0;
+    std::int16_t m = mode;
+    return ComputeCraneExtent(file, room, m, base, true) + kMarginFeet;
+}
+
+bool ObjectCounts(const SiteObject& o, bool elevation) {
+    if (IsTextOrDimensionType(o.TypeCode)) {
+        if (!siteObjects().ShowTextLabels) return false;
+        if (static_cast<float>(view().JobsiteRotation) != o.CreationRotation && !o.ShowAtAllAngles)
+            return false;
+        if (elevation && !(o.z1 == 250 && o.z2 == 250)) return false;
+        if (!elevation && !(o.y1 == 250 && o.y2 == 250)) return false;
+    }
+    if (!elevation && (o.Role == kGroundObject || o.Role == kGeneratedObject3)) return false;
+    if (!elevation && o.z1 == -300 && o.z2 == 300) return false;
+    if (o.Role == kRiggedLoadPart && !hookLoad().RiggedLoadOn) return false;
+    return true;
+}
+
+// A world point in feet on the page: x, and z in the page's sense (elevation
+// keeps z, plan flips it), after the turn by the site rotation.
+void ToPage(float x, float z, float& px, float& pz) {
+    const ViewState& v = view();
+    Point4 p{x, 0, z, 1};
+    RotatePointAboutVertical(p, static_cast<float>(v.JobsiteRotation), Point4{0, 0, 0, 1});
+    px = static_cast<float>(p.x / v.DrawingScale + v.ViewOriginX);
+    const double zz = v.ViewMode == kElevationView ? p.z : -p.z;
+    pz = static_cast<float>(zz / v.DrawingScale + v.ViewOriginZ);
+}
+
+// Numbers as the general format writes them: up to seven significant digits
+// with the user's decimal separator.
+std::string General(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7G", value);
+    std::string s = buf;
+    const std::string sep = GetDecimalSeparator();
+    if (auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, sep);
+    return s;
+}
+
+void ExtentLines(std::string& out, const DrawingExtents& e) {
+    out += "   TopExtent: " + General(e.top) + "\r\n";
+    out += "   BottomExtent: " + General(e.bottom) + "\r\n";
+    out += "   RightExtent: " + General(e.right) + "\r\n";
+    out += "   LeftExtent: " + General(e.left) + "\r\n";
+    out += "   JobsiteHeight: " + General(e.top - e.bottom) + "\r\n";
+    out += "   JobsiteWidth: " + General(e.right - e.left) + "\r\n";
+}
+
+} // namespace
+
+float MaxOf2Variant(float a, float b) {
+    return a > b ? a : b;
+}
+
+std::filesystem::path FitDiagnosticsPath() {
+    return UserDataFolder() / "fit.txt";
+}
+
+bool FitDiagnosticsWanted() {
+    std::error_code ec;
+    return std::filesystem::exists(FitDiagnosticsPath(), ec);
+}
+
+DrawingExtents GetDrawingExtents() {
+    DrawingExtents e;
+    const ViewState& v = view();
+    const bool elevation = v.ViewMode == kElevationView;
+    const float m = static_cast<float>(kMarginFeet / v.DrawingScale);
+    const int count = scene().CraneCount;
+    for (int i = 1; i <= count; ++i) {
+        SelectCrane(i);
+        const CraneDataState& d = craneData();
+        float rear, front, side;
+        if (d.CraneTypeCode == 300) {
+            rear = Reach(2);
+            front = Reach(1);
+            side = Reach(3);
+        } else {
+            float r = Reach(1);
+            const ConfigurationValues& cfg = d.ConfigurationParameters;
+            if (cfg.Y > 0 || cfg.W > 0) r = MaxOf2Variant(r, MaxOf2Variant(cfg.Y, cfg.W) + 30);
+            rear = front = side = r;
+        }
+
+        const SiteObjectsState& so = siteObjects();
+        for (std::int32_t k = 1; k < so.NextSiteObject; ++k) {
+            if (static_cast<std::size_t>(k) >= so.SiteObjects.size()) break;
+            if (!ObjectCounts(so.SiteObjects[static_cast<std::size_t>(k)], elevation)) continue;
+            float l, r, t, b;
+            if (!GetObjectViewExtents(k, l, r, t, b)) continue;
+            // Crossed on purpose: a small object is covered with margin to
+            // spare, of a large one only the middle part widens the extents.
+            GrowMin(e.left, r - m);
+            GrowMax(e.right, l + m);
+            GrowMin(e.bottom, t - m);
+            GrowMax(e.top, b + m);
+        }
+
+        const HookLoadState& load = hookLoad();
+        if (!load.RiggedLoadOn) {
+            float lx, ly, lz;
+            ComputeLoadPoint(lx, ly, lz);
+            const float reach =
+                load.LoadShapeKind == kCylinderLoad
+                    ? load.LoadCylinderTable.at(1, 2)
+                    : MaxOf2(load.LoadBoxTable.at(1, 2), load.LoadBoxTable.at(3, 2));
+            float px, pz;
+            ToPage(lx, lz, px, pz);
+            const float dd = static_cast<float>((reach + kMarginFeet) / v.DrawingScale);
+            GrowMin(e.left, px - dd);
+            GrowMax(e.right, px + dd);
+            if (!elevation) {
+                GrowMin(e.bottom, pz - dd);
+                GrowMax(e.top, pz + dd);
+            }
+        }
+
+        const CranePose& p = pose();
+        const double a = DegToRad(p.SwingAngle + p.CarrierAngle);
+        float hx, hz;
+        ToPage(static_cast<float>(p.LoadRadius * std::cos(a) + p.CranePositionX),
+               static_cast<float>(p.LoadRadius * std::sin(a) + p.CranePositionZ), hx, hz);
+        GrowMin(e.left, hx - m);
+        GrowMax(e.right, hx + m);
+        if (!elevation) {
+            GrowMin(e.bottom, hz - m);
+            GrowMax(e.top, hz + m);
+        }
+
+        const double s = v.DrawingScale;
+        GrowMin(e.left, static_cast<float>((p.CranePositionX - rear) / s + v.ViewOriginX));
+        GrowMax(e.right, static_cast<float>((p.CranePositionX + front) / s + v.ViewOriginX));
+        if (elevation) {
+            GrowMax(e.top, static_cast<float>((p.TipHeight + kMarginFeet) / s + v.ViewOriginY));
+            GrowMin(e.bottom, static_cast<float>(-kBelowGroundFeet / s + v.ViewOriginY));
+        } else {
+            GrowMin(e.bottom,
+                    static_cast<float>((-p.CranePositionZ - side) / s + v.ViewOriginZ));
+            GrowMax(e.top, static_cast<float>((side - p.CranePositionZ) / s + v.ViewOriginZ));
+        }
+    }
+    SelectCrane(scene().CurrentCrane);
+    return e;
+}
+
+void FitToPage(DrawingTarget& target, bool diagnostics) {
+    SceneServices& sv = sceneServices();
+    if (sv.SetMousePointer) sv.SetMousePointer(11);
+    ViewState& v = view();
+    PreferencesState& pr = prefs();
+    const PrintAreaState& pa = printArea();
+    const std::int16_t drawStyle = v.SiteDrawStyle;
+    v.SiteDrawStyle = 1;
+    if (target.owner() == CanvasOwner::LiftDisplay && !pr.ShowPrintArea) pr.ShowPrintArea = true;
+
+    DrawLiftScene(&target);
+    DrawingExtents e = GetDrawingExtents();
+    std::string report;
+    if (diagnostics) {
+        report = "Fit To Page Diagnostics\r\n\r\n";
+        ExtentLines(report, e);
+        (void)WriteFileAtomic(FitDiagnosticsPath(), report);
+    }
+
+    // A print window or a scene with no size (the print-area box not drawn
+    // yet) gives no ratio; the printer scale is then left alone.
+    const float windowHeight = pa.g_PrintWindowTop - pa.g_PrintWindowBottom;
+    const float windowWidth = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
+    float h = e.top - e.bottom, w = e.right - e.left;
+    if (windowHeight > 0 && windowWidth > 0 && h > 0 && w > 0) {
+        const float rv = windowHeight / h, rh = windowWidth / w;
+        pr.PrinterScale = pr.PrinterScale / (rv < rh ? rv : rh);
+    }
+
+    DrawLiftScene(&target, false, 0, 1);
+    e = GetDrawingExtents();
+
+    v.ViewOriginX += pa.g_PrintWindowLeft - e.left;
+    if (v.ViewMode == kElevationView)
+        v.ViewOriginY += pa.g_PrintWindowBottom - e.bottom;
+    else
+        v.ViewOriginZ += (pa.g_PrintWindowBottom + pa.g_PrintWindowTop) / 2 - (e.bottom + e.top) / 2;
+
+    const double scaleWidth = target.ScaleWidth != 0 ? target.ScaleWidth : kWindowWidthUnits;
+    const double scaleHeight = target.ScaleHeight != 0 ? target.ScaleHeight : -kWindowHeightUnits;
+    const double bw = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
+    const double bh = pa.PrintAreaTop - pa.g_PrintWindowBottom;
+    float f = 1;
+    if (bw > 0 && bh > 0) {
+        const double old = v.DrawingScale;
+        const double scale = bw >= bh ? old * bw / (0.98 * scaleWidth)
+                                      : old * bh / (0.98 * -scaleHeight);
+        f = static_cast<float>(scale / old);
+        v.DrawingScale = scale;
+        const double cx = scaleWidth / 2, cy = -scaleHeight / 2;
+        v.ViewOriginX = static_cast<float>(cx - (cx - v.ViewOriginX) / f);
+        v.ViewOriginY = static_cast<float>(cy - (cy - v.ViewOriginY) / f);
+        v.ViewOriginZ = static_cast<float>(cy - (cy - v.ViewOriginZ) / f);
+    }
+
+    v.SiteDrawStyle = drawStyle;
+    DrawLiftScene(&target);
+
+    if (diagnostics) {
+        e = GetDrawingExtents();
+        report += "\r\nResults\r\n\r\n";
+        report += "   scale_factor: " + General(f) + "\r\n";
+        report += "   LDXOffset: " + General(v.ViewOriginX) + "\r\n";
+        report += "   LDYOffset: " + General(v.ViewOriginY) + "\r\n";
+        report += "   LDZOffset: " + General(v.ViewOriginZ) + "\r\n\r\n";
+        ExtentLines(report, e);
+        report += "\r\n   g_PrintWindowTop: " + General(pa.g_PrintWindowTop) + "\r\n";
+        report += "   g_PrintWindowBottom: " + General(pa.g_PrintWindowBottom) + "\r\n";
+        report += "   g_PrintWindowTop - g_PrintWindowBottom: " +
+                  General(pa.g_PrintWindowTop - pa.g_PrintWindowBottom) + "\r\n";
+        report += "   JobsiteHeight: " + General(e.top - e.bottom) + "\r\n";
+        report += "\r\n   g_PrintWindowRight: " + General(pa.g_PrintWindowRight) + "\r\n";
+        report += "   g_PrintWindowLeft: " + General(pa.g_PrintWindowLeft) + "\r\n";
+        report += "   g_PrintWindowRight - g_PrintWindowLeft: " +
+                  General(pa.g_PrintWindowRight - pa.g_PrintWindowLeft) + "\r\n";
+        report += "   JobsiteWidth: " + General(e.right - e.left) + "\r\n";
+        report += "\r\n   printer_scale: " + General(pr.PrinterScale) + "\r\n";
+        report += "\r\nFit To Page Diagnostics Complete\r\n";
+        (void)WriteFileAtomic(FitDiagnosticsPath(), report);
+    }
+    if (sv.SetMousePointer) sv.SetMousePointer(0);
+}
+
+} // namespace veltrano

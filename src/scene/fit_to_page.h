@@ -1,0 +1,32 @@
+#pragma once
+// Fit to page: makes the whole lift fit the printed page and zooms the canvas
+// so that the page fills it; and the drawing extents it measures with.
+#include "scene/drawing_target.h"
+
+#include <filesystem>
+
+namespace veltrano {
+
+// Extents in drawing units. Before any measuring top and right are -9999,
+// bottom and left 9999.
+struct DrawingExtents {
+    float top = -9999, bottom = 9999, right = -9999, left = 9999;
+};
+
+// The smallest rectangle holding every crane on the site with a working
+// margin, its hook and load, and the site objects the current view shows.
+// Selects every crane in turn and ends with CurrentCrane selected again.
+DrawingExtents GetDrawingExtents();
+
+// Fits the scene to the printed page and the page to the canvas, leaving the
+// scene drawn on the target; with diagnostics set also writes "fit.txt" in
+// the user data folder.
+void FitToPage(DrawingTarget& target, bool diagnostics);
+// The lift view writes the diagnostics exactly when "fit.txt" already exists.
+std::filesystem::path FitDiagnosticsPath();
+bool FitDiagnosticsWanted();
+
+// The larger; b when they are equal.
+float MaxOf2Variant(float a, float b);
+
+} // namespace veltrano

@@ -1,0 +1,174 @@
+#include "scene/hook_load.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/matrix4.h"
+#include "geometry/view_state.h"
+#include "parts/load_beam.h"
+#include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_hooks.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+static HookLoadState g_load;
+
+HookLoadState& hookLoad() {
+    return g_load;
+}
+void ResetHookLoadState() {
+    g_load = HookLoadState{};
+}
+
+LoadTable& CurrentLoadTable() {
+    return g_load.LoadShapeKind == kCylinderLoad ? g_load.LoadCylinderTable : g_load.LoadBoxTable;
+}
+
+namespace {
+
+constexpr Rgb kEdgeBlack = RgbColor(0, 0, 0);
+
+// The heading the load is drawn at before its own turn: with the crane while
+// it hangs (or its site heading when it is to keep that), the heading kept
+// at set-down otherwise; less the job-site rotation.
+float LoadHeading(const HookLoadState& l) {
+    const CranePose& p = pose();
+    const float r = static_cast<float>(view().JobsiteRotation);
+    if (l.LoadAttached != 1) return l.DetachedLoadHeading - r;
+    float h = p.CarrierAngle + p.SwingAngle - r;
+    if (l.RotateLoad) h = WrapAngle180(h - p.SwingAngle - p.CarrierAngle);
+    return h;
+}
+
+void SetDown(DrawingTarget* liftView) {
+    SceneWindowFlags& flags = sceneWindowFlags();
+    const bool rotateOpen = flags.RotateDialogOpen;
+    flags.RotateDialogOpen = false;
+    DrawLiftScene(liftView);
+    flags.RotateDialogOpen = rotateOpen;
+    const ViewState& v = view();
+    const Point4& h = craneModel().HoistLinePoint;
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double e = (h.x - v.ViewOriginX) * v.DrawingScale;
+    const double l = (h.z - v.ViewOriginZ) * v.DrawingScale;
+    LoadTable& t = CurrentLoadTable();
+    t.X() = static_cast<float>(l * std::sin(r) + e * std::cos(r));
+    t.Z() = static_cast<float>(-e * std::sin(r) + l * std::cos(r));
+}
+
+} // namespace
+
+Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
+                bool& drawn, DrawingTarget* liftView) {
+    HookLoadState& l = g_load;
+    if (!l.ShowBaseLoad) return Status{};
+    const Rgb colour = l.CurrentLoadColor;
+    drawn = true;
+    const float turn = l.LoadAngle + LoadHeading(l);
+    if (place) {
+        SetDown(liftView);
+        return Status{};
+    }
+
+    const ViewState& v = view();
+    const double s = v.DrawingScale;
+    LoadTable& t = CurrentLoadTable();
+    if (l.LoadAttached == 1) {
+        const Point4& h = craneModel().HoistLinePoint;
+        t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);
+        t.CentreHeight() = craneData().HookHeight - t.Height() / 2;
+        t.Z() = static_cast<float>((h.z - v.ViewOriginZ) * s);
+    }
+    double x = t.X(), y = t.CentreHeight(), z = t.Z();
+    if (l.LoadAttached != 1) {
+        const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+        const double x0 = x, z0 = z;
+        x = x0 * std::cos(r) - z0 * std::sin(r);
+        z = z0 * std::cos(r) + x0 * std::sin(r);
+    }
+    const float px = static_cast<float>(x / s + v.ViewOriginX);
+    const float py = static_cast<float>(y / s + v.ViewOriginY);
+    const float pz = static_cast<float>(z / s + v.ViewOriginZ);
+    l.LoadPointX = px;
+    l.LoadPointY = py;
+    l.LoadPointZ = pz;
+    if (!target) return Status{};
+
+    const bool cylinder = l.LoadShapeKind == kCylinderLoad;
+    const bool cad = IsCadTarget(target);
+    if (v.ViewMode == kElevationView) {
+        if (cylinder) {
+            const float a = static_cast<float>(t.Size() / s);
+            const float b = static_cast<float>(t.Height() / (2 * s));
+            l.LoadOutline = {px + a, py + b, px - a, py - b, colour};
+            if (l.RiggedLoadOn) return Status{};
+            if (cad)
+                return CadAddCylinder(target, Point4{px, py + b, pz, 1}, Point4{px, py - b, pz, 1},
+                                      a, colour, true, true);
+            target->Box(px + a, py + b, px - a, py - b, colour, true);
+            target->Line(px + a, py + b, px - a, py + b, kEdgeBlack);
+            target->Line(px - a, py + b, px - a, py - b, kEdgeBlack);
+            target->Line(px - a, py - b, px + a, py - b, kEdgeBlack);
+            target->Line(px + a, py - b, px + a, py + b, kEdgeBlack);
+            return Status{};
+        }
+        if (l.RiggedLoadOn) return Status{};
+        const float a = static_cast<float>(t.Size() / (2 * s));
+        const float b = static_cast<float>(t.Height() / (2 * s));
+        const float d = static_cast<float>(t.Depth() / (2 * s));
+        if (cad) {
+            const CranePose& p = pose();
+            const float by = py - b, ty = py + b;
+            Point4 c[8] = {{px - a, by, pz - d, 1}, {px + a, by, pz - d, 1},
+                           {px - a, by, pz + d, 1}, {px + a, by, pz + d, 1},
+                           {px - a, ty, pz - d, 1}, {px + a, ty, pz - d, 1},
+                           {px - a, ty, pz + d, 1}, {px + a, ty, pz + d, 1}};
+            const Point4 centre{px, py, pz, 1};
+            const float deg = -p.CarrierAngle - p.SwingAngle - l.LoadAngle +
+                              static_cast<float>(v.JobsiteRotation);
+            for (Point4& q : c) RotatePointAboutVertical(q, deg, centre);
+            return CadAddBox(target, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], colour);
+        }
+        return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, l.LatticeLoad);
+    }
+
+    if (l.RiggedLoadOn) return Status{};
+    if (cylinder) {
+        if (printLike) {
+            target->fillStyle = FillStyle::Solid;
+            target->FillColor = colour;
+            target->Circle(px, pz, t.Size() / s, target->ForeColor, 0, 0, 1);
+            target->fillStyle = FillStyle::Transparent;
+            return Status{};
+        }
+        return DrawFilledOutline(target, px, py, pz, t.Size(), printLike, w, colour, 0, false, 0);
+    }
+    return DrawLatticeBeamPlan(*target, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w, colour,
+                               turn, l.LatticeLoad);
+}
+
+Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,
+                         bool printLike, const WindowValues& w, Rgb colour, std::int16_t width,
+                         bool outlineOnly, Rgb outlineColour) {
+    if (!target) return Status{};
+    WindowValues win = w;
+    if (win.pixelWidth == 0 && win.pixelHeight == 0 && win.windowHeight == 0 &&
+        win.windowBottom == 0 && win.windowWidth == 0)
+        SetupDrawingScale(target, printLike, win);
+    const ViewState& v = view();
+    const double r = radius / v.DrawingScale;
+    const double pi = 3.141592654;
+    const double across = v.ViewMode == kElevationView ? y : z;
+    for (int i = 0; i <= 36; ++i) {
+        const double a = i * 10.0 * pi / 180.0;
+        AppendPolygonPoint(x + r * std::cos(a), across + r * std::sin(a), i == 0);
+    }
+    const auto lineWidth = static_cast<std::int16_t>(std::lround(AtLeastOne(width)));
+    return FillPolygonGdi(target, win, false, colour, lineWidth, outlineOnly, outlineColour);
+}
+
+} // namespace veltrano

@@ -1,0 +1,260 @@
+#include "scene/lift_scene.h"
+
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "charts/capacity_state.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "parts/lattice_parts.h"
+#include "platform/folders.h"
+#include "scene/canvas_texts.h"
+#include "scene/cranes_on_site.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/hook_load.h"
+#include "scene/lift_arcs.h"
+#include "scene/primitives.h"
+#include "scene/print_area.h"
+#include "scene/scene_hooks.h"
+#include "settings/preferences_state.h"
+#include "util/number_format.h"
+
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+constexpr Rgb kCurrentCraneMark = RgbColor(0, 0, 255);
+constexpr int kHourglassPointer = 11;
+constexpr int kDefaultPointer = 0;
+constexpr std::int32_t kObjectsForHourglass = 50;
+
+bool DrawsPrintLike(const DrawingTarget& target) {
+    return target.isPrinter() || target.owner() == CanvasOwner::PrintPreview;
+}
+
+void SelectCurrentHoistPoint(bool subtractRotation) {
+    CraneLiftValues lift;
+    CraneTypeContext c = CurrentCraneTypeContext(lift);
+    SelectHoistPoint(c, subtractRotation);
+}
+
+void DrawHookAndLoad(DrawingTarget* target, bool printLike, const WindowValues& w, Rgb hook,
+                     bool hookFirst) {
+    auto& hookAndLines = sceneServices().DrawHookAndLines;
+    bool drawn = false;
+    if (hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
+    (void)DrawLoad(target, printLike, w, false, drawn);
+    if (!hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
+}
+
+// The current crane's radius marked around its centre: a circle in plan, a
+// bracket eight feet high in elevation.
+void MarkCurrentCrane(DrawingTarget* target, const WindowValues& w) {
+    const ViewState& v = view();
+    const Point4 c = craneModel().Points.CraneCentrePagePoint;
+    const double r = pose().LoadRadius / v.DrawingScale;
+    if (v.ViewMode != kElevationView) {
+        (void)DrawFilledCircle(target, c, r, false, w, kCurrentCraneMark, 1, true,
+                               kCurrentCraneMark);
+        return;
+    }
+    const double h = 8 / v.DrawingScale;
+    const double xs[] = {c.x + r, c.x + r, c.x - r, c.x - r, c.x - r, c.x + r, c.x + r};
+    const double ys[] = {c.y + h, c.y, c.y, c.y + h, c.y, c.y, c.y + h};
+    for (int i = 0; i < 7; ++i) AppendPolygonPoint(xs[i], ys[i], i == 0);
+    (void)FillPolygonGdi(target, w, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
+}
+
+void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
+    SceneServices& sv = sceneServices();
+    const CranePose& p = pose();
+    const double factor = prefs().LengthFactor;
+    if (sv.ShowLiftReadouts)
+        sv.ShowLiftReadouts(FormatNumber(p.TipHeight * factor, "##0.0#"),
+                            FormatNumber(p.LoadRadius * factor, "##0.0#"));
+    if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
+    if (forceOrderReady) return;
+    if (capacityState().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
+    const SceneWindowFlags& f = sceneWindowFlags();
+    if ((f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode != kElevationView)) &&
+        sv.UpdateOutriggerLoads)
+        sv.UpdateOutriggerLoads();
+    if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
+    if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string());
+    if (sv.MarkJustErased) sv.MarkJustErased();
+    if (sv.CheckCollisions) sv.CheckCollisions();
+}
+
+void EditorTail(DrawingTarget* target) {
+    SceneServices& sv = sceneServices();
+    if (capacityState().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
+    if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
+    if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
+    if (sceneWindowFlags().OriginAtCrane == 1)
+        DrawCraneLabel(view().ViewMode, target, std::string());
+}
+
+// Puts the default mouse pointer back however the update ends.
+class Hourglass {
+public:
+    explicit Hourglass(bool on) : on_(on && sceneServices().SetMousePointer) {
+        if (on_) sceneServices().SetMousePointer(kHourglassPointer);
+    }
+    ~Hourglass() {
+        if (on_ && sceneServices().SetMousePointer)
+            sceneServices().SetMousePointer(kDefaultPointer);
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    bool on_;
+};
+
+std::int16_t PlanOrderEntry(int i) {
+    const auto& order = scene().PlanCraneOrder;
+    if (static_cast<std::size_t>(i) < order.size() && IsValidCraneIndex(order[i])) return order[i];
+    return static_cast<std::int16_t>(i); // no order built yet: site order
+}
+
+} // namespace
+
+bool SceneDrawsCrane() {
+    const CraneDataState& d = craneData();
+    if (!IsNonBinChart()) return true;
+    const int k = d.CurrentCraneListIndex;
+    const bool indexed = k >= 1 && static_cast<std::size_t>(k) < d.CraneList.size() &&
+                         d.CraneList[static_cast<std::size_t>(k)].UsesChartIndex;
+    return !indexed;
+}
+
+void LoadCraneAscFile() {
+    if (!app().NoErrorTrapping && !app().DeveloperMode) return;
+    const CraneDataState& d = craneData();
+    const std::string name = TextBefore(d.CurrentCraneFile, ".cfg") + ".asc";
+    if (FindPathNoCase(d.DataDir, name)) (void)ReadCraneAscFile();
+}
+
+Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber) {
+    Status st = DrawCraneByType(target, DrawsPrintLike(target));
+    if (scene().CraneCount > 1 && prefs().ShowCraneLetter) {
+        const std::string letter(1, static_cast<char>(64 + craneNumber.value));
+        DrawCraneLabel(view().ViewMode, &target, letter);
+    }
+    return st;
+}
+
+void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
+                   std::int16_t forceOrderReady) {
+    std::int16_t orderReady = 0;
+    DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
+}
+
+void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
+                   std::int16_t& orderReady, std::int16_t forceOrderReady) {
+    SceneState& s = scene();
+    SceneServices& sv = sceneServices();
+    const bool onPrinter = target && target->isPrinter();
+    const bool cad = IsCadTarget(target);
+
+    if (forceOrderReady) orderReady = -1;
+    if (target && !onPrinter && sceneWindowFlags().RotateDialogOpen &&
+        target->owner() == CanvasOwner::LiftDisplay) {
+        if (sv.ShowRotatePreview) sv.ShowRotatePreview();
+        RestoreAttachedJib();
+    }
+    (void)ComputeCraneGeometry();
+    StoreCraneState(s.CurrentCrane);
+
+    // Geometry only: nothing is cleared, drawn or shown, and no window's tail
+    // runs.
+    if (!target) return;
+    const Hourglass hourglass(sceneWindowFlags().SiteObjectUpperBound > kObjectsForHourglass);
+
+    WindowValues w;
+    if (!cad) {
+        SetupDrawingScale(target, printLike, w);
+        SelectCurrentHoistPoint(true);
+    }
+    for (int i = 1; i <= s.CraneCount; ++i) SelectCrane(i);
+    if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(false);
+
+    const bool elevation = view().ViewMode == kElevationView;
+    if (!orderReady) {
+        if (elevation) {
+            if (sv.BuildSceneOrder) sv.BuildSceneOrder(target);
+        } else if (sv.BuildPlanOrder) {
+            sv.BuildPlanOrder();
+        }
+    }
+    if (noClear != -1) {
+        if (cad) {
+            if (sv.ClearCadView) sv.ClearCadView();
+        } else if (!onPrinter) {
+            target->Cls();
+        }
+    }
+
+    const int count = s.CraneCount;
+    for (int i = 1; i <= count; ++i) {
+        const std::int16_t n = PlanOrderEntry(i);
+        SelectCrane(n);
+        LoadCraneAscFile();
+        if ((elevation || i == 1) && sv.DrawJobsiteObjects)
+            sv.DrawJobsiteObjects(target, true, printLike, noClear == -1,
+                                  static_cast<std::int16_t>(i));
+        (void)ComputeCraneGeometry();
+        if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
+        SelectCurrentHoistPoint(true);
+
+        const Rgb hook = IsLatticeType(craneData().CraneTypeCode) ? prefs().LatticeCraneColor
+                                                                   : prefs().TelescopicCraneColor;
+        if (SceneDrawsCrane()) {
+            drawing().CraneDrawingFlag = true;
+            const CranePose& p = pose();
+            const float a = WrapAngle360(static_cast<float>(view().JobsiteRotation) -
+                                         p.CarrierAngle - p.SwingAngle);
+            const bool several = s.CraneCount > 1;
+            if (elevation) {
+                if (a < 180 && several) DrawHookAndLoad(target, printLike, w, hook, true);
+            } else {
+                DrawHookAndLoad(target, printLike, w, hook, false);
+            }
+            if (IsValidCraneIndex(n)) {
+                const auto& arcs = s.CranesOnSite[static_cast<std::size_t>(n)].LiftArcs;
+                DrawLiftArcs(target, arcs, printLike, LiftArcCentre());
+            }
+            if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane)
+                (void)DrawCraneByType(*target, CraneNumber{n});
+            if (elevation && a >= 180 && several)
+                DrawHookAndLoad(target, printLike, w, hook, true);
+            drawing().CraneDrawingFlag = false;
+        }
+        if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
+            !printLike)
+            MarkCurrentCrane(target, w);
+        StoreLoadTables(n);
+    }
+    if (sv.DrawJobsiteObjects) sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, count);
+    SelectCrane(s.CurrentCrane);
+
+    if (cad) {
+        if (sv.ShowCadView) sv.ShowCadView();
+    } else if (!onPrinter) {
+        switch (target->owner()) {
+        case CanvasOwner::LiftDisplay: LiftViewTail(target, forceOrderReady != 0); break;
+        case CanvasOwner::DrawJobsite: EditorTail(target); break;
+        default: break;
+        }
+    }
+    if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(true);
+}
+
+} // namespace veltrano

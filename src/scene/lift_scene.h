@@ -1,0 +1,46 @@
+#pragma once
+// The scene update: the single routine through which every window poses the
+// current crane and redraws the lift. With no target it only poses the
+// current crane; with one it draws the site objects in depth order, every
+// crane on the site with its hook, hoist lines, load and lift arcs, and then
+// the window's own tails (readouts, print-area box, capacity check, outrigger
+// loads, origin marks, collision check) through the services the windows
+// install.
+#include "scene/drawing_target.h"
+#include "scene/scene_state.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+
+namespace veltrano {
+
+// Tag for the crane number of DrawCraneByType: it gives the crane's letter.
+struct CraneNumber {
+    std::int16_t value = 1;
+};
+
+// Draws the posed current crane by its type, then its letter ("A" for crane
+// 1) when more than one crane is on the site and crane letters are shown.
+// Drawn print-like on the printer and on the print preview's sheet.
+Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber);
+
+// target null: geometry only. printLike: the target stands for a printed
+// page. noClear -1: draw over what the target shows. orderReady non-zero:
+// the depth order is not rebuilt (set to -1 when forceOrderReady is set).
+// forceOrderReady non-zero: also skips the lift view's capacity, outrigger,
+// origin-mark and collision tail.
+void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
+                   std::int16_t& orderReady, std::int16_t forceOrderReady);
+// The same with orderReady clear.
+void DrawLiftScene(DrawingTarget* target, bool printLike = false, std::int16_t noClear = 0,
+                   std::int16_t forceOrderReady = 0);
+
+// True unless the current configuration keeps its charts behind a chart
+// index and no chart file has been chosen yet.
+bool SceneDrawsCrane();
+
+// Developer reload of the current crane from its text form (".asc"), only
+// in developer mode.
+void LoadCraneAscFile();
+
+} // namespace veltrano

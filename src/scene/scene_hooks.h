@@ -1,0 +1,63 @@
+#pragma once
+// What the scene update asks of the areas drawn with it and of the windows
+// that show it. Each service is installed by its area or window when that is
+// built; one not installed is skipped, so a scene update with no target, or
+// with only the core loaded, never reaches a window. The flags are the
+// windows' own switches that the scene reads.
+#include "scene/drawing_target.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace veltrano {
+
+struct SceneServices {
+    // ---- job-site scene model
+    // Builds the elevation depth order of the site objects and the cranes
+    // (and scene().PlanCraneOrder).
+    std::function<void(DrawingTarget*)> BuildSceneOrder;
+    // Orders the cranes and the site objects for the plan view.
+    std::function<void()> BuildPlanOrder;
+    // Site objects before crane `craneNumber` (beforeCrane) or after the last one.
+    std::function<void(DrawingTarget*, bool beforeCrane, bool printLike, bool noClear,
+                       std::int16_t craneNumber)>
+        DrawJobsiteObjects;
+    // Redraws the job-site rotation dialog's preview.
+    std::function<void()> ShowRotatePreview;
+    // ---- shared crane-part drawing
+    std::function<void(DrawingTarget*, std::int16_t viewMode, Rgb colour)> DrawHookAndLines;
+    // ---- lift view
+    std::function<void(std::int16_t craneIndex)> AutoSetLiftArcAngles;
+    std::function<void()> ShowSectionLabels;
+    // The lift view's tip-height and load-radius readouts, already formatted.
+    std::function<void(const std::string& tipHeight, const std::string& loadRadius)>
+        ShowLiftReadouts;
+    // The lift view's c_just_erased flag.
+    std::function<void()> MarkJustErased;
+    // ---- loads and rigging
+    std::function<void(bool afterCranes)> DrawRiggedLoad;
+    // ---- capacity, outrigger loads, collisions
+    std::function<void()> CheckCapacity;
+    std::function<void()> UpdateOutriggerLoads;
+    std::function<void()> CheckCollisions;
+    // ---- 3-D view
+    std::function<void()> ClearCadView;
+    std::function<void()> ShowCadView;
+    // ---- the screen's mouse pointer: 11 hourglass, 0 default
+    std::function<void(int)> SetMousePointer;
+};
+
+struct SceneWindowFlags {
+    bool RotateDialogOpen = false;
+    std::int16_t OutriggerWindowOpen = 0; // -1 while the outrigger-load window is open
+    bool OutriggerLoadsInPlan = false;
+    std::int16_t OriginAtCrane = 0; // 1: Options > Origin > Crane
+    std::int32_t SiteObjectUpperBound = 0; // upper bound of the site objects
+};
+
+SceneServices& sceneServices();
+SceneWindowFlags& sceneWindowFlags();
+void ResetSceneServices();
+
+} // namespace veltrano
