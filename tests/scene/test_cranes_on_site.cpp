@@ -1,0 +1,147 @@
+// Cranes on the site: records copied by value, selecting and storing each
+// crane, growing and shrinking the list.
+#include "charts/capacity_state.h"
+#include "cranedata/parse_cache.h"
+#include "liftview/lift_view_state.h"
+#include "geometry/crane_model_state.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
+#include "scene_fixture.h"
+
+namespace veltrano::test {
+namespace {
+
+struct CraneValues {
+    float x, z, carrier, swing, boomAngle, boomLength, hookHeight;
+    std::int16_t hookBlock;
+    float loadWidth;
+    std::int32_t loadColour;
+    const char* description;
+};
+
+void SetGlobals(const CraneValues& v) {
+    CranePose& p = pose();
+    p.CranePositionX = v.x;
+    p.CranePositionZ = v.z;
+    p.CarrierAngle = v.carrier;
+    p.SwingAngle = v.swing;
+    p.BoomAngle = v.boomAngle;
+    CraneDataState& d = craneData();
+    d.BoomLength = v.boomLength;
+    d.HookHeight = v.hookHeight;
+    d.CurrentCraneDescription = v.description;
+    liftView().HookBlock = v.hookBlock;
+    hookLoad().LoadBoxTable.Size() = v.loadWidth;
+    hookLoad().LoadShapeKind = 1;
+    hookLoad().CurrentLoadColor = v.loadColour;
+    scene().Current.AdjustRanges[7] = v.x * 2;
+    capacityState().AttachedJibValues[2] = v.z;
+}
+
+TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
+    const CraneValues cranes[] = {
+        {-40, 5, 0, 180, 55, 120, 60, -1, 8, 0x112233, "first"},
+        {30, -20, 45, 90, 70, 150, 80, 0, 12, 0x445566, "second"},
+        {90, 60, 270, 10, 35, 200, 40, -1, 20, 0x778899, "third"},
+    };
+    ASSERT_TRUE(SetCraneCount(3));
+    std::vector<CraneOnSite> settled(4);
+    for (int i = 1; i <= 3; ++i) {
+        SetGlobals(cranes[i - 1]);
+        StoreCraneState(i);
+        // A first selection derives what the crane's files and pose give.
+        SelectCrane(i);
+        StoreCraneState(i);
+        ASSERT_TRUE(GetCraneRecord(i, settled[static_cast<std::size_t>(i)]));
+    }
+    const auto readsBefore = ParseCacheCounters().fileReads;
+    for (int i : {2, 1, 3, 1, 2}) {
+        SCOPED_TRACE(i);
+        SelectCrane(i);
+        StoreCraneState(i);
+        CraneOnSite now;
+        ASSERT_TRUE(GetCraneRecord(i, now));
+        EXPECT_TRUE(now == settled[static_cast<std::size_t>(i)]);
+        const CraneValues& v = cranes[i - 1];
+        EXPECT_EQ(pose().CranePositionX, v.x);
+        EXPECT_EQ(pose().CranePositionZ, v.z);
+        EXPECT_EQ(pose().SwingAngle, v.swing);
+        EXPECT_EQ(craneData().BoomLength, v.boomLength);
+        EXPECT_EQ(craneData().CurrentCraneDescription, v.description);
+        EXPECT_EQ(liftView().HookBlock, v.hookBlock);
+        EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
+        EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
+        EXPECT_EQ(scene().Current.AdjustRanges[7], v.x * 2);
+        EXPECT_EQ(capacityState().AttachedJibValues[2], v.z);
+        // Derived again for this crane's pose by the selection.
+        EXPECT_FLOAT_EQ(pose().TipHeight, 50 + v.boomAngle);
+        EXPECT_EQ(now.HoistPointX, craneModel().HoistLinePoint.x);
+    }
+    // Unchanged files come from the parse cache.
+    EXPECT_EQ(ParseCacheCounters().fileReads, readsBefore);
+}
+
+TEST_F(SceneTest, AStoredRecordDoesNotFollowLaterChangesOfTheGlobals) {
+    craneData().CurrentCraneDescription = "kept";
+    pose().CranePositionX = 12;
+    StoreCraneState(1);
+    craneData().CurrentCraneDescription = "changed";
+    pose().CranePositionX = 99;
+    EXPECT_EQ(scene().CranesOnSite[1].CurrentCraneDescription, "kept");
+    EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 12.0f);
+}
+
+TEST_F(SceneTest, InvalidIndexesChangeNothing) {
+    pose().CranePositionX = 7;
+    StoreCraneState(1);
+    const CraneOnSite before = scene().CranesOnSite[1];
+    for (int i : {0, -1, 2, 100}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(IsValidCraneIndex(i));
+        pose().CranePositionX = 55;
+        SelectCrane(i);
+        EXPECT_EQ(pose().CranePositionX, 55.0f);
+        StoreCraneState(i);
+        StoreLoadTables(i);
+        CraneOnSite r;
+        EXPECT_FALSE(GetCraneRecord(i, r));
+    }
+    EXPECT_TRUE(scene().CranesOnSite[1] == before);
+}
+
+TEST_F(SceneTest, GrowingOrShrinkingTheListKeepsTheCranesOnSite) {
+    ASSERT_TRUE(SetCraneCount(2));
+    PlaceCrane(1, 11, 0, 0, 180);
+    PlaceCrane(2, 22, 0, 0, 180);
+    ASSERT_TRUE(SetCraneCount(3));
+    EXPECT_EQ(scene().CraneCount, 3);
+    EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 11.0f);
+    EXPECT_EQ(scene().CranesOnSite[2].CranePositionX, 22.0f);
+    ASSERT_TRUE(SetCraneCount(1));
+    EXPECT_EQ(scene().CranesOnSite.size(), 2u);
+    EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 11.0f);
+    // A count the site cannot have is refused and loses nothing.
+    for (int n : {0, -3, 40000}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(SetCraneCount(n));
+        EXPECT_EQ(scene().CraneCount, 1);
+        EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 11.0f);
+    }
+}
+
+TEST_F(SceneTest, ACopiedRecordOwnsItsLiftArcs) {
+    scene().CranesOnSite[1].LiftArcs = {LiftArc{10}, LiftArc{20}, LiftArc{30}};
+    CraneOnSite copy;
+    ASSERT_TRUE(GetCraneRecord(1, copy));
+    ASSERT_EQ(copy.LiftArcs.size(), 3u);
+    copy.LiftArcs[0].Radius = 99;
+    copy.LiftArcs.pop_back();
+    EXPECT_EQ(scene().CranesOnSite[1].LiftArcs.size(), 3u);
+    EXPECT_EQ(scene().CranesOnSite[1].LiftArcs[0].Radius, 10.0f);
+    // Storing the state leaves the arcs, which live only in the record.
+    StoreCraneState(1);
+    EXPECT_EQ(scene().CranesOnSite[1].LiftArcs.size(), 3u);
+}
+
+} // namespace
+} // namespace veltrano::test
