@@ -1,0 +1,120 @@
+// The load at the hook: where it hangs, what each view draws, set-down.
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "scene/hook_load.h"
+#include "scene/recording_target.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace veltrano::test {
+namespace {
+
+constexpr Rgb kLoad = RgbColor(10, 200, 30);
+
+class HookLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hookLoad().CurrentLoadColor = kLoad;
+        hookLoad().LoadCylinderTable.Size() = 4;    // radius
+        hookLoad().LoadCylinderTable.Height() = 10; // height
+        hookLoad().LoadBoxTable.Size() = 8;
+        hookLoad().LoadBoxTable.Height() = 6;
+        hookLoad().LoadBoxTable.Depth() = 4;
+        craneData().HookHeight = 50;
+        craneModel().HoistLinePoint = Point4{4520, 3000, 3270, 1}; // 10 ft right of the origin
+    }
+    double s() const { return view().DrawingScale; }
+    TestEnv env;
+    RecordingTarget target;
+    WindowValues w;
+    bool drawn = false;
+};
+
+TEST_F(HookLoadTest, AHangingLoadTopsAtTheHook) {
+    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    EXPECT_TRUE(drawn);
+    EXPECT_FLOAT_EQ(hookLoad().LoadCylinderTable.CentreHeight(), 45.0f);
+    EXPECT_NEAR(hookLoad().LoadCylinderTable.X(), 10.0, 1e-3);
+    const LoadOutlineRect& o = hookLoad().LoadOutline;
+    EXPECT_NEAR(o.Top, 50 / s() + view().ViewOriginY, 1e-2);
+    EXPECT_NEAR(o.Bottom, 40 / s() + view().ViewOriginY, 1e-2);
+    const auto boxes = target.Only(PrimitiveKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].filled);
+    EXPECT_EQ(boxes[0].colour, kLoad);
+    EXPECT_EQ(target.Only(PrimitiveKind::Line).size(), 4u); // the black edges
+}
+
+TEST_F(HookLoadTest, NothingWhileTheLoadIsHidden) {
+    hookLoad().ShowBaseLoad = false;
+    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(target.primitives.empty());
+}
+
+TEST_F(HookLoadTest, ARiggedLoadIsPlacedButNotDrawn) {
+    hookLoad().RiggedLoadOn = true;
+    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    EXPECT_TRUE(target.primitives.empty());
+    EXPECT_NEAR(hookLoad().LoadPointX, 4520, 1e-2);
+    EXPECT_GT(hookLoad().LoadOutline.Top, hookLoad().LoadOutline.Bottom);
+}
+
+TEST_F(HookLoadTest, ACylinderInPlanIsACircleOnPaperAndAPolygonOnScreen) {
+    view().ViewMode = kPlanView;
+    RecordingTarget printer(TargetKind::Printer);
+    ASSERT_TRUE(DrawLoad(&printer, true, w, false, drawn));
+    ASSERT_EQ(printer.Only(PrimitiveKind::Circle).size(), 1u);
+    EXPECT_NEAR(printer.Only(PrimitiveKind::Circle)[0].radius, 4 / s(), 1e-3);
+    EXPECT_EQ(printer.fillStyle, FillStyle::Transparent);
+
+    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    const auto fills = target.Only(PrimitiveKind::FillPolygon);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].xs.size(), 37u);
+}
+
+TEST_F(HookLoadTest, WithRotateLoadAHangingBoxKeepsItsSiteHeadingWhileTheCraneSwings) {
+    view().ViewMode = kPlanView;
+    hookLoad().LoadShapeKind = 1;
+    auto cornersAt = [&](float swing) {
+        pose().SwingAngle = swing;
+        RecordingTarget t;
+        EXPECT_TRUE(DrawLoad(&t, false, w, false, drawn));
+        const auto fills = t.Only(PrimitiveKind::FillPolygon);
+        return fills.empty() ? std::vector<double>{} : fills[0].xs;
+    };
+    hookLoad().RotateLoad = true;
+    EXPECT_EQ(cornersAt(0), cornersAt(35));
+    hookLoad().RotateLoad = false;
+    EXPECT_NE(cornersAt(0), cornersAt(35));
+}
+
+TEST_F(HookLoadTest, ADetachedLoadTurnsWithTheSite) {
+    hookLoad().LoadAttached = 0;
+    LoadTable& t = hookLoad().LoadCylinderTable;
+    t.X() = 100;
+    t.Z() = 0;
+    t.CentreHeight() = 5;
+    view().JobsiteRotation = 30;
+    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    const double r = 30 * 3.141592654 / 180;
+    EXPECT_NEAR(hookLoad().LoadPointX, 100 * std::cos(r) / s() + view().ViewOriginX, 1e-2);
+    EXPECT_NEAR(hookLoad().LoadPointZ, 100 * std::sin(r) / s() + view().ViewOriginZ, 1e-2);
+}
+
+TEST_F(HookLoadTest, ABoxInTheCadViewIsABox) {
+    hookLoad().LoadShapeKind = 1;
+    RecordingTarget cad(TargetKind::Cad);
+    ASSERT_TRUE(DrawLoad(&cad, false, w, false, drawn));
+    EXPECT_TRUE(cad.primitives.empty());
+    EXPECT_EQ(cad.cadDocument().entityCount(), 6u); // six faces
+}
+
+} // namespace
+} // namespace veltrano::test
