@@ -43,7 +43,8 @@ Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfWi
     const double t = DegToRad(heading), c = std::cos(t), sn = std::sin(t);
     std::array<std::array<double, 2>, 4> p{};
     const double u[4] = {-hw, hw, hw, -hw}, v[4] = {-hd, -hd, hd, hd};
-    for (int i = 0; i < 4; ++i) p[i] = {x + u[i] * c - v[i] * sn, z + u[i] * sn + v[i] * c};
+    for (int i = 0; i < 4; ++i)
+        p[i] = {x + u[i] * c - v[i] * sn, z + u[i] * sn + v[i] * c};
     SetPolygon4Points(p[0][0], p[0][1], p[1][0], p[1][1], p[2][0], p[2][1], p[3][0], p[3][1]);
     AppendPolygonPoint(p[0][0], p[0][1], false);
     Status st = FillPolygonGdi(&target, win, false, colour, 1, false, kEdge);

@@ -115,8 +115,8 @@ bool IsValidCraneIndex(int i) {
 
 Status SetCraneCount(int n) {
     if (n < 1 || n > INT16_MAX)
-        return AppError{errnum::InvalidCall, "The job site holds 1 to 32767 cranes, not " +
-                                                 std::to_string(n) + "."};
+        return AppError{errnum::InvalidCall,
+                        "The job site holds 1 to 32767 cranes, not " + std::to_string(n) + "."};
     SceneState& s = scene();
     // Resizing keeps the records of the cranes that stay, and a failed resize
     // leaves the list as it was: the cranes already on the site are never

@@ -178,8 +178,7 @@ DrawingExtents GetDrawingExtents() {
             GrowMax(e.top, static_cast<float>((p.TipHeight + kMarginFeet) / s + v.ViewOriginY));
             GrowMin(e.bottom, static_cast<float>(-kBelowGroundFeet / s + v.ViewOriginY));
         } else {
-            GrowMin(e.bottom,
-                    static_cast<float>((-p.CranePositionZ - side) / s + v.ViewOriginZ));
+            GrowMin(e.bottom, static_cast<float>((-p.CranePositionZ - side) / s + v.ViewOriginZ));
             GrowMax(e.top, static_cast<float>((side - p.CranePositionZ) / s + v.ViewOriginZ));
         }
     }
@@ -223,7 +222,8 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     if (v.ViewMode == kElevationView)
         v.ViewOriginY += pa.g_PrintWindowBottom - e.bottom;
     else
-        v.ViewOriginZ += (pa.g_PrintWindowBottom + pa.g_PrintWindowTop) / 2 - (e.bottom + e.top) / 2;
+        v.ViewOriginZ +=
+            (pa.g_PrintWindowBottom + pa.g_PrintWindowTop) / 2 - (e.bottom + e.top) / 2;
 
     const double scaleWidth = target.ScaleWidth != 0 ? target.ScaleWidth : kWindowWidthUnits;
     const double scaleHeight = target.ScaleHeight != 0 ? target.ScaleHeight : -kWindowHeightUnits;
@@ -232,8 +232,8 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     float f = 1;
     if (bw > 0 && bh > 0) {
         const double old = v.DrawingScale;
-        const double scale = bw >= bh ? old * bw / (0.98 * scaleWidth)
-                                      : old * bh / (0.98 * -scaleHeight);
+        const double scale =
+            bw >= bh ? old * bw / (0.98 * scaleWidth) : old * bh / (0.98 * -scaleHeight);
         f = static_cast<float>(scale / old);
         v.DrawingScale = scale;
         const double cx = scaleWidth / 2, cy = -scaleHeight / 2;

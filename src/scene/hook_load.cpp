@@ -130,7 +130,8 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
             const Point4 centre{px, py, pz, 1};
             const float deg = -p.CarrierAngle - p.SwingAngle - l.LoadAngle +
                               static_cast<float>(v.JobsiteRotation);
-            for (Point4& q : c) RotatePointAboutVertical(q, deg, centre);
+            for (Point4& q : c)
+                RotatePointAboutVertical(q, deg, centre);
             return CadAddBox(target, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], colour);
         }
         return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, l.LatticeLoad);

@@ -19,7 +19,9 @@ inline constexpr std::int16_t kCylinderLoad = 2;
 // x and z are the site position before the job-site rotation.
 struct LoadTable {
     std::array<float, 9> v{};
-    float& at(int row, int column) { return v[static_cast<std::size_t>((column - 1) * 3 + row - 1)]; }
+    float& at(int row, int column) {
+        return v[static_cast<std::size_t>((column - 1) * 3 + row - 1)];
+    }
     float at(int row, int column) const {
         return v[static_cast<std::size_t>((column - 1) * 3 + row - 1)];
     }
@@ -41,13 +43,13 @@ struct HookLoadState {
     LoadTable LoadBoxTable;
     LoadTable LoadCylinderTable;
     Rgb CurrentLoadColor = 0;
-    bool ShowBaseLoad = true;       // the load is drawn at all
-    std::int16_t LoadAttached = 1;  // 1 while it hangs on the hook
-    bool RotateLoad = false;        // keeps its site heading while the crane swings
-    bool LatticeLoad = false;       // a box drawn as a lattice beam
-    bool RiggedLoadOn = false;      // drawn as rigged-load site objects instead
-    float LoadAngle = 0;            // the load's own turn about the hoist line
-    float DetachedLoadHeading = 0;  // heading kept when the load was set down
+    bool ShowBaseLoad = true;      // the load is drawn at all
+    std::int16_t LoadAttached = 1; // 1 while it hangs on the hook
+    bool RotateLoad = false;       // keeps its site heading while the crane swings
+    bool LatticeLoad = false;      // a box drawn as a lattice beam
+    bool RiggedLoadOn = false;     // drawn as rigged-load site objects instead
+    float LoadAngle = 0;           // the load's own turn about the hoist line
+    float DetachedLoadHeading = 0; // heading kept when the load was set down
     float TrolleyPosition = 0;
     // Page position of the load after DrawLoad (drawing units).
     float LoadPointX = 0, LoadPointY = 0, LoadPointZ = 0;

@@ -68,7 +68,8 @@ void MarkCurrentCrane(DrawingTarget* target, const WindowValues& w) {
     const double h = 8 / v.DrawingScale;
     const double xs[] = {c.x + r, c.x + r, c.x - r, c.x - r, c.x - r, c.x + r, c.x + r};
     const double ys[] = {c.y + h, c.y, c.y, c.y + h, c.y, c.y, c.y + h};
-    for (int i = 0; i < 7; ++i) AppendPolygonPoint(xs[i], ys[i], i == 0);
+    for (int i = 0; i < 7; ++i)
+        AppendPolygonPoint(xs[i], ys[i], i == 0);
     (void)FillPolygonGdi(target, w, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
 }
 
@@ -183,7 +184,8 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         SetupDrawingScale(target, printLike, w);
         SelectCurrentHoistPoint(true);
     }
-    for (int i = 1; i <= s.CraneCount; ++i) SelectCrane(i);
+    for (int i = 1; i <= s.CraneCount; ++i)
+        SelectCrane(i);
     if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(false);
 
     const bool elevation = view().ViewMode == kElevationView;
@@ -215,7 +217,7 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         SelectCurrentHoistPoint(true);
 
         const Rgb hook = IsLatticeType(craneData().CraneTypeCode) ? prefs().LatticeCraneColor
-                                                                   : prefs().TelescopicCraneColor;
+                                                                  : prefs().TelescopicCraneColor;
         if (SceneDrawsCrane()) {
             drawing().CraneDrawingFlag = true;
             const CranePose& p = pose();
@@ -233,8 +235,7 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
             }
             if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane)
                 (void)DrawCraneByType(*target, CraneNumber{n});
-            if (elevation && a >= 180 && several)
-                DrawHookAndLoad(target, printLike, w, hook, true);
+            if (elevation && a >= 180 && several) DrawHookAndLoad(target, printLike, w, hook, true);
             drawing().CraneDrawingFlag = false;
         }
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
@@ -242,16 +243,22 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
             MarkCurrentCrane(target, w);
         StoreLoadTables(n);
     }
-    if (sv.DrawJobsiteObjects) sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, count);
+    if (sv.DrawJobsiteObjects)
+        sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, count);
     SelectCrane(s.CurrentCrane);
 
     if (cad) {
         if (sv.ShowCadView) sv.ShowCadView();
     } else if (!onPrinter) {
         switch (target->owner()) {
-        case CanvasOwner::LiftDisplay: LiftViewTail(target, forceOrderReady != 0); break;
-        case CanvasOwner::DrawJobsite: EditorTail(target); break;
-        default: break;
+        case CanvasOwner::LiftDisplay:
+            LiftViewTail(target, forceOrderReady != 0);
+            break;
+        case CanvasOwner::DrawJobsite:
+            EditorTail(target);
+            break;
+        default:
+            break;
         }
     }
     if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(true);

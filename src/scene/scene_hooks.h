@@ -52,7 +52,7 @@ struct SceneWindowFlags {
     bool RotateDialogOpen = false;
     std::int16_t OutriggerWindowOpen = 0; // -1 while the outrigger-load window is open
     bool OutriggerLoadsInPlan = false;
-    std::int16_t OriginAtCrane = 0; // 1: Options > Origin > Crane
+    std::int16_t OriginAtCrane = 0;        // 1: Options > Origin > Crane
     std::int32_t SiteObjectUpperBound = 0; // upper bound of the site objects
 };
 

@@ -17,7 +17,7 @@ enum SiteObjectRole : std::int16_t {
 struct SiteObject {
     std::int16_t TypeCode = 0;
     float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0; // feet, Y up
-    float CreationRotation = 0;                         // degrees
+    float CreationRotation = 0;                           // degrees
     std::int16_t ShowAtAllAngles = 0;
     std::int16_t Role = kUserObject;
 };
@@ -37,8 +37,7 @@ void AddSiteObject(const SiteObject& object);
 bool IsTextOrDimensionType(std::int16_t typeCode);
 // The object's left, right, top and bottom edges on the canvas in drawing
 // units for the current view and job-site rotation. False for no such object.
-bool GetObjectViewExtents(std::int32_t index, float& left, float& right, float& top,
-                          float& bottom);
+bool GetObjectViewExtents(std::int32_t index, float& left, float& right, float& top, float& bottom);
 // The load's position in world feet: all -999 while a rigged load is on; on
 // the hook at the hook's plan point and height; else the load table's place.
 void ComputeLoadPoint(float& x, float& y, float& z);

@@ -34,10 +34,10 @@ Status TestKinematics(CraneTypeContext& c) {
     c.Pose->TipHeight = 50.0f + c.Pose->BoomAngle;
     c.Model->GeometryValid = true;
     const double s = c.DrawingScale;
-    c.Model->Points.CraneCentrePagePoint = Point4{
-        static_cast<float>(c.Origin.x + c.Pose->CranePositionX / s),
-        static_cast<float>(c.Origin.y + c.Pose->CranePositionY / s),
-        static_cast<float>(c.Origin.z - c.Pose->CranePositionZ / s), 1};
+    c.Model->Points.CraneCentrePagePoint =
+        Point4{static_cast<float>(c.Origin.x + c.Pose->CranePositionX / s),
+               static_cast<float>(c.Origin.y + c.Pose->CranePositionY / s),
+               static_cast<float>(c.Origin.z - c.Pose->CranePositionZ / s), 1};
     return Status{};
 }
 
@@ -64,7 +64,8 @@ void SceneTest::SetUp() {
     d.CurrentChartFile = chartFile;
     d.BoomLength = 100;
     ASSERT_TRUE(LoadCraneFile());
-    for (int i = 1; i <= scene().CraneCount; ++i) PlaceCrane(i, 0, 0, 0, 180);
+    for (int i = 1; i <= scene().CraneCount; ++i)
+        PlaceCrane(i, 0, 0, 0, 180);
 }
 
 void SceneTest::TearDown() {

@@ -2,8 +2,8 @@
 // crane, growing and shrinking the list.
 #include "charts/capacity_state.h"
 #include "cranedata/parse_cache.h"
-#include "liftview/lift_view_state.h"
 #include "geometry/crane_model_state.h"
+#include "liftview/lift_view_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene_fixture.h"
