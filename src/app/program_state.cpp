@@ -18,6 +18,9 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "library/crane_groups.h"
+#include "library/crane_library_build.h"
+#include "library/crane_library_model.h"
+#include "library/crane_library_session.h"
 #include "library/wizard_records.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
@@ -35,6 +38,7 @@
 #include "site/site_objects.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
+#include "tower/tower_state.h"
 #include "update/update_check.h"
 #include "util/number_format.h"
 #include "util/sort_singles.h"
@@ -80,6 +84,10 @@ void ResetAllProgramState() {
     ResetSearchState();
     ResetJobSiteFileState();
     ResetWizardState();
+    ResetCraneLibraryModelState();
+    ResetCraneSpecState();
+    ClearCraneTypeCache();
+    ResetTowerState();
 }
 
 } // namespace veltrano

@@ -11,6 +11,8 @@
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
+#include "library/crane_library_session.h"
+#include "library/ui/frmCraneSpec.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmCalculator.h"
 #include "app/ui/frmHelpAbout.h"
@@ -582,8 +584,10 @@ void frmMainMenu::Command3_Click() {
     SetMousePointer(pointer::Hourglass);
     RebuildCraneIndex();
     SetMousePointer(pointer::Default);
-    MsgBox("The crane library window is not available in this version of the program yet.",
-           mb::Information);
+    craneRoad().LiftFromJobSpec = false;
+    if (!craneLibraryWindow_) craneLibraryWindow_ = new frmCraneSpec(this);
+    craneLibraryWindow_->Load();
+    ShowOtherMainWindow(craneLibraryWindow_);
     if (app().DeveloperMode && MsgBox("Start a new package test?", mb::YesNo) == mb::Yes)
         frmTestPackage::Start();
 }

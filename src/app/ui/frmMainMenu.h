@@ -37,6 +37,7 @@ public:
     QPushButton* Command1 = nullptr; // Specify A Job
     QPushButton* Command2 = nullptr; // Exit
     QPushButton* Command3 = nullptr; // Specify A Crane
+    class frmCraneSpec* craneLibraryWindow_ = nullptr;
     QPushButton* Command4 = nullptr; // the duty-cycle calculator, never visible
     QPushButton* cmdLanguage = nullptr;
     QLabel* imgKestrandLogo = nullptr;

@@ -1,0 +1,193 @@
+#include "library/crane_library_selection.h"
+
+#include "app/program_defaults.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_messages.h"
+#include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "library/crane_library_session.h"
+#include "liftview/lift_view_state.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "tower/tower_state.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+void MarkNode(LibraryTree& tree, int index) {
+    if (!tree.Valid(index)) return;
+    auto& n = tree.node(index);
+    const std::string suffix = "_inverse";
+    std::string image = n.Image;
+    if (image.size() >= suffix.size() &&
+        image.compare(image.size() - suffix.size(), suffix.size(), suffix) == 0)
+        image.resize(image.size() - suffix.size());
+    n.Tag = image;
+    n.Image = n.SelectedImage = n.Tag + suffix;
+}
+
+static void NormalImage(LibraryTree& tree, int index) {
+    if (!tree.Valid(index)) return;
+    auto& n = tree.node(index);
+    if (!n.Tag.empty()) n.Image = n.SelectedImage = n.Tag;
+}
+
+void ToggleNodeSelection(LibraryTree& tree, int index, std::vector<CraneObjectRef>& selected) {
+    if (!tree.Valid(index)) return;
+    const std::string key = tree.node(index).Key;
+    auto it = std::find_if(selected.begin(), selected.end(),
+                           [&](const auto& o) { return o->Key == key; });
+    if (it != selected.end()) {
+        NormalImage(tree, tree.FindByKey((*it)->Key));
+        selected.erase(it);
+        return;
+    }
+    auto lib = craneLibraryModel().CraneLibrary.FindByKey(key);
+    if (!lib) return;
+    selected.push_back(lib);
+    MarkNode(tree, tree.FindByKey(key));
+}
+
+void UnmarkAll(LibraryTree& tree, std::vector<CraneObjectRef>& selected) {
+    for (const auto& m : selected)
+        for (int i = 1; i <= tree.Count(); ++i)
+            if (tree.node(i).Key == m->Key) NormalImage(tree, i);
+    selected.clear();
+}
+
+bool MakeCraneCurrent(const LibraryTree& tree, int index) {
+    if (!tree.Valid(index) || !IsCraneKey(tree.node(index).Key)) return false;
+    const auto& model = craneLibraryModel();
+    auto lib = model.CraneLibrary.FindByKey(tree.node(index).Key);
+    std::string file, description;
+    if (lib && !lib->Filename.empty()) {
+        file = lib->Filename;
+        description = lib->Description;
+        // The crane list's own spelling and description, when it lists the file.
+        for (std::size_t i = 1; i < model.CraneListFiles.size(); ++i)
+            if (EqualsNoCase(model.CraneListFiles[i], file)) {
+                file = model.CraneListFiles[i];
+                description = model.CraneListDescriptions[i];
+                break;
+            }
+    } else {
+        const int n = CraneNumberOfKey(tree.node(index).Key);
+        if (n < 1 || static_cast<std::size_t>(n) >= model.CraneListFiles.size()) return false;
+        file = model.CraneListFiles[static_cast<std::size_t>(n)];
+        description = model.CraneListDescriptions[static_cast<std::size_t>(n)];
+    }
+    if (file.empty()) return false;
+    auto& cd = craneData();
+    cd.CurrentCraneFile = file;
+    craneRoad().CurrentCraneNodeIndex = static_cast<std::int16_t>(index);
+    FindCurrentCraneIndex();
+    cd.CurrentCraneDescription = NormalizeCraneName(description);
+    return true;
+}
+
+void PlaceNewCraneClear(float& x, float& z, const std::vector<std::pair<float, float>>& others) {
+    // Each clash moves the crane 50 ft on in X, so after as many moves as
+    // there are cranes it is clear of them all.
+    for (std::size_t round = 0; round <= others.size(); ++round) {
+        bool clash = false;
+        for (const auto& [ox, oz] : others)
+            if (std::fabs(x - ox) < 50.0f && std::fabs(z - oz) < 50.0f) {
+                clash = true;
+                break;
+            }
+        if (!clash) return;
+        x += 50.0f;
+        z += 30.0f;
+    }
+}
+
+namespace {
+
+// The title, subtitle and type code at the head of the current crane file.
+bool ReadCraneFileHeader() {
+    auto& cd = craneData();
+    auto path = FindPathNoCase(cd.DataDir, cd.CurrentCraneFile);
+    std::optional<CraneFileHeader> header;
+    if (path)
+        if (auto bytes = ReadFileBytes(*path))
+            if (auto h = ParseCraneHeader(*bytes, cd.CurrentCraneFile)) header = *h;
+    if (!header) {
+        MsgBox(InvalidCraneFileMessage(cd.CurrentCraneFile), mb::OKOnly);
+        return false;
+    }
+    cd.CraneTitle = header->Title;
+    cd.RawCraneSubtitle = header->Subtitle;
+    cd.CraneTypeCode = header->TypeCode;
+    return true;
+}
+
+float LoadHeight() {
+    const auto& load = programValues().load;
+    switch (load.AttachedLoadShape) {
+    case 1:
+        return load.AttachedBoxLoad[4];
+    case 2:
+        return load.AttachedCylinderLoad[4];
+    default:
+        return 0.0f; // no load height known: the hook starts 5 ft up
+    }
+}
+
+} // namespace
+
+NextWindow CraneLibraryNext() {
+    auto& cd = craneData();
+    if (TrimBlanks(cd.CurrentCraneFile).empty()) return NextWindow::None;
+    // A crane whose file cannot be read is not taken on: going on would leave
+    // the previous crane's data in force under the new crane's name.
+    if (!ReadCraneFileHeader()) return NextWindow::None;
+    if (!IsKnownCraneType(cd.CraneTypeCode)) {
+        MsgBox(OutdatedCraneFileMessage(cd.CurrentCraneFile, cd.CraneTypeCode), mb::OKOnly);
+        return NextWindow::None;
+    }
+    auto& road = craneRoad();
+    road.ReturnedFromLiftView = false;
+    liftView().BoomAngleSnapOff = false;
+    if (!LoadCraneFile() || !cd.CraneFileFound) return NextWindow::None;
+
+    if (!jobFiles().ConvertingOldProject) {
+        auto& p = pose();
+        if (!road.LiftFromJobSpec) {
+            p.SwingAngle = 180.0f;
+            cd.HookHeight = LoadHeight() + 5.0f;
+            p.CranePositionX = -15.0f;
+            p.CranePositionZ = 0.0f;
+            programValues().load.ShowBaseLoad = 1;
+            programValues().load.LoadAttached = 1;
+            // The site's cranes carry no positions yet: nothing to clear.
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, {});
+            if (cd.CraneTypeCode == 300) towerState().TrolleyDistance = 15.0f;
+        }
+        if (IsLuffingJibType(cd.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
+            p.BoomAngle = cd.BoomAngleMax > 0 ? cd.BoomAngleMax : 60.0f;
+        else
+            p.BoomAngle = 60.0f;
+        cd.BoomLength = 0.0f;
+    }
+    const int li = cd.CurrentCraneListIndex;
+    if (li < 1 || static_cast<std::size_t>(li) >= cd.CraneList.size() ||
+        !cd.CraneList[static_cast<std::size_t>(li)].HasChartIndex)
+        ResetConfigurationCode();
+    if (cd.CraneTypeCode == 300) {
+        ResetTowerData();
+        towerState().TowerBaseIndex = 0;
+        return NextWindow::TowerConfig;
+    }
+    return NextWindow::CraneConfig;
+}
+
+} // namespace veltrano
