@@ -2,6 +2,7 @@
 
 #include "app/ui/forms.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "library/crane_library_build.h"
 #include "library/crane_library_editing.h"
 #include "library/crane_library_session.h"
@@ -277,38 +278,39 @@ void frmCraneSpec::BuildMenus() {
 }
 
 void frmCraneSpec::SetCraneLibraryCaptions() {
-    setWindowTitle(Q(UIText(200) + prefs().OwnerName));
-    Label1->setText(Q(UIText(201)));
-    Label2->setText(Q(UIText(202)));
-    Label3->setToolTip(Q(UIText(212)));
-    Command1->setText(Q(UIText(203)));
-    Command1->setToolTip(Q(UIText(213)));
-    Command2->setText(Q(UIText(162)));
-    Command2->setToolTip(Q(StripAmpersand(UIText(35))));
-    chkMultiSelect->setText(Q(UIText(1549)));
-    cmdAddFolder->setText(Q(UIText(1550)));
-    cmdRenameFolder->setText(Q(UIText(1551)));
-    cmdRemoveFolder->setText(Q(UIText(1552)));
-    chkAlwaysExpand->setText(Q(UIText(1555)));
+    setWindowTitle(Q(SlotText(200, "Crane Specification Menu: ") + prefs().OwnerName));
+    Label1->setText(Q(SlotText(201, "Please choose a crane from the following list")));
+    Label2->setText(Q(SlotText(202, "Selected Crane")));
+    Label3->setToolTip(Q(SlotText(212, "Selected crane")));
+    Command1->setText(Q(SlotText(203, "Configure Crane")));
+    Command1->setToolTip(Q(SlotText(213, "Continue crane configuration")));
+    Command2->setText(Q(SlotText(162, "Cancel")));
+    Command2->setToolTip(Q(StripAmpersand(SlotText(35, "&Main Menu"))));
+    chkMultiSelect->setText(Q(SlotText(1549, "&Multiple Selection")));
+    cmdAddFolder->setText(Q(SlotText(1550, "&Add New Folder")));
+    cmdRenameFolder->setText(Q(SlotText(1551, "&Rename Folder")));
+    cmdRemoveFolder->setText(Q(SlotText(1552, "Remo&ve Folder")));
+    chkAlwaysExpand->setText(Q(SlotText(1555, "Always E&xpand")));
     auto menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     for (QMenu* m : menus) {
-        if (m->objectName() == "cranspec_file") m->setTitle(Q(UIText(17)));
-        if (m->objectName() == "cranspec_goto_menu") m->setTitle(Q(UIText(34)));
-        if (m->objectName() == "cranspec_help") m->setTitle(Q(UIText(81)));
+        if (m->objectName() == "cranspec_file") m->setTitle(Q(SlotText(17, "&File")));
+        if (m->objectName() == "cranspec_goto_menu") m->setTitle(Q(SlotText(34, "&Goto")));
+        if (m->objectName() == "cranspec_help") m->setTitle(Q(SlotText(81, "&Help")));
     }
     for (QAction* a : menuBar()->findChildren<QAction*>()) {
-        if (a->objectName() == "cranspec_exit") a->setText(Q(UIText(33)));
-        if (a->objectName() == "cranspec_main_menu") a->setText(Q(UIText(35)));
+        if (a->objectName() == "cranspec_exit")
+            a->setText(Q(SlotText(33, "E&xit Kestrand Veltrano")));
+        if (a->objectName() == "cranspec_main_menu") a->setText(Q(SlotText(35, "&Main Menu")));
     }
-    cranspec_next_menu->setText(Q(UIText(204)));
-    mnuResetCraneList->setText(Q(UIText(1676)));
-    cranespec_add_new_folder->setText(Q(UIText(1550)));
-    cranespec_rename_folder->setText(Q(UIText(1551)));
-    cranespec_remove_folder->setText(Q(UIText(1552)));
-    cranespec_delete_entire_folder->setText(Q(UIText(1554)));
-    cranespec_copy->setText(Q(UIText(42)));
-    cranespec_paste->setText(Q(UIText(43)));
-    cranespec_always_expand->setText(Q(UIText(1555)));
+    cranspec_next_menu->setText(Q(SlotText(204, "&Configure Crane")));
+    mnuResetCraneList->setText(Q(SlotText(1676, "&Reset Crane List")));
+    cranespec_add_new_folder->setText(Q(SlotText(1550, "&Add New Folder")));
+    cranespec_rename_folder->setText(Q(SlotText(1551, "&Rename Folder")));
+    cranespec_remove_folder->setText(Q(SlotText(1552, "Remo&ve Folder")));
+    cranespec_delete_entire_folder->setText(Q(SlotText(1554, "Delete &Entire Folder")));
+    cranespec_copy->setText(Q(SlotText(42, "&Copy")));
+    cranespec_paste->setText(Q(SlotText(43, "&Paste")));
+    cranespec_always_expand->setText(Q(SlotText(1555, "Always E&xpand")));
 }
 
 void frmCraneSpec::LoadImageList() {
@@ -466,14 +468,16 @@ void frmCraneSpec::SetControlsFor(int index) {
     }
     cmdRenameFolder->setEnabled(!crane);
     cmdRemoveFolder->setEnabled(!crane || duplicate);
-    cmdRemoveFolder->setText(Q(UIText(crane ? 1553 : 1552)));
+    cmdRemoveFolder->setText(
+        Q(crane ? SlotText(1553, "Remove &Duplicate") : SlotText(1552, "Remo&ve Folder")));
     chkAlwaysExpand->setEnabled(!crane);
     SetAlwaysExpandQuietly(!crane && lib && lib->AlwaysExpand);
     cranespec_always_expand->setVisible(!crane);
     cranespec_sep1->setVisible(!crane);
     cranespec_rename_folder->setEnabled(!crane);
     cranespec_remove_folder->setEnabled(!crane || duplicate);
-    cranespec_remove_folder->setText(Q(UIText(crane ? 1553 : 1552)));
+    cranespec_remove_folder->setText(
+        Q(crane ? SlotText(1553, "Remove &Duplicate") : SlotText(1552, "Remo&ve Folder")));
     cranespec_delete_entire_folder->setEnabled(!crane);
     if (!crane) Command1->setEnabled(false);
 }

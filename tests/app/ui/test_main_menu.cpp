@@ -332,10 +332,14 @@ private slots:
         QCOMPARE(f.outside->requests.size(), std::size_t(1));
         QCOMPARE(f.outside->requests[0].kind, std::string("file"));
 
-        // Windows that come later say so, and the main menu stays.
+        // Specify A Crane opens the crane library in the main menu's place.
         shown.clear();
         m.Command3->click();
-        QVERIFY(QString::fromStdString(shown.at(0).prompt).contains("not available"));
+        QVERIFY(forms().CurrentForm);
+        QCOMPARE(forms().CurrentForm->objectName(), QString("frmCraneSpec"));
+        QVERIFY(forms().CurrentForm->isVisible());
+        QVERIFY(!m.isVisible());
+        forms().CurrentForm->close(); // its close box brings the main menu back
         QVERIFY(m.isVisible());
 
         // A project folder outside both known folders is the custom one, named.
