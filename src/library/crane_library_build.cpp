@@ -95,7 +95,7 @@ Status ReadCraneList(bool& buildObjects, bool rebuild) {
             if (!folderKeys.count(folderKey)) {
                 folderKeys.insert(folderKey);
                 if (createOrReset) WriteLogLine("Creating new Crane object");
-                auto f = std::make_shared<CraneObject>();
+                auto f = std::make_shared<CraneLibraryNode>();
                 f->Description = folder;
                 f->OwnerKey = "Root";
                 f->Key = folderKey;
@@ -103,7 +103,7 @@ Status ReadCraneList(bool& buildObjects, bool rebuild) {
                 if (Status st = model.CraneLibrary.Add(f, RemoveSpaces(folder)); !st) return st;
             }
             if (createOrReset) WriteLogLine("     THIS CRANE HAS BEEN ADDED!");
-            auto c = std::make_shared<CraneObject>();
+            auto c = std::make_shared<CraneLibraryNode>();
             c->Filename = ToLowerAscii(file);
             c->Description = description;
             c->Key = "CRANE_" + std::to_string(m);
@@ -242,7 +242,7 @@ void PlaceStalledFolder(LibraryTree& tree, CraneObjectCollection& library) {
             break;
         }
     if (!start) return;
-    std::set<const CraneObject*> seen;
+    std::set<const CraneLibraryNode*> seen;
     CraneObjectRef x = start;
     for (;;) {
         seen.insert(x.get());

@@ -22,17 +22,17 @@ void AddUnderKey(const CraneObjectRef& o) {
     if (!Library().Add(o, o->Key)) (void)Library().Add(o);
 }
 
-bool IsDuplicateCrane(const CraneObject& o) {
+bool IsDuplicateCrane(const CraneLibraryNode& o) {
     return !o.IsFolder() && IsDuplicateDescription(Library(), o.Description);
 }
 
 // A copy of `source` under a free key made from the source node's key, shown
 // as a top-level node until it is given its place.
-int MakeCopy(LibraryTree& tree, const CraneObject& source, int sourceNode, const std::string& image,
-             CraneObjectRef& copy) {
+int MakeCopy(LibraryTree& tree, const CraneLibraryNode& source, int sourceNode,
+             const std::string& image, CraneObjectRef& copy) {
     const std::string key = FreeCopyKey(Library(), KeyBase(tree.node(sourceNode).Key));
     int node = tree.AddTopLevel(key, tree.node(sourceNode).Text, image);
-    copy = std::make_shared<CraneObject>();
+    copy = std::make_shared<CraneLibraryNode>();
     copy->Key = key;
     copy->Description = source.Description;
     copy->Filename = source.Filename;
@@ -64,7 +64,7 @@ AddFolderOutcome AddNewFolder(const std::string& typedName, const CraneObjectRef
             }
     }
     if (subfolder && IsCraneKey(owner->Key)) return AddFolderOutcome::OwnerIsCrane;
-    auto o = std::make_shared<CraneObject>();
+    auto o = std::make_shared<CraneLibraryNode>();
     o->Description = name;
     o->Key = key;
     o->OwnerKey = subfolder ? owner->Key : "Root";
@@ -200,7 +200,7 @@ int PasteObjects(LibraryTree& tree, int index, const std::vector<CraneObjectRef>
     int last = 0;
     for (const auto& src : clipboard) {
         if (!Library().Contains(src.get())) continue;
-        auto copy = std::make_shared<CraneObject>(*src);
+        auto copy = std::make_shared<CraneLibraryNode>(*src);
         copy->Listed = false;
         copy->SaveToFile = false;
         copy->Key = FreeCopyKey(Library(), KeyBase(src->Key));

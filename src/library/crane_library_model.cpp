@@ -28,7 +28,7 @@ Status CraneObjectCollection::Add(CraneObjectRef object, const std::string& look
     return {};
 }
 
-void CraneObjectCollection::Remove(const CraneObject* object) {
+void CraneObjectCollection::Remove(const CraneLibraryNode* object) {
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].get() == object) {
             items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -42,7 +42,7 @@ void CraneObjectCollection::Clear() {
     lookupKeys_.clear();
 }
 
-bool CraneObjectCollection::Contains(const CraneObject* object) const {
+bool CraneObjectCollection::Contains(const CraneLibraryNode* object) const {
     return std::any_of(items_.begin(), items_.end(),
                        [&](const auto& o) { return o.get() == object; });
 }

@@ -12,7 +12,7 @@ namespace veltrano {
 
 // One node of the library, a folder or a crane. An empty Filename is what
 // makes an object a folder.
-struct CraneObject {
+struct CraneLibraryNode {
     bool AlwaysExpand = false;
     bool Listed = false; // placed during the tree build now running
     std::string Key;
@@ -23,7 +23,7 @@ struct CraneObject {
 
     bool IsFolder() const { return Filename.empty(); }
 };
-using CraneObjectRef = std::shared_ptr<CraneObject>;
+using CraneObjectRef = std::shared_ptr<CraneLibraryNode>;
 
 // Insertion-ordered collection of library objects. An object may be entered
 // under a lookup key, unique without regard to case.
@@ -37,9 +37,9 @@ public:
 
     // Appends; a lookup key already present is an error and adds nothing.
     Status Add(CraneObjectRef object, const std::string& lookupKey = {});
-    void Remove(const CraneObject* object);
+    void Remove(const CraneLibraryNode* object);
     void Clear();
-    bool Contains(const CraneObject* object) const;
+    bool Contains(const CraneLibraryNode* object) const;
     // The first object whose Key equals `key` exactly; null when none.
     CraneObjectRef FindByKey(const std::string& key) const;
 

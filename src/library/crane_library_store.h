@@ -1,12 +1,12 @@
 #pragma once
 // The crane library in the data folder's "config.grp", through the crane
 // groups reader and writer.
+#include "library/crane_groups.h"
 #include "library/crane_library_model.h"
 #include "util/app_error.h"
 
 namespace veltrano {
 
-bool ConfigGroupFileExists();
 // Replaces the library's objects with those of "config.grp" (none when the
 // file is missing). A damaged record ends the read with an error; the
 // objects read before it stay.

@@ -47,7 +47,7 @@ protected:
     }
     CraneObjectRef Folder(const std::string& key, const std::string& owner, const std::string& name,
                           bool expand = false) {
-        auto o = std::make_shared<CraneObject>();
+        auto o = std::make_shared<CraneLibraryNode>();
         o->Key = key;
         o->OwnerKey = owner;
         o->Description = name;

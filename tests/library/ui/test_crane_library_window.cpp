@@ -78,7 +78,7 @@ private slots:
         frmCraneSpec w;
         w.Load();
         // A folder of the user's own to drop into.
-        auto folder = std::make_shared<CraneObject>();
+        auto folder = std::make_shared<CraneLibraryNode>();
         folder->Key = "FOLDER_Mine#";
         folder->OwnerKey = "Root";
         folder->Description = "Mine";
