@@ -27,6 +27,7 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
@@ -571,9 +572,9 @@ void frmMainMenu::ShowOtherMainWindow(QWidget* window) {
 
 void frmMainMenu::Command1_Click() {
     // The job specification window takes this crane type as its default when it opens.
-    (void)CraneTypeDefault();
-    MsgBox("The job specification window is not available in this version of the program yet.",
-           mb::Information);
+    auto& w = frmJobSpec::Instance();
+    w.SetCraneDefault(CraneTypeDefault());
+    ShowOtherMainWindow(&w);
 }
 
 void frmMainMenu::Command2_Click() {

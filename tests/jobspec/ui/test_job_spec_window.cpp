@@ -1,0 +1,198 @@
+// The job specification window: an entry applied when its box loses the
+// focus, a refused entry told and undone, the sketch redrawn and picked, the
+// view and scale menus, and a picture of the window.
+#include "app/program_exit.h"
+#include "files/job_files.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/lift_sketch.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "platform/dialog_port.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+// A lift with one obstruction the sketch can show.
+void ReferenceJob() {
+    ApplyLanguageTable();
+    auto& j = jobSpec();
+    SetObstructions({20.0f}, {30.0f});
+    j.LiftDepth = 20.0f;
+    j.LoadElevation = 40.0f;
+    j.LoadHeight = 10.0f;
+    j.LoadCylinderRadius = 5.0f;
+    j.LoadWeight = 10000.0f;
+    j.GrossLoadWeight = 10000.0f;
+    j.SetupDistance = 30.0f;
+    j.BoomClearance = 3.0f;
+    j.SketchScale = 50.0;
+}
+
+// Types into a box as the user does: focus, select all, type, Tab out.
+void TypeAndTab(frmJobSpec& w, int index, const QString& text) {
+    QLineEdit* box = w.txtObstruct[index];
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+QImage Sketch(frmJobSpec& w) {
+    return w.Picture1->grab().toImage();
+}
+
+} // namespace
+
+class TestJobSpecWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void opensWithTheJobInItsBoxesAndTheDefaultTicks() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        QCOMPARE(w.txtObstruct[0]->text(), QString("1"));
+        QCOMPARE(w.txtObstruct[1]->text(), QString("30.0"));
+        QCOMPARE(w.txtObstruct[3]->text(), QString("20.0"));
+        QCOMPARE(w.Label1[3]->text(), QString("Lift Depth (ft)"));
+        QCOMPARE(w.Command1->text(), QString("Begin Crane Selection"));
+        for (int i = 0; i < 12; ++i) {
+            const bool want = i == 3 || i == 4 || i == 5 || i == 9;
+            QVERIFY2(w.chkShowDim[i]->isChecked() == want, qPrintable(QString("tick %1").arg(i)));
+        }
+        QVERIFY(w.JSmnuElevation->isChecked());
+        QVERIFY(w.JSmnuScaleN[0]->isChecked());
+        QVERIFY(!w.JSmnuScaleCustom->isChecked());
+        QCOMPARE(jobSpec().LoadType, loadtype::Cylinder);
+    }
+
+    void anEntryIsStoredWhenTheBoxLosesTheFocusAndTheSketchFollows() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage before = Sketch(w);
+        const QString radiusBefore = w.Label4[0]->text();
+        TypeAndTab(w, jobinput::SetupDistance, "45");
+        QCOMPARE(jobSpec().SetupDistance, 45.0f);
+        QCOMPARE(w.txtObstruct[jobinput::SetupDistance]->text(),
+                 QString::fromStdString(ShowSetupDistanceText(jobSpec())));
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(0));
+        const QImage after = Sketch(w);
+        QVERIFY(before != after);
+        QVERIFY(w.Label4[0]->text() != radiusBefore);
+    }
+
+    void aRefusedEntryIsToldAndTheOldValueStays() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TypeAndTab(w, jobinput::LiftDepth, "99999");
+        QCOMPARE(jobSpec().LiftDepth, 20.0f);
+        QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(env.dialogs().shown[0].prompt).contains("too large"));
+        // A word is no number: the box shows the stored value again.
+        TypeAndTab(w, jobinput::LiftDepth, "abc");
+        QCOMPARE(jobSpec().LiftDepth, 20.0f);
+        QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+    }
+
+    void aClickOnADimensionLabelOpensItsInput() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        w.Command1->setFocus();
+        QApplication::processEvents();
+        // The setup distance (dimension 3) is shown by default; aim at its label.
+        const SketchRect box = liftSketch().DimensionLabelBoxes[3];
+        QVERIFY(box.right > box.left);
+        const double sx = (box.left + box.right) / 2.0, sy = (box.top + box.bottom) / 2.0;
+        const QPoint pixel(int(sx * w.Picture1->width() / kSketchSize),
+                           int((kSketchSize - sy) * w.Picture1->height() / kSketchSize));
+        QTest::mouseMove(w.Picture1, pixel);
+        QApplication::processEvents();
+        QCOMPARE(int(jobSpecWindow().SelectedDimension), 3);
+        QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, pixel);
+        QApplication::processEvents();
+        QVERIFY(w.txtObstruct[jobinput::SetupDistance]->hasFocus());
+    }
+
+    void theViewMenuAndLabelSwitchTheSketch() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.JSmnuPlan->trigger();
+        QCOMPARE(int(jobSpec().SketchView), 2);
+        QVERIFY(w.JSmnuPlan->isChecked() && !w.JSmnuElevation->isChecked());
+        w.JSmnuScaleN[2]->trigger();
+        QCOMPARE(float(jobSpec().SketchScale), float(6000.0 / 360.0));
+        QVERIFY(w.JSmnuScaleN[2]->isChecked() && !w.JSmnuScaleN[0]->isChecked());
+        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QCOMPARE(int(jobSpec().SketchView), 1);
+    }
+
+    void theSearchTellsItIsNotAvailableYet() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.Command1->click();
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(env.dialogs().shown[0].prompt).contains("not available"));
+    }
+
+    void exitWithCancelStaysInTheWindow() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        jobFiles().JobSiteModified = true;
+        env.dialogs().answerButton(mb::Cancel);
+        w.JSmnuExit->trigger();
+        QVERIFY(!ProgramEnded());
+        QVERIFY(w.isVisible());
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+        // The window's settings were kept on the way.
+        QCOMPARE(AppRegistry()
+                     .QueryValue("Software\\Veltrano\\ShowDimensions", "Dim3")
+                     .ToNumber()
+                     .value_or(0),
+                 2.0);
+    }
+
+    void screenshot() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+        std::filesystem::create_directories(dir);
+        QVERIFY(w.grab().save(QString::fromStdString((dir / "frmJobSpec.png").string())));
+    }
+};
+
+QTEST_MAIN(TestJobSpecWindow)
+#include "test_job_spec_window.moc"
