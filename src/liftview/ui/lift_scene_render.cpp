@@ -3,7 +3,9 @@
 #include "app/program_defaults.h"
 #include "geometry/view_state.h"
 #include "liftview/view_navigation.h"
+#include "geometry/crane_model_state.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/lift_scene.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "scene/ui/qpainter_target.h"
@@ -71,14 +73,12 @@ Status DrawLiftCanvas(QPaintDevice& device, const QImage& background) {
     else
         p.drawImage(QRect(QPoint(0, 0), px), background);
     DrawGround(p, px);
-    WindowValues w;
-    SetupDrawingScale(&target, false, w);
-    const Status posed = ComputeCraneGeometry();
-    if (!posed) return posed;
-    drawing().CraneDrawingFlag = true;
-    const Status drawn = DrawCraneByType(target, false);
-    drawing().CraneDrawingFlag = false;
-    return drawn;
+    // The whole scene (site, crane, hook, hoist lines and load) over the grid
+    // and ground already painted.
+    DrawLiftScene(&target, false, -1);
+    if (!craneModel().GeometryValid)
+        return AppError{errnum::InvalidCall, "The current crane could not be posed"};
+    return {};
 }
 
 } // namespace veltrano
