@@ -8,6 +8,8 @@
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "library/crane_groups.h"
+#include "library/crane_library_model.h"
+#include "library/crane_library_store.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
@@ -401,7 +403,10 @@ void save_defaults() {
     // keep the other from being saved.
     if (Status s = WriteJobSpecs(DefaultJobSpecPath().string(), -1); !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
-    if (Status s = SaveCraneGroups(); !s)
+    // The library window edits its own nodes; once it has been opened they are
+    // what the folders file must hold, or the user's folder edits are lost.
+    const auto& edited = craneLibraryModel().CraneLibrary;
+    if (Status s = edited.empty() ? SaveCraneGroups() : SaveLibraryToGroupsFile(edited); !s)
         WriteLogLine("Crane library folders not written: " + s.error().description);
 }
 
