@@ -1,6 +1,7 @@
 #pragma once
 // A temporary crane data folder for a test: the test environment plus a
 // "data" folder set as DataDir, optionally filled with the sample data.
+#include "cranedata/chart_file.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/text_file.h"
 #include "sample_data.h"
@@ -9,6 +10,24 @@
 #include <gtest/gtest.h>
 
 namespace veltrano::test {
+
+// One load-chart row, in the order tests think of it.
+inline ChartRow R(float boom, float radius, float cap, float column = 1, float jib = 0,
+                  float offset = 0, float angle = 0) {
+    return {boom, radius, angle, jib, offset, cap, column};
+}
+
+// A chart of the given rows for a 360-degree working area.
+inline ChartFile Chart(std::vector<ChartRow> rows, std::string code = "H=1") {
+    ChartFile c;
+    c.Description = "Test chart";
+    c.WorkingArea = "360 Deg";
+    c.ConfigFile = "T.cfg";
+    c.ConfigCode = std::move(code);
+    c.HeelHeight = 8;
+    c.Rows = std::move(rows);
+    return c;
+}
 
 class CraneDataTest : public ::testing::Test {
 protected:

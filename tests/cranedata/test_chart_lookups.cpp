@@ -17,21 +17,8 @@ using veltrano::test::CraneDataTest;
 
 namespace {
 
-ChartRow R(float boom, float radius, float cap, float column = 1, float jib = 0, float offset = 0,
-           float angle = 0) {
-    return {boom, radius, angle, jib, offset, cap, column};
-}
-
-ChartFile Chart(std::vector<ChartRow> rows, std::string code = "H=1") {
-    ChartFile c;
-    c.Description = "Lookup chart";
-    c.WorkingArea = "360 Deg";
-    c.ConfigFile = "T.cfg";
-    c.ConfigCode = std::move(code);
-    c.HeelHeight = 8;
-    c.Rows = std::move(rows);
-    return c;
-}
+using veltrano::test::Chart;
+using veltrano::test::R;
 
 CraneConfigFile Config(std::int16_t type) {
     CraneConfigFile c;
