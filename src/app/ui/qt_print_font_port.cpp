@@ -10,7 +10,9 @@
 namespace veltrano {
 
 bool QtPrintFontPort::HasPrinter() {
-    return SystemHasPrinter();
+    // Printing to a PDF file is always offered, so a machine without an
+    // installed printer still has a printer to set the printout font for.
+    return true;
 }
 
 std::optional<FontSpec> QtPrintFontPort::PrinterFont() {
