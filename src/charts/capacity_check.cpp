@@ -92,16 +92,6 @@ void ShowInfo(CapacityStripView& v, const std::string& text) {
     v.MessageKind = StripMessage::Info;
 }
 
-std::string InvalidChartMessage(const std::string& name) {
-    return SlotText(510, "The Kestrand Veltrano data file ") + name +
-           SlotText(511, " is not valid; capacity checking might not be possible without a valid "
-                         "data file.  Please make sure that the file exists in the current "
-                         "Kestrand Veltrano directory, and try to start Kestrand Veltrano again.  "
-                         "If this error persists, you may need to re-install Kestrand Veltrano "
-                         "from the master diskettes.  Please call Veltrano technical support at "
-                         "1-(800) 555-0197 x7731 for assistance.");
-}
-
 // The chart could not be read: say so and clear what the strip showed, so
 // that no earlier rating stays on it. Nothing is held: the next redraw
 // tries again.

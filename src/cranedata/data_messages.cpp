@@ -64,4 +64,14 @@ void ShowDataMessage(const std::string& text, const std::string& detail) {
     MsgBox(prompt, mb::OKOnly + mb::Exclamation);
 }
 
+std::string InvalidChartMessage(const std::string& name) {
+    return SlotText(510, "The Kestrand Veltrano data file ") + name +
+           SlotText(511, " is not valid; capacity checking might not be possible without a valid "
+                         "data file.  Please make sure that the file exists in the current "
+                         "Kestrand Veltrano directory, and try to start Kestrand Veltrano again.  "
+                         "If this error persists, you may need to re-install Kestrand Veltrano "
+                         "from the master diskettes.  Please call Veltrano technical support at "
+                         "1-(800) 555-0197 x7731 for assistance.");
+}
+
 } // namespace veltrano

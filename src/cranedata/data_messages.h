@@ -9,6 +9,9 @@ namespace veltrano {
 // The text of a slot, or the English text when the slot is still empty.
 std::string SlotText(int slot, const char* english);
 
+// "The Kestrand Veltrano data file <name> is not valid; ..." (slots 510, 511).
+std::string InvalidChartMessage(const std::string& name);
+
 // Slots 209/210: a configuration file that is not valid.
 std::string InvalidCraneFileMessage(const std::string& file);
 // Slots 206/207/208: an outdated file with an unknown crane type.
