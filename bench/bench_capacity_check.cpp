@@ -10,6 +10,8 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 
+#include "bench_chart_folder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,33 +20,11 @@ using namespace veltrano;
 
 namespace {
 
-struct ChartFolder {
-    std::filesystem::path dir;
-    ChartFolder() {
-        dir = std::filesystem::temp_directory_path() / "veltrano-bench-capacity-check";
-        std::filesystem::create_directories(dir);
-        ChartFile c;
-        c.Description = "Bench chart";
-        c.WorkingArea = "360 Deg";
-        c.ConfigFile = "Bench.cfg";
-        c.ConfigCode = "E=6.5,H=6";
-        // 27 boom lengths x 12 radii x 2 data columns = 648 rows.
-        for (int column = 1; column <= 2; ++column)
-            for (float boom = 40; boom <= 300; boom += 10)
-                for (float r = 15; r <= 180; r += 15)
-                    c.Rows.push_back({boom, r, 0, 0, 0, 2.6e6f / (r - 3) / column, float(column)});
-        (void)WriteFileAtomic(dir / "Bench.bin", WriteChart(c));
-        craneData().DataDir = dir.string();
-        craneData().CurrentChartFile = "Bench.bin";
+struct ChartFolder : bench::BenchChartFolder {
+    ChartFolder() : BenchChartFolder("veltrano-bench-capacity-check") {
         craneData().CraneTypeCode = 126;
-        craneData().BoomLength = 250;
-        pose().LoadRadius = 100;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
         capacityState().CapacityWindowOpen = 1;
-    }
-    ~ChartFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 
