@@ -6,6 +6,7 @@
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
+#include "app/warning_sounds.h"
 #include "charts/capacity_check.h"
 #include "charts/outrigger_loads.h"
 #include "charts/capacity_state.h"
@@ -78,6 +79,7 @@ void ResetAllProgramState() {
     ResetCapacityState();
     ResetCapacityStrip();
     ResetOutriggerLoadsState();
+    ResetWarningSounds();
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();

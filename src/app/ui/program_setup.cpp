@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "app/ui/qt_print_font_port.h"
 #include "platform/qt/qt_outside_port.h"
+#include "platform/qt/qt_sound_port.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -26,6 +27,7 @@ void InstallQtPlatform(QApplication& qapp) {
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
+    setSoundPort(MakeQtSoundPort());
 }
 
 } // namespace veltrano

@@ -4,6 +4,8 @@
 #include "app/program_defaults.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
+#include "charts/ui/chart_windows.h"
+#include "charts/ui/frmCapacity.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
@@ -85,6 +87,7 @@ void frmLiftDisplay::Unload() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    frmCapacity::CloseIfShown();
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
     w->close();
@@ -99,6 +102,7 @@ frmLiftDisplay::frmLiftDisplay() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    ConnectChartWindows(*this);
 }
 
 void frmLiftDisplay::BuildControls() {
@@ -529,6 +533,7 @@ bool frmLiftDisplay::ShowAll() {
     else
         w.ChangeViewPlan();
     if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
+    frmCapacity::ShowIfShown();
     w.Item("LDmnuChangeHookTypeBall")->setChecked(liftView().HookBlock == 0);
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(liftView().HookBlock != 0);
     w.CraneDescription = craneData().ChartDisplayName;
@@ -540,6 +545,7 @@ bool frmLiftDisplay::ShowAll() {
 void frmLiftDisplay::HideAll() {
     if (!g_window) return;
     if (liftView().PanPadShown) frmPanView::HideIfShown();
+    frmCapacity::HideIfShown();
     g_window->hide();
 }
 
@@ -551,6 +557,7 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
                 top->show();
                 forms().CurrentForm = top;
             }
+        frmCapacity::CloseIfShown();
         frmPanView::CloseIfShown();
         frmCustomScale::CloseIfShown();
         // Unloaded: the next showing runs the start-up again.

@@ -1,0 +1,53 @@
+#include "charts/ui/chart_windows.h"
+
+#include "app/app_state.h"
+#include "charts/capacity_state.h"
+#include "charts/ui/frmCapacity.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "platform/dialog_port.h"
+#include "scene/scene_hooks.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace veltrano {
+
+namespace {
+
+template <typename Handler>
+void Rewire(frmLiftDisplay& w, const std::string& item, Handler handler) {
+    QAction* a = w.Item(item);
+    if (!a) return;
+    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(a, &QAction::triggered, &w, handler);
+}
+
+} // namespace
+
+void ShowCurrentCapacity(frmLiftDisplay& w) {
+    app().CallerForm = "frmSelectCharts";
+    sceneServices().CheckCapacity = [] { frmCapacity::RunCheck(); };
+    frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+    w.picCapacity->hide();
+    liftView().QuickButtonState = 56;
+    if (w.Picture1) w.Picture1->setFocus();
+}
+
+void ConnectChartWindows(frmLiftDisplay& w) {
+    Rewire(w, "LDmnuCurrentCapacityCurrent", [&w] { ShowCurrentCapacity(w); });
+    QObject::disconnect(w.cmdCheckCapacity, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(w.cmdCheckCapacity, &QPushButton::clicked, &w,
+                     [&w] { ShowCurrentCapacity(w); });
+}
+
+void OpenLoadChartViewer(const std::string& caller, const std::string& chart) {
+    (void)caller;
+    (void)chart;
+    MsgBox("\"Load Chart\" is not available in this version of the program yet.", mb::Information);
+}
+
+} // namespace veltrano

@@ -1,0 +1,23 @@
+#pragma once
+// How the lift view reaches the windows of the load charts: the capacity
+// strip, the outrigger-load window and the load-chart viewer.
+#include <string>
+
+namespace veltrano {
+
+class frmLiftDisplay;
+
+// Connects the lift view's View menu items and capacity button that open
+// these windows. Run once when the lift view is built.
+void ConnectChartWindows(frmLiftDisplay& liftView);
+
+// View > Current Capacity: capacity checking on, the strip shown over the
+// lift view and the quick-button strip out of its way.
+void ShowCurrentCapacity(frmLiftDisplay& liftView);
+
+// Shows the load-chart viewer on `chart` for the opener `caller`
+// ("frmLiftDisplay", "frmOutrigger", "frmResults", "frmSelectCharts"); the
+// opener hides itself. The viewer's Return goes back by CallerForm.
+void OpenLoadChartViewer(const std::string& caller, const std::string& chart);
+
+} // namespace veltrano

@@ -1,0 +1,515 @@
+#include "charts/ui/frmCapacity.h"
+
+#include "app/app_state.h"
+#include "app/help_files.h"
+#include "app/ui/twips.h"
+#include "charts/capacity_state.h"
+#include "charts/capacity_strip.h"
+#include "charts/ui/chart_windows.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/working_boom_length.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmPanView.h"
+#include "loads/rigging_state.h"
+#include "platform/dialog_port.h"
+#include "scene/scene_hooks.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+
+QPointer<frmCapacity> g_strip;
+
+// Design sizes, twips.
+constexpr int kWideClient = 8385;
+constexpr int kNarrowClient = 7755; // 517 pixels: the title cell's narrow width
+constexpr int kLowClient = 1110;
+constexpr int kTallClient = 1470;
+
+const char* kHeaderStyle =
+    "background:rgb(0,0,128); color:white; border:1px solid black; font-size:7pt;";
+
+QString ColourCss(StripColour c) {
+    switch (c) {
+    case StripColour::Green:
+        return "rgb(0,255,0)";
+    case StripColour::Red:
+        return "rgb(255,0,0)";
+    case StripColour::Yellow:
+        return "rgb(255,255,0)";
+    case StripColour::ButtonFace:
+        return "rgb(212,208,200)";
+    case StripColour::White:
+        break;
+    }
+    return "white";
+}
+
+QString ValueStyle(StripColour c, bool whiteText) {
+    return "background:" + ColourCss(c) + "; color:" + (whiteText ? "white" : "black") +
+           "; border:1px solid black; font-size:8pt;";
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& r, const char* style) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(style);
+    return l;
+}
+
+std::string T(int slot) {
+    return UIText(slot);
+}
+
+bool TelescopicBoomType(std::int16_t type) {
+    switch (type) {
+    case 221:
+    case 223:
+    case 224:
+    case 225:
+    case 226:
+    case 229:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- opening and closing ------------------------------------------------
+
+frmCapacity& frmCapacity::Open(QWidget* liftView, std::function<void()> redrawLift) {
+    auto& cap = capacityState();
+    cap.CapacityWindowOpen = 1;
+    cap.CapacityCheckHeld = 0;
+    if (g_strip) {
+        // Only hidden: shown again without a new load.
+        g_strip->redrawLift_ = std::move(redrawLift);
+        g_strip->show();
+        RunCheck();
+        return *g_strip;
+    }
+    g_strip = new frmCapacity(liftView, std::move(redrawLift));
+    g_strip->Load();
+    return *g_strip;
+}
+
+frmCapacity* frmCapacity::Current() {
+    return g_strip.data();
+}
+
+void frmCapacity::HideIfShown() {
+    if (g_strip) g_strip->hide();
+}
+
+void frmCapacity::ShowIfShown() {
+    if (!g_strip || !liftView().CapacityWindowShown) return;
+    capacityState().CapacityWindowOpen = 1;
+    g_strip->Place();
+    g_strip->show();
+}
+
+void frmCapacity::CloseIfShown() {
+    if (g_strip) g_strip->close();
+}
+
+frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
+    : QMainWindow(liftView, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      liftView_(liftView), redrawLift_(std::move(redrawLift)) {
+    setObjectName("frmCapacity");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ToQ(T(491)));
+    BuildControls();
+    BuildMenus();
+}
+
+void frmCapacity::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName("frmCapacityClient");
+    client_->setStyleSheet("#frmCapacityClient { background:rgb(192,192,192); }");
+    setCentralWidget(client_);
+
+    Label3 = MakeLabel(client_, "Label3", TwRect(-15, 15, 8370, 255),
+                       "background:white; color:black; border:1px solid black; font-size:8pt;");
+    Label3->installEventFilter(this);
+    lblPercentage = MakeLabel(client_, "lblPercentage", TwRect(60, 300, 1155, 195),
+                              "background:transparent; color:black;");
+    QFont bold = lblPercentage->font();
+    bold.setFamily("MS Sans Serif");
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    lblPercentage->setFont(bold);
+    lblPercentage->installEventFilter(this);
+    lblPercentage->setCursor(Qt::PointingHandCursor);
+    for (int k = 0; k < 5; ++k)
+        Label1[k] = MakeLabel(client_, QString("Label1_%1").arg(k),
+                              TwRect(1290 + 1290 * k, 300, 1260, 225), kHeaderStyle);
+    Label1[5] = MakeLabel(client_, "Label1_5", TwRect(7755, 540, 600, 225), kHeaderStyle);
+    Label4 = MakeLabel(client_, "Label4", TwRect(0, 540, 1275, 225), kHeaderStyle);
+    Label5 = MakeLabel(client_, "Label5", TwRect(0, 810, 1275, 225), kHeaderStyle);
+    for (int k = 0; k < 5; ++k) {
+        Label2[k] = MakeLabel(client_, QString("Label2_%1").arg(k),
+                              TwRect(1290 + 1290 * k, 540, 1275, 255), "");
+        Label2[k + 5] = MakeLabel(client_, QString("Label2_%1").arg(k + 5),
+                                  TwRect(1290 + 1290 * k, 810, 1275, 255), "");
+    }
+    Label2[10] = MakeLabel(client_, "Label2_10", TwRect(7740, 810, 615, 255), "");
+    for (int k = 0; k < kStripCells; ++k) {
+        MarkNoToolTip(Label2[k]);
+        Label2[k]->installEventFilter(this);
+        Label2[k]->setStyleSheet(
+            ValueStyle(k >= 5 ? StripColour::Green : StripColour::White, false));
+    }
+    Label2[3]->setCursor(Qt::PointingHandCursor);
+    Label2[10]->setCursor(Qt::PointingHandCursor);
+    lblError = MakeLabel(client_, "lblError", TwRect(30, 1155, 8325, 285),
+                         "background:rgb(212,208,200); color:black; border:1px solid black;");
+    lblError->hide();
+
+    chkLock = new QCheckBox(client_);
+    chkLock->setObjectName("chkLock");
+    chkLock->setGeometry(TwRect(7980, 300, 195, 195));
+    connect(chkLock, &QCheckBox::clicked, this, [this] { chkLock_Click(); });
+    chkConfirm = new QCheckBox(client_);
+    chkConfirm->setObjectName("chkConfirm");
+    chkConfirm->setGeometry(TwRect(4980, 1200, 2655, 195));
+    chkConfirm->setStyleSheet("background:rgb(212,208,200);");
+    chkConfirm->hide();
+    connect(chkConfirm, &QCheckBox::clicked, this, [this] { chkConfirm_Click(); });
+
+    cmdLanguage = new LanguageKeyButton(client_, [this] { SetCapacityCaptions(); });
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->setText("?");
+    cmdLanguage->setGeometry(TwRect(60, 60, 255, 255));
+}
+
+QAction* frmCapacity::AddItem(QMenu* menu, const std::string& name) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(ToQ(name));
+    items_[name] = a;
+    return a;
+}
+
+QAction* frmCapacity::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmCapacity::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QString());
+    file->setObjectName("CDmnuCapacityFile");
+    items_["CDmnuCapacityFile"] = file->menuAction();
+    connect(AddItem(file, "CDmnuCapacityExit"), &QAction::triggered, this, [this] {
+        setEnabled(false);
+        if (liftView_) liftView_->setFocus();
+        close();
+    });
+
+    QMenu* view = menuBar()->addMenu(QString());
+    view->setObjectName("CDmnuCapacityView");
+    items_["CDmnuCapacityView"] = view->menuAction();
+    connect(view, &QMenu::aboutToShow, this, [this] { SetRiggingCheckMenu(); });
+    connect(AddItem(view, "CDmnuCapacityLoadchart"), &QAction::triggered, this, [this] {
+        if (IsNonBinChart()) return;
+        OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);
+    });
+    QAction* rigging = AddItem(view, "CDmnuShowRiggingAdjustments");
+    rigging->setCheckable(true);
+    connect(rigging, &QAction::triggered, this, [this, rigging] {
+        // The tick follows the value, not the click.
+        auto& r = riggingState();
+        r.UseRiggingWeights = !r.UseRiggingWeights;
+        (void)UpdateGrossLoadWeight();
+        rigging->setChecked(r.UseRiggingWeights);
+        RunCheck();
+    });
+    QAction* pct = AddItem(view, "CDmnuShowPercentage");
+    pct->setCheckable(true);
+    connect(pct, &QAction::triggered, this, [this] {
+        auto& cap = capacityState();
+        const bool wasTicked = cap.PercentageDisplayMode > 0;
+        cap.PercentageDisplayMode = wasTicked ? 0 : 1;
+        SetRiggingCheckMenu();
+        RunCheck();
+    });
+
+    QMenu* help = menuBar()->addMenu(QString());
+    help->setObjectName("CDmnuCapacityHelp");
+    items_["CDmnuCapacityHelp"] = help->menuAction();
+    connect(AddItem(help, "CDmnuCapacityHelpOnLine"), &QAction::triggered, this,
+            [] { ShowHelpTopic(1929); });
+    connect(AddItem(help, "CDmnuCapacityHelpContents"), &QAction::triggered, this,
+            [] { ShowHelpTopic(kHelpContents); });
+}
+
+void frmCapacity::Load() {
+    cmdLanguage->move(TwX(-1000), cmdLanguage->y());
+    narrow_ = !StripShowsColumnCell();
+    Label1[5]->setVisible(!narrow_);
+    Label2[10]->setVisible(!narrow_);
+    if (narrow_) {
+        Label3->resize(517, Label3->height());
+        lblError->resize(513, lblError->height());
+    }
+    SetHeight(false);
+    Place();
+    SetCapacityCaptions();
+    SetRiggingCheckMenu();
+    if (capacityState().LockedDataColumn != "-") SetLockTick(true);
+    for (int k = 0; k <= 9; ++k)
+        Label2[k]->clear();
+    Label3->clear();
+    show();
+    Place();
+    RunCheck();
+    craneData().ChartDisplayName = FromQ(Label3->text());
+    if (liftView_ && liftView_->isVisible()) {
+        liftView_->activateWindow();
+        liftView_->setFocus();
+    }
+    liftView().CapacityWindowShown = true;
+    SetLabelToolTips(this);
+}
+
+// The strip's right edge on the lift view's right edge, its top on the lift
+// view's top; a pan pad under its lower edge moves out of the way.
+void frmCapacity::Place() {
+    if (!liftView_) return;
+    const QRect lv = liftView_->frameGeometry();
+    move(lv.right() + 1 - frameGeometry().width(), lv.y());
+    if (frmPanView* pad = frmPanView::Current(); pad && liftView().PanPadShown) {
+        const QRect strip = frameGeometry();
+        if (pad->x() + pad->width() > strip.x() && strip.y() + strip.height() + TwY(375) > pad->y())
+            pad->move(lv.x() + TwX(60 + 1605), lv.y() + TwY(75 + 2115));
+    }
+}
+
+void frmCapacity::SetHeight(bool tall) {
+    const int w = TwX(narrow_ ? kNarrowClient : kWideClient);
+    const int h = TwY(tall ? kTallClient : kLowClient);
+    client_->setFixedSize(w, h);
+    lblError->setVisible(tall);
+    // The window keeps the client's size plus its menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+}
+
+bool frmCapacity::Tall() const {
+    return lblError->isVisible() || !lblError->isHidden();
+}
+
+void frmCapacity::SetCapacityCaptions() {
+    const bool metric = prefs().MetricUnits == 1;
+    const bool luffing = IsLuffingJibType(craneData().CraneTypeCode);
+    setWindowTitle(ToQ(T(491)));
+    SetPlainCaption(Label4, T(504));
+    SetPlainCaption(Label5, T(505));
+    SetPlainCaption(Label1[5], T(1305));
+    SetPlainCaption(Label1[0], T(metric ? 493 : 492));
+    SetPlainCaption(Label1[1], T(luffing ? (metric ? 497 : 496) : (metric ? 495 : 494)));
+    SetPlainCaption(Label1[2], T(luffing ? 499 : 498));
+    SetPlainCaption(Label1[3],
+                    craneData().ConfigurationParameters.U == 2 ? T(566) : T(metric ? 501 : 500));
+    SetPlainCaption(Label1[4], T(metric ? 503 : 502));
+    Item("CDmnuCapacityFile")->setText(ToQ(T(17)));
+    Item("CDmnuCapacityExit")->setText(ToQ(T(32)));
+    Item("CDmnuCapacityView")->setText(ToQ(T(60)));
+    Item("CDmnuCapacityLoadchart")->setText(ToQ(T(39)));
+    Item("CDmnuShowRiggingAdjustments")->setText(ToQ(T(1375)));
+    Item("CDmnuShowPercentage")->setText(ToQ(T(1524)));
+    Item("CDmnuCapacityHelp")->setText(ToQ(T(81)));
+    Item("CDmnuCapacityHelpOnLine")->setText(ToQ(T(119)));
+    Item("CDmnuCapacityHelpContents")->setText(ToQ(T(110)));
+    chkConfirm->setText(ToQ(T(955)));
+    chkLock->setToolTip(ToQ(T(1307)));
+    Label2[10]->setToolTip(ToQ(T(1312)));
+    SetLabelToolTips(this);
+}
+
+void frmCapacity::SetRiggingCheckMenu() {
+    Item("CDmnuShowRiggingAdjustments")->setChecked(riggingState().UseRiggingWeights);
+    Item("CDmnuShowPercentage")->setChecked(capacityState().PercentageDisplayMode > 0);
+}
+
+void frmCapacity::closeEvent(QCloseEvent* e) {
+    auto& cap = capacityState();
+    cap.CapacityWindowOpen = 0;
+    cap.CapacityCheckHeld = 0;
+    liftView().CapacityWindowShown = false;
+    if (liftView_) {
+        auto* quick = liftView_->findChild<QWidget*>("picCapacity");
+        auto* up = liftView_->findChild<QWidget*>("imgUp");
+        if (quick && !(up && up->isVisible())) {
+            quick->show();
+            liftView().QuickButtonState = 55;
+        }
+    }
+    craneData().UseNextHigherBoomLength = false;
+    e->accept();
+}
+
+// ---- painting -------------------------------------------------------------
+
+void frmCapacity::RunCheck() {
+    const CapacityStripView& v = check_capacity();
+    if (g_strip) g_strip->Paint(v);
+    if (!v.Held) PlayCapacitySound();
+}
+
+void frmCapacity::Paint(const CapacityStripView& v) {
+    if (v.Held) return; // the held message stays as it is
+    SetPlainCaption(Label3, v.Title);
+    for (int k = 0; k < kStripCells; ++k) {
+        SetPlainCaption(Label2[k], v.Cells[k]);
+        Label2[k]->setStyleSheet(ValueStyle(v.CellColours[k], v.WhiteText[k]));
+        if (k != 10) Label2[k]->setToolTip(ToQ(v.ToolTips[k]));
+    }
+    SetPlainCaption(lblPercentage, v.Percentage);
+    if (v.Tall) {
+        SetPlainCaption(lblError, v.Message);
+        const QString bg =
+            v.MessageKind == StripMessage::Warning ? "rgb(255,255,0)" : "rgb(212,208,200)";
+        lblError->setStyleSheet("background:" + bg +
+                                "; color:black; border:1px solid black; font-size:8pt;");
+    }
+    {
+        QSignalBlocker block(chkConfirm);
+        chkConfirm->setChecked(craneData().UseNextHigherBoomLength);
+    }
+    chkConfirm->setVisible(v.ShowNextHigherTick);
+    if (v.Tall == lblError->isHidden()) SetHeight(v.Tall);
+    chkConfirm->raise();
+}
+
+// ---- clicks ---------------------------------------------------------------
+
+bool frmCapacity::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == Label3) {
+            Label3_Click();
+            return true;
+        }
+        if (watched == lblPercentage) {
+            lblPercentage_Click();
+            return true;
+        }
+        for (int k = 0; k < kStripCells; ++k)
+            if (watched == Label2[k]) {
+                Label2_Click(k);
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmCapacity::Label3_Click() {
+    MsgBox(FromQ(Label3->text()), mb::OKOnly, T(489));
+}
+
+void frmCapacity::lblPercentage_Click() {
+    auto& cap = capacityState();
+    cap.PercentageDisplayMode = NextPercentageMode(cap.PercentageDisplayMode);
+    SetRiggingCheckMenu();
+    RunCheck();
+}
+
+void frmCapacity::chkConfirm_Click() {
+    SetUseNextHigherBoom(chkConfirm->isChecked());
+    RunCheck();
+}
+
+void frmCapacity::SetLockTick(bool on) {
+    if (chkLock->isChecked() == on) return;
+    {
+        QSignalBlocker block(chkLock);
+        chkLock->setChecked(on);
+    }
+    chkLock_Click();
+}
+
+void frmCapacity::chkLock_Click() {
+    if (chkLock->isChecked()) {
+        if (LockDataColumn()) Label2_Click(10);
+        return;
+    }
+    UnlockDataColumn();
+    RunCheck();
+    if (TelescopicBoomType(craneData().CraneTypeCode)) {
+        SetWorkingBoomLength(craneData().BoomLength);
+        if (auto& show = sceneServices().ShowSectionLabels) show();
+    }
+    RedrawLift();
+}
+
+void frmCapacity::Label2_Click(int index) {
+    if (index == 3) {
+        // The lift view's Set Load Radius command.
+        if (liftView_)
+            if (auto* a = liftView_->findChild<QAction*>("LDmnuSetLoadRadius")) a->trigger();
+        return;
+    }
+    if (index != 10) return;
+    if (AskForDataColumn() == ColumnEntry::Cancelled) {
+        // A tick left set by an entry that was given up locks nothing.
+        if (chkLock->isChecked() && capacityState().LockedDataColumn == "-") {
+            QSignalBlocker block(chkLock);
+            chkLock->setChecked(false);
+        }
+        return;
+    }
+    AfterColumnEntry();
+}
+
+void frmCapacity::AfterColumnEntry() {
+    SetLockTick(true);
+    capacityState().CapacityCheckHeld = 0;
+    if (TelescopicBoomType(craneData().CraneTypeCode)) {
+        SetWorkingBoomLength(craneData().BoomLength);
+        if (auto& show = sceneServices().ShowSectionLabels) show();
+    }
+    RedrawLift();
+}
+
+void frmCapacity::RedrawLift() {
+    if (redrawLift_)
+        redrawLift_();
+    else
+        RunCheck();
+}
+
+// ---- keys -----------------------------------------------------------------
+
+void frmCapacity::keyPressEvent(QKeyEvent* e) {
+    // The A key makes the next crane of the site current: the lift view's
+    // own command, which closes and reopens the strip.
+    if (e->key() == Qt::Key_A && liftView_) {
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+        QApplication::sendEvent(liftView_, &copy);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace veltrano

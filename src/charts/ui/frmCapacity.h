@@ -1,0 +1,97 @@
+#pragma once
+// The capacity strip: a small tool window over the top right corner of the
+// lift view that shows the capacity check of the current lift — the chart's
+// title, the crane's values against the governing chart row's, the rated
+// capacity and data column, a message line and the percentage of chart
+// capacity. It paints what check_capacity returns; every redraw of the lift
+// view runs the check while the strip is open.
+#include "charts/capacity_check.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace veltrano {
+
+class frmCapacity : public QMainWindow {
+    Q_OBJECT
+public:
+    // View > Current Capacity of the lift view: the strip opens (or comes
+    // back) over `liftView`; `redrawLift` redraws the lift view, which runs
+    // the check. Opening sets CapacityWindowOpen and releases the hold.
+    static frmCapacity& Open(QWidget* liftView, std::function<void()> redrawLift);
+    static frmCapacity* Current();
+    // The lift view hides and shows the strip with itself.
+    static void HideIfShown();
+    static void ShowIfShown();
+    // Closes the strip as File > Close does.
+    static void CloseIfShown();
+
+    // The scene update's capacity check: rates the lift, paints the strip
+    // when it is loaded and plays the warning sound of a new message.
+    static void RunCheck();
+
+    // Ticks View > Rigging Adjustments and View > Percentage Of Chart as the
+    // values stand.
+    void SetRiggingCheckMenu();
+    void SetCapacityCaptions();
+    // Paints the strip from a check's result.
+    void Paint(const CapacityStripView& v);
+
+    void Label2_Click(int index);
+    void Label3_Click();
+    void lblPercentage_Click();
+    void chkLock_Click();
+    void chkConfirm_Click();
+    // Sets the lock tick in code; a change runs its click handling.
+    void SetLockTick(bool on);
+
+    // A menu item by its name (CDmnuCapacityExit, ...).
+    QAction* Item(const std::string& name) const;
+    bool Narrow() const { return narrow_; }
+    bool Tall() const;
+
+    QLabel* Label3 = nullptr;
+    QLabel* lblPercentage = nullptr;
+    std::array<QLabel*, 6> Label1{};
+    std::array<QLabel*, kStripCells> Label2{};
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* lblError = nullptr;
+    QCheckBox* chkLock = nullptr;
+    QCheckBox* chkConfirm = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmCapacity(QWidget* liftView, std::function<void()> redrawLift);
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void Place();
+    void SetHeight(bool tall);
+    void RedrawLift();
+    void AfterColumnEntry();
+    QAction* AddItem(QMenu* menu, const std::string& name);
+
+    QWidget* liftView_ = nullptr;
+    std::function<void()> redrawLift_;
+    QWidget* client_ = nullptr;
+    std::map<std::string, QAction*> items_;
+    bool narrow_ = false;
+};
+
+} // namespace veltrano
