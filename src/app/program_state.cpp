@@ -23,6 +23,7 @@
 #include "library/crane_library_model.h"
 #include "library/crane_library_session.h"
 #include "library/wizard_records.h"
+#include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
 #include "print/print_page.h"
@@ -35,6 +36,7 @@
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/site_objects.h"
 #include "text/chart_header.h"
@@ -56,6 +58,9 @@ void ResetAllProgramState() {
     ResetCranePose();
     ResetCraneModelState();
     ResetLiftViewState();
+    ResetInputToolState();
+    ResetLiftArcWindowState();
+    ResetLiftViewServices();
     ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();

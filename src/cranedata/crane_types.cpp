@@ -1,5 +1,8 @@
 #include "cranedata/crane_types.h"
 
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+
 namespace veltrano {
 
 namespace {
@@ -70,6 +73,16 @@ CraneFileLayout LayoutOfType(std::int16_t t) {
     if (HasTowerLengthList(t)) return CraneFileLayout::TowerList;
     if (HasExtraConfigList(t)) return CraneFileLayout::ExtraList;
     return CraneFileLayout::Plain;
+}
+
+bool IsRoughTerrainModel(std::int16_t t) {
+    if (t == 202 || t == 204) return true;
+    if (t != 221 && !In(t, 223, 225)) return false;
+    const std::vector<float>& scaled = craneModel().ScaledDimensions;
+    const std::vector<float>& dims = craneData().DimensionVector;
+    const bool scaled140 = scaled.size() > 140 && scaled[140] != 0.0f;
+    const bool noDim36 = dims.size() <= 36 || dims[36] == 0.0f;
+    return scaled140 || noDim36;
 }
 
 } // namespace veltrano

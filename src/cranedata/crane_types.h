@@ -10,6 +10,9 @@ bool IsTelescopicType(std::int16_t type);
 bool IsCrawlerType(std::int16_t type);
 bool IsLuffingJibType(std::int16_t type);
 bool HasTowerLengthList(std::int16_t type);
+// The rough-terrain models: 202 and 204, and 221 and 223 to 225 built as one
+// (scaled dimension 140 set, or no dimension 36), from the current crane.
+bool IsRoughTerrainModel(std::int16_t type);
 bool HasExtraConfigList(std::int16_t type);
 
 // Block layout of a configuration file, by type group.

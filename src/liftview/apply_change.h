@@ -1,0 +1,56 @@
+#pragma once
+// What a change of the value-adjust tool's bar does to the crane: the bar
+// position is decoded into a value of the chosen quantity, held to the
+// crane's and the chart's limits (snapped to the chart's next boom angle or
+// length while the Snap box is ticked), written into the pose, and
+// telescopic cranes are posed again. The window moves its bars as the
+// outcome says and then redraws the lift.
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+struct BarChangeInput {
+    int position = 0;          // the bar's new position
+    bool snapTicked = false;   // the Snap box (the Carrier box on the swing)
+    int lastVerticalValue = 0; // the vertical bar's position after the last boom change
+    int vbMin = 0, vbMax = 0;  // the bar's ends as the tool set them
+};
+
+struct BarChangeOutcome {
+    bool applied = false; // false: nothing changed, nothing is to be drawn
+    std::string label;    // the value label's new text
+    // The handling moves the bar itself; that move is not a change to apply.
+    std::optional<int> moveBar;
+    // The bar is moved as a new change of its own (the hook height held at
+    // its cap); the window applies it, then redraws.
+    std::optional<int> replayBar;
+    // The vertical bar's position to remember after a boom change.
+    std::optional<int> lastVerticalValue;
+    // The working-area restriction label is to be brought up to date.
+    bool showRestriction = false;
+};
+
+// Quantities 1..6 (the vertical bar). Does nothing unless InputBarsActive is 1.
+BarChangeOutcome ApplyVerticalBarChange(const BarChangeInput& in);
+// Quantities 0 and 7 (the horizontal bar); the trolley is reached through the
+// load-radius search, which redraws the lift itself.
+BarChangeOutcome ApplyHorizontalBarChange(const BarChangeInput& in);
+
+// For the telescopic types: the chart's data column chosen again, the boom
+// length made the working one, the section labels refreshed and the type's
+// model set up; for every type the next data-column check chooses again.
+void RePoseTelescopicCrane();
+
+// The highest hook height the present pose allows (feet): the top of the
+// hook's range less five hook allowances, as the kinematics hold it.
+float HookHeightCap();
+
+// The capacity window's smallest chart radius for the present boom and jib.
+void UpdateChartMinimumRadius();
+
+// The model set-up of the current crane's type, run on the current crane
+// (nothing for a type with no model).
+void RunCurrentModelSetup();
+
+} // namespace veltrano

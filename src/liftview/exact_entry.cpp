@@ -1,0 +1,126 @@
+#include "liftview/exact_entry.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "liftview/apply_change.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/input_tool_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr float kMetresPerFoot = 0.3048f;
+
+struct Texts {
+    int feetPrompt, metrePrompt, title;
+};
+
+Texts TextsFor(int q) {
+    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    switch (q) {
+    case kQuantityX:
+        return {572, 573, 574};
+    case kQuantityZ:
+        return {575, 576, 577};
+    case kQuantitySwing:
+        return {578, 578, 579};
+    case kQuantityBoomAngle:
+        return {580, 580, 581};
+    case kQuantityBoomLength:
+        return {582, 583, 584};
+    case kQuantityOffset:
+        if (cfg.Q > 0 && cfg.L == 0) return {336, 336, 336};
+        return {585, 585, 586};
+    case kQuantityHookHeight:
+        return {587, 588, 589};
+    default:
+        return {1589, 1590, 1591};
+    }
+}
+
+} // namespace
+
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(int q) {
+    const QuantityBar bar = DescribeQuantity(q);
+    if (!bar.valid) return std::nullopt;
+    const Texts t = TextsFor(q);
+    return ExactEntryQuestion{UIText(bar.metric ? t.metrePrompt : t.feetPrompt), UIText(t.title),
+                              QuantityLabel(bar, bar.value)};
+}
+
+Result<float> ReadExactEntry(const std::string& answer) {
+    const std::optional<double> v = ReadLocaleNumber(answer);
+    if (!v || !std::isfinite(*v))
+        return AppError{errnum::TypeMismatch, "\"" + answer + "\" is not a number"};
+    if (std::fabs(*v) > FLT_MAX)
+        return AppError{errnum::Overflow, "\"" + answer + "\" is too large for a number"};
+    return static_cast<float>(*v);
+}
+
+float HoldExactEntry(int q, float v) {
+    const QuantityBar bar = DescribeQuantity(q);
+    if (!bar.valid) return v;
+    const float k = bar.metric ? kMetresPerFoot : 1.0f;
+    if (q == kQuantityHookHeight) {
+        const float cap = HookHeightCap() * k;
+        if (v > cap) v = std::trunc(cap);
+    }
+    // The upper limit first, so that a lower limit above the upper one wins.
+    if (v > bar.hi * k) v = bar.hi * k;
+    if (v < bar.lo * k) v = bar.lo * k;
+    return v;
+}
+
+float ExactEntryInFeet(int q, float v) {
+    const QuantityBar bar = DescribeQuantity(q);
+    return bar.metric ? v / kMetresPerFoot : v;
+}
+
+std::string ExactEntryErrorText(int number) {
+    return UIText(418) + std::to_string(number) +
+           UIText(number == errnum::TypeMismatch ? 419 : 420);
+}
+
+std::string StoreExactValue(int q, float v) {
+    CranePose& p = pose();
+    CraneDataState& d = craneData();
+    switch (q) {
+    case kQuantityX:
+        p.CranePositionX = v;
+        break;
+    case kQuantityZ:
+        p.CranePositionZ = v;
+        break;
+    case kQuantitySwing:
+        (inputTool().CarrierMode ? p.CarrierAngle : p.SwingAngle) = v;
+        break;
+    case kQuantityBoomAngle:
+        p.BoomAngle = v;
+        RePoseTelescopicCrane();
+        break;
+    case kQuantityBoomLength:
+        d.BoomLength = v;
+        RePoseTelescopicCrane();
+        break;
+    case kQuantityOffset:
+        d.LuffingOffset = v;
+        if (d.ConfigurationParameters.Q > 0 && d.ConfigurationParameters.L == 0)
+            d.FixedJibOffset = v;
+        break;
+    case kQuantityHookHeight:
+        d.HookHeight = v;
+        break;
+    default:
+        break;
+    }
+    const QuantityBar bar = DescribeQuantity(q);
+    return QuantityLabel(bar, v);
+}
+
+} // namespace veltrano

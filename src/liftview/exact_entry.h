@@ -1,0 +1,39 @@
+#pragma once
+// Typing an exact value on the value-adjust tool: the question asked for the
+// chosen quantity, the answer read by the user's number rules and held to the
+// quantity's limits (a hook height first to the pose's hook cap), and the
+// exact value stored in the pose with the follow-up a boom or jib change
+// needs. The window moves the bar to the nearest step in between, which
+// applies the stepped value as a bar change first.
+#include "util/app_error.h"
+
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+struct ExactEntryQuestion {
+    std::string prompt, title, defaultText;
+};
+
+// The input box for InputQuantity; nothing for a quantity outside 0..7.
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(int quantity);
+
+// The answer as a Single: error 13 for a text that is no number, 6 for one
+// too large.
+Result<float> ReadExactEntry(const std::string& answer);
+
+// The value in display units held to the quantity's limits.
+float HoldExactEntry(int quantity, float value);
+
+// The value in display units in feet or degrees.
+float ExactEntryInFeet(int quantity, float value);
+
+// "Your entry is invalid; Error # " with the number and the hint for it.
+std::string ExactEntryErrorText(int errorNumber);
+
+// Writes the exact value (feet or degrees) over the stepped one, with the
+// follow-up of its quantity, and gives the value label's text.
+std::string StoreExactValue(int quantity, float valueFeet);
+
+} // namespace veltrano

@@ -1,0 +1,188 @@
+#include "liftview/load_radius_search.h"
+
+#include "app/app_state.h"
+#include "charts/capacity_state.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
+#include "scene/hook_load.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_hooks.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kHourglassPointer = 11;
+constexpr int kDefaultPointer = 0;
+constexpr float kMissTolerance = 0.1f;
+
+float& VariedValue(RadiusSearchValue v) {
+    switch (v) {
+    case RadiusSearchValue::TrolleyPosition:
+        return hookLoad().TrolleyPosition;
+    case RadiusSearchValue::LuffingOffset:
+        return craneData().LuffingOffset;
+    case RadiusSearchValue::BoomAngle:
+    default:
+        return pose().BoomAngle;
+    }
+}
+
+void SetPointer(int pointer) {
+    if (sceneServices().SetMousePointer) sceneServices().SetMousePointer(pointer);
+}
+
+class SearchRun {
+public:
+    SearchRun(float wanted, RadiusSearchOutcome& out) : wanted_(wanted), out_(out) {
+        const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+        tower_ = craneData().CraneTypeCode == kTowerCraneTypeCode;
+        luffing_ = cfg.L == 1 && cfg.X != 1;
+        checkLuffing_ = luffing_ && cfg.U != 0;
+        out_.varied = Varied();
+    }
+
+    void Run() {
+        bool restart = true;
+        while (restart) {
+            restart = false;
+            for (int pass = 1; pass <= 3 && !restart; ++pass)
+                restart = RunPass(pass);
+        }
+    }
+
+    bool haveBest() const { return haveBest_; }
+    float best() const { return best_; }
+    RadiusSearchValue Varied() const {
+        if (tower_) return RadiusSearchValue::TrolleyPosition;
+        return luffing_ ? RadiusSearchValue::LuffingOffset : RadiusSearchValue::BoomAngle;
+    }
+
+private:
+    // True when luffing mode was left and the search starts again.
+    bool RunPass(int pass) {
+        float from = 0, to = 0, inc = 1;
+        if (pass == 1) {
+            if (tower_) {
+                from = inputTool().TrolleyRadiusMin;
+                to = inputTool().TrolleyRadiusMax;
+            } else if (luffing_) {
+                from = 1;
+                to = 89;
+            } else {
+                from = 10;
+                to = 89;
+            }
+        } else if (!haveBest_) {
+            return false; // nothing to narrow
+        } else if (pass == 2) {
+            from = best_ - 1;
+            to = best_ + 1;
+            inc = 0.1f;
+        } else {
+            from = best_ - 0.1f;
+            to = best_ + 0.1f;
+            inc = 0.001f;
+        }
+        float bestDistance = 9999;
+        for (float v = from; v <= to; v += inc) {
+            if (checkLuffing_ && LeaveLuffingMode()) return true;
+            VariedValue(Varied()) = v;
+            DrawLiftScene(nullptr);
+            ++out_.trials;
+            const float radius = pose().LoadRadius;
+            const float d = std::fabs(radius - wanted_);
+            if (d < bestDistance && (pass < 3 || radius < wanted_)) {
+                bestDistance = d;
+                best_ = v;
+                haveBest_ = true;
+            }
+        }
+        return false;
+    }
+
+    // The luffing jib standing at the end of its range that cannot bring the
+    // radius nearer: the boom angle is searched instead.
+    bool LeaveLuffingMode() {
+        const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+        const float d0 = pose().LoadRadius - wanted_;
+        const float offset = craneData().LuffingOffset;
+        if ((d0 >= 0 && offset == cfg.P) || (d0 < 0 && offset == cfg.Q)) {
+            luffing_ = false;
+            checkLuffing_ = false;
+            haveBest_ = false;
+            out_.leftLuffingMode = true;
+            out_.varied = Varied();
+            return true;
+        }
+        return false;
+    }
+
+    float wanted_;
+    RadiusSearchOutcome& out_;
+    bool tower_ = false, luffing_ = false, checkLuffing_ = false;
+    bool haveBest_ = false;
+    float best_ = 0;
+};
+
+} // namespace
+
+RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
+    RadiusSearchOutcome out;
+    SetPointer(kHourglassPointer);
+    const float savedHookHeight = craneData().HookHeight;
+    SearchRun run(wantedRadius, out);
+    run.Run();
+    out.varied = run.Varied();
+    float& varied = VariedValue(out.varied);
+    if (run.haveBest()) varied = run.best();
+    out.bestValue = varied;
+    craneData().HookHeight = savedHookHeight;
+    capacityState().CapacityCheckHeld = 0;
+    // The final pose is drawn; without a lift canvas it is only posed.
+    if (liftViewServices().RedrawLiftCanvas)
+        liftViewServices().RedrawLiftCanvas();
+    else
+        DrawLiftScene(nullptr);
+    out.reachedRadius = pose().LoadRadius;
+    out.missed = std::fabs(wantedRadius - out.reachedRadius) > kMissTolerance;
+    if (out.missed && liftViewServices().Beep) liftViewServices().Beep();
+    SetPointer(kDefaultPointer);
+
+    const LiftViewState& lv = liftView();
+    if (!keepTool && lv.InputToolShown) {
+        const bool tower = out.varied == RadiusSearchValue::TrolleyPosition;
+        const bool shows =
+            tower ? lv.InputQuantity == kQuantityTrolley
+                  : lv.InputQuantity == kQuantityBoomAngle || lv.InputQuantity == kQuantityOffset;
+        if (shows && liftViewServices().CloseInputTool) liftViewServices().CloseInputTool();
+    }
+    return out;
+}
+
+void SetLoadRadiusFromDialog() {
+    const bool metric = prefs().MetricUnits == 1;
+    const double factor = metric ? 0.3048 : 1.0;
+    const std::string unit = UIText(metric ? 167 : 166);
+    const std::optional<std::string> answer =
+        InputBox(UIText(1374) + " " + unit, UIText(1395),
+                 FormatNumber(pose().LoadRadius * factor, "##0.0#"));
+    if (!answer) return;
+    const std::optional<double> value = ReadLocaleNumber(*answer);
+    // Not a number, not above 0, or beyond a Single: nothing happens.
+    if (!value || !(*value > 0) || *value > FLT_MAX || static_cast<float>(*value) <= 0) return;
+    (void)FindAngleForRadius(static_cast<float>(*value / factor), false);
+}
+
+} // namespace veltrano

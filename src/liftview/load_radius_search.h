@@ -1,0 +1,31 @@
+#pragma once
+// The load-radius search: poses the current crane so that its load radius
+// comes as close as it can to a wanted radius, the hook height kept. It
+// varies the trolley of a tower crane, the luffing-jib angle in luffing mode,
+// else the boom angle, in three passes of one, a tenth and a thousandth;
+// every trial is a geometry-only update of the scene and only the final pose
+// is drawn. The last pass never leaves the radius above the wanted one.
+#include <string>
+
+namespace veltrano {
+
+enum class RadiusSearchValue { BoomAngle, LuffingOffset, TrolleyPosition };
+
+struct RadiusSearchOutcome {
+    RadiusSearchValue varied = RadiusSearchValue::BoomAngle;
+    float bestValue = 0;     // the value the crane was posed with
+    float reachedRadius = 0; // LoadRadius of the final pose, feet
+    int trials = 0;          // geometry updates made
+    bool missed = false;     // more than 0.1 ft from the wanted radius (beeped)
+    bool leftLuffingMode = false;
+};
+
+// The wanted radius in feet. keepTool false closes the value-adjust tool
+// when it shows the value the search changed.
+RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool);
+
+// Options > Set Load Radius: asks for the radius in display units and
+// searches for it; an answer that is not a positive number does nothing.
+void SetLoadRadiusFromDialog();
+
+} // namespace veltrano

@@ -1,0 +1,71 @@
+#pragma once
+// The sample data folder's type-126 crawler made the current crane, posed in
+// the lift view's way, with the value-adjust tool's services recorded instead
+// of shown.
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/view_navigation.h"
+#include "scene/lift_scene.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrano::test {
+
+class SampleLift : public ::testing::Test {
+protected:
+    TestEnv env;
+    int beeps = 0, redraws = 0, toolCloses = 0;
+
+    void SetUp() override {
+        SetLabelsToEnglish();
+        ClearParseCaches();
+        const auto folder = env.root() / "cranedata";
+        ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
+        CraneDataState& d = craneData();
+        d.DataDir = folder.string();
+        const sample::SampleCrane crane = sample::LatticeCrawler126();
+        d.CurrentCraneFile = crane.ConfigFileName;
+        d.CurrentChartFile = crane.Charts.front().FileName;
+        ASSERT_TRUE(LoadCraneFile().ok());
+        d.BoomLength = 180;
+        view().DrawingScale = FixedGridScale(2, false);
+        pose().BoomAngle = 60;
+        pose().SwingAngle = 180;
+        pose().CarrierAngle = 180;
+        liftView().InputBarsActive = 1;
+        LiftViewServices& s = liftViewServices();
+        s.Beep = [this] { ++beeps; };
+        s.RedrawLiftCanvas = [this] {
+            ++redraws;
+            DrawLiftScene(nullptr);
+        };
+        s.CloseInputTool = [this] {
+            ++toolCloses;
+            liftView().InputToolShown = false;
+        };
+        DrawLiftScene(nullptr);
+    }
+    void TearDown() override { ClearParseCaches(); }
+
+    // The load radius of the crane at a boom angle, the pose put back.
+    static float RadiusAt(float boomAngle) {
+        const float kept = pose().BoomAngle;
+        pose().BoomAngle = boomAngle;
+        DrawLiftScene(nullptr);
+        const float r = pose().LoadRadius;
+        pose().BoomAngle = kept;
+        DrawLiftScene(nullptr);
+        return r;
+    }
+};
+
+} // namespace veltrano::test

@@ -1,0 +1,136 @@
+// A change of the value-adjust tool's bar on the sample crane: the decoded
+// value lands in the pose, is held to the chart's boom lengths and the hook
+// cap, and nothing happens while the bars are inactive.
+#include "app/program_defaults.h"
+#include "charts/capacity_state.h"
+#include "liftview/apply_change.h"
+#include "liftview/bar_encoding.h"
+#include "settings/preferences_state.h"
+
+#include "sample_lift_fixture.h"
+
+#include <cmath>
+
+using namespace veltrano;
+
+namespace {
+
+class ApplyChange : public test::SampleLift {
+protected:
+    // The change of the bar to the position standing for `value`.
+    BarChangeInput At(int quantity, float value, bool snap = false) {
+        liftView().InputQuantity = static_cast<std::int16_t>(quantity);
+        const QuantityBar bar = DescribeQuantity(quantity);
+        BarChangeInput in;
+        in.position = EncodeBar(bar, value).value_or(0);
+        const BarEnds ends = BarEndsOf(bar);
+        in.vbMin = ends.Min.value_or(0);
+        in.vbMax = ends.Max.value_or(0);
+        in.snapTicked = snap;
+        in.lastVerticalValue = EncodeBar(bar, bar.value).value_or(0);
+        return in;
+    }
+};
+
+TEST_F(ApplyChange, InactiveBarsChangeNothing) {
+    liftView().InputBarsActive = 0;
+    const CranePose before = pose();
+    EXPECT_FALSE(ApplyVerticalBarChange(At(kQuantityBoomAngle, 70)).applied);
+    EXPECT_FALSE(ApplyHorizontalBarChange(At(kQuantityX, 50)).applied);
+    EXPECT_EQ(pose().BoomAngle, before.BoomAngle);
+    EXPECT_EQ(pose().CranePositionX, before.CranePositionX);
+}
+
+TEST_F(ApplyChange, EachQuantityWritesItsPoseValue) {
+    capacityState().CapacityCheckHeld = 1;
+    struct Case {
+        const char* name;
+        int quantity;
+        float value;
+        float CranePose::*field;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"X", kQuantityX, 50, &CranePose::CranePositionX, "50.0"},
+        {"Z", kQuantityZ, -30, &CranePose::CranePositionZ, "-30.0"},
+        {"swing", kQuantitySwing, 90, &CranePose::SwingAngle, "90.0"},
+        {"boom angle", kQuantityBoomAngle, 70, &CranePose::BoomAngle, "70.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BarChangeInput in = At(c.quantity, c.value);
+        const BarChangeOutcome out =
+            c.quantity == kQuantityX ? ApplyHorizontalBarChange(in) : ApplyVerticalBarChange(in);
+        EXPECT_TRUE(out.applied);
+        EXPECT_FLOAT_EQ(pose().*c.field, c.value);
+        EXPECT_EQ(out.label, c.label);
+        EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
+    }
+}
+
+TEST_F(ApplyChange, CarrierBoxTurnsTheCarrierOneDegreeAUnit) {
+    inputTool().CarrierMode = true;
+    BarChangeInput in = At(kQuantitySwing, 0, true);
+    in.position = 270;
+    const BarChangeOutcome out = ApplyVerticalBarChange(in);
+    EXPECT_FLOAT_EQ(pose().CarrierAngle, 270);
+    EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
+    EXPECT_EQ(out.label, "-90.0");
+}
+
+TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
+    prefs().MetricUnits = 1;
+    BarChangeInput in = At(kQuantityX, 0);
+    in.position = 10;
+    const BarChangeOutcome out = ApplyHorizontalBarChange(in);
+    EXPECT_FLOAT_EQ(pose().CranePositionX, 10);
+    EXPECT_EQ(out.label, "3.05");
+}
+
+TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
+    CraneDataState& d = craneData();
+    inputTool().InputBoomLengthMin = 40;
+    inputTool().InputBoomLengthMax = 300;
+    programValues().pose.BoomLengthStep = 10;
+    struct Case {
+        const char* name;
+        float value;
+        bool nextHigher;
+        float want;
+        bool barMoved;
+    };
+    const Case cases[] = {
+        {"within", 150, false, 150, false},
+        {"above the longest", 290, false, 250, true},
+        {"below the shortest", 60, false, 100, true},
+        {"below, next higher allowed", 60, true, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.ChartBoomLengths = {0, 100, 150, 200, 250};
+        d.UseNextHigherBoomLength = c.nextHigher;
+        const BarChangeOutcome out = ApplyVerticalBarChange(At(kQuantityBoomLength, c.value));
+        EXPECT_FLOAT_EQ(d.BoomLength, c.want);
+        EXPECT_EQ(out.moveBar.has_value(), c.barMoved);
+        if (c.barMoved) {
+            EXPECT_EQ(*out.moveBar, EncodeBar(DescribeQuantity(kQuantityBoomLength), c.want));
+            EXPECT_EQ(out.lastVerticalValue, out.moveBar);
+        }
+        EXPECT_TRUE(capacityState().DataColumnRecheckPending);
+    }
+}
+
+TEST_F(ApplyChange, HookHeightStopsAtTheCapInWholeFeet) {
+    const float cap = HookHeightCap();
+    ASSERT_TRUE(std::isfinite(cap));
+    ASSERT_GT(cap, 50);
+    const BarChangeOutcome below = ApplyVerticalBarChange(At(kQuantityHookHeight, 20));
+    EXPECT_FLOAT_EQ(craneData().HookHeight, 20);
+    EXPECT_FALSE(below.replayBar);
+    const BarChangeOutcome above = ApplyVerticalBarChange(At(kQuantityHookHeight, 900));
+    EXPECT_FLOAT_EQ(craneData().HookHeight, std::trunc(cap));
+    ASSERT_TRUE(above.replayBar);
+    EXPECT_EQ(*above.replayBar, EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
+}
+
+} // namespace

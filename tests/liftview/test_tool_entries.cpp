@@ -1,0 +1,249 @@
+// The exact value entry's reading and limits, the working-area restriction
+// and section labels of the value-adjust tool, and the lift arc that follows
+// the crane.
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/exact_entry.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_arc_angles.h"
+#include "liftview/tool_labels.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/length_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltrano;
+
+namespace {
+
+class ToolEntries : public ::testing::Test {
+protected:
+    test::TestEnv env;
+    void SetUp() override { SetLabelsToEnglish(); }
+};
+
+TEST_F(ToolEntries, AnswersAreReadOrRefusedWithTheirErrorNumber) {
+    struct Case {
+        const char* answer;
+        std::optional<float> value;
+        int error;
+    };
+    const Case cases[] = {{"12.5", 12.5f, 0},
+                          {" -90 ", -90.0f, 0},
+                          {"abc", std::nullopt, 13},
+                          {"12 ft", std::nullopt, 13},
+                          {"1e39", std::nullopt, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const Result<float> r = ReadExactEntry(c.answer);
+        ASSERT_EQ(r.ok(), c.value.has_value());
+        if (c.value)
+            EXPECT_FLOAT_EQ(*r, *c.value);
+        else
+            EXPECT_EQ(r.error().number, c.error);
+    }
+    EXPECT_EQ(ExactEntryErrorText(13),
+              "Your entry is invalid; Error # 13 has occurred.  Enter dimensions using the number "
+              "keys (0-9) only, then select OK to continue.");
+    EXPECT_NE(ExactEntryErrorText(6).find("Error # 6 has occurred.  Please consult"),
+              std::string::npos);
+}
+
+TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
+    inputTool().XPositionMax = 1000;
+    inputTool().InputBoomLengthMin = 120;
+    inputTool().InputBoomLengthMax = 100;
+    struct Case {
+        const char* name;
+        int quantity;
+        bool carrier, metric;
+        float answer, held, feet;
+    };
+    const Case cases[] = {
+        {"X above its limit", kQuantityX, false, false, 2000, 1000, 1000},
+        {"metric X", kQuantityX, false, true, 30, 30, 30 / 0.3048f},
+        {"swing -90", kQuantitySwing, false, false, -90, -90, -90},
+        {"carrier 600", kQuantitySwing, true, false, 600, 540, 540},
+        {"carrier -200", kQuantitySwing, true, false, -200, -180, -180},
+        {"lower limit above the upper", kQuantityBoomLength, false, false, 110, 120, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputTool().CarrierMode = c.carrier;
+        prefs().MetricUnits = c.metric ? 1 : 0;
+        const float held = HoldExactEntry(c.quantity, c.answer);
+        EXPECT_FLOAT_EQ(held, c.held);
+        EXPECT_FLOAT_EQ(ExactEntryInFeet(c.quantity, held), c.feet);
+    }
+}
+
+TEST_F(ToolEntries, CarrierEntryIsShownAsASwingFromAhead) {
+    inputTool().CarrierMode = true;
+    EXPECT_EQ(StoreExactValue(kQuantitySwing, 540), "180.0");
+    EXPECT_FLOAT_EQ(pose().CarrierAngle, 540);
+    pose().SwingAngle = 270;
+    inputTool().CarrierMode = false;
+    const auto q = ExactEntryQuestionFor(kQuantitySwing);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->prompt, "Enter Swing Angle (°):");
+    EXPECT_EQ(q->defaultText, "-90.0");
+    EXPECT_FALSE(ExactEntryQuestionFor(9));
+}
+
+TEST_F(ToolEntries, FixedJibOffsetFollowsTheOffsetEntry) {
+    craneData().ConfigurationParameters.Q = 20;
+    craneData().ConfigurationParameters.L = 0;
+    const auto q = ExactEntryQuestionFor(kQuantityOffset);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->title, "Fixed Jib Offset (°): ");
+    (void)StoreExactValue(kQuantityOffset, 12);
+    EXPECT_FLOAT_EQ(craneData().LuffingOffset, 12);
+    EXPECT_FLOAT_EQ(craneData().FixedJibOffset, 12);
+}
+
+TEST_F(ToolEntries, WorkingAreaRestrictionByCraneKindAndSwing) {
+    struct Case {
+        const char* area;
+        std::int16_t type;
+        float swing;
+        std::optional<int> slot;
+    };
+    const Case cases[] = {
+        {"360 Deg", 126, 90, std::nullopt},
+        {"Over Front", 126, 180, 0}, // a crawler's axis either way
+        {"Over Front", 126, 90, 963},
+        {"Over Rear", 126, 0, 0},
+        {"Over End", 126, 45, 1583},
+        {"Over Rear", 202, 180, 0}, // wheeled: the rear is exactly 180
+        {"Over Rear", 202, 179.9f, 964},
+        {"Over Front", 202, 0, 0},
+        {"Over End", 202, 90, 1583},
+        {"Over End", 202, 180, 0},
+        {"Side", 202, 90, 0},
+        {"over front", 202, 90, 0}, // exact case
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area << " type " << c.type << " swing " << c.swing);
+        EXPECT_EQ(WorkingAreaRestrictionSlot(c.area, c.type, c.swing), c.slot);
+    }
+}
+
+TEST_F(ToolEntries, SectionLabelsShowPercentsAndTheVaryingSection) {
+    CraneDataState& d = craneData();
+    d.SectionPercents = {100, 50, 25, 0, 0, 0};
+    d.ComputedSection = 2;
+    SectionLabelsView v = SectionLabels(false);
+    EXPECT_EQ(v.Captions[0], "100");
+    EXPECT_EQ(v.Captions[1], "50");
+    EXPECT_EQ(v.ToolTips[0], "The first telescopic boom section is 100% extended.");
+    EXPECT_EQ(v.ToolTips[5], "0% extended.");
+    EXPECT_EQ(v.Colours[1], SectionColour::Yellow);
+    EXPECT_EQ(v.Colours[0], SectionColour::ButtonFace);
+
+    d.ComputedSection = 0;
+    d.ConfigurationParameters.i = 3;
+    d.SectionMovingFlags = {0, 1, 1, 0, 0};
+    v = SectionLabels(false);
+    EXPECT_EQ(v.Colours[1], SectionColour::Red);
+    EXPECT_EQ(v.Colours[2], SectionColour::Red);
+    EXPECT_EQ(v.Colours[0], SectionColour::ButtonFace);
+
+    for (bool equal : {true, false}) {
+        d.EqualTelescoping = equal;
+        v = SectionLabels(!equal);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(v.Captions[k], "--");
+            EXPECT_EQ(v.ToolTips[k], "");
+        }
+    }
+}
+
+class LiftArcFollower : public ToolEntries {
+protected:
+    int refreshes = 0;
+    void SetUp() override {
+        ToolEntries::SetUp();
+        LiftArc arc;
+        arc.Radius = 50;
+        arc.Text = FormatLength(50);
+        arc.StartAngle = 300;
+        arc.EndAngle = 320;
+        scene().CranesOnSite[1].LiftArcs = {arc};
+        LiftArcWindowState& w = liftArcWindow();
+        w.LiftArcWindowShown = true;
+        w.AutoSetAngles = true;
+        w.SelectedArc = 0;
+        w.UpdateDisplay = [this](bool refill) {
+            EXPECT_FALSE(refill);
+            ++refreshes;
+        };
+        pose().LoadRadius = 62.5f;
+        pose().CarrierAngle = 0;
+    }
+    const LiftArc& Arc() const { return scene().CranesOnSite[1].LiftArcs[0]; }
+};
+
+TEST_F(LiftArcFollower, WidensToTheSlewAndNeverNarrows) {
+    struct Step {
+        float swing, start, end;
+    };
+    const Step steps[] = {{30, 300, 330}, {10, 300, 350}, {30, 300, 350}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.swing);
+        pose().SwingAngle = s.swing;
+        AutoSetLiftArcAngles(1);
+        EXPECT_FLOAT_EQ(Arc().StartAngle, s.start);
+        EXPECT_FLOAT_EQ(Arc().EndAngle, s.end);
+    }
+    EXPECT_FLOAT_EQ(Arc().Radius, 62.5f);
+    EXPECT_EQ(Arc().Text, FormatLength(62.5f));
+    EXPECT_EQ(refreshes, 3);
+
+    pose().SwingAngle = 200;
+    pose().CarrierAngle = 180; // s = -20, kept as it is
+    AutoSetLiftArcAngles(1);
+    EXPECT_FLOAT_EQ(Arc().StartAngle, -20);
+}
+
+TEST_F(LiftArcFollower, APlannersTextStays) {
+    scene().CranesOnSite[1].LiftArcs[0].Text = "Lift 1";
+    pose().SwingAngle = 30;
+    AutoSetLiftArcAngles(1);
+    EXPECT_EQ(Arc().Text, "Lift 1");
+    EXPECT_FLOAT_EQ(Arc().Radius, 62.5f);
+}
+
+TEST_F(LiftArcFollower, NothingChangesUnlessTheBoxAppliesToTheCurrentCrane) {
+    pose().SwingAngle = 30;
+    struct Case {
+        const char* name;
+        bool shown, ticked;
+        int selected;
+        std::int16_t crane;
+    };
+    const Case cases[] = {{"window closed", false, true, 0, 1},
+                          {"box unticked", true, false, 0, 1},
+                          {"no arc selected", true, true, -1, 1},
+                          {"selection beyond the list", true, true, 1, 1},
+                          {"another crane", true, true, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiftArcWindowState& w = liftArcWindow();
+        w.LiftArcWindowShown = c.shown;
+        w.AutoSetAngles = c.ticked;
+        w.SelectedArc = c.selected;
+        AutoSetLiftArcAngles(c.crane);
+        EXPECT_FLOAT_EQ(Arc().Radius, 50);
+        EXPECT_FLOAT_EQ(Arc().EndAngle, 320);
+    }
+    EXPECT_EQ(refreshes, 0);
+}
+
+} // namespace
