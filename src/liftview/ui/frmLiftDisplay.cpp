@@ -10,13 +10,17 @@
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_arc_angles.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/load_radius_search.h"
 #include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -88,6 +92,7 @@ void frmLiftDisplay::Unload() {
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
     frmCapacity::CloseIfShown();
+    frmInputIT::Unload();
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
     w->close();
@@ -409,6 +414,7 @@ void frmLiftDisplay::BuildMenus() {
         Item("LDmnuChangeHookTypeBlock")->setChecked(true);
         RedrawLiftView();
     });
+    rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });
     rewire("LDmnuGotoMain", [this] {
         if (liftView().DisplayIdle != 1) return;
         close(); // the close box's road: the main menu comes back
@@ -474,6 +480,8 @@ void frmLiftDisplay::TranslateCaptions() {
 // ---- start-up and showing ---------------------------------------------
 
 void frmLiftDisplay::StartUp() {
+    frmInputIT::InstallServices();
+    InstallLiftViewSceneServices();
     LiftViewState& lv = liftView();
     Item("LDmnuChangeHookTypeBlock")->setChecked(lv.HookBlock != 0);
     Item("LDmnuChangeHookTypeBall")->setChecked(lv.HookBlock == 0);
@@ -534,6 +542,7 @@ bool frmLiftDisplay::ShowAll() {
         w.ChangeViewPlan();
     if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
+    if (liftView().InputToolShown) frmInputIT::ShowInterface();
     w.Item("LDmnuChangeHookTypeBall")->setChecked(liftView().HookBlock == 0);
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(liftView().HookBlock != 0);
     w.CraneDescription = craneData().ChartDisplayName;
@@ -546,6 +555,7 @@ void frmLiftDisplay::HideAll() {
     if (!g_window) return;
     if (liftView().PanPadShown) frmPanView::HideIfShown();
     frmCapacity::HideIfShown();
+    if (liftView().InputToolShown) frmInputIT::HideIfShown();
     g_window->hide();
 }
 
@@ -558,6 +568,7 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
                 forms().CurrentForm = top;
             }
         frmCapacity::CloseIfShown();
+        frmInputIT::Unload();
         frmPanView::CloseIfShown();
         frmCustomScale::CloseIfShown();
         // Unloaded: the next showing runs the start-up again.
@@ -647,6 +658,7 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
     case 9:
         app().CallerForm = "frmLiftDisplay";
         frmPanView::ShowFor(this, "frmLiftDisplay");
+        frmInputIT::Unload(); // the pan pad takes the tool's place
         return;
     case 10:
     case 11: {
@@ -693,8 +705,27 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
         lv.InputBarsActive = 1;
         lv.InputQuantity = lv.PreviousInputQuantity;
         return;
+    case 0:
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        frmInputIT::ShowInterface();
+        return;
+    case 3:
+        if (craneData().CraneTypeCode == kTowerCraneTypeCode)
+            frmInputIT::Unload();
+        else
+            frmInputIT::ShowInterface();
+        return;
+    case 4:
+    case 5:
+        if ((i == 4 ? lv.BoomLengthAdjustable : lv.LuffingOffsetAdjustable) == 1)
+            frmInputIT::ShowInterface();
+        else
+            frmInputIT::Unload();
+        return;
     default:
-        // The value-adjust tool that steps these quantities comes with a later version.
         MsgBox("The value-adjust tool is not available in this version of the program yet.",
                mb::Information);
         return;
@@ -718,7 +749,7 @@ void frmLiftDisplay::chkViewMode_Click(int i) {
 
 bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
-        NotAvailable("LDmnuSetLoadRadius");
+        SetLoadRadiusFromDialog();
         return true;
     }
     if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {

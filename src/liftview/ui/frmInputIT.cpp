@@ -1,0 +1,676 @@
+#include "liftview/ui/frmInputIT.h"
+
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "app/ui/forms.h"
+#include "charts/capacity_check.h"
+#include "charts/capacity_state.h"
+#include "cranedata/chart_lists.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "liftview/apply_change.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/exact_entry.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/load_radius_search.h"
+#include "liftview/tool_labels.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/frmPanView.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "scene/crane_type_registry.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace veltrano {
+
+namespace {
+
+frmInputIT* g_tool = nullptr;
+
+constexpr int kRepeatMs = 100;
+constexpr int kBarLargeChange = 10;
+
+int Px(int twips) {
+    const int perPixel = app().TwipsPerPixelX > 0 ? app().TwipsPerPixelX : 15;
+    return twips / perPixel;
+}
+
+QColor SectionBackground(SectionColour c, const QColor& face) {
+    switch (c) {
+    case SectionColour::Green:
+        return QColor(0, 255, 0);
+    case SectionColour::Red:
+        return QColor(255, 0, 0);
+    case SectionColour::Yellow:
+        return QColor(255, 255, 0);
+    case SectionColour::ButtonFace:
+    default:
+        return face;
+    }
+}
+
+void SetBackground(QLabel* label, const QColor& colour) {
+    label->setStyleSheet(
+        QString("QLabel { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
+}
+
+bool CapacityExceededOnStrip() {
+    const bool shown = liftView().CapacityWindowShown || capacityState().CapacityWindowOpen == 1;
+    return shown && capacityStrip().CellColours[10] == StripColour::Red;
+}
+
+} // namespace
+
+frmInputIT::frmInputIT(QWidget* owner) : QDialog(owner, Qt::Tool) {
+    setObjectName("frmInputIT");
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+
+    lblInput = new QLabel(this);
+    lblInput->setObjectName("lblInput");
+    lblInput->setAlignment(Qt::AlignCenter);
+    lblInput->setFrameShape(QFrame::Box);
+    QFont big("MS Sans Serif", 12);
+    big.setBold(true);
+    lblInput->setFont(big);
+    lblInput->installEventFilter(this);
+    lblInput->setCursor(Qt::PointingHandCursor);
+
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName("cmdClose");
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setPageStep(kBarLargeChange);
+    VScroll1->setSingleStep(1);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    HScroll1->setRange(-500, 500);
+    HScroll1->setPageStep(kBarLargeChange);
+    HScroll1->setSingleStep(1);
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+
+    auto arrow = [this](const char* name, Qt::ArrowType type, int code) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::pressed, this, [this, code] { Arrow_MouseDown(code); });
+        connect(b, &QToolButton::released, this, [this, code] { Arrow_MouseUp(code); });
+        return b;
+    };
+    arrow_dn_sm = arrow("arrow_dn_sm", Qt::DownArrow, 1);
+    arrow_up_sm = arrow("arrow_up_sm", Qt::UpArrow, 2);
+    arrow_lt_sm = arrow("arrow_lt_sm", Qt::LeftArrow, 3);
+    arrow_rt_sm = arrow("arrow_rt_sm", Qt::RightArrow, 4);
+
+    chkSnap = new QCheckBox(this);
+    chkSnap->setObjectName("chkSnap");
+    chkSnap->setChecked(true);
+    chkSnap->hide();
+    chkSnap->setToolTip("Snaps Boom Length To Next Valid Length in Selected Load Chart");
+    // Only the user's clicks run the box's handling; the set-up's ticking does not.
+    connect(chkSnap, &QCheckBox::clicked, this, [this] { chkSnap_Click(); });
+
+    lblRestriction = new QLabel(this);
+    lblRestriction->setObjectName("lblRestriction");
+    lblRestriction->setAlignment(Qt::AlignCenter);
+    SetBackground(lblRestriction, QColor(255, 255, 0));
+    lblRestriction->hide();
+
+    const int sectionLefts[6] = {30, 420, 810, 1200, 1590, 1980};
+    for (int k = 0; k < 6; ++k) {
+        auto* l = new QLabel("100", this);
+        l->setObjectName(QString("lblSection_%1").arg(k));
+        l->setAlignment(Qt::AlignCenter);
+        Place(l, sectionLefts[k], 1500, 345, 255);
+        l->hide();
+        lblSection[static_cast<std::size_t>(k)] = l;
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kRepeatMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    cmdLanguage = new LanguageKeyButton(this, [this] { TranslateCaptions(); });
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->setText("?");
+    Place(cmdLanguage, 60, 60, 255, 255);
+    Place(cmdClose, 240, 540, 765, 330);
+    Place(lblInput, 180, 60, 900, 360);
+    Place(VScroll1, 1200, 60, 300, 1155);
+    Place(HScroll1, 60, 960, 1410, 300);
+    Place(arrow_up_sm, 1200, 300, 285, 345);
+    Place(arrow_dn_sm, 1200, 645, 285, 345);
+    Place(arrow_lt_sm, 300, 960, 465, 285);
+    Place(arrow_rt_sm, 780, 960, 465, 285);
+    Place(chkSnap, 60, 1080, 1815, 195);
+    Place(lblRestriction, 15, 1845, 1560, 255);
+    SetWindowTwips(1590, 2115);
+}
+
+void frmInputIT::Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void frmInputIT::SetWindowTwips(int width, int height) {
+    widthTwips_ = width;
+    heightTwips_ = height;
+    setFixedSize(Px(width), Px(height));
+}
+
+void frmInputIT::SetLabel(const std::string& text) {
+    SetPlainCaption(lblInput, text);
+}
+
+// ---- opening, set-up and closing ---------------------------------------
+
+frmInputIT* frmInputIT::Current() {
+    return g_tool;
+}
+
+bool frmInputIT::IsLoaded() {
+    return g_tool != nullptr;
+}
+
+void frmInputIT::ShowInterface() {
+    if (!g_tool) {
+        g_tool = new frmInputIT(frmLiftDisplay::Window());
+        g_tool->Load();
+    }
+    g_tool->SetUp();
+}
+
+void frmInputIT::Load() {
+    cmdLanguage->move(Px(-1000), cmdLanguage->y());
+    QWidget* lift = frmLiftDisplay::Window();
+    const QWidget* current = forms().CurrentForm ? forms().CurrentForm : lift;
+    if (lift) move(lift->x() + Px(1665), (current ? current->y() : lift->y()) + Px(735));
+    ChooseDataColumnIfCapFile(true);
+    app().ErrorReported = false;
+    TranslateCaptions();
+    if (liftView().PanPadShown) {
+        if (frmPanView* pad = frmPanView::Current()) move(pad->pos());
+        frmPanView::CloseIfShown();
+    }
+    liftView().InputToolShown = true;
+}
+
+void frmInputIT::TranslateCaptions() {
+    cmdClose->setText(ToQ(UIText(161)));
+    chkSnap->setText(ToQ(UIText(590)));
+    SetUp();
+}
+
+void frmInputIT::SetUp() {
+    SettingUp = true;
+    lblInput->move(Px(180), Px(60));
+    cmdClose->move(Px(240), Px(540));
+    VScroll1->move(Px(1200), VScroll1->y());
+    arrow_up_sm->move(Px(1215), arrow_up_sm->y());
+    arrow_dn_sm->move(Px(1215), arrow_dn_sm->y());
+    HScroll1->move(HScroll1->x(), Px(960));
+    arrow_lt_sm->move(arrow_lt_sm->x(), Px(975));
+    arrow_rt_sm->move(arrow_rt_sm->x(), Px(975));
+    chkSnap->move(Px(30), Px(1115));
+    chkSnap->hide();
+    lblRestriction->move(Px(15), Px(1335));
+    lblRestriction->hide();
+    SetWindowTwips(1680, 1665);
+    VScroll1->setEnabled(true);
+    arrow_up_sm->setEnabled(true);
+    arrow_dn_sm->setEnabled(true);
+    lblInput->setEnabled(true);
+    for (QLabel* l : lblSection)
+        l->hide();
+
+    SetUpQuantity(liftView().InputQuantity);
+
+    show();
+    raise();
+    liftView().InputToolShown = true;
+    SettingUp = false;
+}
+
+void frmInputIT::SetUpQuantity(int q) {
+    LiftViewState& lv = liftView();
+    InputToolState& t = inputTool();
+    const QuantityBar bar = DescribeQuantity(q);
+    if (!bar.valid) return;
+    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    setWindowTitle(ToQ(UIText(bar.captionSlot)));
+    SetLabel(QuantityLabel(bar, bar.value));
+    const BarEnds ends = BarEndsOf(bar);
+    const std::optional<int> start = EncodeBar(bar, bar.value);
+    auto setEnds = [&](QScrollBar* s) {
+        // An end beyond a scroll bar's range leaves that end as it was.
+        const bool horizontal = s == HScroll1;
+        const int oldMin = horizontal ? hMin_ : vMin_, oldMax = horizontal ? hMax_ : vMax_;
+        SetBarEnds(s, ends.Min.value_or(oldMin), ends.Max.value_or(oldMax));
+    };
+    auto position = [&](QScrollBar* s) { return start.value_or(s->value()); };
+    switch (q) {
+    case kQuantityX:
+    case kQuantityTrolley:
+        setEnds(HScroll1);
+        SetInputBars(true, position(HScroll1), false);
+        lv.InputBarsActive = 1;
+        break;
+    case kQuantityZ:
+    case kQuantityHookHeight:
+        setEnds(VScroll1);
+        SetInputBars(false, position(VScroll1), bar.direction == BarDirection::Reversed);
+        lv.InputBarsActive = 1;
+        break;
+    case kQuantitySwing:
+        chkSnap->show();
+        chkSnap->setText(ToQ(UIText(1163)));
+        chkSnap->setToolTip(ToQ(UIText(1163)));
+        chkSnap->setChecked(t.CarrierMode);
+        t.SuppressControlEvents = true;
+        setEnds(VScroll1);
+        SetInputBars(false, position(VScroll1), false);
+        if (!t.CarrierMode) ShowWorkingAreaRestriction();
+        t.SuppressControlEvents = false;
+        lv.InputBarsActive = 1;
+        if (texts().UILanguage == lang::BrazilianPortuguese) {
+            SetWindowTwips(1900, heightTwips_);
+            VScroll1->move(Px(1415), VScroll1->y());
+            arrow_up_sm->move(Px(1415), arrow_up_sm->y());
+            arrow_dn_sm->move(Px(1415), arrow_dn_sm->y());
+        }
+        break;
+    case kQuantityBoomAngle: {
+        const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
+        if (snapShown) {
+            chkSnap->show();
+            chkSnap->setChecked(!lv.BoomAngleSnapOff);
+            chkSnap->setText(ToQ(UIText(590)));
+            chkSnap->setToolTip(ToQ(UIText(1126)));
+        } else {
+            chkSnap->setChecked(false);
+        }
+        setEnds(VScroll1);
+        SetInputBars(false, position(VScroll1), true);
+        lv.InputBarsActive = 1;
+        LastVerticalValue = VScroll1->value();
+        break;
+    }
+    case kQuantityBoomLength: {
+        if (ChartHasBoomLengthList()) {
+            chkSnap->show();
+            chkSnap->setChecked(true);
+            chkSnap->setText(ToQ(UIText(590)));
+            chkSnap->setToolTip(ToQ(UIText(1125)));
+        } else {
+            VScroll1->setEnabled(false);
+            arrow_up_sm->setEnabled(false);
+            arrow_dn_sm->setEnabled(false);
+            lblInput->setEnabled(false);
+            chkSnap->setChecked(false);
+        }
+        const std::string bcm = BcmFileName();
+        const auto found = FindPathNoCase(craneData().DataDir, bcm);
+        const bool bcmExists = found && EqualsNoCase(found->filename().string(), bcm);
+        SetWindowTwips(widthTwips_, bcmExists ? 1995 : 1665);
+        chkSnap->move(chkSnap->x(), Px(1115));
+        if (bcmExists) LayOutSectionLabels();
+        setWindowTitle(ToQ(UIText(bar.captionSlot)));
+        SetLabel(QuantityLabel(bar, bar.value));
+        setEnds(VScroll1);
+        SetInputBars(false, position(VScroll1), true);
+        lv.InputBarsActive = lv.BoomLengthAdjustable == 1 ? 1 : 0;
+        LastVerticalValue = VScroll1->value();
+        break;
+    }
+    case kQuantityOffset:
+        if (cfg.X == 1) {
+            VScroll1->setEnabled(false);
+            arrow_up_sm->setEnabled(false);
+            arrow_dn_sm->setEnabled(false);
+            lblInput->setEnabled(false);
+        }
+        setEnds(VScroll1);
+        SetInputBars(false, position(VScroll1), false);
+        lv.InputBarsActive = lv.LuffingOffsetAdjustable == 1 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void frmInputIT::SetBarEnds(QScrollBar* bar, int vbMin, int vbMax) {
+    if (bar == HScroll1) {
+        hMin_ = vbMin;
+        hMax_ = vbMax;
+    } else {
+        vMin_ = vbMin;
+        vMax_ = vbMax;
+    }
+    // A reversed bar keeps its Min end (the larger number) at the top.
+    bar->setInvertedAppearance(vbMin > vbMax);
+    bar->setInvertedControls(vbMin > vbMax);
+    bar->setRange(std::min(vbMin, vbMax), std::max(vbMin, vbMax));
+}
+
+void frmInputIT::SetInputBars(bool horizontal, int position, bool reversed) {
+    (void)reversed; // the stored ends say which way the bar runs
+    VScroll1->setVisible(!horizontal);
+    arrow_up_sm->setVisible(!horizontal);
+    arrow_dn_sm->setVisible(!horizontal);
+    HScroll1->setVisible(horizontal);
+    arrow_lt_sm->setVisible(horizontal);
+    arrow_rt_sm->setVisible(horizontal);
+    if (horizontal) {
+        HScroll1->setValue(ClampToEnds(position, hMin_, hMax_));
+        lblInput->move(Px(420), Px(60));
+        cmdClose->move(Px(420), Px(540));
+        return;
+    }
+    const int p = ClampToEnds(position, vMin_, vMax_);
+    // A difference of one unit leaves the bar where it is.
+    if (std::abs(p - VScroll1->value()) > 1) VScroll1->setValue(p);
+}
+
+void frmInputIT::LayOutSectionLabels() {
+    const int top = chkSnap->y() + chkSnap->height() + Px(75);
+    for (QLabel* l : lblSection) {
+        l->show();
+        l->move(l->x(), top);
+    }
+    ShowSectionLabels();
+    const int count = craneData().TeleSectionCount;
+    if (count == 3) {
+        const int lefts[3] = {30, 535, 1045};
+        for (int k = 0; k < 3; ++k)
+            lblSection[static_cast<std::size_t>(k)]->setGeometry(Px(lefts[k]), top, Px(475),
+                                                                 Px(255));
+        lblSection[3]->hide();
+        lblSection[4]->hide();
+        return;
+    }
+    const int lefts[3] = {30, 420, 810};
+    for (int k = 0; k < 3; ++k) {
+        QLabel* l = lblSection[static_cast<std::size_t>(k)];
+        l->setGeometry(Px(lefts[k]), top, Px(345), Px(255));
+    }
+    if (count == 4) {
+        lblSection[4]->hide();
+        return;
+    }
+    SetWindowTwips(2055, heightTwips_);
+    lblInput->move(Px(395), lblInput->y());
+    cmdClose->move(Px(455), cmdClose->y());
+    VScroll1->move(Px(1415), VScroll1->y());
+    chkSnap->move(Px(215), chkSnap->y());
+    lblRestriction->move(Px(230), lblRestriction->y());
+    arrow_up_sm->move(Px(1430), arrow_up_sm->y());
+    arrow_dn_sm->move(Px(1430), arrow_dn_sm->y());
+    if (count == 6) SetWindowTwips(2445, heightTwips_);
+}
+
+void frmInputIT::Unload() {
+    if (!g_tool) return;
+    g_tool->close();
+}
+
+void frmInputIT::HideIfShown() {
+    if (g_tool) g_tool->hide();
+}
+
+void frmInputIT::closeEvent(QCloseEvent* e) {
+    Timer1->stop();
+    liftView().InputToolShown = false;
+    if (g_tool == this) {
+        g_tool = nullptr;
+        deleteLater();
+    }
+    if (QWidget* lift = parentWidget()) lift->activateWindow();
+    e->accept();
+}
+
+void frmInputIT::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QFont big("MS Sans Serif", 12);
+        big.setBold(true);
+        lblInput->setFont(big);
+        Timer1->stop();
+    }
+    QDialog::changeEvent(e);
+}
+
+void frmInputIT::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_A && scene().CraneCount > 1) {
+        // The next crane is chosen by the lift view's crane stepping; the
+        // tool then opens again for it at its default place.
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        QKeyEvent forwarded(QEvent::KeyPress, Qt::Key_A, e->modifiers());
+        QApplication::sendEvent(&lift, &forwarded);
+        Unload();
+        ShowInterface();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmInputIT::cmdClose_Click() {
+    close();
+    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+}
+
+// ---- bar changes ---------------------------------------------------------
+
+void frmInputIT::VScroll1_Change() {
+    if (SkipNextChange) {
+        SkipNextChange = false;
+        return;
+    }
+    if (SettingUp) return;
+    BarChangeInput in{VScroll1->value(), chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_};
+    const BarChangeOutcome out = ApplyVerticalBarChange(in);
+    if (!out.applied) return;
+    if (!out.label.empty()) SetLabel(out.label);
+    if (out.moveBar) {
+        SkipNextChange = true;
+        VScroll1->setValue(*out.moveBar);
+        SkipNextChange = false;
+    }
+    if (out.lastVerticalValue) LastVerticalValue = VScroll1->value();
+    if (out.showRestriction) ShowWorkingAreaRestriction();
+    if (out.replayBar) VScroll1->setValue(*out.replayBar);
+    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+}
+
+void frmInputIT::HScroll1_Change() {
+    if (SettingUp) return;
+    BarChangeInput in{HScroll1->value(), chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_};
+    const BarChangeOutcome out = ApplyHorizontalBarChange(in);
+    if (!out.applied) return;
+    if (!out.label.empty()) SetLabel(out.label);
+    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+}
+
+// ---- arrows, Snap and Carrier box --------------------------------------
+
+void frmInputIT::Arrow_MouseDown(int code) {
+    RepeatDirection = code;
+    Timer1_Timer();
+    Timer1->start();
+}
+
+void frmInputIT::Arrow_MouseUp(int code) {
+    Timer1->stop();
+    (code <= 2 ? static_cast<QWidget*>(VScroll1) : HScroll1)->setFocus();
+}
+
+void frmInputIT::Timer1_Timer() {
+    const int code = RepeatDirection;
+    if (code < 1 || code > 4) return;
+    QScrollBar* bar = code <= 2 ? VScroll1 : HScroll1;
+    const int vbMin = code <= 2 ? vMin_ : hMin_, vbMax = code <= 2 ? vMax_ : hMax_;
+    if (const std::optional<int> next = ArrowTick(code, bar->value(), vbMin, vbMax))
+        bar->setValue(*next);
+}
+
+void frmInputIT::chkSnap_Click() {
+    LiftViewState& lv = liftView();
+    InputToolState& t = inputTool();
+    if (lv.InputQuantity == kQuantitySwing) {
+        t.CarrierMode = chkSnap->isChecked();
+        ShowInterface();
+        return;
+    }
+    if (lv.InputQuantity != kQuantityBoomAngle) return;
+    CraneDataState& d = craneData();
+    CranePose& p = pose();
+    if (!chkSnap->isChecked()) {
+        if (!chkSnap->isVisible()) return;
+        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(d.BoomAngleMin));
+        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(d.BoomAngleMax));
+        d.BoomAngleMin = 0;
+        d.BoomAngleMax = 90;
+        lv.BoomAngleSnapOff = true;
+    } else {
+        lv.BoomAngleSnapOff = false;
+        d.BoomAngleMin = t.SavedBoomAngleMin;
+        d.BoomAngleMax = t.SavedBoomAngleMax;
+        if (ChartHasAngleList()) {
+            const std::vector<float>& angles = d.ChartBoomAngles;
+            if (p.BoomAngle > angles.back())
+                p.BoomAngle = angles.back();
+            else if (p.BoomAngle < angles[1])
+                p.BoomAngle = angles[1];
+        } else {
+            p.BoomAngle = std::clamp(p.BoomAngle, std::min(d.BoomAngleMin, d.BoomAngleMax),
+                                     std::max(d.BoomAngleMin, d.BoomAngleMax));
+        }
+    }
+    // The bar set again from the new limits; the next bar change re-poses.
+    const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+    const BarEnds ends = BarEndsOf(bar);
+    SettingUp = true;
+    SetBarEnds(VScroll1, ends.Min.value_or(vMin_), ends.Max.value_or(vMax_));
+    SetInputBars(false, EncodeBar(bar, p.BoomAngle).value_or(VScroll1->value()), true);
+    SettingUp = false;
+    LastVerticalValue = VScroll1->value();
+}
+
+// ---- restriction and section labels ------------------------------------
+
+void frmInputIT::ShowWorkingAreaRestriction() {
+    const std::optional<int> slot = WorkingAreaRestrictionSlot(
+        craneData().WorkingArea, craneData().CraneTypeCode, pose().SwingAngle);
+    if (!slot) return;
+    if (*slot == 0) {
+        lblRestriction->hide();
+        SetWindowTwips(widthTwips_, 1665);
+        return;
+    }
+    lblRestriction->setText(ToQ(UIText(*slot)));
+    lblRestriction->setToolTip(ToQ(UIText(*slot)));
+    lblRestriction->show();
+    SetWindowTwips(widthTwips_, 1935);
+}
+
+void frmInputIT::ShowSectionLabels() {
+    if (!liftView().InputToolShown && !isVisible()) return;
+    const SectionLabelsView v = SectionLabels(CapacityExceededOnStrip());
+    const QColor face = palette().color(QPalette::Button);
+    for (std::size_t k = 0; k < 6; ++k) {
+        lblSection[k]->setText(ToQ(v.Captions[k]));
+        lblSection[k]->setToolTip(ToQ(v.ToolTips[k]));
+        SetBackground(lblSection[k], SectionBackground(v.Colours[k], face));
+    }
+}
+
+// ---- exact value entry -------------------------------------------------
+
+bool frmInputIT::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lblInput && e->type() == QEvent::MouseButtonRelease) {
+        if (lblInput->isEnabled()) lblInput_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmInputIT::lblInput_Click() {
+    app().ErrorReported = false;
+    const LiftViewState& lv = liftView();
+    if (lv.InputBarsActive != 1) return;
+    const int q = lv.InputQuantity;
+    auto redraw = [] {
+        if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+    };
+    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(q);
+    if (!question) {
+        redraw();
+        return;
+    }
+    const std::optional<std::string> answer =
+        InputBox(question->prompt, question->title, question->defaultText);
+    if (!answer || TrimBlanks(*answer).empty() || app().ErrorReported) return;
+    const Result<float> read = ReadExactEntry(TrimBlanks(*answer));
+    if (!read) {
+        MsgBox(ExactEntryErrorText(read.error().number), mb::OKOnly);
+        app().ErrorReported = true;
+        return;
+    }
+    const float v = HoldExactEntry(q, *read);
+    const float feet = ExactEntryInFeet(q, v);
+    if (q == kQuantityTrolley) {
+        (void)FindAngleForRadius(feet, true);
+        const QuantityBar bar = DescribeQuantity(q);
+        if (const std::optional<int> p = EncodeBar(bar, pose().LoadRadius)) HScroll1->setValue(*p);
+        SetLabel(QuantityLabel(DescribeQuantity(q), pose().LoadRadius));
+        redraw();
+        return;
+    }
+    // The bar to the nearest step first: a move applies the stepped value as
+    // a change of the bar, and the exact value is written over it.
+    const QuantityBar bar = DescribeQuantity(q);
+    if (const std::optional<int> p = EncodeBar(bar, feet)) {
+        QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
+        s->setValue(*p);
+    }
+    SetLabel(StoreExactValue(q, feet));
+    redraw();
+}
+
+// ---- services ----------------------------------------------------------
+
+void frmInputIT::InstallServices() {
+    LiftViewServices& s = liftViewServices();
+    s.RedrawLiftCanvas = [] {
+        if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().DrawScene();
+    };
+    s.Beep = [] { QApplication::beep(); };
+    s.CloseInputTool = [] { frmInputIT::Unload(); };
+    s.ShowSectionLabels = [] {
+        if (g_tool) g_tool->ShowSectionLabels();
+    };
+    sceneServices().ShowSectionLabels = [] { veltrano::ShowSectionLabels(); };
+}
+
+} // namespace veltrano

@@ -1,0 +1,240 @@
+// The value-adjust tool on the lift view of the sample type-126 crane: it
+// opens from the toolbar set up for its quantity, a held arrow steps the boom
+// angle ten bar units at once and every 100 ms with the lift view's readouts
+// following, a typed boom angle poses the crane exactly there, a bad answer
+// is refused with one message, and the Carrier box turns the carrier.
+// Pictures of the tool go to docs/screens/liftview/.
+#include "liftview/ui/frmInputIT.h"
+
+#include "app/program_defaults.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/frmPanView.h"
+#include "liftview/view_navigation.h"
+#include "scene/drawing_state.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include "sample_data.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+struct Opened {
+    test::TestEnv env;
+    frmLiftDisplay* w = nullptr;
+    Opened() {
+        SetLabelsToEnglish();
+        const auto folder = env.root() / "cranedata";
+        QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+        CraneDataState& d = craneData();
+        d.DataDir = folder.string();
+        const sample::SampleCrane crane = sample::LatticeCrawler126();
+        d.CurrentCraneFile = crane.ConfigFileName;
+        d.CurrentChartFile = crane.Charts.front().FileName;
+        QVERIFY(LoadCraneFile().ok());
+        d.BoomLength = 180;
+        d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+        prefs().ShowPrintArea = false;
+        prefs().OwnerName = "VELTRANO TEST";
+        view().DrawingScale = FixedGridScale(2, false);
+        view().ViewOriginX = 2200;
+        view().ViewOriginY = 600;
+        view().ViewOriginZ = 3270;
+        pose().BoomAngle = 60;
+        programValues().pose.BoomAngleStep = 0.5f;
+        liftView().NewCraneChosen = 1;
+        drawing().LineWidthFactor = 0.12f;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        w = &frmLiftDisplay::Instance();
+        w->resize(1100, 760);
+        QApplication::processEvents();
+        w->DrawScene();
+    }
+    ~Opened() { frmLiftDisplay::Unload(); }
+
+    frmInputIT* OpenTool(int quantity) {
+        w->SSCommand1[static_cast<std::size_t>(quantity)]->click();
+        QApplication::processEvents();
+        return frmInputIT::Current();
+    }
+};
+
+void Save(QWidget& w, const char* name) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    QVERIFY(src);
+    const QString dir = QString::fromUtf8(src) + "/docs/screens/liftview";
+    QDir().mkpath(dir);
+    QVERIFY(w.grab().save(dir + "/" + name));
+}
+
+QString Readout(const frmLiftDisplay& w, int i) {
+    return w.Label1[static_cast<std::size_t>(i)]->text();
+}
+
+} // namespace
+
+class TestInputTool : public QObject {
+    Q_OBJECT
+private slots:
+    void opensSetUpForTheBoomAngle() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
+        QVERIFY(t && t->isVisible());
+        QVERIFY(liftView().InputToolShown);
+        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QCOMPARE(t->windowTitle(), QString("Boom Angle (°)"));
+        QCOMPARE(t->lblInput->text(), QString("60.0"));
+        QVERIFY(t->VScroll1->isVisible() && !t->HScroll1->isVisible());
+        const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+        QCOMPARE(t->VScroll1->value(), *EncodeBar(bar, 60));
+        // Reversed: the largest angle at the top.
+        QCOMPARE(t->VScroll1->maximum(), *BarEndsOf(bar).Min);
+        QVERIFY(t->VScroll1->invertedAppearance());
+        QVERIFY(!t->chkSnap->isVisible()); // the sample chart lists no boom angles
+        Save(*t, "input_tool_boom_angle.png");
+
+        // The X position on the horizontal bar; the tool is re-fitted in place.
+        const QPoint at = t->pos();
+        o.OpenTool(kQuantityX);
+        QCOMPARE(frmInputIT::Current(), t);
+        QCOMPARE(t->pos(), at);
+        QCOMPARE(t->windowTitle(), QString("X-Pos (ft)"));
+        QVERIFY(t->HScroll1->isVisible() && !t->VScroll1->isVisible());
+        QCOMPARE(t->HScroll1->value(), -15);
+
+        // The pan pad takes the tool's place.
+        o.w->SSCommand1[9]->click();
+        QApplication::processEvents();
+        QVERIFY(!liftView().InputToolShown);
+        QVERIFY(liftView().PanPadShown);
+        frmPanView::CloseIfShown();
+    }
+
+    void holdingAnArrowRaisesTheBoomAndTheReadoutsFollow() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
+        QVERIFY(t);
+        const QString tip = Readout(*o.w, 5), radius = Readout(*o.w, 6);
+
+        // A short press moves the bar exactly ten units: five degrees.
+        QTest::mousePress(t->arrow_up_sm, Qt::LeftButton);
+        QTest::mouseRelease(t->arrow_up_sm, Qt::LeftButton);
+        QCOMPARE(pose().BoomAngle, 65.0f);
+        QCOMPARE(t->lblInput->text(), QString("65.0"));
+        QVERIFY(Readout(*o.w, 5) != tip);
+        QVERIFY(Readout(*o.w, 6) != radius);
+        QCOMPARE(Readout(*o.w, 6).toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
+        QCOMPARE(Readout(*o.w, 5).toStdString(), FormatNumber(pose().TipHeight, "##0.0#"));
+
+        // Held: the timer repeats every 100 ms; down lowers the angle.
+        QTest::mousePress(t->arrow_dn_sm, Qt::LeftButton);
+        QVERIFY(t->Timer1->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(pose().BoomAngle <= 50.0f, 2000);
+        QTest::mouseRelease(t->arrow_dn_sm, Qt::LeftButton);
+        QVERIFY(!t->Timer1->isActive());
+        const float held = pose().BoomAngle;
+        QCOMPARE(std::fmod(65.0f - held, 5.0f), 0.0f); // whole ticks only
+        QTest::qWait(250);
+        QCOMPARE(pose().BoomAngle, held); // released: no more ticks
+        QCOMPARE(Readout(*o.w, 6).toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
+
+        // Up against the top: a tick that does not fit does nothing.
+        t->VScroll1->setValue(t->VScroll1->maximum() - 7);
+        const float nearTop = pose().BoomAngle;
+        QTest::mousePress(t->arrow_up_sm, Qt::LeftButton);
+        QTest::mouseRelease(t->arrow_up_sm, Qt::LeftButton);
+        QCOMPARE(pose().BoomAngle, nearTop);
+    }
+
+    void aTypedBoomAngleIsTheCranesAngle() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
+        QVERIFY(t);
+        o.env.dialogs().answerText("47.3");
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QCOMPARE(o.env.dialogs().shown.back().prompt, std::string("Enter Boom Angle (°):"));
+        QCOMPARE(o.env.dialogs().shown.back().title, std::string("Boom Angle"));
+        QCOMPARE(pose().BoomAngle, 47.3f);
+        QCOMPARE(t->lblInput->text(), QString("47.3"));
+        // The bar stands at the nearest step; the crane at the exact angle.
+        QCOMPARE(t->VScroll1->value(), *EncodeBar(DescribeQuantity(kQuantityBoomAngle), 47.3f));
+        QCOMPARE(Readout(*o.w, 6).toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
+        const float radius = pose().LoadRadius;
+
+        // Nonsense is refused with one message and changes nothing; Cancel
+        // and blanks do nothing at all.
+        const std::size_t asked = o.env.dialogs().shown.size();
+        o.env.dialogs().answerText("abc");
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QCOMPARE(o.env.dialogs().shown.size(), asked + 2);
+        QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
+                    .startsWith("Your entry is invalid; Error # 13 has occurred."));
+        o.env.dialogs().answerText("   ");
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        o.env.dialogs().answerText(std::nullopt);
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QCOMPARE(pose().BoomAngle, 47.3f);
+        QCOMPARE(pose().LoadRadius, radius);
+
+        // Beyond the chart's largest angle: held to it.
+        o.env.dialogs().answerText("95");
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QCOMPARE(pose().BoomAngle, craneData().BoomAngleMax);
+    }
+
+    void carrierBoxTurnsTheCarrier() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantitySwing);
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QString("Swing Angle(°)"));
+        QVERIFY(t->chkSnap->isVisible() && !t->chkSnap->isChecked());
+        QCOMPARE(t->chkSnap->text(), QString("Carrier"));
+        Save(*t, "input_tool_swing.png");
+        t->chkSnap->click();
+        QVERIFY(inputTool().CarrierMode);
+        QCOMPARE(t->windowTitle(), QString("Carrier Angle"));
+        QCOMPARE(t->VScroll1->minimum(), -180);
+        QCOMPARE(t->VScroll1->maximum(), 540);
+        QCOMPARE(t->VScroll1->value(), 180);
+        t->VScroll1->setValue(270);
+        QCOMPARE(pose().CarrierAngle, 270.0f);
+        QCOMPARE(t->lblInput->text(), QString("-90.0"));
+        QCOMPARE(pose().SwingAngle, 180.0f);
+        t->chkSnap->click();
+        QVERIFY(!inputTool().CarrierMode);
+        QCOMPARE(t->windowTitle(), QString("Swing Angle(°)"));
+
+        // OK closes the tool.
+        t->cmdClose->click();
+        QApplication::processEvents();
+        QVERIFY(!liftView().InputToolShown);
+        QVERIFY(!frmInputIT::IsLoaded());
+    }
+};
+
+QTEST_MAIN(TestInputTool)
+#include "test_input_tool.moc"
