@@ -127,6 +127,18 @@ struct LatticeCranePoints {
     Point4 JibBackstayAnchorLeftPage, JibBackstayAnchorRightPage;
     Point4 BoomHoistAnchorLeftPage, BoomHoistAnchorRightPage;
     Point4 TipSheaveOnePage, TipSheaveTwoPage, BoomHeadSheaveOnePage, BoomHeadSheaveTwoPage;
+    // The fixed jib on the head of a luffing jib (luffing types only): its
+    // chord corners 1 to 8 (entry 0 the tip centre), its two tip pins and its
+    // two foot pins, first side then second side.
+    PageTable<13> LuffingHeadJibPage;
+    Point4 LuffingHeadJibTipPinLeftPage, LuffingHeadJibTipPinRightPage;
+    Point4 LuffingHeadJibFootPinLeftPage, LuffingHeadJibFootPinRightPage;
+    // The lattice rear frame on the upper works (types that carry one): chord
+    // corners R1 to R4 at its first end and R5 to R8 at its second (R1, R3 on
+    // the first side, R1, R2 on one face), then its pins: the first end's
+    // first and second side, the second end's first and second side.
+    std::array<Point4, 8> RearFramePage{};
+    std::array<Point4, 4> RearFramePinPage{};
     // Where a single hoist line leaves the second tip sheave and the second
     // boom-head sheave, one sheave radius out along the boom's plan direction.
     Point4 TipSheaveLinePoint, BoomSheaveLinePoint;

@@ -165,7 +165,11 @@ TEST_F(Draw126, AFixedJibAddsItsPendantsAndBackstaysInBlack) {
         c.lift.FixedJibLength = 40;
         Pose(mode);
         Draw();
-        EXPECT_EQ(CountLines(kBlack) - without, 4);
+        // Two pendants and two backstays, besides the black lines of the
+        // main boom head's two sheaves that the jib brings: their top and
+        // bottom edges in elevation, one line each in plan.
+        const int sheaveLines = mode == kElevationView ? 4 : 2;
+        EXPECT_EQ(CountLines(kBlack) - without, 4 + sheaveLines);
         const int pendant = LineIndex(c.pts().JibTipLeftPage, c.pts().JibStrutTopLeftPage);
         ASSERT_GE(pendant, 0);
         EXPECT_EQ(At(pendant).colour, kBlack);

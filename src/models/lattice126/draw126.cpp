@@ -158,7 +158,7 @@ struct Drawer {
     void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
     void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
     void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
-    void Sheaves() { DrawHeadSheaves(c, t, view, crane); }
+    void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {
         GroupA(kBlack);
