@@ -86,6 +86,9 @@ struct CraneModelState {
     Point4 HoistLinePoint;
     float HoistSheaveOffset = 0.0f;
     float HoistForeshortening = 1.0f;
+    // Size unit of the tower crane's hook drawing, drawing units; the tower
+    // kinematics writes it with the hoist point.
+    float HookRadius = 0.0f;
 };
 
 CraneModelState& craneModel();

@@ -3,6 +3,7 @@
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "parts/part_pen.h"
+#include "parts/tower_hook.h"
 #include "scene/primitives.h"
 
 #include <cmath>
@@ -37,9 +38,8 @@ void DrawSheave(const CraneTypeContext& c, DrawingTarget& t, const Point4& centr
 
 Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
                         Rgb colour, const TipSidePoints* side) {
-    if (c.CraneTypeCode == 300)
-        return AppError{errnum::InvalidCall,
-                        "The tower crane's hook and hoist lines cannot be drawn yet."};
+    if (c.CraneTypeCode == kTowerCraneTypeCode)
+        return DrawTowerHookAndLines(c, t, viewMode, colour);
     if (!CranePosed(c)) return NotPosedError();
     const CraneModelState& m = *c.Model;
     const LatticeCranePoints& q = m.Lattice;

@@ -21,8 +21,7 @@ using TipSidePoints = std::array<Point4, 2>;
 // Draws from the active hoist point chosen by SelectHoistPoint, in elevation,
 // plan or 3-D (the ball as a disc, the CAD document having no sphere). Without
 // tip side points a luffing jib's side sheaves are left out. The tower crane
-// has a hook drawer of its own, which is not part of this program yet: for it
-// the call is an error and nothing is drawn.
+// is handed to its own hook drawer (DrawTowerHookAndLines).
 Status DrawHookAndLines(const CraneTypeContext& context, DrawingTarget& target,
                         std::int16_t viewMode, Rgb colour,
                         const TipSidePoints* tipSidePoints = nullptr);

@@ -108,11 +108,5 @@ TEST_F(HookAndLines, CadGetsLinesBlockHookArcAndTheHoistSheave) {
     EXPECT_FLOAT_EQ(GetCadLineWidth(), 1.0f);
 }
 
-TEST_F(HookAndLines, TowerCraneIsAnErrorAndDrawsNothing) {
-    ctx.CraneTypeCode = 300;
-    EXPECT_FALSE(DrawHookAndLines(ctx, target, kElevationView, kTestCraneColour));
-    EXPECT_TRUE(target.primitives.empty());
-}
-
 } // namespace
 } // namespace veltrano::test
