@@ -1,6 +1,9 @@
 #include "parts/crawlers.h"
 
+#include "parts/crawler_layout.h"
+
 #include "geometry/angles.h"
+#include "geometry/side_panels.h"
 #include "parts/crane_base.h"
 #include "parts/part_pen.h"
 
@@ -75,43 +78,7 @@ Status DrawCrawlerRollers(DrawingTarget& t, const WindowValues& w, bool printLik
 
 namespace {
 
-struct Undercarriage {
-    const CraneTypeContext& c;
-    DrawingTarget& t;
-    const WindowValues& w;
-    bool printLike;
-    float r = 0.0f;
-    float aspect = 1.0f;
-    std::array<Point4, 9> P{}; // frame corners 1..8
-    Point4 C;
-
-    const Matrix4& Carrier() const { return c.Model->Matrices.CarrierMatrix(); }
-    // x of corner i, z of corner j, through the carrier frame.
-    Point4 F(int i, int j) const {
-        const Point4& pi = P[static_cast<std::size_t>(i)];
-        const Point4& pj = P[static_cast<std::size_t>(j)];
-        return TransformToPage(Carrier(), {pi.x - C.x, 0.0f, C.z - pj.z, 1.0f}, c.Origin);
-    }
-    Point4 A(int k, int m) const {
-        const auto& X = c.Model->Lattice.CrawlerPage;
-        const auto ks = static_cast<std::size_t>(k), ms = static_cast<std::size_t>(m);
-        return TransformToPage(Carrier(), {X.X[ks] - X.X[0], r, X.Z[0] - X.Z[ms], 1.0f}, c.Origin);
-    }
-    Point4 T(int k, int m, float sign) const {
-        const auto& X = c.Model->Lattice.CrawlerPage;
-        const auto ks = static_cast<std::size_t>(k), ms = static_cast<std::size_t>(m);
-        return TransformToPage(
-            Carrier(), {X.X[ks] + sign * r - X.X[0], X.Y[ks] - X.Y[0], X.Z[0] - X.Z[ms], 1.0f},
-            c.Origin);
-    }
-    Status Track(const Point4& a, const Point4& b, const Point4& d, const Point4& e) const {
-        return DrawCrawlerRollers(t, w, printLike, c.DrawingScale, c.Pose->CarrierAngle, a, b, d, e,
-                                  r, aspect, false);
-    }
-    void Box(const Point4& a, const Point4& b, double hb, double ht, Rgb fill) const {
-        FramedBox(t, a.x, ht, b.x, hb, fill);
-    }
-};
+using Undercarriage = CrawlerLayout;
 
 Status Elevation(const Undercarriage& u, float a) {
     DrawingTarget& t = u.t;
@@ -169,14 +136,20 @@ Status ThreeD(const Undercarriage& u) {
     return s;
 }
 
-Status Plan(const Undercarriage& u) {
+Status Plan(const Undercarriage& u, bool builtIn, Rgb colour) {
     constexpr std::int16_t plan = 2;
     auto poly = [&](const Point4& a, const Point4& b, const Point4& d, const Point4& e, Rgb fill,
                     bool outline) {
         return PartPolygon4(u.t, u.w, plan, a, b, d, e, fill, outline);
     };
-    Status s = poly(u.T(1, 1, -1), u.T(1, 2, -1), u.T(2, 2, 1), u.T(2, 1, 1), kCrawlerDark, true);
-    if (s) s = poly(u.T(3, 3, -1), u.T(3, 4, -1), u.T(4, 4, 1), u.T(4, 3, 1), kCrawlerDark, true);
+    Status s;
+    if (builtIn) {
+        s = DrawBuiltInCrawlerPlan(u, colour);
+    } else {
+        s = poly(u.T(1, 1, -1), u.T(1, 2, -1), u.T(2, 2, 1), u.T(2, 1, 1), kCrawlerDark, true);
+        if (s)
+            s = poly(u.T(3, 3, -1), u.T(3, 4, -1), u.T(4, 4, 1), u.T(4, 3, 1), kCrawlerDark, true);
+    }
     if (s) s = poly(u.F(1, 1), u.F(1, 2), u.F(2, 2), u.F(2, 1), kCrawlerBody, true);
     if (!s) return s;
     u.t.DrawWidth = 1.0f;
@@ -211,7 +184,6 @@ Status Plan(const Undercarriage& u) {
 
 Status DrawCrawlers(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
                     bool printLike, const WindowValues& w, Rgb colour) {
-    (void)colour; // only the built-in crawler part paints in the crane colour
     if (!CranePosed(c)) return NotPosedError();
     Status s = DrawRotatedLatticePart(c, t, printLike);
     if (!s) return s;
@@ -232,13 +204,21 @@ Status DrawCrawlers(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
 
     const bool cad = IsCadTarget(&t);
     SetPartWidth(t, 1.0f);
-    // The CAD document always gets the solid tracks, whatever the view.
-    if (cad)
-        s = ThreeD(u);
-    else if (viewMode == kElevationViewMode)
-        s = Elevation(u, WrapAngle180(c.Pose->CarrierAngle));
-    else
-        s = Plan(u);
+    // The crane's own part option, which its set-up copied with the built-in
+    // part's vertices; only then are those vertices this crane's.
+    const bool builtIn = HasBuiltInPart(c.Model->BuiltInPartOption);
+    if (viewMode == kElevationViewMode) {
+        // The CAD document always gets the solid tracks.
+        if (cad)
+            s = builtIn ? DrawBuiltInCrawler3D(u, colour) : ThreeD(u);
+        else
+            s = builtIn ? DrawBuiltInCrawlerElevation(u, colour)
+                        : Elevation(u, WrapAngle180(c.Pose->CarrierAngle));
+    } else if (cad) {
+        s = builtIn ? DrawBuiltInCrawler3D(u, colour) : ThreeD(u);
+    } else {
+        s = Plan(u, builtIn, colour);
+    }
     if (!cad) {
         t.DrawWidth = 1.0f;
         t.fillStyle = FillStyle::Transparent;

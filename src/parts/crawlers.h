@@ -7,6 +7,9 @@
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 
+#include <string>
+#include <vector>
+
 namespace veltrano {
 
 inline constexpr Rgb kCrawlerDark = RgbColor(40, 40, 40);
@@ -18,10 +21,20 @@ inline constexpr Rgb kCrawlerBody = RgbColor(50, 50, 50);
 // crawler kinematics wrote (BasePositionPage, CrawlerBox*, CrawlerPage) and
 // the tumbler radius (scaled entry 3). Draws the crane base first; on a
 // lattice tower base nothing else. Leaves draw width 1 (CAD width 1.0) and a
-// transparent fill style. Configurations with the built-in crawler part are
-// drawn with the standard tracks and frame.
+// transparent fill style. A crane that carries the built-in crawler part
+// (its part option 1) gets that part's track units, beams, blocks, posts and
+// pads in place of the standard tracks, painted in the order of the heading
+// and the crawler extension (configuration value E); its pads are in the
+// crane colour.
 Status DrawCrawlers(const CraneTypeContext& context, DrawingTarget& target, std::int16_t viewMode,
                     bool printLike, const WindowValues& w, Rgb colour);
+
+// The built-in crawler part's painter's order in elevation for a carrier
+// heading and crawler extension, first painted first, as piece names: Uk(a b
+// c d) track unit k through the corners of its quad, Mk[a b] a face of beam
+// k, Kk[a b] a face of block k, Sp the post under vertex p, D[u v] a pad face,
+// E4 or E7 the frame's rear or front end face.
+std::vector<std::string> BuiltInCrawlerPaintOrder(float carrierAngle, float crawlerExtension);
 
 // One track: pt1-pt2 and pt3-pt4 are the two tumbler axes, pt2 and pt3 on the
 // face towards the viewer. With raise every point is taken one radius higher.
