@@ -5,6 +5,7 @@
 #include "charts/capacity_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
+#include "liftview/exact_entry.h"
 #include "settings/preferences_state.h"
 
 #include "sample_lift_fixture.h"
@@ -131,6 +132,32 @@ TEST_F(ApplyChange, HookHeightStopsAtTheCapInWholeFeet) {
     EXPECT_FLOAT_EQ(craneData().HookHeight, std::trunc(cap));
     ASSERT_TRUE(above.replayBar);
     EXPECT_EQ(*above.replayBar, EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
+}
+
+} // namespace
+
+namespace {
+
+using ExactHookEntry = test::SampleLift;
+
+TEST_F(ExactHookEntry, IsHeldToTheHookCapInWholeDisplayUnits) {
+    const float cap = HookHeightCap();
+    ASSERT_TRUE(std::isfinite(cap));
+    struct Case {
+        const char* name;
+        bool metric;
+        float answer, want;
+    };
+    const Case cases[] = {
+        {"feet, above the cap", false, cap + 1.9f, std::trunc(cap)},
+        {"feet, below the cap", false, cap - 10.5f, cap - 10.5f},
+        {"metres, above the cap", true, cap * 0.3048f + 5, std::trunc(cap * 0.3048f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs().MetricUnits = c.metric ? 1 : 0;
+        EXPECT_FLOAT_EQ(HoldExactEntry(kQuantityHookHeight, c.answer), c.want);
+    }
 }
 
 } // namespace

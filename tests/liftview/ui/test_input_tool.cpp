@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -79,12 +80,23 @@ struct Opened {
     }
 };
 
+// The tool with a caption strip above it, as the offscreen platform draws no
+// window frame.
 void Save(QWidget& w, const char* name) {
     const char* src = std::getenv("VELTRANO_SOURCE_DIR");
     QVERIFY(src);
     const QString dir = QString::fromUtf8(src) + "/docs/screens/liftview";
     QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    const QPixmap body = w.grab();
+    constexpr int kCaption = 20;
+    QImage framed(body.width() + 2, body.height() + kCaption + 1, QImage::Format_RGB32);
+    framed.fill(QColor(90, 110, 150));
+    QPainter p(&framed);
+    p.setPen(Qt::white);
+    p.drawText(QRect(4, 0, framed.width() - 4, kCaption), Qt::AlignVCenter, w.windowTitle());
+    p.drawPixmap(1, kCaption, body);
+    p.end();
+    QVERIFY(framed.save(dir + "/" + name));
 }
 
 QString Readout(const frmLiftDisplay& w, int i) {
