@@ -1,22 +1,35 @@
 #pragma once
-// The box load drawn as a beam: from the side in elevation and as a turned
-// rectangle in plan, with lacing when the load is a lattice piece.
+// A beam-like block turned about the vertical, the form the box load and the
+// collision display draw: seen from the side in elevation and as a turned
+// rectangle in plan; solid, as an outline only, or as a laced truss.
+#include "parts/upright_boxes.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 #include "util/app_error.h"
 
 namespace veltrano {
 
-// Elevation: a box centred on page (x, y), half length and half depth in
-// drawing units along and across its heading (degrees), half height; seen
-// from the side it spans the heading's projection onto page x. Filled in the
-// colour with a black edge; a lattice load adds its lacing.
+// The crane values the truss chord width follows, from the current crane
+// (its type, scaled entries 35 and 36), the target's line-width factor and the
+// drawing scale.
+BoxLineValues CurrentBoxLineValues();
+
+// Elevation: centred on page (x, y); half length along the heading (degrees),
+// half depth across it and half height, in drawing units. Solid: filled in
+// the colour with a black edge. Outline only: the edges in the colour, no
+// fill, the line width untouched. Lattice: laced faces and corner chords in
+// the colour (left at the chord width); `z`, the page depth of the centre,
+// sizes the lacing and is not otherwise used.
 Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength, float halfDepth,
-                       float halfHeight, Rgb colour, float heading, bool lattice);
-// Plan: the rectangle of half width and half depth in feet centred on page
-// (x, z), turned by the heading, filled in the colour with a black edge.
-Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfWidthFeet,
-                           float halfDepthFeet, bool printLike, const WindowValues& w, Rgb colour,
-                           float heading, bool lattice);
+                       float halfHeight, Rgb colour, float heading, bool outlineOnly, bool lattice,
+                       float z);
+// Plan: the rectangle of half length and half width in feet centred on page
+// (x, z), turned by the heading: filled in the colour with a black edge, its
+// sides in the colour when outline only, or sides and lacing when lattice (the
+// lattice wins over outline only). Window values all 0 are taken from the
+// target.
+Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfLengthFeet,
+                           float halfWidthFeet, bool printLike, const WindowValues& w, Rgb colour,
+                           float heading, bool outlineOnly, bool lattice);
 
 } // namespace veltrano

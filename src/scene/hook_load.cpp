@@ -134,7 +134,8 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
                 RotatePointAboutVertical(q, deg, centre);
             return CadAddBox(target, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], colour);
         }
-        return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, l.LatticeLoad);
+        return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, false, l.LatticeLoad,
+                               l.LatticeLoad ? pz : 0.0f);
     }
 
     if (l.RiggedLoadOn) return Status{};
@@ -149,7 +150,7 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
         return DrawFilledOutline(target, px, py, pz, t.Size(), printLike, w, colour, 0, false, 0);
     }
     return DrawLatticeBeamPlan(*target, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w, colour,
-                               turn, l.LatticeLoad);
+                               turn, false, l.LatticeLoad);
 }
 
 Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,
