@@ -10,6 +10,7 @@
 #include "charts/capacity_check.h"
 #include "charts/outrigger_loads.h"
 #include "charts/capacity_state.h"
+#include "charts/chart_picker.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_model_state.h"
@@ -22,6 +23,7 @@
 #include "library/crane_library_build.h"
 #include "library/crane_library_model.h"
 #include "library/crane_library_session.h"
+#include "library/config_window.h"
 #include "library/wizard_records.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
@@ -54,6 +56,8 @@ void ResetAllProgramState() {
     ResetHeaderTranslationState();
     ResetPrintState();
     ResetCraneDataState();
+    ResetConfigWindowState();
+    ResetChartPickerState();
     ResetViewState();
     ResetCranePose();
     ResetCraneModelState();

@@ -177,7 +177,10 @@ NextWindow CraneLibraryNext() {
         else
             p.BoomAngle = 60.0f;
         cd.BoomLength = 0.0f;
+        // A crane chosen anew: the configuration window starts it empty.
+        liftView().NewCraneChosen = 1;
     }
+    liftView().ConfigOpenedFromLiftView = false;
     const int li = cd.CurrentCraneListIndex;
     if (li < 1 || static_cast<std::size_t>(li) >= cd.CraneList.size() ||
         !cd.CraneList[static_cast<std::size_t>(li)].HasChartIndex)

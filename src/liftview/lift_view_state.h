@@ -66,6 +66,9 @@ struct LiftViewState {
     std::int16_t ReturnedFromLiftView = 0;
     std::int16_t JobSpecHandOff = 0;
     std::int16_t ConfirmJobSiteClear = 1;
+    // True while the crane road was entered from the lift view (another
+    // chart, or Goto > Crane Configuration); false once the library chose a crane.
+    bool ConfigOpenedFromLiftView = false;
 };
 
 LiftViewState& liftView();

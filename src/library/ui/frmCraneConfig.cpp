@@ -1,42 +1,454 @@
 #include "library/ui/frmCraneConfig.h"
 
+#include "app/app_state.h"
+#include "app/help_files.h"
+#include "app/program_exit.h"
 #include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
+#include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_messages.h"
+#include "library/config_window.h"
+#include "library/crane_library_session.h"
+#include "library/wizard_records.h"
+#include "platform/dialog_port.h"
+#include "search/search_state.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/text_edit.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace veltrano {
 
+namespace {
+
+QPointer<frmCraneConfig> g_loaded;
+
+constexpr const char* kBandStyle = "background-color: rgb(0,0,128); color: white;";
+constexpr const char* kValueStyle = "background-color: white; color: black;";
+
+QString Q(int slot) {
+    return ToQ(UIText(slot));
+}
+
+// The two state icons of the list items: 1 a plain value, 2 a value that
+// combines with the current selection.
+QIcon StateIcon(int icon) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (icon == kIconMarked) {
+        p.setPen(QPen(QColor(0, 110, 0), 1));
+        p.setBrush(QColor(40, 170, 40));
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(5, 8), QPointF(7, 11));
+        p.drawLine(QPointF(7, 11), QPointF(11, 5));
+    } else {
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        p.setBrush(QColor(225, 225, 225));
+        p.drawEllipse(QRectF(3, 3, 10, 10));
+    }
+    return QIcon(pm);
+}
+
+QWidget* TopLevelNamed(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+} // namespace
+
+frmCraneConfig* frmCraneConfig::Loaded() {
+    return g_loaded.data();
+}
+
 frmCraneConfig::frmCraneConfig(QWidget* craneLibrary) : craneLibrary_(craneLibrary) {
     setObjectName("frmCraneConfig");
-    setWindowTitle("Crane Configuration");
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
+    if (g_loaded && g_loaded != this) g_loaded->Unload();
+    g_loaded = this;
+    BuildControls();
+    BuildMenus();
+    Form_Load();
+}
+
+frmCraneConfig::~frmCraneConfig() {
+    if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
+}
+
+void frmCraneConfig::BuildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    central->setPalette(pal);
+    const auto band = [central](const char* name, bool white) {
+        auto* l = new QLabel(central);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        l->setTextFormat(Qt::PlainText);
+        l->setStyleSheet(white ? kValueStyle : kBandStyle);
+        return l;
+    };
+    Label1 = band("Label1", false);
+    Label1->setFrameShape(QFrame::Box);
+    label2 = band("label2", true);
+    label2->setFrameShape(QFrame::Box);
+    Label3 = band("Label3", false);
+    Label3->setFrameShape(QFrame::Box);
+    for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        Label4[k] = band("Label4", false);
+        Label4[k]->setWordWrap(true);
+    }
+    const char* listNames[4] = {"lvwBoomLength", "lvwJibLength", "lvwJibOffset", "lvwTowerLength"};
+    for (int k = 0; k < 4; ++k) {
+        lblSelected[k] = band("lblSelected", true);
+        lblSelected[k]->setFrameShape(QFrame::Box);
+        MarkNoToolTip(lblSelected[k]);
+        lvw_[k] = new QListWidget(central);
+        lvw_[k]->setObjectName(listNames[k]);
+        lvw_[k]->setIconSize(QSize(16, 16));
+        lvw_[k]->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(lvw_[k], &QListWidget::itemClicked, this,
+                [this, k](QListWidgetItem* item) { ItemClick(k, lvw_[k]->row(item)); });
+        chkSelected[k] = new QCheckBox(central);
+        chkSelected[k]->setObjectName("chkSelected");
+        chkSelected[k]->setStyleSheet("color: white;");
+        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { chkSelected_Click(k); });
+    }
+    lvwBoomLength = lvw_[0];
+    lvwJibLength = lvw_[1];
+    lvwJibOffset = lvw_[2];
+    lvwTowerLength = lvw_[3];
+    Command1 = new QPushButton(central);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton(central);
+    Command2->setObjectName("Command2");
+    connect(Command1, &QPushButton::clicked, this, [this] { Next(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Previous(); });
+    cmdLanguage = new LanguageKeyButton(central, [this] { SetCraneConfigCaptions(); });
+    cmdLanguage->setText("?");
+    cmdLanguage->move(-1000, 0);
+
+    matcher_.ProcessPendingEvents = [] { QApplication::processEvents(); };
+    matcher_.ScrollItemIntoView = [this](int k, int item) {
+        if (auto* it = lvw_[k]->item(item)) lvw_[k]->scrollToItem(it);
+    };
+}
+
+void frmCraneConfig::BuildMenus() {
+    config_file = menuBar()->addMenu(QString());
+    config_file->setObjectName("config_file");
+    config_exit = config_file->addAction(QString());
+    config_goto_menu = menuBar()->addMenu(QString());
+    config_goto_menu->setObjectName("config_goto_menu");
+    config_next_menu = config_goto_menu->addAction(QString());
+    config_previous_menu = config_goto_menu->addAction(QString());
+    config_main_menu = config_goto_menu->addAction(QString());
+    config_help = menuBar()->addMenu(QString());
+    config_help->setObjectName("config_help");
+    config_help_contents = config_help->addAction(QString());
+    config_help_with_config = config_help->addAction(QString());
+    connect(config_exit, &QAction::triggered, this, [this] { ExitProgramCommand(); });
+    connect(config_next_menu, &QAction::triggered, this, [this] { Next(); });
+    connect(config_previous_menu, &QAction::triggered, this, [this] { Previous(); });
+    connect(config_main_menu, &QAction::triggered, this, [this] { MainMenu(); });
+    connect(config_help_contents, &QAction::triggered, this, [this] { HelpContents(); });
+    connect(config_help_with_config, &QAction::triggered, this, [this] { HelpWithConfig(); });
+}
+
+// ---- opening ---------------------------------------------------------------
+
+void frmCraneConfig::Form_Load() {
+    app().ErrorReported = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    matcher_.ListMaxValidItem.fill(ConfigurationMatcher::kNone);
+    for (auto& list : matcher_.Lists)
+        list.PickedValue.reset();
+    ConfigKind = 0;
+    SetCraneConfigCaptions();
+    Command1->setEnabled(false);
+    config_next_menu->setEnabled(false);
+
+    const QSize design(
+        std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
+        std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
+    resize(design);
+    // The central area takes its size now, so the layout below has it.
+    if (layout()) layout()->activate();
+
+    auto& cd = craneData();
+    bool known = IsKnownCraneType(cd.CraneTypeCode);
+    if (!known) {
+        MsgBox(OutdatedCraneFileMessage(cd.CurrentCraneFile, cd.CraneTypeCode), mb::OKOnly);
+    } else {
+        PrepareConfigurationRecords();
+        ConfigKind = CurrentConfigKind();
+        if (ConfigKind != 0) {
+            const auto preset = PresetLabelValues(ConfigKind);
+            for (int k = 0; k < 4; ++k) {
+                if (preset[k])
+                    matcher_.SetLabel(k, *preset[k]);
+                else
+                    matcher_.ClearLabel(k);
+            }
+            if (ConfigKind == 1 || ConfigKind == 5) HideTowerLengthList();
+            if (ConfigKind == 4) {
+                HideJibOffsetList();
+                HideTowerLengthList();
+            }
+            if (ConfigKind == 6) HideJibOffsetList();
+            const auto shown = ListsShownByKind(ConfigKind);
+            const auto placing = ColumnPlacingFor(GetDesignScreenWidth());
+            const auto lefts = ColumnLefts(static_cast<int>(shown.size()), placing.offset);
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                columnLeft_[shown[i]] = lefts[i];
+        }
+        // The matcher fills the lists, preselects the current boom length
+        // and chooses the lists that offer a single value.
+        matcher_.BuildLists();
+        matcher_.PreselectBoomLength();
+        matcher_.FindMatches(ConfigurationMatcher::kNone, 0, true);
+    }
+    // Lists the kind hides stay hidden whatever the records carry.
+    Refresh();
+    LayoutControls();
+    QApplication::restoreOverrideCursor();
+    SetLabelToolTips(this);
+}
+
+void frmCraneConfig::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void frmCraneConfig::Form_Activate() {
+    searchState().SearchResultsAvailable = false;
+}
+
+void frmCraneConfig::SetListVisible(int k, bool visible) {
+    matcher_.Lists[k].Visible = visible;
+    lvw_[k]->setVisible(visible);
+    chkSelected[k]->setVisible(visible);
+    Label4[k]->setVisible(visible);
+    Label4[k + 5]->setVisible(visible);
+    lblSelected[k]->setVisible(visible);
+}
+
+void frmCraneConfig::HideJibOffsetList() {
+    SetListVisible(configlist::JibOffset, false);
+}
+
+void frmCraneConfig::HideTowerLengthList() {
+    SetListVisible(configlist::Tower, false);
+}
+
+void frmCraneConfig::ShowTowerAndOffsetLists() {
+    SetListVisible(configlist::Tower, true);
+    SetListVisible(configlist::JibOffset, true);
+}
+
+void frmCraneConfig::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutControls();
+}
+
+void frmCraneConfig::LayoutControls() {
+    if (!centralWidget()) return;
+    const int W = centralWidget()->width();
+    const int H = centralWidget()->height();
+    const int h = W / 2;
+    Label1->setGeometry(h - 200, 20, 400, 17);
+    label2->setGeometry(h - 200, 37, 400, 17);
+    Label3->setGeometry(h - 200, 85, 400, 17);
+    const int listHeight = app().MainWindowHeight > 0 && app().MainWindowHeight < 7200 ? 142 : 175;
+    // The design places of the lists, used while no kind applies.
+    const int designLefts[4] = {2400 - 350, 4800 - 350, 7200 - 350, 1920 - 350};
+    const auto px = [W](int units) { return units * W / 9600; };
+    for (int k = 0; k < 4; ++k) {
+        const int left = px(columnLeft_[k] >= 0 ? columnLeft_[k] : designLefts[k]);
+        Label4[k]->setGeometry(left, 119, 100, 17);
+        Label4[k + 5]->setGeometry(left, 136, 100, 17);
+        lblSelected[k]->setGeometry(left, 153, 100, 17);
+        lvw_[k]->setGeometry(left, 170, 100, listHeight);
+        const auto widths = CheckBoxWidths(texts().UILanguage, ConfigKind);
+        const int boxWidth = (k == 1 || k == 2) ? widths[k - 1] : 100;
+        // Never narrower than its caption needs, so the caption stays readable.
+        const int width = std::max(boxWidth, chkSelected[k]->sizeHint().width());
+        chkSelected[k]->setGeometry(left + px(100), 170 + listHeight + 10, width, 34);
+    }
+    const int buttonTop = ColumnPlacingFor(GetDesignScreenWidth()).buttonTop * H / 6600;
+    Command1->setGeometry(W / 3 - 63, buttonTop, 126, 33);
+    Command2->setGeometry(2 * W / 3 - 63, buttonTop, 126, 33);
+}
+
+// ---- showing the model -------------------------------------------------------
+
+void frmCraneConfig::Refresh() {
+    refreshing_ = true;
+    for (int k = 0; k < 4; ++k) {
+        const ConfigValueList& list = matcher_.Lists[k];
+        QListWidget* lvw = lvw_[k];
+        if (lvw->count() != static_cast<int>(list.Items.size())) {
+            lvw->clear();
+            for (const auto& item : list.Items)
+                lvw->addItem(new QListWidgetItem(StateIcon(item.SmallIcon), ToQ(item.Text)));
+        }
+        for (int i = 0; i < lvw->count(); ++i) {
+            QListWidgetItem* it = lvw->item(i);
+            it->setText(ToQ(list.Items[i].Text));
+            it->setIcon(StateIcon(list.Items[i].SmallIcon));
+            it->setData(Qt::UserRole, list.Items[i].SmallIcon);
+        }
+        if (list.ScrolledTo >= 0 && list.ScrolledTo < lvw->count())
+            lvw->scrollToItem(lvw->item(list.ScrolledTo));
+        const QSignalBlocker block(chkSelected[k]);
+        chkSelected[k]->setChecked(list.Checked);
+        SetPlainCaption(lblSelected[k], list.Label);
+        if (!list.ToolTip.empty()) lvw->setToolTip(ToQ(list.ToolTip));
+    }
+    Command1->setEnabled(matcher_.NextEnabled);
+    config_next_menu->setEnabled(matcher_.NextEnabled);
+    refreshing_ = false;
+}
+
+void frmCraneConfig::ItemClick(int k, int item) {
+    matcher_.ItemClick(k, item);
+    Refresh();
+}
+
+void frmCraneConfig::chkSelected_Click(int k) {
+    if (refreshing_) return;
+    matcher_.chkSelected_UserClick(k);
+    Refresh();
+}
+
+// ---- captions ----------------------------------------------------------------
+
+void frmCraneConfig::SetCraneConfigCaptions() {
+    setWindowTitle(Q(214) + ToQ(prefs().OwnerName));
+    SetPlainCaption(Label1, UIText(215));
+    SetPlainCaption(Label3, UIText(216));
+    Command1->setText(Q(163));
+    config_goto_menu->setTitle(Q(34));
+    config_main_menu->setText(Q(35));
+    config_file->setTitle(Q(17));
+    config_next_menu->setText(Q(124));
+    config_previous_menu->setText(Q(122));
+    config_exit->setText(Q(33));
+    config_help->setTitle(Q(81));
+    config_help_contents->setText(Q(110));
+    config_help_with_config->setText(Q(113));
+    Command2->setText(Q(162));
+    label2->setToolTip(Q(251));
+    lblSelected[0]->setToolTip(Q(252));
+    lblSelected[3]->setToolTip(Q(253));
+    lblSelected[1]->setToolTip(Q(254));
+    lblSelected[2]->setToolTip(Q(255));
+    lvwBoomLength->setToolTip(Q(256));
+    lvwTowerLength->setToolTip(Q(257));
+    lvwJibLength->setToolTip(Q(258));
+    lvwJibOffset->setToolTip(Q(259));
+    chkSelected[0]->setToolTip(Q(260));
+    chkSelected[3]->setToolTip(Q(261));
+    chkSelected[1]->setToolTip(Q(262));
+    chkSelected[2]->setToolTip(Q(263));
+    Command1->setToolTip(Q(264));
+    Command2->setToolTip(ToQ(StripAmpersand(UIText(122))));
     const auto& cd = craneData();
-    lblCrane = new QLabel(QString::fromStdString(cd.CurrentCraneDescription.empty()
-                                                     ? cd.CraneTitle
-                                                     : cd.CurrentCraneDescription),
-                          this);
-    lblNotice = new QLabel("Choosing the boom and jib configuration of this crane is not "
-                           "available in this version of the program yet.",
-                           this);
-    lblNotice->setWordWrap(true);
-    cmdPrevious = new QPushButton("&Previous", this);
-    layout->addWidget(lblCrane);
-    layout->addWidget(lblNotice);
-    layout->addWidget(cmdPrevious);
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { Previous(); });
-    resize(420, 160);
+    if (!IsKnownCraneType(cd.CraneTypeCode)) return;
+    const int kind = CurrentConfigKind();
+    for (const auto& h : ListHeadings(kind))
+        SetPlainCaption(Label4[h.index], h.text);
+    for (const auto& c : CheckBoxCaptions(kind))
+        chkSelected[c.index]->setText(ToQ(c.text));
+    SetPlainCaption(label2, NormalizeCraneName(cd.CurrentCraneDescription.empty()
+                                                   ? cd.CraneTitle
+                                                   : cd.CurrentCraneDescription));
+    SetLabelToolTips(this);
+}
+
+// ---- commands ----------------------------------------------------------------
+
+void frmCraneConfig::Next() {
+    if (Status st = CompleteConfigurationParameters(); !st)
+        MsgBox(st.error().description, mb::OKOnly);
+    PrepareChartPicker();
+    auto* picker = new frmSelectCharts(this);
+    picker->show();
+    forms().CurrentForm = picker;
+    hide();
 }
 
 void frmCraneConfig::Previous() {
-    if (craneLibrary_) {
-        craneLibrary_->show();
-        forms().CurrentForm = craneLibrary_;
+    setEnabled(false);
+    QWidget* library = craneLibrary_ ? craneLibrary_.data() : TopLevelNamed("frmCraneSpec");
+    if (library) {
+        library->show();
+        forms().CurrentForm = library;
     }
+    Unload();
+}
+
+void frmCraneConfig::MainMenu() {
+    setEnabled(false);
+    if (QWidget* menu = TopLevelNamed("frmMainMenu")) {
+        CenterOverCurrentForm(menu);
+        menu->show();
+        forms().CurrentForm = menu;
+    }
+    Unload();
+}
+
+void frmCraneConfig::ExitProgramCommand() {
+    veltrano::ExitProgram(true);
+}
+
+void frmCraneConfig::HelpContents() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowHelpTopic(1914);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmCraneConfig::HelpWithConfig() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowHelpTopic(1926);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmCraneConfig::Unload() {
+    closingByCode_ = true;
+    if (g_loaded == this) g_loaded = nullptr;
     close();
+}
+
+void frmCraneConfig::closeEvent(QCloseEvent* event) {
+    // The close box, and the library's build-all run, go back to the library.
+    if (!closingByCode_ || craneSpec().building_all_wizards) {
+        closingByCode_ = true;
+        QWidget* library = craneLibrary_ ? craneLibrary_.data() : TopLevelNamed("frmCraneSpec");
+        if (library) {
+            library->show();
+            forms().CurrentForm = library;
+        }
+    }
+    if (g_loaded == this) g_loaded = nullptr;
+    event->accept();
 }
 
 } // namespace veltrano

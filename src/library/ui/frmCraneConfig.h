@@ -1,25 +1,104 @@
 #pragma once
-// The configuration step that follows the crane library. Until the
-// configuration window is built this shows the chosen crane and says the step
-// is not available yet; Previous goes back to the crane library.
-#include <QDialog>
+// The crane configuration window: the boom, jib, jib-offset and tower lengths
+// of the chosen crane in up to four lists, each narrowed to the values that
+// combine with what is already chosen; Continue takes the configuration on to
+// the chart picker, Cancel back to the crane library. The lists' behaviour is
+// the configuration matcher's; the window shows it and forwards its events.
+#include "library/config_matching.h"
 
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace veltrano {
 
-class frmCraneConfig : public QWidget {
+class frmCraneConfig : public QMainWindow {
     Q_OBJECT
 public:
+    // `craneLibrary` is shown again by Previous; the window loads at once.
     explicit frmCraneConfig(QWidget* craneLibrary);
-    QLabel* lblCrane = nullptr;
-    QLabel* lblNotice = nullptr;
-    QPushButton* cmdPrevious = nullptr;
+    ~frmCraneConfig() override;
+
+    // The loaded configuration window, if any.
+    static frmCraneConfig* Loaded();
+
+    // Commands.
+    void Next();
     void Previous();
+    void MainMenu();
+    void ExitProgramCommand();
+    void HelpContents();
+    void HelpWithConfig();
+    // Reverse of the two hide operations; nothing calls it.
+    void ShowTowerAndOffsetLists();
+    void SetCraneConfigCaptions();
+    // Closes the window without the close box's return to the crane library.
+    void Unload();
+
+    // A click on item `item` of list k, as the user's click runs it.
+    void ItemClick(int k, int item);
+    // The user's click on check box k.
+    void chkSelected_Click(int k);
+    // Shows the model in the controls.
+    void Refresh();
+
+    ConfigurationMatcher& Matcher() { return matcher_; }
+    QListWidget* List(int k) const { return lvw_[k]; }
+
+    int ConfigKind = 0;
+
+    QLabel* Label1 = nullptr;
+    QLabel* label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QLabel*, 9> Label4{};
+    std::array<QLabel*, 4> lblSelected{};
+    QListWidget* lvwBoomLength = nullptr;
+    QListWidget* lvwJibLength = nullptr;
+    QListWidget* lvwJibOffset = nullptr;
+    QListWidget* lvwTowerLength = nullptr;
+    std::array<QCheckBox*, 4> chkSelected{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+    QMenu* config_file = nullptr;
+    QAction* config_exit = nullptr;
+    QMenu* config_goto_menu = nullptr;
+    QAction* config_next_menu = nullptr;
+    QAction* config_previous_menu = nullptr;
+    QAction* config_main_menu = nullptr;
+    QMenu* config_help = nullptr;
+    QAction* config_help_contents = nullptr;
+    QAction* config_help_with_config = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* craneLibrary_;
+    void Form_Load();
+    void Form_Activate();
+    void BuildControls();
+    void BuildMenus();
+    void LayoutControls();
+    void HideJibOffsetList();
+    void HideTowerLengthList();
+    void SetListVisible(int k, bool visible);
+
+    ConfigurationMatcher matcher_;
+    std::array<QListWidget*, 4> lvw_{};
+    std::array<int, 4> columnLeft_{-1, -1, -1, -1}; // in the 9600-wide scale; -1 design place
+    QPointer<QWidget> craneLibrary_;
+    bool closingByCode_ = false;
+    bool refreshing_ = false;
 };
 
 } // namespace veltrano

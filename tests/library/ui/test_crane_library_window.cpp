@@ -70,7 +70,7 @@ private slots:
         QVERIFY(config->isVisible());
         QVERIFY(!w.isVisible());
         QCOMPARE(craneData().CraneTypeCode, std::int16_t(126));
-        config->cmdPrevious->click();
+        config->Command2->click();
         QVERIFY(w.isVisible());
     }
 

@@ -1,0 +1,108 @@
+#include "charts/chart_picker.h"
+
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "app/value_prompts.h"
+#include "cranedata/chart_loader.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/current_configuration.h"
+#include "cranedata/working_boom_length.h"
+#include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "search/search_state.h"
+
+namespace veltrano {
+
+namespace {
+
+ChartPickerState g_picker;
+
+bool CurrentCraneUsesChartList() {
+    const auto& cd = craneData();
+    const int k = cd.CurrentCraneListIndex;
+    return k >= 1 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+}
+
+// The base the chart's code names: none for matting; otherwise its height,
+// asked in display units with the current height proposed.
+void SetCraneBase(std::int16_t baseKind) {
+    float& thickness = liftView().MattingThickness;
+    CranePose& p = pose();
+    if (baseKind < 1) {
+        programValues().view.MattingVisible = false;
+        thickness = 0;
+        p.CranePositionY = 0;
+        return;
+    }
+    thickness = InputValueWithUnits(thickness, baseKind == 2);
+    jobSpec().PedestalHeight = thickness;
+    p.CranePositionY = thickness;
+    programValues().view.MattingVisible = true;
+}
+
+} // namespace
+
+ChartPickerState& chartPicker() {
+    return g_picker;
+}
+
+void ResetChartPickerState() {
+    g_picker = ChartPickerState{};
+}
+
+int ContinueCaptionSlot() {
+    return g_picker.ChartPickerMode == kPickerFromLiftView ? 912 : 235;
+}
+
+bool ChartPickerPassesThrough() {
+    return HasCcgFile(craneData().CurrentCraneFile) && !CurrentCraneUsesChartList();
+}
+
+void UseNoChart(const std::string& shownLine) {
+    auto& cd = craneData();
+    cd.CurrentChartFile.clear();
+    LoadChartFile("", false);
+    SetWorkingBoomLength(cd.BoomLength);
+    cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
+    app().CallerForm = "frmSelectCharts";
+    jobFiles().ProjectModified = true;
+}
+
+bool UseChart(const std::string& chartFile, const std::string& shownLine) {
+    searchState().SearchResultsAvailable = false;
+    if (chartFile.empty() || shownLine.empty()) return false;
+    auto& cd = craneData();
+    cd.CurrentChartFile = chartFile;
+    const std::string& mode = g_picker.ChartPickerMode;
+    if (mode == kPickerFromLiftView)
+        app().CallerForm = "frmLiftDisplay";
+    else if (mode == kPickerFromCraneConfig)
+        app().CallerForm = "frmSelectCharts";
+    ClearAttachedJib();
+    StoreCraneState(scene().CurrentCrane);
+    cd.ChartDisplayName = shownLine;
+    LoadChartFile(cd.CurrentChartFile, false);
+    SetWorkingBoomLength(cd.BoomLength);
+    // A chart without a code, or with one that cannot be read, leaves the
+    // configuration's values as the chart loader set them (reported there).
+    (void)ParseConfigurationCode(ReadChartConfigCode(), cd.ConfigurationParameters);
+    SetCraneBase(cd.ConfigurationParameters.S);
+    jobFiles().ProjectModified = true;
+    return true;
+}
+
+void KeepCurrentChart() {
+    auto& cd = craneData();
+    LoadChartFile(cd.CurrentChartFile, false);
+    ChooseDataColumnIfCapFile(true);
+    SetWorkingBoomLength(cd.BoomLength);
+}
+
+} // namespace veltrano

@@ -1,0 +1,399 @@
+#include "charts/ui/frmSelectCharts.h"
+
+#include "app/app_state.h"
+#include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
+#include "charts/capacity_state.h"
+#include "charts/chart_picker.h"
+#include "charts/outrigger_loads.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "geometry/crane_pose.h"
+#include "library/ui/frmCraneConfig.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/dialog_port.h"
+#include "search/column_grid.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace veltrano {
+
+namespace {
+
+QPointer<frmSelectCharts> g_loaded;
+
+QString Q(int slot) {
+    return ToQ(UIText(slot));
+}
+
+constexpr const char* kBandStyle = "background-color: rgb(0,0,128); color: white;";
+
+} // namespace
+
+frmSelectCharts* frmSelectCharts::Loaded() {
+    return g_loaded.data();
+}
+
+frmSelectCharts::frmSelectCharts(QWidget* opener) : opener_(opener) {
+    setObjectName("frmSelectCharts");
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (g_loaded && g_loaded != this) g_loaded->Unload();
+    g_loaded = this;
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    Label1 = new QLabel(central);
+    Label1->setObjectName("Label1");
+    Label1->setStyleSheet(kBandStyle);
+    Label1->setTextFormat(Qt::PlainText);
+    Grid1 = new QTableWidget(central);
+    Grid1->setObjectName("Grid1");
+    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setWordWrap(true);
+    Grid1->setShowGrid(true);
+    Label2 = new QLabel(central);
+    Label2->setObjectName("Label2");
+    Label2->setStyleSheet(kBandStyle);
+    Label2->setTextFormat(Qt::PlainText);
+    Label3 = new QLabel(central);
+    Label3->setObjectName("Label3");
+    Label3->setStyleSheet("background-color: white; color: black;");
+    Label3->setFrameShape(QFrame::Box);
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setWordWrap(true);
+    Label3->installEventFilter(this);
+    MarkNoToolTip(Label3);
+    Command1 = new QPushButton(central);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton(central);
+    Command2->setObjectName("Command2");
+    Command3 = new QPushButton(central);
+    Command3->setObjectName("Command3");
+    scrColumn = new QScrollBar(Qt::Horizontal, central);
+    scrColumn->setObjectName("scrColumn");
+    scrColumn->installEventFilter(this);
+    picColumn = new QFrame(central);
+    picColumn->setObjectName("picColumn");
+    picColumn->setFrameShape(QFrame::Panel);
+    picColumn->setStyleSheet("background-color: rgb(192,192,192);");
+    cmdColumn = new QPushButton(central);
+    cmdColumn->setObjectName("cmdColumn");
+    cmdColumn->setText("< >");
+    cmdLanguage = new LanguageKeyButton(central, [this] { SetChartPickerCaptions(); });
+    cmdLanguage->setText("?");
+
+    RmnuOptions = menuBar()->addMenu(QString());
+    RmnuRowHeight = RmnuOptions->addMenu(QString());
+    RmnuRowHeight_1 = RmnuRowHeight->addAction("1");
+    RmnuRowHeight_2 = RmnuRowHeight->addAction("2");
+    RmnuRowHeight_1->setCheckable(true);
+    RmnuRowHeight_2->setCheckable(true);
+    connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
+    connect(RmnuRowHeight_2, &QAction::triggered, this, [this] { RowHeight(2); });
+
+    connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Continue(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Continue(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { ViewChart(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
+    connect(cmdColumn, &QPushButton::clicked, this, [this] { grid_.ButtonClick(); });
+    connect(scrColumn, &QScrollBar::valueChanged, this, [this] {
+        if (!c_do_not_expand_scrollbar) grid_.ScrollChange();
+    });
+    grid_.ColumnGrid = Grid1;
+    grid_.ColumnForm = this;
+    grid_.scrColumn = scrColumn;
+    grid_.cmdColumn = cmdColumn;
+    grid_.picColumn = picColumn;
+    grid_.FromJobSpec = false;
+    Form_Load();
+}
+
+frmSelectCharts::~frmSelectCharts() {
+    if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
+}
+
+void frmSelectCharts::Form_Load() {
+    cmdLanguage->move(-1000, 0);
+    capacityState().DataColumnLetter = "a";
+    chartPicker().ResultRowHeight = LoadResultRowHeight();
+    SetChartPickerCaptions();
+    const QSize design(
+        std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
+        std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
+    resize(design);
+    // The central area takes its size now, so the layout below has it.
+    if (layout()) layout()->activate();
+    LayoutControls();
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    SetPlainCaption(Label3, "");
+    grid_.InitializeGridAndControls();
+    FillChartGrid();
+    Grid1->setCurrentCell(Grid1->rowCount() > 0 ? 0 : -1, 0);
+    if (Grid1->rowCount() == 1 && Grid1->item(0, 0) &&
+        !Grid1->item(0, 0)->text().trimmed().isEmpty())
+        HighlightRow(0);
+    const int lines = chartPicker().ResultRowHeight;
+    RmnuRowHeight_1->setChecked(lines == 1);
+    RmnuRowHeight_2->setChecked(lines == 2);
+}
+
+void frmSelectCharts::SetChartPickerCaptions() {
+    setWindowTitle(Q(680) + ToQ(prefs().OwnerName));
+    RmnuOptions->setTitle(Q(49));
+    RmnuRowHeight->setTitle(Q(893));
+    Command2->setText(Q(ContinueCaptionSlot()));
+    Command1->setText(Q(162));
+    Command3->setText(Q(456));
+    SetPlainCaption(Label1, UIText(682));
+    SetPlainCaption(Label2, UIText(681));
+    Grid1->setToolTip(Q(890));
+    Label3->setToolTip(Q(890));
+}
+
+void frmSelectCharts::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutControls();
+}
+
+void frmSelectCharts::LayoutControls() {
+    const int W = centralWidget()->width();
+    const int H = centralWidget()->height();
+    const auto r = [W, H](int l, int t, int w, int h) {
+        return QRect(l * W / 9600, t * H / 6600, std::max(1, w * W / 9600),
+                     std::max(1, h * H / 6600));
+    };
+    Label1->setGeometry(r(150, 1000, 9300, 255));
+    Grid1->setGeometry(r(150, 1255, 9300, 2715));
+    Label2->setGeometry(r(150, 4500, 9300, 255));
+    const int label3Height =
+        GetDesignScreenWidth() >= 1024 ? 185 : 255 * chartPicker().ResultRowHeight;
+    Label3->setGeometry(r(150, 4755, 9300, std::max(label3Height, 255)));
+    Command2->setGeometry(r(1271, 5670, 1550, 395));
+    Command3->setGeometry(r(4113, 5670, 1450, 395));
+    Command1->setGeometry(r(6855, 5670, 1450, 395));
+    grid_.ButtonClick();
+}
+
+void frmSelectCharts::FillChartGrid() {
+    const auto& cd = craneData();
+    const int lines = chartPicker().ResultRowHeight;
+    const int rowHeight = (fontMetrics().height() + 4) * lines;
+    const int rows = std::max(1, cd.ResultRowCount);
+    Grid1->clearContents();
+    Grid1->setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        Grid1->setRowHeight(r, rowHeight);
+    int highlight = -1;
+    for (int k = 1; k <= cd.ResultRowCount; ++k) {
+        grid_.AddToGrid(k - 1, cd.ResultRows[k][0]);
+        if (!cd.CurrentChartFile.empty() && EqualsNoCase(cd.ResultRows[k][1], cd.CurrentChartFile))
+            highlight = k - 1;
+    }
+    if (highlight >= 0) {
+        chartPicker().SelectedGridRow = highlight + 1;
+        Grid1->setCurrentCell(highlight, 0);
+        HighlightRow(highlight);
+    }
+}
+
+void frmSelectCharts::HighlightRow(int row) {
+    ProgramHighlight = true;
+    Grid1->setCurrentCell(row, std::max(0, Grid1->currentColumn()));
+    Grid1_Click();
+    ProgramHighlight = false;
+}
+
+void frmSelectCharts::Grid1_Click() {
+    if (ProgramHighlight)
+        grid_.GridHighlight();
+    else
+        grid_.GridClick();
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    const int row = Grid1->currentRow();
+    const int col = Grid1->currentColumn();
+    auto& picker = chartPicker();
+    picker.SelectedGridRow = row + 1;
+    Grid1->setSelectionMode(QAbstractItemView::MultiSelection);
+    Grid1->clearSelection();
+    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, kGridColumns - 1), true);
+    Grid1->setSelectionMode(QAbstractItemView::NoSelection);
+    const auto& cd = craneData();
+    if (picker.SelectedGridRow >= 1 && picker.SelectedGridRow <= cd.ResultRowCount) {
+        SetPlainCaption(Label3, cd.ResultRows[picker.SelectedGridRow][0]);
+        SelectedChartFile = cd.ResultRows[picker.SelectedGridRow][1];
+    } else {
+        SetPlainCaption(Label3, "");
+        SelectedChartFile.clear();
+    }
+    if (QTableWidgetItem* cell = Grid1->item(row, std::max(0, col)))
+        Grid1->setToolTip(cell->text());
+    capacityState().CapacityChartRow = 0;
+    bool outriggers = false;
+    if (!SelectedChartFile.empty()) {
+        const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
+        outriggers = FindOutriggerFile(SelectedChartFile, cd.BoomLength,
+                                       luffing ? cd.LuffingJibLength : cd.FixedJibLength,
+                                       luffing ? pose().BoomAngle : cd.FixedJibOffset);
+    }
+    SetPlainCaption(Label2, outriggers ? UIText(681) + "   (" + UIText(942) + ")" : UIText(681));
+}
+
+void frmSelectCharts::RowKey(int key) {
+    const int row = Grid1->currentRow();
+    if (key == Qt::Key_Up && row > 0) {
+        Grid1->setCurrentCell(row - 1, std::max(0, Grid1->currentColumn()));
+        HighlightRow(row - 1);
+        Grid1->scrollToItem(Grid1->item(row - 1, 0));
+    } else if (key == Qt::Key_Down && row < Grid1->rowCount() - 1) {
+        Grid1->setCurrentCell(row + 1, std::max(0, Grid1->currentColumn()));
+        HighlightRow(row + 1);
+        Grid1->scrollToItem(Grid1->item(row + 1, 0));
+    }
+}
+
+bool frmSelectCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+        Label3_Click();
+        return true;
+    }
+    if (watched == scrColumn && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            RowKey(key);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmSelectCharts::keyPressEvent(QKeyEvent* event) {
+    c_do_not_expand_scrollbar = true;
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmSelectCharts::keyReleaseEvent(QKeyEvent* event) {
+    c_do_not_expand_scrollbar = false;
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void frmSelectCharts::Label3_Click() {
+    MsgBox(FromQ(Label3->text()), mb::OKOnly, UIText(489));
+}
+
+void frmSelectCharts::RowHeight(int lines) {
+    auto& picker = chartPicker();
+    RmnuRowHeight_1->setChecked(lines == 1);
+    RmnuRowHeight_2->setChecked(lines == 2);
+    if (picker.ResultRowHeight == lines) return;
+    picker.ResultRowHeight = lines;
+    const int keep = Grid1->currentRow();
+    FillChartGrid();
+    if (keep >= 0 && keep < Grid1->rowCount() && !SelectedChartFile.empty()) HighlightRow(keep);
+    LayoutControls();
+}
+
+void frmSelectCharts::SaveChartGridSizes() {
+    SaveColumnWidths(grid_.Branch(), grid_.WidthsTwips(), chartPicker().ResultRowHeight);
+}
+
+void frmSelectCharts::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Each showing of the window is an activation; a configuration without
+    // charts passes on at once.
+    QPointer<frmSelectCharts> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && self->isVisible()) self->Form_Activate();
+        },
+        Qt::QueuedConnection);
+}
+
+bool frmSelectCharts::Form_Activate() {
+    if (!ChartPickerPassesThrough()) return false;
+    for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Label1, Label2, Label3, picColumn,
+                                                      scrColumn, cmdColumn})
+        w->hide();
+    UseNoChart(FromQ(Label3->text()));
+    frmLiftDisplay::ShowAll();
+    forms().CurrentForm = frmLiftDisplay::Window();
+    if (frmCraneConfig* config = frmCraneConfig::Loaded()) config->Unload();
+    Unload();
+    return true;
+}
+
+void frmSelectCharts::Continue() {
+    SaveChartGridSizes();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool taken = UseChart(SelectedChartFile, FromQ(Label3->text()));
+    if (!taken) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    frmLiftDisplay::ShowAll();
+    forms().CurrentForm = frmLiftDisplay::Window();
+    if (frmCraneConfig* config = frmCraneConfig::Loaded()) config->Unload();
+    Unload();
+    frmLiftDisplay::Instance().DrawScene();
+    QApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmSelectCharts::ViewChart() {
+    SaveChartGridSizes();
+    if (Label3->text().isEmpty() || SelectedChartFile.empty()) return;
+    // The load-chart viewer is not part of this version yet.
+    MsgBox("The load chart viewer is not available in this version of the program yet.",
+           mb::Information);
+}
+
+void frmSelectCharts::Cancel() {
+    SaveChartGridSizes();
+    const std::string& mode = chartPicker().ChartPickerMode;
+    if (mode == kPickerFromLiftView) {
+        frmLiftDisplay::ShowAll();
+        forms().CurrentForm = frmLiftDisplay::Window();
+        KeepCurrentChart();
+    } else if (opener_) {
+        opener_->show();
+        forms().CurrentForm = opener_;
+    }
+    Unload();
+}
+
+void frmSelectCharts::Unload() {
+    closingByCode_ = true;
+    if (g_loaded == this) g_loaded = nullptr;
+    close();
+}
+
+void frmSelectCharts::closeEvent(QCloseEvent* event) {
+    if (!closingByCode_) {
+        // Closing from the control menu is Cancel.
+        closingByCode_ = true;
+        Cancel();
+    }
+    if (g_loaded == this) g_loaded = nullptr;
+    event->accept();
+}
+
+} // namespace veltrano

@@ -1,0 +1,85 @@
+#pragma once
+// The chart picker: the load charts of the configured crane in a grid; one
+// highlighted chart can be viewed or taken on into the lift view. Opened by
+// the configuration window, the lift view and the tower configuration window,
+// each writing the picker's mode and list first.
+#include "search/ui/CColumnGrid.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace veltrano {
+
+class frmSelectCharts : public QMainWindow {
+    Q_OBJECT
+public:
+    // `opener` is shown again by Cancel in the configuration and tower modes.
+    explicit frmSelectCharts(QWidget* opener);
+    ~frmSelectCharts() override;
+    static frmSelectCharts* Loaded();
+
+    void Grid1_Click();
+    void Continue();  // Command2
+    void ViewChart(); // Command3
+    void Cancel();    // Command1
+    void Label3_Click();
+    void RowHeight(int lines);
+    void SetChartPickerCaptions();
+    void FillChartGrid();
+    // The activation test: a configuration without charts passes straight on
+    // to the lift view. True when it did.
+    bool Form_Activate();
+
+    QLabel* Label1 = nullptr;
+    QTableWidget* Grid1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* cmdColumn = nullptr;
+    QFrame* picColumn = nullptr;
+    QScrollBar* scrColumn = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+    QMenu* RmnuOptions = nullptr;
+    QMenu* RmnuRowHeight = nullptr;
+    QAction* RmnuRowHeight_1 = nullptr;
+    QAction* RmnuRowHeight_2 = nullptr;
+
+    std::string SelectedChartFile;
+    bool ProgramHighlight = false;
+    bool c_do_not_expand_scrollbar = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void LayoutControls();
+    void HighlightRow(int row);
+    void RowKey(int key);
+    void SaveChartGridSizes();
+    void Unload();
+
+    CColumnGrid grid_;
+    QPointer<QWidget> opener_;
+    bool closingByCode_ = false;
+    bool activated_ = false;
+};
+
+} // namespace veltrano

@@ -1,0 +1,301 @@
+#include "library/config_window.h"
+
+#include "app/program_defaults.h"
+#include "charts/chart_picker.h"
+#include "cranedata/chart_lists.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/text_items.h"
+#include "files/job_files.h"
+#include "library/config_index.h"
+#include "library/config_matching.h"
+#include "library/wizard_records.h"
+#include "liftview/chart_choice.h"
+#include "liftview/lift_view_state.h"
+#include "platform/text_file.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+namespace veltrano {
+
+namespace {
+
+ConfigWindowState g_state;
+
+int JibCount() {
+    const auto& list = craneData().JibLengthList;
+    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+// The current crane's list entry carries a chart list; false when the crane
+// is not in the list.
+bool CurrentCraneUsesChartList() {
+    const auto& cd = craneData();
+    const int k = cd.CurrentCraneListIndex;
+    return k >= 1 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+}
+
+// Slot of a length heading: the first for feet, the second for metres.
+std::string Units(int feetSlot) {
+    return UIText(prefs().MetricUnits == 1 ? feetSlot + 1 : feetSlot);
+}
+
+} // namespace
+
+ConfigWindowState& configWindow() {
+    return g_state;
+}
+
+void ResetConfigWindowState() {
+    g_state = ConfigWindowState{};
+}
+
+int ConfigKindOf(std::int16_t type, int jibCount) {
+    const bool L = IsLuffingJibType(type);
+    const bool T = HasTowerLengthList(type);
+    const bool X = HasExtraConfigList(type);
+    if (!L && !T && !X) return 1;
+    if (T && !L && !X) return 2;
+    if (X && !L && !T) return 3;
+    if (L && !T && !X && jibCount == 1) return 4;
+    if ((L && !T && !X && jibCount > 1) || type == 300) return 5;
+    if (L && T && !X && jibCount == 1) return 6;
+    if (L && T && !X && jibCount > 1) return 7;
+    return 0;
+}
+
+int CurrentConfigKind() {
+    return ConfigKindOf(craneData().CraneTypeCode, JibCount());
+}
+
+std::vector<int> ListsShownByKind(int kind) {
+    switch (kind) {
+    case 1:
+        return {configlist::Boom, configlist::Jib, configlist::JibOffset};
+    case 2:
+    case 3:
+    case 7:
+        return {configlist::Tower, configlist::Boom, configlist::Jib, configlist::JibOffset};
+    case 4:
+        return {configlist::Boom, configlist::Jib};
+    case 5:
+        return {configlist::Boom, configlist::Jib, configlist::JibOffset};
+    case 6:
+        return {configlist::Tower, configlist::Boom, configlist::Jib};
+    default:
+        return {};
+    }
+}
+
+ConfigColumnPlacing ColumnPlacingFor(int w) {
+    switch (w) {
+    case 640:
+        return {750, 5940};
+    case 800:
+        return {610, 5610};
+    case 1024:
+        return {440, 5610};
+    case 1280:
+        return {350, 5610};
+    default:
+        return {w < 640 ? 750 : 350, 5610};
+    }
+}
+
+std::vector<int> ColumnLefts(int n, int d) {
+    std::vector<int> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(i * 9600 / (n + 1) - d);
+    return out;
+}
+
+std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
+    std::array<std::optional<double>, 4> out;
+    const auto& cd = craneData();
+    if (kind == 0 || cd.BoomLength == 0) return out;
+    const double f = prefs().LengthFactor;
+    out[configlist::Boom] = cd.BoomLength * f;
+    const bool luffing = kind >= 4;
+    out[configlist::Jib] = (luffing ? cd.LuffingJibLength : cd.FixedJibLength) * f;
+    if (kind == 1 || kind == 2 || kind == 3)
+        out[configlist::JibOffset] = cd.FixedJibOffset; // an angle, no factor
+    else if (kind == 5 || kind == 7)
+        out[configlist::JibOffset] = cd.FixedJibLength * f;
+    if (kind == 2 || kind == 6 || kind == 7) out[configlist::Tower] = cd.MastLength * f;
+    if (kind == 3) out[configlist::Tower] = cd.TowerHeight * f;
+    return out;
+}
+
+void PrepareConfigurationRecords() {
+    auto& cd = craneData();
+    auto& st = configWindow();
+    if (liftView().NewCraneChosen == 1 && !jobFiles().ConvertingOldProject &&
+        !liftView().ConfigOpenedFromLiftView) {
+        cd.BoomLength = cd.FixedJibLength = cd.FixedJibOffset = 0;
+        cd.LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
+        cd.LuffingOffset = 45;
+        if (cd.CraneTypeCode == 300) cd.FixedJibOffset = 90;
+    }
+    auto& units = prefs().UnitsChanged;
+    const bool sameCrane = !st.LastConfiguredCraneFile.empty() &&
+                           EqualsNoCase(st.LastConfiguredCraneFile, cd.CurrentCraneFile);
+    if (sameCrane && units) {
+        // The records hold values in the units that were in force.
+        units = false;
+        st.LastConfiguredCraneFile.clear();
+    } else if (sameCrane && !HasCcgFile(cd.CurrentCraneFile)) {
+        return;
+    }
+    (void)LoadCraneFile(); // a failure is reported by the loader
+    SetWizardColumnFlags();
+    if (HasCcgFile(cd.CurrentCraneFile) && !CurrentCraneUsesChartList())
+        BuildWizardRecordsFromLengths();
+    else
+        ReadOrRebuildWizardFile();
+    st.LastConfiguredCraneFile = cd.CurrentCraneFile;
+}
+
+std::vector<ConfigCaption> ListHeadings(int kind) {
+    const auto T = [](int slot) { return UIText(slot); };
+    switch (kind) {
+    case 1:
+        return {{0, T(217)}, {1, T(219)},     {2, T(220)},
+                {7, T(230)}, {5, Units(226)}, {6, Units(228)}};
+    case 2:
+        return {{3, T(223)}, {0, T(222)},     {1, T(219)},     {2, T(220)},
+                {7, T(230)}, {8, Units(228)}, {5, Units(226)}, {6, Units(226)}};
+    case 3:
+        return {{3, T(218)}, {0, T(222)},     {1, T(219)},     {2, T(220)},
+                {7, T(230)}, {8, Units(692)}, {5, Units(228)}, {6, Units(226)}};
+    case 4:
+        return {{0, T(217)}, {1, T(221)}, {5, Units(226)}, {6, Units(228)}};
+    case 5:
+        return {{0, T(217)},     {1, T(221)},     {2, T(219)},
+                {5, Units(226)}, {6, Units(228)}, {7, Units(228)}};
+    case 6:
+        return {{3, T(223)},     {0, T(217)},     {1, T(221)},
+                {8, Units(228)}, {5, Units(226)}, {6, Units(228)}};
+    case 7:
+        return {{3, T(223)},     {0, T(217)},     {1, T(221)},     {2, T(219)},
+                {8, Units(228)}, {5, Units(226)}, {6, Units(228)}, {7, Units(228)}};
+    default:
+        return {};
+    }
+}
+
+std::vector<ConfigCaption> CheckBoxCaptions(int kind) {
+    const auto T = [](int slot) { return UIText(slot); };
+    switch (kind) {
+    case 1:
+        return {{0, T(247)}, {1, T(248)}, {2, T(249)}};
+    case 2:
+        return {{3, T(957)}, {0, T(247)}, {1, T(248)}, {2, T(249)}};
+    case 3:
+        return {{3, T(250)}, {0, T(247)}, {1, T(248)}, {2, T(249)}};
+    case 4:
+        return {{0, T(247)}, {1, T(956)}};
+    case 5:
+        return {{0, T(247)}, {1, T(956)}, {2, T(248)}};
+    case 6:
+        return {{3, T(957)}, {0, T(247)}, {1, T(956)}};
+    case 7:
+        return {{3, T(957)}, {0, T(247)}, {1, T(956)}, {2, T(248)}};
+    default:
+        return {};
+    }
+}
+
+std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind) {
+    if (uiLanguage == lang::English) return {100, 100};
+    if (uiLanguage == lang::Spanish)
+        return {(kind == 2 || kind == 3 || kind == 7) ? 128 : 130, 140};
+    return {125, 125};
+}
+
+Status CompleteConfigurationParameters() {
+    auto& cd = craneData();
+    if (!HasCcgFile(cd.CurrentCraneFile)) return {};
+    ConfigurationValues& p = cd.ConfigurationParameters;
+    const auto DV = [&cd](std::size_t n) {
+        return n < cd.DimensionVector.size() ? cd.DimensionVector[n] : 0.0f;
+    };
+    p.J = cd.FixedJibLength;
+    p.X = 0;
+    switch (cd.CraneTypeCode) {
+    case 126:
+    case 128:
+    case 129:
+    case 131:
+        p.E = DV(4), p.F = cd.FixedJibOffset, p.N = DV(16);
+        break;
+    case 127:
+    case 130:
+        p.E = DV(4), p.F = cd.FixedJibOffset, p.W = DV(104), p.Y = DV(105), p.N = DV(16);
+        break;
+    case 136:
+    case 139:
+        p.B = DV(143), p.C = DV(153), p.D = DV(163), p.E = DV(173), p.F = cd.FixedJibOffset;
+        p.N = DV(16);
+        break;
+    case 140:
+    case 141:
+        p.B = DV(243), p.C = DV(253), p.D = DV(263), p.E = DV(273), p.F = cd.FixedJibOffset;
+        p.W = DV(104), p.Y = DV(105), p.N = DV(16);
+        break;
+    case 221:
+    case 224:
+        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73), p.F = cd.FixedJibOffset;
+        break;
+    case 223:
+    case 225:
+        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73);
+        break;
+    case 226:
+    case 229:
+        p.E = DV(4), p.F = cd.FixedJibOffset;
+        break;
+    default:
+        break;
+    }
+    if (!(cd.FixedJibLength > 0 || cd.LuffingJibLength > 0) || !HasJibFile(cd.CurrentCraneFile))
+        return {};
+    const float key = cd.FixedJibLength != 0 ? cd.FixedJibLength : cd.LuffingJibLength;
+    const std::string name = CompanionName(cd.CurrentCraneFile, ".jib");
+    const auto path = DataFilePath(name);
+    if (!path) return AppError{53, "The jib file " + name + " cannot be found."};
+    auto text = ReadTextFile(*path);
+    if (!text) return text.error();
+    TextItemReader in(std::move(text).value(), name);
+    std::string heading;
+    if (!in.readLine(heading, "heading")) return in.error();
+    while (!in.atEnd()) {
+        float jib = 0, second = 0, third = 0;
+        if (!in.readFloat(jib, "jib length") || !in.readFloat(second, "jib value") ||
+            !in.readFloat(third, "adapter distance"))
+            return in.error();
+        if (!EqualAtDisplayPrecision(jib, key)) continue;
+        if (cd.CraneTypeCode == 225)
+            p.K = second;
+        else
+            p.T = second;
+        p.A = third;
+        break; // later rows for the same jib change nothing
+    }
+    return {};
+}
+
+void PrepareChartPicker() {
+    if (IsLuffingJibType(craneData().CraneTypeCode)) RemoveDuplicateChartFiles();
+    chartPicker().ChartPickerMode = kPickerFromCraneConfig;
+    if (programValues().search.ConfigValidation)
+        ListConfigurationCharts();
+    else
+        (void)select_loadcharts(); // a missing list or chart is reported by name
+}
+
+} // namespace veltrano

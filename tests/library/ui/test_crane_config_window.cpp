@@ -1,0 +1,269 @@
+// The crane road on the sample data folder: the crane library's Next opens
+// the configuration window of the type-126 crawler, the user picks a boom and
+// a jib, Continue lists the matching chart in the chart picker, and the
+// picker's Continue makes the configuration and the chart current and opens
+// the lift view; in feet and in metres. Pictures of both windows go to
+// docs/screens/library/.
+#include "app/app_state.h"
+#include "charts/chart_picker.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "library/config_window.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "library/wizard_records.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include "sample_data.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+void SaveShot(QWidget& w, const char* name) {
+    const fs::path shots = test::SourceDir() / "docs" / "screens" / "library";
+    fs::create_directories(shots);
+    QVERIFY(w.grab().save(QString::fromStdString((shots / name).string())));
+}
+
+// The row of the list item whose value reads as `shown` at display precision.
+int RowOf(QListWidget* list, float shown) {
+    for (int i = 0; i < list->count(); ++i)
+        if (EqualAtDisplayPrecision(list->item(i)->text().toFloat(), shown)) return i;
+    return -1;
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QVERIFY(row >= 0);
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+bool Marked(QListWidget* list, int row) {
+    return list->item(row)->data(Qt::UserRole).toInt() == kIconMarked;
+}
+
+void SetUnits(bool metric) {
+    prefs().MetricUnits = metric ? 1 : 0;
+    prefs().LengthFactor = metric ? 0.3048 : 1.0;
+}
+
+} // namespace
+
+class TestCraneConfigWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    std::unique_ptr<QWidget> menu;
+    QPointer<frmCraneSpec> library;
+
+    // The library open with the sample crane chosen, and its Next run.
+    frmCraneConfig* OpenConfiguration() {
+        library = new frmCraneSpec(menu.get());
+        library->setAttribute(Qt::WA_DeleteOnClose);
+        library->Load();
+        library->show();
+        QTreeWidgetItem* crane = nullptr;
+        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
+            if ((*it)->text(0).contains("LC-150")) crane = *it;
+        if (!crane) return nullptr;
+        library->Tree1->scrollToItem(crane);
+        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
+                          library->Tree1->visualItemRect(crane).center());
+        library->Command1->click();
+        return qobject_cast<frmCraneConfig*>(library->NextWindowShown.data());
+    }
+
+    // Boom and jib picked, Continue: the picker of the configuration's charts.
+    frmSelectCharts* PickBoomAndJib(frmCraneConfig* w, float boomFeet, float jibFeet) {
+        const double f = prefs().LengthFactor;
+        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(boomFeet * f)));
+        ClickItem(w->lvwJibLength, RowOf(w->lvwJibLength, float(jibFeet * f)));
+        if (!w->Command1->isEnabled()) return nullptr;
+        w->Command1->click();
+        return frmSelectCharts::Loaded();
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        const fs::path dataDir = env->root() / "data";
+        fs::create_directories(dataDir);
+        QVERIFY(sample::WriteSampleDataFolder(dataDir));
+        craneData().DataDir = dataDir.string();
+        BuildCraneList();
+        prefs().OwnerName = "VELTRANO TEST";
+        menu = std::make_unique<QWidget>();
+        menu->setObjectName("frmMainMenu");
+    }
+    void cleanup() {
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        if (auto* c = frmCraneConfig::Loaded()) delete c;
+        delete library.data();
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        menu.reset();
+        env.reset();
+    }
+
+    void walksToTheChartInFeetAndMetres_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("feet") << false;
+        QTest::newRow("metres") << true;
+    }
+    void walksToTheChartInFeetAndMetres() {
+        QFETCH(bool, metric);
+        SetUnits(metric);
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!library->isVisible());
+        // A crawler of kind 1: boom, jib and offset lists, the tower list hidden.
+        QCOMPARE(w->ConfigKind, 1);
+        QVERIFY(w->lvwBoomLength->isVisible());
+        QVERIFY(w->lvwJibLength->isVisible());
+        QVERIFY(w->lvwJibOffset->isVisible());
+        QVERIFY(!w->lvwTowerLength->isVisible());
+        QVERIFY(w->lvwBoomLength->x() < w->lvwJibLength->x());
+        QVERIFY(w->lvwJibLength->x() < w->lvwJibOffset->x());
+        QCOMPARE(w->Label4[5]->text(), QString(metric ? "Length (m)" : "Length (ft)"));
+        QCOMPARE(w->Label4[7]->text(), QString("Offset (°)"));
+        QVERIFY(w->windowTitle().startsWith("Crane Configuration Menu: VELTRANO TEST"));
+        QVERIFY(w->label2->text().contains("LC-150"));
+        // A crane chosen anew: nothing chosen, nothing preset.
+        QVERIFY(w->lblSelected[0]->text().isEmpty());
+        QVERIFY(!w->Command1->isEnabled());
+        // 40 to 300 ft in steps of 10.
+        QCOMPARE(w->lvwBoomLength->count(), 27);
+        QCOMPARE(w->lvwJibLength->count(), 3);
+        if (metric) QCOMPARE(w->lvwBoomLength->item(0)->text().toFloat(), 12.19f);
+
+        // A boom of 180 ft marks the jibs it can carry.
+        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(180 * prefs().LengthFactor)));
+        QVERIFY(w->chkSelected[0]->isChecked());
+        QCOMPARE(w->lblSelected[0]->text(), QString(metric ? "54.86" : "180.0"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(Marked(w->lvwJibLength, i), "every jib goes with 180 ft");
+        SaveShot(*w, metric ? "crane_config_metric.png" : "crane_config.png");
+
+        // The 40 ft jib has one offset, chosen by the window: Continue is open.
+        frmSelectCharts* picker = PickBoomAndJib(w, 180, 40);
+        QVERIFY(picker);
+        QCOMPARE(QString::fromStdString(chartPicker().ChartPickerMode),
+                 QString(kPickerFromCraneConfig));
+        QCOMPARE(w->lblSelected[2]->text(), QString("5.0"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->Command2->text(), QString("Display Crane"));
+        // The one chart of the configuration stands highlighted.
+        QCOMPARE(craneData().ResultRowCount, 1);
+        QCOMPARE(picker->Grid1->rowCount(), 1);
+        QVERIFY(picker->Command2->isEnabled());
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB40_05.bin"));
+        QVERIFY(picker->Label3->text().startsWith("LC-150 Fixed Jib 40 ft"));
+        SaveShot(*picker, metric ? "chart_picker_metric.png" : "chart_picker.png");
+
+        picker->Command2->click();
+        QApplication::processEvents();
+        const auto& cd = craneData();
+        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_JIB40_05.bin"));
+        // Metric list values are the feet at two decimals of a metre: equal
+        // at display precision.
+        QVERIFY(EqualAtDisplayPrecision(cd.BoomLength, 180.0f));
+        QVERIFY(EqualAtDisplayPrecision(cd.FixedJibLength, 40.0f));
+        QCOMPARE(cd.FixedJibOffset, 5.0f);
+        QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
+        QVERIFY(QString::fromStdString(cd.ChartDisplayName).startsWith("LC-150 Fixed Jib 40 ft"));
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+        QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(!frmCraneConfig::Loaded());
+        // The matting base of a chart that names none.
+        QCOMPARE(liftView().MattingThickness, 0.0f);
+    }
+
+    void mainBoomChartAndCancelBackToTheLists() {
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, 280));
+        // 280 ft takes no jib: the main boom alone (jib 0) is chosen for it.
+        QVERIFY(w->Command1->isEnabled());
+        w->Command1->click();
+        frmSelectCharts* picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        // Cancel shows the configuration window again as it was left.
+        picker->Command1->click();
+        QApplication::processEvents();
+        QVERIFY(!frmSelectCharts::Loaded());
+        QCOMPARE(frmCraneConfig::Loaded(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblSelected[0]->text(), QString("280.0"));
+        QVERIFY(w->Command1->isEnabled());
+        // Previous goes back to the crane library and unloads the window.
+        w->Command2->click();
+        QApplication::processEvents();
+        QVERIFY(library->isVisible());
+        QVERIFY(!frmCraneConfig::Loaded());
+    }
+
+    void reopenedFromTheLiftViewKeepsTheConfiguration() {
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        frmSelectCharts* picker = PickBoomAndJib(w, 120, 60);
+        QVERIFY(picker);
+        picker->Command2->click();
+        QApplication::processEvents();
+        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile),
+                 QString("LC150_JIB60_15.bin"));
+        // Goto > Crane Configuration of the lift view, now in metres.
+        SetUnits(true);
+        prefs().UnitsChanged = true;
+        liftView().ConfigOpenedFromLiftView = true;
+        auto* again = new frmCraneConfig(library);
+        again->show();
+        QCOMPARE(again->lblSelected[0]->text(), QString("36.58"));
+        QCOMPARE(again->lblSelected[1]->text(), QString("18.29"));
+        QCOMPARE(again->lblSelected[2]->text(), QString("15.0"));
+        QVERIFY(again->chkSelected[0]->isChecked());
+        // The records were read again in the new units.
+        QVERIFY(!prefs().UnitsChanged);
+        QCOMPARE(again->lvwBoomLength->item(0)->text().toFloat(), 12.19f);
+        // The chart of that configuration stands highlighted when Next lists it.
+        QVERIFY(again->Command1->isEnabled());
+        again->Command1->click();
+        picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        QCOMPARE(chartPicker().SelectedGridRow, 1);
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB60_15.bin"));
+    }
+
+    void closeBoxActsAsCancel() {
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        QPointer<frmCraneConfig> guard(w);
+        w->close();
+        QApplication::processEvents();
+        QVERIFY(library->isVisible());
+        QVERIFY(!frmCraneConfig::Loaded());
+    }
+};
+
+QTEST_MAIN(TestCraneConfigWindow)
+#include "test_crane_config_window.moc"
