@@ -6,6 +6,7 @@
 #include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
 #include "charts/outrigger_loads.h"
+#include "charts/ui/chart_windows.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "geometry/crane_pose.h"
@@ -361,9 +362,17 @@ void frmSelectCharts::Continue() {
 void frmSelectCharts::ViewChart() {
     SaveChartGridSizes();
     if (Label3->text().isEmpty() || SelectedChartFile.empty()) return;
-    // The load-chart viewer is not part of this version yet.
-    MsgBox("The load chart viewer is not available in this version of the program yet.",
-           mb::Information);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app().CallerForm = "frmSelectCharts";
+    OpenLoadChartViewer("frmSelectCharts", SelectedChartFile);
+    // The picker steps aside only for a viewer that is shown; its Return
+    // shows the picker again with its highlight.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmLoadChart" && top->isVisible()) {
+            forms().CurrentForm = top;
+            hide();
+        }
+    QApplication::restoreOverrideCursor();
 }
 
 void frmSelectCharts::Cancel() {

@@ -208,6 +208,18 @@ private slots:
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        // View Chart keeps the picker loaded with its highlight: it either
+        // stands aside for the chart viewer or stays shown.
+        QVERIFY(picker->Command3->isEnabled());
+        picker->Command3->click();
+        QApplication::processEvents();
+        QCOMPARE(frmSelectCharts::Loaded(), picker);
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        bool viewerShown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmLoadChart" && top->isVisible()) viewerShown = true;
+        QVERIFY(viewerShown != picker->isVisible());
+        picker->show();
         // Cancel shows the configuration window again as it was left.
         picker->Command1->click();
         QApplication::processEvents();

@@ -1,0 +1,211 @@
+// The whole crane road on the sample data folder, as a user walks it: the
+// main menu's Specify a Crane opens the crane library, the type-126 crawler
+// is chosen and configured with a 180 ft main boom, its chart is taken in the
+// chart picker, and the lift view shows the crane posed. View > Current
+// Capacity opens the capacity strip: green for a light load, red with the
+// capacity message for a load above the chart. Pictures of the lift view
+// with its strip, in elevation and plan, go to docs/screens/liftview/.
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "charts/capacity_check.h"
+#include "charts/capacity_state.h"
+#include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
+#include "models/lattice126/model126.h"
+#include "scene/drawing_state.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+
+int CranePixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 120 && c.green() < 200 && c.blue() < 80) ++n;
+        }
+    return n;
+}
+
+bool Green(QLabel* l) {
+    return l->styleSheet().contains("rgb(0,255,0)");
+}
+bool Red(QLabel* l) {
+    return l->styleSheet().contains("rgb(255,0,0)");
+}
+
+// The lift view with the strip drawn where it stands over it.
+void SaveWithStrip(QWidget& lift, QWidget& strip, const char* name) {
+    QImage img = lift.grab().toImage();
+    QPainter p(&img);
+    const QPoint at = strip.frameGeometry().topLeft() - lift.frameGeometry().topLeft();
+    p.drawPixmap(at, strip.grab());
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(QRect(at, strip.size()).adjusted(0, 0, -1, -1));
+    p.end();
+    const fs::path dir = test::SourceDir() / "docs" / "screens" / "liftview";
+    fs::create_directories(dir);
+    QVERIFY(img.save(QString::fromStdString((dir / name).string())));
+}
+
+int RowOf(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return i;
+    return -1;
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QVERIFY(row >= 0);
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace
+
+class TestCraneRoad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        const fs::path dataDir = env->root() / "data";
+        fs::create_directories(dataDir);
+        QVERIFY(sample::WriteSampleDataFolder(dataDir));
+        craneData().DataDir = dataDir.string();
+        craneData().CraneListReady = true;
+        BuildCraneList();
+        prefs().OwnerName = "VELTRANO TEST";
+        prefs().ShowPrintArea = false;
+        prefs().LatticeCraneColor = kCraneColour;
+        prefs().AutoFitToPage = 2;
+    }
+    void cleanup() {
+        frmCapacity::CloseIfShown();
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        if (auto* c = frmCraneConfig::Loaded()) delete c;
+        frmLiftDisplay::Unload();
+        DestroyMainMenu();
+        QApplication::processEvents();
+        env.reset();
+    }
+
+    void mainMenuToLiftViewWithTheCapacityStrip() {
+        frmMainMenu& menu = MainMenu();
+        menu.show();
+        menu.Command3->click();
+        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
+        QVERIFY(library);
+        QVERIFY(library->isVisible());
+        QTreeWidgetItem* crane = nullptr;
+        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
+            if ((*it)->text(0).contains("LC-150")) crane = *it;
+        QVERIFY(crane);
+        library->Tree1->scrollToItem(crane);
+        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
+                          library->Tree1->visualItemRect(crane).center());
+        library->Command1->click();
+
+        frmCraneConfig* config = frmCraneConfig::Loaded();
+        QVERIFY(config);
+        QCOMPARE(forms().CurrentForm, config);
+        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, "180"));
+        ClickItem(config->lvwJibLength, RowOf(config->lvwJibLength, "0"));
+        QVERIFY(config->Command1->isEnabled());
+        config->Command1->click();
+
+        frmSelectCharts* picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        QCOMPARE(forms().CurrentForm, picker);
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        picker->Command2->click();
+        QApplication::processEvents();
+
+        // The lift view shows the configured crane on its chart.
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        QCOMPARE(forms().CurrentForm, &lift);
+        QVERIFY(lift.isVisible());
+        const auto& cd = craneData();
+        QCOMPARE(cd.CraneTypeCode, std::int16_t(kCraneType126));
+        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_MAIN.bin"));
+        QCOMPARE(cd.BoomLength, 180.0f);
+        QCOMPARE(cd.FixedJibLength, 0.0f);
+        QVERIFY(lift.CraneDesc->text().startsWith("LC-150 Main Boom"));
+        // A crane chosen anew stands at X -15 with its boom over the rear.
+        QCOMPARE(pose().CranePositionX, -15.0f);
+        QCOMPARE(pose().BoomAngle, 60.0f);
+
+        // A picture people can read: 10 ft per grid cell, the crane in the middle.
+        lift.resize(1100, 760);
+        view().DrawingScale = FixedGridScale(2, false);
+        view().ViewOriginX = 2200;
+        view().ViewOriginY = 600;
+        view().ViewOriginZ = 3270;
+        drawing().LineWidthFactor = 0.12f;
+        QApplication::processEvents();
+        lift.RedrawLiftView();
+        QVERIFY(CranePixels(lift.Picture1->Scene()) > 200);
+        QVERIFY(pose().TipHeight > 100.0f);
+
+        // View > Current Capacity: a light load is within the chart.
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        frmCapacity* strip = frmCapacity::Current();
+        QVERIFY(strip);
+        QVERIFY(strip->isVisible());
+        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(1));
+        lift.RedrawLiftView();
+        QVERIFY2(Green(strip->Label2[9]), qPrintable(strip->lblError->text()));
+        SaveWithStrip(lift, *strip, "crane_road_elevation.png");
+
+        // A load above the chart's rating turns the strip red.
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 900000;
+        lift.RedrawLiftView();
+        QVERIFY(Red(strip->Label2[9]));
+        QCOMPARE(strip->lblError->text(), QString("Load capacity exceeded."));
+
+        // The plan view re-rates on its redraws too.
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        lift.SSCommand1_Click(15);
+        QApplication::processEvents();
+        QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
+        QVERIFY(Green(strip->Label2[9]));
+        QVERIFY(CranePixels(lift.Picture1->Scene()) > 100);
+        SaveWithStrip(lift, *strip, "crane_road_plan.png");
+    }
+};
+
+QTEST_MAIN(TestCraneRoad)
+#include "test_crane_road.moc"
