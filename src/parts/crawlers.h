@@ -22,10 +22,11 @@ inline constexpr Rgb kCrawlerBody = RgbColor(50, 50, 50);
 // the tumbler radius (scaled entry 3). Draws the crane base first; on a
 // lattice tower base nothing else. Leaves draw width 1 (CAD width 1.0) and a
 // transparent fill style. A crane that carries the built-in crawler part
-// (its part option 1) gets that part's track units, beams, blocks, posts and
-// pads in place of the standard tracks, painted in the order of the heading
-// and the crawler extension (configuration value E); its pads are in the
-// crane colour.
+// (its part option within 0.01 of 1) gets that part's track units, beams,
+// blocks, posts and pads in place of the standard tracks, from the vertices
+// its set-up wrote with the option (BuiltInPartVertices), painted in the
+// order of the heading and the crawler extension (configuration value E);
+// its pads are in the crane colour.
 Status DrawCrawlers(const CraneTypeContext& context, DrawingTarget& target, std::int16_t viewMode,
                     bool printLike, const WindowValues& w, Rgb colour);
 
