@@ -229,3 +229,39 @@ TEST_F(Jibs, EveryJibRefusesACraneThatWasNotPosed) {
 
 } // namespace
 } // namespace veltrano::test
+
+namespace veltrano::test {
+namespace {
+
+TEST_F(LuffingHeadJib, EveryJibDrawsItsOutlineAsThreeDLinesAtItsWidthThenOne) {
+    prefs().HideLatticeLines = true;
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        Status (*draw)(const CraneTypeContext&, DrawingTarget&);
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"fixed jib", 126, DrawLatticeJib, 22},
+        {"fixed jib, rectangular tip", 128, DrawLatticeJib, 29},
+        {"luffing jib", 130, DrawLuffingJibFrame, 25},
+        {"jib on the luffing head", 130, DrawLuffingJib, 21},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ctx.CraneTypeCode = k.type;
+        RecordingTarget cad(TargetKind::Cad);
+        ASSERT_TRUE(k.draw(ctx, cad));
+        const auto lines = CadLines(cad);
+        ASSERT_EQ(lines.size(), k.lines);
+        for (const auto& l : lines) {
+            EXPECT_FLOAT_EQ(l.weight, 2.0f);
+            EXPECT_EQ(l.colour, kTestCraneColour);
+        }
+        EXPECT_FLOAT_EQ(GetCadLineWidth(), 1.0f);
+        EXPECT_TRUE(cad.primitives.empty());
+    }
+}
+
+} // namespace
+} // namespace veltrano::test
