@@ -1,5 +1,7 @@
 #include "files/job_files.h"
 
+#include "files/job_spec_file.h"
+
 namespace veltrano {
 
 namespace {
@@ -7,11 +9,6 @@ JobFilesState g_jobFiles;
 JobSaveHandler& saveHandler() {
     static JobSaveHandler handler;
     return handler;
-}
-AppError notAvailable(const std::string& path, const char* what) {
-    return AppError{errnum::InvalidCall,
-                    std::string("Cannot ") + what + " the job specification file \"" + path +
-                        "\": job specification files are not supported in this build"};
 }
 } // namespace
 
@@ -22,13 +19,21 @@ void ResetJobFilesState() {
     g_jobFiles = JobFilesState{};
 }
 
-// The job-file subsystem supplies the format; until then nothing is read or
-// written and the caller is told so.
-Status ReadJobSpecs(const std::string& path, std::int16_t) {
-    return notAvailable(path, "read");
+// A section inside an open job or project file is read and written by the
+// job-file reader and writer with ParseJobSpecSection and JobSpecSectionLines.
+Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber) {
+    if (fileNumber != -1)
+        return AppError{errnum::BadFileMode,
+                        "The job specification section of an open file is read by its file's "
+                        "own reader."};
+    return ReadJobSpecFile(path);
 }
-Status WriteJobSpecs(const std::string& path, std::int16_t) {
-    return notAvailable(path, "write");
+Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber) {
+    if (fileNumber != -1)
+        return AppError{errnum::BadFileMode,
+                        "The job specification section of an open file is written by its file's "
+                        "own writer."};
+    return WriteJobSpecFile(path);
 }
 
 bool DoSave(bool include_job_specs) {

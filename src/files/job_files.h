@@ -20,8 +20,9 @@ struct JobFilesState {
 JobFilesState& jobFiles();
 void ResetJobFilesState();
 
-// Reads a job-specification file into jobSpec(); with fileNumber -1 the reader
-// opens `path` itself. At the first error it stops, keeping what it read.
+// Reads a job-specification file into jobSpec() (fileNumber -1: the reader
+// opens `path` itself). A file that does not read whole changes nothing and
+// the error says why.
 Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber);
 // Writes jobSpec() in the form ReadJobSpecs reads; with fileNumber -1 the
 // writer creates `path` itself.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrano {
@@ -35,6 +36,16 @@ struct RiggingState {
     bool KeepLowerSlingsStraight = false;
     bool LoadRotated90 = false;
     std::int16_t NumSpreaderBars = -1; // below 0: no rigging built
+    std::int16_t RiggedLoadType = 0;   // the shape code of the imported load
+    // The hitch of a load hung without spreader bars: its type and its
+    // dimension names and values, as texts.
+    std::int16_t HitchType = 0;
+    std::vector<std::string> HitchParamNames;
+    std::vector<std::string> HitchDims;
+    // The spreader-bar set-up of a load hung from spreader bars, as label and
+    // value texts in the order the job-specification file holds them; kept
+    // whole so that a file read and written again loses none of it.
+    std::vector<std::pair<std::string, std::string>> SpreaderBarItems;
     // Corners of the load's upper (A) and lower (B) faces, 1-based (element 0 unused).
     std::array<Point4, 5> RiggedLoadCornersA{};
     std::array<Point4, 5> RiggedLoadCornersB{};

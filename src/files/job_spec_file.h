@@ -1,0 +1,52 @@
+#pragma once
+// The job-specification text format: the job specification and the rigged
+// load's description as a run of label and value items, one item a line. A
+// String item stands in double quotes, a number in plain decimal notation
+// with "." as the decimal point, a Boolean as #TRUE# or #FALSE#. Lengths are
+// in feet and weights in pounds whatever units the user works in.
+//
+// The same section closes job and project files that carry the job
+// specification; files of their own end in ".spc".
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
+#include "util/app_error.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// What one section holds once read.
+struct JobSpecSection {
+    JobSpecification job;
+    RiggingState rigging;
+};
+
+// The header label, which also names the lift depth.
+std::string JobSpecHeaderLabel(float programVersion);
+
+// The section's lines for the job and rigging given.
+std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, const RiggingState& r,
+                                             float programVersion);
+
+// Reads a section from lines[pos] on; on success pos is past it. Values the
+// section does not hold are taken from `base` and `baseRigging`. A section
+// that does not read as one gives an error naming the line and what was
+// wrong; nothing is changed then.
+Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines, std::size_t& pos,
+                                           const JobSpecification& base,
+                                           const RiggingState& baseRigging);
+
+// A whole ".spc" file into jobSpec() and riggingState(), the gross load weight
+// recomputed. A file that cannot be read, or does not read as a job
+// specification, is refused whole: the job stays as it was and the error says
+// which file and why.
+Status ReadJobSpecFile(const std::filesystem::path& path);
+// jobSpec() and riggingState() written to a ".spc" file, replacing it whole
+// (a failure leaves an existing file as it was). Its folder is made when
+// missing. The error's description is the message to show.
+Status WriteJobSpecFile(const std::filesystem::path& path);
+
+} // namespace veltrano
