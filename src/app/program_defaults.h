@@ -26,6 +26,8 @@ struct JobSiteValues {
     bool DrawSiteObjects = true;
     std::string LastLiftCraneFile;
     std::string LastLiftChartFile;
+    // The shape of the load of the lift on site: 1 box, 2 cylinder, 3 rigged.
+    std::int16_t SiteLoadShape = 2;
 };
 
 struct LoadValues {

@@ -42,9 +42,12 @@ struct JobSpecWindowState {
     std::int16_t SelectedDimension = 0;
     std::int16_t AutoSelectHeight = 0;
     std::int16_t AutoSelectLength = 0;
+    std::int16_t ObstructionEditMode = 0; // what the obstruction list editor edits
     bool FormSettingUp = false;
     bool PickingActive = false;
     std::array<bool, 12> ShowDim{}; // the show-dimension ticks chkShowDim(0..11)
+    // The job-specification file last loaded or saved; both file dialogs propose it.
+    std::string LastJobSpecFile;
 };
 
 JobSpecWindowState& jobSpecWindow();

@@ -1,5 +1,6 @@
 #pragma once
 // What the rest of the program knows of the crane search.
+#include <array>
 #include <string>
 
 namespace veltrano {
@@ -12,6 +13,12 @@ struct SearchState {
     // The configuration of the chart the search evaluated last; empty when a
     // search starts.
     std::string SearchCraneFile;
+    // Per rejection reason of the search: how many configurations it turned
+    // down for it, and the smallest amount by which one failed it.
+    std::array<float, 23> DiscardCounts{};
+    std::array<float, 23> DiscardMinExcess{};
+    bool SearchCancelled = false;
+    bool SearchAdvancedMode = false; // the filter's Advanced section is open
 };
 
 SearchState& searchState();

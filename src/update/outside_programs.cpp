@@ -20,6 +20,8 @@ const char* OutsideProgramValueName(OutsideProgram program) {
         return "Transfer Helper Repair";
     case OutsideProgram::UpdateClient:
         return "Update Client";
+    case OutsideProgram::ScreenCapture:
+        return "Screen Capture";
     }
     return "";
 }
@@ -34,6 +36,8 @@ const char* OutsideProgramDisplayName(OutsideProgram program) {
         return "WirefetchFixer.exe";
     case OutsideProgram::UpdateClient:
         return "WiseUpdt.EXE";
+    case OutsideProgram::ScreenCapture:
+        return "Snapgrab.exe";
     }
     return "";
 }

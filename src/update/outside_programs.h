@@ -1,9 +1,9 @@
 #pragma once
 // The outside programs the shell may hand over to: the client installer, the
-// transfer helper and its repair program, and the installer vendor's update
-// client. None of them ships with this program. Each is started only from the
-// full path stored in the settings, with an argument list and never through a
-// shell; a program that is not set up gives a clear message instead.
+// transfer helper and its repair program, the installer vendor's update
+// client and the screen-capture program. None of them ships with this program. Each is started only
+// from the full path stored in the settings, with an argument list and never through a shell; a
+// program that is not set up gives a clear message instead.
 #include "util/app_error.h"
 
 #include <string>
@@ -11,7 +11,13 @@
 
 namespace veltrano {
 
-enum class OutsideProgram { ClientInstaller, TransferHelper, TransferHelperRepair, UpdateClient };
+enum class OutsideProgram {
+    ClientInstaller,
+    TransferHelper,
+    TransferHelperRepair,
+    UpdateClient,
+    ScreenCapture, // the screen dump of the job specification's Print > Screen
+};
 
 // Key and value names under which the paths are kept.
 constexpr const char* kOutsideProgramsKey = "Software\\Veltrano\\Programs";

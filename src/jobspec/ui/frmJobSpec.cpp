@@ -1,27 +1,32 @@
 #include "jobspec/ui/frmJobSpec.h"
 
 #include "app/app_state.h"
-#include "app/program_exit.h"
+#include "app/program_defaults.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/window_layout.h"
+#include "files/job_files.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
-#include "jobspec/sketch_picking.h"
+#include "jobspec/load_geometry.h"
+#include "jobspec/ui/frmJobSpec_common.h"
+#include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "scene/ui/qpainter_target.h"
+#include "search/search_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
-#include "util/text_edit.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,92 +36,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolTip>
-
-#include <memory>
 
 namespace veltrano {
 
 namespace {
 
-const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
-const char* kShowDimensionsKey = "Software\\Veltrano\\ShowDimensions";
-
 // The order of the input rows from the top: inputs 0, 1, 2, 10, 11, 9, 3 … 8.
 constexpr std::array<int, 12> kRowOrder{0, 1, 2, 10, 11, 9, 3, 4, 5, 6, 7, 8};
-
-// The sketch dimension a click on an input takes up (0 none).
-constexpr std::array<std::int16_t, 13> kInputDimension{0, 20, 30, 5, 6, 7, 8, 9, 12, 3, 1, 2, 13};
-
-// The input a picked sketch dimension leads to (-1: none in this window).
-int InputOfDimension(int dimension) {
-    switch (dimension) {
-    case 1:
-        return 10;
-    case 2:
-        return 11;
-    case 3:
-        return 9;
-    case 5:
-        return 3;
-    case 6:
-        return 4;
-    case 7:
-        return 5;
-    case 8:
-        return 6;
-    case 9:
-    case 10:
-    case 11:
-        return 7;
-    case 12:
-        return 8;
-    default:
-        break;
-    }
-    if (dimension >= 20 && dimension <= 29) return 1;
-    if (dimension >= 30 && dimension <= 39) return 2;
-    return -1;
-}
-
-// The tool tip the sketch shows over a dimension: the caption of its input,
-// or the clearance option's name.
-std::string DimensionToolTip(const frmJobSpec& w, int dimension) {
-    switch (dimension) {
-    case 13:
-        return StripAmpersand(UIText(1223));
-    case 14:
-        return StripAmpersand(UIText(1222));
-    case 15:
-        return StripAmpersand(UIText(1221));
-    case 16:
-        return StripAmpersand(UIText(1224));
-    case 17:
-        return StripAmpersand(UIText(1669));
-    default:
-        break;
-    }
-    const int input = InputOfDimension(dimension);
-    if (input < 0) return {};
-    return FromQ(w.Label1[input]->text());
-}
-
-std::string Unit() {
-    return prefs().MetricUnits ? UIText(167) : UIText(166);
-}
-
-// The four sketch scales of the current units, sketch units per foot.
-std::array<float, 4> ScaleValues() {
-    if (prefs().MetricUnits)
-        return {float(0.3048 * 6000.0 / 15.0), float(0.3048 * 6000.0 / 30.0),
-                float(0.3048 * 6000.0 / 75.0), float(0.3048 * 6000.0 / 140.0)};
-    return {float(6000.0 / 120.0), float(6000.0 / 240.0), float(6000.0 / 360.0),
-            float(6000.0 / 480.0)};
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 void StyleCaption(QLabel* l) {
     l->setAutoFillBackground(true);
@@ -137,6 +63,18 @@ frmJobSpec*& instanceSlot() {
 }
 
 } // namespace
+
+std::string JobSpecUnit() {
+    return prefs().MetricUnits ? UIText(167) : UIText(166);
+}
+
+std::array<float, 4> JobSpecScaleValues() {
+    if (prefs().MetricUnits)
+        return {float(0.3048 * 6000.0 / 15.0), float(0.3048 * 6000.0 / 30.0),
+                float(0.3048 * 6000.0 / 75.0), float(0.3048 * 6000.0 / 140.0)};
+    return {float(6000.0 / 120.0), float(6000.0 / 240.0), float(6000.0 / 360.0),
+            float(6000.0 / 480.0)};
+}
 
 // ---- the sketch canvas -------------------------------------------------------
 
@@ -169,8 +107,8 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     if (form) {
         auto& s = liftSketch();
         for (int j = 0; j < 3; ++j)
-            form->Label4[j]->setText(Q(s.Label4[j]));
-        form->Label5->setText(Q(s.Label5));
+            form->Label4[j]->setText(ToQ(s.Label4[j]));
+        form->Label5->setText(ToQ(s.Label5));
     }
 }
 
@@ -179,9 +117,23 @@ void JobSketchCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void JobSketchCanvas::mousePressEvent(QMouseEvent* event) {
+    // The first click only takes the focus (which ends an edit); picking
+    // follows from then on.
+    const bool picking = jobSpecWindow().PickingActive;
     setFocus(Qt::MouseFocusReason);
+    if (!picking) return;
     emit hovered(ToSketch(event->position()));
     emit pressed();
+}
+
+void JobSketchCanvas::focusInEvent(QFocusEvent* event) {
+    jobSpecWindow().PickingActive = true;
+    QWidget::focusInEvent(event);
+}
+
+void JobSketchCanvas::focusOutEvent(QFocusEvent* event) {
+    jobSpecWindow().PickingActive = false;
+    QWidget::focusOutEvent(event);
 }
 
 // ---- the window ----------------------------------------------------------------
@@ -216,24 +168,42 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     auto& reg = AppRegistry();
+    auto& rig = riggingState();
 
-    // The load shape the user worked with last; a rigged load needs the rigging
-    // of a later step, so it opens as a cylinder.
-    int shape = int(reg.QueryValue(kDefaultsKey, "LoadType").ToNumber().value_or(0) + 0.5);
-    if (shape != loadtype::Box && shape != loadtype::Cylinder) shape = loadtype::Cylinder;
+    // The load shape the user worked with last; a rigged load opens as such
+    // only while one is defined.
+    int shape = int(reg.QueryValue(kJobSpecDefaultsKey, "LoadType").ToNumber().value_or(0) + 0.5);
+    if (shape < loadtype::Box || shape > loadtype::Custom) shape = loadtype::Cylinder;
+    if (shape == loadtype::Custom && rig.RiggedLoadDimensions.empty()) shape = loadtype::Cylinder;
     j.LoadType = std::int16_t(shape);
+    programValues().site.SiteLoadShape = j.LoadType;
+    if (j.LoadType == loadtype::Custom) rig.RiggedLoadOn = true;
 
     CurrentInput = -1;
     j.CraneClass = craneclass::Lattice;
     SetJobSpecCaptions();
-    if (j.SketchView != 1 && j.SketchView != 2) j.SketchView = 1;
+    cmdGoToCraneSpec->setText(ToQ(UIText(1545)));
 
-    // Load sizes the user has not given yet.
-    if (j.LoadCylinderRadius <= 0.0f)
-        j.LoadCylinderRadius = prefs().MetricUnits ? float(3.0 / 0.3048) : 10.0f;
-    if (j.BoxLoadWidth <= 0.0f) j.BoxLoadWidth = 2.0f * j.LoadCylinderRadius;
-    if (j.BoxLoadLength <= 0.0f) j.BoxLoadLength = 2.0f * j.LoadCylinderRadius;
-    if (j.LoadType == loadtype::Box) j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
+    // Results and search ticks.
+    const auto& search = programValues().search;
+    JSmnuResultsOnePerConfig->setChecked(search.ResultGrouping == 2);
+    JSmnuResultsOnePerChart->setChecked(search.ResultGrouping != 2);
+    JSmnuResultsOptimizeRearClearance->setChecked(j.OptimizeRearClearance);
+    JSmnuShowGraphicalSearch->setChecked(
+        reg.QueryValue(kJobSpecDefaultsKey, "ShowGraphicalSearch").ToNumber().value_or(0) == 2);
+
+    ApplyLayout();
+    if (j.SketchView != 1 && j.SketchView != 2) j.SketchView = 1;
+    SetTicks();
+
+    // A job specification named on the command line, at the first opening only.
+    auto& a = app();
+    if (a.OpenJobSpecAtStart) {
+        a.OpenJobSpecAtStart = false;
+        if (Status s = ReadJobSpecs(a.CommandLineFile, -1); !s)
+            MsgBox(s.error().description, mb::Exclamation);
+        SetTicks();
+    }
 
     w.FormSettingUp = true;
     RefreshJobSpecInputs();
@@ -252,9 +222,22 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
         w.ShowDim[i] = on;
     }
     chkShowDim[0]->hide();
-    SetTicks();
+
+    // Load sizes the user has not given yet.
+    if (j.LoadCylinderRadius <= 0.0f)
+        j.LoadCylinderRadius = prefs().MetricUnits ? float(3.0 / 0.3048) : 10.0f;
+    if (j.BoxLoadWidth <= 0.0f) j.BoxLoadWidth = 2.0f * j.LoadCylinderRadius;
+    if (j.BoxLoadLength <= 0.0f) j.BoxLoadLength = 2.0f * j.LoadCylinderRadius;
+    if (j.LoadType == loadtype::Box || j.LoadType == loadtype::Custom)
+        j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
+    SetLoadGeometryTicks();
+    if (j.LoadType == loadtype::Box) SetBoxLoadDimensionCaption();
+
+    const int digits = prefs().DimensionDigits;
+    if (digits == -1) JSmnuZeroSigDigits->setChecked(true);
+    if (digits == 1) JSmnuOneSigDigit->setChecked(true);
+    if (digits == 2) JSmnuTwoSigDigits->setChecked(true);
     SetLabelToolTips(this);
-    w.FormSettingUp = false;
 }
 
 frmJobSpec::~frmJobSpec() = default;
@@ -266,14 +249,30 @@ void frmJobSpec::BuildControls() {
     QFont small = c->font();
     small.setPointSizeF(7.5);
     c->setFont(small);
-    resize(800, 560 + 24);
-    c->setMinimumSize(800, 560);
 
     Picture1 = new JobSketchCanvas(c);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(222, 27, 800 - 236, 560 - 44);
     connect(Picture1, &JobSketchCanvas::hovered, this, &frmJobSpec::Picture1_MouseMove);
     connect(Picture1, &JobSketchCanvas::pressed, this, &frmJobSpec::Picture1_MouseDown);
+
+    // The panel lies behind the box being edited, its Ok button beside it.
+    picSelect = new QFrame(c);
+    picSelect->setObjectName("picSelect");
+    picSelect->setFrameShape(QFrame::Panel);
+    picSelect->setFrameShadow(QFrame::Raised);
+    picSelect->setLineWidth(2);
+    picSelect->setStyleSheet("QFrame#picSelect { background: rgb(255,255,160); }");
+    picSelect->resize(109, 26);
+    picSelect->hide();
+    txtSelectInput = new QLineEdit(picSelect);
+    txtSelectInput->setObjectName("txtSelectInput");
+    txtSelectInput->setGeometry(3, 4, 60, 17);
+    txtSelectInput->hide();
+    cmdSelectOk = new QPushButton("&Ok", picSelect);
+    cmdSelectOk->setObjectName("cmdSelectOk");
+    cmdSelectOk->setGeometry(67, 3, 39, 20);
+    cmdSelectOk->setStyleSheet("background: rgb(212,208,200);");
+    connect(cmdSelectOk, &QPushButton::clicked, this, &frmJobSpec::cmdSelectOk_Click);
 
     auto makeLabel = [c](const QString& name) {
         auto* l = new QLabel(c);
@@ -281,18 +280,22 @@ void frmJobSpec::BuildControls() {
         return l;
     };
     Label6 = makeLabel("Label6");
-    Label6->setGeometry(10, 5, 195, 17);
     Label7 = makeLabel("Label7");
     StyleCaption(Label6);
     StyleCaption(Label7);
     Label6->setAlignment(Qt::AlignCenter);
     Label7->setAlignment(Qt::AlignCenter);
+    QFont header = Label6->font();
+    header.setPointSizeF(app().LargeFonts ? 9.75 * 12.0 / 15.0 : 9.75);
+    Label6->setFont(header);
+    Label7->setFont(header);
 
     for (int i = 0; i < 13; ++i) {
         auto* t = new QLineEdit(c);
         t->setObjectName(QString("txtObstruct_%1").arg(i));
         t->setStyleSheet("background: white;");
         t->installEventFilter(this);
+        connect(t, &QLineEdit::textChanged, this, [this, i] { txtObstruct_Change(i); });
         txtObstruct[i] = t;
     }
     for (int i = 0; i < 14; ++i) {
@@ -305,6 +308,64 @@ void frmJobSpec::BuildControls() {
         connect(k, &QCheckBox::clicked, this, [this, i] { chkShowDim_Click(i); });
         chkShowDim[i] = k;
     }
+    Label5 = makeLabel("Label5");
+    StyleValue(Label5);
+    Label5->installEventFilter(this);
+
+    chkUseActualSetupDist = new QCheckBox(c);
+    chkUseActualSetupDist->setObjectName("chkUseActualSetupDist");
+    connect(chkUseActualSetupDist, &QCheckBox::clicked, this,
+            [](bool on) { jobSpec().ExactSetupDistance = on; });
+
+    for (int k = 0; k < 2; ++k) {
+        optCraneType[k] = new QRadioButton(c);
+        optCraneType[k]->setObjectName(QString("optCraneType_%1").arg(k));
+        connect(optCraneType[k], &QRadioButton::clicked, this, [this, k] {
+            auto out = SelectCraneClassOption(k, jobSpec(), jobSpecWindow());
+            if (out.setupDistanceMoved)
+                txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.setupDistanceText));
+            if (!out.message.empty()) MsgBox(out.message, mb::Exclamation);
+            RedrawSketch();
+        });
+        optCraneType[k]->installEventFilter(this);
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        Label3[k] = makeLabel(QString("Label3_%1").arg(k));
+        StyleCaption(Label3[k]);
+        Label4[k] = makeLabel(QString("Label4_%1").arg(k));
+        StyleValue(Label4[k]);
+    }
+
+    Command1 = new QPushButton(c);
+    Command1->setObjectName("Command1");
+    Command1->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &frmJobSpec::Command1_Click);
+    cmdGoToCraneSpec = new QPushButton(c);
+    cmdGoToCraneSpec->setObjectName("cmdGoToCraneSpec");
+    connect(cmdGoToCraneSpec, &QPushButton::clicked, this, &frmJobSpec::cmdGoToCraneSpec_Click);
+    cmdLanguage = new LanguageKeyButton(c, [this] { SetJobSpecCaptions(); });
+}
+
+// The window's layout in pixels for the design width: the boom clearance in
+// the top bar at 640, a thirteenth input row at every other width.
+void frmJobSpec::ApplyLayout() {
+    const auto& a = app();
+    const int W = GetDesignScreenWidth();
+    const int tw = std::max<int>(1, a.TwipsPerPixelX), th = std::max<int>(1, a.TwipsPerPixelY);
+    int outerW = a.MainWindowWidth > 0 ? a.MainWindowWidth / tw : 800;
+    int outerH = a.MainWindowHeight > 0 ? a.MainWindowHeight / th : outerW * 3 / 4;
+    if (W == 640 || W == 800 || W == 1024) {
+        outerW = W;
+        outerH = W * 3 / 4;
+    }
+    // The title bar and the menu bar come off the design window's height.
+    const int innerW = outerW, innerH = outerH - 40;
+    centralWidget()->setFixedSize(innerW, innerH);
+    adjustSize();
+    const bool large = a.LargeFonts;
+
+    Picture1->setGeometry(222, 27, innerW - 236, innerH - 44);
     for (int r = 0; r < 12; ++r) {
         const int i = kRowOrder[r];
         const int top = 27 + 22 * r;
@@ -312,126 +373,84 @@ void frmJobSpec::BuildControls() {
         txtObstruct[i]->setGeometry(145, top, 60, 17);
         chkShowDim[i]->setGeometry(207, top + 2, 13, 13);
     }
-    // The boom clearance is a thirteenth row under the load weight.
-    Label1[13]->setGeometry(10, 291, 127, 17);
-    txtObstruct[12]->setGeometry(145, 291, 60, 17);
-    const int d = 32;
-
-    Label1[12]->setGeometry(395, 5, 105, 17);
-    Label5 = makeLabel("Label5");
-    StyleValue(Label5);
-    Label5->setGeometry(395 + 105 + 3, 5, 81, 17);
-    Label5->installEventFilter(this);
-
-    chkUseActualSetupDist = new QCheckBox(Label1[9]->parentWidget());
-    chkUseActualSetupDist->setObjectName("chkUseActualSetupDist");
-    chkUseActualSetupDist->setGeometry(Label1[9]->x() + 127 - 13 - 2, Label1[9]->y() + 2, 13, 13);
-    chkUseActualSetupDist->raise();
-    connect(chkUseActualSetupDist, &QCheckBox::clicked, this,
-            [this](bool on) { jobSpec().ExactSetupDistance = on; });
-
-    for (int k = 0; k < 2; ++k) {
-        optCraneType[k] = new QRadioButton(c);
-        optCraneType[k]->setObjectName(QString("optCraneType_%1").arg(k));
-    }
-    optCraneType[0]->setGeometry(20, 286 + d, 93, 17);
-    optCraneType[1]->setGeometry(117, 286 + d, 89, 17);
-    for (int k = 0; k < 2; ++k)
-        connect(optCraneType[k], &QRadioButton::clicked, this, [this, k] {
-            auto out = SelectCraneClassOption(k, jobSpec(), jobSpecWindow());
-            if (out.setupDistanceMoved)
-                txtObstruct[jobinput::SetupDistance]->setText(Q(out.setupDistanceText));
-            if (!out.message.empty()) MsgBox(out.message, mb::Exclamation);
-            RedrawSketch();
-        });
-
-    Label7->setGeometry(10, 308 + d, 195, 17);
+    Label6->setGeometry(10, 5, 195, 17);
+    Label7->setGeometry(10, 308, 195, 17);
     for (int k = 0; k < 3; ++k) {
-        Label3[k] = makeLabel(QString("Label3_%1").arg(k));
-        StyleCaption(Label3[k]);
-        Label3[k]->setGeometry(10, 330 + 22 * k + d, 127, 17);
-        Label4[k] = makeLabel(QString("Label4_%1").arg(k));
-        StyleValue(Label4[k]);
-        Label4[k]->setGeometry(145, 330 + 22 * k + d, 60, 17);
+        Label3[k]->setGeometry(10, 330 + 22 * k, 127, 17);
+        Label4[k]->setGeometry(145, 330 + 22 * k, 60, 17);
     }
-
-    Command1 = new QPushButton(c);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(15, 406 + d, 185, 33);
-    Command1->setStyleSheet("");
-    Command1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &frmJobSpec::Command1_Click);
-    cmdGoToCraneSpec = new QPushButton(c);
-    cmdGoToCraneSpec->setObjectName("cmdGoToCraneSpec");
-    cmdGoToCraneSpec->setGeometry(15, 406 + d + 33 + 2, 185, 33);
-    QFont f = cmdGoToCraneSpec->font();
-    f.setItalic(true);
-    f.setPointSize(texts().UILanguage == 0 ? 14 : 11);
-    cmdGoToCraneSpec->setFont(f);
-    connect(cmdGoToCraneSpec, &QPushButton::clicked, this, [] {
-        MsgBox("The lift wizard is not available in this version of the program yet.",
-               mb::Information);
-    });
-    new LanguageKeyButton(c, [this] { SetJobSpecCaptions(); });
-}
-
-void frmJobSpec::BuildMenus() {
-    auto* bar = menuBar();
-    JSmnuFile = bar->addMenu("Menu_File");
-    JSmnuExit = JSmnuFile->addAction("JSmnuExit");
-    connect(JSmnuExit, &QAction::triggered, this, &frmJobSpec::JSmnuExit_Click);
-
-    JSmnuGoto = bar->addMenu("Menu_Goto");
-    JSmnuMain = JSmnuGoto->addAction("JSmnuMain");
-    JSmnuCraneSpec = JSmnuGoto->addAction("JSmnuCraneSpec");
-    connect(JSmnuMain, &QAction::triggered, this, &frmJobSpec::JSmnuMain_Click);
-    connect(JSmnuCraneSpec, &QAction::triggered, this, &frmJobSpec::JSmnuCraneSpec_Click);
-
-    JSmnuOptions = bar->addMenu("Menu_Options");
-    JSmnuScale = JSmnuOptions->addMenu("JSmnuScale");
-    for (int k = 0; k < 4; ++k) {
-        JSmnuScaleN[k] = JSmnuScale->addAction(QString("JSmnuScale%1").arg(k + 1));
-        JSmnuScaleN[k]->setCheckable(true);
-        connect(JSmnuScaleN[k], &QAction::triggered, this, [this, k] { JSmnuScale_Click(k); });
+    optCraneType[0]->setGeometry(20, 291, 93, 13);
+    optCraneType[1]->setGeometry(117, 291, 89, 13);
+    // The design places of the view indicator and its caption.
+    QRect label5(328, 5, 81, 17), label12(0, 5, 105, 17), label13(0, 5, 105, 17);
+    QRect box12(0, 5, 60, 17);
+    int d = 0;
+    if (W == 640) {
+        label13.moveLeft(Picture1->x());
+        box12.moveLeft(label13.left() + label13.width() + 3);
+        label12.moveLeft(label5.left() + label5.width() + 27);
+        label12.setWidth(label12.width() - 5);
+        label5.moveLeft(label12.left() + label12.width() + 3);
+        if (large) {
+            label12.moveLeft(425);
+            label12.setWidth(label12.width() - 25);
+            label5.moveLeft(label12.left() + label12.width() + 3);
+            label5.setWidth(label5.width() - 10);
+            optCraneType[0]->move(optCraneType[0]->x() - 15, optCraneType[0]->y());
+            optCraneType[1]->move(optCraneType[1]->x() - 25, optCraneType[1]->y());
+        }
+    } else {
+        label12.moveLeft(W == 800 ? 395 : 505);
+        label5.moveLeft(label12.left() + label12.width() + 3);
+        label13 = Label1[8]->geometry().translated(0, 22);
+        box12 = QRect(txtObstruct[8]->x(), label13.top(), txtObstruct[8]->width(), 17);
+        d = 32;
     }
-    JSmnuScaleCustom = JSmnuScale->addAction("JSmnuScaleCustom");
-    JSmnuScaleCustom->setCheckable(true);
-    JSmnuScaleCustom->setEnabled(false); // a scale of the user's own needs a later step
-    JSmnuView = JSmnuOptions->addMenu("JSmnuView");
-    JSmnuElevation = JSmnuView->addAction("JSmnuElevation");
-    JSmnuPlan = JSmnuView->addAction("JSmnuPlan");
-    JSmnuElevation->setCheckable(true);
-    JSmnuPlan->setCheckable(true);
-    connect(JSmnuElevation, &QAction::triggered, this, &frmJobSpec::JSmnuElevation_Click);
-    connect(JSmnuPlan, &QAction::triggered, this, &frmJobSpec::JSmnuPlan_Click);
-    JSmnuOptions->addSeparator();
-    JS_mnuBeginCraneSelection = JSmnuOptions->addAction("JS_mnuBeginCraneSelection");
-    connect(JS_mnuBeginCraneSelection, &QAction::triggered, this, &frmJobSpec::Command1_Click);
-
-    JSmnuHelp = bar->addMenu("Menu_Help");
-}
-
-void frmJobSpec::SetCraneDefault(const std::string& cranetype) {
-    auto& w = jobSpecWindow();
-    const bool settingUp = w.FormSettingUp;
-    w.FormSettingUp = false;
-    auto out = veltrano::SetCraneDefault(cranetype, true, jobSpec(), w);
-    {
-        QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
-        optCraneType[jobSpec().CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
+    Label1[12]->setGeometry(label12);
+    Label1[13]->setGeometry(label13);
+    txtObstruct[12]->setGeometry(box12);
+    Label5->setGeometry(label5);
+    if (d > 0) {
+        Label7->move(Label7->x(), Label7->y() + d);
+        for (int k = 0; k < 3; ++k) {
+            Label3[k]->move(Label3[k]->x(), Label3[k]->y() + d);
+            Label4[k]->move(Label4[k]->x(), Label4[k]->y() + d);
+        }
+        for (auto* o : optCraneType)
+            o->move(o->x(), o->y() + d - 5);
     }
-    if (out.option.setupDistanceMoved)
-        txtObstruct[jobinput::SetupDistance]->setText(Q(out.option.setupDistanceText));
-    if (!out.saved) MsgBox(out.saved.error().description, mb::Exclamation);
-    w.FormSettingUp = settingUp;
-    RedrawSketch();
+    chkUseActualSetupDist->setGeometry(Label1[9]->x() + Label1[9]->width() - 13 - 2,
+                                       Label1[9]->y() + 2, 13, 13);
+    chkUseActualSetupDist->raise();
+
+    QRect cmd(15, d == 0 ? 396 : 406 + d, 185, 33);
+    if (W == 640 && large) cmd = QRect(cmd.left(), cmd.top() - 2, cmd.width(), 31);
+    QFont wizard = cmdGoToCraneSpec->font();
+    const bool english = texts().UILanguage == 0;
+    wizard.setItalic(true);
+    if (W == 640) {
+        wizard.setPointSize(english ? 11 : 9);
+        wizard.setBold(english);
+        cmd = QRect(cmd.left() - 5, cmd.top(), cmd.width() / 2 + 2, cmd.height());
+        Command1->setGeometry(cmd);
+        cmdGoToCraneSpec->setGeometry(cmd.left() + cmd.width() + 5, cmd.top(), cmd.width(),
+                                      cmd.height());
+    } else {
+        wizard.setPointSize(english ? 14 : 11);
+        Command1->setGeometry(cmd);
+        cmdGoToCraneSpec->setGeometry(cmd.left(), cmd.top() + cmd.height() + 2, cmd.width(),
+                                      cmd.height());
+    }
+    cmdGoToCraneSpec->setFont(wizard);
+    cmdGoToCraneSpec->setVisible(true);
+    if (W == 640 && large) Picture1->move(Picture1->x(), Picture1->y() + 100 * innerH / 6600);
 }
 
 void frmJobSpec::SetTicks() {
     const auto& j = jobSpec();
     JSmnuElevation->setChecked(j.SketchView == 1);
     JSmnuPlan->setChecked(j.SketchView == 2);
-    const auto scales = ScaleValues();
+    const auto scales = JobSpecScaleValues();
     int ticked = -1;
     for (int k = 0; k < 4 && ticked < 0; ++k)
         if (float(j.SketchScale) == scales[k]) ticked = k;
@@ -440,11 +459,26 @@ void frmJobSpec::SetTicks() {
     JSmnuScaleCustom->setChecked(ticked < 0);
 }
 
+void frmJobSpec::SetLoadGeometryTicks() {
+    const auto t = jobSpec().LoadType;
+    JSmnuLoadCylinder->setChecked(t == loadtype::Cylinder);
+    JSmnuLoadBox->setChecked(t == loadtype::Box);
+    JSmnuLoadCustom->setChecked(t == loadtype::Custom);
+}
+
+void frmJobSpec::SetRangesCaption() {
+    const auto& s = programValues().search;
+    JSmnuRangesIncrement->setText(
+        ToQ(UIText(143) + FormatShortest(s.OffsetIncrement) + UIText(144)));
+    JSmnuRangesLimits->setChecked(s.CheckOnlyLimits == 1);
+    JSmnuRangesIncrement->setChecked(s.CheckOnlyLimits != 1);
+}
+
 void frmJobSpec::SetJobSpecCaptions() {
     const auto& j = jobSpec();
     const bool metric = prefs().MetricUnits != 0;
-    const std::string unit = " " + Unit();
-    auto ui = [](int slot) { return Q(UIText(slot)); };
+    const std::string unit = " " + JobSpecUnit();
+    auto ui = [](int slot) { return ToQ(UIText(slot)); };
 
     optCraneType[0]->setText(ui(155));
     optCraneType[1]->setText(ui(156));
@@ -452,24 +486,44 @@ void frmJobSpec::SetJobSpecCaptions() {
     const bool several = j.NumObstructions >= 2;
     txtObstruct[1]->setToolTip(ui(several ? 441 : (metric ? 444 : 443)));
     txtObstruct[2]->setToolTip(ui(several ? 442 : (metric ? 446 : 445)));
-    setWindowTitle(Q(UIText(385) + prefs().OwnerName));
+    setWindowTitle(ToQ(UIText(385) + prefs().OwnerName));
     Label6->setText(ui(411));
     Label7->setText(ui(412));
     Command1->setText(ui(413));
     cmdGoToCraneSpec->setText(ui(1545));
 
     JSmnuFile->setTitle(ui(17));
+    JSmnuSaveJobSpecs->setText(ui(153));
+    JSmnuLoadJobSpecs->setText(ui(154));
+    JSmnuImportLoadFromSlingwise->setText(ui(1372));
+    JSmnuPrint->setTitle(ui(19));
+    JSmnuPrintScreen->setText(ui(20));
+    JSmnuPrintSetup->setText(ui(25));
     JSmnuExit->setText(ui(33));
     JSmnuGoto->setTitle(ui(34));
     JSmnuMain->setText(ui(35));
     JSmnuCraneSpec->setText(ui(36));
     JSmnuHelp->setTitle(ui(81));
+    JSmnuHelpOnLine->setText(ui(112));
+    JSmnuHelpContents->setText(ui(110));
+
     JSmnuOptions->setTitle(ui(49));
     JSmnuView->setTitle(ui(60));
     JSmnuPlan->setText(ui(61));
     JSmnuElevation->setText(ui(62));
     JSmnuScale->setTitle(ui(63));
     JSmnuScaleCustom->setText(ui(80));
+    JSmnuRanges->setTitle(ui(139));
+    JSmnuRangesLimits->setText(ui(142));
+    SetRangesCaption();
+    JSmnuResults->setTitle(ui(145));
+    JSmnuResultsOnePerConfig->setText(ui(146));
+    JSmnuResultsOnePerChart->setText(ui(147));
+    JSmnuResultsOptimizeRearClearance->setText(ui(1313));
+    JSmnuShowGraphicalSearch->setText(ui(1100));
+    JSmnuLoadCustom->setText(ui(1199));
+    JSmnuRotate90->setText(ui(1397));
+    JSmnu_KeepLowerSlingsStraight->setText(ui(1548));
 
     for (auto* k : chkShowDim)
         k->setToolTip(ui(1081));
@@ -488,34 +542,69 @@ void frmJobSpec::SetJobSpecCaptions() {
     for (int i = 3; i <= 8; ++i)
         if (tips[i - 3][0]) txtObstruct[i]->setToolTip(ui(tips[i - 3][metric ? 1 : 0]));
     if (j.LoadType == loadtype::Box)
-        txtObstruct[7]->setToolTip(Q(UIText(1078) + unit));
+        txtObstruct[7]->setToolTip(ToQ(UIText(1078) + unit));
     else if (j.LoadType == loadtype::Cylinder)
         txtObstruct[7]->setToolTip(ui(metric ? 626 : 625));
     else
-        txtObstruct[7]->setToolTip(Q(UIText(1396) + unit));
+        txtObstruct[7]->setToolTip(ToQ(UIText(1396) + unit));
     txtObstruct[10]->setToolTip(ui(metric ? 1096 : 1095));
     txtObstruct[11]->setToolTip(ui(metric ? 1098 : 1097));
-    txtObstruct[12]->setToolTip(Q(UIText(1169) + unit));
+    txtObstruct[12]->setToolTip(ToQ(UIText(1169) + unit));
     const int scaleText[4][2] = {{64, 68}, {65, 69}, {66, 70}, {67, 71}};
     for (int k = 0; k < 4; ++k)
         JSmnuScaleN[k]->setText(ui(scaleText[k][metric ? 1 : 0]));
 
-    txtObstruct[9]->setToolTip(Q(UIText(1087) + unit));
+    txtObstruct[9]->setToolTip(ToQ(UIText(1087) + unit));
     SetPlainCaption(Label1[9], UIText(1083) + unit);
     SetPlainCaption(Label1[10], UIText(1084) + unit);
     SetPlainCaption(Label1[11], UIText(1085) + unit);
+    SetOptionsMenuCaptions();
     if (j.LoadType == loadtype::Box || j.LoadType == loadtype::Custom)
         SetPlainCaption(Label1[7], UIText(1086) + unit);
+    JSmnuLoadCylinder->setText(ui(699));
+    JSmnuLoadBox->setText(ui(698));
+    JSmnuLoadGeometry->setTitle(ui(685));
+    if (j.LoadType == loadtype::Box) SetBoxLoadDimensionCaption();
+    if (j.LoadType == loadtype::Custom) SetComplexLoadDimensionCaption();
+    JSmnuDimensions->setTitle(ui(1226));
+    JSmnuZeroSigDigits->setText(ui(1227));
+    JSmnuOneSigDigit->setText(ui(1228));
+    JSmnuTwoSigDigits->setText(ui(1229));
+    JSmnuResultsRestrictToPercentage->setText(
+        ToQ(UIText(1531) + FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") +
+            "%)"));
     JS_mnuBeginCraneSelection->setText(ui(413));
+    JS_mnuOptimalCranes->setText(ui(1547));
+    JSmnuCraneType->setTitle(ui(1701));
+    JSmnuTelescopic->setText(ui(1702));
+    JSmnuLattice->setText(ui(1703));
     SetLabelToolTips(this);
+}
+
+void frmJobSpec::SetOptionsMenuCaptions() {
+    const auto& j = jobSpec();
+    const bool metric = prefs().MetricUnits != 0;
+    const double f = metric ? 0.3048 : 1.0;
+    const std::string word = UIText(metric ? 1013 : 1012);
+    auto caption = [&](QAction* item, int slot, float value) {
+        item->setText(ToQ(UIText(slot) + ": " + FormatNumber(value * f, "##0.0#") + " " + word));
+    };
+    caption(JSmnuCeilingClearance, 1221, j.CeilingClearance);
+    caption(JSmnuRearClearance, 1222, j.RearClearance);
+    caption(JSmnuBoomClearance, 1223, j.BoomClearance);
+    caption(JSmnuMattingDistance, 1224, j.MattingDistance);
+    caption(JSmnuPedestalHeight, 1669, j.PedestalHeight);
+    caption(JSmnuBuildingWidths, 1225, j.BuildingWidths);
 }
 
 void frmJobSpec::ApplyBoxes(const JobSpecBoxes& boxes) {
     for (int i = 0; i < kJobSpecInputCount; ++i) {
         QSignalBlocker block(txtObstruct[i]);
-        txtObstruct[i]->setText(Q(boxes.text[i]));
-        if (!boxes.toolTip[i].empty()) txtObstruct[i]->setToolTip(Q(boxes.toolTip[i]));
+        txtObstruct[i]->setText(ToQ(boxes.text[i]));
+        if (!boxes.toolTip[i].empty()) txtObstruct[i]->setToolTip(ToQ(boxes.toolTip[i]));
     }
+    for (int i : {4, 10, 11})
+        SetOptionalColour(i);
 }
 
 JobSpecBoxes frmJobSpec::CurrentBoxes() const {
@@ -527,6 +616,18 @@ JobSpecBoxes frmJobSpec::CurrentBoxes() const {
     return b;
 }
 
+void frmJobSpec::SetLoadRadiusCaption(bool noObstruction) {
+    if (noObstruction) {
+        const std::string radius = UIText(prefs().MetricUnits ? 406 : 405);
+        SetPlainCaption(Label1[9], radius);
+        txtObstruct[9]->setToolTip(ToQ(radius));
+    } else {
+        const std::string unit = " " + JobSpecUnit();
+        SetPlainCaption(Label1[9], UIText(1083) + unit);
+        txtObstruct[9]->setToolTip(ToQ(UIText(1087) + unit));
+    }
+}
+
 void frmJobSpec::RefreshJobSpecInputs() {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
@@ -535,217 +636,71 @@ void frmJobSpec::RefreshJobSpecInputs() {
         QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
+    if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
     ApplyBoxes(JobSpecBoxesFromRecord(j, w));
-    const std::string unit = " " + Unit();
-    if (w.NoObstructionMode) {
-        const std::string radius = UIText(prefs().MetricUnits ? 406 : 405);
-        SetPlainCaption(Label1[9], radius);
-        txtObstruct[9]->setToolTip(Q(radius));
-    } else {
-        SetPlainCaption(Label1[9], UIText(1083) + unit);
-        txtObstruct[9]->setToolTip(Q(UIText(1087) + unit));
-    }
+    SetLoadRadiusCaption(w.NoObstructionMode);
+    ApplyLoadDimensionTexts(LoadDimensionTextsFor(j));
     chkUseActualSetupDist->setChecked(j.ExactSetupDistance);
+    JSmnuRotate90->setChecked(riggingState().LoadRotated90);
+    JSmnu_KeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);
+}
+
+void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
+    if (!t.label.empty()) SetPlainCaption(Label1[7], t.label);
+    if (!t.toolTip.empty()) txtObstruct[7]->setToolTip(ToQ(t.toolTip));
+    QSignalBlocker block(txtObstruct[7]);
+    txtObstruct[7]->setText(ToQ(t.text));
+}
+
+void frmJobSpec::SetBoxLoadDimensionCaption() {
+    ApplyLoadDimensionTexts(veltrano::SetBoxLoadDimensionCaption(jobSpec()));
+}
+
+void frmJobSpec::SetComplexLoadDimensionCaption() {
+    ApplyLoadDimensionTexts(veltrano::SetComplexLoadDimensionCaption());
 }
 
 void frmJobSpec::RedrawSketch() {
     Picture1->update();
 }
 
-bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < kJobSpecInputCount; ++i) {
-        if (watched != txtObstruct[i]) continue;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            txtObstruct_GotFocus(i);
-            break;
-        case QEvent::FocusOut:
-            txtObstruct_LostFocus(i);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            QTimer::singleShot(0, this, [this, i] { txtObstruct_Click(i); });
-            break;
-        case QEvent::KeyPress:
-            if (auto* k = static_cast<QKeyEvent*>(event);
-                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                Command1->setFocus(Qt::OtherFocusReason);
-                CurrentInput = -1;
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    if (watched == Command1) {
-        if (event->type() == QEvent::FocusIn) jobSpecWindow().PickingActive = true;
-        if (event->type() == QEvent::FocusOut) jobSpecWindow().PickingActive = false;
-    } else if (watched == Label5 && event->type() == QEvent::MouseButtonPress) {
-        if (jobSpec().SketchView == 1)
-            JSmnuPlan_Click();
-        else
-            JSmnuElevation_Click();
-    }
-    return QMainWindow::eventFilter(watched, event);
+void frmJobSpec::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow()) Activated();
+    });
 }
 
-void frmJobSpec::txtObstruct_GotFocus(int index) {
-    auto& j = jobSpec();
-    auto& w = jobSpecWindow();
-    w.PickingActive = false;
-    const auto boxes = JobSpecBoxesFromRecord(j, w);
-    (void)boxes;
-    // The value before the edit, which a refused entry goes back to.
-    switch (index) {
-    case jobinput::NumObstructions:
-        w.InputOldValue = j.NumObstructions;
-        break;
-    case jobinput::ObstructionHeight:
-        w.InputOldValue = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
-        break;
-    case jobinput::ObstructionDepth:
-        w.InputOldValue = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
-        break;
-    case jobinput::LiftDepth:
-        w.InputOldValue = j.LiftDepth;
-        break;
-    case jobinput::LiftOffset:
-        w.InputOldValue = j.LiftOffset;
-        break;
-    case jobinput::LoadElevation:
-        w.InputOldValue = j.LoadElevation;
-        break;
-    case jobinput::LoadHeight:
-        w.InputOldValue = j.LoadHeight;
-        break;
-    case jobinput::LoadDimension:
-        w.InputOldValue = j.LoadCylinderRadius;
-        break;
-    case jobinput::LoadWeight:
-        w.InputOldValue = j.GrossLoadWeight;
-        break;
-    case jobinput::SetupDistance:
-        w.InputOldValue = j.SetupDistance;
-        break;
-    case jobinput::CeilingHeight:
-        w.InputOldValue = j.CeilingHeight;
-        break;
-    case jobinput::RearObstructionDistance:
-        w.InputOldValue = j.RearObstructionDistance;
-        break;
-    case jobinput::BoomClearance:
-        w.InputOldValue = j.BoomClearance;
-        break;
-    default:
-        break;
-    }
-    txtObstruct[index]->selectAll();
-    if ((index == 0 || index == 1 || index == 5 || index == 6) && j.SketchView == 2)
-        JSmnuElevation_Click();
-    else if (index == 4 && j.SketchView == 1)
-        JSmnuPlan_Click();
+void frmJobSpec::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
 }
 
-void frmJobSpec::txtObstruct_Click(int index) {
-    if (CurrentInput == index) return;
-    CurrentInput = index;
-    txtObstruct[index]->selectAll();
-    const bool several = jobSpec().NumObstructions >= 2;
-    if ((index == 1 || index == 2) && several) return; // edited as a list in a later step
-    jobSpecWindow().SelectedDimension = kInputDimension[index];
+void frmJobSpec::Activated() {
+    searchState().SearchResultsAvailable = false;
     RedrawSketch();
-}
-
-void frmJobSpec::txtObstruct_LostFocus(int index) {
-    auto& w = jobSpecWindow();
-    w.SelectedDimension = 0;
-    if (CurrentInput == index) CurrentInput = -1;
-    const InputOutcome out = UpdateCalculations(index, CurrentBoxes());
-    ApplyBoxes(out.boxes);
-    RefreshJobSpecInputs();
-    RedrawSketch();
-    if (out.error) MsgBox(out.error->description, mb::Exclamation);
-}
-
-void frmJobSpec::chkShowDim_Click(int index) {
-    auto& w = jobSpecWindow();
-    w.ShowDim[index] = chkShowDim[index]->isChecked();
-    if (w.FormSettingUp) return;
-    w.PickingActive = true;
-    RedrawSketch();
-}
-
-void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
-    auto& w = jobSpecWindow();
-    if (!w.PickingActive && !Picture1->hasFocus()) {
-        Picture1->setToolTip({});
-        return;
-    }
-    const std::int16_t before = w.SelectedDimension;
-    w.SelectedDimension = SketchDimensionAt(liftSketch(), jobSpec(), sketch.x(), sketch.y());
-    Picture1->setToolTip(Q(DimensionToolTip(*this, w.SelectedDimension)));
-    if (w.SelectedDimension == before) return;
-    Picture1->setCursor(w.SelectedDimension ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    RedrawSketch();
-}
-
-void frmJobSpec::Picture1_MouseDown() {
-    auto& w = jobSpecWindow();
-    if (w.SelectedDimension <= 0) return;
-    Picture1->setCursor(Qt::ArrowCursor);
-    const int input = InputOfDimension(w.SelectedDimension);
-    if (input >= 0) {
-        txtObstruct[input]->setFocus(Qt::MouseFocusReason);
-        txtObstruct_Click(input);
-        return;
-    }
-    MsgBox("The clearance options are not available in this version of the program yet.",
-           mb::Information);
-}
-
-void frmJobSpec::Command1_Click() {
-    // End an edit in progress first, so the search would see every entry.
-    Command1->setFocus(Qt::OtherFocusReason);
-    CurrentInput = -1;
-    if (app().ErrorReported) return;
-    MsgBox("The crane search is not available in this version of the program yet.",
-           mb::Information);
-}
-
-void frmJobSpec::JSmnuElevation_Click() {
-    jobSpec().SketchView = 1;
-    Label5->setToolTip(Q(UIText(381)));
-    SetTicks();
-    RedrawSketch();
-}
-
-void frmJobSpec::JSmnuPlan_Click() {
-    jobSpec().SketchView = 2;
-    Label5->setToolTip(Q(UIText(380)));
-    SetTicks();
-    RedrawSketch();
-}
-
-void frmJobSpec::JSmnuScale_Click(int index) {
-    jobSpec().SketchScale = ScaleValues()[index];
-    SetTicks();
-    RedrawSketch();
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    jobSpecWindow().FormSettingUp = false;
+    // The lift wizard is offered at the first activation unless the user
+    // asked it not to be; until it exists, nothing opens by itself.
+    const bool offer =
+        AppRegistry().QueryValue(kJobSpecDefaultsKey, "ShowLiftWizard").ToNumber().value_or(0) == 0;
+    if (offer && LiftWizardAvailable()) cmdGoToCraneSpec_Click();
 }
 
 void frmJobSpec::SaveSettings() {
     auto& reg = AppRegistry();
     const auto& j = jobSpec();
-    reg.SetKeyValue(kDefaultsKey, "LoadType", std::int32_t(j.LoadType), 4);
-    reg.SetKeyValue(kDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
+    reg.SetKeyValue(kJobSpecDefaultsKey, "LoadType", std::int32_t(j.LoadType), 4);
+    reg.SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
     for (int i = 0; i < 12; ++i)
         reg.SetKeyValue(kShowDimensionsKey, "Dim" + std::to_string(i),
                         std::int32_t(chkShowDim[i]->isChecked() ? 2 : 1), 4);
 }
 
 void frmJobSpec::closeEvent(QCloseEvent* event) {
-    Command1->setFocus(Qt::OtherFocusReason);
+    cmdSelectOk_Click();
     SaveSettings();
     event->accept();
     if (!closingByCode_) {
@@ -753,25 +708,6 @@ void frmJobSpec::closeEvent(QCloseEvent* event) {
         menu.show();
         forms().CurrentForm = &menu;
     }
-}
-
-void frmJobSpec::JSmnuMain_Click() {
-    auto& menu = MainMenu();
-    menu.show();
-    forms().CurrentForm = &menu;
-    QTimer::singleShot(0, [] { Unload(); });
-}
-
-void frmJobSpec::JSmnuCraneSpec_Click() {
-    MsgBox("The crane specification is not available in this version of the program yet.",
-           mb::Information);
-}
-
-void frmJobSpec::JSmnuExit_Click() {
-    Command1->setFocus(Qt::OtherFocusReason);
-    SaveSettings();
-    // A Cancel in the exit question keeps the window open with its job.
-    ExitProgram(true);
 }
 
 } // namespace veltrano

@@ -1,7 +1,8 @@
 #pragma once
 // The job specification window: the thirteen inputs of the lift beside its
 // live sketch, the outputs the sketch computes, the menus of the sketch's
-// view and scale, and the start of the crane search.
+// view and scale, the clearances, the job-specification files, and the start
+// of the crane search.
 #include "jobspec/job_inputs.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -36,6 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class frmJobSpec : public QMainWindow {
@@ -59,51 +63,119 @@ public:
     QCheckBox* chkUseActualSetupDist = nullptr;
     QPushButton *Command1 = nullptr, *cmdGoToCraneSpec = nullptr;
     JobSketchCanvas* Picture1 = nullptr;
+    // The input-selection panel framing the box being edited.
+    QFrame* picSelect = nullptr;
+    QLineEdit* txtSelectInput = nullptr;
+    QPushButton* cmdSelectOk = nullptr;
+    QPushButton* cmdLanguage = nullptr;
 
     QMenu *JSmnuFile = nullptr, *JSmnuGoto = nullptr, *JSmnuOptions = nullptr, *JSmnuHelp = nullptr,
-          *JSmnuScale = nullptr, *JSmnuView = nullptr;
-    QAction *JSmnuExit = nullptr, *JSmnuMain = nullptr, *JSmnuCraneSpec = nullptr;
+          *JSmnuScale = nullptr, *JSmnuView = nullptr, *JSmnuPrint = nullptr,
+          *JSmnuResults = nullptr, *JSmnuRanges = nullptr, *JSmnuLoadGeometry = nullptr,
+          *JSmnuDimensions = nullptr, *JSmnuCraneType = nullptr;
+    QAction *JSmnuLoadJobSpecs = nullptr, *JSmnuSaveJobSpecs = nullptr,
+            *JSmnuImportLoadFromSlingwise = nullptr, *JSmnuPrintScreen = nullptr,
+            *JSmnuPrintSetup = nullptr, *JSmnuExit = nullptr, *JSmnuMain = nullptr,
+            *JSmnuCraneSpec = nullptr;
     std::array<QAction*, 4> JSmnuScaleN{}; // JSmnuScale1 to JSmnuScale4
-    QAction *JSmnuScaleCustom = nullptr, *JSmnuElevation = nullptr, *JSmnuPlan = nullptr,
-            *JS_mnuBeginCraneSelection = nullptr;
+    QAction *JSmnuScaleCustom = nullptr, *JSmnuElevation = nullptr, *JSmnuPlan = nullptr;
+    QAction *JSmnuResultsOnePerChart = nullptr, *JSmnuResultsOnePerConfig = nullptr,
+            *JSmnuResultsOptimizeRearClearance = nullptr,
+            *JSmnuResultsRestrictToPercentage = nullptr;
+    QAction *JSmnuRangesLimits = nullptr, *JSmnuRangesIncrement = nullptr;
+    QAction *JSmnuLoadCylinder = nullptr, *JSmnuLoadBox = nullptr, *JSmnuLoadCustom = nullptr,
+            *JSmnuRotate90 = nullptr, *JSmnu_KeepLowerSlingsStraight = nullptr;
+    QAction *JSmnuZeroSigDigits = nullptr, *JSmnuOneSigDigit = nullptr,
+            *JSmnuTwoSigDigits = nullptr;
+    QAction *JSmnuTelescopic = nullptr, *JSmnuLattice = nullptr;
+    QAction* JSmnuShowGraphicalSearch = nullptr;
+    QAction *JSmnuBoomClearance = nullptr, *JSmnuRearClearance = nullptr,
+            *JSmnuCeilingClearance = nullptr, *JSmnuPedestalHeight = nullptr,
+            *JSmnuMattingDistance = nullptr, *JSmnuBuildingWidths = nullptr;
+    QAction *JS_mnuOptimalCranes = nullptr, *JS_mnuBeginCraneSelection = nullptr;
+    QAction *JSmnuHelpContents = nullptr, *JSmnuHelpOnLine = nullptr;
 
     // The box last taken up (-1: the search button).
     int CurrentInput = -1;
+    // The search filter was closed with its close box.
+    bool user_cancelled = false;
 
     // Makes the crane type ("telescopic" or another word: lattice) the job's
-    // class and the default, selecting its option.
-    void SetCraneDefault(const std::string& cranetype);
+    // class and the default; with changeOption the class option switches too.
+    void SetCraneDefault(const std::string& cranetype, bool changeOption = true);
     void SetJobSpecCaptions();
+    void SetOptionsMenuCaptions();
     void RefreshJobSpecInputs();
+    void ShowInputSelection(int index);
+    void SetBoxLoadDimensionCaption();
+    void SetComplexLoadDimensionCaption();
     // Redraws the sketch and the outputs from the stored job.
     void RedrawSketch();
 
     void txtObstruct_GotFocus(int index);
     void txtObstruct_Click(int index);
+    void txtObstruct_Change(int index);
     void txtObstruct_LostFocus(int index);
+    void cmdSelectOk_Click();
     void chkShowDim_Click(int index);
     void Picture1_MouseMove(QPointF sketch);
     void Picture1_MouseDown();
     void Command1_Click();
+    void cmdGoToCraneSpec_Click();
+    void JS_mnuOptimalCranes_Click();
+    void JSmnuImportLoadFromSlingwise_Click();
     void JSmnuElevation_Click();
     void JSmnuPlan_Click();
     void JSmnuScale_Click(int index);
+    void JSmnuScaleCustom_Click();
     void JSmnuMain_Click();
     void JSmnuExit_Click();
     void JSmnuCraneSpec_Click();
+    void JSmnuLoadJobSpecs_Click();
+    void JSmnuSaveJobSpecs_Click();
+    void JSmnuPrintScreen_Click();
+    // The six value dialogs of the clearances and the crane base.
+    void JSmnuBoomClearance_Click();
+    void JSmnuRearClearance_Click();
+    void JSmnuCeilingClearance_Click();
+    void JSmnuPedestalHeight_Click();
+    void JSmnuMattingDistance_Click();
+    void JSmnuBuildingWidths_Click();
+    void JSmnuResultsRestrictToPercentage_Click();
+    void JSmnuRangesIncrement_Click();
+    void JSmnuLoadCylinder_Click();
+    void JSmnuLoadBox_Click();
+    void JSmnuLoadCustom_Click();
+    void JSmnuRotate90_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
+    void ApplyLayout();
     void SetTicks();
+    void SetLoadGeometryTicks();
+    void SetRangesCaption();
+    void Activated();
     void SaveSettings();
     void ApplyBoxes(const JobSpecBoxes& boxes);
     JobSpecBoxes CurrentBoxes() const;
+    void ApplyInput(int index);
+    void ApplyLoadDimensionTexts(const struct LoadDimensionTexts& texts);
+    void OpenObstructionList(std::int16_t mode);
+    void AskForLoadRadius();
+    bool AskAboutRiggingWeights();
+    void SetOptionalColour(int index);
+    void SetLoadRadiusCaption(bool noObstruction);
+    void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);
+    void SelectCraneClassFromJob();
     bool closingByCode_ = false;
+    bool firstActivation_ = true;
 };
 
 } // namespace veltrano

@@ -1,0 +1,107 @@
+#include "jobspec/obstruction_list.h"
+
+#include "jobspec/job_inputs.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+
+bool metric() {
+    return prefs().MetricUnits != 0;
+}
+
+std::string unit() {
+    return UIText(metric() ? 167 : 166);
+}
+
+float* fieldOf(std::int16_t mode, int row, JobSpecification& j) {
+    if (mode == obstructionedit::LoadSize) return row == 1 ? &j.BoxLoadWidth : &j.BoxLoadLength;
+    auto& list = mode == obstructionedit::Heights ? j.ObstructionY : j.ObstructionX;
+    if (row < 1 || row > j.NumObstructions || static_cast<std::size_t>(row) >= list.size())
+        return nullptr;
+    return &list[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode) {
+    const bool m = metric();
+    switch (mode) {
+    case obstructionedit::Heights:
+        return {UIText(610), UIText(612), UIText(m ? 615 : 613)};
+    case obstructionedit::Depths:
+        return {UIText(611), UIText(612), UIText(m ? 616 : 614)};
+    default:
+        return {UIText(m ? 398 : 397), {}, {}};
+    }
+}
+
+std::vector<ObstructionListRow> ObstructionListRows(std::int16_t mode, const JobSpecification& j) {
+    std::vector<ObstructionListRow> rows;
+    auto value = [](float feet) {
+        return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, "##0.0#");
+    };
+    if (mode == obstructionedit::LoadSize) {
+        rows.push_back({UIText(1077), value(j.BoxLoadWidth), unit()});
+        rows.push_back({UIText(176), value(j.BoxLoadLength), unit()});
+        return rows;
+    }
+    const auto& list = mode == obstructionedit::Heights ? j.ObstructionY : j.ObstructionX;
+    const std::string letter = metric() ? (mode == obstructionedit::Heights ? "a" : "b") : "";
+    for (int n = 1; n <= j.NumObstructions && static_cast<std::size_t>(n) < list.size(); ++n)
+        rows.push_back(
+            {letter + std::to_string(n), value(list[static_cast<std::size_t>(n)]), unit()});
+    return rows;
+}
+
+std::int16_t ObstructionListDimension(std::int16_t mode, int row) {
+    const int base = mode == obstructionedit::Heights  ? 19
+                     : mode == obstructionedit::Depths ? 29
+                                                       : 9;
+    return static_cast<std::int16_t>(base + row);
+}
+
+Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const std::string& text,
+                                              JobSpecification& j) {
+    float* field = fieldOf(mode, row, j);
+    if (!field) return AppError{errnum::InvalidCall, "There is no such row to change."};
+    auto n = ReadLocaleNumber(TrimBlanks(text));
+    if (!n || !std::isfinite(*n))
+        return AppError{errnum::TypeMismatch, EntryErrorMessage(errnum::TypeMismatch)};
+    if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
+        return AppError{errnum::Overflow, EntryErrorMessage(errnum::Overflow)};
+    // What is stored is what the row shows.
+    const std::string shown = FormatNumber(static_cast<float>(*n), "##0.0#");
+    const double displayed = ReadLocaleNumber(shown).value_or(*n);
+    const double feet = metric() ? displayed / kMetresPerFoot : displayed;
+    const std::string what = mode == obstructionedit::LoadSize
+                                 ? (row == 1 ? UIText(1077) : UIText(176))
+                                 : UIText(612) + " " + std::to_string(row);
+    const std::string entry = shown + " " + unit();
+    const std::string kept = " Nothing was changed.";
+    // The same sense the input boxes ask of a single obstruction and of the load.
+    if (mode == obstructionedit::LoadSize && !(feet > 0.0))
+        return AppError{errnum::InvalidCall, what + ": the value must be above 0." + kept};
+    if (feet < 0.0)
+        return AppError{errnum::InvalidCall,
+                        what + ": " + entry + " is below zero. Enter 0 or more." + kept};
+    if (feet > kLargestLengthFeet) {
+        const double largest = kLargestLengthFeet * (metric() ? kMetresPerFoot : 1.0);
+        return AppError{errnum::InvalidCall, what + ": " + entry + " is more than " +
+                                                 FormatNumber(largest, "###,###,##0") + " " +
+                                                 unit() + ", too large for any lift." + kept};
+    }
+    *field = static_cast<float>(feet);
+    return shown;
+}
+
+} // namespace veltrano

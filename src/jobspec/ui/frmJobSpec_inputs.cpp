@@ -1,0 +1,487 @@
+// The job specification window's input boxes, the input-selection panel and
+// the picking of the sketch.
+#include "app/app_state.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/lift_sketch.h"
+#include "jobspec/load_geometry.h"
+#include "jobspec/obstruction_list.h"
+#include "jobspec/sketch_picking.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "jobspec/ui/frmJobspec2.h"
+#include "jobspec/ui/frmJobSpec_common.h"
+#include "loads/rigging_state.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/length_format.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+// The sketch dimension a click on an input takes up (0 none).
+constexpr std::array<std::int16_t, 13> kInputDimension{0, 20, 30, 5, 6, 7, 8, 9, 12, 3, 1, 2, 13};
+
+// The input a picked sketch dimension leads to (-1: none).
+int InputOfDimension(int dimension) {
+    switch (dimension) {
+    case 1:
+        return 10;
+    case 2:
+        return 11;
+    case 3:
+        return 9;
+    case 5:
+        return 3;
+    case 6:
+        return 4;
+    case 7:
+        return 5;
+    case 8:
+        return 6;
+    case 9:
+    case 10:
+    case 11:
+        return 7;
+    case 12:
+        return 8;
+    default:
+        break;
+    }
+    if (dimension >= 20 && dimension <= 29) return 1;
+    if (dimension >= 30 && dimension <= 39) return 2;
+    return -1;
+}
+
+// The tool tip the sketch shows over a dimension: the caption of its input,
+// or the clearance option's name.
+std::string DimensionToolTip(const frmJobSpec& w, int dimension) {
+    switch (dimension) {
+    case 13:
+        return StripAmpersand(UIText(1223));
+    case 14:
+        return StripAmpersand(UIText(1222));
+    case 15:
+        return StripAmpersand(UIText(1221));
+    case 16:
+        return StripAmpersand(UIText(1224));
+    case 17:
+        return StripAmpersand(UIText(1669));
+    default:
+        break;
+    }
+    const int input = InputOfDimension(dimension);
+    if (input < 0) return {};
+    return FromQ(w.Label1[input]->text());
+}
+
+// The value input `index` holds before an edit, in feet or pounds.
+float OldValueOf(int index) {
+    const auto& j = jobSpec();
+    switch (index) {
+    case jobinput::NumObstructions:
+        return j.NumObstructions;
+    case jobinput::ObstructionHeight:
+        return j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
+    case jobinput::ObstructionDepth:
+        return j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
+    case jobinput::LiftDepth:
+        return j.LiftDepth;
+    case jobinput::LiftOffset:
+        return j.LiftOffset;
+    case jobinput::LoadElevation:
+        return j.LoadElevation;
+    case jobinput::LoadHeight:
+        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight;
+    case jobinput::LoadDimension:
+        return j.LoadCylinderRadius;
+    case jobinput::LoadWeight:
+        return j.GrossLoadWeight;
+    case jobinput::SetupDistance:
+        return j.SetupDistance;
+    case jobinput::CeilingHeight:
+        return j.CeilingHeight;
+    case jobinput::RearObstructionDistance:
+        return j.RearObstructionDistance;
+    case jobinput::BoomClearance:
+        return j.BoomClearance;
+    default:
+        return 0.0f;
+    }
+}
+
+std::string WeightUnit() {
+    return UIText(prefs().MetricUnits ? 169 : 168);
+}
+
+} // namespace
+
+bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < kJobSpecInputCount; ++i) {
+        if (watched != txtObstruct[i]) continue;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            txtObstruct_GotFocus(i);
+            break;
+        case QEvent::FocusOut:
+            txtObstruct_LostFocus(i);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            QTimer::singleShot(0, this, [this, i] { txtObstruct_Click(i); });
+            break;
+        case QEvent::KeyPress:
+            if (auto* k = static_cast<QKeyEvent*>(event);
+                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                Command1->setFocus(Qt::OtherFocusReason);
+                CurrentInput = -1;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (watched == Command1) {
+        if (event->type() == QEvent::FocusIn) {
+            jobSpecWindow().PickingActive = true;
+            picSelect->hide();
+        }
+        if (event->type() == QEvent::FocusOut) jobSpecWindow().PickingActive = false;
+    } else if (watched == Label5 && event->type() == QEvent::MouseButtonPress) {
+        if (jobSpec().SketchView == 1)
+            JSmnuPlan_Click();
+        else
+            JSmnuElevation_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmJobSpec::ShowInputSelection(int index) {
+    const std::string text = FromQ(txtObstruct[index]->text());
+    const auto value = ReadLocaleNumber(text);
+    const bool metric = prefs().MetricUnits != 0;
+    auto tip = [&](int slot, const std::string& shown) {
+        cmdSelectOk->setToolTip(ToQ(UIText(slot) + ": " + shown));
+    };
+    switch (index) {
+    case 0: {
+        double n = TrimBlanks(text).empty() ? 10.0 : value.value_or(-1.0);
+        if (n < 0.0) return;
+        tip(425, FormatNumber(std::clamp(std::round(n), 0.0, 10.0), "#0"));
+        return;
+    }
+    case 1:
+    case 2:
+        cmdSelectOk->setToolTip({});
+        return;
+    case 8:
+        if (TrimBlanks(text).empty() || !value) return;
+        tip(437, FormatNumber(*value, metric ? "##0.0#" : "###,##0"));
+        return;
+    case 7:
+        if (jobSpec().LoadType != loadtype::Cylinder) {
+            cmdSelectOk->setToolTip(ToQ(UIText(627) + ": " + text));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    static const std::array<int, 13> textSlots{425, 0,   0,    428,  431,  434, 624,
+                                               627, 437, 1083, 1088, 1089, 1169};
+    if (!value) return; // a text that is no number leaves the tip as it was
+    tip(textSlots[static_cast<std::size_t>(index)], FormatNumber(*value, "##0.0#"));
+}
+
+void frmJobSpec::SetOptionalColour(int index) {
+    // Optional inputs stand out grey while they hold nothing.
+    const auto value = ReadLocaleNumber(FromQ(txtObstruct[index]->text()));
+    const bool set = value && *value != 0.0;
+    txtObstruct[index]->setStyleSheet(set ? "background: white;" : "background: rgb(212,208,200);");
+}
+
+void frmJobSpec::txtObstruct_GotFocus(int index) {
+    auto& j = jobSpec();
+    auto& w = jobSpecWindow();
+    w.PickingActive = false;
+    Picture1->unsetCursor();
+    const bool list = ((index == 1 || index == 2) && j.NumObstructions >= 2) ||
+                      (index == 7 && j.LoadType == loadtype::Box);
+    if (list) {
+        // Edited in the obstruction list editor, never in the box.
+        picSelect->hide();
+    } else {
+        QLineEdit* box = txtObstruct[index];
+        picSelect->move(box->x() - 3, box->y() - 4);
+        picSelect->show();
+        picSelect->raise();
+        box->raise();
+        box->selectAll();
+        w.InputOldValue = OldValueOf(index);
+        ShowInputSelection(index);
+    }
+    if ((index == 0 || index == 1 || index == 5 || index == 6) && j.SketchView == 2)
+        JSmnuElevation_Click();
+    else if (index == 4 && j.SketchView == 1)
+        JSmnuPlan_Click();
+}
+
+void frmJobSpec::OpenObstructionList(std::int16_t mode) {
+    jobSpecWindow().ObstructionEditMode = mode;
+    frmJobspec2 editor(this, [this] { RedrawSketch(); });
+    editor.exec();
+}
+
+void frmJobSpec::txtObstruct_Click(int index) {
+    auto& j = jobSpec();
+    auto& w = jobSpecWindow();
+    ShowInputSelection(index);
+    const bool several = j.NumObstructions >= 2;
+    if (index == 0) {
+        w.InputOldValue = j.NumObstructions;
+        if (CurrentInput != index) {
+            CurrentInput = index;
+            txtObstruct[index]->selectAll();
+        }
+        return;
+    }
+    if ((index == 1 || index == 2) && !several) {
+        w.InputOldValue = OldValueOf(index);
+        w.SelectedDimension = kInputDimension[index];
+        RedrawSketch();
+        return;
+    }
+    if (index == 1 || index == 2) {
+        w.SelectedDimension = 0;
+        RedrawSketch();
+        CurrentInput = index;
+        OpenObstructionList(index == 1 ? obstructionedit::Heights : obstructionedit::Depths);
+        w.SelectedDimension = 0;
+        w.AutoSelectHeight = 0;
+        w.AutoSelectLength = 0;
+        Command1->setFocus(Qt::OtherFocusReason);
+        CurrentInput = -1;
+        {
+            QSignalBlocker block(txtObstruct[index]);
+            txtObstruct[1]->setText(ToQ(LengthBoxText(GreatestObstructionHeight(j))));
+            txtObstruct[2]->setText(ToQ(LengthBoxText(j.ObstructionX[1])));
+        }
+        const auto& cv = craneClassValues();
+        if (index == 2 && j.BoomClearance + cv.BoomFootOffset >= j.SetupDistance) {
+            MsgBox(UIText(1099), mb::Exclamation);
+            j.SetupDistance = j.BoomClearance + cv.BoomFootOffset + 1.0f;
+            txtObstruct[9]->setText(ToQ(ShowSetupDistanceText(j)));
+        }
+        RedrawSketch();
+        return;
+    }
+    if (index == 7 && j.LoadType != loadtype::Cylinder) {
+        CurrentInput = index;
+        OpenObstructionList(obstructionedit::LoadSize);
+        if (j.LoadType == loadtype::Box) {
+            j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
+            SetBoxLoadDimensionCaption();
+        } else {
+            j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+            SetComplexLoadDimensionCaption();
+        }
+        w.SelectedDimension = 0;
+        Command1->setFocus(Qt::OtherFocusReason);
+        CurrentInput = -1;
+        RedrawSketch();
+        return;
+    }
+    w.InputOldValue = OldValueOf(index);
+    if (CurrentInput == index) return;
+    w.SelectedDimension = kInputDimension[index];
+    RedrawSketch();
+    CurrentInput = index;
+    txtObstruct[index]->selectAll();
+}
+
+void frmJobSpec::txtObstruct_Change(int index) {
+    ShowInputSelection(index);
+    if (index == 4 || index == 10 || index == 11) SetOptionalColour(index);
+}
+
+void frmJobSpec::AskForLoadRadius() {
+    auto& j = jobSpec();
+    auto& w = jobSpecWindow();
+    const std::string unit = JobSpecUnit();
+    auto answer = InputBox(
+        UIText(1374) + " " + unit, UIText(1394),
+        FormatNumber(static_cast<double>(j.SetupDistance) * prefs().LengthFactor, "##0.0#"));
+    {
+        QSignalBlocker block(txtObstruct[9]);
+        txtObstruct[9]->setText(ToQ(answer.value_or("")));
+    }
+    w.InputOldValue = j.SetupDistance;
+    ApplyInput(jobinput::SetupDistance);
+    chkUseActualSetupDist->setChecked(true);
+    j.ExactSetupDistance = true;
+    SetLoadRadiusCaption(true);
+    {
+        QSignalBlocker block(txtObstruct[5]);
+        txtObstruct[5]->setText(prefs().MetricUnits ? "1" : "5");
+    }
+    w.InputOldValue = j.LoadElevation;
+    ApplyInput(jobinput::LoadElevation);
+    picSelect->hide();
+}
+
+bool frmJobSpec::AskAboutRiggingWeights() {
+    auto& r = riggingState();
+    const bool metric = prefs().MetricUnits != 0;
+    const double factor = metric ? 0.0004536 : 1.0;
+    std::string text =
+        "Changing the load weight will remove the following rigging weights: \r\n\r\n";
+    const int textSlots[4] = {1342, 1343, 1344, 1345};
+    for (int k = 0; k < 4; ++k)
+        text += UIText(textSlots[k]) + ": " + FormatWeight(r.RiggingWeights[k] * factor) + " " +
+                WeightUnit() + "\r\n";
+    text += "\r\nPress OK to continue, or Cancel to keep these rigging weights.";
+    const bool ok = MsgBox(text, mb::OKCancel | mb::Question, "Change Rigging Weights") == mb::OK;
+    if (ok) {
+        r.UseRiggingWeights = false;
+        for (int k = 0; k < 4; ++k)
+            r.RiggingWeights[k] = 0.0f;
+        r.gcRigLegend1.clear();
+        jobSpecWindow().KeepRiggingWeights = false;
+    } else {
+        jobSpecWindow().KeepRiggingWeights = true;
+    }
+    picSelect->hide();
+    return ok;
+}
+
+void frmJobSpec::ApplyInput(int index) {
+    const InputOutcome out = UpdateCalculations(index, CurrentBoxes());
+    ApplyBoxes(out.boxes);
+    RefreshJobSpecInputs();
+    RedrawSketch();
+    if (out.error) MsgBox(out.error->description, mb::Exclamation);
+}
+
+void frmJobSpec::txtObstruct_LostFocus(int index) {
+    auto& j = jobSpec();
+    auto& w = jobSpecWindow();
+    if (CurrentInput == index) CurrentInput = -1;
+    const std::string text = FromQ(txtObstruct[index]->text());
+    if (index == jobinput::NumObstructions) {
+        if (auto n = ReadLocaleNumber(text)) {
+            const double whole = std::round(*n);
+            if (whole != 0.0) {
+                SetLoadRadiusCaption(false);
+            } else if (!w.NoObstructionMode) {
+                // The job loses its obstructions: its setup distance becomes
+                // the load radius. Asked only on the change, never when
+                // tabbing through a job that has none already.
+                AskForLoadRadius();
+            }
+        }
+    }
+    if (index == jobinput::LoadWeight && LoadWeightEntryChanges(text, j)) {
+        if (riggingState().UseRiggingWeights)
+            AskAboutRiggingWeights();
+        else
+            riggingState().gcRigLegend1.clear();
+    }
+    w.SelectedDimension = 0;
+    ApplyInput(index);
+}
+
+void frmJobSpec::cmdSelectOk_Click() {
+    Command1->setFocus(Qt::OtherFocusReason);
+    CurrentInput = -1;
+}
+
+void frmJobSpec::chkShowDim_Click(int index) {
+    auto& w = jobSpecWindow();
+    w.ShowDim[index] = chkShowDim[index]->isChecked();
+    if (w.FormSettingUp) return;
+    RedrawSketch();
+    w.PickingActive = true;
+}
+
+void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
+    auto& w = jobSpecWindow();
+    if (!w.PickingActive) {
+        if (!Picture1->toolTip().isEmpty()) Picture1->setToolTip({});
+        return;
+    }
+    const std::int16_t before = w.SelectedDimension;
+    w.SelectedDimension = SketchDimensionAt(liftSketch(), jobSpec(), sketch.x(), sketch.y());
+    const QString tip = ToQ(DimensionToolTip(*this, w.SelectedDimension));
+    if (tip != Picture1->toolTip()) Picture1->setToolTip(tip);
+    if (w.SelectedDimension == before) return;
+    RedrawSketch();
+    if (w.SelectedDimension)
+        Picture1->setCursor(Qt::PointingHandCursor);
+    else
+        Picture1->unsetCursor();
+}
+
+void frmJobSpec::Picture1_MouseDown() {
+    auto& w = jobSpecWindow();
+    if (!w.PickingActive || w.SelectedDimension <= 0) return;
+    Picture1->unsetCursor();
+    const int d = w.SelectedDimension;
+    switch (d) {
+    case 13:
+        JSmnuBoomClearance_Click();
+        return;
+    case 14:
+        JSmnuRearClearance_Click();
+        return;
+    case 15:
+        JSmnuCeilingClearance_Click();
+        return;
+    case 16:
+        JSmnuMattingDistance_Click();
+        return;
+    case 17:
+        JSmnuPedestalHeight_Click();
+        return;
+    case 10:
+    case 11:
+        txtObstruct_Click(jobinput::LoadDimension);
+        return;
+    default:
+        break;
+    }
+    const int input = InputOfDimension(d);
+    if (input < 0) return;
+    const bool several = jobSpec().NumObstructions >= 2;
+    if (d >= 20 && d <= 29 && several) {
+        w.AutoSelectHeight = static_cast<std::int16_t>(d - 19);
+        txtObstruct_Click(jobinput::ObstructionHeight);
+        return;
+    }
+    if (d >= 30 && d <= 39 && several) {
+        w.AutoSelectLength = static_cast<std::int16_t>(d - 29);
+        txtObstruct_Click(jobinput::ObstructionDepth);
+        return;
+    }
+    txtObstruct[input]->setFocus(Qt::MouseFocusReason);
+    txtObstruct_Click(input);
+}
+
+} // namespace veltrano

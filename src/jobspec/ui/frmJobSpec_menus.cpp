@@ -1,0 +1,563 @@
+// The job specification window's menus: files, print, the sketch's view and
+// scale, the clearance and crane-base values, the search settings, the load
+// shape, and the ways out of the window.
+#include "app/app_state.h"
+#include "app/help_files.h"
+#include "app/program_defaults.h"
+#include "app/program_exit.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/printer_dialog.h"
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+#include "jobspec/crane_class.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/lift_sketch.h"
+#include "jobspec/load_geometry.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "jobspec/ui/frmJobSpec_common.h"
+#include "loads/rigging_state.h"
+#include "platform/dialog_port.h"
+#include "search/search_state.h"
+#include "settings/preferences.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "update/outside_programs.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+
+namespace veltrano {
+
+namespace {
+
+const char* kRangesKey = "Software\\Veltrano\\Ranges";
+const char* kProgramKey = "Software\\Veltrano";
+const char* kDigitsKey = "Software\\Veltrano\\Dimensions";
+
+void NotAvailable(const std::string& what) {
+    MsgBox(what + " is not available in this version of the program yet.", mb::Information);
+}
+
+QAction* Checkable(QMenu* menu, const char* name) {
+    QAction* a = menu->addAction(name);
+    a->setObjectName(name);
+    a->setCheckable(true);
+    return a;
+}
+
+QAction* Item(QMenu* menu, const char* name) {
+    QAction* a = menu->addAction(name);
+    a->setObjectName(name);
+    return a;
+}
+
+FileDialogRequest JobSpecFileRequest(const std::string& title) {
+    FileDialogRequest r;
+    r.title = title;
+    r.filter = "Job Specs (*.spc)|*.spc";
+    r.initialFolder = prefs().ProjectDir;
+    r.initialName = jobSpecWindow().LastJobSpecFile;
+    return r;
+}
+
+} // namespace
+
+void frmJobSpec::BuildMenus() {
+    auto* bar = menuBar();
+    JSmnuFile = bar->addMenu("Menu_File");
+    JSmnuLoadJobSpecs = Item(JSmnuFile, "JSmnuLoadJobSpecs");
+    JSmnuSaveJobSpecs = Item(JSmnuFile, "JSmnuSaveJobSpecs");
+    JSmnuImportLoadFromSlingwise = Item(JSmnuFile, "JSmnuImportLoadFromSlingwise");
+    JSmnuPrint = JSmnuFile->addMenu("JSmnuPrint");
+    JSmnuPrintScreen = Item(JSmnuPrint, "JSmnuPrintScreen");
+    JSmnuPrintSetup = Item(JSmnuPrint, "JSmnuPrintSetup");
+    JSmnuFile->addSeparator();
+    JSmnuExit = Item(JSmnuFile, "JSmnuExit");
+    connect(JSmnuLoadJobSpecs, &QAction::triggered, this, &frmJobSpec::JSmnuLoadJobSpecs_Click);
+    connect(JSmnuSaveJobSpecs, &QAction::triggered, this, &frmJobSpec::JSmnuSaveJobSpecs_Click);
+    connect(JSmnuImportLoadFromSlingwise, &QAction::triggered, this,
+            &frmJobSpec::JSmnuImportLoadFromSlingwise_Click);
+    connect(JSmnuPrintScreen, &QAction::triggered, this, &frmJobSpec::JSmnuPrintScreen_Click);
+    connect(JSmnuPrintSetup, &QAction::triggered, this, [] { ShowPrinterDialog(); });
+    connect(JSmnuExit, &QAction::triggered, this, &frmJobSpec::JSmnuExit_Click);
+    connect(JSmnuFile, &QMenu::aboutToShow, this, [this] {
+        const auto& os = app().OperatingSystem;
+        if (os == "Windows 2000" || os == "Windows XP") JSmnuPrint->setEnabled(false);
+    });
+
+    JSmnuGoto = bar->addMenu("Menu_Goto");
+    JSmnuMain = Item(JSmnuGoto, "JSmnuMain");
+    JSmnuCraneSpec = Item(JSmnuGoto, "JSmnuCraneSpec");
+    connect(JSmnuMain, &QAction::triggered, this, &frmJobSpec::JSmnuMain_Click);
+    connect(JSmnuCraneSpec, &QAction::triggered, this, &frmJobSpec::JSmnuCraneSpec_Click);
+    connect(JSmnuGoto, &QMenu::aboutToShow, this, &frmJobSpec::cmdSelectOk_Click);
+
+    JSmnuOptions = bar->addMenu("Menu_Options");
+    JSmnuScale = JSmnuOptions->addMenu("JSmnuScale");
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "JSmnuScale" + std::to_string(k + 1);
+        JSmnuScaleN[k] = Checkable(JSmnuScale, name.c_str());
+        connect(JSmnuScaleN[k], &QAction::triggered, this, [this, k] { JSmnuScale_Click(k); });
+    }
+    JSmnuScaleCustom = Checkable(JSmnuScale, "JSmnuScaleCustom");
+    connect(JSmnuScaleCustom, &QAction::triggered, this, &frmJobSpec::JSmnuScaleCustom_Click);
+    JSmnuView = JSmnuOptions->addMenu("JSmnuView");
+    JSmnuElevation = Checkable(JSmnuView, "JSmnuElevation");
+    JSmnuPlan = Checkable(JSmnuView, "JSmnuPlan");
+    connect(JSmnuElevation, &QAction::triggered, this, &frmJobSpec::JSmnuElevation_Click);
+    connect(JSmnuPlan, &QAction::triggered, this, &frmJobSpec::JSmnuPlan_Click);
+
+    JSmnuResults = JSmnuOptions->addMenu("JSmnuResults");
+    JSmnuResultsOnePerChart = Checkable(JSmnuResults, "JSmnuResultsOnePerChart");
+    JSmnuResultsOnePerConfig = Checkable(JSmnuResults, "JSmnuResultsOnePerConfig");
+    JSmnuResultsOptimizeRearClearance =
+        Checkable(JSmnuResults, "JSmnuResultsOptimizeRearClearance");
+    JSmnuResultsRestrictToPercentage = Item(JSmnuResults, "JSmnuResultsRestrictToPercentage");
+    auto grouping = [this](std::int16_t g) {
+        programValues().search.ResultGrouping = g;
+        JSmnuResultsOnePerChart->setChecked(g == 1);
+        JSmnuResultsOnePerConfig->setChecked(g == 2);
+        AppRegistry().SetKeyValue(kProgramKey, "ShowOneConfigPerChart", std::int32_t(g), 4);
+    };
+    connect(JSmnuResultsOnePerChart, &QAction::triggered, this, [grouping] { grouping(1); });
+    connect(JSmnuResultsOnePerConfig, &QAction::triggered, this, [grouping] { grouping(2); });
+    connect(JSmnuResultsOptimizeRearClearance, &QAction::triggered, this, [this](bool on) {
+        jobSpec().OptimizeRearClearance = on;
+        JSmnuResultsOptimizeRearClearance->setChecked(on);
+    });
+    connect(JSmnuResultsRestrictToPercentage, &QAction::triggered, this,
+            &frmJobSpec::JSmnuResultsRestrictToPercentage_Click);
+
+    JSmnuRanges = JSmnuOptions->addMenu("JSmnuRanges");
+    JSmnuRangesLimits = Checkable(JSmnuRanges, "JSmnuRangesLimits");
+    JSmnuRangesIncrement = Checkable(JSmnuRanges, "JSmnuRangesIncrement");
+    connect(JSmnuRangesLimits, &QAction::triggered, this, [this] {
+        programValues().search.CheckOnlyLimits = 1;
+        SetRangesCaption();
+        AppRegistry().SetKeyValue(kRangesKey, "CheckOnlyLimits", std::int32_t(1), 4);
+    });
+    connect(JSmnuRangesIncrement, &QAction::triggered, this,
+            &frmJobSpec::JSmnuRangesIncrement_Click);
+
+    JSmnuLoadGeometry = JSmnuOptions->addMenu("JSmnuLoadGeometry");
+    JSmnuLoadCylinder = Checkable(JSmnuLoadGeometry, "JSmnuLoadCylinder");
+    JSmnuLoadBox = Checkable(JSmnuLoadGeometry, "JSmnuLoadBox");
+    JSmnuLoadCustom = Checkable(JSmnuLoadGeometry, "JSmnuLoadCustom");
+    JSmnuLoadGeometry->addSeparator();
+    JSmnuRotate90 = Checkable(JSmnuLoadGeometry, "JSmnuRotate90");
+    JSmnu_KeepLowerSlingsStraight = Checkable(JSmnuLoadGeometry, "JSmnu_KeepLowerSlingsStraight");
+    connect(JSmnuLoadCylinder, &QAction::triggered, this, &frmJobSpec::JSmnuLoadCylinder_Click);
+    connect(JSmnuLoadBox, &QAction::triggered, this, &frmJobSpec::JSmnuLoadBox_Click);
+    connect(JSmnuLoadCustom, &QAction::triggered, this, &frmJobSpec::JSmnuLoadCustom_Click);
+    connect(JSmnuRotate90, &QAction::triggered, this, &frmJobSpec::JSmnuRotate90_Click);
+    connect(JSmnu_KeepLowerSlingsStraight, &QAction::triggered, this, [this](bool on) {
+        riggingState().KeepLowerSlingsStraight = on;
+        JSmnu_KeepLowerSlingsStraight->setChecked(on);
+        RedrawSketch();
+    });
+
+    JSmnuDimensions = JSmnuOptions->addMenu("JSmnuDimensions");
+    JSmnuZeroSigDigits = Checkable(JSmnuDimensions, "JSmnuZeroSigDigits");
+    JSmnuOneSigDigit = Checkable(JSmnuDimensions, "JSmnuOneSigDigit");
+    JSmnuTwoSigDigits = Checkable(JSmnuDimensions, "JSmnuTwoSigDigits");
+    auto digits = [this](int d) {
+        prefs().DimensionDigits = d;
+        JSmnuZeroSigDigits->setChecked(d == -1);
+        JSmnuOneSigDigit->setChecked(d == 1);
+        JSmnuTwoSigDigits->setChecked(d == 2);
+        AppRegistry().SetKeyValue(kDigitsKey, "Digits", std::int32_t(d), 4);
+    };
+    connect(JSmnuZeroSigDigits, &QAction::triggered, this, [digits] { digits(-1); });
+    connect(JSmnuOneSigDigit, &QAction::triggered, this, [digits] { digits(1); });
+    connect(JSmnuTwoSigDigits, &QAction::triggered, this, [digits] { digits(2); });
+
+    JSmnuCraneType = JSmnuOptions->addMenu("JSmnuCraneType");
+    JSmnuTelescopic = Checkable(JSmnuCraneType, "JSmnuTelescopic");
+    JSmnuLattice = Checkable(JSmnuCraneType, "JSmnuLattice");
+    JSmnuTelescopic->setChecked(true);
+    connect(JSmnuTelescopic, &QAction::triggered, this,
+            [this] { SetCraneDefault("telescopic", false); });
+    connect(JSmnuLattice, &QAction::triggered, this, [this] { SetCraneDefault("lattice", false); });
+
+    JSmnuShowGraphicalSearch = Checkable(JSmnuOptions, "JSmnuShowGraphicalSearch");
+    connect(JSmnuShowGraphicalSearch, &QAction::triggered, this, [](bool on) {
+        AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "ShowGraphicalSearch",
+                                  std::int32_t(on ? 2 : 1), 4);
+    });
+    JSmnuOptions->addSeparator();
+    JSmnuBoomClearance = Item(JSmnuOptions, "JSmnuBoomClearance");
+    JSmnuRearClearance = Item(JSmnuOptions, "JSmnuRearClearance");
+    JSmnuCeilingClearance = Item(JSmnuOptions, "JSmnuCeilingClearance");
+    JSmnuPedestalHeight = Item(JSmnuOptions, "JSmnuPedestalHeight");
+    JSmnuMattingDistance = Item(JSmnuOptions, "JSmnuMattingDistance");
+    JSmnuBuildingWidths = Item(JSmnuOptions, "JSmnuBuildingWidths");
+    connect(JSmnuBoomClearance, &QAction::triggered, this, &frmJobSpec::JSmnuBoomClearance_Click);
+    connect(JSmnuRearClearance, &QAction::triggered, this, &frmJobSpec::JSmnuRearClearance_Click);
+    connect(JSmnuCeilingClearance, &QAction::triggered, this,
+            &frmJobSpec::JSmnuCeilingClearance_Click);
+    connect(JSmnuPedestalHeight, &QAction::triggered, this, &frmJobSpec::JSmnuPedestalHeight_Click);
+    connect(JSmnuMattingDistance, &QAction::triggered, this,
+            &frmJobSpec::JSmnuMattingDistance_Click);
+    connect(JSmnuBuildingWidths, &QAction::triggered, this, &frmJobSpec::JSmnuBuildingWidths_Click);
+    JSmnuOptions->addSeparator();
+    JS_mnuOptimalCranes = Item(JSmnuOptions, "JS_mnuOptimalCranes");
+    JS_mnuBeginCraneSelection = Item(JSmnuOptions, "JS_mnuBeginCraneSelection");
+    connect(JS_mnuOptimalCranes, &QAction::triggered, this, &frmJobSpec::JS_mnuOptimalCranes_Click);
+    connect(JS_mnuBeginCraneSelection, &QAction::triggered, this, &frmJobSpec::Command1_Click);
+    connect(JSmnuOptions, &QMenu::aboutToShow, this, [this] {
+        SetOptionsMenuCaptions();
+        const auto& j = jobSpec();
+        const auto& r = riggingState();
+        JSmnuRotate90->setEnabled(j.LoadType == loadtype::Custom);
+        JSmnu_KeepLowerSlingsStraight->setEnabled(j.LoadType == loadtype::Custom &&
+                                                  r.NumSpreaderBars > 0);
+        JSmnuRotate90->setChecked(r.LoadRotated90);
+        JSmnu_KeepLowerSlingsStraight->setChecked(r.KeepLowerSlingsStraight);
+        JSmnuResultsRestrictToPercentage->setText(
+            ToQ(UIText(1531) +
+                FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") + "%)"));
+    });
+
+    JSmnuHelp = bar->addMenu("Menu_Help");
+    JSmnuHelpContents = Item(JSmnuHelp, "JSmnuHelpContents");
+    JSmnuHelpOnLine = Item(JSmnuHelp, "JSmnuHelpOnLine");
+    connect(JSmnuHelpContents, &QAction::triggered, this, [] { ShowHelpTopic(kHelpContents); });
+    connect(JSmnuHelpOnLine, &QAction::triggered, this, [] { ShowHelpTopic(1921); });
+}
+
+// ---- view and scale ------------------------------------------------------------
+
+void frmJobSpec::JSmnuElevation_Click() {
+    jobSpec().SketchView = 1;
+    Label5->setToolTip(ToQ(UIText(381)));
+    SetTicks();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuPlan_Click() {
+    jobSpec().SketchView = 2;
+    Label5->setToolTip(ToQ(UIText(380)));
+    SetTicks();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuScale_Click(int index) {
+    jobSpec().SketchScale = JobSpecScaleValues()[index];
+    for (int k = 0; k < 4; ++k)
+        JSmnuScaleN[k]->setChecked(k == index);
+    JSmnuScaleCustom->setChecked(false);
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuScaleCustom_Click() {
+    auto& j = jobSpec();
+    const bool metric = prefs().MetricUnits != 0;
+    const double width = metric ? 1828.8 : 6000.0;
+    app().ErrorReported = false;
+    auto answer = InputBox(UIText(metric ? 422 : 421), UIText(423),
+                           FormatNumber(width / j.SketchScale, "##0.0#"));
+    const std::string text = TrimBlanks(answer.value_or(""));
+    auto error = [](int number) {
+        MsgBox(UIText(418) + std::to_string(number) +
+                   UIText(number == errnum::TypeMismatch ? 419 : 420),
+               mb::OKOnly);
+        app().ErrorReported = true;
+    };
+    if (!text.empty()) {
+        auto n = ReadLocaleNumber(text);
+        if (!n || !std::isfinite(*n))
+            error(errnum::TypeMismatch);
+        else if (*n == 0.0)
+            error(11); // division by zero
+        else if (*n < 0.0 || width / *n > 1.0e6)
+            error(errnum::Overflow);
+        else
+            j.SketchScale = width / *n;
+        for (auto* a : JSmnuScaleN)
+            a->setChecked(false);
+        JSmnuScaleCustom->setChecked(true);
+    } else {
+        SetTicks();
+    }
+    RedrawSketch();
+}
+
+// ---- value dialogs ---------------------------------------------------------------
+
+void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot) {
+    const bool metric = prefs().MetricUnits != 0;
+    const double f = metric ? 0.3048 : 1.0;
+    const std::string title = stripTitle ? StripAmpersand(UIText(titleSlot)) : UIText(titleSlot);
+    auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
+                           FormatShortest(static_cast<double>(value) * f));
+    if (answer) {
+        auto n = ReadLocaleNumber(TrimBlanks(*answer));
+        if (n && std::isfinite(*n)) {
+            const double feet = *n / f;
+            // A value past any lift is no clearance: it is kept as it was.
+            if (std::fabs(feet) <= kLargestLengthFeet)
+                value = static_cast<float>(feet);
+            else
+                MsgBox(UIText(1404), mb::OKOnly, UIText(1402));
+        }
+    }
+    SetOptionsMenuCaptions();
+}
+
+void frmJobSpec::JSmnuBoomClearance_Click() {
+    auto& j = jobSpec();
+    ValueDialog(j.BoomClearance, 1223, false, 1092);
+    AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
+    QSignalBlocker block(txtObstruct[12]);
+    txtObstruct[12]->setText(ToQ(FormatNumber(j.BoomClearance * prefs().LengthFactor, "##0.0#")));
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuRearClearance_Click() {
+    ValueDialog(jobSpec().RearClearance, 1222, false, 1091);
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuCeilingClearance_Click() {
+    ValueDialog(jobSpec().CeilingClearance, 1221, false, 1090);
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuPedestalHeight_Click() {
+    ValueDialog(jobSpec().PedestalHeight, 1669, true, 1671);
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuMattingDistance_Click() {
+    ValueDialog(jobSpec().MattingDistance, 1224, true, 1093);
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuBuildingWidths_Click() {
+    ValueDialog(jobSpec().BuildingWidths, 1225, false, 1094);
+    RedrawSketch();
+}
+
+// ---- search settings ------------------------------------------------------------
+
+void frmJobSpec::JSmnuResultsRestrictToPercentage_Click() {
+    auto& s = programValues().search;
+    auto answer =
+        InputBox(UIText(1528), UIText(1529), FormatNumber(s.SearchChartPercentage * 100.0, "0"));
+    const std::string text = TrimBlanks(answer.value_or(""));
+    if (text.empty()) return;
+    auto n = ReadLocaleNumber(text);
+    if (!n || !std::isfinite(*n)) {
+        MsgBox(UIText(1404), mb::OKOnly, UIText(1402));
+        return;
+    }
+    if (!(*n > 0.0 && *n <= 100.0)) {
+        MsgBox(UIText(1530), mb::OKOnly, UIText(1402));
+        return;
+    }
+    s.SearchChartPercentage = static_cast<float>(
+        ParseNumber(FormatNumber(*n / 100.0, "0.00", NumberLocale{".", ","})).value_or(*n / 100.0));
+    JSmnuResultsRestrictToPercentage->setText(
+        ToQ(UIText(1531) + FormatNumber(s.SearchChartPercentage * 100.0, "0") + "%)"));
+}
+
+void frmJobSpec::JSmnuRangesIncrement_Click() {
+    auto& s = programValues().search;
+    auto answer = InputBox(UIText(1028), UIText(1027), FormatShortest(s.OffsetIncrement));
+    const std::string text = TrimBlanks(answer.value_or(""));
+    if (!text.empty()) {
+        auto n = ReadLocaleNumber(text);
+        // An entry that is no number keeps the increment, as the value dialogs do.
+        if (n && std::isfinite(*n))
+            s.OffsetIncrement = static_cast<float>(std::clamp(*n, 1.0, 25.0));
+    }
+    s.CheckOnlyLimits = 2;
+    SetRangesCaption();
+    auto& reg = AppRegistry();
+    reg.SetKeyValue(kRangesKey, "OffsetIncrement", std::int32_t(RoundHalfEven(s.OffsetIncrement)),
+                    4);
+    reg.SetKeyValue(kRangesKey, "CheckOnlyLimits", std::int32_t(2), 4);
+}
+
+// ---- load geometry ----------------------------------------------------------------
+
+void frmJobSpec::JSmnuLoadCylinder_Click() {
+    ApplyLoadDimensionTexts(SwitchLoadToCylinder(jobSpec()));
+    SetLoadGeometryTicks();
+    RefreshJobSpecInputs();
+    SetJobSpecCaptions();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuLoadBox_Click() {
+    ApplyLoadDimensionTexts(SwitchLoadToBox(jobSpec()));
+    SetLoadGeometryTicks();
+    RefreshJobSpecInputs();
+    SetJobSpecCaptions();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuLoadCustom_Click() {
+    if (riggingState().RiggedLoadDimensions.empty()) {
+        // A rigged load is made by the rigging import; none is defined.
+        SetLoadGeometryTicks();
+        NotAvailable("A custom rigged load (File > Import Load)");
+        return;
+    }
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(jobSpec()));
+    SetLoadGeometryTicks();
+    RefreshJobSpecInputs();
+    SetJobSpecCaptions();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuRotate90_Click() {
+    const bool rotated = !riggingState().LoadRotated90;
+    ApplyLoadDimensionTexts(RotateRiggedLoad90(rotated));
+    JSmnuRotate90->setChecked(rotated);
+    RedrawSketch();
+}
+
+// ---- files and print ----------------------------------------------------------------
+
+void frmJobSpec::SelectCraneClassFromJob() {
+    const auto cls = jobSpec().CraneClass;
+    if (optCraneType[1]->isChecked() && cls == craneclass::Telescopic)
+        optCraneType[0]->click();
+    else if (optCraneType[0]->isChecked() && cls == craneclass::Lattice)
+        optCraneType[1]->click();
+}
+
+void frmJobSpec::JSmnuLoadJobSpecs_Click() {
+    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(UIText(154)));
+    if (!chosen || chosen->empty()) return;
+    auto& w = jobSpecWindow();
+    if (Status s = ReadJobSpecs(*chosen, -1); !s) {
+        MsgBox(s.error().description, mb::Exclamation);
+        return;
+    }
+    w.LastJobSpecFile = *chosen;
+    w.NoObstructionMode = false;
+    SetJobSpecCaptions();
+    RefreshJobSpecInputs();
+    SetTicks();
+    SetLoadGeometryTicks();
+    // The file's crane class is applied through its option, as a click on it does.
+    SelectCraneClassFromJob();
+    RedrawSketch();
+}
+
+void frmJobSpec::JSmnuSaveJobSpecs_Click() {
+    cmdSelectOk_Click();
+    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(UIText(153)));
+    if (!chosen || chosen->empty()) return;
+    std::string path = *chosen;
+    if (std::filesystem::path(path).extension().empty()) path += ".spc";
+    if (Status s = WriteJobSpecs(path, -1); !s) {
+        MsgBox(s.error().description, mb::Exclamation);
+        return;
+    }
+    jobSpecWindow().LastJobSpecFile = path;
+}
+
+void frmJobSpec::JSmnuPrintScreen_Click() {
+    // The screen-capture program is started only from the path set up for it.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Status s = StartOutsideProgram(OutsideProgram::ScreenCapture, {});
+    QApplication::restoreOverrideCursor();
+    if (!s) MsgBox(s.error().description, mb::Exclamation);
+    activateWindow();
+}
+
+// ---- ways out -------------------------------------------------------------------
+
+void frmJobSpec::Command1_Click() {
+    auto& s = searchState();
+    save_defaults();
+    s.DiscardCounts.fill(0.0f);
+    s.DiscardMinExcess.fill(999.0f);
+    s.SearchCancelled = false;
+    // End an edit in progress first, so the search would see every entry.
+    cmdSelectOk_Click();
+    app().CallerForm = "frmJobSpec";
+    RebuildCraneIndex();
+    NotAvailable("The crane search");
+}
+
+void frmJobSpec::cmdGoToCraneSpec_Click() {
+    NotAvailable("The lift wizard");
+}
+
+void frmJobSpec::JS_mnuOptimalCranes_Click() {
+    NotAvailable("The optimal-crane finder");
+}
+
+void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {
+    NotAvailable("The load import from Slingwise");
+}
+
+void frmJobSpec::JSmnuMain_Click() {
+    auto& menu = MainMenu();
+    menu.show();
+    forms().CurrentForm = &menu;
+    QTimer::singleShot(0, [] { Unload(); });
+}
+
+void frmJobSpec::JSmnuCraneSpec_Click() {
+    RedrawSketch();
+    QApplication::processEvents();
+    const int answer = MsgBox(UIText(943), mb::YesNoCancel | mb::Question);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes) {
+        // The generated job site needs the site generator, which is not here.
+        NotAvailable("Keeping a job site generated from the job specification");
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MainMenu().Command3_Click();
+    QApplication::restoreOverrideCursor();
+    QTimer::singleShot(0, [] { Unload(); });
+}
+
+void frmJobSpec::JSmnuExit_Click() {
+    cmdSelectOk_Click();
+    SaveSettings();
+    // A Cancel in the exit question keeps the window open with its job.
+    ExitProgram(true);
+}
+
+void frmJobSpec::SetCraneDefault(const std::string& cranetype, bool changeOption) {
+    auto& w = jobSpecWindow();
+    const bool settingUp = w.FormSettingUp;
+    w.FormSettingUp = false;
+    auto out = veltrano::SetCraneDefault(cranetype, changeOption, jobSpec(), w);
+    JSmnuTelescopic->setChecked(out.telescopicTicked);
+    JSmnuLattice->setChecked(out.latticeTicked);
+    if (changeOption) {
+        QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
+        optCraneType[jobSpec().CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
+    }
+    if (out.option.setupDistanceMoved)
+        txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.option.setupDistanceText));
+    if (!out.saved) MsgBox(out.saved.error().description, mb::Exclamation);
+    w.FormSettingUp = settingUp;
+    RedrawSketch();
+}
+
+} // namespace veltrano

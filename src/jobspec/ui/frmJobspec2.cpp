@@ -1,0 +1,229 @@
+#include "jobspec/ui/frmJobspec2.h"
+
+#include "app/app_state.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/obstruction_list.h"
+#include "platform/dialog_port.h"
+#include "text/ui_text.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace veltrano {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+// Edits the value column in place and hands the start and the end of every
+// edit to the window, which stores or refuses the entry.
+class ObstructionValueDelegate : public QStyledItemDelegate {
+public:
+    explicit ObstructionValueDelegate(frmJobspec2* owner)
+        : QStyledItemDelegate(owner), owner_(owner) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != 0) return nullptr;
+        auto* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        open_ = editor;
+        row_ = index.row() + 1;
+        owner_->EditStarted(row_);
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (open_ == editor) open_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return;
+        QString shown;
+        // A refused entry leaves the row's text as it was.
+        if (owner_->EditEnded(index.row() + 1, line->text(), shown))
+            model->setData(index, shown, Qt::EditRole);
+    }
+    bool Editing() const { return open_ != nullptr; }
+    int EditingRow() const { return open_ ? row_ : 0; }
+    // Ends an edit still open, as leaving it would.
+    void FinishOpenEdit() {
+        QWidget* editor = open_;
+        if (!editor) return;
+        open_ = nullptr;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    frmJobspec2* owner_;
+    mutable QWidget* open_ = nullptr;
+    mutable int row_ = 0;
+};
+
+frmJobspec2::frmJobspec2(QWidget* owner, std::function<void()> redraw)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      redraw_(std::move(redraw)) {
+    setObjectName("frmJobspec2");
+    setModal(true);
+    mode_ = jobSpecWindow().ObstructionEditMode;
+    const auto captions = ObstructionListCaptionsFor(mode_);
+    setWindowTitle(Q(captions.caption));
+
+    // 1875 x 2985 twips; the two lists side by side read as one list of
+    // three columns: label, value, unit.
+    const bool large = app().LargeFonts;
+    const int width = large ? int(125 / 0.85) : 125;
+    setFixedSize(width, 199);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    const int labelWidth = large ? int(48 / 0.8) : 48;
+    const int valueWidth = large ? int(77 / 0.8) : 77;
+    frame->setGeometry(2, 4, labelWidth + valueWidth + 2, 157);
+
+    auto makeList = [frame](const char* name, int columns) {
+        auto* l = new QTreeWidget(frame);
+        l->setObjectName(name);
+        l->setColumnCount(columns);
+        l->setHeaderHidden(true);
+        l->setRootIsDecorated(false);
+        l->setFrameShape(QFrame::NoFrame);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        return l;
+    };
+    lvwObstruct = makeList("lvwObstruct", 1);
+    lvwValue = makeList("lvwValue", 2);
+    lvwObstruct->setGeometry(1, 1, labelWidth, 155);
+    lvwValue->setGeometry(1 + labelWidth, 1, valueWidth, 155);
+    lvwObstruct->setColumnWidth(0, labelWidth - 2);
+    lvwValue->setColumnWidth(0, (valueWidth - 3) / 2 + 8);
+    lvwValue->setColumnWidth(1, (valueWidth - 3) / 2 - 8);
+    lvwObstruct->setToolTip(Q(captions.labelToolTip));
+    lvwValue->setToolTip(Q(captions.valueToolTip));
+    lvwObstruct->setFocusPolicy(Qt::StrongFocus);
+    lvwValue->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    delegate_ = new ObstructionValueDelegate(this);
+    lvwValue->setItemDelegate(delegate_);
+    lvwObstruct->installEventFilter(this);
+    lvwValue->installEventFilter(this);
+
+    connect(lvwObstruct, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        ChooseRow(lvwObstruct->indexOfTopLevelItem(item) + 1);
+    });
+    connect(lvwValue, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { StartEdit(item); });
+
+    cmdDone = new QPushButton(Q(UIText(159)), this);
+    cmdDone->setObjectName("cmdDone");
+    cmdDone->setGeometry(28, 168, 68, 25);
+    cmdDone->setDefault(true);
+    connect(cmdDone, &QPushButton::clicked, this, &frmJobspec2::cmdDone_Click);
+
+    FillLists();
+    if (owner) {
+        const QPoint at = owner->geometry().topLeft();
+        move(at.x() + 222, at.y() + 60);
+    }
+}
+
+frmJobspec2::~frmJobspec2() = default;
+
+void frmJobspec2::FillLists() {
+    lvwObstruct->clear();
+    lvwValue->clear();
+    for (const auto& row : ObstructionListRows(mode_, jobSpec())) {
+        lvwObstruct->addTopLevelItem(new QTreeWidgetItem(QStringList{Q(row.label)}));
+        auto* v = new QTreeWidgetItem(QStringList{Q(row.value), Q(row.unit)});
+        v->setFlags(v->flags() | Qt::ItemIsEditable);
+        lvwValue->addTopLevelItem(v);
+    }
+}
+
+void frmJobspec2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A dimension picked in the sketch chooses its row at once.
+    auto& w = jobSpecWindow();
+    if (w.AutoSelectHeight > 0) {
+        const int row = w.AutoSelectHeight;
+        w.AutoSelectHeight = 0;
+        ChooseRow(row);
+    }
+    if (w.AutoSelectLength > 0) {
+        const int row = w.AutoSelectLength;
+        w.AutoSelectLength = 0;
+        ChooseRow(row);
+    }
+}
+
+bool frmJobspec2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == lvwObstruct) {
+            // The labels are never edited: the values take the focus.
+            lvwValue->setFocus(Qt::OtherFocusReason);
+        } else if (watched == lvwValue && !delegate_->Editing()) {
+            if (auto* item = lvwValue->currentItem()) StartEdit(item);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmJobspec2::ChooseRow(int row) {
+    auto* item = lvwValue->topLevelItem(row - 1);
+    if (!item) return;
+    lvwObstruct->setCurrentItem(lvwObstruct->topLevelItem(row - 1));
+    lvwValue->setCurrentItem(item, 0);
+    lvwValue->setFocus(Qt::OtherFocusReason);
+    StartEdit(item);
+}
+
+void frmJobspec2::StartEdit(QTreeWidgetItem* item) {
+    if (!item) return;
+    const int row = lvwValue->indexOfTopLevelItem(item) + 1;
+    if (delegate_->EditingRow() == row) return;
+    if (delegate_->Editing()) delegate_->FinishOpenEdit();
+    lvwValue->setCurrentItem(item, 0);
+    lvwValue->editItem(item, 0);
+}
+
+void frmJobspec2::EditStarted(int row) {
+    jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, row);
+    if (redraw_) redraw_();
+}
+
+bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
+    app().ErrorReported = false;
+    auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), jobSpec());
+    if (!result) {
+        MsgBox(result.error().description, mb::OKOnly);
+        app().ErrorReported = true;
+        KeepOpenOnce = true;
+        return false;
+    }
+    shown = Q(*result);
+    // The dimension stays highlighted in the redrawn sketch.
+    if (redraw_) redraw_();
+    return true;
+}
+
+void frmJobspec2::cmdDone_Click() {
+    delegate_->FinishOpenEdit();
+    QApplication::processEvents();
+    const bool stay = KeepOpenOnce;
+    KeepOpenOnce = false;
+    if (!stay) accept();
+}
+
+void frmJobspec2::reject() {
+    // Escape cancels an open edit; the window itself closes only with Done.
+}
+
+} // namespace veltrano

@@ -1,0 +1,56 @@
+#pragma once
+// The obstruction list editor: a small modal tool window in which the heights
+// or depths of all obstructions, or the width and length of a box or rigged
+// load, are edited in place. Every accepted entry is stored at once and the
+// job specification's sketch redrawn with the edited dimension highlighted.
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace veltrano {
+
+class ObstructionValueDelegate;
+
+class frmJobspec2 : public QDialog {
+    Q_OBJECT
+public:
+    // `redraw` redraws the job's sketch. The mode is the job specification
+    // window's ObstructionEditMode as it stands now.
+    frmJobspec2(QWidget* owner, std::function<void()> redraw);
+    ~frmJobspec2() override;
+
+    QTreeWidget* lvwObstruct = nullptr; // the labels
+    QTreeWidget* lvwValue = nullptr;    // the values and their units, edited in place
+    QPushButton* cmdDone = nullptr;
+
+    // The last in-place edit was refused: the next Done keeps the window open.
+    bool KeepOpenOnce = false;
+
+    // Chooses row `row` (1-based) and opens its edit, as a click on its label does.
+    void ChooseRow(int row);
+    void cmdDone_Click();
+
+    // Called by the value delegate at the start and end of an in-place edit.
+    void EditStarted(int row);
+    // true when the entry was taken; `shown` becomes the row's text.
+    bool EditEnded(int row, const QString& text, QString& shown);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override; // no close box: Escape ends nothing but an edit
+
+private:
+    void FillLists();
+    void StartEdit(QTreeWidgetItem* item);
+    std::int16_t mode_ = 0;
+    std::function<void()> redraw_;
+    ObstructionValueDelegate* delegate_ = nullptr;
+};
+
+} // namespace veltrano

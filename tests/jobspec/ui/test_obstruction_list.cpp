@@ -1,0 +1,289 @@
+// The obstruction list editor: opened from the inputs and from the sketch on
+// the row picked, entries stored in feet and shown rounded, a refused entry
+// told and the window kept open once, and its picture.
+#include "text/ui_text.h"
+
+#include "app/app_state.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/lift_sketch.h"
+#include "jobspec/obstruction_list.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "jobspec/ui/frmJobspec2.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace veltrano;
+
+namespace {
+
+void ThreeObstructions() {
+    ApplyLanguageTable();
+    auto& j = jobSpec();
+    SetObstructions({40.0f, 20.0f, 30.0f}, {20.0f, 30.0f, 25.0f});
+    j.LiftDepth = 20.0f;
+    j.LoadElevation = 40.0f;
+    j.LoadHeight = 10.0f;
+    j.LoadCylinderRadius = 5.0f;
+    j.LoadWeight = 10000.0f;
+    j.GrossLoadWeight = 10000.0f;
+    j.SetupDistance = 30.0f;
+    j.BoomClearance = 3.0f;
+    j.SketchScale = 25.0;
+}
+
+void UseMetric() {
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    prefs().WeightFactor = 0.0004536;
+}
+
+// Runs `act` on the editor once it is shown modally; `opener` opens it.
+void WithEditor(const std::function<void()>& opener, const std::function<void(frmJobspec2&)>& act) {
+    bool ran = false;
+    std::function<void()> poll;
+    poll = [&] {
+        auto* e = qobject_cast<frmJobspec2*>(QApplication::activeModalWidget());
+        if (!e || !e->isVisible()) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        ran = true;
+        QApplication::processEvents();
+        act(*e);
+        // Never leave a test hanging on an open window.
+        QTimer::singleShot(0, [e = QPointer<frmJobspec2>(e)] {
+            if (e && e->isVisible()) e->done(0);
+        });
+    };
+    QTimer::singleShot(0, poll);
+    opener();
+    QVERIFY(ran);
+}
+
+// Types into the open in-place edit and ends it with Enter.
+void TypeInOpenEdit(frmJobspec2& e, const QString& text) {
+    QApplication::processEvents();
+    auto* editor = e.lvwValue->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+QString ValueText(frmJobspec2& e, int row) {
+    return e.lvwValue->topLevelItem(row - 1)->text(0);
+}
+
+} // namespace
+
+class TestObstructionList : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void theRowsNameEachObstructionInTheUnitsOfTheJob() {
+        test::TestEnv env;
+        ThreeObstructions();
+        auto rows = ObstructionListRows(obstructionedit::Heights, jobSpec());
+        QCOMPARE(int(rows.size()), 3);
+        QCOMPARE(QString::fromStdString(rows[1].label), QString("2"));
+        QCOMPARE(QString::fromStdString(rows[1].value), QString("30.0"));
+        QCOMPARE(QString::fromStdString(rows[1].unit), QString("(ft)"));
+        UseMetric();
+        rows = ObstructionListRows(obstructionedit::Depths, jobSpec());
+        QCOMPARE(QString::fromStdString(rows[2].label), QString("b3"));
+        QCOMPARE(QString::fromStdString(rows[2].value), QString("9.14"));
+        rows = ObstructionListRows(obstructionedit::LoadSize, jobSpec());
+        QCOMPARE(QString::fromStdString(rows[0].label), QString("Width"));
+        QCOMPARE(QString::fromStdString(rows[1].label), QString("Length"));
+    }
+
+    void anEntryIsStoredInFeetAndShownAsTheRowShowsIt() {
+        test::TestEnv env;
+        ThreeObstructions();
+        auto& j = jobSpec();
+        struct Case {
+            std::int16_t mode;
+            int row;
+            const char* text;
+            bool metric;
+            float stored;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {obstructionedit::Heights, 2, "12", false, 12.0f, "12.0"},
+            {obstructionedit::Heights, 1, "12.345", false, 12.35f, "12.35"},
+            {obstructionedit::Depths, 3, "0", false, 0.0f, "0.0"},
+            {obstructionedit::Heights, 2, "15.24", true, 50.0f, "15.24"},
+            {obstructionedit::LoadSize, 1, "6", false, 6.0f, "6.0"},
+        };
+        for (const auto& c : cases) {
+            prefs().MetricUnits = c.metric ? 1 : 0;
+            prefs().LengthFactor = c.metric ? 0.3048 : 1.0;
+            auto r = ApplyObstructionListEntry(c.mode, c.row, c.text, j);
+            QVERIFY2(r.ok(), c.text);
+            QCOMPARE(QString::fromStdString(*r), QString(c.shown));
+            const float stored = c.mode == obstructionedit::LoadSize  ? j.BoxLoadWidth
+                                 : c.mode == obstructionedit::Heights ? j.ObstructionY[c.row]
+                                                                      : j.ObstructionX[c.row];
+            QVERIFY2(std::fabs(stored - c.stored) < 1e-3f, c.text);
+        }
+    }
+
+    void aRefusedEntryStoresNothing() {
+        test::TestEnv env;
+        ThreeObstructions();
+        auto& j = jobSpec();
+        const JobSpecification before = j;
+        struct Case {
+            std::int16_t mode;
+            const char* text;
+            const char* says;
+        };
+        const Case cases[] = {
+            {obstructionedit::Heights, "", "Error # 13"},
+            {obstructionedit::Heights, "abc", "Error # 13"},
+            {obstructionedit::Heights, "1e40", "Error # 6"},
+            {obstructionedit::Depths, "-5", "below zero"},
+            {obstructionedit::Heights, "6000", "too large"},
+            {obstructionedit::LoadSize, "0", "above 0"},
+        };
+        for (const auto& c : cases) {
+            auto r = ApplyObstructionListEntry(c.mode, 1, c.text, j);
+            QVERIFY2(!r.ok(), c.text);
+            QVERIFY2(QString::fromStdString(r.error().description).contains(c.says), c.text);
+            QVERIFY(j == before);
+        }
+    }
+
+    void clickingTheHeightInputWithSeveralObstructionsEditsTheList() {
+        test::TestEnv env;
+        ThreeObstructions();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+                   [&](frmJobspec2& e) {
+                       QCOMPARE(e.windowTitle(), QString("Obstruction Heights"));
+                       QCOMPARE(e.lvwValue->topLevelItemCount(), 3);
+                       QVERIFY(!w.picSelect->isVisible());
+                       e.ChooseRow(3);
+                       // The row being edited is highlighted in the sketch.
+                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+                       TypeInOpenEdit(e, "44");
+                       QCOMPARE(jobSpec().ObstructionY[3], 44.0f);
+                       QCOMPARE(ValueText(e, 3), QString("44.0"));
+                       QTest::mouseClick(e.cmdDone, Qt::LeftButton);
+                       QVERIFY(!e.isVisible());
+                   });
+        // The box shows the greatest height afterwards.
+        QCOMPARE(w.txtObstruct[jobinput::ObstructionHeight]->text(), QString("44.0"));
+        QCOMPARE(int(jobSpecWindow().SelectedDimension), 0);
+    }
+
+    void afterARefusedEntryTheFirstDoneKeepsTheWindowOpen() {
+        test::TestEnv env;
+        ThreeObstructions();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor(
+            [&] { w.txtObstruct_Click(jobinput::ObstructionDepth); },
+            [&](frmJobspec2& e) {
+                e.ChooseRow(1);
+                TypeInOpenEdit(e, "abc");
+                QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+                QVERIFY(
+                    QString::fromStdString(env.dialogs().shown[0].prompt).contains("number keys"));
+                QCOMPARE(jobSpec().ObstructionX[1], 40.0f);
+                QCOMPARE(ValueText(e, 1), QString("40.0"));
+                e.cmdDone_Click();
+                QVERIFY(e.isVisible());
+                e.cmdDone_Click();
+                QVERIFY(!e.isVisible());
+            });
+    }
+
+    void aPickedObstructionHeightOpensTheEditorOnItsRow() {
+        test::TestEnv env;
+        ThreeObstructions();
+        jobSpecWindow().ShowDim.fill(false);
+        frmJobSpec w;
+        w.chkShowDim[1]->setChecked(true);
+        jobSpecWindow().ShowDim[1] = true;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Command1->setFocus();
+        QApplication::processEvents();
+        w.Picture1->repaint();
+        const SketchRect box = liftSketch().DimensionLabelBoxes[22];
+        QVERIFY2(box.right > box.left, "the height of obstruction 3 is drawn");
+        const QPointF sketch((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+        w.Picture1_MouseMove(sketch);
+        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+        WithEditor([&] { w.Picture1_MouseDown(); },
+                   [&](frmJobspec2& e) {
+                       QApplication::processEvents();
+                       QCOMPARE(e.lvwValue->currentItem(), e.lvwValue->topLevelItem(2));
+                       QCOMPARE(int(jobSpecWindow().AutoSelectHeight), 0);
+                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+                       e.cmdDone_Click();
+                   });
+    }
+
+    void aBoxLoadIsSizedInTheList() {
+        test::TestEnv env;
+        ThreeObstructions();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.JSmnuLoadBox->trigger();
+        QCOMPARE(jobSpec().LoadType, loadtype::Box);
+        WithEditor([&] { w.txtObstruct_Click(jobinput::LoadDimension); },
+                   [&](frmJobspec2& e) {
+                       QCOMPARE(e.windowTitle(), QString("Load Dimensions (ft)"));
+                       e.ChooseRow(2);
+                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 11);
+                       TypeInOpenEdit(e, "30");
+                       e.ChooseRow(1);
+                       TypeInOpenEdit(e, "12");
+                       e.cmdDone_Click();
+                   });
+        QCOMPARE(jobSpec().BoxLoadLength, 30.0f);
+        QCOMPARE(jobSpec().BoxLoadWidth, 12.0f);
+        QCOMPARE(jobSpec().LoadCylinderRadius, 15.0f);
+        QCOMPARE(w.txtObstruct[jobinput::LoadDimension]->text(), QString("12 x 30"));
+    }
+
+    void screenshot() {
+        test::TestEnv env;
+        ThreeObstructions();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor(
+            [&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+            [&](frmJobspec2& e) {
+                e.ChooseRow(2);
+                QApplication::processEvents();
+                const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+                std::filesystem::create_directories(dir);
+                QVERIFY(e.grab().save(QString::fromStdString((dir / "frmJobspec2.png").string())));
+                e.cmdDone_Click();
+            });
+    }
+};
+
+QTEST_MAIN(TestObstructionList)
+#include "test_obstruction_list.moc"
