@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/program_defaults.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +62,22 @@ void StyleValue(QLabel* l) {
 frmJobSpec*& instanceSlot() {
     static frmJobSpec* w = nullptr;
     return w;
+}
+
+// A caption too wide for its button goes on two lines, broken at the blank
+// nearest its middle.
+void WrapToWidth(QPushButton* button, const QString& caption) {
+    QString text = caption;
+    const QFontMetrics m(button->font());
+    if (m.horizontalAdvance(QString(text).remove('&')) > button->width() - 8) {
+        int best = -1;
+        for (int k = 0; k < text.size(); ++k)
+            if (text[k] == ' ' &&
+                (best < 0 || std::abs(k - text.size() / 2) < std::abs(best - int(text.size()) / 2)))
+                best = k;
+        if (best > 0) text[best] = '\n';
+    }
+    button->setText(text);
 }
 
 } // namespace
@@ -444,6 +462,7 @@ void frmJobSpec::ApplyLayout() {
     cmdGoToCraneSpec->setFont(wizard);
     cmdGoToCraneSpec->setVisible(true);
     if (W == 640 && large) Picture1->move(Picture1->x(), Picture1->y() + 100 * innerH / 6600);
+    FitCaptions();
 }
 
 void frmJobSpec::SetTicks() {
@@ -578,7 +597,23 @@ void frmJobSpec::SetJobSpecCaptions() {
     JSmnuCraneType->setTitle(ui(1701));
     JSmnuTelescopic->setText(ui(1702));
     JSmnuLattice->setText(ui(1703));
+    FitCaptions();
     SetLabelToolTips(this);
+}
+
+void frmJobSpec::FitCaptions() {
+    // Captions the desktop's font draws wider than their place are drawn a
+    // little smaller, never cut off.
+    for (QLabel* l : Label1) {
+        l->setFont(centralWidget()->font());
+        FitToWidth(l);
+    }
+    for (QLabel* l : Label3) {
+        l->setFont(centralWidget()->font());
+        FitToWidth(l);
+    }
+    WrapToWidth(Command1, ToQ(UIText(413)));
+    WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)));
 }
 
 void frmJobSpec::SetOptionsMenuCaptions() {
@@ -640,6 +675,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
     ApplyBoxes(JobSpecBoxesFromRecord(j, w));
     SetLoadRadiusCaption(w.NoObstructionMode);
     ApplyLoadDimensionTexts(LoadDimensionTextsFor(j));
+    FitCaptions();
     chkUseActualSetupDist->setChecked(j.ExactSetupDistance);
     JSmnuRotate90->setChecked(riggingState().LoadRotated90);
     JSmnu_KeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);

@@ -158,6 +158,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    void FitCaptions();
     void SetTicks();
     void SetLoadGeometryTicks();
     void SetRangesCaption();

@@ -395,6 +395,9 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
                 // the load radius. Asked only on the change, never when
                 // tabbing through a job that has none already.
                 AskForLoadRadius();
+                // Applying the radius rewrote the boxes; the count still to apply is the entry.
+                QSignalBlocker block(txtObstruct[index]);
+                txtObstruct[index]->setText(ToQ(text));
             }
         }
     }

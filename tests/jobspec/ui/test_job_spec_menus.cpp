@@ -1,0 +1,391 @@
+// The job specification window's menus and layouts: the value dialogs, the
+// custom scale, the search settings, job-specification files through the
+// File menu, the screen print, the search start, the questions the inputs
+// ask, and the window at each design width.
+#include "text/ui_text.h"
+
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "files/job_files.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "loads/rigging_state.h"
+#include "platform/outside_port.h"
+#include "search/search_state.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "update/outside_programs.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+void ReferenceJob() {
+    ApplyLanguageTable();
+    global_initialize();
+    auto& j = jobSpec();
+    SetObstructions({20.0f}, {30.0f});
+    j.LiftDepth = 20.0f;
+    j.LoadElevation = 40.0f;
+    j.LoadHeight = 10.0f;
+    j.LoadCylinderRadius = 5.0f;
+    j.LoadWeight = 10000.0f;
+    j.GrossLoadWeight = 10000.0f;
+    j.SetupDistance = 30.0f;
+    j.BoomClearance = 3.0f;
+    j.SketchScale = 50.0;
+}
+
+void UseMetric() {
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    prefs().WeightFactor = 0.0004536;
+}
+
+void DesignWidth(int w) {
+    app().MainWindowWidth = w * 15;
+    app().MainWindowHeight = w * 3 / 4 * 15;
+}
+
+void TypeAndTab(frmJobSpec& w, int index, const QString& text) {
+    QLineEdit* box = w.txtObstruct[index];
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+std::string Prompt(test::TestEnv& env, std::size_t k) {
+    return k < env.dialogs().shown.size() ? env.dialogs().shown[k].prompt : std::string();
+}
+
+} // namespace
+
+class TestJobSpecMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void theBoomClearanceDialogStoresFeetAndTheDefault() {
+        test::TestEnv env;
+        ReferenceJob();
+        UseMetric();
+        frmJobSpec w;
+        env.dialogs().answerText("3");
+        w.JSmnuBoomClearance->trigger();
+        QVERIFY(std::fabs(jobSpec().BoomClearance - float(3.0 / 0.3048)) < 1e-4f);
+        QCOMPARE(w.txtObstruct[jobinput::BoomClearance]->text(), QString("3.0"));
+        QVERIFY(w.JSmnuBoomClearance->text().endsWith("3.0 m"));
+        const auto stored =
+            AppRegistry().QueryValue("Software\\Veltrano\\Defaults", "Clearance").ToNumber();
+        QVERIFY(stored && std::fabs(*stored - 3.0 / 0.3048) < 1e-3);
+        // Cancel keeps the value and still writes it as the default.
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Clearance", std::string("1"), 1);
+        env.dialogs().answerText(std::nullopt);
+        w.JSmnuBoomClearance->trigger();
+        QVERIFY(std::fabs(jobSpec().BoomClearance - float(3.0 / 0.3048)) < 1e-4f);
+        QVERIFY(AppRegistry()
+                    .QueryValue("Software\\Veltrano\\Defaults", "Clearance")
+                    .ToNumber()
+                    .value_or(0) > 9.0);
+    }
+
+    void theOtherValueDialogsKeepAValueThatIsNoNumber() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        struct Case {
+            QAction* item;
+            float* value;
+            const char* title;
+        };
+        auto& j = jobSpec();
+        const Case cases[] = {{w.JSmnuRearClearance, &j.RearClearance, "&Rear Clearance"},
+                              {w.JSmnuCeilingClearance, &j.CeilingClearance, "&Ceiling Clearance"},
+                              {w.JSmnuPedestalHeight, &j.PedestalHeight, "Tower Height"},
+                              {w.JSmnuMattingDistance, &j.MattingDistance, "Matting Thickness"},
+                              {w.JSmnuBuildingWidths, &j.BuildingWidths, "Building &Widths"}};
+        for (const auto& c : cases) {
+            env.dialogs().shown.clear();
+            env.dialogs().answerText("7.5");
+            c.item->trigger();
+            QCOMPARE(*c.value, 7.5f);
+            QCOMPARE(QString::fromStdString(env.dialogs().shown[0].title), QString(c.title));
+            QVERIFY(c.item->text().endsWith("7.5 ft"));
+            env.dialogs().answerText("seven");
+            c.item->trigger();
+            QCOMPARE(*c.value, 7.5f);
+        }
+    }
+
+    void aCustomScaleIsTickedAsCustom() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        env.dialogs().answerText("240");
+        w.JSmnuScaleCustom->trigger();
+        QCOMPARE(jobSpec().SketchScale, 25.0);
+        QVERIFY(w.JSmnuScaleCustom->isChecked());
+        QVERIFY(!w.JSmnuScaleN[1]->isChecked());
+        struct Case {
+            const char* entry;
+            const char* says;
+        };
+        for (const Case& c : {Case{"abc", "Error # 13"}, Case{"0", "Error # 11"}}) {
+            env.dialogs().shown.clear();
+            env.dialogs().answerText(c.entry);
+            w.JSmnuScaleCustom->trigger();
+            QCOMPARE(jobSpec().SketchScale, 25.0);
+            QVERIFY(w.JSmnuScaleCustom->isChecked());
+            QVERIFY2(QString::fromStdString(Prompt(env, 1)).contains(c.says), c.entry);
+        }
+    }
+
+    void theSearchSettingsAreKeptAndStored() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        auto& s = programValues().search;
+        auto& reg = AppRegistry();
+        struct Percent {
+            const char* entry;
+            float stored;
+            const char* says;
+        };
+        const Percent percents[] = {
+            {"85", 0.85f, nullptr},           {"100", 1.0f, nullptr},
+            {"0", 1.0f, "between 1 and 100"}, {"101", 1.0f, "between 1 and 100"},
+            {"x", 1.0f, "numeric value!"},    {"0.4", 0.0f, nullptr}};
+        for (const auto& p : percents) {
+            env.dialogs().shown.clear();
+            env.dialogs().answerText(p.entry);
+            w.JSmnuResultsRestrictToPercentage->trigger();
+            QVERIFY2(std::fabs(s.SearchChartPercentage - p.stored) < 1e-6f, p.entry);
+            if (p.says) QVERIFY2(QString::fromStdString(Prompt(env, 1)).contains(p.says), p.entry);
+            if (std::string(p.entry) == "100") s.SearchChartPercentage = 1.0f;
+        }
+        for (auto [entry, want] : {std::pair{"0.5", 1.0f}, {"30", 25.0f}, {"2.5", 2.5f}}) {
+            env.dialogs().answerText(entry);
+            w.JSmnuRangesIncrement->trigger();
+            QCOMPARE(s.OffsetIncrement, want);
+            QCOMPARE(s.CheckOnlyLimits, std::int16_t(2));
+        }
+        QCOMPARE(reg.QueryValue("Software\\Veltrano\\Ranges", "OffsetIncrement").ToNumber().value(),
+                 2.0);
+        QVERIFY(w.JSmnuRangesIncrement->text().contains("[2.5]"));
+        w.JSmnuResultsOnePerConfig->trigger();
+        QCOMPARE(s.ResultGrouping, std::int16_t(2));
+        QVERIFY(!w.JSmnuResultsOnePerChart->isChecked());
+        w.JSmnuShowGraphicalSearch->trigger();
+        QCOMPARE(reg.QueryValue("Software\\Veltrano\\Defaults", "ShowGraphicalSearch")
+                     .ToNumber()
+                     .value(),
+                 w.JSmnuShowGraphicalSearch->isChecked() ? 2.0 : 1.0);
+        w.JSmnuOneSigDigit->trigger();
+        QCOMPARE(prefs().DimensionDigits, 1);
+        QVERIFY(!w.JSmnuZeroSigDigits->isChecked());
+    }
+
+    void aJobSpecificationIsSavedAndLoadedThroughTheFileMenu() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        const std::string path = (env.userDir() / "lift").string();
+        env.dialogs().answerText(path);
+        w.JSmnuSaveJobSpecs->trigger();
+        QVERIFY(std::filesystem::exists(path + ".spc"));
+        QCOMPARE(QString::fromStdString(jobSpecWindow().LastJobSpecFile),
+                 QString::fromStdString(path + ".spc"));
+
+        jobSpec().LiftDepth = 99.0f;
+        jobSpec().SketchScale = 25.0;
+        env.dialogs().answerText(path + ".spc");
+        w.JSmnuLoadJobSpecs->trigger();
+        QCOMPARE(jobSpec().LiftDepth, 20.0f);
+        QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+        QVERIFY(w.JSmnuScaleN[0]->isChecked());
+        QCOMPARE(env.dialogs().shown.back().kind, std::string("open"));
+    }
+
+    void aDamagedFileIsToldAndTheJobStays() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        const auto bad = env.writeUserFile("bad.spc", "\"Lift Depth QRDX Revision [2]\"\nten\n");
+        const JobSpecification before = jobSpec();
+        env.dialogs().answerText(bad.string());
+        w.JSmnuLoadJobSpecs->trigger();
+        QVERIFY(jobSpec() == before);
+        QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+        QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt).contains("bad.spc"));
+    }
+
+    void theScreenPrintStartsOnlyTheConfiguredProgram() {
+        test::TestEnv env;
+        ReferenceJob();
+        auto port = std::make_unique<RecordingOutsidePort>();
+        auto* rec = port.get();
+        setOutsidePort(std::move(port));
+        frmJobSpec w;
+        w.JSmnuPrintScreen->trigger();
+        QVERIFY(rec->requests.empty());
+        QVERIFY(
+            QString::fromStdString(env.dialogs().shown.back().prompt).contains("Screen Capture"));
+        const auto program = env.writeProgramFile("snap", "#!/bin/sh\n");
+        AppRegistry().SetKeyValue(kOutsideProgramsKey, "Screen Capture", program.string(), 1);
+        w.JSmnuPrintScreen->trigger();
+        QCOMPARE(rec->requests.size(), std::size_t(1));
+        QCOMPARE(rec->requests[0].target, program.string());
+        QVERIFY(rec->requests[0].args.empty());
+        setOutsidePort(nullptr);
+    }
+
+    void theSearchStartResetsItsCountsAndSaysItIsNotAvailable() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        auto& s = searchState();
+        s.DiscardCounts.fill(4.0f);
+        s.DiscardMinExcess.fill(1.0f);
+        s.SearchCancelled = true;
+        w.Command1->click();
+        for (int k = 0; k < 23; ++k) {
+            QCOMPARE(s.DiscardCounts[k], 0.0f);
+            QCOMPARE(s.DiscardMinExcess[k], 999.0f);
+        }
+        QVERIFY(!s.SearchCancelled);
+        QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmJobSpec"));
+        QVERIFY(
+            QString::fromStdString(env.dialogs().shown.back().prompt).contains("not available"));
+    }
+
+    void zeroObstructionsAskForTheLoadRadius() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        env.dialogs().answerText("45");
+        TypeAndTab(w, jobinput::NumObstructions, "0");
+        QCOMPARE(env.dialogs().shown[0].kind, std::string("input"));
+        QCOMPARE(QString::fromStdString(env.dialogs().shown[0].title),
+                 QString("Load Radius For Zero Obstructions"));
+        QCOMPARE(jobSpec().SetupDistance, 45.0f);
+        QVERIFY(jobSpec().ExactSetupDistance);
+        QCOMPARE(jobSpec().LoadElevation, 5.0f);
+        QVERIFY(jobSpecWindow().NoObstructionMode);
+        QCOMPARE(w.Label1[jobinput::SetupDistance]->text(), QString("Load Radius (ft)"));
+        // Tabbing through again asks nothing and keeps the load elevation.
+        jobSpec().LoadElevation = 12.0f;
+        w.RefreshJobSpecInputs();
+        env.dialogs().shown.clear();
+        TypeAndTab(w, jobinput::NumObstructions, "0");
+        QVERIFY(env.dialogs().shown.empty());
+        QCOMPARE(jobSpec().LoadElevation, 12.0f);
+    }
+
+    void changingTheWeightAsksAboutTheRiggingWeights() {
+        test::TestEnv env;
+        ReferenceJob();
+        auto& r = riggingState();
+        r.UseRiggingWeights = true;
+        r.RiggingWeights[rigging::HookBlock] = 500.0f;
+        UpdateGrossLoadWeight();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        env.dialogs().answerButton(mb::Cancel);
+        TypeAndTab(w, jobinput::LoadWeight, "20000");
+        QCOMPARE(env.dialogs().shown[0].title, std::string("Change Rigging Weights"));
+        QVERIFY(QString::fromStdString(Prompt(env, 0)).contains("Weight of the Hook Block: 500"));
+        QCOMPARE(jobSpec().LoadWeight, 10000.0f);
+        QCOMPARE(jobSpec().GrossLoadWeight, 10500.0f);
+        QVERIFY(r.UseRiggingWeights);
+        env.dialogs().answerButton(mb::OK);
+        TypeAndTab(w, jobinput::LoadWeight, "20000");
+        QCOMPARE(jobSpec().LoadWeight, 20000.0f);
+        QCOMPARE(jobSpec().GrossLoadWeight, 20000.0f);
+        QVERIFY(!r.UseRiggingWeights);
+    }
+
+    void theSelectionPanelFramesTheBoxBeingEdited() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box = w.txtObstruct[jobinput::LiftDepth];
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(w.picSelect->isVisible());
+        QCOMPARE(w.picSelect->pos(), box->pos() - QPoint(3, 4));
+        QCOMPARE(w.cmdSelectOk->toolTip(), QString("Lift Depth: 20.0"));
+        box->selectAll();
+        QTest::keyClicks(box, "25");
+        QCOMPARE(w.cmdSelectOk->toolTip(), QString("Lift Depth: 25.0"));
+        QTest::mouseClick(w.cmdSelectOk, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(jobSpec().LiftDepth, 25.0f);
+        QVERIFY(!w.picSelect->isVisible());
+        QVERIFY(w.Command1->hasFocus());
+        // An optional input stands out while it holds nothing.
+        QLineEdit* offset = w.txtObstruct[jobinput::LiftOffset];
+        QVERIFY(offset->styleSheet().contains("212"));
+        offset->setText("2");
+        QVERIFY(offset->styleSheet().contains("white"));
+    }
+
+    void eachDesignWidthHasItsLayout() {
+        struct Case {
+            int width;
+            QRect command1, wizard, boomClearance, currentView;
+            int optionTop, outputsTop;
+        };
+        const Case cases[] = {
+            {640, QRect(10, 396, 94, 33), QRect(109, 396, 94, 33), QRect(330, 5, 60, 17),
+             QRect(436, 5, 100, 17), 291, 308},
+            {800, QRect(15, 438, 185, 33), QRect(15, 473, 185, 33), QRect(145, 291, 60, 17),
+             QRect(395, 5, 105, 17), 318, 340},
+            {1024, QRect(15, 438, 185, 33), QRect(15, 473, 185, 33), QRect(145, 291, 60, 17),
+             QRect(505, 5, 105, 17), 318, 340},
+        };
+        for (const auto& c : cases) {
+            test::TestEnv env;
+            ReferenceJob();
+            DesignWidth(c.width);
+            frmJobSpec w;
+            const QString at = QString::number(c.width);
+            QVERIFY2(w.Command1->geometry() == c.command1, qPrintable(at));
+            QVERIFY2(w.cmdGoToCraneSpec->geometry() == c.wizard, qPrintable(at));
+            QVERIFY2(w.txtObstruct[12]->geometry() == c.boomClearance, qPrintable(at));
+            QVERIFY2(w.Label1[12]->geometry() == c.currentView, qPrintable(at));
+            QCOMPARE(w.optCraneType[0]->y(), c.optionTop);
+            QCOMPARE(w.Label7->y(), c.outputsTop);
+            QCOMPARE(w.cmdGoToCraneSpec->font().bold(), c.width == 640);
+            QCOMPARE(w.cmdGoToCraneSpec->font().pointSize(), c.width == 640 ? 11 : 14);
+            QCOMPARE(w.centralWidget()->width(), c.width);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QApplication::processEvents();
+            const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+            std::filesystem::create_directories(dir);
+            const auto file = dir / ("frmJobSpec_" + std::to_string(c.width) + ".png");
+            QVERIFY(w.grab().save(QString::fromStdString(file.string())));
+        }
+    }
+};
+
+QTEST_MAIN(TestJobSpecMenus)
+#include "test_job_spec_menus.moc"
