@@ -195,7 +195,11 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     if (shape == loadtype::Custom && rig.RiggedLoadDimensions.empty()) shape = loadtype::Cylinder;
     j.LoadType = std::int16_t(shape);
     programValues().site.SiteLoadShape = j.LoadType;
-    if (j.LoadType == loadtype::Custom) rig.RiggedLoadOn = true;
+    if (j.LoadType == loadtype::Custom) {
+        rig.RiggedLoadOn = true;
+        programValues().load.ShowBaseLoad = 1;
+        programValues().load.LoadAttached = 1;
+    }
 
     CurrentInput = -1;
     j.CraneClass = craneclass::Lattice;
@@ -213,6 +217,7 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     ApplyLayout();
     if (j.SketchView != 1 && j.SketchView != 2) j.SketchView = 1;
     SetTicks();
+    Label5->setToolTip(ToQ(UIText(j.SketchView == 2 ? 380 : 381)));
 
     // A job specification named on the command line, at the first opening only.
     auto& a = app();

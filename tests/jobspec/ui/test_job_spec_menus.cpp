@@ -232,6 +232,44 @@ private slots:
         QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt).contains("bad.spc"));
     }
 
+    void aFileNamedOnTheCommandLineIsReadAtTheFirstOpeningOnly() {
+        test::TestEnv env;
+        ReferenceJob();
+        const auto path = env.userDir() / "start.spc";
+        jobSpec().LiftDepth = 33.0f;
+        jobSpec().SketchScale = 25.0;
+        QVERIFY(WriteJobSpecs(path.string(), -1));
+        jobSpec().LiftDepth = 20.0f;
+        jobSpec().SketchScale = 50.0;
+        app().OpenJobSpecAtStart = true;
+        app().CommandLineFile = path.string();
+        {
+            frmJobSpec w;
+            QVERIFY(!app().OpenJobSpecAtStart);
+            QCOMPARE(jobSpec().LiftDepth, 33.0f);
+            QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("33.0"));
+            QVERIFY(w.JSmnuScaleN[1]->isChecked());
+        }
+        jobSpec().LiftDepth = 20.0f;
+        frmJobSpec again;
+        QCOMPARE(jobSpec().LiftDepth, 20.0f);
+        QVERIFY(env.dialogs().shown.empty());
+    }
+
+    void aScaleOf50TicksCustomInMetricUnits() {
+        test::TestEnv env;
+        ReferenceJob();
+        UseMetric();
+        frmJobSpec w;
+        QVERIFY(w.JSmnuScaleCustom->isChecked());
+        for (auto* a : w.JSmnuScaleN)
+            QVERIFY(!a->isChecked());
+        QCOMPARE(w.JSmnuScaleN[0]->text(), QString("View=&15 m"));
+        w.JSmnuScaleN[0]->trigger();
+        QCOMPARE(float(jobSpec().SketchScale), float(0.3048 * 6000.0 / 15.0));
+        QVERIFY(!w.JSmnuScaleCustom->isChecked());
+    }
+
     void theScreenPrintStartsOnlyTheConfiguredProgram() {
         test::TestEnv env;
         ReferenceJob();
