@@ -307,14 +307,25 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int p
     auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
                            FormatShortest(static_cast<double>(value) * f));
     if (answer) {
-        auto n = ReadLocaleNumber(TrimBlanks(*answer));
+        const std::string text = TrimBlanks(*answer);
+        auto n = ReadLocaleNumber(text);
         if (n && std::isfinite(*n)) {
             const double feet = *n / f;
-            // A value past any lift is no clearance: it is kept as it was.
-            if (std::fabs(feet) <= kLargestLengthFeet)
-                value = static_cast<float>(feet);
+            // The same sense the input boxes ask of a length: a clearance or
+            // height below zero, or past any lift, is told and not taken.
+            const std::string name = StripAmpersand(UIText(titleSlot));
+            const std::string kept = " Nothing was changed.";
+            if (feet < 0.0)
+                MsgBox(name + ": " + text + " " + JobSpecUnit() +
+                           " is below zero. Enter 0 or more." + kept,
+                       mb::Exclamation);
+            else if (feet > kLargestLengthFeet)
+                MsgBox(name + ": " + text + " " + JobSpecUnit() + " is more than " +
+                           FormatNumber(kLargestLengthFeet * f, "###,###,##0") + " " +
+                           JobSpecUnit() + ", too large for any lift." + kept,
+                       mb::Exclamation);
             else
-                MsgBox(UIText(1404), mb::OKOnly, UIText(1402));
+                value = static_cast<float>(feet);
         }
     }
     SetOptionsMenuCaptions();

@@ -127,6 +127,15 @@ private slots:
             env.dialogs().answerText("seven");
             c.item->trigger();
             QCOMPARE(*c.value, 7.5f);
+            // Below zero or past any lift: told, and the value stays.
+            for (const char* entry : {"-2", "9000"}) {
+                env.dialogs().shown.clear();
+                env.dialogs().answerText(entry);
+                c.item->trigger();
+                QCOMPARE(*c.value, 7.5f);
+                QVERIFY2(QString::fromStdString(Prompt(env, 1)).contains("Nothing was changed"),
+                         entry);
+            }
         }
     }
 
