@@ -104,4 +104,35 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
     return shown;
 }
 
+std::vector<std::string> ObstructionListLines(std::int16_t mode, const JobSpecification& j,
+                                              bool letter) {
+    std::vector<std::string> lines;
+    if (mode != obstructionedit::Heights && mode != obstructionedit::Depths) return lines;
+    const bool heights = mode == obstructionedit::Heights;
+    const auto& list = heights ? j.ObstructionY : j.ObstructionX;
+    const std::string mark = (letter || metric()) ? (heights ? "a" : "b") : "";
+    for (int n = 1; n <= j.NumObstructions && static_cast<std::size_t>(n) < list.size(); ++n) {
+        const std::string number = std::to_string(n);
+        lines.push_back(
+            mark + number + UIText(heights ? 604 : 607) + number + UIText(metric() ? 606 : 605) +
+            FormatNumber(list[static_cast<std::size_t>(n)] * prefs().LengthFactor, "##0.0#"));
+    }
+    return lines;
+}
+
+ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
+                                                   const JobSpecification& j) {
+    const bool heights = mode == obstructionedit::Heights;
+    const std::string number = std::to_string(n);
+    const std::string name = UIText(heights ? 604 : 607);
+    ObstructionLineQuestion q;
+    q.prompt = UIText(heights ? 608 : 609) + number + name + number + UIText(metric() ? 606 : 605);
+    q.title = name + number;
+    const auto& list = heights ? j.ObstructionY : j.ObstructionX;
+    const float v =
+        static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : 0.0f;
+    q.proposed = FormatNumber(v * prefs().LengthFactor, "##0.0#");
+    return q;
+}
+
 } // namespace veltrano

@@ -45,4 +45,17 @@ std::int16_t ObstructionListDimension(std::int16_t mode, int row);
 Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const std::string& text,
                                               JobSpecification& j);
 
+// The lines of the editor's keyboard list, heights and depths only: the
+// obstruction's number, its name and its value, e.g. "1 - Obstruction Height
+// #1 (ft): 50.0". With `letter` (always in metres) an "a" for heights or a
+// "b" for depths goes first.
+std::vector<std::string> ObstructionListLines(std::int16_t mode, const JobSpecification& j,
+                                              bool letter);
+// The question the keyboard list asks for obstruction `n`: prompt and title.
+struct ObstructionLineQuestion {
+    std::string prompt, title, proposed;
+};
+ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
+                                                   const JobSpecification& j);
+
 } // namespace veltrano

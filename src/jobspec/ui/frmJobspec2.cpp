@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -128,6 +129,18 @@ frmJobspec2::frmJobspec2(QWidget* owner, std::function<void()> redraw)
     cmdDone->setDefault(true);
     connect(cmdDone, &QPushButton::clicked, this, &frmJobspec2::cmdDone_Click);
 
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setGeometry(136, 16, 217, 147);
+    connect(List1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { List1_Click(List1->row(item) + 1); });
+    // The keyboard list comes first in the tab order; on a large-font screen
+    // the wider window would show it, so it is hidden there.
+    setTabOrder(List1, cmdDone);
+    setTabOrder(cmdDone, lvwObstruct);
+    setTabOrder(lvwObstruct, lvwValue);
+    if (large) List1->hide();
+
     FillLists();
     if (owner) {
         const QPoint at = owner->geometry().topLeft();
@@ -146,12 +159,47 @@ void frmJobspec2::FillLists() {
         v->setFlags(v->flags() | Qt::ItemIsEditable);
         lvwValue->addTopLevelItem(v);
     }
+    List1->clear();
+    for (const auto& line : ObstructionListLines(mode_, jobSpec(), false))
+        List1->addItem(Q(line));
+}
+
+void frmJobspec2::List1_Click(int line) {
+    app().ErrorReported = false;
+    if (mode_ != obstructionedit::Heights && mode_ != obstructionedit::Depths) return;
+    const auto q = ObstructionLineQuestionFor(mode_, line, jobSpec());
+    auto answer = InputBox(q.prompt, q.title, q.proposed);
+    const std::string text = answer ? *answer : std::string();
+    if (!QString::fromStdString(text).trimmed().isEmpty()) {
+        auto stored = ApplyObstructionListEntry(mode_, line, text, jobSpec());
+        if (!stored) {
+            MsgBox(stored.error().description, mb::OKOnly);
+            app().ErrorReported = true;
+        } else if (auto* item = lvwValue->topLevelItem(line - 1)) {
+            // The list and the sketch show what was stored.
+            item->setText(0, Q(*stored));
+            jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, line);
+            if (redraw_) redraw_();
+        }
+    }
+    const int current = List1->currentRow();
+    List1->clear();
+    for (const auto& l : ObstructionListLines(mode_, jobSpec(), true))
+        List1->addItem(Q(l));
+    List1->setCurrentRow(current);
 }
 
 void frmJobspec2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // A dimension picked in the sketch chooses its row at once.
+    // A dimension picked in the sketch chooses its row at once; otherwise
+    // the keyboard list takes the keys.
     auto& w = jobSpecWindow();
+    if (w.AutoSelectHeight <= 0 && w.AutoSelectLength <= 0) {
+        if (List1->isVisibleTo(this))
+            List1->setFocus(Qt::OtherFocusReason);
+        else
+            cmdDone->setFocus(Qt::OtherFocusReason);
+    }
     if (w.AutoSelectHeight > 0) {
         const int row = w.AutoSelectHeight;
         w.AutoSelectHeight = 0;

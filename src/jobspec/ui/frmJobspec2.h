@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QListWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +28,10 @@ public:
     QTreeWidget* lvwObstruct = nullptr; // the labels
     QTreeWidget* lvwValue = nullptr;    // the values and their units, edited in place
     QPushButton* cmdDone = nullptr;
+    // The keyboard list: one line an obstruction, out of sight beyond the
+    // window's right edge; it holds the first focus, and a line chosen in it
+    // asks for that obstruction's value.
+    QListWidget* List1 = nullptr;
 
     // The last in-place edit was refused: the next Done keeps the window open.
     bool KeepOpenOnce = false;
@@ -34,6 +39,7 @@ public:
     // Chooses row `row` (1-based) and opens its edit, as a click on its label does.
     void ChooseRow(int row);
     void cmdDone_Click();
+    void List1_Click(int line); // 1-based
 
     // Called by the value delegate at the start and end of an in-place edit.
     void EditStarted(int row);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -240,6 +241,39 @@ private slots:
                        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
                        e.cmdDone_Click();
                    });
+    }
+
+    void theKeyboardListAsksForTheChosenObstruction() {
+        test::TestEnv env;
+        ThreeObstructions();
+        frmJobSpec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor(
+            [&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+            [&](frmJobspec2& e) {
+                QCOMPARE(e.List1->count(), 3);
+                QCOMPARE(e.List1->item(0)->text(), QString("1 - Obstruction Height #1 (ft): 20.0"));
+                env.dialogs().answerText("33");
+                e.List1->setCurrentRow(1);
+                QTest::keyClick(e.List1, Qt::Key_Return);
+                QCOMPARE(env.dialogs().shown.back().title, std::string(" - Obstruction Height #2"));
+                QCOMPARE(env.dialogs().shown.back().prompt,
+                         std::string("Enter a2 - Obstruction Height #2 (ft): "));
+                QCOMPARE(jobSpec().ObstructionY[2], 33.0f);
+                QCOMPARE(ValueText(e, 2), QString("33.0"));
+                QCOMPARE(e.List1->item(1)->text(),
+                         QString("a2 - Obstruction Height #2 (ft): 33.0"));
+                // Cancel stores nothing; a word is told and stores nothing.
+                env.dialogs().answerText(std::nullopt);
+                e.List1_Click(3);
+                env.dialogs().answerText("tall");
+                e.List1_Click(3);
+                QCOMPARE(jobSpec().ObstructionY[3], 25.0f);
+                QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt)
+                            .contains("Error # 13"));
+                e.cmdDone_Click();
+            });
     }
 
     void aBoxLoadIsSizedInTheList() {
