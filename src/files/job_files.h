@@ -15,6 +15,18 @@ struct JobFilesState {
     bool JobSiteModified = false;
     bool ProjectModified = false;
     bool ConvertingOldProject = false;
+
+    // The crane of a project of the older version while it is converted,
+    // kept by the project load (lengths in feet, the offset in degrees).
+    std::string OldCraneName;
+    std::string OldCraneDescription;
+    float OldBoomLength = 0;
+    float OldJibLength = 0;
+    float OldLuffingJibLength = 0;
+    float OldJibOffset = 0;
+    float OldTowerHeight = 0;
+    float OldMastLength = 0;
+    std::string OldProjectFileTitle; // the project file's name without folder
 };
 
 JobFilesState& jobFiles();
