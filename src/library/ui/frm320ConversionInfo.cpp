@@ -1,6 +1,7 @@
 #include "library/ui/frm320ConversionInfo.h"
 
 #include "app/app_state.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/twips.h"
 #include "cranedata/crane_data_state.h"
@@ -75,6 +76,7 @@ frm320ConversionInfo::frm320ConversionInfo() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet("#frm320ConversionInfo { background:#d4d0c8; }");
+    UseCompactFont(this);
     static const char* kNames[8] = {"Crane Name:",        "Crane Description:", "Boom Length",
                                     "Jib Length",         "Jib Offset",         "Tower Height",
                                     "Luffing Jib Length", "Mast Length"};
@@ -148,6 +150,8 @@ void frm320ConversionInfo::ShowInfo() {
     for (int i = 0; i < 8; ++i)
         SetPlainCaption(Label1[i], captions[static_cast<std::size_t>(i)]);
     setWindowTitle(ToQ(OldProjectWindowCaption(j.OldProjectFileTitle)));
+    for (QLabel* l : Label1)
+        FitToWidth(l);
     SetLabelToolTips(this);
 }
 

@@ -1,6 +1,7 @@
 #include "library/ui/frmParams.h"
 
 #include "app/app_state.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
 #include "cranedata/crane_data_state.h"
@@ -51,6 +52,7 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    UseCompactFont(this);
     setStyleSheet("#frmParams { background:#d4d0c8; }");
     for (const ParamRow& r : ParamRows()) {
         const auto i = static_cast<std::size_t>(r.index);
@@ -141,6 +143,7 @@ void frmParams::SetParamsCaptions() {
         const std::string caption = UIText(ParamCaptionSlot(r, type));
         SetPlainCaption(l, r.unit == ParamUnit::Degrees ? caption + " (\u00b0)" : caption + unit);
         l->setToolTip(ToQ(UIText(ParamToolTipSlot(r, type))));
+        FitToWidth(l);
     }
     SetPlainCaption(lblParam[kParamComboLabel], UIText(1277));
     lblParam[kParamComboLabel]->setToolTip(Q(1291));

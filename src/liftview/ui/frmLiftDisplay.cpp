@@ -6,10 +6,12 @@
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "library/ui/frmParams.h"
 #include "liftview/lift_arc_angles.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/load_radius_search.h"
@@ -415,6 +417,7 @@ void frmLiftDisplay::BuildMenus() {
         RedrawLiftView();
     });
     rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });
+    rewire("LDmnuConfigParams", [this] { frmParams::ShowFor(this); });
     rewire("LDmnuGotoMain", [this] {
         if (liftView().DisplayIdle != 1) return;
         close(); // the close box's road: the main menu comes back
@@ -497,6 +500,7 @@ void frmLiftDisplay::StartUp() {
         p.SwingAngle = 180;
     }
     Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
+    Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneData().CurrentCraneFile));
     Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
     if (view().ViewMode == kElevationView)
         ChangeViewElevation();
