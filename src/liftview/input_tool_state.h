@@ -45,9 +45,6 @@ struct LiftViewServices {
     std::function<void()> CloseInputTool;
     // Fills the tool's telescopic section labels.
     std::function<void()> ShowSectionLabels;
-    // Unticks the capacity window's lock box (its click handling frees the
-    // locked data column and redraws).
-    std::function<void()> UnlockCapacityColumn;
 };
 
 LiftViewServices& liftViewServices();

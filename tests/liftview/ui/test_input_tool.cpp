@@ -11,6 +11,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
@@ -34,6 +35,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace veltrano;
@@ -215,6 +218,47 @@ private slots:
         o.env.dialogs().answerText("95");
         QTest::mouseClick(t->lblInput, Qt::LeftButton);
         QCOMPARE(pose().BoomAngle, craneData().BoomAngleMax);
+    }
+
+    void hookHeightStopsAtItsCap() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantityHookHeight);
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QString("Hook Height (ft)"));
+        const float cap = HookHeightCap();
+        QVERIFY(cap > 20 && cap < 900);
+        // Dragged to the top (the largest height): held at the cap in whole feet.
+        t->VScroll1->setValue(t->VScroll1->maximum());
+        QCOMPARE(craneData().HookHeight, std::trunc(cap));
+        QCOMPARE(t->VScroll1->value(),
+                 *EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
+        QCOMPARE(t->lblInput->text().toStdString(), FormatNumber(std::trunc(cap), "##0.0#"));
+    }
+
+    void snappedBoomLengthStepsOneChartLength() {
+        Opened o;
+        QVERIFY(o.w);
+        liftView().BoomLengthAdjustable = 1;
+        inputTool().InputBoomLengthMin = 40;
+        inputTool().InputBoomLengthMax = 300;
+        programValues().pose.BoomLengthStep = 1;
+        frmInputIT* t = o.OpenTool(kQuantityBoomLength);
+        QVERIFY(t);
+        QVERIFY(t->chkSnap->isVisible() && t->chkSnap->isChecked());
+        QCOMPARE(t->chkSnap->toolTip(),
+                 QString("Snaps Boom Length To Next Valid Length in Selected Load Chart"));
+        const std::vector<float>& lengths = craneData().ChartBoomLengths;
+        QVERIFY(lengths.size() > 3);
+        // One unit up on the reversed bar, or any distance: the next chart length.
+        t->VScroll1->setValue(t->VScroll1->value() + 1);
+        const float next = craneData().BoomLength;
+        QVERIFY(next > 180.0f);
+        QVERIFY(std::find(lengths.begin() + 1, lengths.end(), next) != lengths.end());
+        QCOMPARE(t->VScroll1->value(), *EncodeBar(DescribeQuantity(kQuantityBoomLength), next));
+        QCOMPARE(t->LastVerticalValue, t->VScroll1->value());
+        t->VScroll1->setValue(t->VScroll1->value() - 25);
+        QCOMPARE(craneData().BoomLength, 180.0f);
     }
 
     void carrierBoxTurnsTheCarrier() {
