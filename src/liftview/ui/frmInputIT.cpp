@@ -1,6 +1,7 @@
 #include "liftview/ui/frmInputIT.h"
 
 #include "app/app_state.h"
+#include "app/design_screen.h"
 #include "app/program_defaults.h"
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
@@ -171,6 +172,14 @@ frmInputIT::frmInputIT(QWidget* owner) : QDialog(owner, Qt::Tool) {
     SetWindowTwips(1590, 2115);
 }
 
+// Destroyed with its owner: nothing may point at it afterwards.
+frmInputIT::~frmInputIT() {
+    if (g_tool == this) {
+        g_tool = nullptr;
+        liftView().InputToolShown = false;
+    }
+}
+
 void frmInputIT::Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
@@ -207,7 +216,17 @@ void frmInputIT::Load() {
     cmdLanguage->move(Px(-1000), cmdLanguage->y());
     QWidget* lift = frmLiftDisplay::Window();
     const QWidget* current = forms().CurrentForm ? forms().CurrentForm : lift;
-    if (lift) move(lift->x() + Px(1665), (current ? current->y() : lift->y()) + Px(735));
+    if (lift) {
+        int top = (current ? current->y() : lift->y()) + Px(735);
+        // On the smallest design screen the tool goes below the lift view's
+        // other small windows.
+        if (GetDesignScreenWidth() == 640) {
+            const LiftViewState& lv = liftView();
+            if (lv.CapacityWindowShown) top = lift->y() + Px(75 + 2115);
+            if (lv.OutriggerWindowOpen) top = lift->y() + Px(75 + 2865 + 285);
+        }
+        move(lift->x() + Px(1665), top);
+    }
     ChooseDataColumnIfCapFile(true);
     app().ErrorReported = false;
     TranslateCaptions();

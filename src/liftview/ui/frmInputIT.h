@@ -32,6 +32,7 @@ public:
     // Installs the services through which the tool's core redraws the lift
     // view, beeps and closes the tool.
     static void InstallServices();
+    ~frmInputIT() override;
 
     void TranslateCaptions();
     void ShowWorkingAreaRestriction();
