@@ -7,8 +7,8 @@
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "app/warning_sounds.h"
+#include "cad/cad_state.h"
 #include "charts/capacity_check.h"
-#include "charts/outrigger_loads.h"
 #include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
 #include "cranedata/crane_data_state.h"
@@ -26,15 +26,16 @@
 #include "library/config_window.h"
 #include "library/wizard_records.h"
 #include "liftview/input_tool_state.h"
+#include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
 #include "print/print_page.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
+#include "scene/print_area.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
-#include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
@@ -65,6 +66,8 @@ void ResetAllProgramState() {
     ResetInputToolState();
     ResetLiftArcWindowState();
     ResetLiftViewServices();
+    ResetLiftViewOptionsState();
+    ResetCadState();
     ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();

@@ -1,6 +1,6 @@
 #pragma once
-// The warning-sound switch and the WAV files of the capacity and load-radius
-// warnings, and playing one of them.
+// The warning-sound switch and the WAV files of the capacity, load-radius
+// and collision warnings, and playing one of them.
 #include <string>
 
 namespace veltrano {
@@ -9,6 +9,7 @@ struct WarningSoundState {
     bool WarningSoundsOn = false;
     std::string CapacitySoundFile;   // full path of a WAV file
     std::string LoadRadiusSoundFile; // full path of a WAV file
+    std::string CollisionSoundFile;  // full path of a WAV file
 };
 
 WarningSoundState& warningSounds();

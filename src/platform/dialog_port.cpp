@@ -1,5 +1,7 @@
 #include "platform/dialog_port.h"
 
+#include "util/number_text.h"
+
 namespace veltrano {
 
 namespace {
@@ -85,6 +87,13 @@ std::optional<std::string> ScriptedDialogPort::SaveFileName(const FileDialogRequ
 std::optional<std::string> ScriptedDialogPort::PickFolder(const std::string& title,
                                                           const std::string&) {
     return nextText("folder", title, title);
+}
+std::optional<std::int32_t> ScriptedDialogPort::PickColor(const std::string& title, std::int32_t) {
+    auto text = nextText("color", title, title);
+    if (!text) return std::nullopt;
+    auto n = ParseNumber(*text);
+    if (!n) return std::nullopt;
+    return static_cast<std::int32_t>(*n);
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 // port, so tests answer them by script and a search never blocks on a prompt.
 // Button, icon and answer codes are the classic message-box codes that the
 // rest of the program compares against.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -58,6 +59,13 @@ public:
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> PickFolder(const std::string& title,
                                                   const std::string& initialFolder) = 0;
+    // The colour dialog, preset with `initial` (red in the low byte); nothing
+    // when cancelled. A port without one reports every choice as cancelled.
+    virtual std::optional<std::int32_t> PickColor(const std::string& title, std::int32_t initial) {
+        (void)title;
+        (void)initial;
+        return std::nullopt;
+    }
 };
 
 DialogPort& dialogs();
@@ -83,7 +91,7 @@ int DefaultAnswer(int style);
 class ScriptedDialogPort : public DialogPort {
 public:
     struct Shown {
-        std::string kind; // "msgbox", "input", "open", "save", "folder"
+        std::string kind; // "msgbox", "input", "open", "save", "folder", "color"
         std::string prompt;
         std::string title;
         int style = 0;
@@ -109,6 +117,8 @@ public:
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> PickFolder(const std::string& title,
                                           const std::string& initialFolder) override;
+    // Answered by a text: the colour as a decimal number (red in the low byte).
+    std::optional<std::int32_t> PickColor(const std::string& title, std::int32_t initial) override;
 
 private:
     std::optional<std::string> nextText(const std::string& kind, const std::string& prompt,

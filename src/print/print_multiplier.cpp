@@ -1,7 +1,13 @@
 #include "print/print_multiplier.h"
 
+#include "platform/dialog_port.h"
 #include "print/print_setup.h"
 #include "settings/reg_api.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <cmath>
 
 namespace veltrano {
 
@@ -13,6 +19,26 @@ void LoadPrintMultiplier(const std::string& printerDeviceName) {
                  .QueryValue("Software\\Veltrano\\PrintMultipliers", printerDeviceName)
                  .ToNumber();
     if (n) p.PrintMultiplier = n.value();
+}
+
+void SavePrintMultiplier(const std::string& printerDeviceName) {
+    if (printerDeviceName.empty()) return;
+    AppRegistry().SetKeyValue("Software\\Veltrano\\PrintMultipliers", printerDeviceName,
+                              FormatShortest(printState().PrintMultiplier), 1);
+}
+
+bool AskPrintMultiplier(const std::string& printerDeviceName) {
+    auto answer = InputBox(UIText(1258), {}, FormatShortest(printState().PrintMultiplier));
+    if (!answer) return false;
+    auto n = ReadLocaleNumber(*answer);
+    if (!n || !std::isfinite(*n)) return false;
+    printState().PrintMultiplier = *n;
+    SavePrintMultiplier(printerDeviceName);
+    return true;
+}
+
+std::string PrintMultiplierCaption() {
+    return UIText(1257) + FormatShortest(printState().PrintMultiplier);
 }
 
 } // namespace veltrano

@@ -20,6 +20,8 @@ struct SiteObject {
     float CreationRotation = 0;                           // degrees
     std::int16_t ShowAtAllAngles = 0;
     std::int16_t Role = kUserObject;
+    // Fill colour, 0 to 255 each.
+    std::int16_t Red = 0, Green = 0, Blue = 0;
 };
 
 struct SiteObjectsState {

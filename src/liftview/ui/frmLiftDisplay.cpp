@@ -13,6 +13,7 @@
 #include "geometry/view_state.h"
 #include "library/ui/frmParams.h"
 #include "liftview/lift_arc_angles.h"
+#include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/load_radius_search.h"
 #include "liftview/ui/frmCustomScale.h"
@@ -22,7 +23,10 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "print/print_multiplier.h"
 #include "scene/crane_type_registry.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -87,6 +91,18 @@ bool frmLiftDisplay::IsLoaded() {
 
 QWidget* frmLiftDisplay::Window() {
     return &Instance();
+}
+
+void frmLiftDisplay::UnloadLater() {
+    if (!g_window) return;
+    frmLiftDisplay* w = g_window;
+    w->closingByCode_ = true;
+    frmPanView::CloseIfShown();
+    frmCustomScale::CloseIfShown();
+    g_window = nullptr;
+    if (forms().CurrentForm == w) forms().CurrentForm = nullptr;
+    w->hide();
+    w->deleteLater();
 }
 
 void frmLiftDisplay::Unload() {
@@ -237,6 +253,18 @@ QAction* frmLiftDisplay::AddItem(QMenu* menu, const std::string& name, int slot)
 QAction* frmLiftDisplay::Item(const std::string& name) const {
     auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* frmLiftDisplay::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void frmLiftDisplay::Rewire(const std::string& name, std::function<void()> handler) {
+    QAction* a = Item(name);
+    if (!a) return;
+    disconnect(a, &QAction::triggered, this, nullptr);
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
 void frmLiftDisplay::BuildMenus() {
@@ -404,24 +432,12 @@ void frmLiftDisplay::BuildMenus() {
         liftView().PrintAreaPick = -1;
         RedrawLiftView();
     });
-    rewire("LDmnuChangeHookTypeBall", [this] {
-        liftView().HookBlock = 0;
-        Item("LDmnuChangeHookTypeBall")->setChecked(true);
-        Item("LDmnuChangeHookTypeBlock")->setChecked(false);
-        RedrawLiftView();
-    });
-    rewire("LDmnuChangeHookTypeBlock", [this] {
-        liftView().HookBlock = -1;
-        Item("LDmnuChangeHookTypeBall")->setChecked(false);
-        Item("LDmnuChangeHookTypeBlock")->setChecked(true);
-        RedrawLiftView();
-    });
     rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });
     rewire("LDmnuConfigParams", [this] { frmParams::ShowFor(this); });
-    rewire("LDmnuGotoMain", [this] {
-        if (liftView().DisplayIdle != 1) return;
-        close(); // the close box's road: the main menu comes back
-    });
+    WireFileMenu();
+    WireNavigationMenus();
+    WireViewMenu();
+    WireOptionsMenu();
 }
 
 void frmLiftDisplay::NotAvailable(const std::string& itemName) {
@@ -444,15 +460,10 @@ void frmLiftDisplay::TranslateCaptions() {
         if (slot > 0) items_[name]->setText(Q(slot));
     for (int i = 1; i <= 4; ++i)
         Item("LDmnuScale" + std::to_string(i))->setText(Q(metric ? 75 + i : 71 + i));
-    const std::int16_t kind = liftView().BaseKind;
-    const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
-    const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
-    const float h = liftView().MattingThickness * (metric ? 0.3048f : 1.0f);
-    Item("LDmnuMattingDistance")
-        ->setText(Q(heightSlot) + ": " + QString::number(double(h), 'g', 7) + " " +
-                  Q(metric ? 1013 : 1012));
-    Item("LDmnuMattingVisible")->setText(Q(visibleSlot));
-    Item("LDmnuPrintMultiplier")->setText(Q(1257) + "1");
+    const BaseCaptions base = BaseMenuCaptions();
+    Item("LDmnuMattingDistance")->setText(ToQ(base.height));
+    Item("LDmnuMattingVisible")->setText(ToQ(base.visible));
+    Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
     Item("MMmnuWindowSize640_480")->setText("640 x 480");
     Item("MMmnuWindowSize800_600")->setText("800 x 600");
     Item("MMmnuWindowSize1024_768")->setText("1024 x 768");
@@ -502,6 +513,8 @@ void frmLiftDisplay::StartUp() {
     Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
     Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneData().CurrentCraneFile));
     Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
+    Item("LDmnuCrane")->setChecked(sceneWindowFlags().OriginAtCrane == 1);
+    LoadSoundSettings();
     if (view().ViewMode == kElevationView)
         ChangeViewElevation();
     else
@@ -773,6 +786,7 @@ void frmLiftDisplay::keyPressEvent(QKeyEvent* e) {
     if (mods & Qt::ControlModifier) lv.ModifierKeys = 2;
     if (mods & Qt::AltModifier) lv.ModifierKeys = 1;
     if (mods & Qt::ShiftModifier) lv.ModifierKeys = 3;
+    if (e->key() == Qt::Key_A && scene().CraneCount > 1) NextCrane();
     QMainWindow::keyPressEvent(e);
 }
 

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -36,6 +38,9 @@ public:
     static QWidget* Window();
     // Closes the window without the close box's return to the main menu.
     static void Unload();
+    // The same from inside one of the window's own handlers: the window is
+    // hidden and forgotten now and deleted once the handler has returned.
+    static void UnloadLater();
 
     void ChangeViewElevation();
     void ChangeViewPlan();
@@ -70,6 +75,16 @@ public:
 
     // A menu item by its name (LDmnuFile, LDmnuScale1, ...); null when none.
     QAction* Item(const std::string& name) const;
+    // A menu or submenu by its name (LDmnuOptions, LDmnuAdvanced, ...); null when none.
+    QMenu* Menu(const std::string& name) const;
+
+    // Asks, saves or empties the job site (File > Clear Job Site and Clear Project).
+    void ClearJobsite();
+    // Options > Advanced > Crane Color; also run for a crane letter of the
+    // several-cranes bar.
+    void LDmnuChangeCraneColor_Click();
+    // The next crane of the site made current and drawn (key "A").
+    void NextCrane();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -88,6 +103,31 @@ private:
     void ZoomToScaleItem(int item);
     void ShowCustomScale();
     void NotAvailable(const std::string& itemName);
+    // Connects a menu item to its handler in place of the one it had.
+    void Rewire(const std::string& name, std::function<void()> handler);
+    void WireFileMenu();
+    void WireNavigationMenus();
+    void WireViewMenu();
+    void WireOptionsMenu();
+    void PrintMenuOpening();
+    void ViewMenuOpening();
+    void OptionsMenuOpening();
+    void AdvancedMenuOpening();
+    void LoadProject();
+    void LoadJobsite();
+    void ClearProject();
+    void FitToPage();
+    void PrintEntireDrawing();
+    void PrintScreen();
+    // Goto and Edit: the next main screen shown, the lift view unloaded.
+    void LeaveFor(QWidget* next);
+    void GotoMainMenu();
+    void GotoCraneSpec();
+    void GotoCraneConfig();
+    void GotoJobSpec();
+    void GotoResults();
+    void EditJobsite();
+    void SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre);
     void PointerAt(double x, double y);
 
     QAction* AddItem(QMenu* menu, const std::string& name, int slot);

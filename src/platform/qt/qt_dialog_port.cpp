@@ -1,6 +1,7 @@
 #include "platform/qt/qt_dialog_port.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -124,6 +125,14 @@ std::optional<std::string> QtDialogPort::PickFolder(const std::string& title,
     QString f = QFileDialog::getExistingDirectory(parentWindow(), q(title), q(initialFolder));
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
+}
+
+std::optional<std::int32_t> QtDialogPort::PickColor(const std::string& title,
+                                                    std::int32_t initial) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(start, parentWindow(), q(title));
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
 } // namespace veltrano

@@ -14,6 +14,7 @@ public:
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> PickFolder(const std::string& title,
                                           const std::string& initialFolder) override;
+    std::optional<std::int32_t> PickColor(const std::string& title, std::int32_t initial) override;
 };
 
 } // namespace veltrano

@@ -1,0 +1,95 @@
+#include "liftview/lift_view_files.h"
+
+#include "app/program_defaults.h"
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "platform/dialog_port.h"
+#include "site/site_objects.h"
+#include "text/ui_text.h"
+
+namespace veltrano {
+
+namespace {
+constexpr int kSaveQuestion = mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2;
+}
+
+void EmptyJobSite() {
+    SiteObjectsState& s = siteObjects();
+    s.NextSiteObject = 1;
+    s.SiteObjects.assign(1, SiteObject{});
+    JobSiteValues& site = programValues().site;
+    site.PlanObjectOrder.assign(2, 0);
+    site.PlanHitOrder.assign(2, 0);
+}
+
+ClearOutcome ClearJobsite() {
+    JobFilesState& files = jobFiles();
+    LiftViewState& lv = liftView();
+    if (files.JobSiteModified) {
+        const int answer = lv.ConfirmJobSiteClear ? MsgBox(UIText(331), kSaveQuestion) : mb::Yes;
+        if (answer == mb::Cancel) return ClearOutcome::Cancelled;
+        if (answer == mb::No) {
+            files.JobFileKind = 1;
+            if (DoSave(false)) files.JobSiteModified = false;
+            lv.ConfirmJobSiteClear = 1;
+            return ClearOutcome::Saved;
+        }
+    }
+    EmptyJobSite();
+    liftViewOptions().JobSiteFileName = "clear.job";
+    files.JobSiteModified = false;
+    lv.ConfirmJobSiteClear = 1;
+    return ClearOutcome::Cleared;
+}
+
+ClearOutcome ClearProject() {
+    JobFilesState& files = jobFiles();
+    if (files.JobSiteModified || files.ProjectModified) {
+        const int answer = MsgBox(UIText(331), kSaveQuestion);
+        if (answer == mb::Cancel) return ClearOutcome::Cancelled;
+        if (answer == mb::No) {
+            files.JobFileKind = 2;
+            if (DoSave(false)) {
+                files.JobSiteModified = false;
+                files.ProjectModified = false;
+            }
+            return ClearOutcome::Saved;
+        }
+    }
+    liftView().ConfirmJobSiteClear = 0;
+    CraneDataState& d = craneData();
+    d.CraneTypeCode = 0;
+    ClearJobsite();
+    files.JobSiteModified = false;
+    files.ProjectModified = false;
+    d.ChartDisplayName.clear();
+    d.WorkingArea.clear();
+    d.CurrentChartFile.clear();
+    programValues().CurrentCraneDescription.clear();
+    return ClearOutcome::Cleared;
+}
+
+bool AskSaveBeforeLeaving() {
+    JobFilesState& files = jobFiles();
+    if (!files.JobSiteModified && !files.ProjectModified) return true;
+    const int answer = MsgBox(UIText(367), kSaveQuestion);
+    if (answer == mb::Cancel) return false;
+    if (answer == mb::Yes) {
+        files.JobFileKind = 2;
+        (void)DoSave(false);
+    }
+    return true;
+}
+
+bool SaveFromLiftView(bool project, bool includeJobSpecs) {
+    JobFilesState& files = jobFiles();
+    files.JobFileKind = project ? 2 : 1;
+    if (!DoSave(includeJobSpecs)) return false;
+    files.JobSiteModified = false;
+    if (project) files.ProjectModified = false;
+    return true;
+}
+
+} // namespace veltrano

@@ -1,0 +1,33 @@
+#pragma once
+// What the lift view's File and Goto items do to the job site and the
+// project around the file dialogs: the questions before a destructive step,
+// the save the user asks for, and the emptying of the site. The window
+// redraws and navigates; everything else is here.
+namespace veltrano {
+
+// The site's objects and order lists emptied to their single spare record.
+void EmptyJobSite();
+
+enum class ClearOutcome { Cleared, Saved, Cancelled };
+
+// Clear Job Site: a changed site is asked about first (unless the project
+// clear already asked); No saves it instead of clearing, Cancel changes
+// nothing. Cleared: the site is empty and named "clear.job".
+ClearOutcome ClearJobsite();
+
+// Clear Project: asks once when anything changed; Yes clears the job site
+// without a second question and forgets the crane type, the chart and crane
+// texts (the crane file is kept). Cleared means the lift view goes on to the
+// main menu; Saved and Cancelled keep it.
+ClearOutcome ClearProject();
+
+// The question before leaving for the job specification or the search
+// results while the work is changed: Yes saves the project (cancelled or not,
+// the road goes on), No goes on, Cancel stops. False: stop.
+bool AskSaveBeforeLeaving();
+
+// Save Job Site, Save Project, Save Project with Job Specification: the save
+// and the change flags it clears. True when written.
+bool SaveFromLiftView(bool project, bool includeJobSpecs);
+
+} // namespace veltrano

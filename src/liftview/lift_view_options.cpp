@@ -1,0 +1,441 @@
+#include "liftview/lift_view_options.h"
+
+#include "app/app_state.h"
+#include "app/main_menu_commands.h"
+#include "app/program_defaults.h"
+#include "app/warning_sounds.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "settings/preferences.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "site/site_objects.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr float kMetresPerFoot = 0.3048f;
+
+bool Metric() {
+    return prefs().MetricUnits == 1;
+}
+
+float UnitFactor() {
+    return Metric() ? kMetresPerFoot : 1.0f;
+}
+
+std::string DefaultSoundPath(const char* file) {
+    return (ProgramFolder() / file).string();
+}
+
+struct SoundSlot {
+    const char* valueName;
+    const char* defaultFile;
+    std::string WarningSoundState::*member;
+};
+
+const SoundSlot& Slot(WarningSound which) {
+    static const SoundSlot kSlots[] = {
+        {"Sound_Collision", "snd_collision.wav", &WarningSoundState::CollisionSoundFile},
+        {"Sound_Capacity", "snd_capacity.wav", &WarningSoundState::CapacitySoundFile},
+        {"Sound_LoadRadius", "snd_radius.wav", &WarningSoundState::LoadRadiusSoundFile},
+    };
+    return kSlots[static_cast<int>(which)];
+}
+
+// A typed value read in the user's number format: the number, or the error
+// the classic conversion raised (13 no number, 6 too large for a Single).
+struct Entry {
+    bool blank = true;
+    int error = 0;
+    double value = 0;
+};
+
+Entry ReadEntry(const std::optional<std::string>& answer) {
+    Entry e;
+    if (!answer || TrimBlanks(*answer).empty()) return e;
+    e.blank = false;
+    auto n = ReadLocaleNumber(*answer);
+    if (!n) {
+        e.error = 13;
+    } else if (!std::isfinite(*n) || std::fabs(*n) > FLT_MAX) {
+        e.error = 6;
+    } else {
+        e.value = *n;
+    }
+    return e;
+}
+
+std::vector<float>& Dimensions() {
+    return craneData().DimensionVector;
+}
+
+bool HasEntry(int entry) {
+    return entry > 0 && static_cast<std::size_t>(entry) < Dimensions().size();
+}
+
+bool TelescopicFamily(std::int16_t code) {
+    return IsTelescopicType(code) && code > 220;
+}
+
+bool LatticeFamily(std::int16_t code) {
+    return IsLatticeType(code) && code > 120;
+}
+
+bool OffMainBoomEntry() {
+    // Luffing-jib configurations keep a second set of tip entries for the
+    // jib head; the main-boom set applies while the load hangs off the boom.
+    return IsLuffingJibType(craneData().CraneTypeCode) &&
+           craneData().ConfigurationParameters.X != 1;
+}
+
+std::string FeetOrMetresText(float feet) {
+    return FormatNumber(double(feet) * UnitFactor(), "##0.0#");
+}
+
+} // namespace
+
+LiftViewOptionsState& liftViewOptions() {
+    static LiftViewOptionsState s;
+    return s;
+}
+
+void ResetLiftViewOptionsState() {
+    liftViewOptions() = LiftViewOptionsState{};
+}
+
+// ---- sounds
+
+void LoadSoundSettings() {
+    CRegAPI& reg = AppRegistry();
+    WarningSoundState& o = warningSounds();
+    const SettingValue enabled = reg.QueryValue(kSoundsKey, "SoundsEnabled");
+    if (enabled.IsNothing()) {
+        o.WarningSoundsOn = false;
+        reg.SetKeyValue(kSoundsKey, "SoundsEnabled", std::int32_t{1}, 4);
+    } else {
+        auto n = enabled.ToInt32();
+        o.WarningSoundsOn = n.ok() && n.value() == 2;
+    }
+    for (WarningSound w :
+         {WarningSound::Collision, WarningSound::Capacity, WarningSound::LoadRadius}) {
+        const SoundSlot& s = Slot(w);
+        std::string file = reg.QueryValue(kSoundsKey, s.valueName).ToText();
+        if (file.empty()) {
+            file = DefaultSoundPath(s.defaultFile);
+            reg.SetKeyValue(kSoundsKey, s.valueName, file, 1);
+        }
+        o.*s.member = file;
+    }
+}
+
+void ToggleWarningSounds() {
+    WarningSoundState& o = warningSounds();
+    o.WarningSoundsOn = !o.WarningSoundsOn;
+    AppRegistry().SetKeyValue(kSoundsKey, "SoundsEnabled", std::int32_t{o.WarningSoundsOn ? 2 : 1},
+                              4);
+}
+
+void ChooseSoundFile(WarningSound which) {
+    const SoundSlot& s = Slot(which);
+    FileDialogRequest request;
+    request.filter = "WAV Files|*.wav";
+    request.initialName = warningSounds().*s.member;
+    auto chosen = dialogs().OpenFileName(request);
+    if (!chosen || chosen->empty()) return;
+    warningSounds().*s.member = *chosen;
+    AppRegistry().SetKeyValue(kSoundsKey, s.valueName, *chosen, 1);
+}
+
+const std::string& SoundFile(WarningSound which) {
+    return warningSounds().*Slot(which).member;
+}
+
+// ---- drawing options
+
+void ToggleLatticeLines() {
+    PreferencesState& p = prefs();
+    p.HideLatticeLines = !p.HideLatticeLines;
+    AppRegistry().SetKeyValue(kDefaultsKey, "DontShowLatticeLines",
+                              std::int32_t{p.HideLatticeLines ? 1 : 0}, 4);
+}
+
+bool ChooseCraneColour() {
+    const bool lattice = IsLatticeType(craneData().CraneTypeCode);
+    std::int32_t& colour = lattice ? prefs().LatticeCraneColor : prefs().TelescopicCraneColor;
+    auto chosen = dialogs().PickColor(StripAmpersand(UIText(132)), colour < 0 ? 0 : colour);
+    if (!chosen) return false;
+    colour = *chosen & 0xFFFFFF;
+    AppRegistry().SetKeyValue(kDefaultsKey, lattice ? "Lattice Color" : "Telescopic Color", colour,
+                              4);
+    StoreCraneState(scene().CurrentCrane);
+    return true;
+}
+
+bool ChooseDefaultGroundColour() {
+    const LoadValues& l = programValues().load;
+    auto chosen = dialogs().PickColor(StripAmpersand(UIText(1303)),
+                                      RGB(l.GroundColorR, l.GroundColorG, l.GroundColorB));
+    if (!chosen) return false;
+    StoreDefaultGroundColor(*chosen);
+    return true;
+}
+
+void ApplyDefaultGroundColour() {
+    const LoadValues& l = programValues().load;
+    SiteObjectsState& s = siteObjects();
+    const std::int32_t last =
+        std::min<std::int32_t>(s.NextSiteObject - 1, std::int32_t(s.SiteObjects.size()) - 1);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        SiteObject& o = s.SiteObjects[static_cast<std::size_t>(i)];
+        if (o.Role != kGroundObject) continue;
+        o.Red = static_cast<std::int16_t>(l.GroundColorR);
+        o.Green = static_cast<std::int16_t>(l.GroundColorG);
+        o.Blue = static_cast<std::int16_t>(l.GroundColorB);
+    }
+}
+
+// ---- the crane base
+
+BaseCaptions BaseMenuCaptions() {
+    const std::int16_t kind = liftView().BaseKind;
+    const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
+    const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
+    const float h = liftView().MattingThickness * UnitFactor();
+    return {UIText(heightSlot) + ": " + FormatShortest(h) + " " + UIText(Metric() ? 1013 : 1012),
+            UIText(visibleSlot)};
+}
+
+void AskBaseHeight() {
+    LiftViewState& lv = liftView();
+    const std::int16_t kind = lv.BaseKind;
+    if (kind <= 2) {
+        const int titleSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
+        const int promptSlot = kind == 1 ? 1335 : kind == 2 ? 1671 : 1093;
+        const std::string unit = UIText(Metric() ? 167 : 166);
+        auto answer =
+            InputBox(UIText(promptSlot) + " " + unit + ":", StripAmpersand(UIText(titleSlot)),
+                     FormatShortest(lv.MattingThickness * UnitFactor()));
+        const Entry e = ReadEntry(answer);
+        if (!e.blank && e.error == 0)
+            lv.MattingThickness = static_cast<float>(e.value / UnitFactor());
+    }
+    if (kind <= 0)
+        jobSpec().MattingDistance = lv.MattingThickness;
+    else
+        jobSpec().PedestalHeight = lv.MattingThickness;
+}
+
+// ---- steps of the value-adjust tool
+
+namespace {
+
+struct ResolutionMember {
+    bool length;
+    int promptFeet, promptMetres, title;
+};
+
+ResolutionMember Member(ResolutionItem item) {
+    switch (item) {
+    case ResolutionItem::XPosition:
+        return {true, 346, 347, 348};
+    case ResolutionItem::ZPosition:
+        return {true, 349, 350, 351};
+    case ResolutionItem::HookHeight:
+        return {true, 356, 357, 358};
+    case ResolutionItem::BoomLength:
+        return {true, 944, 945, 375};
+    case ResolutionItem::SwingAngle:
+        return {false, 359, 359, 360};
+    case ResolutionItem::BoomAngle:
+        return {false, 352, 352, 353};
+    case ResolutionItem::LuffingOffset:
+        return {false, 354, 354, 355};
+    }
+    return {false, 0, 0, 0};
+}
+
+} // namespace
+
+float& ResolutionStep(ResolutionItem item) {
+    CranePoseValues& p = programValues().pose;
+    switch (item) {
+    case ResolutionItem::XPosition:
+        return p.XStep;
+    case ResolutionItem::ZPosition:
+        return p.ZStep;
+    case ResolutionItem::HookHeight:
+        return p.HookHeightStep;
+    case ResolutionItem::BoomLength:
+        return p.BoomLengthStep;
+    case ResolutionItem::SwingAngle:
+        return p.SwingStep;
+    case ResolutionItem::BoomAngle:
+        return p.BoomAngleStep;
+    case ResolutionItem::LuffingOffset:
+        return p.LuffingOffsetStep;
+    }
+    return p.XStep;
+}
+
+void ReportInvalidEntry(int errorNumber) {
+    MsgBox(UIText(418) + std::to_string(errorNumber) + UIText(errorNumber == 13 ? 419 : 420));
+}
+
+bool AskInputResolution(ResolutionItem item) {
+    const ResolutionMember m = Member(item);
+    const bool metres = m.length && Metric();
+    const float f = metres ? kMetresPerFoot : 1.0f;
+    const double lowest = metres ? 0.05 : 0.1;
+    const std::string lowestText = metres ? "0.05" : "0.1";
+    const std::string unit = UIText(!m.length ? 170 : metres ? 167 : 166);
+    float& step = ResolutionStep(item);
+    for (;;) {
+        app().ErrorReported = false;
+        auto answer = InputBox(UIText(metres ? m.promptMetres : m.promptFeet), UIText(m.title),
+                               FormatNumber(double(step) * f, "##0.0#"));
+        const Entry e = ReadEntry(answer);
+        if (e.blank) return true;
+        if (e.error != 0) {
+            ReportInvalidEntry(e.error);
+            app().ErrorReported = true;
+            return false;
+        }
+        if (e.value < lowest) {
+            // A step under the lowest would make the tool's bars useless (or
+            // divide by zero); the step stays and the user is asked again.
+            MsgBox(UIText(1544) + lowestText + unit + ".");
+            continue;
+        }
+        step = static_cast<float>(e.value / f);
+        return true;
+    }
+}
+
+// ---- tip dimensions
+
+int TipOffsetEntry() {
+    const std::int16_t code = craneData().CraneTypeCode;
+    if (TelescopicFamily(code)) return OffMainBoomEntry() ? 177 : 133;
+    if (LatticeFamily(code)) return OffMainBoomEntry() ? 99 : 75;
+    return 0;
+}
+
+int SheaveRadiusEntry() {
+    const std::int16_t code = craneData().CraneTypeCode;
+    if (TelescopicFamily(code)) return OffMainBoomEntry() ? 175 : 132;
+    if (LatticeFamily(code)) return OffMainBoomEntry() ? 95 : 71;
+    return 0;
+}
+
+namespace {
+
+bool AskTipDimension(float& v, int entry, bool negated, int promptFeet, int promptMetres,
+                     int title) {
+    app().ErrorReported = false;
+    const bool inFile = HasEntry(entry);
+    if (inFile) {
+        const float stored = Dimensions()[static_cast<std::size_t>(entry)];
+        v = negated ? -stored : stored;
+    }
+    auto answer =
+        InputBox(UIText(Metric() ? promptMetres : promptFeet), UIText(title), FeetOrMetresText(v));
+    const Entry e = ReadEntry(answer);
+    bool ok = true;
+    if (!e.blank) {
+        if (e.error != 0) {
+            ReportInvalidEntry(e.error);
+            app().ErrorReported = true;
+            ok = false;
+        } else {
+            v = static_cast<float>(e.value / UnitFactor());
+            if (v < 0) v = 0;
+        }
+    }
+    if (inFile) Dimensions()[static_cast<std::size_t>(entry)] = negated ? -v : v;
+    return ok;
+}
+
+} // namespace
+
+bool AskTipOffset() {
+    const bool lattice =
+        !TelescopicFamily(craneData().CraneTypeCode) && LatticeFamily(craneData().CraneTypeCode);
+    return AskTipDimension(programValues().pose.TipOffset, TipOffsetEntry(), lattice, 361, 362,
+                           363);
+}
+
+bool AskSheaveRadius() {
+    return AskTipDimension(programValues().pose.SheaveRadius, SheaveRadiusEntry(), false, 364, 365,
+                           366);
+}
+
+bool AskHookSize() {
+    const int entry = IsLatticeType(craneData().CraneTypeCode) ? 1 : 160;
+    const float radius = HasEntry(entry) ? Dimensions()[static_cast<std::size_t>(entry)] : 0.0f;
+    const std::string initial = Metric() ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
+                                         : FormatNumber(radius, "0.0");
+    auto answer = InputBox(UIText(Metric() ? 988 : 987), UIText(989), initial);
+    const Entry e = ReadEntry(answer);
+    if (e.blank || e.error != 0) return false;
+    const double smallest = Metric() ? 0.0762 : 0.25;
+    if (!(e.value > smallest)) return false;
+    const float feet = static_cast<float>(e.value / UnitFactor());
+    if (HasEntry(entry)) Dimensions()[static_cast<std::size_t>(entry)] = feet;
+    craneData().HookRadiusOverride = feet;
+    return true;
+}
+
+// ---- crane specification message
+
+std::string CurrentCraneSpecsMessage() {
+    const CraneDataState& d = craneData();
+    const bool metric = Metric();
+    const std::int16_t code = d.CraneTypeCode;
+    const std::string cr = "\r";
+    auto len = [&](int feetSlot, int metreSlot, float feet) {
+        return UIText(metric ? metreSlot : feetSlot) + FeetOrMetresText(feet) + cr;
+    };
+    const std::string offset = UIText(336) + FormatNumber(d.FixedJibOffset, "##0.0#") + cr;
+    std::string body = len(332, 334, d.BoomLength) + len(333, 335, d.FixedJibLength) + offset;
+    if (IsLuffingJibType(code))
+        body = len(332, 334, d.BoomLength) + len(337, 338, d.LuffingJibLength) +
+               len(333, 335, d.FixedJibLength) + offset;
+    if (HasExtraConfigList(code))
+        body = len(339, 340, d.TowerHeight) + len(341, 342, d.BoomLength) +
+               len(333, 335, d.FixedJibLength) + offset;
+    if (HasTowerLengthList(code))
+        body = len(343, 344, d.MastLength) + len(341, 342, d.BoomLength) +
+               len(333, 335, d.FixedJibLength) + offset;
+    return programValues().CurrentCraneDescription + cr + cr + body;
+}
+
+// ---- window sizes
+
+WindowSizeItems WindowSizeItemsEnabled(std::int32_t mainWindowWidthTwips,
+                                       std::int32_t twipsPerPixelX, std::int32_t screenWidthTwips) {
+    const double w =
+        double(mainWindowWidthTwips) / double(twipsPerPixelX > 0 ? twipsPerPixelX : 15);
+    WindowSizeItems items;
+    items.size640 = w != 640.0;
+    items.size800 = w != 800.0;
+    items.size1024 = w != 1024.0;
+    items.fullScreen = mainWindowWidthTwips != screenWidthTwips;
+    return items;
+}
+
+} // namespace veltrano

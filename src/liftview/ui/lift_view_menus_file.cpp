@@ -1,0 +1,221 @@
+// The lift view's File menu and its Print submenu: projects and job sites
+// loaded, saved and cleared, the CAD and rigged-load exchanges, fit to page,
+// printing and the printer settings, and the way out of the program.
+#include "app/app_state.h"
+#include "app/print_font.h"
+#include "app/program_defaults.h"
+#include "app/program_exit.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/printer_dialog.h"
+#include "cad/cad_state.h"
+#include "cad/ui/frmVD.h"
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+#include "files/job_load.h"
+#include "geometry/crane_pose.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/lift_view_files.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "loads/rigged_load_import.h"
+#include "platform/dialog_port.h"
+#include "print/print_multiplier.h"
+#include "print/ui/app_printer.h"
+#include "print/ui/frmInfoBoxSetup.h"
+#include "print/ui/frmPrintPreview.h"
+#include "scene/fit_to_page.h"
+#include "scene/ui/qpainter_target.h"
+#include "search/search_state.h"
+#include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
+#include "site/site_objects.h"
+#include "site/ui/frmLiftArc.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace veltrano {
+
+void frmLiftDisplay::WireFileMenu() {
+    Rewire("LDmnuLoadProject", [this] { LoadProject(); });
+    Rewire("LDmnuSaveProject", [this] {
+        SaveFromLiftView(true, false);
+        RedrawLiftView();
+    });
+    Rewire("LDmnuSaveProjectWithJobSpecs", [this] {
+        SaveFromLiftView(true, true);
+        RedrawLiftView();
+    });
+    Rewire("LDmnuClearProject", [this] { ClearProject(); });
+    Rewire("LDmnuImportCadFile", [this] {
+        cadState().CadMode = 2;
+        frmVD::Show(this);
+    });
+    Rewire("LDmnuLoadJobsite", [this] { LoadJobsite(); });
+    Rewire("LDmnuSaveJobsite", [this] {
+        SaveFromLiftView(false, false);
+        RedrawLiftView();
+    });
+    Rewire("LDmnuExportCadFile", [this] {
+        // The scene goes to the CAD window in elevation whatever the lift
+        // view shows; the lift view keeps its own view.
+        cadState().CadMode = 1;
+        frmVD::Show(this);
+    });
+    Rewire("LDmnuClearJobsite", [this] { ClearJobsite(); });
+    Rewire("LDmnuImportFromSlingwise", [this] {
+        ImportRiggedLoad();
+        DrawScene();
+    });
+    Rewire("LDmnuImportCadLoad", [this] {
+        cadState().CadMode = 4;
+        frmVD::Show(this);
+    });
+    Rewire("LDmnuFitToPage", [this] { FitToPage(); });
+    Rewire("LDmnuExit", [] { ExitProgram(true); });
+
+    connect(Menu("LDmnuPrint"), &QMenu::aboutToShow, this, [this] { PrintMenuOpening(); });
+    Rewire("LDmnuPrintEntire", [this] { PrintEntireDrawing(); });
+    Rewire("LDmnuPrintScreen", [this] { PrintScreen(); });
+    Rewire("LDmnuInfoBoxSetup", [this] {
+        frmInfoBoxSetup::ShowModal();
+        RedrawLiftView();
+    });
+    Rewire("LDmnuPrintSetup", [this] {
+        ShowPrinterDialog();
+        RedrawLiftView();
+        Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+        RedrawLiftView();
+    });
+    Rewire("LDmnuFontSetup", [this] {
+        (void)ChoosePrintFont(printFontPort());
+        RedrawLiftView();
+    });
+}
+
+void frmLiftDisplay::ClearJobsite() {
+    if (veltrano::ClearJobsite() != ClearOutcome::Cleared) return;
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::ClearProject() {
+    if (veltrano::ClearProject() != ClearOutcome::Cleared) return;
+    CraneDescription.clear();
+    SetPlainCaption(CraneDesc, std::string());
+    // No redraw: the lift view goes on to the main menu at once, and a scene
+    // update would read the crane file (which is kept) back into the crane.
+    GotoMainMenu();
+}
+
+void frmLiftDisplay::LoadJobsite() {
+    JobFilesState& files = jobFiles();
+    files.JobFileKind = 1;
+    std::string name;
+    if (DoLoad(name)) {
+        files.JobSiteModified = false;
+        searchState().SearchResultsAvailable = false;
+    }
+    SetViewModeCheckBox();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::LoadProject() {
+    if (liftArcWindow().LiftArcWindowShown) frmLiftArc::Unload();
+    JobFilesState& files = jobFiles();
+    files.JobFileKind = 2;
+    std::string name;
+    if (DoLoad(name)) {
+        files.JobSiteModified = false;
+        files.ProjectModified = false;
+        searchState().SearchResultsAvailable = false;
+        LoadValues& load = programValues().load;
+        if (load.LoadAttached == 1) {
+            SSCommand1[12]->show();
+            SSCommand1[13]->hide();
+        } else {
+            load.LoadAttached = 0;
+            liftView().DetachedLoadAngle = pose().SwingAngle + pose().CarrierAngle;
+            SSCommand1[12]->hide();
+            SSCommand1[13]->show();
+        }
+    }
+    SetViewModeCheckBox();
+    if (files.JobFileVersion > 3.1f) {
+        RedrawLiftView();
+    } else if (craneData().CurrentCraneFile.empty()) {
+        liftView().ConfirmJobSiteClear = 0;
+        craneData().CraneTypeCode = 0;
+        files.JobSiteModified = false;
+        files.ProjectModified = false;
+        RedrawLiftView();
+    }
+    CraneDescription = craneData().ChartDisplayName;
+    SetPlainCaption(CraneDesc, CraneDescription);
+    Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
+    if (files.ConvertingOldProject) {
+        // The crane of an old project is chosen again in the crane library.
+        frmMainMenu& mm = MainMenu();
+        mm.Command3_Click();
+        UnloadLater();
+    }
+}
+
+void frmLiftDisplay::FitToPage() {
+    app().CallerForm = "frmLiftDisplay";
+    // The fit is worked out on a page of the canvas's size; the canvas is
+    // then drawn once more in full, grid and print-area frame included.
+    QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
+                QImage::Format_RGB32);
+    {
+        QPainterTarget target(page);
+        veltrano::FitToPage(target, FitDiagnosticsWanted());
+    }
+    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    DrawScene();
+}
+
+void frmLiftDisplay::PrintMenuOpening() {
+    const std::string& os = app().OperatingSystem;
+    if (os == "Windows 2000" || os == "Windows XP") Item("LDmnuPrintScreen")->setEnabled(false);
+}
+
+void frmLiftDisplay::PrintEntireDrawing() {
+    if (!SystemHasPrinter()) {
+        ReportNoPrinter();
+        return;
+    }
+    (void)frmPrintPreview::ShowModal();
+}
+
+void frmLiftDisplay::PrintScreen() {
+    // The screen dump: the canvas as it is shown, measuring marks included,
+    // saved as a picture the user can print or attach.
+    FileDialogRequest request;
+    request.filter = "PNG Pictures (*.png)|*.png";
+    request.initialFolder = prefs().ProjectDir;
+    request.initialName = "lift_view.png";
+    auto chosen = dialogs().SaveFileName(request);
+    if (!chosen || chosen->empty()) return;
+    std::string path = *chosen;
+    if (std::filesystem::path(path).extension().empty()) path += ".png";
+    const QImage shot = Picture1->grab().toImage();
+    QSaveFile file(QString::fromStdString(path));
+    const bool saved = !shot.isNull() && file.open(QIODevice::WriteOnly) &&
+                       shot.save(&file, "PNG") && file.commit();
+    if (!saved)
+        MsgBox("The picture of the lift view cannot be saved as \"" + path + "\".",
+               mb::Exclamation);
+    Picture1->setFocus();
+}
+
+} // namespace veltrano

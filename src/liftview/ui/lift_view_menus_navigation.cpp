@@ -1,0 +1,231 @@
+// The lift view's Goto, Edit, Help and View menus: the roads to the other
+// main screens (each shows the next screen and then unloads the lift view),
+// the editors of the load, the info box and the job site, the help, and the
+// windows that show more about the current lift.
+#include "app/app_state.h"
+#include "app/help_files.h"
+#include "app/outrigger_folder.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/window_layout.h"
+#include "app/web_links.h"
+#include "cad/cad_state.h"
+#include "cad/ui/frmVD.h"
+#include "collision/ui/frmCollision.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/lift_view_files.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "loads/ui/frmLoadDimens.h"
+#include "platform/dialog_port.h"
+#include "print/ui/frmInfoBoxSetup.h"
+#include "scene/crane_type_registry.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "search/search_state.h"
+#include "search/ui/frmResults.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "site/site_objects.h"
+#include "site/ui/frmMultipleCranes.h"
+#include "site/ui/frmRotateJobsite.h"
+#include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kHelpWithLiftDisplay = 1928;
+
+// A busy pointer for the length of a road; put back however it ends.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void frmLiftDisplay::WireNavigationMenus() {
+    Rewire("LDmnuGotoCraneConfig", [this] { GotoCraneConfig(); });
+    Rewire("LDmnuGotoCraneSpec", [this] { GotoCraneSpec(); });
+    Rewire("LDmnuGotoMain", [this] { GotoMainMenu(); });
+    Rewire("LDmnuGotoJobSpec", [this] { GotoJobSpec(); });
+    Rewire("LDmnuGotoResults", [this] { GotoResults(); });
+    Rewire("LDmnuBaseLoadProps", [this] {
+        frmLoadDimens::ShowModal();
+        RedrawLiftView();
+    });
+    Rewire("LDmnuInfoBox", [this] {
+        frmInfoBoxSetup::ShowModal();
+        RedrawLiftView();
+    });
+    Rewire("LDmnuEditJobsite", [this] { EditJobsite(); });
+    Rewire("LDmnuHelpContents", [] {
+        BusyPointer busy;
+        ShowHelpTopic(kHelpContents);
+    });
+    Rewire("LDmnuHelpOnLine", [] {
+        BusyPointer busy;
+        ShowHelpTopic(kHelpWithLiftDisplay);
+    });
+    Rewire("LDmnuHelpFAQ", [] { OpenWebFAQ(); });
+}
+
+void frmLiftDisplay::LeaveFor(QWidget* next) {
+    if (!next) return;
+    next->show();
+    forms().CurrentForm = next;
+    UnloadLater();
+}
+
+void frmLiftDisplay::GotoMainMenu() {
+    if (liftView().DisplayIdle != 1) return;
+    BusyPointer busy;
+    setEnabled(false);
+    QWidget* mm = &MainMenu();
+    CenterOverCurrentForm(mm);
+    LeaveFor(mm);
+}
+
+void frmLiftDisplay::GotoCraneSpec() {
+    if (liftView().DisplayIdle != 1) return;
+    BusyPointer busy;
+    setEnabled(false);
+    // The main menu's road into the library: the index rebuilt, the library
+    // read, the main menu hidden and the library current.
+    MainMenu().Command3_Click();
+    UnloadLater();
+}
+
+void frmLiftDisplay::GotoCraneConfig() {
+    LiftViewState& lv = liftView();
+    lv.ReturnedFromLiftView = 1;
+    const CraneDataState& d = craneData();
+    const bool listFlag =
+        d.CurrentCraneListIndex > 0 &&
+        static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
+        d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
+    if (d.CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
+    if (d.CurrentCraneFile.empty()) return;
+    if (lv.DisplayIdle != 1) return;
+    if (d.CraneTypeCode == kTowerCraneTypeCode) {
+        if (frmTowerConfig::Show()) UnloadLater();
+        return;
+    }
+    frmMainMenu& mm = MainMenu();
+    if (!mm.craneLibraryWindow_) {
+        mm.craneLibraryWindow_ = new frmCraneSpec(&mm);
+        mm.craneLibraryWindow_->Load();
+    }
+    setEnabled(false);
+    LeaveFor(new frmCraneConfig(mm.craneLibraryWindow_));
+}
+
+void frmLiftDisplay::GotoJobSpec() {
+    if (!AskSaveBeforeLeaving()) return;
+    EmptyJobSite();
+    if (liftView().DisplayIdle != 1) return;
+    BusyPointer busy;
+    setEnabled(false);
+    if (frmJobSpec::Exists()) frmJobSpec::Unload();
+    LeaveFor(&frmJobSpec::Instance());
+}
+
+void frmLiftDisplay::GotoResults() {
+    if (!searchState().SearchResultsAvailable) {
+        Item("LDmnuGotoResults")->setEnabled(false);
+        return;
+    }
+    if (!AskSaveBeforeLeaving()) return;
+    pose().CarrierAngle = 180;
+    view().JobsiteRotation = 0;
+    if (frmResults::Show()) UnloadLater();
+}
+
+void frmLiftDisplay::EditJobsite() {
+    app().CallerForm = "frmLiftDisplay";
+    if (liftView().DisplayIdle != 1) return;
+    BusyPointer busy;
+    if (!frmDrawJobsite::Show()) return;
+    const bool capacityShown = liftView().CapacityWindowShown;
+    LeaveFor(frmDrawJobsite::Window());
+    // The capacity strip closes with the lift view and comes back with it.
+    liftView().CapacityWindowShown = capacityShown;
+}
+
+// ---- View menu
+
+void frmLiftDisplay::WireViewMenu() {
+    connect(Menu("LDmnuView"), &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
+    Rewire("LDmnu3DView", [this] {
+        cadState().CadMode = 3;
+        frmVD::Show(this);
+    });
+    disconnect(cmdView3D, &QPushButton::clicked, this, nullptr);
+    connect(cmdView3D, &QPushButton::clicked, this, [this] { Item("LDmnu3DView")->trigger(); });
+    Rewire("LDmnuCurrentCraneSpecs", [this] {
+        MsgBox(CurrentCraneSpecsMessage(), mb::OKOnly, UIText(345));
+        RedrawLiftView();
+    });
+    Rewire("LDmnuSetOutriggerDirectory", [] { BrowseOutriggerDirectory(); });
+    Rewire("LDmnuCollision", [this] {
+        if (!frmCollision::Show(this)) return;
+        picCapacity->hide();
+        liftView().QuickButtonState = 56;
+        Picture1->setFocus();
+    });
+    disconnect(cmdCheckCollision, &QPushButton::clicked, this, nullptr);
+    connect(cmdCheckCollision, &QPushButton::clicked, this,
+            [this] { Item("LDmnuCollision")->trigger(); });
+    Rewire("LDmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
+    Rewire("LDmnuResetJobSite", [this] {
+        view().JobsiteRotation = 0;
+        RedrawLiftView();
+        Picture1->update();
+    });
+    Rewire("LDmnuViewTextDuringRotation", [this] {
+        bool& shown = siteObjects().ShowTextLabels;
+        shown = !shown;
+        DrawScene();
+        Item("LDmnuViewTextDuringRotation")->setChecked(shown);
+    });
+    Rewire("LDmnuMultiCrane", [this] {
+        liftViewOptions().MarkCurrentCrane = true;
+        frmMultipleCranes::PrepareToShow(this);
+    });
+}
+
+void frmLiftDisplay::ViewMenuOpening() {
+    Item("LDmnuResetJobSite")->setEnabled(view().JobsiteRotation != 0);
+    Item("LDmnuOutriggers")->setEnabled(true);
+    Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
+}
+
+// ---- the next crane of the site
+
+void frmLiftDisplay::NextCrane() {
+    if (liftView().MultipleCranesShown) {
+        frmMultipleCranes::NextCrane();
+        return;
+    }
+    SceneState& s = scene();
+    std::int16_t next = static_cast<std::int16_t>(s.CurrentCrane + 1);
+    if (next > s.CraneCount || !IsValidCraneIndex(next)) next = 1;
+    s.CurrentCrane = next;
+    SelectCrane(next);
+    DrawScene();
+}
+
+} // namespace veltrano

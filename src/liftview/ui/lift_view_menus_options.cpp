@@ -1,0 +1,263 @@
+// The lift view's Options menu with its Advanced submenu: origin markers,
+// base load, the crane base, window sizes, hook type and size, colours, tip
+// dimensions, the value-adjust tool's steps, warning sounds, the print
+// multiplier and the automatic behaviours. The settings and the questions are
+// core's (lift_view_options.h); the window draws and ticks.
+#include "app/app_state.h"
+#include "app/main_menu_state.h"
+#include "app/program_defaults.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/window_layout.h"
+#include "app/warning_sounds.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/current_configuration.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "loads/ui/frmAttachedJib.h"
+#include "print/print_multiplier.h"
+#include "print/ui/app_printer.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
+#include "site/ui/frmLiftArc.h"
+#include "text/ui/text_widgets.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+namespace veltrano {
+
+namespace {
+
+int ScreenWidthPixels() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+} // namespace
+
+void frmLiftDisplay::WireOptionsMenu() {
+    connect(Menu("LDmnuOptions"), &QMenu::aboutToShow, this, [this] { OptionsMenuOpening(); });
+    connect(Menu("LDmnuAdvanced"), &QMenu::aboutToShow, this, [this] { AdvancedMenuOpening(); });
+    connect(Menu("LDmnuSounds"), &QMenu::aboutToShow, this,
+            [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
+
+    Rewire("LDmnuLiftArcs", [this] {
+        if (frmLiftArc::Show(this)) liftArcWindow().LiftArcWindowShown = true;
+    });
+    Rewire("LDmnuAttachedJib", [] { frmAttachedJib::ShowModal(); });
+
+    Rewire("LDmnuJobSite", [this] {
+        std::int16_t& on = programValues().view.OriginAtJobSite;
+        on = on == 1 ? 0 : 1;
+        Item("LDmnuJobSite")->setChecked(on == 1);
+        RedrawLiftView();
+    });
+    Rewire("LDmnuCrane", [this] {
+        std::int16_t& on = sceneWindowFlags().OriginAtCrane;
+        on = on == 1 ? 0 : 1;
+        Item("LDmnuCrane")->setChecked(on == 1);
+        RedrawLiftView();
+    });
+    Rewire("LDmnuShowBaseLoad", [this] {
+        programValues().load.ShowBaseLoad = 1;
+        RedrawLiftView();
+    });
+    Rewire("LDmnuHideBaseLoad", [this] {
+        programValues().load.ShowBaseLoad = 0;
+        RedrawLiftView();
+    });
+
+    Rewire("MMmnuWindowSize640_480",
+           [this] { SetWindowSize(640 * app().TwipsPerPixelX, 480 * app().TwipsPerPixelY, true); });
+    Rewire("MMmnuWindowSize800_600",
+           [this] { SetWindowSize(800 * app().TwipsPerPixelX, 600 * app().TwipsPerPixelY, true); });
+    Rewire("MMmnuWindowSize1024_768", [this] {
+        SetWindowSize(1024 * app().TwipsPerPixelX, 768 * app().TwipsPerPixelY, true);
+    });
+    Rewire("MMmnuWindowSizeFullScreen", [this] {
+        SetWindowSize(ScreenWidthPixels() * app().TwipsPerPixelX,
+                      static_cast<std::int32_t>(GetWorkAreaHeight()), false);
+    });
+
+    auto hookType = [this](std::int16_t block) {
+        liftView().HookBlock = block;
+        Item("LDmnuChangeHookTypeBall")->setChecked(block == 0);
+        Item("LDmnuChangeHookTypeBlock")->setChecked(block != 0);
+        StoreCraneState(scene().CurrentCrane);
+        DrawScene();
+    };
+    Rewire("LDmnuChangeHookTypeBall", [hookType] { hookType(0); });
+    Rewire("LDmnuChangeHookTypeBlock", [hookType] { hookType(-1); });
+    Rewire("LDmnuChangeHookSize", [this] {
+        AskHookSize();
+        DrawScene();
+    });
+    Rewire("LDmnuChangeCraneColor", [this] { LDmnuChangeCraneColor_Click(); });
+    Rewire("LDmnuChangeGroundColor", [this] {
+        ChooseDefaultGroundColour();
+        ApplyDefaultGroundColour();
+        DrawScene();
+    });
+    Rewire("LDmnuTipOffset", [this] {
+        AskTipOffset();
+        RedrawLiftView();
+    });
+    Rewire("LDmnuSheaveRadius", [this] {
+        AskSheaveRadius();
+        RedrawLiftView();
+    });
+    const std::pair<const char*, ResolutionItem> resolutions[] = {
+        {"LDmnuXRes", ResolutionItem::XPosition},
+        {"LDmnuZRes", ResolutionItem::ZPosition},
+        {"LDmnuSwingRes", ResolutionItem::SwingAngle},
+        {"LDmnuBoomAngRes", ResolutionItem::BoomAngle},
+        {"LDmnuLuffOffsetRes", ResolutionItem::LuffingOffset},
+        {"LDmnuHookRes", ResolutionItem::HookHeight},
+        {"LDmnuBoomLenRes", ResolutionItem::BoomLength},
+    };
+    for (const auto& [name, item] : resolutions)
+        Rewire(name, [this, item = item] {
+            AskInputResolution(item);
+            RedrawLiftView();
+        });
+
+    Rewire("LDmnuSoundsEnabled", [this] {
+        ToggleWarningSounds();
+        Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+    });
+    Rewire("LDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
+    Rewire("LDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
+    Rewire("LDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
+    Rewire("LDmnuPrintMultiplier", [this] {
+        if (AskPrintMultiplier(CurrentPrinterName()))
+            Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+    });
+    Item("LDmnuDrawCraneAtBoomTip")->setChecked(liftViewOptions().CraneAtBoomTip != 0);
+    Rewire("LDmnuDrawCraneAtBoomTip", [this] {
+        QAction* a = Item("LDmnuDrawCraneAtBoomTip");
+        // The check mark has already moved with the click.
+        liftViewOptions().CraneAtBoomTip = a->isChecked() ? -1 : 0;
+        DrawScene();
+    });
+    Item("LDmnuDisableFitToPage")->setCheckable(true);
+    Item("LDmnuDisableAutoSetLoadRadius")->setCheckable(true);
+    Rewire("LDmnuDisableFitToPage", [this] {
+        std::int32_t& v = prefs().AutoFitToPage;
+        v = v == 1 ? 2 : 1;
+        Item("LDmnuDisableFitToPage")->setChecked(v != 1);
+    });
+    Rewire("LDmnuDisableAutoSetLoadRadius", [this] {
+        std::int32_t& v = prefs().AutoSetLoadRadius;
+        v = v == 1 ? 2 : 1;
+        Item("LDmnuDisableAutoSetLoadRadius")->setChecked(v != 1);
+    });
+
+    Rewire("LDmnuMattingDistance", [this] {
+        AskBaseHeight();
+        Item("LDmnuMattingDistance")->setText(ToQ(BaseMenuCaptions().height));
+        DrawScene();
+    });
+    Item("LDmnuMattingVisible")->setCheckable(true);
+    Item("LDmnuMattingIsLattice")->setCheckable(true);
+    Item("LDmnuShowLatticeLines")->setCheckable(true);
+    Rewire("LDmnuMattingVisible", [this] {
+        bool& v = programValues().view.MattingVisible;
+        v = !v;
+        Item("LDmnuMattingVisible")->setChecked(v);
+        DrawScene();
+    });
+    Rewire("LDmnuMattingIsLattice", [this] {
+        bool& v = programValues().view.MattingIsLattice;
+        v = !v;
+        Item("LDmnuMattingIsLattice")->setChecked(v);
+        DrawScene();
+    });
+    Rewire("LDmnuShowLatticeLines", [this] {
+        ToggleLatticeLines();
+        Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
+        DrawScene();
+    });
+}
+
+void frmLiftDisplay::LDmnuChangeCraneColor_Click() {
+    if (!ChooseCraneColour()) return;
+    DrawScene();
+}
+
+void frmLiftDisplay::OptionsMenuOpening() {
+    const AppState& a = app();
+    const WindowSizeItems sizes = WindowSizeItemsEnabled(a.MainWindowWidth, a.TwipsPerPixelX,
+                                                         ScreenWidthPixels() * a.TwipsPerPixelX);
+    Item("MMmnuWindowSize640_480")->setEnabled(sizes.size640);
+    Item("MMmnuWindowSize800_600")->setEnabled(sizes.size800);
+    Item("MMmnuWindowSize1024_768")->setEnabled(sizes.size1024);
+    Item("MMmnuWindowSizeFullScreen")->setEnabled(sizes.fullScreen);
+
+    const CraneDataState& d = craneData();
+    if (HasCcgFile(d.CurrentCraneFile)) {
+        const bool listed = d.CurrentCraneListIndex > 0 &&
+                            static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size();
+        bool enabled = false;
+        if (mainMenuState().DontUseData)
+            enabled = true;
+        else if (listed)
+            enabled =
+                !d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
+        Item("LDmnuConfigParams")->setEnabled(enabled);
+    }
+    Item("LDmnuAttachedJib")->setEnabled(IsRiggingDeductionActive());
+    Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
+    Item("LDmnuMattingVisible")->setChecked(programValues().view.MattingVisible);
+    Item("LDmnuMattingIsLattice")->setChecked(programValues().view.MattingIsLattice);
+    const bool baseLoad = programValues().load.ShowBaseLoad != 0;
+    Item("LDmnuShowBaseLoad")->setCheckable(true);
+    Item("LDmnuHideBaseLoad")->setCheckable(true);
+    Item("LDmnuShowBaseLoad")->setChecked(baseLoad);
+    Item("LDmnuHideBaseLoad")->setChecked(!baseLoad);
+    const BaseCaptions captions = BaseMenuCaptions();
+    Item("LDmnuMattingDistance")->setText(ToQ(captions.height));
+    Item("LDmnuMattingVisible")->setText(ToQ(captions.visible));
+    Item("LDmnuDisableFitToPage")->setChecked(prefs().AutoFitToPage != 1);
+    Item("LDmnuDisableAutoSetLoadRadius")->setChecked(prefs().AutoSetLoadRadius != 1);
+    Item("LDmnuCrane")->setChecked(sceneWindowFlags().OriginAtCrane == 1);
+}
+
+void frmLiftDisplay::AdvancedMenuOpening() {
+    Item("LDmnuTipOffset")->setEnabled(!(craneData().FixedJibLength > 0));
+}
+
+void frmLiftDisplay::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre) {
+    AppState& a = app();
+    a.MainWindowWidth = widthTwips;
+    a.MainWindowHeight = heightTwips;
+    const int tx = a.TwipsPerPixelX > 0 ? a.TwipsPerPixelX : 15;
+    const int ty = a.TwipsPerPixelY > 0 ? a.TwipsPerPixelY : 15;
+    const QSize size(widthTwips / tx, heightTwips / ty);
+    if (centre) hide();
+    move(0, 0);
+    resize(size);
+    if (centre) {
+        CenterFormInWorkArea(this);
+        show();
+    }
+    // The main menu takes the same size, hidden as it is while the lift view
+    // is the main screen.
+    if (MainMenuExists()) {
+        frmMainMenu& mm = MainMenu();
+        const bool shown = mm.isVisible();
+        mm.move(0, 0);
+        mm.setFixedSize(size);
+        if (centre) CenterFormInWorkArea(&mm);
+        mm.setVisible(shown);
+    }
+    RedrawLiftView();
+}
+
+} // namespace veltrano
