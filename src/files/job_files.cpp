@@ -1,6 +1,7 @@
 #include "files/job_files.h"
 
 #include "files/job_spec_file.h"
+#include "platform/dialog_port.h"
 
 namespace veltrano {
 
@@ -38,7 +39,11 @@ Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber) {
 
 bool DoSave(bool include_job_specs) {
     auto& handler = saveHandler();
-    return handler ? handler(include_job_specs) : false;
+    if (handler) return handler(include_job_specs);
+    MsgBox(std::string("Saving the ") + (jobFiles().JobFileKind == 2 ? "project" : "job site") +
+               " is not available in this version of the program yet; nothing was saved.",
+           mb::Information);
+    return false;
 }
 
 void SetJobSaveHandler(JobSaveHandler handler) {

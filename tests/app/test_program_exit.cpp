@@ -143,9 +143,12 @@ TEST_F(ProgramExit, NoSaverInstalledCountsAsNotSaved) {
     SetJobSaveHandler(nullptr);
     jobFiles().JobSiteModified = true;
     env.dialogs().answerButton(mb::Yes);
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerButton(mb::No);
     EXPECT_EQ(ExitProgram(false), ExitOutcome::Ended);
-    EXPECT_EQ(env.dialogs().shown.size(), 2u);
+    // The user is told that nothing could be saved, then asked again.
+    ASSERT_EQ(env.dialogs().shown.size(), 3u);
+    EXPECT_NE(env.dialogs().shown[1].prompt.find("not available"), std::string::npos);
 }
 
 TEST_F(ProgramExit, FolderPickerCancel) {

@@ -155,7 +155,7 @@ private slots:
         w.Item("LDmnuSaveProject")->trigger();
         QCOMPARE(int(o.env.dialogs().shown.size()), before + 1);
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
-                    .contains("\"Save Project\" is not available"));
+                    .contains("not available"));
         // Every item can be triggered without harm.
         for (const char* name : {"LDmnuLoadProject", "LDmnu3DView", "LDmnuCollision",
                                  "LDmnuSetLoadRadius", "LDmnuHelpContents", "LDmnuXRes"})
