@@ -7,8 +7,9 @@
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "app/warning_sounds.h"
-#include "cad/cad_state.h"
 #include "charts/capacity_check.h"
+#include "cad/cad_state.h"
+#include "charts/outrigger_loads.h"
 #include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
 #include "cranedata/crane_data_state.h"
@@ -33,9 +34,9 @@
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
-#include "scene/print_area.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
+#include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
@@ -63,11 +64,11 @@ void ResetAllProgramState() {
     ResetCranePose();
     ResetCraneModelState();
     ResetLiftViewState();
+    ResetLiftViewOptionsState();
+    ResetCadState();
     ResetInputToolState();
     ResetLiftArcWindowState();
     ResetLiftViewServices();
-    ResetLiftViewOptionsState();
-    ResetCadState();
     ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();

@@ -51,6 +51,7 @@ TEST_F(LiftViewOptions, InputResolutionInMetresAsksAgainBelowTheLowestStep) {
     Metric();
     ResolutionStep(ResolutionItem::XPosition) = 1.0f;
     d.answerText("0.04");
+    d.answerButton(mb::OK);
     d.answerText("");
     EXPECT_TRUE(AskInputResolution(ResolutionItem::XPosition));
     ASSERT_EQ(d.shown.size(), 3u);
@@ -88,6 +89,7 @@ TEST_F(LiftViewOptions, InputResolutionRefusesTextAndHugeNumbers) {
 TEST_F(LiftViewOptions, AngleResolutionsStayInDegreesInMetricUnits) {
     Metric();
     d.answerText("0.09");
+    d.answerButton(mb::OK);
     d.answerText("2");
     EXPECT_TRUE(AskInputResolution(ResolutionItem::SwingAngle));
     EXPECT_EQ(d.shown[0].prompt, "Enter Swing Angle Resolution (\xC2\xB0 per click):");
@@ -268,11 +270,11 @@ TEST_F(LiftViewOptions, CraneSpecsMessageLayoutByType) {
     c.CraneTypeCode = 141;
     EXPECT_EQ(CurrentCraneSpecsMessage(), "CRANE\r\rMast Length (m): 15.24\rBoom Length (m): "
                                           "30.48\rFixed Jib Length (m): 9.14\rFixed Jib Offset "
-                                          "(\xC2\xB0): 15\r");
+                                          "(\xC2\xB0): 15.0\r");
     prefs().MetricUnits = 0;
     c.CraneTypeCode = 229;
     const std::string luffing = CurrentCraneSpecsMessage();
-    EXPECT_NE(luffing.find("Luffing Jib Length (ft): 80\r"), std::string::npos);
+    EXPECT_NE(luffing.find("Luffing Jib Length (ft): 80.0\r"), std::string::npos);
     c.CraneTypeCode = 126;
     EXPECT_EQ(CurrentCraneSpecsMessage().find("Luffing"), std::string::npos);
 }
