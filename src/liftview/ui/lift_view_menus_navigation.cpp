@@ -11,6 +11,7 @@
 #include "app/web_links.h"
 #include "cad/cad_state.h"
 #include "cad/ui/frmVD.h"
+#include "charts/ui/frmCapacity.h"
 #include "collision/ui/frmCollision.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
@@ -225,6 +226,11 @@ void frmLiftDisplay::NextCrane() {
     if (next > s.CraneCount || !IsValidCraneIndex(next)) next = 1;
     s.CurrentCrane = next;
     SelectCrane(next);
+    if (liftView().CapacityWindowShown || frmCapacity::Current()) {
+        // Opened again, the strip reads the new crane's chart.
+        frmCapacity::CloseIfShown();
+        frmCapacity::Open(this, [this] { RedrawLiftView(); });
+    }
     DrawScene();
 }
 

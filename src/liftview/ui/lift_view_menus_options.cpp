@@ -14,6 +14,7 @@
 #include "cranedata/current_configuration.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "print/print_multiplier.h"
@@ -125,6 +126,8 @@ void frmLiftDisplay::WireOptionsMenu() {
     for (const auto& [name, item] : resolutions)
         Rewire(name, [this, item = item] {
             AskInputResolution(item);
+            // The shown tool's bars and labels follow the new step.
+            if (liftView().InputToolShown) frmInputIT::ShowInterface();
             RedrawLiftView();
         });
 

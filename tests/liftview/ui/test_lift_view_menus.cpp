@@ -12,6 +12,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/warning_sounds.h"
+#include "charts/ui/frmCapacity.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "files/job_files.h"
@@ -224,6 +225,9 @@ private slots:
             }
             a->trigger();
             Flush();
+            for (const auto& shown : f.env.dialogs().shown)
+                if (shown.prompt.find("not available") != std::string::npos)
+                    qInfo("%s: %s", qPrintable(name), shown.prompt.c_str());
             if (!frmLiftDisplay::IsLoaded()) ++navigations;
             if (name == "LDmnuClearProject") {
                 // Clearing the project forgets the crane by design; the
@@ -294,6 +298,14 @@ private slots:
         QCOMPARE(int(scene().CurrentCrane), 2);
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(int(scene().CurrentCrane), 1);
+        // A shown capacity strip is opened again for the new current crane.
+        frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+        QVERIFY(frmCapacity::Current());
+        QTest::keyClick(&w, Qt::Key_A);
+        QCOMPARE(int(scene().CurrentCrane), 2);
+        QVERIFY(frmCapacity::Current());
+        QVERIFY(frmCapacity::Current()->isVisible());
+        frmCapacity::CloseIfShown();
     }
 
     void windowSizeItemsResizeAndGreyTheCurrentSize() {
