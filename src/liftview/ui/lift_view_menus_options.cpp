@@ -202,6 +202,18 @@ void frmLiftDisplay::OptionsMenuOpening() {
     Item("MMmnuWindowSize800_600")->setEnabled(sizes.size800);
     Item("MMmnuWindowSize1024_768")->setEnabled(sizes.size1024);
     Item("MMmnuWindowSizeFullScreen")->setEnabled(sizes.fullScreen);
+    if (MainMenuExists()) {
+        // The sizes offered are those the start-up offered on the main menu
+        // for this screen.
+        const frmMainMenu& mm = MainMenu();
+        Item("MMmnuWindowSize640_480")->setVisible(mm.MMmnuWindowSize640_480->isVisible());
+        Item("MMmnuWindowSize800_600")->setVisible(mm.MMmnuWindowSize800_600->isVisible());
+        Item("MMmnuWindowSize1024_768")->setVisible(mm.MMmnuWindowSize1024_768->isVisible());
+        Item("MMmnuWindowSizeFullScreen")->setVisible(mm.MMmnuWindowSizeFullScreen->isVisible());
+        Menu("MMmnuWindowSize")
+            ->menuAction()
+            ->setEnabled(mm.MMmnuWindowSize->menuAction()->isEnabled());
+    }
 
     const CraneDataState& d = craneData();
     if (HasCcgFile(d.CurrentCraneFile)) {
