@@ -231,8 +231,17 @@ void AskBaseHeight() {
             InputBox(UIText(promptSlot) + " " + unit + ":", StripAmpersand(UIText(titleSlot)),
                      FormatShortest(lv.MattingThickness * UnitFactor()));
         const Entry e = ReadEntry(answer);
-        if (!e.blank && e.error == 0)
-            lv.MattingThickness = static_cast<float>(e.value / UnitFactor());
+        if (!e.blank && e.error == 0) {
+            if (e.value < 0) {
+                // A base below the ground would lower the whole crane and
+                // every height read from it; the base keeps its height.
+                MsgBox(StripAmpersand(UIText(titleSlot)) + ": " + TrimBlanks(*answer) + " " + unit +
+                           " is below zero. Enter 0 or more. Nothing was changed.",
+                       mb::Exclamation);
+            } else {
+                lv.MattingThickness = static_cast<float>(e.value / UnitFactor());
+            }
+        }
     }
     if (kind <= 0)
         jobSpec().MattingDistance = lv.MattingThickness;

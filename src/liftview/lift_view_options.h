@@ -55,8 +55,9 @@ struct BaseCaptions {
     std::string visible; // "Matting Visibl&e"
 };
 BaseCaptions BaseMenuCaptions();
-// Asks for the base height in display units; a number (any) is taken. The job
-// specification's matting distance or pedestal height follows in any case.
+// Asks for the base height in display units; a number of 0 or more is taken
+// (a negative one is refused with a message). The job specification's matting
+// distance or pedestal height follows in any case.
 void AskBaseHeight();
 
 // ---- steps of the value-adjust tool

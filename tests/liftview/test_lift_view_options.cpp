@@ -184,6 +184,11 @@ TEST_F(LiftViewOptions, BaseCaptionsAndHeightByBaseKind) {
     EXPECT_EQ(d.shown[0].title, "Pedestal Height");
     EXPECT_NEAR(liftView().MattingThickness, 6.5616798f, 1e-5);
     EXPECT_FLOAT_EQ(jobSpec().PedestalHeight, liftView().MattingThickness);
+    // Below the ground: refused with a message, the height kept.
+    d.answerText("-1");
+    AskBaseHeight();
+    EXPECT_NEAR(liftView().MattingThickness, 6.5616798f, 1e-5);
+    EXPECT_NE(d.shown.back().prompt.find("below zero"), std::string::npos);
 
     // Cancel on matting keeps the height and still copies it to the job.
     prefs().MetricUnits = 0;
