@@ -151,7 +151,14 @@ void PrepareConfigurationRecords() {
     } else if (sameCrane && !HasCcgFile(cd.CurrentCraneFile)) {
         return;
     }
-    (void)LoadCraneFile(); // a failure is reported by the loader
+    if (!LoadCraneFile()) {
+        // Reported by the loader. No records: the lists stay empty and
+        // Continue closed, rather than offering another crane's values.
+        auto& w = wizardState();
+        w.WizardRecords.assign(1, WizardRecord{});
+        st.LastConfiguredCraneFile.clear();
+        return;
+    }
     SetWizardColumnFlags();
     if (HasCcgFile(cd.CurrentCraneFile) && !CurrentCraneUsesChartList())
         BuildWizardRecordsFromLengths();

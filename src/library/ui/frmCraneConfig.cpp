@@ -1,5 +1,7 @@
 #include "library/ui/frmCraneConfig.h"
 
+#include "library/ui/frmCraneSpec.h"
+
 #include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/program_exit.h"
@@ -68,6 +70,18 @@ QWidget* TopLevelNamed(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name) return w;
     return nullptr;
+}
+
+// The crane library window to go back to: the one given, else the one the
+// program has open, else a new one over the main menu, so that leaving the
+// configuration never leaves the user without a window.
+QWidget* CraneLibraryWindow(QWidget* given) {
+    if (given) return given;
+    if (QWidget* open = TopLevelNamed("frmCraneSpec")) return open;
+    auto* library = new frmCraneSpec(TopLevelNamed("frmMainMenu"));
+    library->setAttribute(Qt::WA_DeleteOnClose);
+    library->Load();
+    return library;
 }
 
 } // namespace
@@ -397,11 +411,9 @@ void frmCraneConfig::Next() {
 
 void frmCraneConfig::Previous() {
     setEnabled(false);
-    QWidget* library = craneLibrary_ ? craneLibrary_.data() : TopLevelNamed("frmCraneSpec");
-    if (library) {
-        library->show();
-        forms().CurrentForm = library;
-    }
+    QWidget* library = CraneLibraryWindow(craneLibrary_.data());
+    library->show();
+    forms().CurrentForm = library;
     Unload();
 }
 
@@ -441,11 +453,9 @@ void frmCraneConfig::closeEvent(QCloseEvent* event) {
     // The close box, and the library's build-all run, go back to the library.
     if (!closingByCode_ || craneSpec().building_all_wizards) {
         closingByCode_ = true;
-        QWidget* library = craneLibrary_ ? craneLibrary_.data() : TopLevelNamed("frmCraneSpec");
-        if (library) {
-            library->show();
-            forms().CurrentForm = library;
-        }
+        QWidget* library = CraneLibraryWindow(craneLibrary_.data());
+        library->show();
+        forms().CurrentForm = library;
     }
     if (g_loaded == this) g_loaded = nullptr;
     event->accept();

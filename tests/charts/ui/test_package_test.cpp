@@ -2,6 +2,7 @@
 // type-126 crawler through the configuration window, the chart picker and the
 // lift view one verdict at a time and logs every verdict; a crane whose
 // configuration cannot be completed is logged as a failure, not passed.
+#include "app/ui/forms.h"
 #include "charts/package_test_log.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "charts/ui/frmTestPackage.h"
@@ -58,6 +59,7 @@ private slots:
         library->show();
     }
     void cleanup() {
+        forms().CurrentForm = nullptr; // the windows below go with the test
         if (frmTestPackage::IsLoaded()) delete &frmTestPackage::Instance();
         if (auto* p = frmSelectCharts::Loaded()) delete p;
         if (auto* c = frmCraneConfig::Loaded()) delete c;

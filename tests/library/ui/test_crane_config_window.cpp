@@ -5,6 +5,7 @@
 // the lift view; in feet and in metres. Pictures of both windows go to
 // docs/screens/library/.
 #include "app/app_state.h"
+#include "app/ui/forms.h"
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
@@ -113,6 +114,7 @@ private slots:
         menu->setObjectName("frmMainMenu");
     }
     void cleanup() {
+        forms().CurrentForm = nullptr; // the windows below go with the test
         if (auto* p = frmSelectCharts::Loaded()) delete p;
         if (auto* c = frmCraneConfig::Loaded()) delete c;
         delete library.data();

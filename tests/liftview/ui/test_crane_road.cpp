@@ -112,6 +112,7 @@ private slots:
         prefs().AutoFitToPage = 2;
     }
     void cleanup() {
+        forms().CurrentForm = nullptr; // the windows below go with the test
         frmCapacity::CloseIfShown();
         if (auto* p = frmSelectCharts::Loaded()) delete p;
         if (auto* c = frmCraneConfig::Loaded()) delete c;

@@ -1,0 +1,205 @@
+// The chart picker on the sample crane's charts: the list and its highlight,
+// the saved grid sizes, the base-height prompt of a chart on a tower, Cancel
+// of the lift view's chart change, an empty list, and the pass-through of a
+// configuration without charts.
+#include "app/app_state.h"
+#include "app/program_defaults.h"
+#include "app/ui/forms.h"
+#include "charts/chart_picker.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "liftview/chart_choice.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/text_file.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+int RowOfChart(const std::string& chart) {
+    const auto& cd = craneData();
+    for (int k = 1; k <= cd.ResultRowCount; ++k)
+        if (cd.ResultRows[k][1] == chart) return k - 1;
+    return -1;
+}
+
+void ClickRow(frmSelectCharts& w, int row) {
+    QVERIFY(row >= 0);
+    QTableWidgetItem* cell = w.Grid1->item(row, 0);
+    QVERIFY(cell);
+    QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {},
+                      w.Grid1->visualItemRect(cell).center());
+}
+
+} // namespace
+
+class TestChartPicker : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    std::unique_ptr<QWidget> opener;
+    fs::path dataDir;
+
+    frmSelectCharts* Open(const char* mode) {
+        chartPicker().ChartPickerMode = mode;
+        if (!select_loadcharts()) return nullptr;
+        auto* w = new frmSelectCharts(opener.get());
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        dataDir = env->root() / "data";
+        fs::create_directories(dataDir);
+        // The sample crane with its main-boom chart on a tower base.
+        sample::SampleCrane crane = sample::LatticeCrawler126();
+        for (auto& chart : crane.Charts)
+            if (chart.FileName == "LC150_MAIN.bin") chart.Chart.ConfigCode = "E=6.5,H=6,S=2";
+        QVERIFY(sample::WriteSampleDataFolder(dataDir));
+        QVERIFY(sample::WriteSampleCrane(dataDir, crane));
+        auto& cd = craneData();
+        cd.DataDir = dataDir.string();
+        BuildCraneList();
+        cd.CurrentCraneFile = "LC150.cfg";
+        FindCurrentCraneIndex();
+        QVERIFY(LoadCraneFile());
+        cd.BoomLength = 180;
+        prefs().OwnerName = "VELTRANO TEST";
+        opener = std::make_unique<QWidget>();
+    }
+    void cleanup() {
+        forms().CurrentForm = nullptr; // the windows below go with the test
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        opener.reset();
+        env.reset();
+    }
+
+    void listsTheChartsAndAsksTheTowerHeight() {
+        frmSelectCharts* w = Open(kPickerFromCraneConfig);
+        QVERIFY(w);
+        QCOMPARE(w->Grid1->rowCount(), 3);
+        QVERIFY(w->windowTitle().startsWith("Chart Selection: VELTRANO TEST"));
+        // Nothing current: nothing highlighted, nothing to continue with.
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command3->isEnabled());
+        QVERIFY(w->Label3->text().isEmpty());
+        // Missing sizes are written back: two lines a row, eighths of the grid.
+        CRegAPI& reg = AppRegistry();
+        QCOMPARE(reg.QueryValue("Software\\Veltrano\\Rows", "Height").ToInt32().value_or(0), 2);
+        const int col0 =
+            reg.QueryValue("Software\\Veltrano\\Columns\\CraneSpec", "Col0").ToInt32().value_or(0);
+        QVERIFY(col0 > 0);
+
+        ClickRow(*w, RowOfChart("LC150_MAIN.bin"));
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(chartPicker().SelectedGridRow, RowOfChart("LC150_MAIN.bin") + 1);
+        QCOMPARE(QString::fromStdString(w->SelectedChartFile), QString("LC150_MAIN.bin"));
+        QVERIFY(w->Label3->text().startsWith("LC-150 Main Boom"));
+
+        // The chart stands on a tower: its height is asked, in feet.
+        env->dialogs().answerText("25");
+        w->Command2->click();
+        QApplication::processEvents();
+        QVERIFY(!env->dialogs().shown.empty());
+        const auto& asked = env->dialogs().shown.front();
+        QCOMPARE(QString::fromStdString(asked.kind), QString("input"));
+        QVERIFY(QString::fromStdString(asked.prompt).contains("Tower"));
+        QVERIFY(QString::fromStdString(asked.prompt).contains("(in ft)"));
+        QCOMPARE(liftView().MattingThickness, 25.0f);
+        QVERIFY(programValues().view.MattingVisible);
+        QVERIFY(programValues().view.MattingIsLattice);
+        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), QString("LC150_MAIN.bin"));
+        QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
+        QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+    }
+
+    void cancelOfTheLiftViewsChartChangeKeepsTheChart() {
+        auto& cd = craneData();
+        cd.CurrentChartFile = "LC150_JIB40_05.bin";
+        frmSelectCharts* w = Open(kPickerFromLiftView);
+        QVERIFY(w);
+        QCOMPARE(w->Command2->text(), QString("Use This Chart"));
+        // The current chart's row opens highlighted.
+        QCOMPARE(QString::fromStdString(w->SelectedChartFile), QString("LC150_JIB40_05.bin"));
+        QVERIFY(w->Command2->isEnabled());
+        ClickRow(*w, RowOfChart("LC150_MAIN.bin"));
+        w->Command1->click();
+        QApplication::processEvents();
+        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_JIB40_05.bin"));
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+        QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(!opener->isVisible());
+    }
+
+    void cancelFromTheConfigurationGoesBackToIt() {
+        frmSelectCharts* w = Open(kPickerFromCraneConfig);
+        QVERIFY(w);
+        w->close(); // the close box is Cancel
+        QApplication::processEvents();
+        QVERIFY(opener->isVisible());
+        QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(craneData().CurrentChartFile.empty());
+    }
+
+    void anEmptyListOffersNothingToTake() {
+        chartPicker().ChartPickerMode = kPickerFromCraneConfig;
+        auto& cd = craneData();
+        cd.ResultRows.assign(1, {});
+        cd.ResultRowCount = 0;
+        auto* w = new frmSelectCharts(opener.get());
+        w->show();
+        QApplication::processEvents();
+        QCOMPARE(w->Grid1->rowCount(), 1);
+        QVERIFY(!w->Command2->isEnabled());
+        w->Grid1->setItem(0, 0, new QTableWidgetItem(QString()));
+        ClickRow(*w, 0);
+        QVERIFY(w->Command2->isEnabled());
+        w->Command2->click();
+        QApplication::processEvents();
+        QCOMPARE(frmSelectCharts::Loaded(), w);
+        QVERIFY(cd.CurrentChartFile.empty());
+        QVERIFY(!frmLiftDisplay::IsLoaded());
+    }
+
+    void aConfigurationWithoutChartsPassesStraightOn() {
+        QVERIFY(WriteFileAtomic(dataDir / "LC150.ccg", "components\r\n"));
+        auto& cd = craneData();
+        cd.CraneList[static_cast<std::size_t>(cd.CurrentCraneListIndex)].UsesChartIndex = false;
+        cd.CurrentCraneDescription = "LC-150 150 ton Lattice Crawler";
+        cd.ResultRows.assign(1, {});
+        cd.ResultRowCount = 0;
+        chartPicker().ChartPickerMode = kPickerFromCraneConfig;
+        (new frmSelectCharts(opener.get()))->show();
+        QApplication::processEvents();
+        QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(cd.CurrentChartFile.empty());
+        QCOMPARE(QString::fromStdString(cd.ChartDisplayName),
+                 QString("LC-150 150 ton Lattice Crawler"));
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+    }
+};
+
+QTEST_MAIN(TestChartPicker)
+#include "test_chart_picker.moc"
