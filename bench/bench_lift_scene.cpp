@@ -5,10 +5,11 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
-#include "models/lattice126/sample_dimensions126.h"
 #include "platform/text_file.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+
+#include "sample_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +35,8 @@ void PrepareCrane() {
     c.BoomLengths = {"Boom Lengths", {100, 160, 200}};
     c.JibLengths = {"Jib Lengths", {40}};
     c.JibOffsets = {"Jib Offsets", {15}};
-    const std::vector<float> dims = SampleDimensions126();
-    for (std::size_t k = 1; k < dims.size(); ++k)
-        c.Dimensions.push_back({"D" + std::to_string(k), dims[k]});
+    // The sample data folder's type-126 crane.
+    c.Dimensions = sample::LatticeCrawler126().Config.Dimensions;
     if (!WriteFileAtomic(dir / "BENCH.cfg", WriteCraneConfig(c))) std::abort();
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
