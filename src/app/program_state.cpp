@@ -1,17 +1,18 @@
 #include "app/program_state.h"
 
 #include "app/app_state.h"
+#include "app/core_scene_services.h"
 #include "app/main_menu_state.h"
 #include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "app/warning_sounds.h"
-#include "charts/capacity_check.h"
 #include "cad/cad_state.h"
-#include "charts/outrigger_loads.h"
+#include "charts/capacity_check.h"
 #include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
+#include "charts/outrigger_loads.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_model_state.h"
@@ -20,11 +21,11 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
+#include "library/config_window.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
 #include "library/crane_library_model.h"
 #include "library/crane_library_session.h"
-#include "library/config_window.h"
 #include "library/wizard_records.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
@@ -34,9 +35,9 @@
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
+#include "scene/print_area.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
-#include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
@@ -85,6 +86,7 @@ void ResetAllProgramState() {
     ResetSceneState();
     ResetSceneGuardState();
     ResetSceneServices();
+    InstallCoreSceneServices();
     ResetHookLoadState();
     ResetSiteObjectsState();
     ResetNumberLocale();

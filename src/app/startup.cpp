@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
+#include "app/core_scene_services.h"
 #include "app/log_file.h"
 #include "app/switch_files.h"
 #include "platform/dialog_port.h"
@@ -92,6 +93,7 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.NoErrorTrapping = IsRunningInIDE();
 
     a.EditionSwitch = kEditionSwitch;
+    InstallCoreSceneServices();
     texts().LanguageFilePaths = {"\\Language\\English.lng", "\\Language\\Spanish.lng",
                                  "\\Language\\French.lng",  "\\Language\\German.lng",
                                  "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",

@@ -11,6 +11,7 @@
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
 #include "scene_fixture.h"
+#include "site/scene_items.h"
 
 #include <algorithm>
 #include <string>
@@ -171,6 +172,54 @@ TEST_F(SceneTest, HookAndLoadGoBeforeACraneFacingAwayAndAfterOneFacingTheViewer)
     ASSERT_GE(crane2, 0);
     EXPECT_LT(crane2, hook2);
     EXPECT_LT(hook2, load2);
+}
+
+TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) {
+    // The site pass installed with the program; only the hook drawer is a marker.
+    InstallSiteSceneServices();
+    sceneServices().DrawHookAndLines = [](DrawingTarget* t, std::int16_t, Rgb) {
+        t->Line(0, 0, 2, 2, kHookMarker);
+    };
+    hookLoad().CurrentLoadColor = kLoadColour;
+    hookLoad().LoadCylinderTable.Size() = 3;
+    hookLoad().LoadCylinderTable.Height() = 4;
+    struct Case {
+        float swing;
+        bool hookBeforeCrane;
+    };
+    // a = 360 - swing, wrapped: below 180 the boom points away from the viewer.
+    const Case cases[] = {{270, true}, {190, true}, {0, true}, {180, false}, {90, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swing);
+        PlaceCrane(1, 0, 0, 0, c.swing);
+        RecordingTarget target;
+        DrawLiftScene(&target);
+        const int hook = FirstOf(target, kHookMarker);
+        const int load = FirstOf(target, kLoadColour);
+        const int crane = FirstOf(target, kTestCraneMarker);
+        ASSERT_GE(hook, 0);
+        ASSERT_GE(crane, 0);
+        EXPECT_LT(hook, load);
+        EXPECT_EQ(hook < crane, c.hookBeforeCrane);
+        EXPECT_EQ(FirstOf(target, kHookMarker, hook + 1), -1) << "hook drawn twice";
+    }
+}
+
+TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
+    InstallSiteSceneServices();
+    int hooks = 0;
+    sceneServices().DrawHookAndLines = [&hooks](DrawingTarget*, std::int16_t, Rgb) { ++hooks; };
+    RecordingTarget target;
+    view().ViewMode = kPlanView;
+    DrawLiftScene(&target);
+    EXPECT_EQ(hooks, 1);
+    view().ViewMode = kElevationView;
+    ASSERT_TRUE(SetCraneCount(2));
+    PlaceCrane(2, 50, 0, 0, 90);
+    PlaceCrane(1, -50, 0, 0, 270);
+    hooks = 0;
+    DrawLiftScene(&target);
+    EXPECT_EQ(hooks, 2);
 }
 
 TEST_F(SceneTest, InPlanTheLoadThenTheHookComeBeforeTheCrane) {

@@ -1,0 +1,13 @@
+#include "app/core_scene_services.h"
+
+#include "parts/part_scene_services.h"
+#include "site/scene_items.h"
+
+namespace veltrano {
+
+void InstallCoreSceneServices() {
+    InstallPartSceneServices();
+    InstallSiteSceneServices();
+}
+
+} // namespace veltrano

@@ -1,0 +1,9 @@
+#pragma once
+// The scene services that core areas provide for one another (the shared
+// hook drawer, the site-object pass). Windows install their own on top when
+// they open.
+namespace veltrano {
+
+void InstallCoreSceneServices();
+
+} // namespace veltrano
