@@ -10,6 +10,7 @@
 // smallest radius, a column it does not have, rigging values that make no
 // sense, a chart that cannot be read) leaves no green cell.
 #include "cranedata/chart_file.h"
+#include "cranedata/chart_lookups.h"
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,8 @@ bool CapacityCheckForRedraw(bool drawsLift);
 // Empty when they are sound, else the message to show.
 std::string RiggingValuesProblem();
 
-// The candidate rows at one radius are at most this many (columns a..g).
-constexpr int kMaxCapacityCandidates = 7;
+// The candidate rows at one radius are at most this many (columns a..g),
+// the same limit as every other chart lookup's.
+constexpr int kMaxCapacityCandidates = kMaxDataColumns;
 
 } // namespace veltrano

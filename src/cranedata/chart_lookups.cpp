@@ -60,7 +60,10 @@ int LockedColumnNumber(const std::string& locked) {
     return 0;
 }
 
-constexpr int kDataColumnLetters = 13;
+std::string TooManyColumnsText() {
+    return "It lists more than " + std::to_string(kMaxDataColumns) +
+           " capacities at one radius for the current boom.";
+}
 
 } // namespace
 
@@ -115,15 +118,20 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
         return r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset;
     };
     const int lockedColumn = LockedColumnNumber(q.LockedDataColumn);
+    const bool byValue = q.LockedDataColumn == "z";
     int column = 0;
     for (const ChartRow& r : chart.Rows) {
         if (!accepted(r) || !samePosition(r)) continue;
         ++column;
+        if (column > kMaxDataColumns) return ChartCapacityResult{false, true, 0, {}};
         // A locked column rates the lift for the crane as it is set up.
         if (lockedColumn > 0 && column != lockedColumn) continue;
-        if (q.LockedDataColumn == "z" && r.DataColumn != static_cast<float>(q.DataColumnValue))
-            continue;
-        if (r.Capacity > out.Capacity) {
+        if (byValue && r.DataColumn != static_cast<float>(q.DataColumnValue)) continue;
+        // Two rows with the same column value: the smaller rates, as the
+        // capacity check has it.
+        const bool better =
+            byValue ? (!out.Found || r.Capacity < out.Capacity) : r.Capacity > out.Capacity;
+        if (better) {
             out.Found = true;
             out.Capacity = r.Capacity;
             out.Row = r;
@@ -188,6 +196,10 @@ float ChartCapacity(bool deductOnly) {
         const std::int16_t base = c.CodeLength > 0 ? cd.ChartParameters.S : 0;
         cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
         ChartCapacityResult r = FindChartCapacity(c, q);
+        if (r.TooManyColumns) {
+            ShowDataMessage(InvalidChartMessage(name), TooManyColumnsText());
+            return -1;
+        }
         if (r.Found) {
             best = r.Capacity;
             cd.MatchedChartRow = {r.Row.Radius, r.Row.BoomLength, r.Row.BoomAngle, r.Row.JibLength,
@@ -276,16 +288,18 @@ void ChooseDataColumn(bool applyToLift) {
         if (candidate(r) && r.Radius < firstRadius) firstRadius = r.Radius;
     int count = 0;
     float best = 0;
+    bool valueFound = false;
+    float valueBest = 0;
     for (std::size_t k = 0; k < c.Rows.size(); ++k) {
         const ChartRow& r = c.Rows[k];
         if (!candidate(r) || r.Radius != firstRadius) continue;
         ++count;
-        if (count > kDataColumnLetters) {
+        if (count > kMaxDataColumns) {
             ShowDataMessage(InvalidChartMessage(name),
-                            "It lists more than 13 data columns for boom " +
-                                FormatShortest(r.BoomLength) + " ft at radius " +
-                                FormatShortest(r.Radius) +
-                                " ft; only columns a to m can be chosen.");
+                            "It lists more than " + std::to_string(kMaxDataColumns) +
+                                " data columns for boom " + FormatShortest(r.BoomLength) +
+                                " ft at radius " + FormatShortest(r.Radius) +
+                                " ft; only columns a to g can be chosen.");
             break;
         }
         const auto row = static_cast<std::int16_t>(k);
@@ -296,7 +310,13 @@ void ChooseDataColumn(bool applyToLift) {
                 cap.DataColumnLetter = std::string(1, static_cast<char>('a' + count - 1));
             }
         } else if (cap.LockedDataColumn == "z") {
-            if (r.DataColumn == static_cast<float>(cap.DataColumnValue)) cap.CapacityChartRow = row;
+            // The smaller of two rows with the value governs, as in the check.
+            if (r.DataColumn == static_cast<float>(cap.DataColumnValue) &&
+                (!valueFound || r.Capacity < valueBest)) {
+                valueFound = true;
+                valueBest = r.Capacity;
+                cap.CapacityChartRow = row;
+            }
         } else if (count == lockedColumn) {
             cap.CapacityChartRow = row;
         }

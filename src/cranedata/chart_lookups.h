@@ -33,15 +33,23 @@ struct ChartLiftQuery {
     std::int32_t DataColumnValue = -1;
 };
 
+// The most capacities one chart position may list (data columns a to g). The
+// capacity check, the data-column choice and the capacity lookup all refuse a
+// position that lists more, so no path rates a lift from a column another
+// path could not check.
+inline constexpr int kMaxDataColumns = 7;
+
 struct ChartCapacityResult {
     bool Found = false;
-    float Capacity = 0; // before any rigging deduction
-    ChartRow Row;       // the row that gives it
+    bool TooManyColumns = false; // the position lists more than kMaxDataColumns
+    float Capacity = 0;          // before any rigging deduction
+    ChartRow Row;                // the row that gives it
 };
 
 // The capacity the chart rates for the lift: the largest capacity among the
-// rows of the governing radius (and of the locked data column, when one is
-// locked). Not found when no row qualifies.
+// rows of the governing radius (the locked data column's, when one is
+// locked; with "z" the smallest of the rows of DataColumnValue). Not found
+// when no row qualifies or the position lists more than kMaxDataColumns.
 ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQuery& query);
 // The boom length whose rows rate the lift: the lift's own when the chart
 // lists it (at display precision), else the next longer one when allowed,

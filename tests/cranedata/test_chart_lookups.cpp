@@ -285,11 +285,64 @@ TEST_F(LookupTest, MoreDataColumnsThanLettersSaysWhy) {
     Lift(100, 20);
     capacityState().LockedDataColumn = "-";
     ChooseDataColumn(false);
-    EXPECT_EQ(capacityState().DataColumnLetter, "m");
+    EXPECT_EQ(capacityState().DataColumnLetter, "g");
     ASSERT_EQ(MessagesShown(), 1);
-    EXPECT_NE(LastMessage().find("more than 13 data columns"), std::string::npos);
-    // The capacity itself is still rated from every column there.
-    EXPECT_EQ(ChartCapacity(false), 14000);
+    EXPECT_NE(LastMessage().find("more than 7 data columns"), std::string::npos);
+    // The capacity lookup refuses the position too, rather than rating it
+    // from a column the capacity check would never take.
+    EXPECT_EQ(ChartCapacity(false), -1);
+    EXPECT_EQ(MessagesShown(), 2);
+    EXPECT_NE(LastMessage().find("more than 7 capacities"), std::string::npos);
+}
+
+// The capacity lookup, the data-column choice and the capacity check agree
+// on how many columns one chart position may list, and on which row a
+// column value picks: none of them rates a lift another one would refuse or
+// rate lower.
+TEST_F(LookupTest, DataColumnLimitsAgree) {
+    auto& cap = capacityState();
+    struct Case {
+        int columns;
+        const char* locked;
+        int value;
+        float want; // -1 refused
+    };
+    const Case cases[] = {
+        {7, "-", -1, 7000}, {7, "g", -1, 7000}, {7, "h", -1, 0}, {8, "-", -1, -1},
+        {8, "a", -1, -1},   {13, "m", -1, -1},  {8, "z", 1, -1}, {7, "z", 3, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " columns, " << c.locked << c.value);
+        std::vector<ChartRow> rows;
+        for (int k = 1; k <= c.columns; ++k)
+            rows.push_back(R(100, 20, 1000.0f * k, k));
+        rows.push_back(R(100, 30, 500, 1));
+        SetChart(Chart(rows), "C" + std::to_string(c.columns) + ".bin");
+        Lift(100, 20);
+        cap.LockedDataColumn = c.locked;
+        cap.DataColumnValue = c.value;
+        EXPECT_EQ(ChartCapacity(false), c.want);
+        ChartLiftQuery q;
+        q.BoomLength = 100;
+        q.LoadRadius = 20;
+        q.LockedDataColumn = c.locked;
+        q.DataColumnValue = c.value;
+        const auto r = FindChartCapacity(Chart(rows), q);
+        EXPECT_EQ(r.TooManyColumns, c.columns > kMaxDataColumns);
+        EXPECT_EQ(r.Found, c.want > 0);
+    }
+    EXPECT_EQ(kMaxDataColumns, 7);
+}
+
+TEST_F(LookupTest, SameColumnValueTwiceRatesTheSmaller) {
+    auto& cap = capacityState();
+    SetChart(Chart({R(100, 20, 30000, 2), R(100, 20, 45000, 5), R(100, 20, 25000, 5)}));
+    Lift(100, 18);
+    cap.LockedDataColumn = "z";
+    cap.DataColumnValue = 5;
+    EXPECT_EQ(ChartCapacity(false), 25000);
+    ChooseDataColumn(false);
+    EXPECT_EQ(cap.CapacityChartRow, 2);
 }
 
 TEST_F(LookupTest, CapFileMarkerAndRecheck) {
