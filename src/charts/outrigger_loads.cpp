@@ -296,6 +296,7 @@ const OutriggerLoadsView& UpdateOutriggerLoads() {
     // Whatever happens below, loads of an earlier lift or configuration are
     // not left on the pads.
     g_state.PadLoadTexts = {};
+    g_state.PlanOverlay.reset();
     const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
     const float jib = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
     const float angle = luffing ? pose().BoomAngle : cd.FixedJibOffset;
@@ -328,6 +329,7 @@ const OutriggerLoadsView& UpdateOutriggerLoads() {
     if (v.PairFound)
         for (int c = 0; c < 4; ++c)
             g_state.PadLoadTexts[c] = PadText(v.Loads[c]);
+    g_state.PlanOverlay = CurrentOutriggerOverlay(g_state.PadLoadTexts);
     g_state.Last = v;
     return g_state.Last;
 }

@@ -2,10 +2,12 @@
 // Outrigger-load tables (".orl"): per load chart and configuration, the loads
 // on the four outrigger pads by load radius and swing, once with an empty hook
 // and once with a reference hook load; and the four pad loads of the lift.
+#include "charts/outrigger_overlay.h"
 #include "util/app_error.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,9 @@ struct OutriggerLoadsState {
     // right); empty whenever the last computation gave no loads for the
     // current lift, so that an earlier configuration's loads are never shown.
     std::array<std::string, 4> PadLoadTexts;
+    // Where the plan overlay prints PadLoadTexts: set only while the overlay
+    // is on in plan view and the lift has pad loads; cleared with them.
+    std::optional<OutriggerOverlay> PlanOverlay;
     bool OutriggerDiagnostics = false; // write "outrigger_test.txt"
     std::string OutriggerDirectory;    // folder of the last table found
     OutriggerLoadsView Last;

@@ -2,10 +2,15 @@
 #include "app/main_menu_state.h"
 #include "charts/capacity_state.h"
 #include "charts/outrigger_loads.h"
+#include "charts/outrigger_overlay.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "scene/scene_hooks.h"
 #include "settings/reg_api.h"
+#include <cmath>
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -216,4 +221,67 @@ TEST_F(OutriggerLoadsTest, LoadsOfAnEarlierLiftAreNeverLeftShown) {
     EXPECT_TRUE(bad.ReadFailed);
     EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
     EXPECT_EQ(MessagesShown(), 1);
+}
+
+TEST(OutriggerOverlay, TextsGoOutAlongEachPadsDiagonal) {
+    const std::array<Point4, 4> pads{Point4{1000, 0, 2000, 1}, Point4{1000, 0, 1000, 1},
+                                     Point4{0, 0, 2000, 1}, Point4{0, 0, 1000, 1}};
+    const std::array<std::string, 4> texts{"FL", "FR", "RL", "RR"};
+    struct Case {
+        float rotation, carrier;
+    };
+    const Case cases[] = {{0, 0}, {0, 90}, {30, 0}, {0, 180}, {45, 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " / " << c.carrier);
+        const OutriggerOverlay o = OutriggerOverlayOffsets(pads, c.rotation, c.carrier, texts);
+        const double T = c.rotation - c.carrier;
+        const int order[4] = {1, 0, 3, 2};
+        const double d[4] = {-45, 45, -135, 135};
+        for (int k = 0; k < 4; ++k) {
+            const auto& t = o[k];
+            EXPECT_EQ(t.pad, order[k]);
+            EXPECT_EQ(t.text, texts[order[k]]);
+            const double a = (T + d[k]) * 3.14159265358979323846 / 180.0;
+            EXPECT_NEAR(t.x, pads[order[k]].x + 500 * std::cos(a) - 300, 1e-6);
+            EXPECT_NEAR(t.y, pads[order[k]].z + 500 * std::sin(a) + 100, 1e-6);
+        }
+    }
+    // Heading 0 with no site rotation: the front right text lies ahead of
+    // and below its pad, the rear left one behind and above.
+    const auto o = OutriggerOverlayOffsets(pads, 0, 0, texts);
+    EXPECT_GT(o[0].x + 300, pads[1].x);
+    EXPECT_LT(o[0].y - 100, pads[1].z);
+    EXPECT_LT(o[3].x + 300, pads[2].x);
+    EXPECT_GT(o[3].y - 100, pads[2].z);
+}
+
+TEST_F(OutriggerLoadsTest, PlanOverlayOnlyWithLoadsInPlanView) {
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
+    auto& m = craneModel();
+    m.GeometryValid = true;
+    for (int k = 0; k < 4; ++k)
+        m.OutriggerRecords[k].BeamEndPage = Point4{100.0f * (k + 1), 0, 50.0f * (k + 1), 1};
+    view().ViewMode = kPlanView;
+    UpdateOutriggerLoads();
+    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value()); // the overlay is off
+    sceneWindowFlags().OutriggerLoadsInPlan = true;
+    UpdateOutriggerLoads();
+    ASSERT_TRUE(outriggerLoads().PlanOverlay.has_value());
+    EXPECT_EQ((*outriggerLoads().PlanOverlay)[0].text, outriggerLoads().PadLoadTexts[1]);
+    // Elevation: nothing printed.
+    view().ViewMode = kElevationView;
+    UpdateOutriggerLoads();
+    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
+    // Another configuration without a table: the overlay goes with the loads.
+    view().ViewMode = kPlanView;
+    UpdateOutriggerLoads();
+    ASSERT_TRUE(outriggerLoads().PlanOverlay.has_value());
+    craneData().BoomLength = 120;
+    UpdateOutriggerLoads();
+    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
+    // A crane that could not be posed has no pads to print beside.
+    craneData().BoomLength = 100;
+    m.GeometryValid = false;
+    UpdateOutriggerLoads();
+    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
 }
