@@ -1,5 +1,7 @@
 #include "charts/capacity_check.h"
 
+#include "cranedata/companion_loaders.h"
+
 #include "charts/capacity_state.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
@@ -269,6 +271,21 @@ std::string PercentageText(float chosen, float gross) {
     return FormatNumber(pct, "##0");
 }
 
+// The boom length whose rows rate the lift: the lift's own when the chart
+// lists it; for a column-coded configuration the telescoping index's boom for
+// the column code; else the next longer chart boom when allowed. The index's
+// boom rates the lift only when it is not shorter than the lift's: a longer
+// boom never lifts more, but a shorter boom's rows would rate it too high.
+float TargetBoomLength(const ChartFile& chart, float boomLength, bool nextHigher,
+                       bool columnCoded) {
+    if (const float own = RatedBoomLength(chart, boomLength, false); own != 0) return own;
+    if (columnCoded) {
+        const float indexed = LoadTelescopingIndex();
+        return indexed > 0 && LessOrEqualShown(boomLength, indexed) ? indexed : 0.0f;
+    }
+    return RatedBoomLength(chart, boomLength, nextHigher);
+}
+
 struct JibBracket {
     bool on;
     explicit JibBracket(bool attached) : on(attached) {
@@ -392,7 +409,8 @@ const CapacityStripView& check_capacity() {
 
     Matching m;
     const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
-    m.target = RatedBoomLength(chart, cd.BoomLength, nextHigher);
+    m.target = TargetBoomLength(chart, cd.BoomLength, nextHigher,
+                                params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = pose().BoomAngle;

@@ -2,6 +2,7 @@
 #include "charts/capacity_check.h"
 #include "charts/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
@@ -484,4 +485,44 @@ TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
     capacityState().CapacityWindowOpen = 1;
     EXPECT_TRUE(CapacityCheckForRedraw(true));
     EXPECT_TRUE(capacityStrip().Rated);
+}
+
+// A column-coded configuration rates with the telescoping index's boom for
+// its column code, and only when that boom is not shorter than the lift's.
+TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
+    auto& cd = craneData();
+    SetChart(Chart({R(110, 15, 40000, 2), R(90, 15, 60000, 2)}));
+    Write("T.bci", WriteTelescopingIndex({{90, {0, 0, 0, 0, 0, 0}, 1},
+                                          {100, {50, 0, 0, 0, 0, 0}, 1},
+                                          {100, {50, 0, 0, 0, 0, 0}, 2},
+                                          {110, {100, 0, 0, 0, 0, 0}, 2}}));
+    cd.TeleSectionCount = 4;
+    cd.MinBoomLength = 40;
+    cd.MaxBoomLength = 120;
+    capacityState().LockedDataColumn = "z";
+    struct Case {
+        const char* name;
+        std::int16_t i;
+        std::int32_t value;
+        float boom;
+        bool rated;
+        float chartBoom; // the shown row's boom when rated
+    };
+    const Case cases[] = {
+        {"in the code's range", 1, 2, 105, true, 110},
+        {"at the code's longest boom", 1, 2, 110, true, 110},
+        {"beyond the code's range", 1, 1, 95, false, 0}, // code 1 ends at 100: no 100 rows
+        {"longer than the index boom", 1, 2, 115, false, 0},
+        {"no column code", 0, 2, 105, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cd.ConfigurationParameters.i = c.i;
+        capacityState().DataColumnValue = c.value;
+        Lift(c.boom, 15, 1000);
+        const auto& v = check_capacity();
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(AnyGreen(v), c.rated);
+        if (c.rated) EXPECT_EQ(v.ChartCapacity, 40000);
+    }
 }
