@@ -17,6 +17,20 @@ template <std::size_t N> std::array<Point4, 9> ChordCorners(const PageTable<N>& 
     return C;
 }
 
+// A jib hinged on the boom head: its chords start at the boom tip's corners
+// and end at the jib tip's, its foot pins on the boom head.
+LatticeMemberPoints JibOnBoomHead(const LatticeCranePoints& q) {
+    LatticeMemberPoints p;
+    p.C = ChordCorners(q.BoomTipPage);
+    p.T1 = q.JibTipLeftTopPage;
+    p.T2 = q.JibTipRightTopPage;
+    p.T3 = q.JibTipLeftBottomPage;
+    p.T4 = q.JibTipRightBottomPage;
+    p.F1 = q.JibFootLeftPage;
+    p.F2 = q.JibFootRightPage;
+    return p;
+}
+
 // Lacing, then the outline: the lines particular to the member followed by
 // its body lines. The width is set again after the lacing, which may change it.
 Status DrawMember(const CraneTypeContext& c, DrawingTarget& t, float width,
@@ -44,14 +58,7 @@ Status DrawLatticeJib(const CraneTypeContext& c, DrawingTarget& t) {
     if (c.Lift->FixedJibLength == 0.0f) return Status{};
 
     const LatticeCranePoints& q = c.Model->Lattice;
-    LatticeMemberPoints p;
-    p.C = ChordCorners(q.BoomTipPage);
-    p.T1 = q.JibTipLeftTopPage;
-    p.T2 = q.JibTipRightTopPage;
-    p.T3 = q.JibTipLeftBottomPage;
-    p.T4 = q.JibTipRightBottomPage;
-    p.F1 = q.JibFootLeftPage;
-    p.F2 = q.JibFootRightPage;
+    const LatticeMemberPoints p = JibOnBoomHead(q);
     const auto& C = p.C;
 
     std::vector<MemberLine> lines;
@@ -77,14 +84,7 @@ Status DrawLuffingJibFrame(const CraneTypeContext& c, DrawingTarget& t) {
     SetPartWidth(t, *width);
 
     const LatticeCranePoints& q = c.Model->Lattice;
-    LatticeMemberPoints p;
-    p.C = ChordCorners(q.BoomTipPage);
-    p.T1 = q.JibTipLeftTopPage;
-    p.T2 = q.JibTipRightTopPage;
-    p.T3 = q.JibTipLeftBottomPage;
-    p.T4 = q.JibTipRightBottomPage;
-    p.F1 = q.JibFootLeftPage;
-    p.F2 = q.JibFootRightPage;
+    const LatticeMemberPoints p = JibOnBoomHead(q);
     const auto& C = p.C;
     std::vector<MemberLine> lines = {{p.T1, p.T2}, {p.T2, p.T4}, {p.T3, p.T4},
                                      {p.T3, p.T1}, {p.T1, C[1]}, {p.T2, C[2]},
