@@ -17,6 +17,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -35,12 +36,6 @@ using namespace veltrano;
 namespace fs = std::filesystem;
 
 namespace {
-
-void SaveShot(QWidget& w, const char* name) {
-    const fs::path shots = test::SourceDir() / "docs" / "screens" / "library";
-    fs::create_directories(shots);
-    QVERIFY(w.grab().save(QString::fromStdString((shots / name).string())));
-}
 
 // The row of the list item whose value reads as `shown` at display precision.
 int RowOf(QListWidget* list, float shown) {
@@ -162,7 +157,8 @@ private slots:
         QCOMPARE(w->lblSelected[0]->text(), QString(metric ? "54.86" : "180.0"));
         for (int i = 0; i < 3; ++i)
             QVERIFY2(Marked(w->lvwJibLength, i), "every jib goes with 180 ft");
-        SaveShot(*w, metric ? "crane_config_metric.png" : "crane_config.png");
+        QVERIFY(test::SaveScreen(*w, "library",
+                                 metric ? "crane_config_metric.png" : "crane_config.png"));
 
         // The 40 ft jib has one offset, chosen by the window: Continue is open.
         frmSelectCharts* picker = PickBoomAndJib(w, 180, 40);
@@ -179,7 +175,8 @@ private slots:
         QVERIFY(picker->Command2->isEnabled());
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB40_05.bin"));
         QVERIFY(picker->Label3->text().startsWith("LC-150 Fixed Jib 40 ft"));
-        SaveShot(*picker, metric ? "chart_picker_metric.png" : "chart_picker.png");
+        QVERIFY(test::SaveScreen(*picker, "library",
+                                 metric ? "chart_picker_metric.png" : "chart_picker.png"));
 
         picker->Command2->click();
         QApplication::processEvents();

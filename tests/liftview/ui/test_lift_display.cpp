@@ -19,13 +19,13 @@
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
 #include "sample_data.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -75,14 +75,6 @@ int CranePixels(const QImage& img) {
     return n;
 }
 
-void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/liftview";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
-}
-
 struct Opened {
     test::TestEnv env;
     frmLiftDisplay* w = nullptr;
@@ -119,7 +111,7 @@ private slots:
         QCOMPARE(w.Label1[6]->text().toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
         QCOMPARE(w.Label0[8]->text(), QString("Y position (ft)"));
         QCOMPARE(w.CraneDesc->text(), QString::fromStdString(craneData().ChartDisplayName));
-        Save(w, "lift_view_elevation.png");
+        QVERIFY(test::SaveScreen(w, "liftview", "lift_view_elevation.png"));
 
         // The view button switches to plan and back.
         QVERIFY(w.SSCommand1[15]->isVisible());
@@ -130,7 +122,7 @@ private slots:
         QVERIFY(w.SSCommand1[14]->isVisible() && !w.SSCommand1[15]->isVisible());
         QVERIFY(w.Item("LDmnuViewPlan")->isChecked() && !w.Item("LDmnuViewElev")->isChecked());
         QVERIFY(CranePixels(w.Picture1->Scene()) > 100);
-        Save(w, "lift_view_plan.png");
+        QVERIFY(test::SaveScreen(w, "liftview", "lift_view_plan.png"));
         w.SSCommand1[14]->click();
         QCOMPARE(view().ViewMode, kElevationView);
     }
@@ -154,8 +146,8 @@ private slots:
         const int before = int(o.env.dialogs().shown.size());
         w.Item("LDmnuSaveProject")->trigger();
         QCOMPARE(int(o.env.dialogs().shown.size()), before + 1);
-        QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
-                    .contains("not available"));
+        QVERIFY(
+            QString::fromStdString(o.env.dialogs().shown.back().prompt).contains("not available"));
         // Every item can be triggered without harm.
         for (const char* name : {"LDmnuLoadProject", "LDmnu3DView", "LDmnuCollision",
                                  "LDmnuSetLoadRadius", "LDmnuHelpContents", "LDmnuXRes"})

@@ -18,10 +18,10 @@
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 
 #include "sample_data.h"
 
-#include <QDir>
 #include <QImage>
 #include <QtTest>
 
@@ -93,14 +93,6 @@ QImage Render() {
     return img;
 }
 
-void Save(const QImage& img, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/crane126";
-    QDir().mkpath(dir);
-    QVERIFY(img.save(dir + "/" + name));
-}
-
 } // namespace
 
 class TestCrane126Screens : public QObject {
@@ -126,7 +118,7 @@ private slots:
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.scale);
             const QImage img = Render();
-            Save(img, shot.file);
+            QVERIFY(test::SaveScreen(img, "crane126", shot.file));
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const Point4 tip = craneModel().Lattice.TipSheaveTwoPage;
             const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
@@ -144,7 +136,7 @@ private slots:
                 InkNear(img,
                         PixelOf(base.x, shot.viewMode == kElevationView ? base.y + 30 : base.z), 4),
                 shot.file);
-            Save(img, shot.file);
+            QVERIFY(test::SaveScreen(img, "crane126", shot.file));
         }
     }
 

@@ -27,10 +27,10 @@
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 
 #include "sample_data.h"
 
-#include <QDir>
 #include <QImage>
 #include <QtTest>
 
@@ -104,14 +104,6 @@ QImage Render(const Drawer& draw) {
         if (!s) qWarning("%s", s.error().description.c_str());
     }
     return img;
-}
-
-void Save(const QImage& img, const QString& name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/parts";
-    QDir().mkpath(dir);
-    QVERIFY(img.save(dir + "/" + name));
 }
 
 double ViewY(std::int16_t mode, const Point4& p) {
@@ -412,7 +404,7 @@ private slots:
                 const QString file = QString("%1_%2.png")
                                          .arg(shot.name)
                                          .arg(mode == kElevationView ? "elevation" : "plan");
-                Save(img, file);
+                QVERIFY(test::SaveScreen(img, "parts", file));
                 const Point4 p = shot.probe();
                 // The lattice tower is open in plan: look as far as its sides.
                 const int reach = std::string(shot.name) == "lattice_tower_base" ? 70 : 12;
