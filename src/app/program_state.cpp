@@ -10,6 +10,7 @@
 #include "app/warning_sounds.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
+#include "charts/chart_print.h"
 #include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
 #include "charts/outrigger_loads.h"
@@ -95,6 +96,7 @@ void ResetAllProgramState() {
     ResetCapacityStrip();
     ResetOutriggerLoadsState();
     ResetWarningSounds();
+    ResetPrintRunState();
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();

@@ -20,6 +20,9 @@ struct CapacityState {
     std::int16_t CapacityCheckHeld = 0;
     // 0 no percentage, 1 cell and information line, 2 cell only.
     std::int16_t PercentageDisplayMode = 0;
+    // One more than the grid row the mouse last went down on in the chart
+    // viewer's or the chart picker's grid; 0 none.
+    std::int16_t SelectedGridRow = 0;
     // An attached jib: its saved length, offset, value A and value T.
     bool AttachedJibOn = false;
     std::array<float, 4> AttachedJibValues{};

@@ -1,8 +1,11 @@
 #include "charts/ui/chart_windows.h"
 
 #include "app/app_state.h"
+#include "app/ui/forms.h"
 #include "charts/capacity_state.h"
 #include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmLoadChart.h"
+#include "cranedata/crane_data_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
@@ -10,6 +13,7 @@
 #include "scene/scene_hooks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
@@ -42,12 +46,24 @@ void ConnectChartWindows(frmLiftDisplay& w) {
     QObject::disconnect(w.cmdCheckCapacity, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(w.cmdCheckCapacity, &QPushButton::clicked, &w,
                      [&w] { ShowCurrentCapacity(w); });
+    Rewire(w, "LDmnuLoadChartCurrent", [] {
+        if (IsNonBinChart()) return;
+        OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);
+    });
 }
 
 void OpenLoadChartViewer(const std::string& caller, const std::string& chart) {
-    (void)caller;
-    (void)chart;
-    MsgBox("\"Load Chart\" is not available in this version of the program yet.", mb::Information);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app().CallerForm = caller;
+    frmLoadChart& viewer = frmLoadChart::Show(chart);
+    if (caller == "frmLiftDisplay" || caller == "frmOutrigger") {
+        frmLiftDisplay::HideAll();
+    } else {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &viewer && w->objectName() == QString::fromStdString(caller)) w->hide();
+    }
+    forms().CurrentForm = &viewer;
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace veltrano

@@ -1,0 +1,107 @@
+#include "charts/chart_table.h"
+
+#include "cranedata/config_code.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "settings/preferences_state.h"
+#include "util/number_format.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kTonnesPerPound = 0.0004536;
+
+bool Metric() {
+    return prefs().MetricUnits == 1;
+}
+
+std::string Length(double feet) {
+    return FormatNumber(feet * prefs().LengthFactor, "##0.0#");
+}
+
+std::string Weight(double pounds) {
+    if (Metric()) return FormatNumber(pounds * kTonnesPerPound, "##0.0#");
+    return FormatNumber(pounds, "###,##0");
+}
+
+} // namespace
+
+ChartTableValues ChartTableValuesOf(const ChartFile& chart) {
+    auto& cd = craneData();
+    ChartTableValues v;
+    if (chart.CodeLength > 0 && ParseConfigurationCode(chart.ConfigCode, cd.ChartParameters)) {
+        const auto& p = cd.ChartParameters;
+        v.A = p.A;
+        v.J = p.J > 0 ? p.J : 0;
+        v.P = p.P;
+        v.Q = p.Q;
+    }
+    v.V = cd.ChartParameters.V;
+    return v;
+}
+
+TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v) {
+    TableCells c;
+    c[0] = Length(r.BoomLength);
+    if (v.A != 0) c[0] += "  +  " + Length(v.A);
+    c[1] = Length(r.Radius);
+    c[2] = r.BoomAngle == 0 ? "*" : FormatNumber(r.BoomAngle, "##0.0#");
+    if (r.JibLength == 0) {
+        c[3] = "*";
+        c[4] = "*";
+    } else {
+        c[3] = Length(r.JibLength);
+        if (v.J > 0) c[3] += "  +  " + Length(v.J);
+        c[4] = v.Q > 0 ? FormatNumber(v.P, "##0.0#") + " - " + FormatNumber(v.Q, "##0.0#")
+                       : FormatNumber(r.JibOffset, "##0.0#");
+    }
+    c[5] = Weight(r.Capacity);
+    if (r.DataColumn == 0)
+        c[6].clear();
+    else if (v.V == 1)
+        c[6] = Weight(r.DataColumn);
+    else if (v.V != 2 && r.DataColumn == 1)
+        c[6] = "1";
+    else
+        c[6] = FormatNumber(r.DataColumn, "#0.0#");
+    return c;
+}
+
+TableCells OutriggerRowCells(const OutriggerRow& r) {
+    TableCells c;
+    c[0] = Length(r.Radius);
+    c[1] = Weight(r.HookLoad * 1000.0);
+    c[2] = FormatNumber(r.Swing, "##0.0#");
+    for (int k = 0; k < 4; ++k)
+        c[3 + k] = Weight(r.Pads[k] * 1000.0);
+    return c;
+}
+
+int TopRowForHighlight(int row, int n) {
+    if (n - row <= 8) return n <= 13 ? 0 : n - 13;
+    if (row <= 8) return 0;
+    return row - 8;
+}
+
+CurrentOutriggerTable FindCurrentOutriggerTable() {
+    const auto& cd = craneData();
+    const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
+    const float jib = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
+    const float angle = luffing ? pose().BoomAngle : cd.FixedJibOffset;
+    CurrentOutriggerTable t;
+    std::string chartName = TextBefore(cd.CurrentChartFile, ".bin");
+    if (chartName.empty()) chartName = cd.CurrentChartFile;
+    t.Name = BuildOutriggerFileName(chartName, cd.BoomLength, jib, angle);
+    t.Path = FindOutriggerFilePath(cd.CurrentChartFile, cd.BoomLength, jib, angle);
+    return t;
+}
+
+std::int16_t ChartCraneType(const ChartFile& chart) {
+    auto cfg = CachedCraneConfig(chart.ConfigFile);
+    return cfg ? (*cfg)->TypeCode : 0;
+}
+
+} // namespace veltrano

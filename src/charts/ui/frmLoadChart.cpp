@@ -1,0 +1,504 @@
+#include "charts/ui/frmLoadChart.h"
+
+#include "app/app_state.h"
+#include "app/help_files.h"
+#include "app/print_font.h"
+#include "app/program_exit.h"
+#include "app/ui/forms.h"
+#include "app/ui/printer_dialog.h"
+#include "app/ui/window_layout.h"
+#include "charts/capacity_state.h"
+#include "charts/chart_print.h"
+#include "charts/ui/chart_printer.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "files/job_files.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/chart_header.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace veltrano {
+
+namespace {
+
+QPointer<frmLoadChart> g_viewer;
+
+constexpr int kRowHeight = 17;
+const char* kHeadingStyle = "background:rgb(0,0,128); color:white; font-size:7pt;";
+
+QString Q(int slot) {
+    return ToQ(UIText(slot));
+}
+
+bool Metric() {
+    return prefs().MetricUnits == 1;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const char* style) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setStyleSheet(style);
+    return l;
+}
+
+// Reports a file the viewer cannot read, naming it.
+void ReportUnreadable(const std::string& name, const std::string& detail) {
+    MsgBox(UnreadableConfigFileMessage(name) + (detail.empty() ? "" : "\n\n" + detail), mb::OKOnly);
+}
+
+QWidget* TopLevelNamed(const std::string& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == ToQ(name)) return w;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- opening ----------------------------------------------------------------
+
+frmLoadChart& frmLoadChart::Show(const std::string& chartToShow) {
+    if (g_viewer) {
+        g_viewer->returning_ = true;
+        g_viewer->close();
+    }
+    g_viewer = new frmLoadChart();
+    g_viewer->ChartToShow = chartToShow;
+    g_viewer->Load();
+    g_viewer->show();
+    return *g_viewer;
+}
+
+frmLoadChart* frmLoadChart::Current() {
+    return g_viewer.data();
+}
+
+frmLoadChart::frmLoadChart()
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmLoadChart");
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    BuildMenus();
+}
+
+void frmLoadChart::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("frmLoadChartClient");
+    client->setStyleSheet("#frmLoadChartClient { background:rgb(192,192,192); }");
+    setCentralWidget(client);
+    Label1 = MakeLabel(client, "Label1",
+                       "background:rgb(0,0,128); color:white; border:1px solid black;");
+    Label2 = MakeLabel(client, "Label2", "background:white; color:black; border:1px solid black;");
+    Label2->setWordWrap(false);
+    Label2->installEventFilter(this);
+    for (int k = 0; k < 14; ++k)
+        Label5[k] = MakeLabel(client, QString("Label5_%1").arg(k), kHeadingStyle);
+    Grid1 = new QTableWidget(client);
+    Grid1->setObjectName("Grid1");
+    Grid1->setColumnCount(8);
+    Grid1->horizontalHeader()->hide();
+    Grid1->verticalHeader()->hide();
+    Grid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    Grid1->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    Grid1->setStyleSheet("QTableWidget { font-size:8pt; background:white; gridline-color:#a0a0a0; }"
+                         "QTableWidget::item:selected { background:rgb(0,0,128); color:white; }");
+    Grid1->viewport()->installEventFilter(this);
+    Command1 = new QPushButton(client);
+    Command1->setObjectName("Command1");
+    connect(Command1, &QPushButton::clicked, this, [this] { Return(); });
+    cmdLanguage = new LanguageKeyButton(client, [this] { SetChartViewerCaptions(); });
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->setText("?");
+    cmdLanguage->setGeometry(-1000, 0, 17, 17);
+}
+
+QMenu* frmLoadChart::AddMenu(QMenu* parent, const std::string& name, int slot) {
+    QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+    m->setObjectName(ToQ(name));
+    items_[name] = m->menuAction();
+    slots_[name] = slot;
+    return m;
+}
+
+QAction* frmLoadChart::AddItem(QMenu* menu, const std::string& name, int slot) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(ToQ(name));
+    items_[name] = a;
+    slots_[name] = slot;
+    return a;
+}
+
+QAction* frmLoadChart::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmLoadChart::BuildMenus() {
+    QMenu* file = AddMenu(nullptr, "LCmnuFile", 17);
+    QMenu* print = AddMenu(file, "LCmnuPrint", 19);
+    connect(AddItem(print, "LCmnuPrintEntire", 21), &QAction::triggered, this,
+            [this] { PrintEntire(); });
+    connect(AddItem(print, "LCmnuPrintPartial", 22), &QAction::triggered, this,
+            [this] { PrintPartial(); });
+    connect(AddItem(print, "LCmnuPrintScreen", 20), &QAction::triggered, this,
+            [this] { PrintScreen(); });
+    print->addSeparator();
+    connect(AddItem(print, "LCmnuPrintSetup", 25), &QAction::triggered, this,
+            [] { ShowPrinterDialog(); });
+    connect(AddItem(print, "LCmnuFontSetup", 18), &QAction::triggered, this,
+            [] { (void)ChoosePrintFont(printFontPort()); });
+    connect(AddItem(file, "LCmnuExit", 33), &QAction::triggered, this,
+            [] { (void)ExitProgram(true); });
+    QMenu* go = AddMenu(nullptr, "LCmnuGoto", 34);
+    connect(AddItem(go, "LCmnuGotoPrevious", 106), &QAction::triggered, this, [this] { Return(); });
+    QMenu* help = AddMenu(nullptr, "LCmnuHelp", 81);
+    connect(AddItem(help, "LCmnuHelpOnLine", 118), &QAction::triggered, this,
+            [] { ShowHelpTopic(1927); });
+    connect(AddItem(help, "LCmnuHelpContents", 110), &QAction::triggered, this,
+            [] { ShowHelpTopic(kHelpContents); });
+}
+
+void frmLoadChart::Load() {
+    app().ErrorReported = false;
+    outriggerMode_ = app().CallerForm == "frmOutrigger";
+    values_ = ChartTableValues{};
+    values_.V = craneData().ChartParameters.V;
+    if (!outriggerMode_) {
+        // The chart's own code shapes the table.
+        if (DataFilePresent(ChartToShow))
+            if (auto chart = CachedChart(ChartToShow)) values_ = ChartTableValuesOf(**chart);
+        const auto language = texts().UILanguage;
+        doubleHeight_ = values_.V == 1 || language == lang::French || language == lang::Spanish;
+    }
+    SetChartViewerCaptions();
+    const int t = std::max<int>(1, app().TwipsPerPixelX);
+    resize(std::max(640, app().MainWindowWidth / t), std::max(480, app().MainWindowHeight / t));
+    CenterOverCurrentForm(this);
+    if (printFonts().InfoBoxFontName.empty()) MsgBox(UIText(186), mb::OKOnly);
+    if (outriggerMode_) {
+        w_ = 90;
+        w6_ = 60;
+    } else if (values_.V == 1) {
+        w_ = 80;
+        w6_ = 120;
+    } else if (values_.V == 2) {
+        w_ = 85;
+        w6_ = 90;
+    } else {
+        w_ = 90;
+        w6_ = 60;
+    }
+    LayOut();
+    if (outriggerMode_)
+        FillGridFromOutriggerFile();
+    else
+        FillGridFromChartFile();
+    FinalWidths();
+    SetLabelToolTips(this);
+}
+
+void frmLoadChart::SetChartViewerCaptions() {
+    setWindowTitle(Q(474) + ToQ(prefs().OwnerName));
+    for (const auto& [name, slot] : slots_)
+        items_[name]->setText(Q(slot));
+    Command1->setText(Q(165));
+    const bool metric = Metric();
+    const int feet = metric ? 167 : 166;
+    const int pounds = metric ? 169 : 168;
+    if (!outriggerMode_) {
+        static constexpr int kHeadings[6] = {477, 478, 479, 480, 481, 174};
+        for (int k = 0; k < 6; ++k)
+            SetPlainCaption(Label5[k], UIText(kHeadings[k]));
+        const std::int16_t V = values_.V;
+        SetPlainCaption(Label5[6], UIText(V == 1 ? 1075 : V == 2 ? 221 : 175));
+        SetPlainCaption(Label5[13], V == 1 ? UIText(1076) : V == 2 ? UIText(178) : std::string());
+        if (DataFilePresent(ChartToShow))
+            if (auto chart = CachedChart(ChartToShow);
+                chart && IsLuffingJibType(ChartCraneType(**chart))) {
+                SetPlainCaption(Label5[3], UIText(482));
+                SetPlainCaption(Label5[4], UIText(483));
+            }
+        const int units[6] = {feet, feet, 170, feet, 170, pounds};
+        for (int k = 0; k < 6; ++k)
+            SetPlainCaption(Label5[7 + k], UIText(units[k]));
+        SetPlainCaption(Label1, UIText(476));
+    } else {
+        for (int k = 0; k < 7; ++k)
+            SetPlainCaption(Label5[k], UIText(921 + k));
+        const int units[7] = {feet, pounds, 170, pounds, pounds, pounds, pounds};
+        for (int k = 0; k < 7; ++k)
+            SetPlainCaption(Label5[7 + k], UIText(units[k]));
+        SetPlainCaption(Label1, UIText(928));
+    }
+    SetLabelToolTips(this);
+}
+
+void frmLoadChart::LayOut() {
+    const QWidget* c = centralWidget();
+    const int W = std::max(c->width(), width());
+    const int H = std::max(c->height(), height() - menuBar()->sizeHint().height());
+    const int x0 = W / 2 - 300;
+    Label1->setGeometry(x0, 12, 600, 17);
+    Label2->setGeometry(x0, Label1->y() + 17, 600, 17);
+    const int top1 = Label2->y() + 17 + 11;
+    const int h1 = doubleHeight_ ? 34 : 17;
+    for (int k = 0; k < 6; ++k)
+        Label5[k]->setGeometry(x0 + k * w_, top1, w_, h1);
+    Label5[6]->setGeometry(x0 + 6 * w_, top1, w6_, h1);
+    const int top2 = top1 + h1 - (doubleHeight_ ? 6 : 0);
+    for (int k = 0; k < 6; ++k)
+        Label5[7 + k]->setGeometry(x0 + k * w_, top2, w_, 17);
+    Label5[13]->setGeometry(x0 + 6 * w_, top2, w6_, 17);
+    for (int k = 0; k < 7; ++k)
+        Label5[k]->raise();
+    Grid1->setGeometry(x0, top2 + 17, 600, int(0.6 * H) - (doubleHeight_ ? 11 : 0));
+    for (int k = 0; k < 8; ++k)
+        Grid1->setColumnWidth(k, k == 6 ? w6_ : w_);
+    Command1->setGeometry(W / 2 - 50, int(0.85 * H), 100, 33);
+}
+
+// ---- filling ----------------------------------------------------------------
+
+void frmLoadChart::AddRow(const TableCells& cells) {
+    const int r = Grid1->rowCount();
+    Grid1->insertRow(r);
+    Grid1->setRowHeight(r, kRowHeight);
+    for (int k = 0; k < 7; ++k) {
+        auto* item = new QTableWidgetItem(ToQ(cells[k]));
+        item->setTextAlignment(Qt::AlignCenter);
+        Grid1->setItem(r, k, item);
+    }
+}
+
+void frmLoadChart::FillGridFromChartFile() {
+    Grid1->setRowCount(0);
+    if (!DataFilePresent(ChartToShow)) {
+        ReportUnreadable(ChartToShow, "The chart is not in the crane data folder.");
+        return;
+    }
+    auto parsed = CachedChart(ChartToShow);
+    if (!parsed) {
+        ReportUnreadable(ChartToShow, parsed.error().description);
+        return;
+    }
+    const ChartFile& chart = **parsed;
+    std::string area = chart.WorkingArea;
+    if (auto t = TranslateChartHeader(chart.WorkingArea, "fill_grid")) area = *t;
+    SetPlainCaption(Label2, chart.Description + " - " + area);
+    for (const ChartRow& r : chart.Rows)
+        AddRow(ChartRowCells(r, values_));
+    if (app().CallerForm == "frmSelectCharts") {
+        Grid1->clearSelection();
+        return;
+    }
+    if (app().CallerForm != "frmResults") ChooseDataColumn(false);
+    SelectChartRow(capacityState().CapacityChartRow);
+}
+
+void frmLoadChart::FillGridFromOutriggerFile() {
+    Grid1->setRowCount(0);
+    const CurrentOutriggerTable t = FindCurrentOutriggerTable();
+    orlName_ = t.Name;
+    if (t.Path.empty()) {
+        ReportUnreadable(t.Name, "The outrigger-load table is not in the outrigger folder.");
+        return;
+    }
+    auto table = CachedOutriggerTable(t.Path);
+    if (!table) {
+        ReportUnreadable(t.Name, table.error().description);
+        return;
+    }
+    SetPlainCaption(Label2, (*table)->Title + " - " + (*table)->Subtitle);
+    for (const OutriggerRow& r : (*table)->Rows)
+        AddRow(OutriggerRowCells(r));
+    SelectChartRow(capacityState().CapacityChartRow);
+}
+
+void frmLoadChart::FinalWidths() {
+    const bool scrolls = Grid1->verticalScrollBar()->maximum() > 0 ||
+                         Grid1->rowCount() * kRowHeight > Grid1->viewport()->height();
+    if (!outriggerMode_) {
+        Grid1->setColumnWidth(6, scrolls ? w6_ - 25 : w6_);
+        return;
+    }
+    w_ = scrolls ? 83 : 85;
+    w6_ = scrolls ? 102 : 90;
+    LayOut();
+}
+
+int frmLoadChart::RowCount() const {
+    return Grid1->rowCount();
+}
+
+void frmLoadChart::SelectChartRow(int row) {
+    const int n = Grid1->rowCount();
+    if (row < 0 || row >= n) {
+        Grid1->clearSelection();
+        return;
+    }
+    Grid1->clearSelection();
+    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
+    Grid1->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
+    topRow_ = TopRowForHighlight(row, n);
+    Grid1->verticalScrollBar()->setValue(topRow_);
+}
+
+void frmLoadChart::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The scroll range is known once the grid is laid out.
+    Grid1->doItemsLayout();
+    Grid1->verticalScrollBar()->setValue(topRow_);
+}
+
+std::optional<std::pair<int, int>> frmLoadChart::SelectedRows() const {
+    const auto ranges = Grid1->selectedRanges();
+    if (ranges.isEmpty()) return std::nullopt;
+    int first = ranges.front().topRow(), last = ranges.front().bottomRow();
+    for (const auto& r : ranges) {
+        first = std::min(first, r.topRow());
+        last = std::max(last, r.bottomRow());
+    }
+    return std::pair{first, last};
+}
+
+bool frmLoadChart::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Grid1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int row = Grid1->rowAt(int(m->position().y()));
+        if (row >= 0) capacityState().SelectedGridRow = static_cast<std::int16_t>(row + 1);
+    }
+    if (watched == Label2 && e->type() == QEvent::MouseButtonRelease) {
+        MsgBox(FromQ(Label2->text()), mb::OKOnly);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- return -------------------------------------------------------------------
+
+void frmLoadChart::Return() {
+    if (returning_) return;
+    returning_ = true;
+    setEnabled(false);
+    const std::string& caller = app().CallerForm;
+    if (caller == "frmOutrigger" || caller == "frmLiftDisplay") {
+        frmLiftDisplay::ShowAll();
+        forms().CurrentForm = frmLiftDisplay::Window();
+    } else if (QWidget* back = TopLevelNamed(caller)) {
+        CenterOverCurrentForm(back);
+        back->show();
+        if (caller == "frmSelectCharts")
+            if (QWidget* note = TopLevelNamed("frm320ConversionInfo");
+                note && jobFiles().ConvertingOldProject)
+                note->show();
+        forms().CurrentForm = back;
+    }
+    close();
+}
+
+void frmLoadChart::closeEvent(QCloseEvent* e) {
+    if (!returning_) {
+        // The close box is Return.
+        Return();
+    }
+    if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
+    e->accept();
+}
+
+// ---- printing -----------------------------------------------------------------
+
+Status frmLoadChart::PrintTo(QPrinter& printer) {
+    const QFont font = ChartPrintFont();
+    const PrintMeasure measure = PageMeasure(printer, font);
+    const auto& run = printRun();
+    std::vector<PrintLine> lines;
+    if (outriggerMode_) {
+        const CurrentOutriggerTable t = FindCurrentOutriggerTable();
+        if (t.Path.empty())
+            return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
+        auto table = CachedOutriggerTable(t.Path);
+        if (!table) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
+        lines = OutriggerPrintLines(**table, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
+                                    measure);
+    } else {
+        if (!DataFilePresent(ChartToShow))
+            return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
+        auto chart = CachedChart(ChartToShow);
+        if (!chart) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
+        lines = ChartPrintLines(**chart, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
+                                measure);
+    }
+    const QString caption = windowTitle();
+    setWindowTitle(Q(475));
+    Status st = PrintLinesOn(printer, font, lines);
+    setWindowTitle(caption);
+    return st;
+}
+
+void frmLoadChart::PrintSelection(int first, int last) {
+    QPrinter* printer = ChoosePrintTarget();
+    if (!printer) return;
+    printRun().PrintFirstRow = first;
+    printRun().PrintLastRow = last;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Status st = PrintTo(*printer);
+    QApplication::restoreOverrideCursor();
+    if (!st) MsgBox(st.error().description, mb::OKOnly);
+}
+
+void frmLoadChart::PrintEntire() {
+    PrintSelection(1, Grid1->rowCount());
+}
+
+void frmLoadChart::PrintPartial() {
+    if (MsgBox(UIText(484), mb::YesNoCancel) != mb::Yes) return;
+    const auto rows = SelectedRows();
+    const int current = std::max(0, Grid1->currentRow());
+    PrintSelection((rows ? rows->first : current) + 1, (rows ? rows->second : current) + 1);
+}
+
+// The screen capture: the viewer grabbed to an image the user saves.
+void frmLoadChart::PrintScreen() {
+    FileDialogRequest r;
+    r.title = "Save Screen Picture";
+    r.filter = "PNG pictures|*.png";
+    r.initialName = "load_chart.png";
+    const auto name = dialogs().SaveFileName(r);
+    if (!name || name->empty()) return;
+    if (!grab().save(ToQ(*name), "PNG"))
+        MsgBox("The picture could not be saved as \"" + *name + "\".", mb::OKOnly);
+    activateWindow();
+}
+
+} // namespace veltrano

@@ -1,0 +1,95 @@
+#pragma once
+// The load-chart viewer: one load chart of the crane data folder as a table
+// under a title band, the chart's title and two rows of column headings, with
+// the row the current lift uses highlighted; opened from the outrigger-load
+// window it shows the outrigger-load table of the current configuration
+// instead. Rows dragged over with the mouse are the ones Print Partial
+// prints. Return goes back to the window named in CallerForm.
+#include "charts/chart_table.h"
+#include "util/app_error.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QTableWidget;
+
+namespace veltrano {
+
+class frmLoadChart : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads and shows the viewer anew on `chartToShow` (a chart file of the
+    // crane data folder) for the opener named in CallerForm.
+    static frmLoadChart& Show(const std::string& chartToShow);
+    static frmLoadChart* Current();
+
+    std::string ChartToShow;
+    // Reading the outrigger-load table (opened from the outrigger-load window).
+    bool OutriggerMode() const { return outriggerMode_; }
+    // Highlights one row (0-based) and scrolls it into view; -1 none.
+    void SelectChartRow(int row);
+    // The top visible row the last highlight asked for.
+    int TopRow() const { return topRow_; }
+    // The 0-based first and last selected rows; nothing when none is selected.
+    std::optional<std::pair<int, int>> SelectedRows() const;
+    // Back to the opener, which the viewer's unloading follows.
+    void Return();
+
+    void PrintEntire();
+    void PrintPartial();
+    void PrintScreen();
+    // Prints rows PrintFirstRow..PrintLastRow of the table shown.
+    Status PrintTo(QPrinter& printer);
+
+    QAction* Item(const std::string& name) const;
+    int RowCount() const;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, 14> Label5{};
+    QTableWidget* Grid1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    frmLoadChart();
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void SetChartViewerCaptions();
+    void LayOut();
+    void FillGridFromChartFile();
+    void FillGridFromOutriggerFile();
+    void AddRow(const TableCells& cells);
+    void FinalWidths();
+    void PrintSelection(int first, int last);
+    QAction* AddItem(QMenu* menu, const std::string& name, int slot);
+    QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
+
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, int> slots_;
+    bool outriggerMode_ = false;
+    bool doubleHeight_ = false;
+    bool returning_ = false;
+    int w_ = 90, w6_ = 60;
+    ChartTableValues values_;
+    std::string orlName_;
+    int topRow_ = 0;
+};
+
+} // namespace veltrano
