@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/program_defaults.h"
 #include "charts/capacity_state.h"
+#include "charts/outrigger_overlay_print.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -87,6 +88,7 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
     if ((f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode != kElevationView)) &&
         sv.UpdateOutriggerLoads)
         sv.UpdateOutriggerLoads();
+    PrintOutriggerLoadsOnView(target);
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string());
     if (sv.MarkJustErased) sv.MarkJustErased();

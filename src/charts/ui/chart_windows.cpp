@@ -3,9 +3,12 @@
 #include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "charts/capacity_state.h"
+#include "charts/chart_table.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
+#include "charts/ui/frmOutrigger.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
@@ -41,11 +44,33 @@ void ShowCurrentCapacity(frmLiftDisplay& w) {
     if (w.Picture1) w.Picture1->setFocus();
 }
 
+void ShowOutriggerLoads(frmLiftDisplay& w) {
+    if (capacityState().AttachedJibOn) {
+        MsgBox(SlotText(1365, "Kestrand Veltrano can't display outrigger pad loads when using an "
+                              "attached jib."),
+               mb::OKOnly);
+        return;
+    }
+    if (FindCurrentOutriggerTable().Path.empty()) {
+        MsgBox(SlotText(1261, "No outrigger pad load files are currently available for this "
+                              "crane. ") +
+                   "\r\n\r\n" +
+                   SlotText(1653, "Also make sure that your Outrigger Directory is set to the "
+                                  "correct location by choosing 'Set Outrigger Directory' in the "
+                                  "'View' menu."),
+               mb::OKOnly);
+        return;
+    }
+    sceneServices().UpdateOutriggerLoads = [] { frmOutrigger::RunUpdate(); };
+    frmOutrigger::Open(&w, [&w] { w.RedrawLiftView(); });
+}
+
 void ConnectChartWindows(frmLiftDisplay& w) {
     Rewire(w, "LDmnuCurrentCapacityCurrent", [&w] { ShowCurrentCapacity(w); });
     QObject::disconnect(w.cmdCheckCapacity, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(w.cmdCheckCapacity, &QPushButton::clicked, &w,
                      [&w] { ShowCurrentCapacity(w); });
+    Rewire(w, "LDmnuOutriggers", [&w] { ShowOutriggerLoads(w); });
     Rewire(w, "LDmnuLoadChartCurrent", [] {
         if (IsNonBinChart()) return;
         OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);

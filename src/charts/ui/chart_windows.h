@@ -15,6 +15,10 @@ void ConnectChartWindows(frmLiftDisplay& liftView);
 // lift view and the quick-button strip out of its way.
 void ShowCurrentCapacity(frmLiftDisplay& liftView);
 
+// View > Outrigger Loads: the outrigger-load window, when the configuration
+// has a table and no attached jib is on; otherwise the message why not.
+void ShowOutriggerLoads(frmLiftDisplay& liftView);
+
 // Shows the load-chart viewer on `chart` for the opener `caller`
 // ("frmLiftDisplay", "frmOutrigger", "frmResults", "frmSelectCharts"); the
 // opener hides itself. The viewer's Return goes back by CallerForm.

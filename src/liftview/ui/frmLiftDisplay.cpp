@@ -6,6 +6,7 @@
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmOutrigger.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -559,6 +560,7 @@ bool frmLiftDisplay::ShowAll() {
         w.ChangeViewPlan();
     if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
+    frmOutrigger::ShowIfShown();
     if (liftView().InputToolShown) frmInputIT::ShowInterface();
     w.Item("LDmnuChangeHookTypeBall")->setChecked(liftView().HookBlock == 0);
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(liftView().HookBlock != 0);
@@ -572,6 +574,7 @@ void frmLiftDisplay::HideAll() {
     if (!g_window) return;
     if (liftView().PanPadShown) frmPanView::HideIfShown();
     frmCapacity::HideIfShown();
+    frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();
     g_window->hide();
 }

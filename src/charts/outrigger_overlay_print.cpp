@@ -1,0 +1,26 @@
+#include "charts/outrigger_overlay_print.h"
+
+#include "charts/outrigger_loads.h"
+#include "charts/outrigger_overlay.h"
+#include "scene/drawing_target.h"
+
+namespace veltrano {
+
+void PrintOutriggerLoadsOnView(DrawingTarget* target) {
+    if (!target) return;
+    // Asked again: the overlay switch or the view may have changed since the
+    // last computation.
+    const auto overlay = CurrentOutriggerOverlay(outriggerLoads().PadLoadTexts);
+    if (!overlay) return;
+    const bool bold = target->Font.bold;
+    target->Font.bold = true;
+    for (const OverlayText& t : *overlay) {
+        if (t.text.empty()) continue;
+        target->CurrentX = t.x;
+        target->CurrentY = t.y;
+        target->Print(t.text);
+    }
+    target->Font.bold = bold;
+}
+
+} // namespace veltrano

@@ -1,0 +1,11 @@
+#pragma once
+// Printing the plan overlay's pad loads on the lift view's picture.
+namespace veltrano {
+
+class DrawingTarget;
+
+// Prints the pad loads of the last outrigger computation beside the pads, in
+// bold, while the overlay is on and the view is the plan; nothing otherwise.
+void PrintOutriggerLoadsOnView(DrawingTarget* target);
+
+} // namespace veltrano

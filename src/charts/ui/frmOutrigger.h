@@ -1,0 +1,109 @@
+#pragma once
+// The outrigger-load window: a small tool window at the lift view's right
+// edge that shows the outrigger-load lookup of the current lift — the empty-
+// hook and the reference-load rows of the table, the lift's values between
+// them and the four pad loads, as table columns or on a sketch of the
+// carrier with the swing — with a warning line for a radius without rows or
+// a load above the reference load. It also switches the plan overlay of the
+// pad loads and opens the chart viewer on the table. It computes nothing of
+// its own: every update comes from UpdateOutriggerLoads.
+#include "charts/outrigger_loads.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace veltrano {
+
+class OutriggerSketch;
+
+class frmOutrigger : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads and shows the window over `liftView` and runs the first
+    // computation; `redrawLift` redraws the lift view.
+    static frmOutrigger& Open(QWidget* liftView, std::function<void()> redrawLift);
+    static frmOutrigger* Current();
+    static void HideIfShown();
+    static void ShowIfShown();
+    static void CloseIfShown();
+
+    // The scene update's outrigger computation: the loads, and the window
+    // filled when it is open.
+    static void RunUpdate();
+
+    // Fills the table, the pad labels and the sketch from a computation.
+    void Fill(const OutriggerLoadsView& v);
+    void ShowWarning(const std::string& message, bool show, int cell, int colourFlag);
+    void SetOutriggerCaptions();
+    // Options > Show Graphical Display.
+    void ToggleGraphicalDisplay();
+    bool SketchShown() const;
+    bool WarningShown() const { return c_showing_warning; }
+
+    QAction* Item(const std::string& name) const;
+
+    QLabel* lblHeader = nullptr;
+    std::array<QLabel*, 15> lblCaption{}; // 0..6 columns, 11..14 pad names
+    std::array<QLabel*, 14> lblLine{};    // 0..6 empty-hook row, 7..13 loaded row
+    std::array<QLabel*, 7> lblValues{};
+    QLabel* lblOutriggers = nullptr;
+    QLabel* lblWarning = nullptr;
+    QFrame* fmGraphics = nullptr;
+    OutriggerSketch* picGraphics = nullptr;
+    std::array<QLabel*, 4> lblOutrigger{};
+    QPushButton* cmdLanguage = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    frmOutrigger(QWidget* liftView, std::function<void()> redrawLift);
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void Place();
+    void SetClientHeight(int twips);
+    void PlaceWarning();
+    QAction* AddItem(QMenu* menu, const std::string& name, int slot);
+    QMenu* AddMenu(const std::string& name, int slot);
+
+    QWidget* liftView_ = nullptr;
+    std::function<void()> redrawLift_;
+    QWidget* client_ = nullptr;
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, int> slots_;
+    bool c_showing_warning = false;
+};
+
+// The carrier sketch: the four pads, the swing sector of the loaded row, the
+// boom towards the current swing and the tabulated swing as a red line.
+class OutriggerSketch : public QWidget {
+    Q_OBJECT
+public:
+    explicit OutriggerSketch(QWidget* parent);
+    void Show(const OutriggerLoadsView& v, float swingAngle);
+    void Clear();
+    bool HasLift() const { return has_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    bool has_ = false;
+    int tabulatedSwing_ = 0;
+    bool otherSide_ = false;
+    float swing_ = 0;
+};
+
+} // namespace veltrano

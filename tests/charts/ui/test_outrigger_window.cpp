@@ -1,0 +1,237 @@
+// The outrigger-load window follows the lift: the two table rows, the lift's
+// values and pad loads between them, the sketch, the warning line for a
+// radius without rows and for a load above the reference load, the table
+// view, the plan overlay's switch and texts, and the viewer on the table with
+// the row the computation used. Pictures go to docs/screens/charts/.
+#include "app/app_state.h"
+#include "charts/capacity_state.h"
+#include "charts/outrigger_loads.h"
+#include "charts/outrigger_overlay_print.h"
+#include "charts/ui/frmLoadChart.h"
+#include "charts/ui/frmOutrigger.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "platform/text_file.h"
+#include "scene/recording_target.h"
+#include "scene/scene_hooks.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+void Save(QWidget& w, const char* name) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    QVERIFY(src);
+    const QString dir = QString::fromUtf8(src) + "/docs/screens/charts";
+    QDir().mkpath(dir);
+    QVERIFY(w.grab().save(dir + "/" + name));
+}
+
+// Radii 20 and 30; swings 0 to 180 by 45; an empty-hook and a loaded
+// (10 000 lb) row each. Pad c of the loaded row is r + a/45 + c (thousands
+// of pounds); the empty-hook row has half of it.
+OutriggerTable Table() {
+    OutriggerTable t{"TC100 pad loads", "Outriggers fully extended", {}};
+    for (float r : {20.0f, 30.0f})
+        for (int a = 0; a <= 180; a += 45)
+            for (float hook : {0.0f, 10.0f}) {
+                OutriggerRow row{r, hook, a, {}};
+                for (int c = 0; c < 4; ++c) {
+                    const float loaded = r + a / 45.0f + c;
+                    row.Pads[c] = hook == 0 ? loaded / 2 : loaded;
+                }
+                t.Rows.push_back(row);
+            }
+    return t;
+}
+
+bool Coloured(QLabel* l, const char* rgb) {
+    return l->styleSheet().contains(rgb);
+}
+
+struct Fixture {
+    test::TestEnv env;
+    QWidget lift;
+    int redraws = 0;
+    Fixture() {
+        SetLabelsToEnglish();
+        const auto data = env.root() / "data";
+        std::filesystem::create_directories(data / "PXJ_Outriggers");
+        craneData().DataDir = data.string();
+        QVERIFY(WriteFileAtomic(data / "PXJ_Outriggers" / "TC100_100_0_0_0.orl",
+                                WriteOutriggerTable(Table()))
+                    .ok());
+        craneData().CurrentChartFile = "TC100.bin";
+        craneData().CurrentCraneFile = "TC100.cfg";
+        craneData().CraneTypeCode = 221;
+        craneData().BoomLength = 100;
+        capacityState().DataColumnLetter = "a";
+        pose().LoadRadius = 20;
+        pose().SwingAngle = 45;
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        lift.setObjectName("frmLiftDisplay");
+        lift.setGeometry(40, 40, 900, 600);
+        lift.show();
+        sceneServices().UpdateOutriggerLoads = [] { frmOutrigger::RunUpdate(); };
+    }
+    ~Fixture() {
+        frmOutrigger::CloseIfShown();
+        if (frmLoadChart* v = frmLoadChart::Current()) {
+            app().CallerForm = "none";
+            v->close();
+        }
+        QApplication::processEvents();
+    }
+    frmOutrigger& Open() {
+        return frmOutrigger::Open(&lift, [this] {
+            ++redraws;
+            const auto& f = sceneWindowFlags();
+            if (f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode == kPlanView))
+                frmOutrigger::RunUpdate();
+        });
+    }
+    void Redraw() {
+        if (sceneWindowFlags().OutriggerWindowOpen) frmOutrigger::RunUpdate();
+    }
+};
+
+} // namespace
+
+class TestOutriggerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheRowsTheLiftAndThePads() {
+        Fixture f;
+        frmOutrigger& w = f.Open();
+        QCOMPARE(w.windowTitle(), QString("Outrigger Loads"));
+        QVERIFY(sceneWindowFlags().OutriggerWindowOpen);
+        QVERIFY(w.SketchShown());
+        QVERIFY(w.Item("MnuGraphicalDisplay")->isChecked());
+        QCOMPARE(w.lblHeader->text(), QString("TC100 pad loads - Outriggers fully extended"));
+        QCOMPARE(w.lblCaption[0]->text(), QString("Load Radius (ft)"));
+        // Swing 45 at radius 20: the 45-degree rows; half the reference load.
+        QCOMPARE(w.lblLine[0]->text(), QString("20.00"));
+        QCOMPARE(w.lblLine[1]->text(), QString("0"));
+        QCOMPARE(w.lblLine[2]->text(), QString("45"));
+        QCOMPARE(w.lblLine[8]->text(), QString("10,000"));
+        QCOMPARE(w.lblValues[1]->text(), QString("5,000"));
+        QCOMPARE(w.lblValues[2]->text(), QString("45"));
+        // Front left: empty 10.5, loaded 21 -> 15.75 at half the load.
+        QCOMPARE(w.lblOutrigger[0]->text(), QString("15.8"));
+        QVERIFY(!w.WarningShown());
+        Save(w, "outrigger_window_sketch.png");
+
+        // The table view shows the pad columns.
+        w.Item("MnuGraphicalDisplay")->trigger();
+        QVERIFY(!w.SketchShown());
+        QVERIFY(!w.lblLine[3]->isHidden());
+        QCOMPARE(w.lblValues[3]->text(), QString("15,750"));
+        QCOMPARE(w.lblLine[10]->text(), QString("21,000"));
+        const int tableHeight = w.height();
+        Save(w, "outrigger_window_table.png");
+
+        // On the other side: the swing in parentheses, left and right exchanged.
+        pose().SwingAngle = 315; // folds to 45 on the other side
+        f.Redraw();
+        QCOMPARE(w.lblValues[2]->text(), QString("(45)"));
+        QCOMPARE(w.lblValues[3]->text(), QString("18,750")); // front right's 12.5 .. 25
+        QCOMPARE(w.lblLine[3]->text(), QString("10,500"));   // the rows as the file has them
+
+        // Above the reference load: the yellow load-weight cell and the warning.
+        jobSpec().GrossLoadWeight = 15000;
+        f.Redraw();
+        QVERIFY(w.WarningShown());
+        QCOMPARE(w.lblWarning->text(), QString("The given load weight exceeds the rated load"));
+        QVERIFY(Coloured(w.lblValues[1], "rgb(255,255,0)"));
+        QVERIFY(w.height() > tableHeight);
+        // Beyond the last radius: the red radius cell replaces it.
+        pose().LoadRadius = 31;
+        f.Redraw();
+        QCOMPARE(w.lblWarning->text(), QString("No entry exists for the given load radius"));
+        QVERIFY(Coloured(w.lblValues[0], "rgb(255,0,0)"));
+        QVERIFY(!Coloured(w.lblValues[1], "rgb(255,255,0)"));
+        QCOMPARE(w.lblValues[0]->text(), QString("31.00"));
+        QCOMPARE(w.lblLine[0]->text(), QString("30.00"));
+        QVERIFY(w.lblValues[1]->text().isEmpty());
+        QVERIFY(w.lblOutrigger[0]->text().isEmpty());
+        Save(w, "outrigger_window_no_entry.png");
+        // Within the reference load again: the warning goes, the height comes back.
+        pose().LoadRadius = 20;
+        jobSpec().GrossLoadWeight = 5000;
+        f.Redraw();
+        QVERIFY(!w.WarningShown());
+        QVERIFY(w.lblWarning->isHidden());
+        QCOMPARE(w.height(), tableHeight);
+    }
+
+    void planOverlaySwitchOutlivesTheWindow() {
+        Fixture f;
+        frmOutrigger& w = f.Open();
+        QVERIFY(!w.Item("MnuViewLoadsPlan")->isChecked());
+        const int before = f.redraws;
+        w.Item("MnuViewLoadsPlan")->trigger();
+        QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
+        QVERIFY(f.redraws > before);
+        w.close();
+        QApplication::processEvents();
+        QVERIFY(!sceneWindowFlags().OutriggerWindowOpen);
+        QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
+        // Printed beside the posed crane's pads, in plan only.
+        outriggerLoads().PadLoadTexts = {"1.0", "2.0", "3.0", "4.0"};
+        craneModel().GeometryValid = true;
+        for (int k = 0; k < 4; ++k)
+            craneModel().OutriggerRecords[k].BeamEndPage = {
+                1000.0f + 100.0f * static_cast<float>(k), 0, 2000, 1};
+        RecordingTarget target;
+        view().ViewMode = kElevationView;
+        PrintOutriggerLoadsOnView(&target);
+        QVERIFY(target.Only(PrimitiveKind::Text).empty());
+        view().ViewMode = kPlanView;
+        PrintOutriggerLoadsOnView(&target);
+        QCOMPARE(int(target.Only(PrimitiveKind::Text).size()), 4);
+    }
+
+    void viewerShowsTheTableWithTheRowUsed() {
+        Fixture f;
+        pose().LoadRadius = 25;
+        pose().SwingAngle = 90;
+        frmOutrigger& w = f.Open();
+        QVERIFY(!w.WarningShown());
+        // Radius 30, swing 90: the 15th row of the file.
+        QCOMPARE(int(capacityState().CapacityChartRow), 14);
+        w.Item("MnuViewOutrigger")->trigger();
+        frmLoadChart* v = frmLoadChart::Current();
+        QVERIFY(v);
+        QVERIFY(v->OutriggerMode());
+        QCOMPARE(v->Label1->text(),
+                 QString("The following is a ground bearing pressure chart for the"));
+        QCOMPARE(v->Label2->text(), QString("TC100 pad loads - Outriggers fully extended"));
+        QCOMPARE(v->Grid1->rowCount(), 20);
+        QCOMPARE(v->Label5[3]->text(), QString("Front Left"));
+        QCOMPARE(v->Grid1->item(14, 1)->text(), QString("0"));
+        QCOMPARE(v->Grid1->item(14, 3)->text(), QString("16,000"));
+        const auto rows = v->SelectedRows();
+        QVERIFY(rows);
+        QCOMPARE(rows->first, 14);
+        Save(*v, "load_chart_viewer_outriggers.png");
+    }
+};
+
+QTEST_MAIN(TestOutriggerWindow)
+#include "test_outrigger_window.moc"
