@@ -387,7 +387,7 @@ void frmOutrigger::SetOutriggerCaptions() {
 }
 
 bool frmOutrigger::SketchShown() const {
-    return Item("MnuGraphicalDisplay")->isChecked();
+    return sketchShown_;
 }
 
 void frmOutrigger::PlaceWarning() {
@@ -398,8 +398,9 @@ void frmOutrigger::PlaceWarning() {
 
 void frmOutrigger::ToggleGraphicalDisplay() {
     QAction* item = Item("MnuGraphicalDisplay");
-    // The tick says what is shown: the toggle switches to the other.
-    const bool showSketch = !item->isChecked();
+    // The toggle switches to the other display; the tick follows it.
+    const bool showSketch = !sketchShown_;
+    sketchShown_ = showSketch;
     lblOutriggers->setVisible(showSketch);
     fmGraphics->setVisible(showSketch);
     for (int k = 3; k <= 6; ++k) {

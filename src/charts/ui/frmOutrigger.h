@@ -84,6 +84,7 @@ private:
     std::map<std::string, QAction*> items_;
     std::map<std::string, int> slots_;
     bool c_showing_warning = false;
+    bool sketchShown_ = false;
 };
 
 // The carrier sketch: the four pads, the swing sector of the loaded row, the

@@ -150,7 +150,7 @@ private slots:
         pose().SwingAngle = 315; // folds to 45 on the other side
         f.Redraw();
         QCOMPARE(w.lblValues[2]->text(), QString("(45)"));
-        QCOMPARE(w.lblValues[3]->text(), QString("18,750")); // front right's 12.5 .. 25
+        QCOMPARE(w.lblValues[3]->text(), QString("16,500")); // front right: 11 .. 22
         QCOMPARE(w.lblLine[3]->text(), QString("10,500"));   // the rows as the file has them
 
         // Above the reference load: the yellow load-weight cell and the warning.
