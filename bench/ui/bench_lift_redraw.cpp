@@ -1,13 +1,19 @@
 // One full redraw of the lift canvas into an image, as every pose change of
-// the value-adjust tool runs it: the cached grid background, the ground and
-// the sample type-126 crane posed and drawn, at a 1024-pixel-wide canvas.
+// the value-adjust tool runs it: the cached grid background, the ground, the
+// sample type-126 crane posed and drawn, and the capacity check of the open
+// capacity strip against the crane's main-boom chart, at a 1024-pixel-wide
+// canvas.
+#include "charts/capacity_check.h"
+#include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "scene/drawing_state.h"
+#include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 
 #include "sample_data.h"
@@ -40,6 +46,11 @@ bool MakeSampleCraneCurrent() {
     pose().SwingAngle = 180;
     pose().BoomAngle = 60;
     drawing().LineWidthFactor = 0.12f;
+    // The capacity strip open over the view, rating a light load.
+    d.CurrentChartFile = "LC150_MAIN.bin";
+    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    capacityState().CapacityWindowOpen = 1;
+    sceneServices().CheckCapacity = [] { check_capacity(); };
     return true;
 }
 
@@ -56,6 +67,9 @@ void BM_LiftCanvasRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(image.constBits());
     }
+    // A lift the check did not rate would time a shorter path.
+    if (!capacityStrip().Rated)
+        state.SkipWithError(("not rated: " + capacityStrip().Message).c_str());
 }
 BENCHMARK(BM_LiftCanvasRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);
 
