@@ -10,6 +10,7 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
+#include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
@@ -286,6 +287,32 @@ float TargetBoomLength(const ChartFile& chart, float boomLength, bool nextHigher
     return RatedBoomLength(chart, boomLength, nextHigher);
 }
 
+// The jib offset the chart cell shows for a row. A telescopic crane with an
+// adapter whose configuration asks for it (L) shows the jib angle that puts
+// the jib tip at the row's radius, computed from the row; otherwise, and when
+// that angle cannot be computed, the row's own offset. Shown only: the
+// rating never uses it.
+float ShownJibOffset(const ChartFile& chart, const ChartRow& row, const ConfigurationValues& params,
+                     std::int16_t type) {
+    if (!(params.A > 0 && IsTelescopicType(type) && params.L != 0)) return row.JibOffset;
+    auto& cp = craneData().ChartParameters;
+    cp.A = params.A;
+    cp.L = params.L;
+    const BoomTipOffsets none{};
+    Result<float> angle = AppError{errnum::InvalidCall, ""};
+    if (cp.J > 0)
+        angle = JibAngleForRadiusWithOffset(chart.HeelDistance, row.BoomLength, row.Radius,
+                                            row.BoomAngle, row.JibLength, cp.J, cp.F, none);
+    else if (cp.J < 0)
+        angle = JibAngleForRadiusWithOffset(chart.HeelDistance, row.BoomLength, row.Radius,
+                                            row.BoomAngle, row.JibLength + cp.J, -cp.J, cp.F, none);
+    else
+        angle = JibAngleForRadius(chart.HeelDistance, params.A + row.BoomLength, row.Radius,
+                                  row.BoomAngle, row.JibLength, none);
+    if (!angle || !std::isfinite(*angle)) return row.JibOffset;
+    return *angle;
+}
+
 struct JibBracket {
     bool on;
     explicit JibBracket(bool attached) : on(attached) {
@@ -490,7 +517,9 @@ const CapacityStripView& check_capacity() {
     v.Cells[5] = Num(shown.BoomLength * lf);
     v.Cells[6] = Num(shown.JibLength * lf);
     if (chartJib > 0) v.Cells[6] += " + " + Num(chartJib * lf);
-    v.Cells[7] = Q > 0 ? Num(P) + " - " + Num(Q) : Num(shown.JibOffset);
+    v.Cells[7] =
+        Q > 0 ? Num(P) + " - " + Num(Q)
+              : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, type) : shown.JibOffset);
     v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
     v.Cells[9] = Num(rated * wf);
     const bool deducted =

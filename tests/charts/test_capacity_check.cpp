@@ -5,9 +5,11 @@
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "cranedata/parse_cache.h"
+#include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "util/number_format.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -525,4 +527,29 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
         EXPECT_EQ(AnyGreen(v), c.rated);
         if (c.rated) EXPECT_EQ(v.ChartCapacity, 40000);
     }
+}
+
+// A telescopic crane with an adapter whose configuration asks for it shows
+// the jib angle computed from the shown row; the rating is the same.
+TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
+    auto& cd = craneData();
+    cd.CraneTypeCode = 221;
+    cd.FixedJibLength = 30;
+    cd.FixedJibOffset = 10;
+    ChartFile c = Chart({R(100, 60, 20000, 1, 30, 10, 60)});
+    c.HeelDistance = 4;
+    SetChart(c);
+    Lift(100, 60, 1000);
+    const auto plain = check_capacity();
+    EXPECT_TRUE(plain.Rated) << plain.Message;
+    EXPECT_EQ(plain.Cells[7], "10.0");
+    cd.ConfigurationParameters.A = 5;
+    cd.ConfigurationParameters.L = 1;
+    const auto computed = check_capacity();
+    EXPECT_TRUE(computed.Rated);
+    EXPECT_EQ(computed.ChartCapacity, plain.ChartCapacity);
+    const auto want = JibAngleForRadius(4, 105, 60, 60, 30, BoomTipOffsets{});
+    ASSERT_TRUE(want);
+    EXPECT_EQ(computed.Cells[7], FormatNumber(*want, "##0.0#"));
+    EXPECT_NE(computed.Cells[7], "10.0");
 }
