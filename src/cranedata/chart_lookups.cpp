@@ -323,18 +323,7 @@ void ChooseDataColumn(bool applyToLift) {
     }
     if (applyToLift) {
         SetWorkingBoomLength(cd.BoomLength);
-        switch (type) {
-        case 221:
-        case 223:
-        case 224:
-        case 225:
-        case 226:
-        case 229:
-            RefreshCraneGeometry();
-            break;
-        default:
-            break;
-        }
+        if (PosesByWorkingBoomLength(type)) RefreshCraneGeometry();
     }
 }
 

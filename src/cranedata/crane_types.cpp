@@ -29,6 +29,10 @@ bool IsCrawlerType(std::int16_t t) {
            t == 226 || t == 229;
 }
 
+bool PosesByWorkingBoomLength(std::int16_t t) {
+    return t == 221 || In(t, 223, 226) || t == 229;
+}
+
 bool IsLuffingJibType(std::int16_t t) {
     switch (t) {
     case 109:

@@ -9,6 +9,10 @@ bool IsLatticeType(std::int16_t type);
 bool IsTelescopicType(std::int16_t type);
 bool IsCrawlerType(std::int16_t type);
 bool IsLuffingJibType(std::int16_t type);
+// The telescopic-boom types whose pose follows the working boom length of the
+// telescoping (221, 223 to 226, 229): a new boom length or data column poses
+// them again.
+bool PosesByWorkingBoomLength(std::int16_t type);
 bool HasTowerLengthList(std::int16_t type);
 // The rough-terrain models: 202 and 204, and 221 and 223 to 225 built as one
 // (scaled dimension 140 set, or no dimension 36), from the current crane.

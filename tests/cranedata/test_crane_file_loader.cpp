@@ -230,7 +230,13 @@ TEST(CraneTypes, EveryKnownTypeIsLatticeOrTelescopicNeverBoth) {
         ++known;
         EXPECT_NE(IsLatticeType(code), IsTelescopicType(code)) << t;
         EXPECT_NE(LayoutOfType(code), CraneFileLayout::Unknown) << t;
+        // Only telescopic booms pose by their telescoping.
+        if (PosesByWorkingBoomLength(code)) EXPECT_TRUE(IsTelescopicType(code)) << t;
     }
+    for (int t : {221, 223, 224, 225, 226, 229})
+        EXPECT_TRUE(PosesByWorkingBoomLength(static_cast<std::int16_t>(t))) << t;
+    for (int t : {201, 202, 203, 204, 222, 126, 300})
+        EXPECT_FALSE(PosesByWorkingBoomLength(static_cast<std::int16_t>(t))) << t;
     EXPECT_EQ(known, 13 + 6 + 1 + 3 + 4 + 1 + 4 + 1 + 1);
     EXPECT_EQ(LayoutOfType(130), CraneFileLayout::LuffingTowerList);
     EXPECT_EQ(LayoutOfType(127), CraneFileLayout::TowerList);

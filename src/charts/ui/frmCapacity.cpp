@@ -81,20 +81,6 @@ std::string T(int slot) {
     return UIText(slot);
 }
 
-bool TelescopicBoomType(std::int16_t type) {
-    switch (type) {
-    case 221:
-    case 223:
-    case 224:
-    case 225:
-    case 226:
-    case 229:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // ---- opening and closing ------------------------------------------------
@@ -456,7 +442,7 @@ void frmCapacity::chkLock_Click() {
     }
     UnlockDataColumn();
     RunCheck();
-    if (TelescopicBoomType(craneData().CraneTypeCode)) {
+    if (PosesByWorkingBoomLength(craneData().CraneTypeCode)) {
         SetWorkingBoomLength(craneData().BoomLength);
         if (auto& show = sceneServices().ShowSectionLabels) show();
     }
@@ -485,7 +471,7 @@ void frmCapacity::Label2_Click(int index) {
 void frmCapacity::AfterColumnEntry() {
     SetLockTick(true);
     capacityState().CapacityCheckHeld = 0;
-    if (TelescopicBoomType(craneData().CraneTypeCode)) {
+    if (PosesByWorkingBoomLength(craneData().CraneTypeCode)) {
         SetWorkingBoomLength(craneData().BoomLength);
         if (auto& show = sceneServices().ShowSectionLabels) show();
     }
