@@ -24,13 +24,13 @@
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QtTest>
 
@@ -41,11 +41,7 @@ using namespace veltrano;
 namespace {
 
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/charts";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(w, "charts", name));
 }
 
 ChartRow Row(float boom, float radius, float cap, float column = 1) {

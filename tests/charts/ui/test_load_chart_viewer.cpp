@@ -19,9 +19,9 @@
 #include "print/ui/app_printer.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -37,11 +37,7 @@ using namespace veltrano;
 namespace {
 
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/charts";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(w, "charts", name));
 }
 
 // Boom 100 ft from 10 to 49 ft radius, one row a foot.

@@ -20,11 +20,11 @@
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
@@ -36,11 +36,7 @@ using namespace veltrano;
 namespace {
 
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/charts";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(w, "charts", name));
 }
 
 // Radii 20 and 30; swings 0 to 180 by 45; an empty-hook and a loaded

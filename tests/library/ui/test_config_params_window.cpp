@@ -17,13 +17,13 @@
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,11 +58,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
 }
 
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/library";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(w, "library", name));
 }
 
 struct LiftOpen {

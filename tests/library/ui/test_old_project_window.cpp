@@ -11,9 +11,9 @@
 #include "library/crane_library_session.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QtTest>
 
@@ -25,11 +25,7 @@ using namespace veltrano;
 namespace {
 
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/library";
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(w, "library", name));
 }
 
 void OldCrane() {
