@@ -63,6 +63,28 @@ struct PartsFixture : ::testing::Test {
         view().ViewMode = mode;
     }
     std::vector<RecordedPrimitive> Lines() const { return target.Only(PrimitiveKind::Line); }
+    // The crane centre, the eight crawler frame corners and the track outline,
+    // laid out about the page origin as a crawler kinematics does, after the
+    // carrier matrix is set for the pose.
+    void LayOutUndercarriage() {
+        SetCarrierMatrix(model().Matrices.CarrierMatrix(), pose, ctx.DrawingScale);
+        LatticeCranePoints& q = pts();
+        const float cx = ctx.Origin.x, cy = ctx.Origin.y, cz = ctx.Origin.z;
+        q.BasePositionPage = Point4{cx, cy, cz, 1.0f};
+        auto at = [&](float x, float z) { return Point4{cx + x, cy, cz + z, 1.0f}; };
+        q.CrawlerBoxOneA = at(60, 50);
+        q.CrawlerBoxOneB = at(-60, -50);
+        q.CrawlerBoxTwoA = at(-200 + 40, -150);
+        q.CrawlerBoxTwoB = at(-200, 150);
+        q.CrawlerBoxThreeA = at(200 - 40 - 60, -70);
+        q.CrawlerBoxThreeB = at(-200 + 40 + 60, 70);
+        q.CrawlerBoxFourA = at(200, -150);
+        q.CrawlerBoxFourB = at(200 - 40, 150);
+        auto& t = q.CrawlerPage;
+        t.X = {cx, cx - 300, cx + 300, cx - 300, cx + 300};
+        t.Y = {cy, cy, cy, cy, cy};
+        t.Z = {cz, cz - 150, cz - 250, cz + 150, cz + 250};
+    }
 };
 
 template <std::size_t N> Point4 TablePointOf(const PageTable<N>& t, int n) {

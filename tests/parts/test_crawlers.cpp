@@ -18,27 +18,7 @@ struct Crawlers : PartsFixture {
         ctx.DrawingScale = 0.05; // no tread lines
         Reframe();
     }
-    // The crane centre, the eight frame corners and the track outline, laid
-    // out as a crawler kinematics does, about the page origin.
-    void Reframe() {
-        SetCarrierMatrix(model().Matrices.CarrierMatrix(), pose, ctx.DrawingScale);
-        LatticeCranePoints& q = pts();
-        const float cx = ctx.Origin.x, cy = ctx.Origin.y, cz = ctx.Origin.z;
-        q.BasePositionPage = P(cx, cy, cz);
-        auto at = [&](float x, float z) { return P(cx + x, cy, cz + z); };
-        q.CrawlerBoxOneA = at(60, 50);
-        q.CrawlerBoxOneB = at(-60, -50);
-        q.CrawlerBoxTwoA = at(-200 + 40, -150);
-        q.CrawlerBoxTwoB = at(-200, 150);
-        q.CrawlerBoxThreeA = at(200 - 40 - 60, -70);
-        q.CrawlerBoxThreeB = at(-200 + 40 + 60, 70);
-        q.CrawlerBoxFourA = at(200, -150);
-        q.CrawlerBoxFourB = at(200 - 40, 150);
-        auto& t = q.CrawlerPage;
-        t.X = {cx, cx - 300, cx + 300, cx - 300, cx + 300};
-        t.Y = {cy, cy, cy, cy, cy};
-        t.Z = {cz, cz - 150, cz - 250, cz + 150, cz + 250};
-    }
+    void Reframe() { LayOutUndercarriage(); }
     Point4 A(int k, int m) const {
         const auto& t = craneModel().Lattice.CrawlerPage;
         return TransformToPage(craneModel().Matrices.CarrierMatrix(),
