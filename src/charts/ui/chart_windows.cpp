@@ -9,6 +9,8 @@
 #include "charts/ui/frmOutrigger.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
+#include "library/ui/frmParams.h"
+#include "liftview/capacity_road.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
@@ -36,6 +38,13 @@ void Rewire(frmLiftDisplay& w, const std::string& item, Handler handler) {
 } // namespace
 
 void ShowCurrentCapacity(frmLiftDisplay& w) {
+    // A configuration rated from its parameters has them set first; the
+    // strip only opens once a chart file can rate the lift.
+    if (ConfigurationNeedsParametersFirst()) {
+        frmParams::ShowFor(&w);
+        if (w.Picture1) w.Picture1->setFocus();
+        return;
+    }
     app().CallerForm = "frmSelectCharts";
     sceneServices().CheckCapacity = [] { frmCapacity::RunCheck(); };
     frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });

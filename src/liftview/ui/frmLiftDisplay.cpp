@@ -13,6 +13,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "library/ui/frmParams.h"
+#include "liftview/capacity_road.h"
 #include "liftview/lift_arc_angles.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
@@ -453,7 +454,7 @@ void frmLiftDisplay::NotAvailable(const std::string& itemName) {
 void frmLiftDisplay::TranslateCaptions() {
     const bool metric = prefs().MetricUnits == 1;
     cmdCheckCollision->setText(Q(1158));
-    cmdCheckCapacity->setText(Q(933));
+    cmdCheckCapacity->setText(Q(CapacityButtonCaptionSlot()));
     imgUp->setToolTip(Q(934));
     imgDown->setToolTip(Q(935));
     cmdView3D->setText(Q(1679));
