@@ -32,9 +32,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdlib>
+#include <fstream>
 
 using namespace veltrano;
 
@@ -341,6 +344,41 @@ private slots:
         w->close();
         QApplication::processEvents();
         QVERIFY(!lv.picCapacity->isHidden());
+        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(0));
+        frmLiftDisplay::Unload();
+    }
+
+    // A configuration rated from its parameters (a ".ccg" companion without
+    // the chart index): the button reads Set Parameters and leads to the
+    // parameters dialog; no strip opens to rate the lift from a chart.
+    void parametersComeFirstForACcgConfiguration() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        const auto folder = env.root() / "cranedata";
+        QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+        std::ofstream(folder / "LC150.ccg") << "A\n";
+        CraneDataState& d = craneData();
+        d.DataDir = folder.string();
+        d.CurrentCraneFile = "LC150.cfg";
+        QVERIFY(LoadCraneFile().ok());
+        d.CurrentChartFile = "LC150_MAIN.bin";
+        d.BoomLength = 180;
+        d.CurrentCraneListIndex = 0; // not in the list: no chart index
+        liftView().NewCraneChosen = 1;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        QApplication::processEvents();
+        QCOMPARE(lv.cmdCheckCapacity->text(), QString::fromStdString(UIText(1294)));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                shown = m->objectName();
+                m->close();
+            }
+        });
+        lv.cmdCheckCapacity->click();
+        QCOMPARE(shown, QString("frmParams"));
+        QVERIFY(!frmCapacity::Current());
         QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(0));
         frmLiftDisplay::Unload();
     }
