@@ -10,6 +10,7 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
+#include "jobspec/ui/job_spec_fixture.h"
 #include "loads/rigging_state.h"
 #include "platform/outside_port.h"
 #include "search/search_state.h"
@@ -30,26 +31,12 @@ using namespace veltrano;
 
 namespace {
 
+using test::UseMetric;
+
 void ReferenceJob() {
     ApplyLanguageTable();
     global_initialize();
-    auto& j = jobSpec();
-    SetObstructions({20.0f}, {30.0f});
-    j.LiftDepth = 20.0f;
-    j.LoadElevation = 40.0f;
-    j.LoadHeight = 10.0f;
-    j.LoadCylinderRadius = 5.0f;
-    j.LoadWeight = 10000.0f;
-    j.GrossLoadWeight = 10000.0f;
-    j.SetupDistance = 30.0f;
-    j.BoomClearance = 3.0f;
-    j.SketchScale = 50.0;
-}
-
-void UseMetric() {
-    prefs().MetricUnits = 1;
-    prefs().LengthFactor = 0.3048;
-    prefs().WeightFactor = 0.0004536;
+    test::SetUpReferenceJob({20.0f}, {30.0f}, 50.0);
 }
 
 void DesignWidth(int w) {

@@ -7,6 +7,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/ui/frmJobSpec.h"
+#include "jobspec/ui/job_spec_fixture.h"
 #include "platform/dialog_port.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
@@ -25,18 +26,7 @@ namespace {
 
 // A lift with one obstruction the sketch can show.
 void ReferenceJob() {
-    ApplyLanguageTable();
-    auto& j = jobSpec();
-    SetObstructions({20.0f}, {30.0f});
-    j.LiftDepth = 20.0f;
-    j.LoadElevation = 40.0f;
-    j.LoadHeight = 10.0f;
-    j.LoadCylinderRadius = 5.0f;
-    j.LoadWeight = 10000.0f;
-    j.GrossLoadWeight = 10000.0f;
-    j.SetupDistance = 30.0f;
-    j.BoomClearance = 3.0f;
-    j.SketchScale = 50.0;
+    test::SetUpReferenceJob({20.0f}, {30.0f}, 50.0);
 }
 
 // Types into a box as the user does: focus, select all, type, Tab out.

@@ -10,6 +10,7 @@
 #include "jobspec/obstruction_list.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobspec2.h"
+#include "jobspec/ui/job_spec_fixture.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 
@@ -27,25 +28,10 @@ using namespace veltrano;
 
 namespace {
 
-void ThreeObstructions() {
-    ApplyLanguageTable();
-    auto& j = jobSpec();
-    SetObstructions({40.0f, 20.0f, 30.0f}, {20.0f, 30.0f, 25.0f});
-    j.LiftDepth = 20.0f;
-    j.LoadElevation = 40.0f;
-    j.LoadHeight = 10.0f;
-    j.LoadCylinderRadius = 5.0f;
-    j.LoadWeight = 10000.0f;
-    j.GrossLoadWeight = 10000.0f;
-    j.SetupDistance = 30.0f;
-    j.BoomClearance = 3.0f;
-    j.SketchScale = 25.0;
-}
+using test::UseMetric;
 
-void UseMetric() {
-    prefs().MetricUnits = 1;
-    prefs().LengthFactor = 0.3048;
-    prefs().WeightFactor = 0.0004536;
+void ThreeObstructions() {
+    test::SetUpReferenceJob({40.0f, 20.0f, 30.0f}, {20.0f, 30.0f, 25.0f}, 25.0);
 }
 
 // Runs `act` on the editor once it is shown modally; `opener` opens it.
