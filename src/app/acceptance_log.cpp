@@ -1,8 +1,8 @@
 #include "app/acceptance_log.h"
 
-#include "app/app_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "util/number_text.h"
 
 #include <cstdlib>

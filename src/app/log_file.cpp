@@ -1,9 +1,9 @@
 #include "app/log_file.h"
 
-#include "app/app_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 
 #include <fstream>
 

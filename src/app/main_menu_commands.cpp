@@ -1,11 +1,11 @@
 #include "app/main_menu_commands.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"

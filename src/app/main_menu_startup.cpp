@@ -1,6 +1,5 @@
 #include "app/main_menu_startup.h"
 
-#include "app/app_state.h"
 #include "app/log_file.h"
 #include "app/main_menu_state.h"
 #include "app/outrigger_folder.h"
@@ -10,6 +9,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
 #include "util/number_text.h"

@@ -1,25 +1,21 @@
 #include "app/program_defaults.h"
 
-#include "app/app_state.h"
 #include "cranedata/current_configuration.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "scene/cranes_on_site.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
-
-#include <cstdio>
-#include <ctime>
+#include "util/today_date.h"
 
 namespace veltrano {
 
 namespace {
-
-ProgramValues g_values;
 
 constexpr std::int32_t kDword = 4;
 
@@ -62,9 +58,9 @@ void setJobSpecStartValues() {
 // The rigging weights and deduction cleared, and the attached jib switched off.
 void clearRiggingAndAttachedJib() {
     ClearRiggingValues();
-    g_values.load.AttachedJibOn = false;
-    g_values.load.AttachedJibLength = 0.0f;
-    g_values.load.AttachedJibOffset = 0.0f;
+    programValues().load.AttachedJibOn = false;
+    programValues().load.AttachedJibLength = 0.0f;
+    programValues().load.AttachedJibOffset = 0.0f;
 }
 
 void setTitleBlockStartValues() {
@@ -76,13 +72,13 @@ void setTitleBlockStartValues() {
     p.TitleBlockItems[1].text = p.OwnerName + ": " + TodayMmDdYyyy();
     p.TitleBlockItems[2].text = "Veltrano's QRDX";
     p.TitleBlockItems[3].text = "For Preliminary Planning Only";
-    p.TitleBlockItems[4].text = "Elevation View: " + g_values.CurrentCraneDescription;
+    p.TitleBlockItems[4].text = "Elevation View: " + programValues().CurrentCraneDescription;
     p.TitleBlockItems[5].text = "Scale: NTS";
 }
 
 void readStartRegistryValues(CRegAPI& reg) {
-    auto& load = g_values.load;
-    auto& search = g_values.search;
+    auto& load = programValues().load;
+    auto& search = programValues().search;
     const char* defaults = kDefaultsKey;
 
     auto color = static_cast<std::int32_t>(storedNumber(reg, defaults, "LoadColor"));
@@ -118,22 +114,6 @@ void readStartRegistryValues(CRegAPI& reg) {
 
 } // namespace
 
-ProgramValues& programValues() {
-    return g_values;
-}
-void ResetProgramValues() {
-    g_values = ProgramValues{};
-}
-
-std::string TodayMmDdYyyy() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
-    return buf;
-}
-
 void global_initialize() {
     auto& s = scene();
     s.CraneCount = 1;
@@ -142,8 +122,8 @@ void global_initialize() {
 
     clearRiggingAndAttachedJib();
 
-    g_values.site = JobSiteValues{};
-    g_values.search.SearchCraneList.assign(2, std::string());
+    programValues().site = JobSiteValues{};
+    programValues().search.SearchCraneList.assign(2, std::string());
 
     setJobSpecStartValues();
     auto& p = prefs();
@@ -155,7 +135,7 @@ void global_initialize() {
     p.NumTitleblockItems = 5;
     setTitleBlockStartValues();
 
-    auto& view = g_values.view;
+    auto& view = programValues().view;
     auto& scene_view = veltrano::view();
     scene_view.ViewMode = kElevationView;
     scene_view.DrawingScale = 0.28846153846155 / 15;
@@ -168,7 +148,7 @@ void global_initialize() {
     setJobSpecStartValues();
     jobSpec().CraneClass = app().EditionCode == 200 ? 2 : 1;
 
-    auto& load = g_values.load;
+    auto& load = programValues().load;
     load.LoadAngle = 0.0f;
     load.AttachedLoadShape = 2;
     load.AttachedBoxLoad = {0, 5, 200, 0, 5, 100, 0, 5, 100};
@@ -176,7 +156,7 @@ void global_initialize() {
     load.ShowBaseLoad = 1;
     load.LoadAttached = 1;
 
-    g_values.pose = CranePoseValues{};
+    programValues().pose = CranePoseValues{};
     auto& cranePose = pose();
     cranePose.CranePositionX = -15.0f;
     cranePose.CranePositionZ = 0.0f;
@@ -189,7 +169,7 @@ void global_initialize() {
 
     readStartRegistryValues(AppRegistry());
 
-    auto& search = g_values.search;
+    auto& search = programValues().search;
     search.ConfigValidation = true;
     search.SearchChartPercentage = 1.0f;
     search.CapacityWindowOpen = 0;
@@ -204,7 +184,7 @@ void global_initialize() {
     search.ChartFileList.assign(1, std::string());
     search.ChartBoomLengths.assign(1, 0.0f);
 
-    g_values.collision = CollisionValues{};
+    programValues().collision = CollisionValues{};
     p.ProjectFolderName = "My Projects";
     search.IgnoreChartFlags.fill(false);
     view.MattingVisible = true;

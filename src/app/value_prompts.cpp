@@ -1,9 +1,9 @@
 #include "app/value_prompts.h"
 
-#include "app/program_defaults.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui_text.h"
 #include "util/file_checks.h"
 #include "util/number_format.h"

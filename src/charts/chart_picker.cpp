@@ -1,7 +1,5 @@
 #include "charts/chart_picker.h"
 
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "app/value_prompts.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/chart_lookups.h"
@@ -17,6 +15,8 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
+#include "settings/program_values.h"
 
 namespace veltrano {
 

@@ -1,9 +1,9 @@
 #include "charts/chart_print.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_types.h"
 #include "print/wrapped_text.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 

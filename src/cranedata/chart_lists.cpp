@@ -1,6 +1,5 @@
 #include "cranedata/chart_lists.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
@@ -9,6 +8,7 @@
 #include "cranedata/data_messages.h"
 #include "geometry/crane_pose.h"
 #include "library/wizard_records.h"
+#include "settings/program_values.h"
 #include "text/chart_header.h"
 #include "util/number_format.h"
 #include "util/number_text.h"

@@ -1,6 +1,5 @@
 #include "cranedata/chart_lookups.h"
 
-#include "app/app_state.h"
 #include "app/value_prompts.h"
 #include "charts/capacity_state.h"
 #include "cranedata/companion_loaders.h"
@@ -14,6 +13,7 @@
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
+#include "settings/app_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 

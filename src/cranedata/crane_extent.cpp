@@ -1,6 +1,5 @@
 #include "cranedata/crane_extent.h"
 
-#include "app/app_state.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -10,6 +9,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "util/number_text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "files/job_spec_file.h"
 
-#include "app/app_state.h"
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 

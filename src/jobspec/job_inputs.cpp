@@ -1,8 +1,8 @@
 #include "jobspec/job_inputs.h"
 
-#include "app/app_state.h"
 #include "jobspec/load_geometry.h"
 #include "loads/rigging_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"

@@ -1,11 +1,11 @@
 #include "jobspec/lift_sketch.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "loads/rigging_state.h"
 #include "search/rigged_load_sketch.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"

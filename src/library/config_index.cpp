@@ -1,6 +1,5 @@
 #include "library/config_index.h"
 
-#include "app/app_state.h"
 #include "app/log_file.h"
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_data_state.h"
@@ -14,6 +13,7 @@
 #include "library/config_index_file.h"
 #include "library/wizard_records.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"

@@ -1,11 +1,11 @@
 #include "library/config_matching.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "library/config_index_file.h"
 #include "library/wizard_records.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "util/number_format.h"
 #include "util/sort_singles.h"
 

@@ -1,6 +1,5 @@
 #include "library/config_window.h"
 
-#include "app/program_defaults.h"
 #include "charts/chart_picker.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"
@@ -17,6 +16,7 @@
 #include "liftview/lift_view_state.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"

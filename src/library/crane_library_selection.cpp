@@ -1,6 +1,5 @@
 #include "library/crane_library_selection.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -14,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/program_values.h"
 #include "tower/tower_state.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"

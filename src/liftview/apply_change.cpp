@@ -1,6 +1,5 @@
 #include "liftview/apply_change.h"
 
-#include "app/program_defaults.h"
 #include "charts/capacity_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
@@ -17,6 +16,7 @@
 #include "liftview/tool_labels.h"
 #include "platform/dialog_port.h"
 #include "scene/current_crane_geometry.h"
+#include "settings/program_values.h"
 #include "text/ui_text.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "liftview/bar_encoding.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 

@@ -1,11 +1,11 @@
 #include "liftview/lift_view_files.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
+#include "settings/program_values.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
 

@@ -1,6 +1,5 @@
 #include "liftview/load_radius_search.h"
 
-#include "app/app_state.h"
 #include "charts/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
@@ -12,6 +11,7 @@
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"

@@ -1,12 +1,12 @@
 #include "parts/crane_base.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "parts/carrier_quad.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
 #include "scene/primitives.h"
+#include "settings/program_values.h"
 
 #include <array>
 #include <string>

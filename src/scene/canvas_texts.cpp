@@ -1,12 +1,12 @@
 #include "scene/canvas_texts.h"
 
-#include "app/app_state.h"
-#include "app/design_screen.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "print/print_page.h"
 #include "scene/drawing_state.h"
+#include "settings/app_state.h"
+#include "settings/design_screen.h"
 #include "text/ui_text.h"
 
 #include <cmath>

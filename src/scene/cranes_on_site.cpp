@@ -1,6 +1,5 @@
 #include "scene/cranes_on_site.h"
 
-#include "app/program_defaults.h"
 #include "charts/capacity_state.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
@@ -17,6 +16,7 @@
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include <new>
 

@@ -1,6 +1,5 @@
 #include "scene/fit_to_page.h"
 
-#include "app/app_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "geometry/angles.h"
@@ -15,6 +14,7 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"

@@ -1,7 +1,5 @@
 #include "scene/lift_scene.h"
 
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "charts/capacity_state.h"
 #include "charts/outrigger_overlay_print.h"
 #include "cranedata/crane_data_state.h"
@@ -22,7 +20,9 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "util/number_format.h"
 
 #include <string>

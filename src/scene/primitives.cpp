@@ -1,13 +1,13 @@
 #include "scene/primitives.h"
 
-#include "app/app_state.h"
-#include "app/design_screen.h"
 #include "cad/cad_sink.h"
 #include "geometry/angles.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/view_state.h"
 #include "print/print_page.h"
 #include "scene/drawing_state.h"
+#include "settings/app_state.h"
+#include "settings/design_screen.h"
 
 #include <algorithm>
 #include <cmath>

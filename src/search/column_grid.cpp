@@ -1,6 +1,6 @@
 #include "search/column_grid.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "settings/reg_api.h"
 #include "util/file_checks.h"
 

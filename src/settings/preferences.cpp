@@ -2,7 +2,6 @@
 
 #include "app/log_file.h"
 #include "app/print_font.h"
-#include "app/program_defaults.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -13,13 +12,15 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
+#include "util/today_date.h"
 
-#include <cstdlib>
-#include <system_error>
 #include "util/file_checks.h"
 #include "util/number_text.h"
+#include <cstdlib>
+#include <system_error>
 
 #include <cstdio>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "site/new_job.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "settings/program_values.h"
 
 namespace veltrano {
 

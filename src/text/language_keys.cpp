@@ -1,6 +1,6 @@
 #include "text/language_keys.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 

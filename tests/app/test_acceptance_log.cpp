@@ -1,6 +1,6 @@
 #include "app/acceptance_log.h"
-#include "app/app_state.h"
 #include "platform/folders.h"
+#include "settings/app_state.h"
 #include "support/test_env.h"
 
 #include <fstream>

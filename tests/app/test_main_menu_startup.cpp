@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "app/log_file.h"
 #include "app/main_menu_commands.h"
 #include "app/main_menu_startup.h"
@@ -6,6 +5,7 @@
 #include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

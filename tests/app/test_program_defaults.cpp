@@ -1,17 +1,18 @@
 #include "app/program_defaults.h"
 
-#include "app/app_state.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/today_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/program_exit.h"
 
-#include "app/app_state.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

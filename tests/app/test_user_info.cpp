@@ -1,10 +1,10 @@
 #include "app/user_info.h"
 
-#include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

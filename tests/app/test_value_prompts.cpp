@@ -1,7 +1,7 @@
 #include "app/value_prompts.h"
 
-#include "app/program_defaults.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"

@@ -1,4 +1,3 @@
-#include "app/program_defaults.h"
 #include "crane_data_fixture.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lists.h"
@@ -10,6 +9,7 @@
 #include "geometry/crane_pose.h"
 #include "library/wizard_records.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;

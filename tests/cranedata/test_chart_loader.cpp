@@ -1,10 +1,10 @@
-#include "app/app_state.h"
 #include "crane_data_fixture.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "settings/app_state.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "crane_data_fixture.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
@@ -6,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;

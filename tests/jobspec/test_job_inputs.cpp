@@ -3,7 +3,7 @@
 // obstructions, refused entries and entries that must change nothing.
 #include "jobspec_fixture.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 
 #include "loads/rigging_state.h"
 #include "settings/reg_api.h"

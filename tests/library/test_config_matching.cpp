@@ -1,4 +1,3 @@
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "library/chart_owners.h"
@@ -7,6 +6,7 @@
 #include "library/config_matching.h"
 #include "library/wizard_records.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "util/number_format.h"
 
 #include <cmath>

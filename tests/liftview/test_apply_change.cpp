@@ -1,12 +1,12 @@
 // A change of the value-adjust tool's bar on the sample crane: the decoded
 // value lands in the pose, is held to the chart's boom lengths and the hook
 // cap, and nothing happens while the bars are inactive.
-#include "app/program_defaults.h"
 #include "charts/capacity_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include "sample_lift_fixture.h"
 

@@ -1,11 +1,11 @@
 // The value-adjust tool's bar: positions, ends and labels per quantity, the
 // decoding back to a value, and the held arrow's ticks.
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 

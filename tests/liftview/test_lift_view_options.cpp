@@ -2,8 +2,6 @@
 // input resolutions, tip dimensions and hook size, the crane base, sounds,
 // colours, the crane specification message, the window-size items, the
 // job-site and project clears and the print multiplier.
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "app/warning_sounds.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -14,8 +12,10 @@
 #include "platform/folders.h"
 #include "print/print_multiplier.h"
 #include "print/print_setup.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"

@@ -3,8 +3,8 @@
 #include "parts/crane_base.h"
 #include "parts/hoist_point.h"
 
-#include "app/program_defaults.h"
 #include "parts_fixture.h"
+#include "settings/program_values.h"
 
 namespace veltrano::test {
 namespace {

@@ -3,10 +3,10 @@
 // pieces, the 3-D boxes, and the base that hides the undercarriage.
 #include "parts/crawlers.h"
 
-#include "app/program_defaults.h"
 #include "geometry/angles.h"
 #include "parts/crane_base.h"
 #include "parts_fixture.h"
+#include "settings/program_values.h"
 
 #include <string>
 

@@ -1,5 +1,4 @@
 // Drawing extents and fit to page.
-#include "app/app_state.h"
 #include "cranedata/crane_extent.h"
 #include "platform/folders.h"
 #include "print/print_page.h"
@@ -9,6 +8,7 @@
 #include "scene/print_area.h"
 #include "scene/recording_target.h"
 #include "scene_fixture.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 

@@ -1,10 +1,10 @@
-#include "app/app_state.h"
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "print/print_page.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "scene/recording_target.h"
+#include "settings/app_state.h"
 
 #include "support/test_env.h"
 

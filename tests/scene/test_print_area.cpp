@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "app/print_font.h"
 #include "geometry/view_state.h"
 #include "print/print_page.h"
@@ -6,6 +5,7 @@
 #include "scene/print_area.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 

@@ -1,16 +1,17 @@
 #include "settings/preferences.h"
 
-#include "app/app_state.h"
 #include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/today_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The developer language keys and the tool-tip rule for labels.
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"

@@ -1,8 +1,8 @@
 #include "app/ui/frmCalculator.h"
 
-#include "app/app_state.h"
 #include "app/duty_cycle.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "util/number_text.h"
 
 #include <QFormLayout>

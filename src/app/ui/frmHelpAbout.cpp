@@ -3,12 +3,12 @@
 
 #include "app/ui/frmHelpAbout.h"
 
-#include "app/app_state.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
 #include "app/web_links.h"
+#include "settings/app_state.h"
 #include "text/contact_addresses.h"
 
 #include <QEvent>

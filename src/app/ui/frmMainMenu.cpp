@@ -3,7 +3,6 @@
 
 #include "app/ui/frmMainMenu.h"
 
-#include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/main_menu_commands.h"
 #include "app/main_menu_state.h"
@@ -11,8 +10,6 @@
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
-#include "library/crane_library_session.h"
-#include "library/ui/frmCraneSpec.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmCalculator.h"
 #include "app/ui/frmHelpAbout.h"
@@ -28,6 +25,8 @@
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "jobspec/ui/frmJobSpec.h"
+#include "library/crane_library_session.h"
+#include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
@@ -35,6 +34,7 @@
 #include "print/logo_picture.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

@@ -1,8 +1,8 @@
 #include "app/ui/qt_startup_host.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "settings/app_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 // Design sizes are given in twips; windows convert them once with the
 // screen's twips per pixel.
-#include "app/app_state.h"
+#include "settings/app_state.h"
 
 #include <QRect>
 

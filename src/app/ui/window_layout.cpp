@@ -1,8 +1,8 @@
 #include "app/ui/window_layout.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "app/window_layout.h"
+#include "settings/app_state.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

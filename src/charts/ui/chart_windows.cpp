@@ -1,6 +1,5 @@
 #include "charts/ui/chart_windows.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "charts/capacity_state.h"
 #include "charts/chart_table.h"
@@ -16,6 +15,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "charts/ui/frmCapacity.h"
 
-#include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/ui/twips.h"
 #include "charts/capacity_state.h"
@@ -15,6 +14,7 @@
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,6 +1,5 @@
 #include "charts/ui/frmLoadChart.h"
 
-#include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/print_font.h"
 #include "app/program_exit.h"
@@ -19,6 +18,7 @@
 #include "files/job_files.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/chart_header.h"
 #include "text/ui/text_widgets.h"

@@ -1,6 +1,5 @@
 #include "charts/ui/frmSelectCharts.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
 #include "charts/capacity_state.h"
@@ -14,6 +13,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "search/column_grid.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,6 +1,5 @@
 #include "charts/ui/frmTestPackage.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "app/ui/twips.h"
 #include "charts/package_test_log.h"
@@ -16,6 +15,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "util/number_format.h"

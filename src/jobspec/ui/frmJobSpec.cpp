@@ -1,7 +1,5 @@
 #include "jobspec/ui/frmJobSpec.h"
 
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -16,7 +14,9 @@
 #include "platform/dialog_port.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

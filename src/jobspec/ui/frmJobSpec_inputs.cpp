@@ -1,6 +1,5 @@
 // The job specification window's input boxes, the input-selection panel and
 // the picking of the sketch.
-#include "app/app_state.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -11,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec_common.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

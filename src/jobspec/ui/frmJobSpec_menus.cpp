@@ -1,9 +1,7 @@
 // The job specification window's menus: files, print, the sketch's view and
 // scale, the clearance and crane-base values, the search settings, the load
 // shape, and the ways out of the window.
-#include "app/app_state.h"
 #include "app/help_files.h"
-#include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -19,8 +17,10 @@
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,9 +1,9 @@
 #include "jobspec/ui/frmJobspec2.h"
 
-#include "app/app_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/obstruction_list.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "text/ui_text.h"
 
 #include <QApplication>

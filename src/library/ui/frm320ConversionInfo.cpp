@@ -1,12 +1,12 @@
 #include "library/ui/frm320ConversionInfo.h"
 
-#include "app/app_state.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/twips.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -2,7 +2,6 @@
 
 #include "library/ui/frmCraneSpec.h"
 
-#include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
@@ -16,6 +15,7 @@
 #include "library/wizard_records.h"
 #include "platform/dialog_port.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,6 +1,5 @@
 #include "library/ui/frmParams.h"
 
-#include "app/app_state.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
@@ -9,6 +8,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/lift_scene.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

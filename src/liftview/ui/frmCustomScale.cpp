@@ -1,12 +1,12 @@
 #include "liftview/ui/frmCustomScale.h"
 
-#include "app/app_state.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/view_panning.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,7 +1,5 @@
 #include "liftview/ui/frmLiftDisplay.h"
 
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
@@ -29,7 +27,9 @@
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"

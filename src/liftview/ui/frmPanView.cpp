@@ -1,8 +1,8 @@
 #include "liftview/ui/frmPanView.h"
 
-#include "app/app_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/view_panning.h"
+#include "settings/app_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 

@@ -1,10 +1,10 @@
 #include "liftview/ui/lift_canvas.h"
 
-#include "app/program_defaults.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "settings/program_values.h"
 #include "text/ui_text.h"
 
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 #include "liftview/ui/lift_scene_render.h"
 
-#include "app/program_defaults.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "liftview/view_navigation.h"
-#include "geometry/crane_model_state.h"
 #include "scene/current_crane_geometry.h"
-#include "scene/lift_scene.h"
 #include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
 #include "scene/primitives.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/program_values.h"
 
 #include <QPainter>
 

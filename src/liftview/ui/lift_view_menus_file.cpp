@@ -1,9 +1,7 @@
 // The lift view's File menu and its Print submenu: projects and job sites
 // loaded, saved and cleared, the CAD and rigged-load exchanges, fit to page,
 // printing and the printer settings, and the way out of the program.
-#include "app/app_state.h"
 #include "app/print_font.h"
-#include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/printer_dialog.h"
@@ -28,7 +26,9 @@
 #include "scene/fit_to_page.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/lift_arc_window.h"
 #include "site/site_objects.h"
 #include "site/ui/frmLiftArc.h"

@@ -2,7 +2,6 @@
 // main screens (each shows the next screen and then unloads the lift view),
 // the editors of the load, the info box and the job site, the help, and the
 // windows that show more about the current lift.
-#include "app/app_state.h"
 #include "app/help_files.h"
 #include "app/outrigger_folder.h"
 #include "app/ui/forms.h"
@@ -32,6 +31,7 @@
 #include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "search/ui/frmResults.h"
+#include "settings/app_state.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/site_objects.h"
 #include "site/ui/frmMultipleCranes.h"

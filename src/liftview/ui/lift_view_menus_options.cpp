@@ -3,9 +3,7 @@
 // dimensions, the value-adjust tool's steps, warning sounds, the print
 // multiplier and the automatic behaviours. The settings and the questions are
 // core's (lift_view_options.h); the window draws and ticks.
-#include "app/app_state.h"
 #include "app/main_menu_state.h"
-#include "app/program_defaults.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
 #include "app/warning_sounds.h"
@@ -22,7 +20,9 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/lift_arc_window.h"
 #include "site/ui/frmLiftArc.h"
 #include "text/ui/text_widgets.h"

@@ -1,6 +1,6 @@
 #include "search/ui/CColumnGrid.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "util/file_checks.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "text/ui/text_widgets.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "text/language_keys.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // main menu shown with its caption, a language switch, the window-size items,
 // the 12-hour disclaimer repeat and a command-line file on first activation.
 #include "app/acceptance_log.h"
-#include "app/app_state.h"
 #include "app/print_font.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
@@ -16,6 +15,7 @@
 #include "app/web_links.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/outside_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

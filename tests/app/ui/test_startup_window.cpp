@@ -1,11 +1,11 @@
 // The real start-up with the Qt host: the main menu is created and sized, and
 // the start-up log lists the steps.
-#include "app/app_state.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_startup_host.h"
+#include "settings/app_state.h"
 #include "support/test_env.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Placement and text selection on real widgets, offscreen.
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
+#include "settings/app_state.h"
 #include "support/test_env.h"
 
 #include <QComboBox>

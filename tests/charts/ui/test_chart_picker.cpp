@@ -2,8 +2,6 @@
 // the saved grid sizes, the base-height prompt of a chart on a tower, Cancel
 // of the lift view's chart change, an empty list, and the pass-through of a
 // configuration without charts.
-#include "app/app_state.h"
-#include "app/program_defaults.h"
 #include "app/ui/forms.h"
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
@@ -13,7 +11,9 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

@@ -2,7 +2,6 @@
 // current lift uses highlighted and scrolled into view, rows picked by
 // dragging, Return to the opener, and the printouts (whole and partial) as
 // PDF with their page break. Pictures go to docs/screens/charts/.
-#include "app/app_state.h"
 #include "app/print_font.h"
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
@@ -17,6 +16,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/text_file.h"
 #include "print/ui/app_printer.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"

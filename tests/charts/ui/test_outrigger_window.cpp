@@ -3,7 +3,6 @@
 // radius without rows and for a load above the reference load, the table
 // view, the plan overlay's switch and texts, and the viewer on the table with
 // the row the computation used. Pictures go to docs/screens/charts/.
-#include "app/app_state.h"
 #include "charts/capacity_state.h"
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay_print.h"
@@ -18,6 +17,7 @@
 #include "platform/text_file.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"

@@ -4,7 +4,6 @@
 // ask, and the window at each design width.
 #include "text/ui_text.h"
 
-#include "app/app_state.h"
 #include "app/program_defaults.h"
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
@@ -14,6 +13,7 @@
 #include "loads/rigging_state.h"
 #include "platform/outside_port.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"

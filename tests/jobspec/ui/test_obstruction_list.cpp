@@ -3,7 +3,6 @@
 // told and the window kept open once, and its picture.
 #include "text/ui_text.h"
 
-#include "app/app_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
@@ -11,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobspec2.h"
 #include "jobspec/ui/job_spec_fixture.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 

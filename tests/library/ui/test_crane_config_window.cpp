@@ -4,7 +4,6 @@
 // picker's Continue makes the configuration and the chart current and opens
 // the lift view; in feet and in metres. Pictures of both windows go to
 // docs/screens/library/.
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
@@ -15,6 +14,7 @@
 #include "library/wizard_records.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"

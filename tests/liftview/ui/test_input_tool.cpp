@@ -6,7 +6,6 @@
 // Pictures of the tool go to docs/screens/liftview/.
 #include "liftview/ui/frmInputIT.h"
 
-#include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -20,6 +19,7 @@
 #include "liftview/view_navigation.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"

@@ -4,7 +4,6 @@
 // was; the Goto items reach their screens; the options the menus change come
 // back after a restart from the settings store; the screen dump writes the
 // canvas as a picture (docs/screens/liftview/).
-#include "app/app_state.h"
 #include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
@@ -29,6 +28,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

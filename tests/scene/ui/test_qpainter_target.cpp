@@ -5,7 +5,6 @@
 // before Qt defines that word as a macro.
 #include "text/ui_text.h"
 
-#include "app/app_state.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
@@ -17,6 +16,7 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 

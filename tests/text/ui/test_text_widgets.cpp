@@ -1,6 +1,6 @@
 // Label tool tips and the hidden "?" button of the language keys on a real
 // window, offscreen.
-#include "app/app_state.h"
+#include "settings/app_state.h"
 #include "support/test_env.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"

@@ -1,6 +1,6 @@
-#include "app/design_screen.h"
+#include "settings/design_screen.h"
 
-#include "app/app_state.h"
+#include "settings/app_state.h"
 
 #include <cmath>
 
