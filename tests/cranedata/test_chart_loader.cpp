@@ -6,6 +6,8 @@
 #include "geometry/crane_pose.h"
 #include "settings/app_state.h"
 
+#include <algorithm>
+
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
 
@@ -225,8 +227,14 @@ TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
     cd.CurrentChartFile = "LC150_MAIN.BIN"; // the test is case-sensitive
     EXPECT_TRUE(IsNonBinChart());
     ListDataFiles("*.BIN");
-    EXPECT_EQ(cd.DataFileList, (std::vector<std::string>{"LC150_JIB40_05.bin", "LC150_JIB60_15.bin",
-                                                         "LC150_MAIN.bin", ""}));
+    // Every sample chart, in name order, then the empty end marker.
+    std::vector<std::string> charts;
+    for (const auto& crane : sample::AllSampleCranes())
+        for (const auto& chart : crane.Charts)
+            charts.push_back(chart.FileName);
+    std::sort(charts.begin(), charts.end());
+    charts.push_back("");
+    EXPECT_EQ(cd.DataFileList, charts);
     ListDataFiles("*.xyz");
     EXPECT_EQ(cd.DataFileList, std::vector<std::string>{""});
 }

@@ -4,6 +4,8 @@
 #include "cranedata/index_rebuild.h"
 #include "cranedata/parse_cache.h"
 
+#include <algorithm>
+
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
 
@@ -44,7 +46,9 @@ TEST(SampleData, CapacitiesFallWithRadiusInEveryColumn) {
                     EXPECT_GE(a.Capacity, b.Capacity);
                 }
             }
-            if (chart.FileName == "LC150_MAIN.bin") EXPECT_EQ(columns, 2);
+            if (chart.FileName.find("_MAIN") != std::string::npos) {
+                EXPECT_EQ(columns, 2);
+            }
         }
     // A longer boom never lifts more at the same radius.
     for (float r : {20.0f, 60.0f, 150.0f})
@@ -66,4 +70,32 @@ TEST_F(CraneDataTest, BuildTreeSampleFolderMatchesTheGenerator) {
     auto bytes = ReadFileBytes(fs::path(dir) / crane.ConfigFileName);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, WriteCraneConfig(crane.Config));
+}
+
+TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
+    const auto cranes = sample::AllSampleCranes();
+    ASSERT_GE(cranes.size(), 3u);
+    std::vector<float> longestBooms;
+    for (const auto& crane : cranes) {
+        SCOPED_TRACE(crane.ConfigFileName);
+        EXPECT_EQ(crane.Config.TypeCode, 126);
+        // The chart grid ends a crane's name at its first "-".
+        const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
+        EXPECT_EQ(model.find('-'), std::string::npos);
+        EXPECT_EQ(crane.Description.rfind(model + " ", 0), 0u);
+        int mainCharts = 0, jibCharts = 0;
+        for (const auto& chart : crane.Charts) {
+            EXPECT_EQ(chart.Chart.Description.find('-'), std::string::npos) << chart.FileName;
+            EXPECT_EQ(chart.Chart.Description.rfind(model + " ", 0), 0u) << chart.FileName;
+            (chart.Chart.Rows.front().JibLength > 0 ? jibCharts : mainCharts) += 1;
+        }
+        EXPECT_EQ(mainCharts, 1);
+        EXPECT_GE(jibCharts, 2);
+        // The outline width is one the model set-up keeps as it is.
+        EXPECT_GE(crane.Config.Dimensions[35].Value, 0.5f);
+        longestBooms.push_back(crane.Config.BoomLengths.Values.back());
+    }
+    // Three sizes: the longest booms differ from class to class.
+    std::sort(longestBooms.begin(), longestBooms.end());
+    EXPECT_EQ(std::adjacent_find(longestBooms.begin(), longestBooms.end()), longestBooms.end());
 }

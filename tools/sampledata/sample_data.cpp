@@ -16,7 +16,8 @@ namespace {
 constexpr double kPi = 3.141592654;
 
 // Dimension entries of the sample crawler, in feet (angles in degrees,
-// switches as numbers). Sized like a 150-ton class crawler; invented.
+// switches as numbers). Sized like a 150-ton class crawler; invented. The
+// other size classes scale the lengths of this list (see CrawlerDimensions).
 const DimensionEntry kCrawler126Dimensions[] = {
     {"Hook size unit", 1.5f},                         // 1
     {"Crawler length", 27.0f},                        // 2
@@ -53,69 +54,90 @@ const DimensionEntry kCrawler126Dimensions[] = {
     {"Upper frame front", 5.0f},                      // 33
     {"Least boom angle", 30.0f},                      // 34
     {"Greatest boom angle", 82.0f},                   // 35
-    {"Outline width", 1.0f},                          // 36
-    {"Prism rear x", 13.0f},                          // 37
-    {"Prism front x low", 4.0f},                      // 38
-    {"Prism front x middle", 5.0f},                   // 39
-    {"Prism front x high", 3.0f},                     // 40
-    {"Prism face offset", 2.5f},                      // 41
-    {"Prism thickness", 0.5f},                        // 42
-    {"Prism low height", 6.0f},                       // 43
-    {"Prism high height", 11.0f},                     // 44
-    {"Prism middle height", 9.0f},                    // 45
-    {"Mast half spacing", 2.5f},                      // 46
-    {"Tail box rear distance", 16.0f},                // 47
-    {"Counterweight bottom height", 5.0f},            // 48
-    {"Counterweight height", 6.0f},                   // 49
-    {"Counterweight front face width loss", 0.5f},    // 50
-    {"Counterweight side length loss front", 0.25f},  // 51
-    {"Counterweight rear face width loss", 1.0f},     // 52
-    {"Counterweight side length loss rear", 0.5f},    // 53
-    {"Not used", 0.0f},                               // 54
-    {"Not used", 0.0f},                               // 55
-    {"Not used", 0.0f},                               // 56
-    {"Not used", 0.0f},                               // 57
-    {"Not used", 0.0f},                               // 58
-    {"Not used", 0.0f},                               // 59
-    {"Not used", 0.0f},                               // 60
-    {"Not used", 0.0f},                               // 61
-    {"Upper box front setback", 0.5f},                // 62
-    {"Raised front rise", 1.0f},                      // 63
-    {"Raised front setback", 1.5f},                   // 64
-    {"Boom foot pin half spacing", 2.5f},             // 65
-    {"Boom head half width", 1.75f},                  // 66
-    {"Jib tip half width", 0.75f},                    // 67
-    {"Model variant", 0.0f},                          // 68
-    {"Boom head half height", 1.5f},                  // 69
-    {"Head sheave one radius", 1.25f},                // 70
-    {"Head sheave two radius", 1.25f},                // 71
-    {"Head sheave one along", 1.0f},                  // 72
-    {"Head sheave one across", 0.5f},                 // 73
-    {"Head sheave two along", 1.5f},                  // 74
-    {"Head sheave two across", -0.5f},                // 75
-    {"Mast foot setback", 1.5f},                      // 76
-    {"Mast foot rise", 1.0f},                         // 77
-    {"Boom tip drop below axis", 0.0f},               // 78
-    {"Prism rear low rise", 0.5f},                    // 79
-    {"Tail box front", 0.0f},                         // 80
-    {"Part option", 0.0f},                            // 81
-    {"Tail box side inset", 0.0f},                    // 82
-    {"Jib backstay at boom butt", 0.0f},              // 83
+    // The pen width of the outlines, in feet at the drawing scale: the
+    // thinnest a crane file may hold (the model set-up raises anything
+    // thinner to it), so outlines stay a few pixels wide at the usual scales.
+    {"Outline width", kSampleOutlineWidth},          // 36
+    {"Prism rear x", 13.0f},                         // 37
+    {"Prism front x low", 4.0f},                     // 38
+    {"Prism front x middle", 5.0f},                  // 39
+    {"Prism front x high", 3.0f},                    // 40
+    {"Prism face offset", 2.5f},                     // 41
+    {"Prism thickness", 0.5f},                       // 42
+    {"Prism low height", 6.0f},                      // 43
+    {"Prism high height", 11.0f},                    // 44
+    {"Prism middle height", 9.0f},                   // 45
+    {"Mast half spacing", 2.5f},                     // 46
+    {"Tail box rear distance", 16.0f},               // 47
+    {"Counterweight bottom height", 5.0f},           // 48
+    {"Counterweight height", 6.0f},                  // 49
+    {"Counterweight front face width loss", 0.5f},   // 50
+    {"Counterweight side length loss front", 0.25f}, // 51
+    {"Counterweight rear face width loss", 1.0f},    // 52
+    {"Counterweight side length loss rear", 0.5f},   // 53
+    {"Not used", 0.0f},                              // 54
+    {"Not used", 0.0f},                              // 55
+    {"Not used", 0.0f},                              // 56
+    {"Not used", 0.0f},                              // 57
+    {"Not used", 0.0f},                              // 58
+    {"Not used", 0.0f},                              // 59
+    {"Not used", 0.0f},                              // 60
+    {"Not used", 0.0f},                              // 61
+    {"Upper box front setback", 0.5f},               // 62
+    {"Raised front rise", 1.0f},                     // 63
+    {"Raised front setback", 1.5f},                  // 64
+    {"Boom foot pin half spacing", 2.5f},            // 65
+    {"Boom head half width", 1.75f},                 // 66
+    {"Jib tip half width", 0.75f},                   // 67
+    {"Model variant", 0.0f},                         // 68
+    {"Boom head half height", 1.5f},                 // 69
+    {"Head sheave one radius", 1.25f},               // 70
+    {"Head sheave two radius", 1.25f},               // 71
+    {"Head sheave one along", 1.0f},                 // 72
+    {"Head sheave one across", 0.5f},                // 73
+    {"Head sheave two along", 1.5f},                 // 74
+    {"Head sheave two across", -0.5f},               // 75
+    {"Mast foot setback", 1.5f},                     // 76
+    {"Mast foot rise", 1.0f},                        // 77
+    {"Boom tip drop below axis", 0.0f},              // 78
+    {"Prism rear low rise", 0.5f},                   // 79
+    {"Tail box front", 0.0f},                        // 80
+    {"Part option", 0.0f},                           // 81
+    {"Tail box side inset", 0.0f},                   // 82
+    {"Jib backstay at boom butt", 0.0f},             // 83
 };
 
-constexpr float kFootForward = 3.5f; // entry 6: radius of the foot pin
+// Entries that are no lengths: angles, the outline width, switches.
+bool ScalesWithSize(std::size_t entry) {
+    return entry != 34 && entry != 35 && entry != 36 && entry != 68 && entry != 81 && entry != 83;
+}
 
 float RoundTo(float v, float step) {
     return std::floor(v / step) * step;
 }
 
+// Lengths in the data are kept to a quarter foot, as a maker's sheet gives them.
+float QuarterFoot(float v) {
+    return std::nearbyint(v * 4.0f) / 4.0f;
+}
+
+std::vector<DimensionEntry> CrawlerDimensions(float size) {
+    std::vector<DimensionEntry> d(std::begin(kCrawler126Dimensions),
+                                  std::end(kCrawler126Dimensions));
+    if (size == 1.0f) return d;
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (ScalesWithSize(i + 1)) d[i].Value = QuarterFoot(d[i].Value * size);
+    return d;
+}
+
 // Radii a chart tabulates, kept to what the boom reaches between its angle limits.
-std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatestAngle) {
-    static const float kRadii[] = {12,  15,  20,  25,  30,  35,  40,  45,  50,  55,  60,
-                                   70,  80,  90,  100, 110, 120, 130, 140, 150, 160, 170,
-                                   180, 190, 200, 210, 220, 230, 240, 250, 260};
-    const double rMin = boomLength * std::cos(greatestAngle * kPi / 180.0) + kFootForward;
-    const double rMax = boomLength * std::cos(leastAngle * kPi / 180.0) + kFootForward;
+std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatestAngle,
+                              float footForward) {
+    static const float kRadii[] = {12,  15,  20,  25,  30,  35,  40,  45,  50,  55,  60,  70,
+                                   80,  90,  100, 110, 120, 130, 140, 150, 160, 170, 180, 190,
+                                   200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300};
+    const double rMin = boomLength * std::cos(greatestAngle * kPi / 180.0) + footForward;
+    const double rMax = boomLength * std::cos(leastAngle * kPi / 180.0) + footForward;
     std::vector<float> out;
     for (float r : kRadii)
         if (r >= rMin && r <= rMax) out.push_back(r);
@@ -133,90 +155,122 @@ std::string ChartName(const std::string& base) {
     return base + ".bin";
 }
 
-} // namespace
-
-float SampleCrawlerCapacity(float boomLength, float radius, int column) {
-    // Tipping: the counterweight's moment over the radius beyond the tipping
-    // edge, less the boom's own weight; structural: a limit that falls with
-    // boom length. The reduced counterweight keeps 70 % of the moment.
-    const double moment = (column == 2 ? 0.7 : 1.0) * 2.6e6;
-    const double tipping = moment / (radius - 3.3) - 18.0 * boomLength;
-    const double structural = 300000.0 * std::pow(40.0 / boomLength, 0.85);
-    double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundTo(static_cast<float>(cap), 100.0f);
+std::string TwoDigits(float v) {
+    const int n = static_cast<int>(std::nearbyint(v));
+    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-SampleCrane LatticeCrawler126() {
+// One size class of the invented crawler family.
+struct CrawlerClass {
+    const char* Model; // "LC150": no "-", which the chart grid takes as the name's end
+    int Tons;
+    float Size; // lengths relative to the 150-ton class
+    CrawlerCapacityModel Capacity;
+    float BoomFrom, BoomTo; // main boom lengths, 10 ft steps
+    std::vector<float> Jibs;
+    std::vector<float> JibOffsets;
+    float JibBoomFrom, JibBoomTo; // boom lengths a jib may be rigged on
+    // The fixed-jib charts: jib length and offset, and the jib's own limit (lb).
+    struct JibChart {
+        float Jib, Offset, Limit;
+    };
+    std::vector<JibChart> JibCharts;
+};
+
+const CrawlerCapacityModel kClass150{2.6e6, 3.3, 18.0, 300000.0, 40.0};
+
+CrawlerClass Class100() {
+    return {"LC100",     100, 0.85f, {1.65e6, 2.8, 12.0, 200000.0, 40.0}, 40, 240, {30, 40, 50},
+            {5, 15, 30}, 80,  200,   {{30, 5, 26000}, {50, 15, 16000}}};
+}
+CrawlerClass Class150() {
+    return {"LC150",
+            150,
+            1.0f,
+            kClass150,
+            40,
+            300,
+            {30, 40, 50, 60},
+            {5, 15, 30},
+            100,
+            250,
+            {{40, 5, 36000}, {60, 15, 24000}}};
+}
+CrawlerClass Class250() {
+    return {"LC250",     250, 1.2f, {4.9e6, 4.0, 27.0, 500000.0, 50.0}, 50, 350, {40, 60, 80},
+            {5, 15, 30}, 120, 300,  {{40, 5, 56000}, {80, 15, 30000}}};
+}
+
+SampleCrane LatticeCrawler(const CrawlerClass& k) {
+    const std::string model = k.Model;
     SampleCrane crane;
-    crane.ConfigFileName = "LC150.cfg";
+    crane.ConfigFileName = model + ".cfg";
     crane.Folder = "Kestrand Sample\\Lattice Crawlers";
-    crane.Description = "LC-150 150 ton Lattice Crawler (invented sample data)";
+    crane.Description =
+        model + " " + std::to_string(k.Tons) + " ton Lattice Crawler (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
-    c.Title = "LC-150 Lattice Crawler ";
+    c.Title = model + " Lattice Crawler ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 126;
-    c.BoomLengths = {"Boom Lengths", Steps(40, 300, 10)};
-    c.JibLengths = {"Jib Lengths", {30, 40, 50, 60}};
-    c.JibOffsets = {"Jib Offsets", {5, 15, 30}};
+    c.BoomLengths = {"Boom Lengths", Steps(k.BoomFrom, k.BoomTo, 10)};
+    c.JibLengths = {"Jib Lengths", k.Jibs};
+    c.JibOffsets = {"Jib Offsets", k.JibOffsets};
     c.DimensionBlockName = "Dimensions";
-    c.Dimensions.assign(std::begin(kCrawler126Dimensions), std::end(kCrawler126Dimensions));
+    c.Dimensions = CrawlerDimensions(k.Size);
 
-    const float least = kCrawler126Dimensions[33].Value;
-    const float greatest = kCrawler126Dimensions[34].Value;
+    const float least = c.Dimensions[33].Value;
+    const float greatest = c.Dimensions[34].Value;
+    const float footForward = c.Dimensions[5].Value; // entry 6
+    const float footHeight = c.Dimensions[6].Value;  // entry 7
+    ConfigurationValues base;
+    base.E = c.Dimensions[3].Value; // crawlers extended: entry 4
+    base.H = 6;
 
     // Main boom, 360 degrees, both counterweight columns.
     {
         SampleChart sc;
-        sc.FileName = ChartName("LC150_MAIN");
+        sc.FileName = ChartName(model + "_MAIN");
         ChartFile& ch = sc.Chart;
-        ch.Description = "LC-150 Main Boom";
+        ch.Description = model + " Main Boom";
         ch.WorkingArea = "360 Deg";
         ch.ConfigFile = crane.ConfigFileName;
-        ch.ConfigCode = "E=6.5,H=6";
-        ch.HeelDistance = kFootForward;
-        ch.HeelHeight = 8.5f;
+        ch.ConfigCode = FormatConfigurationCode(base);
+        ch.HeelDistance = footForward;
+        ch.HeelHeight = footHeight;
         for (int column : {1, 2})
             for (float boom : c.BoomLengths.Values)
-                for (float r : ChartRadii(boom, least, greatest)) {
-                    float cap = SampleCrawlerCapacity(boom, r, column);
+                for (float r : ChartRadii(boom, least, greatest, footForward)) {
+                    float cap = CrawlerCapacity(k.Capacity, boom, r, column);
                     if (cap <= 0) continue;
                     ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
                 }
         crane.Charts.push_back(std::move(sc));
     }
     // Fixed jib charts: one per jib length and offset, full counterweight.
-    struct JibCase {
-        const char* base;
-        float jib, offset;
-    };
-    for (const JibCase& j : {JibCase{"LC150_JIB40_05", 40, 5}, JibCase{"LC150_JIB60_15", 60, 15}}) {
+    for (const auto& j : k.JibCharts) {
         SampleChart sc;
-        sc.FileName = ChartName(j.base);
+        sc.FileName = ChartName(model + "_JIB" + TwoDigits(j.Jib) + "_" + TwoDigits(j.Offset));
         ChartFile& ch = sc.Chart;
-        ch.Description = "LC-150 Fixed Jib " + FormatShortest(j.jib) + " ft, " +
-                         FormatShortest(j.offset) + " deg offset";
+        ch.Description = model + " Fixed Jib " + FormatShortest(j.Jib) + " ft, " +
+                         FormatShortest(j.Offset) + " deg offset";
         ch.WorkingArea = "360 Deg";
         ch.ConfigFile = crane.ConfigFileName;
-        ConfigurationValues code;
-        code.E = 6.5f;
-        code.H = 6;
-        code.J = j.jib;
-        code.F = j.offset;
+        ConfigurationValues code = base;
+        code.J = j.Jib;
+        code.F = j.Offset;
         ch.ConfigCode = FormatConfigurationCode(code);
-        ch.HeelDistance = kFootForward;
-        ch.HeelHeight = 8.5f;
-        const float jibLimit = j.jib <= 40 ? 36000.0f : 24000.0f;
-        for (float boom : Steps(100, 250, 10)) {
-            const double reach = (j.jib + 0.0) * std::cos(j.offset * kPi / 180.0);
-            for (float r : ChartRadii(boom, least, greatest)) {
+        ch.HeelDistance = footForward;
+        ch.HeelHeight = footHeight;
+        const double reach = j.Jib * std::cos(j.Offset * kPi / 180.0);
+        for (float boom : Steps(k.JibBoomFrom, k.JibBoomTo, 10)) {
+            for (float r : ChartRadii(boom, least, greatest, footForward)) {
                 const float rr =
                     static_cast<float>(r + RoundTo(static_cast<float>(reach * 0.5), 5));
-                float cap = std::min(jibLimit, 0.85f * SampleCrawlerCapacity(boom, rr, 1));
+                float cap = std::min(j.Limit, 0.85f * CrawlerCapacity(k.Capacity, boom, rr, 1));
                 cap = RoundTo(cap, 100.0f);
                 if (cap <= 0) continue;
-                ch.Rows.push_back({boom, rr, 0, j.jib, j.offset, cap, 1});
+                ch.Rows.push_back({boom, rr, 0, j.Jib, j.Offset, cap, 1});
             }
         }
         crane.Charts.push_back(std::move(sc));
@@ -224,8 +278,41 @@ SampleCrane LatticeCrawler126() {
     return crane;
 }
 
+} // namespace
+
+float CrawlerCapacity(const CrawlerCapacityModel& m, float boomLength, float radius, int column) {
+    // Tipping: the counterweight's moment over the radius beyond the tipping
+    // edge, less the boom's own weight; structural: a limit that falls with
+    // boom length. The reduced counterweight keeps 70 % of the moment.
+    const double moment = (column == 2 ? 0.7 : 1.0) * m.Moment;
+    const double tipping = moment / (radius - m.TippingEdge) - m.BoomWeightPerFoot * boomLength;
+    const double structural =
+        m.StructuralLimit * std::pow(m.StructuralBoomLength / boomLength, 0.85);
+    double cap = std::min(tipping, structural);
+    if (cap <= 0) return 0;
+    return RoundTo(static_cast<float>(cap), 100.0f);
+}
+
+float SampleCrawlerCapacity(float boomLength, float radius, int column) {
+    return CrawlerCapacity(kClass150, boomLength, radius, column);
+}
+
+SampleCrane LatticeCrawler126() {
+    return LatticeCrawler(Class150());
+}
+
+SampleCrane LatticeCrawler126Small() {
+    return LatticeCrawler(Class100());
+}
+
+SampleCrane LatticeCrawler126Large() {
+    return LatticeCrawler(Class250());
+}
+
 std::vector<SampleCrane> AllSampleCranes() {
-    return {LatticeCrawler126()};
+    // The 150-ton class first: the crane list's first crane is the one the
+    // package test walks.
+    return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -28,13 +28,37 @@ struct SampleCrane {
     std::vector<SampleChart> Charts;
 };
 
-// A 150-ton class lattice-boom crawler crane (type 126): main boom 40 to 300 ft
-// in 10 ft steps, a fixed jib of 30 to 60 ft, two counterweight columns.
-SampleCrane LatticeCrawler126();
+// The pen width every sample crane gives its outlines (dimension entry 36).
+constexpr float kSampleOutlineWidth = 0.5f;
 
-// The main-boom capacity model of the sample crawler (lb) for a boom length
-// and radius and counterweight column (1 full, 2 reduced), as its chart rows
-// hold it; 0 outside the crane's reach.
+// The invented lattice-boom crawler cranes (type 126), one per size class, all
+// with a main-boom chart of two counterweight columns and two fixed-jib charts.
+// 150-ton class "LC150": main boom 40 to 300 ft in 10 ft steps, a fixed jib of
+// 30 to 60 ft.
+SampleCrane LatticeCrawler126();
+// 100-ton class "LC100": main boom 40 to 240 ft, jib 30 to 50 ft.
+SampleCrane LatticeCrawler126Small();
+// 250-ton class "LC250": main boom 50 to 350 ft, jib 40 to 80 ft.
+SampleCrane LatticeCrawler126Large();
+
+// How a sample crawler's capacity is made up: the counterweight's moment
+// (lb ft) over the radius beyond the tipping edge (ft), less the boom's own
+// weight (lb per ft of boom), never above a structural limit (lb) that holds at
+// the given boom length (ft) and falls with longer booms.
+struct CrawlerCapacityModel {
+    double Moment;
+    double TippingEdge;
+    double BoomWeightPerFoot;
+    double StructuralLimit;
+    double StructuralBoomLength;
+};
+
+// The main-boom capacity (lb) of a crawler model for a boom length and radius
+// and counterweight column (1 full, 2 reduced), as its chart rows hold it; 0
+// outside the crane's reach.
+float CrawlerCapacity(const CrawlerCapacityModel& model, float boomLength, float radius,
+                      int column);
+// The same for the 150-ton class crawler.
 float SampleCrawlerCapacity(float boomLength, float radius, int column);
 
 // Every sample crane.

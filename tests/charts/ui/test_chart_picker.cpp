@@ -115,7 +115,7 @@ private slots:
         QVERIFY(w->Command2->isEnabled());
         QCOMPARE(chartPicker().SelectedGridRow, RowOfChart("LC150_MAIN.bin") + 1);
         QCOMPARE(QString::fromStdString(w->SelectedChartFile), QString("LC150_MAIN.bin"));
-        QVERIFY(w->Label3->text().startsWith("LC-150 Main Boom"));
+        QVERIFY(w->Label3->text().startsWith("LC150 Main Boom"));
 
         // The chart stands on a tower: its height is asked, in feet.
         env->dialogs().answerText("25");

@@ -117,8 +117,15 @@ private slots:
         QCOMPARE(pose().BoomAngle, craneData().BoomAngleMax);
         Pass();
         QVERIFY(Label().startsWith("Min/Max Boom Angle: "));
-        // Not a luffing-jib crane: straight on to the end of the run.
+        // Not a luffing-jib crane: straight on to the next crane of the
+        // folder, which is walked the same way, up to the end of the run.
         Pass();
+        QVERIFY(Label().startsWith("Testing Complete for LC150 "));
+        for (int verdict = 0; verdict < 200 && !t.RunComplete; ++verdict) {
+            Pass();
+            for (int i = 0; i < 100 && t.tmrTimer->isActive(); ++i)
+                t.tmrTimer_Timer();
+        }
         QVERIFY(t.RunComplete);
         QCOMPARE(t.FailuresLogged, 0);
         QVERIFY(library->isVisible());
@@ -172,9 +179,13 @@ private slots:
         QVERIFY(Label().startsWith("Cannot Advance"));
         QVERIFY(!frmSelectCharts::Loaded());
         QCOMPARE(t.FailuresLogged, 1);
-        // The next verdict ends this crane; the run's end says it failed.
-        Pass();
+        // The next verdict ends this crane; every other crane of the folder
+        // fails the same way, and the run's end says it failed.
+        const int cranes = static_cast<int>(sample::AllSampleCranes().size());
+        for (int verdict = 0; verdict < 3 * cranes && !t.RunComplete; ++verdict)
+            Pass();
         QVERIFY(t.RunComplete);
+        QCOMPARE(t.FailuresLogged, cranes);
         QVERIFY(Label().contains("failed"));
         const auto lines = LogLines();
         bool failLogged = false;

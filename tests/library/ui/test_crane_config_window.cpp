@@ -76,7 +76,7 @@ class TestCraneConfigWindow : public QObject {
         library->show();
         QTreeWidgetItem* crane = nullptr;
         for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC-150")) crane = *it;
+            if ((*it)->text(0).contains("LC150")) crane = *it;
         if (!crane) return nullptr;
         library->Tree1->scrollToItem(crane);
         QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(w->Label4[5]->text(), QString(metric ? "Length (m)" : "Length (ft)"));
         QCOMPARE(w->Label4[7]->text(), QString("Offset (°)"));
         QVERIFY(w->windowTitle().startsWith("Crane Configuration Menu: VELTRANO TEST"));
-        QVERIFY(w->label2->text().contains("LC-150"));
+        QVERIFY(w->label2->text().contains("LC150"));
         // A crane chosen anew: nothing chosen, nothing preset.
         QVERIFY(w->lblSelected[0]->text().isEmpty());
         QVERIFY(!w->Command1->isEnabled());
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(picker->Grid1->rowCount(), 1);
         QVERIFY(picker->Command2->isEnabled());
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB40_05.bin"));
-        QVERIFY(picker->Label3->text().startsWith("LC-150 Fixed Jib 40 ft"));
+        QVERIFY(picker->Label3->text().startsWith("LC150 Fixed Jib 40 ft"));
         QVERIFY(test::SaveScreen(*picker, "library",
                                  metric ? "chart_picker_metric.png" : "chart_picker.png"));
 
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(EqualAtDisplayPrecision(cd.FixedJibLength, 40.0f));
         QCOMPARE(cd.FixedJibOffset, 5.0f);
         QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
-        QVERIFY(QString::fromStdString(cd.ChartDisplayName).startsWith("LC-150 Fixed Jib 40 ft"));
+        QVERIFY(QString::fromStdString(cd.ChartDisplayName).startsWith("LC150 Fixed Jib 40 ft"));
         QVERIFY(frmLiftDisplay::IsLoaded());
         QVERIFY(frmLiftDisplay::Instance().isVisible());
         QVERIFY(!frmSelectCharts::Loaded());

@@ -49,13 +49,13 @@ private slots:
         QVERIFY(!w.Command1->isEnabled());
         QTreeWidgetItem* crane = nullptr;
         for (QTreeWidgetItemIterator it(w.Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC-150")) crane = *it;
+            if ((*it)->text(0).contains("LC150")) crane = *it;
         QVERIFY(crane);
         w.Tree1->scrollToItem(crane);
         QTest::mouseClick(w.Tree1->viewport(), Qt::LeftButton, {},
                           w.Tree1->visualItemRect(crane).center());
         QVERIFY(w.Command1->isEnabled());
-        QVERIFY(w.Label3->text().contains("LC-150"));
+        QVERIFY(w.Label3->text().contains("LC150"));
         QCOMPARE(QString::fromStdString(craneData().CurrentCraneFile).toLower(),
                  QString("lc150.cfg"));
 
@@ -87,20 +87,22 @@ private slots:
         w.show();
         QTreeWidgetItem* crane = nullptr;
         for (QTreeWidgetItemIterator it(w.Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC-150")) crane = *it;
+            if ((*it)->text(0).contains("LC150")) crane = *it;
         QVERIFY(crane);
         QTreeWidgetItem* mine = ItemWithText(w.Tree1, "Mine");
         QVERIFY(mine);
         // The drag as the tree starts it, then the drop the window takes.
         w.DragNode = CraneLibraryTreeWidget::NodeOf(crane);
+        QVERIFY(w.DragNode > 0);
+        const std::string movedKey = craneSpec().Tree1.node(w.DragNode).Key;
         w.DragFromItem = true;
         w.Tree1_OLEDragDrop(CraneLibraryTreeWidget::NodeOf(mine), false);
         w.Tree1_OLECompleteDrag();
         mine = ItemWithText(w.Tree1, "Mine");
         QVERIFY(mine);
         QCOMPARE(mine->childCount(), 1);
-        QVERIFY(mine->child(0)->text(0).contains("LC-150"));
-        auto moved = craneLibraryModel().CraneLibrary.FindByKey("CRANE_1");
+        QVERIFY(mine->child(0)->text(0).contains("LC150"));
+        auto moved = craneLibraryModel().CraneLibrary.FindByKey(movedKey);
         QVERIFY(moved);
         QCOMPARE(QString::fromStdString(moved->OwnerKey), QString("FOLDER_Mine#"));
 

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(library->isVisible());
         QTreeWidgetItem* crane = nullptr;
         for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC-150")) crane = *it;
+            if ((*it)->text(0).contains("LC150")) crane = *it;
         QVERIFY(crane);
         library->Tree1->scrollToItem(crane);
         QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_MAIN.bin"));
         QCOMPARE(cd.BoomLength, 180.0f);
         QCOMPARE(cd.FixedJibLength, 0.0f);
-        QVERIFY(lift.CraneDesc->text().startsWith("LC-150 Main Boom"));
+        QVERIFY(lift.CraneDesc->text().startsWith("LC150 Main Boom"));
         // A crane chosen anew stands at X -15 with its boom over the rear.
         QCOMPARE(pose().CranePositionX, -15.0f);
         QCOMPARE(pose().BoomAngle, 60.0f);
