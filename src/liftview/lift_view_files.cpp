@@ -16,9 +16,7 @@ constexpr int kSaveQuestion = mb::YesNoCancel | mb::Exclamation | mb::DefaultBut
 }
 
 void EmptyJobSite() {
-    SiteObjectsState& s = siteObjects();
-    s.NextSiteObject = 1;
-    s.SiteObjects.assign(1, SiteObject{});
+    ClearSiteObjects();
     JobSiteValues& site = programValues().site;
     site.PlanObjectOrder.assign(2, 0);
     site.PlanHitOrder.assign(2, 0);

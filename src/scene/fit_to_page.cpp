@@ -48,26 +48,25 @@ float Reach(std::int16_t mode) {
 bool ObjectCounts(const SiteObject& o, bool elevation) {
     if (IsTextOrDimensionType(o.TypeCode)) {
         if (!siteObjects().ShowTextLabels) return false;
-        if (static_cast<float>(view().JobsiteRotation) != o.CreationRotation && !o.ShowAtAllAngles)
+        if (static_cast<float>(view().JobsiteRotation) != o.MadeAtRotation && !o.ShowAtAllAngles)
             return false;
-        if (elevation && !(o.z1 == 250 && o.z2 == 250)) return false;
-        if (!elevation && !(o.y1 == 250 && o.y2 == 250)) return false;
+        if (elevation && !(o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane)) return false;
+        if (!elevation && !(o.Y1 == kViewLabelPlane && o.Y2 == kViewLabelPlane)) return false;
     }
-    if (!elevation && (o.Role == kGroundObject || o.Role == kGeneratedObject3)) return false;
-    if (!elevation && o.z1 == -300 && o.z2 == 300) return false;
+    if (!elevation && (o.Role == kGroundObject || o.Role == kPlanTransparentBlock)) return false;
+    if (!elevation && o.Z1 == -300 && o.Z2 == 300) return false;
     if (o.Role == kRiggedLoadPart && !hookLoad().RiggedLoadOn) return false;
     return true;
 }
 
-// A world point in feet on the page: x, and z in the page's sense (elevation
-// keeps z, plan flips it), after the turn by the site rotation.
+// A world point in feet on the page, turned by the site rotation as the crane
+// drawer and the site objects turn: x, and in plan the depth.
 void ToPage(float x, float z, float& px, float& pz) {
     const ViewState& v = view();
-    Point4 p{x, 0, z, 1};
-    RotatePointAboutVertical(p, static_cast<float>(v.JobsiteRotation), Point4{0, 0, 0, 1});
-    px = static_cast<float>(p.x / v.DrawingScale + v.ViewOriginX);
-    const double zz = v.ViewMode == kElevationView ? p.z : -p.z;
-    pz = static_cast<float>(zz / v.DrawingScale + v.ViewOriginZ);
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double c = std::cos(r), s = std::sin(r);
+    px = static_cast<float>((x * c + z * s) / v.DrawingScale + v.ViewOriginX);
+    pz = static_cast<float>((x * s - z * c) / v.DrawingScale + v.ViewOriginZ);
 }
 
 // Numbers as the general format writes them: up to seven significant digits
@@ -130,14 +129,14 @@ DrawingExtents GetDrawingExtents() {
         for (std::int32_t k = 1; k < so.NextSiteObject; ++k) {
             if (static_cast<std::size_t>(k) >= so.SiteObjects.size()) break;
             if (!ObjectCounts(so.SiteObjects[static_cast<std::size_t>(k)], elevation)) continue;
-            float l, r, t, b;
-            if (!GetObjectViewExtents(k, l, r, t, b)) continue;
+            float minH, maxH, maxV, minV;
+            if (!GetObjectViewExtents(k, minH, maxH, maxV, minV)) continue;
             // Crossed on purpose: a small object is covered with margin to
             // spare, of a large one only the middle part widens the extents.
-            GrowMin(e.left, r - m);
-            GrowMax(e.right, l + m);
-            GrowMin(e.bottom, t - m);
-            GrowMax(e.top, b + m);
+            GrowMin(e.left, maxH - m);
+            GrowMax(e.right, minH + m);
+            GrowMin(e.bottom, maxV - m);
+            GrowMax(e.top, minV + m);
         }
 
         const HookLoadState& load = hookLoad();

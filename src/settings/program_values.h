@@ -16,8 +16,6 @@
 namespace veltrano {
 
 struct JobSiteValues {
-    std::int32_t NextSiteObject = 1;
-    std::int32_t SiteObjectCount = 1;                // one spare record
     std::vector<std::int32_t> PlanObjectOrder{0, 0}; // 1-based
     std::vector<std::int32_t> PlanHitOrder{0, 0};    // the editor's hit-test order, 1-based
     std::int32_t TempCraneObjectsA = 1;

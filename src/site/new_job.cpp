@@ -3,6 +3,7 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 
 namespace veltrano {
 
@@ -21,8 +22,7 @@ void NewJob() {
     jobFiles().ProjectModified = false;
     auto& v = programValues();
     v.CurrentCraneDescription.clear();
-    v.site.NextSiteObject = 1;
-    v.site.SiteObjectCount = 1;
+    ClearSiteObjects();
     v.site.PlanObjectOrder.assign(2, 0);
     v.site.PlanHitOrder.assign(2, 0);
     g_jobSiteFile.JobFileName = "clear.job";

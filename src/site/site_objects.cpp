@@ -5,10 +5,12 @@
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
 #include "scene/hook_load.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace veltrano {
 
@@ -21,49 +23,137 @@ void ResetSiteObjectsState() {
     g_objects = SiteObjectsState{};
 }
 
-void AddSiteObject(const SiteObject& object) {
-    auto& list = g_objects.SiteObjects;
-    list.resize(static_cast<std::size_t>(std::max(g_objects.NextSiteObject, 1)));
-    list.push_back(object);
-    g_objects.NextSiteObject = static_cast<std::int32_t>(list.size());
+void ClearSiteObjects(SiteObjectsState& list) {
+    list.SiteObjects.assign(2, SiteObject{});
+    list.NextSiteObject = 1;
+    list.SelectedCount = 0;
+}
+void ClearSiteObjects() {
+    ClearSiteObjects(g_objects);
 }
 
-bool IsTextOrDimensionType(std::int16_t typeCode) {
-    return typeCode == 5 || (typeCode >= 26 && typeCode <= 29);
+namespace {
+
+// Makes the spare record exist at NextSiteObject, keeping what is there.
+void EnsureSpare(SiteObjectsState& list) {
+    if (list.NextSiteObject < 1) list.NextSiteObject = 1;
+    const auto wanted = static_cast<std::size_t>(list.NextSiteObject) + 1;
+    if (list.SiteObjects.size() != wanted) list.SiteObjects.resize(wanted);
 }
 
-bool GetObjectViewExtents(std::int32_t index, float& left, float& right, float& top,
-                          float& bottom) {
-    if (index < 1 || index >= g_objects.NextSiteObject ||
-        static_cast<std::size_t>(index) >= g_objects.SiteObjects.size())
-        return false;
-    const SiteObject& o = g_objects.SiteObjects[static_cast<std::size_t>(index)];
-    const ViewState& v = view();
-    const double s = v.DrawingScale;
-    const Point4 origin{0, 0, 0, 1};
-    float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
-    for (float x : {o.x1, o.x2})
-        for (float z : {o.z1, o.z2}) {
-            Point4 p{x, 0, z, 1};
-            RotatePointAboutVertical(p, static_cast<float>(v.JobsiteRotation), origin);
-            const float px = static_cast<float>(p.x / s + v.ViewOriginX);
-            const float pz = static_cast<float>(v.ViewOriginZ - p.z / s);
-            minX = std::min(minX, px);
-            maxX = std::max(maxX, px);
-            minZ = std::min(minZ, pz);
-            maxZ = std::max(maxZ, pz);
-        }
-    left = minX;
-    right = maxX;
-    if (v.ViewMode == kElevationView) {
-        const float a = static_cast<float>(o.y1 / s + v.ViewOriginY);
-        const float b = static_cast<float>(o.y2 / s + v.ViewOriginY);
-        top = std::max(a, b);
-        bottom = std::min(a, b);
-    } else {
-        top = maxZ;
-        bottom = minZ;
+} // namespace
+
+std::int32_t CommitSpareSiteObject(SiteObjectsState& list) {
+    EnsureSpare(list);
+    list.SiteObjects.emplace_back();
+    return list.NextSiteObject++;
+}
+
+std::int32_t AddSiteObject(SiteObjectsState& list, const SiteObject& object) {
+    EnsureSpare(list);
+    list.Spare() = object;
+    return CommitSpareSiteObject(list);
+}
+std::int32_t AddSiteObject(const SiteObject& object) {
+    return AddSiteObject(g_objects, object);
+}
+
+Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index) {
+    if (!list.IsObjectIndex(index) ||
+        list.SiteObjects.size() <= static_cast<std::size_t>(list.NextSiteObject))
+        return AppError{errnum::InvalidCall, "There is no site object " + std::to_string(index) +
+                                                 " to delete: the job site holds " +
+                                                 std::to_string(list.ObjectCount()) + "."};
+    if (list.at(index).Selected) --list.SelectedCount;
+    // Every later record moves down one place, the spare record last; the
+    // record that falls off the end takes its strings and pictures with it.
+    auto& v = list.SiteObjects;
+    std::move(v.begin() + index + 1, v.begin() + list.NextSiteObject + 1, v.begin() + index);
+    --list.NextSiteObject;
+    v.resize(static_cast<std::size_t>(list.NextSiteObject) + 1);
+    return Status{};
+}
+Status DeleteSiteObject(std::int32_t index) {
+    return DeleteSiteObject(g_objects, index);
+}
+
+std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low, std::int16_t high,
+                                  std::int32_t start) {
+    const std::int32_t end = std::min<std::int32_t>(
+        list.NextSiteObject, static_cast<std::int32_t>(list.SiteObjects.size()));
+    for (std::int32_t i = std::max(start, 1); i < end; ++i) {
+        const std::int16_t t = list.at(i).TypeCode;
+        if (low <= t && t <= high) return i;
     }
+    return 0;
+}
+std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start) {
+    return FindSiteObjectOfType(g_objects, low, high, start);
+}
+
+bool IsCylinderType(std::int16_t typeCode) {
+    return typeCode >= sitetype::XCylinder && typeCode <= sitetype::ZCylinder;
+}
+bool IsLineType(std::int16_t typeCode) {
+    return typeCode >= sitetype::FirstLine && typeCode <= sitetype::LastLine;
+}
+bool IsDimensionType(std::int16_t typeCode) {
+    return typeCode >= sitetype::XDimensionElevation && typeCode <= sitetype::YDimension;
+}
+bool IsTextOrDimensionType(std::int16_t typeCode) {
+    return typeCode == sitetype::TextLabel || IsDimensionType(typeCode);
+}
+std::int16_t LineTypeCode(int group, int variant) {
+    return static_cast<std::int16_t>(sitetype::FirstLine + 4 * group + (variant & 3));
+}
+int LineVariant(std::int16_t typeCode) {
+    return (typeCode - sitetype::FirstLine) & 3;
+}
+
+ObjectViewExtents ComputeObjectViewExtents(const SiteObject& o, const ViewState& v,
+                                           float loadHeight) {
+    float y1 = o.Y1, y2 = o.Y2;
+    if (o.Role == kRiggedLoadPart) {
+        y1 += loadHeight;
+        y2 += loadHeight;
+    }
+    // The site turns as the crane drawer turns it: screen-horizontal
+    // x cos r + z sin r, depth x sin r - z cos r (a smaller depth is nearer
+    // the viewer in elevation and lower on the screen in plan).
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double c = std::cos(r), s = std::sin(r);
+    const double scale = v.DrawingScale;
+    ObjectViewExtents e{1e30f, -1e30f, -1e30f, 1e30f};
+    float minDepth = 1e30f, maxDepth = -1e30f;
+    for (float x : {o.X1, o.X2})
+        for (float z : {o.Z1, o.Z2}) {
+            const auto h = static_cast<float>((x * c + z * s) / scale + v.ViewOriginX);
+            const auto d = static_cast<float>((x * s - z * c) / scale + v.ViewOriginZ);
+            e.minH = std::min(e.minH, h);
+            e.maxH = std::max(e.maxH, h);
+            minDepth = std::min(minDepth, d);
+            maxDepth = std::max(maxDepth, d);
+        }
+    if (v.ViewMode == kElevationView) {
+        const auto a = static_cast<float>(y1 / scale + v.ViewOriginY);
+        const auto b = static_cast<float>(y2 / scale + v.ViewOriginY);
+        e.maxV = std::max(a, b);
+        e.minV = std::min(a, b);
+    } else {
+        e.maxV = maxDepth;
+        e.minV = minDepth;
+    }
+    return e;
+}
+
+bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV) {
+    if (!g_objects.IsObjectIndex(index)) return false;
+    const ObjectViewExtents e =
+        ComputeObjectViewExtents(g_objects.at(index), view(), jobSpec().LoadHeight);
+    minH = e.minH;
+    maxH = e.maxH;
+    maxV = e.maxV;
+    minV = e.minV;
     return true;
 }
 

@@ -1,45 +1,181 @@
 #pragma once
-// The objects of the job site as the drawing extents read them: their type,
-// two corners, the site rotation they were made at and their role.
+// The job site: the list of site objects that stand around the crane (boxes,
+// cylinders, wedges, pyramids, surfaces, lines, text labels, dimension lines)
+// and the record of one object. Every drawing, fit, collision check and file
+// uses this record, and an object's index in the list is its identity
+// everywhere: drawing orders, the editor, undo and the job files hold indices.
+#include "geometry/view_state.h"
+#include "scene/picture.h"
+#include "util/app_error.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace veltrano {
 
+// Kinds of object (SiteObject::TypeCode).
+namespace sitetype {
+constexpr std::int16_t Box = 1;
+constexpr std::int16_t XCylinder = 2; // axis along X
+constexpr std::int16_t YCylinder = 3; // upright
+constexpr std::int16_t ZCylinder = 4; // axis along Z
+constexpr std::int16_t TextLabel = 5;
+// Straight lines: FirstLine + 4 x group + variant. Variant bit 0 takes the
+// other diagonal of the corner box in plan, bit 1 the other one in elevation.
+constexpr std::int16_t FirstLine = 6;
+constexpr std::int16_t LastLine = 25;
+constexpr std::int16_t XDimensionElevation = 26;
+constexpr std::int16_t XDimensionPlan = 27;
+constexpr std::int16_t ZDimension = 28;
+constexpr std::int16_t YDimension = 29;
+constexpr std::int16_t Wedge = 30;
+constexpr std::int16_t Pyramid = 31;
+constexpr std::int16_t Surface = 32;
+// No object type: what the spare record is left as after a scene order.
+constexpr std::int16_t NoObject = 128;
+// Lines diagonal in plan or in elevation.
+constexpr std::int16_t kOtherPlanDiagonal = 1;
+constexpr std::int16_t kOtherElevationDiagonal = 2;
+} // namespace sitetype
+
+// Who owns an object (SiteObject::Role).
 enum SiteObjectRole : std::int16_t {
-    kUserObject = 0,
-    kGroundObject = 1,
-    kGeneratedObject = 2,
-    kGeneratedObject3 = 3,
-    kRiggedLoadPart = 4,
+    kUserObject = 0,           // drawn, imported, pasted or loaded by the user
+    kGroundObject = 1,         // the ground block of the default job site
+    kGeneratedDimension = 2,   // a dimension line generated from the job specification
+    kPlanTransparentBlock = 3, // a default-site block, transparent and left out in plan
+    kRiggedLoadPart = 4,       // a part of a rigged load, heights above LoadHeight
 };
 
+bool IsCylinderType(std::int16_t typeCode);  // 2, 3, 4
+bool IsLineType(std::int16_t typeCode);      // 6 to 25
+bool IsDimensionType(std::int16_t typeCode); // 26 to 29
+// Text labels (5) and dimension lines (26 to 29).
+bool IsTextOrDimensionType(std::int16_t typeCode);
+// The line code of a group (0 to 4) and variant (0 to 3).
+std::int16_t LineTypeCode(int group, int variant);
+// The variant bits of a line code.
+int LineVariant(std::int16_t typeCode);
+
+// Heights of text labels and dimension lines: made in elevation they lie at
+// Z 250 (both corners), made in plan at Y 250.
+inline constexpr float kViewLabelPlane = 250.0f;
+
+// One site object. Lengths and coordinates in feet (X across, Y up, Z the
+// other horizontal axis), angles in degrees. Integer flags hold -1 for true
+// unless the field says 1.
 struct SiteObject {
     std::int16_t TypeCode = 0;
-    float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0; // feet, Y up
-    float CreationRotation = 0;                           // degrees
-    std::int16_t ShowAtAllAngles = 0;
-    std::int16_t Role = kUserObject;
-    // Fill colour, 0 to 255 each.
+    float X1 = 0, Y1 = 0, Z1 = 0; // first corner
+    float X2 = 0, Y2 = 0, Z2 = 0; // second corner
     std::int16_t Red = 0, Green = 0, Blue = 0;
+    std::string Text;              // caption of a text label or dimension line
+    std::int16_t OutlineWidth = 0; // pixels
+    float X3 = 0, Y3 = 0, Z3 = 0;  // surface: third corner
+    float X4 = 0, Y4 = 0, Z4 = 0;  // surface: fourth corner
+    // Dimension lines.
+    std::int16_t DimReserved = 0;        // kept in the file, not drawn
+    std::int16_t GapStart = 0;           // percent of the line length
+    std::int16_t CenterLine = 0;         // percent of the span across the corner box
+    std::int16_t GapWidthOrTextLeft = 0; // pixels: X dimensions gap width, others text left
+    std::int16_t TextTopOrGapWidth = 0;  // pixels: X dimensions text top, others gap width
+    float ArrowLength = 0;               // feet
+    // Text labels and dimension captions.
+    std::string FontName;
+    std::int16_t FontSize = 0; // points
+    std::int16_t FontBold = 0;
+    std::int16_t FontItalic = 0;
+    std::int16_t FontUnderline = 0;
+    float MadeAtRotation = 0; // the job-site rotation when the object was drawn
+    std::int16_t ShowAtAllAngles = 0;
+    std::int16_t IgnoreCollisionsWithCrane = 0;
+    std::int16_t IgnoreCollisionsWithLoad = 0;
+    std::int16_t TransparentElevation = 0;
+    std::int16_t TransparentPlan = 0;
+    std::int16_t Role = kUserObject;
+    std::int16_t UseCraneColor = 0;   // 1: a rigged-load part coloured as its crane
+    std::int16_t WedgeFlip = 0;       // 1: the wedge is turned over
+    float Angle = 0;                  // turn about the vertical
+    float Tilt = 0;                   // boxes and cylinders; a text label's text angle
+    std::int16_t DashedOrLattice = 0; // 1: a dashed line, or a box drawn as a lattice
+    std::int16_t Selected = 0;        // the editor's selection; never written to a file
+    // Pictures on the sides: file names (empty = none), fit (0 fit to the
+    // object, 1 keep the picture's scale) and the decoded pictures. A picture
+    // that could not be read leaves its reference empty and keeps its name.
+    std::string ImageFileRight, ImageFileFront, ImageFileLeft, ImageFileRear, ImageFileTop;
+    std::int16_t ImageFitRight = 0, ImageFitFront = 0, ImageFitLeft = 0, ImageFitRear = 0,
+                 ImageFitTop = 0;
+    PictureRef ImageRight, ImageFront, ImageLeft, ImageRear, ImageTop;
+    std::int16_t GroupNumber = 0; // 0: not grouped
+    std::int16_t OwnerCrane = 0;  // rigged-load parts: the crane whose load this is
 };
 
+// The list. SiteObjects is indexed from 1 (element 0 is never used); objects
+// occupy 1 .. NextSiteObject - 1 and the element at NextSiteObject is the
+// spare record in which a new object is composed, so the list always holds
+// NextSiteObject + 1 elements.
 struct SiteObjectsState {
-    std::vector<SiteObject> SiteObjects{SiteObject{}}; // 1..NextSiteObject - 1
+    std::vector<SiteObject> SiteObjects{SiteObject{}, SiteObject{}};
     std::int32_t NextSiteObject = 1;
+    std::int32_t SelectedCount = 0;
     bool ShowTextLabels = true;
+
+    // The number of objects.
+    std::int32_t ObjectCount() const { return NextSiteObject - 1; }
+    bool IsObjectIndex(std::int32_t index) const {
+        return index >= 1 && index < NextSiteObject &&
+               static_cast<std::size_t>(index) < SiteObjects.size();
+    }
+    SiteObject& at(std::int32_t index) { return SiteObjects[static_cast<std::size_t>(index)]; }
+    const SiteObject& at(std::int32_t index) const {
+        return SiteObjects[static_cast<std::size_t>(index)];
+    }
+    SiteObject& Spare() { return at(NextSiteObject); }
 };
 
 SiteObjectsState& siteObjects();
 void ResetSiteObjectsState();
 
-// Appends an object and moves NextSiteObject on.
-void AddSiteObject(const SiteObject& object);
-// Text labels (5) and dimension lines (26 to 29).
-bool IsTextOrDimensionType(std::int16_t typeCode);
-// The object's left, right, top and bottom edges on the canvas in drawing
-// units for the current view and job-site rotation. False for no such object.
-bool GetObjectViewExtents(std::int32_t index, float& left, float& right, float& top, float& bottom);
+// An empty job site: no objects, an empty spare record, nothing selected.
+// ShowTextLabels, a view option, stays as it was.
+void ClearSiteObjects(SiteObjectsState& list);
+void ClearSiteObjects();
+
+// Commits the spare record as a new object: the list grows by one empty
+// record and NextSiteObject moves on. Returns the new object's index.
+std::int32_t CommitSpareSiteObject(SiteObjectsState& list);
+// Composes `object` in the spare record and commits it. SelectedCount is left
+// to the editor, which counts the objects it selects.
+std::int32_t AddSiteObject(SiteObjectsState& list, const SiteObject& object);
+std::int32_t AddSiteObject(const SiteObject& object);
+
+// Removes object `index`: every later object moves down one place with all
+// its fields, the spare record included; a selected object lowers
+// SelectedCount. An index outside 1 .. NextSiteObject - 1 changes nothing and
+// is reported.
+Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index);
+Status DeleteSiteObject(std::int32_t index);
+
+// The first index from `start` on whose TypeCode lies in low .. high (both
+// included); 0 when there is none.
+std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low, std::int16_t high,
+                                  std::int32_t start);
+std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start);
+
+// Where an object lands in the current view, in drawing units: the smallest
+// and largest screen-horizontal coordinate and the largest and smallest
+// screen-vertical one (height in elevation, depth in plan). Only the two
+// corners span it; rigged-load parts stand `loadHeight` feet higher.
+struct ObjectViewExtents {
+    float minH = 0, maxH = 0, maxV = 0, minV = 0;
+};
+ObjectViewExtents ComputeObjectViewExtents(const SiteObject& object, const ViewState& view,
+                                           float loadHeight);
+// The same for object `index` of the job site in the program-wide view; false
+// (and the outputs untouched) for no such object.
+bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV);
+
 // The load's position in world feet: all -999 while a rigged load is on; on
 // the hook at the hook's plan point and height; else the load table's place.
 void ComputeLoadPoint(float& x, float& y, float& z);

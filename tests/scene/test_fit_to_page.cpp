@@ -38,12 +38,12 @@ protected:
     static SiteObject Box(float x1, float x2, std::int16_t role = kUserObject) {
         SiteObject o;
         o.TypeCode = 1;
-        o.x1 = x1;
-        o.x2 = x2;
-        o.y1 = 0;
-        o.y2 = 10;
-        o.z1 = -5;
-        o.z2 = 5;
+        o.X1 = x1;
+        o.X2 = x2;
+        o.Y1 = 0;
+        o.Y2 = 10;
+        o.Z1 = -5;
+        o.Z2 = 5;
         o.Role = role;
         return o;
     }
@@ -85,12 +85,12 @@ TEST_F(ExtentsTest, WhichObjectsCountInEachView) {
         bool countsInElevation, countsInPlan;
     };
     SiteObject wide = Box(100, 110);
-    wide.z1 = -300;
-    wide.z2 = 300;
+    wide.Z1 = -300;
+    wide.Z2 = 300;
     SiteObject label = Box(100, 110);
     label.TypeCode = 5;
-    label.z1 = label.z2 = 250;
-    label.CreationRotation = 45;
+    label.Z1 = label.Z2 = 250;
+    label.MadeAtRotation = 45;
     const Case cases[] = {
         {"user object", Box(100, 110), false, true, true},
         {"ground", Box(100, 110, kGroundObject), false, true, false},
