@@ -44,6 +44,7 @@
 #include "settings/program_values.h"
 #include "site/lift_arc_window.h"
 #include "site/new_job.h"
+#include "site/scene_order.h"
 #include "site/site_objects.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
@@ -90,6 +91,7 @@ void ResetAllProgramState() {
     InstallCoreSceneServices();
     ResetHookLoadState();
     ResetSiteObjectsState();
+    ResetSceneOrderState();
     ResetNumberLocale();
     ResetSortArray();
     ResetCapacityState();

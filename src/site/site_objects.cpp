@@ -157,24 +157,4 @@ bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& m
     return true;
 }
 
-void ComputeLoadPoint(float& x, float& y, float& z) {
-    const HookLoadState& l = hookLoad();
-    if (l.RiggedLoadOn) {
-        x = y = z = -999;
-        return;
-    }
-    if (l.LoadAttached == 1) {
-        const CranePose& p = pose();
-        const double e = DegToRad(p.SwingAngle + p.CarrierAngle);
-        x = static_cast<float>(p.LoadRadius * std::cos(e) + p.CranePositionX);
-        z = static_cast<float>(p.LoadRadius * std::sin(e) + p.CranePositionZ);
-        y = craneData().HookHeight;
-        return;
-    }
-    const LoadTable& t = l.LoadShapeKind == kCylinderLoad ? l.LoadCylinderTable : l.LoadBoxTable;
-    x = t.at(1, 1);
-    z = t.at(3, 1);
-    y = t.at(2, 1) + t.at(2, 2) / 2;
-}
-
 } // namespace veltrano

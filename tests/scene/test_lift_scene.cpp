@@ -12,6 +12,7 @@
 #include "scene/scene_hooks.h"
 #include "scene_fixture.h"
 #include "site/scene_items.h"
+#include "site/scene_order.h"
 
 #include <algorithm>
 #include <string>
@@ -175,7 +176,8 @@ TEST_F(SceneTest, HookAndLoadGoBeforeACraneFacingAwayAndAfterOneFacingTheViewer)
 }
 
 TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) {
-    // The site pass installed with the program; only the hook drawer is a marker.
+    // The site pass and the scene order installed with the program; only the
+    // hook drawer is a marker.
     InstallSiteSceneServices();
     sceneServices().DrawHookAndLines = [](DrawingTarget* t, std::int16_t, Rgb) {
         t->Line(0, 0, 2, 2, kHookMarker);
@@ -183,24 +185,24 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
     hookLoad().CurrentLoadColor = kLoadColour;
     hookLoad().LoadCylinderTable.Size() = 3;
     hookLoad().LoadCylinderTable.Height() = 4;
-    struct Case {
-        float swing;
-        bool hookBeforeCrane;
-    };
-    // a = 360 - swing, wrapped: below 180 the boom points away from the viewer.
-    const Case cases[] = {{270, true}, {190, true}, {0, true}, {180, false}, {90, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.swing);
-        PlaceCrane(1, 0, 0, 0, c.swing);
+    // Whichever side of the crane the scene order puts the hook and the load
+    // (the depth rules are the site's own tests), they are painted there.
+    for (float swing : {270.0f, 190.0f, 0.0f, 180.0f, 90.0f}) {
+        SCOPED_TRACE(swing);
+        PlaceCrane(1, 0, 0, 0, swing);
         RecordingTarget target;
         DrawLiftScene(&target);
         const int hook = FirstOf(target, kHookMarker);
         const int load = FirstOf(target, kLoadColour);
         const int crane = FirstOf(target, kTestCraneMarker);
         ASSERT_GE(hook, 0);
+        ASSERT_GE(load, 0);
         ASSERT_GE(crane, 0);
-        EXPECT_LT(hook, load);
-        EXPECT_EQ(hook < crane, c.hookBeforeCrane);
+        const SceneOrder& order = sceneOrder();
+        EXPECT_EQ(load < crane, order.LoadBeforeCrane != 0);
+        EXPECT_EQ(hook < crane, order.HookBeforeCrane != 0);
+        if ((order.HookBeforeCrane != 0) == (order.LoadBeforeCrane != 0))
+            EXPECT_EQ(hook < load, order.HookBeforeLoad != 0);
         EXPECT_EQ(FirstOf(target, kHookMarker, hook + 1), -1) << "hook drawn twice";
     }
 }

@@ -20,6 +20,7 @@
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/ui/lift_canvas.h"
+#include "liftview/ui/scene_progress_bar.h"
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
@@ -171,6 +172,8 @@ void frmLiftDisplay::BuildControls() {
         connect(c, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
         chkViewMode[i] = c;
     }
+    auto* picDrawProgress = new SceneProgressBar(PicViewMode);
+    picDrawProgress->setGeometry(70, 3, 100, 14);
 
     for (int i = 5; i <= 8; ++i) {
         Label0[i] = TitleLabel(central, ("Label0_" + std::to_string(i)).c_str());
@@ -498,6 +501,11 @@ void frmLiftDisplay::TranslateCaptions() {
 void frmLiftDisplay::StartUp() {
     frmInputIT::InstallServices();
     InstallLiftViewSceneServices();
+    InstallLiftViewProgressPort(PicViewMode->findChild<SceneProgressBar*>("picDrawProgress"),
+                                PicViewMode, [this](int style) {
+                                    view().SiteDrawStyle = static_cast<std::int16_t>(style);
+                                    SetViewModeCheckBox();
+                                });
     LiftViewState& lv = liftView();
     Item("LDmnuChangeHookTypeBlock")->setChecked(lv.HookBlock != 0);
     Item("LDmnuChangeHookTypeBall")->setChecked(lv.HookBlock == 0);
@@ -858,7 +866,7 @@ void frmLiftDisplay::LayoutControls() {
     cw = std::max(cw, 80);
     ch = std::max(ch, 60);
     Picture1->setGeometry(left, top, cw, ch);
-    PicViewMode->setGeometry(left, 4, 70, 20);
+    PicViewMode->setGeometry(left, 4, 174, 20);
     picCapacity->setGeometry(left + cw - 262, 2, 262, 24);
     cmdCheckCollision->setGeometry(3, 2, 119, 20);
     cmdCheckCapacity->setGeometry(124, 2, 117, 20);

@@ -1,0 +1,137 @@
+// The scene orders built from the program-wide state: every crane made
+// current in turn (the last stays current), the site, the view and the load.
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_extent.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "site/scene_order.h"
+#include "site/site_objects.h"
+
+namespace veltrano {
+
+namespace {
+
+// The current crane's reach for one mode: 1 ahead, 2 across, 3 behind.
+float Extent(std::int16_t mode) {
+    std::string file = craneData().CurrentCraneFile;
+    float distance = 0, second = 0;
+    std::int16_t m = mode;
+    return ComputeCraneExtent(file, distance, m, second, false);
+}
+
+SceneCrane CurrentSceneCrane(int c, bool withExtents) {
+    SceneCrane k;
+    const CranePose& p = pose();
+    const CraneDataState& d = craneData();
+    k.CranePositionX = p.CranePositionX;
+    k.CranePositionZ = p.CranePositionZ;
+    k.CarrierAngle = p.CarrierAngle;
+    k.SwingAngle = p.SwingAngle;
+    k.TipHeight = p.TipHeight;
+    k.LoadRadius = p.LoadRadius;
+    k.HookHeight = d.HookHeight;
+    k.CraneTypeCode = d.CraneTypeCode;
+    if (withExtents && d.CraneTypeCode != 300) {
+        std::string& caller = app().CallerForm;
+        const std::string before = caller;
+        caller = "SetRyOrder";
+        k.FrontExtent = Extent(1);
+        k.SideExtent = Extent(2);
+        k.RearExtent = Extent(3);
+        caller = before;
+    }
+    // The boom line as stored when the crane was last posed; its
+    // configuration values are the current ones, the crane being current.
+    if (IsValidCraneIndex(c))
+        k.Boom.P = scene().CranesOnSite[static_cast<std::size_t>(c)].PagePoints;
+    const ConfigurationValues& cfg = d.ConfigurationParameters;
+    k.Boom.A = cfg.A;
+    k.Boom.Q = cfg.Q;
+    k.Boom.K = cfg.K;
+    k.Boom.J = cfg.J;
+    k.Boom.CraneTypeCode = d.CraneTypeCode;
+    return k;
+}
+
+void LoadInputs(SceneOrderInputs& in) {
+    const HookLoadState& l = hookLoad();
+    in.load.RiggedLoadOn = l.RiggedLoadOn;
+    in.load.LoadAttached = l.LoadAttached;
+    in.load.LoadShapeKind = l.LoadShapeKind;
+    in.load.LoadBoxTable = l.LoadBoxTable;
+    in.load.LoadCylinderTable = l.LoadCylinderTable;
+    in.load.LoadAngle = l.LoadAngle;
+    in.load.RotateLoad = l.RotateLoad;
+}
+
+SceneOrderInputs ProgramInputs(bool withExtents) {
+    SceneOrderInputs in;
+    in.site = &siteObjects();
+    in.view = view();
+    const int count = std::max<int>(scene().CraneCount, 1);
+    for (int c = 1; c <= count; ++c) {
+        if (count > 1) SelectCrane(c);
+        in.cranes.push_back(CurrentSceneCrane(c, withExtents));
+    }
+    LoadInputs(in);
+    in.DrawCraneAtBoomTip = sceneOrderOptions().DrawCraneAtBoomTip;
+    return in;
+}
+
+void PublishCraneOrder(const SceneOrder& order) {
+    auto& cranes = scene().PlanCraneOrder;
+    cranes.assign(1, 0);
+    for (std::size_t k = 1; k < order.PlanCraneOrder.size(); ++k)
+        cranes.push_back(static_cast<std::int16_t>(order.PlanCraneOrder[k]));
+}
+
+} // namespace
+
+void BuildSceneOrder(DrawingTarget* target) {
+    const std::int16_t style = view().SiteDrawStyle;
+    const bool quick =
+        style == 0 && siteObjects().NextSiteObject > 100 && (view().JobsiteRotation % 90) == 0;
+    SceneOrderInputs in = ProgramInputs(!quick);
+    if (target && target->kind() == TargetKind::Canvas) {
+        in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
+        in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
+    }
+    SceneOrderBuilder builder(in, sceneOrder(), sceneOrderRun());
+    builder.BuildSceneOrder();
+    // A stop switched the site to the cranes-first style.
+    if (builder.Stopped) view().SiteDrawStyle = 2;
+    PublishCraneOrder(sceneOrder());
+}
+
+void BuildPlanOrder() {
+    SceneOrderInputs in = ProgramInputs(false);
+    SceneOrderBuilder builder(in, sceneOrder(), sceneOrderRun());
+    builder.BuildPlanOrder();
+    PublishCraneOrder(sceneOrder());
+}
+
+void ComputeLoadPoint(float& x, float& y, float& z) {
+    SceneOrderInputs in;
+    in.site = &siteObjects();
+    in.view = view();
+    in.cranes = {CurrentSceneCrane(scene().CurrentCrane, false)};
+    LoadInputs(in);
+    SceneOrder point;
+    SceneOrderRun run;
+    SceneOrderBuilder(in, point, run).ComputeLoadPoint();
+    x = point.LoadPointX;
+    y = point.LoadPointY;
+    z = point.LoadPointZ;
+}
+
+void InstallSceneOrderServices() {
+    sceneServices().BuildSceneOrder = [](DrawingTarget* target) { BuildSceneOrder(target); };
+    sceneServices().BuildPlanOrder = [] { BuildPlanOrder(); };
+}
+
+} // namespace veltrano
