@@ -160,10 +160,11 @@ void ApplyHookHeight(const BarChangeInput& in, BarChangeOutcome& out) {
 
 float HookHeightCap() {
     const CraneModelState& m = craneModel();
-    if (!m.GeometryValid || m.ScaledDimensions.size() < 2)
-        return std::numeric_limits<float>::infinity();
-    const double allowance = static_cast<double>(m.ScaledDimensions[1]) * view().DrawingScale;
-    return static_cast<float>(pose().HookTopHeight - 5.0 * allowance);
+    if (!m.GeometryValid) return std::numeric_limits<float>::infinity();
+    // The allowance the crane's own set-up wrote, so the tool's ceiling is the
+    // one its kinematics keep the hook under.
+    const double allowance = static_cast<double>(m.HookAllowance) * view().DrawingScale;
+    return static_cast<float>(pose().MaxHookHeight - 5.0 * allowance);
 }
 
 void UpdateChartMinimumRadius() {

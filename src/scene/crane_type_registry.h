@@ -4,12 +4,15 @@
 // the current crane through ComputeCraneGeometry and DrawCraneByType without
 // knowing the type. The type procedures work on a CraneTypeContext, so the
 // same code poses the program's current crane and a caller's copy.
+#include "cranedata/config_code.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace veltrano {
@@ -38,6 +41,16 @@ struct CraneLiftValues {
     float PedestalHeight = 0.0f;      // feet
     float MattingThickness = 0.0f;    // feet
     float HookHeight = 0.0f;          // feet; capped by the kinematics (written)
+    // Extension percents (0 to 100) of telescopic sections 1 to 6 at the
+    // working boom length.
+    std::array<std::int16_t, 6> SectionPercents{};
+    float LuffingOffset = 0.0f; // degrees, the working angle of a luffing jib
+    std::string CraneFileName;  // the configuration file of the crane
+    // Every lettered value of the configuration code (A adapter distance, T
+    // transition distance; E is the crawler extension on crawler types and the
+    // rear-right outrigger extension on carriers). The named fields above are
+    // the ones most types read.
+    ConfigurationValues Configuration;
 };
 
 struct CraneTypeContext {
@@ -50,9 +63,9 @@ struct CraneTypeContext {
     CranePose* Pose = nullptr; // BoomAngle limited, LoadRadius, TipHeight written
     CraneLiftValues* Lift = nullptr;
     CraneModelState* Model = nullptr;
-    std::int32_t LatticeCraneColor = 0; // RGB colour of lattice cranes (0x00BBGGRR)
+    std::int32_t LatticeCraneColor = 0;    // RGB colour of lattice cranes (0x00BBGGRR)
     std::int32_t TelescopicCraneColor = 0; // RGB colour of telescopic cranes
-    float LineWidthFactor = 1.0f;       // line-width factor of the target
+    float LineWidthFactor = 1.0f;          // line-width factor of the target
 };
 
 using CraneModelProcedure = Status (*)(CraneTypeContext&);

@@ -25,6 +25,10 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.JibBackstayLength = cfg.N;
     lift.BaseKind = cfg.S;
     lift.LiftOffMainBoom = cfg.X;
+    lift.Configuration = cfg;
+    lift.SectionPercents = d.SectionPercents;
+    lift.LuffingOffset = d.LuffingOffset;
+    lift.CraneFileName = d.CurrentCraneFile;
     const LiftViewState& lv = liftView();
     lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
     lift.HookBlock = lv.HookBlock;

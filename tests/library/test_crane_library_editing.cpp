@@ -345,7 +345,8 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     Rebuild();
     int crane = 0;
     for (int i = 1; i <= tree.Count(); ++i)
-        if (IsCraneKey(tree.node(i).Key)) crane = i;
+        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)
+            crane = i;
     ASSERT_NE(crane, 0);
     EXPECT_EQ(tree.node(crane).Image, "lattice");
     ASSERT_TRUE(MakeCraneCurrent(tree, crane));

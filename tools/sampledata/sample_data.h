@@ -19,6 +19,13 @@ struct SampleChart {
     ChartFile Chart;
 };
 
+// A companion text file of a configuration (".bcm", ".bci", ...): its name in
+// the data folder and its text.
+struct SampleCompanion {
+    std::string FileName;
+    std::string Text;
+};
+
 struct SampleCrane {
     std::string ConfigFileName; // "LC150.cfg"
     std::string Folder;         // library folder line of the configuration list
@@ -26,6 +33,7 @@ struct SampleCrane {
     bool Lattice = true; // listed in "lattice.cfg", else "telescop.cfg"
     CraneConfigFile Config;
     std::vector<SampleChart> Charts;
+    std::vector<SampleCompanion> Companions;
 };
 
 // The pen width every sample crane gives its outlines (dimension entry 36).
@@ -61,6 +69,16 @@ float CrawlerCapacity(const CrawlerCapacityModel& model, float boomLength, float
 // The same for the 150-ton class crawler.
 float SampleCrawlerCapacity(float boomLength, float radius, int column);
 
+// A 60-ton class telescopic crawler crane (type 226): a 38 ft base section and
+// four 18 ft sections telescoped one after another (boom 38 to 110 ft), a fixed
+// jib of 30 or 50 ft at 0 or 20 deg, and a boom component list (".bcm") that
+// gives the section percents of each boom length.
+SampleCrane TelescopicCrawler226();
+
+// The main-boom capacity model of the sample telescopic crawler (lb); 0
+// outside its reach.
+float SampleTelescopicCapacity(float boomLength, float radius);
+
 // Every sample crane.
 std::vector<SampleCrane> AllSampleCranes();
 
@@ -69,7 +87,7 @@ struct WriteOptions {
     bool WithReadme = true;
 };
 
-// Writes one crane's configuration and chart files into a folder.
+// Writes one crane's configuration, chart and companion files into a folder.
 Status WriteSampleCrane(const std::filesystem::path& folder, const SampleCrane& crane);
 // Writes the whole sample folder: every crane, "config.cfg", "lattice.cfg",
 // "telescop.cfg", the chart indexes and a README marking the data as invented.

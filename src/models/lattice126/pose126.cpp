@@ -124,10 +124,10 @@ Status PoseModel126(CraneTypeContext& c) {
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
-    q.TipSheaveOnePage = page(tipF, q.TipSheaveOne);
-    q.TipSheaveTwoPage = page(tipF, q.TipSheaveTwo);
-    q.BoomHeadSheaveOnePage = page(boomF, q.BoomHeadSheaveOne);
-    q.BoomHeadSheaveTwoPage = page(boomF, q.BoomHeadSheaveTwo);
+    m.Sheaves.HeadSheavePoints.Page[0] = page(tipF, m.Sheaves.HeadSheavePoints.Model[0]);
+    m.Sheaves.HeadSheavePoints.Page[1] = page(tipF, m.Sheaves.HeadSheavePoints.Model[1]);
+    m.Sheaves.BoomHeadSheavePoints.Page[0] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[0]);
+    m.Sheaves.BoomHeadSheavePoints.Page[1] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[1]);
 
     // The slewing centre on the page and the crawler plan boxes about it.
     const std::vector<float>& sv = m.ScaledDimensions;
@@ -155,12 +155,14 @@ Status PoseModel126(CraneTypeContext& c) {
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
     Point4 unused1, unused3;
-    SetSegmentEndPoints(unused1, q.TipSheaveLinePoint, unused3, m.HoistHeadSheaves.Radius1,
-                        m.HoistHeadSheaves.Radius2, q.TipSheaveOnePage, q.TipSheaveTwoPage,
-                        pose.CarrierAngle, pose.SwingAngle, DS, m);
-    SetSegmentEndPoints(unused1, q.BoomSheaveLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                        m.BoomHeadSheaves.Radius2, q.BoomHeadSheaveOnePage, q.BoomHeadSheaveTwoPage,
-                        pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetSegmentEndPoints(unused1, m.Sheaves.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
+                        m.HoistHeadSheaves.Radius2, m.Sheaves.HeadSheavePoints.Page[0],
+                        m.Sheaves.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS,
+                        m);
+    SetSegmentEndPoints(unused1, m.Sheaves.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
+                        m.BoomHeadSheaves.Radius2, m.Sheaves.BoomHeadSheavePoints.Page[0],
+                        m.Sheaves.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle,
+                        DS, m);
 
     // Lift values. The boom-head sheave carries the hook only when a fixed jib
     // is rigged and the lift is made off the main boom: without a jib the
@@ -168,22 +170,24 @@ Status PoseModel126(CraneTypeContext& c) {
     // another crane's values, and the hook then hangs from the tip sheave,
     // which is the boom head.
     const bool offMainBoom = lift.LiftOffMainBoom == 1 && lift.FixedJibLength != 0.0f;
-    const Point4& H = offMainBoom ? q.BoomHeadSheaveTwoPage : q.TipSheaveTwoPage;
-    const Point4& L = offMainBoom ? q.BoomSheaveLinePoint : q.TipSheaveLinePoint;
+    const Point4& H =
+        offMainBoom ? m.Sheaves.BoomHeadSheavePoints.Page[1] : m.Sheaves.HeadSheavePoints.Page[1];
+    const Point4& L = offMainBoom ? m.Sheaves.BoomHeadLinePoint : m.Sheaves.HeadLinePoint;
     const bool blockHook = lift.HookBlock == -1;
 
-    pose.TipHeight = static_cast<float>((q.TipSheaveTwoPage.y - o.y - q.BasePosition.y) * DS);
+    pose.TipHeight =
+        static_cast<float>((m.Sheaves.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
     double top = (H.y - o.y - q.BasePosition.y) * DS - (blockHook ? 2.0 : 1.0) * k.HookUnit * DS;
     if (lift.BaseKind > 0) top += lift.PedestalHeight;
     top += lift.MattingThickness;
-    pose.HookTopHeight = static_cast<float>(top);
+    pose.MaxHookHeight = static_cast<float>(top);
 
     const Point4& hang = blockHook ? H : L;
     const double dx = std::fabs(static_cast<double>(hang.x) - B.x) * DS;
     const double dz = std::fabs(static_cast<double>(hang.z) - B.z) * DS;
     pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
 
-    const double cap = pose.HookTopHeight - 5.0 * k.HookUnit * DS;
+    const double cap = pose.MaxHookHeight - 5.0 * k.HookUnit * DS;
     if (static_cast<float>(cap) < lift.HookHeight)
         lift.HookHeight = static_cast<float>(std::trunc(cap));
 
