@@ -46,7 +46,8 @@ TEST(SampleData, CapacitiesFallWithRadiusInEveryColumn) {
                     EXPECT_GE(a.Capacity, b.Capacity);
                 }
             }
-            if (chart.FileName.find("_MAIN") != std::string::npos) {
+            // The lattice crawlers' main booms have two counterweight columns.
+            if (crane.Lattice && chart.FileName.find("_MAIN") != std::string::npos) {
                 EXPECT_EQ(columns, 2);
             }
         }
@@ -76,9 +77,11 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     const auto cranes = sample::AllSampleCranes();
     ASSERT_GE(cranes.size(), 3u);
     std::vector<float> longestBooms;
+    int crawlers126 = 0;
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
-        EXPECT_EQ(crane.Config.TypeCode, 126);
+        const bool lattice = crane.Config.TypeCode == 126;
+        crawlers126 += lattice;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -91,10 +94,12 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
         }
         EXPECT_EQ(mainCharts, 1);
         EXPECT_GE(jibCharts, 2);
-        // The outline width is one the model set-up keeps as it is.
-        EXPECT_GE(crane.Config.Dimensions[35].Value, 0.5f);
-        longestBooms.push_back(crane.Config.BoomLengths.Values.back());
+        // The outline width (entry 36 of type 126, 35 of type 226) is one the
+        // model set-up keeps as it is.
+        EXPECT_GE(crane.Config.Dimensions[lattice ? 35 : 34].Value, 0.5f);
+        if (lattice) longestBooms.push_back(crane.Config.BoomLengths.Values.back());
     }
+    EXPECT_EQ(crawlers126, 3);
     // Three sizes: the longest booms differ from class to class.
     std::sort(longestBooms.begin(), longestBooms.end());
     EXPECT_EQ(std::adjacent_find(longestBooms.begin(), longestBooms.end()), longestBooms.end());

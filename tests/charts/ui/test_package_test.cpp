@@ -49,11 +49,6 @@ private slots:
         dataDir = env->root() / "data";
         fs::create_directories(dataDir);
         QVERIFY(sample::WriteSampleDataFolder(dataDir));
-        // The walk below is the lattice crawler's: the folder lists it alone.
-        const sample::SampleCrane crane = sample::LatticeCrawler126();
-        QVERIFY(sample::WriteDataText(
-            dataDir / "config.cfg",
-            WriteConfigList({{crane.Folder, crane.Description, crane.ConfigFileName}})));
         craneData().DataDir = dataDir.string();
         BuildCraneList();
         prefs().OwnerName = "VELTRANO TEST";

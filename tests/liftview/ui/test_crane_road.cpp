@@ -137,12 +137,16 @@ private slots:
         QTest::addColumn<QString>("picturePrefix");
         QTest::addColumn<int>("leastPixels"); // in the crane colours, elevation
         QTest::newRow("lattice crawler 126")
-            << "LC150" << "180" << "LC150_MAIN.bin" << int(kCraneType126) << "LC150 Main Boom"
-            << 100.0 << "liftview" << "crane_road" << 200;
+            << "LC150"
+            << "180"
+            << "LC150_MAIN.bin" << int(kCraneType126) << "LC150 Main Boom" << 100.0 << "liftview"
+            << "crane_road" << 200;
         // Its boom is drawn in outline; the upper works carry the colour.
         QTest::newRow("telescopic crawler 226")
-            << "TC60" << "74" << "TC60_MAIN.bin" << int(kCraneType226) << "TC60 Main Boom"
-            << 60.0 << "crane226" << "lift_view" << 150;
+            << "TC60"
+            << "74"
+            << "TC60_MAIN.bin" << int(kCraneType226) << "TC60 Main Boom" << 60.0 << "crane226"
+            << "lift_view" << 150;
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
