@@ -1,13 +1,16 @@
 #include "app/core_scene_services.h"
 
+#include "app/log_file.h"
 #include "parts/part_scene_services.h"
 #include "site/scene_items.h"
+#include "tower/tower_files.h"
 
 namespace veltrano {
 
 void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
+    SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
 }
 
 } // namespace veltrano

@@ -115,7 +115,6 @@ Status LoadCraneFile() {
         ShowDataMessage(InvalidCraneFileMessage(file), aux.error().description);
         return aux;
     }
-    ReadTowerSectionFile();
     cd.BoomAngleMin = 0;
     if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
 
@@ -151,6 +150,9 @@ Status LoadCraneFile() {
         const std::size_t entry = IsLatticeType(cd.CraneTypeCode) ? 1 : 160;
         if (cd.DimensionVector.size() > entry) cd.DimensionVector[entry] = cd.HookRadiusOverride;
     }
+    // The tower's companion files follow the type of the file just read,
+    // not that of the crane loaded before it.
+    ReadTowerSectionFile();
     ReadTowerBaseFile();
     return {};
 }

@@ -7,6 +7,7 @@
 #include "geometry/crane_points.h"
 #include "geometry/lattice_points.h"
 #include "geometry/telescopic_points.h"
+#include "geometry/tower_points.h"
 
 #include <array>
 #include <cstdint>
@@ -86,6 +87,8 @@ struct CraneModelState {
     // Named point groups and telescoping values of the telescopic family.
     TelescopicCranePoints Telescopic;
     TelescopingState Telescoping;
+    // The tower crane's points and the values of its pose.
+    TowerModel Tower;
     // False when the last set-up or kinematics could not pose the crane (bad
     // drawing scale, missing or unusable dimensions): the points then belong
     // to no crane and nothing may be drawn or measured from them.

@@ -15,6 +15,8 @@ struct CranePose {
     // Top of the hook's range above the ground, feet: the hoist sheave less the
     // hook allowance, plus pedestal and matting.
     float MaxHookHeight = 0.0f;
+    // Tower crane: the trolley centre along the jib from the jib foot, feet.
+    float TrolleyDistance = 0.0f;
 };
 
 CranePose& pose();

@@ -170,7 +170,7 @@ NextWindow CraneLibraryNext() {
             programValues().load.LoadAttached = 1;
             // The site's cranes carry no positions yet: nothing to clear.
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, {});
-            if (cd.CraneTypeCode == 300) towerState().TrolleyDistance = 15.0f;
+            if (cd.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
         }
         if (IsLuffingJibType(cd.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
             p.BoomAngle = cd.BoomAngleMax > 0 ? cd.BoomAngleMax : 60.0f;

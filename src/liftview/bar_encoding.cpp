@@ -38,6 +38,7 @@ QuantityBar DescribeQuantity(int q) {
     b.quantity = q;
     const CranePose& p = pose();
     const CraneDataState& d = craneData();
+    if (q == kQuantityTrolley) TakeTrolleyRangeFromModel();
     const InputToolState& t = inputTool();
     const CranePoseValues& steps = programValues().pose;
     const bool metricUnits = prefs().MetricUnits == 1;

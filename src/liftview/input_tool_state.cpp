@@ -1,5 +1,8 @@
 #include "liftview/input_tool_state.h"
 
+#include "geometry/crane_model_state.h"
+#include "scene/scene_state.h"
+
 namespace veltrano {
 
 namespace {
@@ -12,6 +15,13 @@ InputToolState& inputTool() {
 }
 void ResetInputToolState() {
     g_tool = InputToolState{};
+}
+void TakeTrolleyRangeFromModel() {
+    // Only a tower posed last has a range of its own.
+    if (!scene().TowerModelActive || !craneModel().GeometryValid) return;
+    const TowerModel& t = craneModel().Tower;
+    g_tool.TrolleyRadiusMin = t.TrolleyDistanceMin;
+    g_tool.TrolleyRadiusMax = t.TrolleyDistanceMax;
 }
 
 LiftViewServices& liftViewServices() {

@@ -32,6 +32,9 @@ struct InputToolState {
 
 InputToolState& inputTool();
 void ResetInputToolState();
+// The trolley range of the tower crane as its model's last set-up gave it,
+// when the crane posed last is a tower.
+void TakeTrolleyRangeFromModel();
 
 // What the tool's core asks of the lift view's windows; a service not
 // installed is skipped.

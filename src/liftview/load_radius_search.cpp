@@ -16,6 +16,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -30,7 +31,7 @@ constexpr float kMissTolerance = 0.1f;
 float& VariedValue(RadiusSearchValue v) {
     switch (v) {
     case RadiusSearchValue::TrolleyPosition:
-        return hookLoad().TrolleyPosition;
+        return pose().TrolleyDistance;
     case RadiusSearchValue::LuffingOffset:
         return craneData().LuffingOffset;
     case RadiusSearchValue::BoomAngle:
@@ -75,6 +76,7 @@ private:
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
+                TakeTrolleyRangeFromModel();
                 from = inputTool().TrolleyRadiusMin;
                 to = inputTool().TrolleyRadiusMax;
             } else if (luffing_) {
@@ -94,6 +96,12 @@ private:
             from = best_ - 0.1f;
             to = best_ + 0.1f;
             inc = 0.001f;
+        }
+        // The narrowing passes keep to the trolley's range: beyond it the
+        // tower would only hold the trolley at its end.
+        if (tower_ && pass > 1) {
+            from = std::max(from, inputTool().TrolleyRadiusMin);
+            to = std::min(to, inputTool().TrolleyRadiusMax);
         }
         float bestDistance = 9999;
         for (float v = from; v <= to; v += inc) {

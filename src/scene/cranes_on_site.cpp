@@ -99,7 +99,7 @@ void CopyCommon(CraneOnSite& r, bool toRecord) {
     Copy(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
     Copy(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
     Copy(load.LoadAngle, r.LoadAngle, toRecord);
-    Copy(load.TrolleyPosition, r.TrolleyPosition, toRecord);
+    Copy(p.TrolleyDistance, r.TrolleyPosition, toRecord);
     // The lift arcs stay in the record.
     Copy(load.LatticeLoad, r.LatticeLoad, toRecord);
     Copy(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);

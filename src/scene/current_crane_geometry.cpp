@@ -1,6 +1,7 @@
 #include "scene/current_crane_geometry.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -8,6 +9,9 @@
 #include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
+#include "util/length_format.h"
+
+#include <string>
 
 namespace veltrano {
 
@@ -17,6 +21,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.FixedJibLength = d.FixedJibLength;
     lift.FixedJibOffset = d.FixedJibOffset;
     lift.LuffingJibLength = d.LuffingJibLength;
+    lift.LuffingOffset = d.LuffingOffset;
     lift.BoomAngleMin = d.BoomAngleMin;
     lift.BoomAngleMax = d.BoomAngleMax;
     lift.HookHeight = d.HookHeight;
@@ -59,11 +64,34 @@ void StoreLiftValues(const CraneLiftValues& lift) {
     d.HookHeight = lift.HookHeight;
 }
 
+namespace {
+
+// A tower whose trolley distance lay outside its trolley range (a project
+// saved with a longer jib, a shorter jib chosen since): the pose held the
+// trolley to the range, and the user is told once for each such distance.
+void TellTrolleyHeld(const TowerModel& t) {
+    static std::string told;
+    const std::string key =
+        craneData().CurrentCraneFile + "|" + FormatLength(t.TrolleyDistanceAsked);
+    if (key == told) return;
+    told = key;
+    ShowDataMessage("The trolley distance of " + FormatLength(t.TrolleyDistanceAsked) +
+                    " lies outside this tower's trolley range of " +
+                    FormatLength(t.TrolleyDistanceMin) + " to " +
+                    FormatLength(t.TrolleyDistanceMax) + "; the trolley is placed at " +
+                    FormatLength(pose().TrolleyDistance) + ".");
+}
+
+} // namespace
+
 Status ComputeCraneGeometry() {
     CraneLiftValues lift;
     CraneTypeContext c = CurrentCraneTypeContext(lift);
     Status s = ComputeCraneGeometry(c);
     StoreLiftValues(lift);
+    if (s.ok() && c.CraneTypeCode == kTowerCraneTypeCode &&
+        craneModel().Tower.TrolleyDistanceClamped)
+        TellTrolleyHeld(craneModel().Tower);
     return s;
 }
 

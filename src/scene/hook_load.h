@@ -50,7 +50,6 @@ struct HookLoadState {
     bool RiggedLoadOn = false;     // drawn as rigged-load site objects instead
     float LoadAngle = 0;           // the load's own turn about the hoist line
     float DetachedLoadHeading = 0; // heading kept when the load was set down
-    float TrolleyPosition = 0;
     // Page position of the load after DrawLoad (drawing units).
     float LoadPointX = 0, LoadPointY = 0, LoadPointZ = 0;
     LoadOutlineRect LoadOutline; // of a cylinder drawn in elevation

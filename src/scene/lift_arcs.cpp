@@ -1,9 +1,11 @@
 #include "scene/lift_arcs.h"
 
+#include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/canvas_texts.h"
+#include "scene/crane_type_registry.h"
 
 #include <cmath>
 
@@ -24,9 +26,19 @@ float IntoTurn(float a) {
 Point4 LiftArcCentre() {
     const ViewState& v = view();
     const CranePose& p = pose();
-    return Point4{static_cast<float>(p.CranePositionX / v.DrawingScale + v.ViewOriginX),
-                  static_cast<float>(p.CranePositionY / v.DrawingScale + v.ViewOriginY),
-                  static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};
+    Point4 c{static_cast<float>(p.CranePositionX / v.DrawingScale + v.ViewOriginX),
+             static_cast<float>(p.CranePositionY / v.DrawingScale + v.ViewOriginY),
+             static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};
+    // A tower slews about its mast axis, entry 6 along the carrier's x from
+    // the crane position: its arcs, like its load radius, are about the axis.
+    const CraneDataState& d = craneData();
+    if (d.CraneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
+        d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
+        const double offset = d.DimensionVector[6] / v.DrawingScale;
+        c.x = static_cast<float>(c.x + CarrierCos(p) * offset);
+        c.z = static_cast<float>(c.z + CarrierSin(p) * offset);
+    }
+    return c;
 }
 
 void DrawLiftArcs(DrawingTarget* target, std::span<const LiftArc> arcs, bool printLike,

@@ -9,7 +9,8 @@
 
 namespace veltrano {
 
-// The current crane's position on the page, before the site rotation moves it.
+// The current crane's slewing centre on the page (a tower's mast axis, entry 6
+// from its position), before the site rotation moves it.
 Point4 LiftArcCentre();
 
 // Draws a crane's arcs around the page centre (x and z of `centre`, already

@@ -1,12 +1,176 @@
 #include "tower/tower_files.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "platform/text_file.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/scene_state.h"
+#include "tower/tower_file_format.h"
+#include "tower/tower_state.h"
+#include "util/length_format.h"
+#include "util/number_text.h"
+
+#include <cmath>
 
 namespace veltrano {
 
-// The tower crane model and its files are not part of this build yet: with no
-// tower configuration able to load, there is nothing for these to read.
-void ReadTowerSectionFile() {}
-void ReadTowerBaseFile() {}
+namespace {
+
+std::function<void(const std::string&)> g_log;
+
+void Log(const std::string& line) {
+    if (g_log) g_log(line);
+}
+
+bool IsTower() {
+    return craneData().CraneTypeCode == 300;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    return ToLowerAscii(a) == ToLowerAscii(b);
+}
+
+// The decoded text of a data file; nothing when it is missing or unreadable.
+std::optional<std::string> ReadCompanion(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    auto path = DataFilePath(name);
+    if (!path) return std::nullopt;
+    auto bytes = ReadFileBytes(*path);
+    if (!bytes) {
+        Log(bytes.error().description);
+        return std::nullopt;
+    }
+    return DecodeText(*bytes);
+}
+
+// The last base number looked for; far more than any crane has.
+constexpr int kMaxTowerBases = 999;
+
+// A maximum-radius arc as AddMaxRadiusArc writes it.
+bool IsMaxRadiusArc(const LiftArc& a) {
+    return a.StartAngle == 0.0f && a.EndAngle == 359.5f && a.SecondText.empty() &&
+           a.Text == FormatLength(a.Radius);
+}
+
+} // namespace
+
+void SetTowerFileLog(std::function<void(const std::string&)> log) {
+    g_log = std::move(log);
+}
+
+std::string TowerBaseFileName(const std::string& configFile, int n) {
+    const std::string stem = TextBefore(configFile, ".cfg");
+    return stem.empty() ? std::string() : stem + ".tw" + std::to_string(n);
+}
+
+std::string TowerSectionFileName(const std::string& configFile) {
+    const std::string stem = TextBefore(configFile, ".cfg");
+    return stem.empty() ? std::string() : stem + ".tow";
+}
+
+std::string TowerBasePictureName(const std::string& configFile, int n) {
+    const std::string stem = TextBefore(configFile, ".cfg");
+    return stem.empty() ? std::string() : stem + "_A" + std::to_string(n) + ".bmp";
+}
+
+void ReadTowerSectionFile() {
+    TowerState& t = towerState();
+    t.TowerSectionLengths.assign(1, 0.0f);
+    t.TowerSectionExtraValues.clear();
+    if (!IsTower()) return;
+    const std::string name = TowerSectionFileName(craneData().CurrentCraneFile);
+    auto text = ReadCompanion(name);
+    if (!text) return;
+    TowerSectionFileContent c = ParseTowerSectionFile(*text, name);
+    for (const std::string& note : c.Notes)
+        Log(note);
+    t.TowerSectionLengths = std::move(c.Lengths);
+    t.TowerSectionExtraValues = std::move(c.ExtraValues);
+}
+
+void ReadTowerBaseFile() {
+    const TowerState& t = towerState();
+    CraneDataState& cd = craneData();
+    if (!IsTower() || t.TowerBaseIndex <= 0) return;
+    // A base belongs to the configuration it was chosen for.
+    if (!SameFile(t.TowerBaseConfigFile, cd.CurrentCraneFile)) return;
+    const std::string name = TowerBaseFileName(cd.CurrentCraneFile, t.TowerBaseIndex);
+    auto text = ReadCompanion(name);
+    if (!text) return;
+    const TowerBaseFileContent c = ParseTowerBaseFile(*text, name);
+    for (const std::string& note : c.SkippedPairs)
+        Log(note);
+    std::vector<float>& dv = cd.DimensionVector;
+    const double count = dv.empty() ? 0.0 : static_cast<double>(dv[0]);
+    for (const TowerBaseValue& v : c.Values) {
+        const auto k = static_cast<std::size_t>(v.Entry);
+        if (k >= dv.size() || static_cast<double>(k) > count) {
+            Log(name + ": entry " + std::to_string(v.Entry) +
+                " is beyond the crane's dimension entries; its value is not used.");
+            continue;
+        }
+        dv[k] = v.Value;
+    }
+}
+
+void ListTowerBaseFiles() {
+    TowerState& t = towerState();
+    const std::string& config = craneData().CurrentCraneFile;
+    t.TowerBaseCount = 0;
+    t.TowerBaseDescriptions.assign(1, std::string());
+    t.TowerBaseHiddenFlags.assign(1, 0);
+    t.TowerBaseListConfigFile = config;
+    for (int n = 1; n <= kMaxTowerBases; ++n) {
+        const std::string name = TowerBaseFileName(config, n);
+        if (name.empty() || !DataFilePath(name)) break;
+        auto text = ReadCompanion(name);
+        const TowerBaseFileContent c =
+            text ? ParseTowerBaseFile(*text, name) : TowerBaseFileContent{};
+        t.TowerBaseCount = static_cast<std::int16_t>(n);
+        t.TowerBaseDescriptions.push_back(c.Description);
+        // A base whose header cannot be read is not offered.
+        t.TowerBaseHiddenFlags.push_back(c.HeaderComplete ? c.ListFlag : std::int16_t{1});
+    }
+}
+
+void AddMaxRadiusArc() {
+    if (!IsTower()) return;
+    SceneState& s = scene();
+    if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
+        return;
+    // The radius of this tower, posed with the trolley at its outermost
+    // place, whatever crane was posed last.
+    CranePose& p = pose();
+    const float trolley = p.TrolleyDistance;
+    (void)ComputeCraneGeometry();
+    const CraneModelState& m = craneModel();
+    float r = 0.0f;
+    if (m.GeometryValid) {
+        p.TrolleyDistance = m.Tower.TrolleyDistanceMax;
+        if (ComputeCraneGeometry().ok() && craneModel().GeometryValid) r = p.LoadRadius;
+    }
+    p.TrolleyDistance = trolley;
+    (void)ComputeCraneGeometry();
+    if (!(r > 0.0f)) return;
+
+    auto& arcs = s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs;
+    LiftArc a;
+    a.Radius = r;
+    a.StartAngle = 0.0f;
+    a.EndAngle = 359.5f;
+    a.Colour = 0;
+    a.Text = FormatLength(r);
+    a.TextPercent = 2.0f;
+    a.TextOffset = 10.0f;
+    a.LineWidth = 1;
+    for (LiftArc& old : arcs)
+        if (IsMaxRadiusArc(old)) {
+            old = a;
+            return;
+        }
+    arcs.push_back(a);
+}
 
 } // namespace veltrano

@@ -1,15 +1,42 @@
 #pragma once
-// The tower crane's companion files read while a configuration loads: the mast
-// sections (".tow") and the chosen tower base (".tw" + base index). Only a
-// type 300 configuration has them; the tower crane model reads what they hold.
+// The tower crane's companion files, read for the current configuration: the
+// mast sections (".tow") and the tower bases (".tw" + base number), named
+// after the configuration file and found in the crane data folder only.
+// Every reader works on the program-wide tower state and the current crane.
+#include <functional>
+#include <string>
+
 namespace veltrano {
 
-// Reads the mast-section file of the current configuration when it is a
-// tower crane; any other crane type does nothing.
+// Reads the mast-section file of the current configuration into
+// TowerSectionLengths when it is a tower crane (type 300, as loaded): lengths
+// that are negative or no number are left out; with none left, or no file,
+// one length of 0. Any other crane type leaves the single length 0.
 void ReadTowerSectionFile();
-// Puts the chosen tower base's labelled values into the dimension vector when
-// the current configuration is a tower crane with a base chosen; otherwise
-// does nothing.
+// Applies base file TowerBaseIndex to the dimension vector when the current
+// configuration is a tower crane and is the one the base was chosen for.
+// Pairs take effect in file order; a pair with no usable entry or value is
+// passed over with one log line; entry 0 (the count) never changes.
 void ReadTowerBaseFile();
+// Finds base files 1, 2, ... of the current configuration up to the first
+// missing number and fills TowerBaseCount, TowerBaseDescriptions and
+// TowerBaseHiddenFlags.
+void ListTowerBaseFiles();
+// Gives the current crane on the site one full-circle arc at the tower's
+// greatest radius (the trolley at TrolleyDistanceMax, measured from the mast
+// axis), posing the current tower first; an earlier maximum-radius arc of
+// that crane is replaced. Does nothing for another crane type.
+void AddMaxRadiusArc();
+
+// Base file n and the mast-section file of a configuration ("" when the
+// name has no ".cfg" part).
+std::string TowerBaseFileName(const std::string& configFile, int n);
+std::string TowerSectionFileName(const std::string& configFile);
+// The picture of base n ("_A" + n + ".bmp"; 0 for the standard base).
+std::string TowerBasePictureName(const std::string& configFile, int n);
+
+// Where the readers put their log lines (a line for each pair or length
+// passed over). The program installs its log; unset, lines are dropped.
+void SetTowerFileLog(std::function<void(const std::string&)> log);
 
 } // namespace veltrano

@@ -11,7 +11,12 @@ void ResetTowerState() {
     g_tower = TowerState{};
 }
 void ResetTowerData() {
-    g_tower.TowerWorkingArray.assign(1, 0);
+    g_tower.TowerBaseIndex = 0;
+    g_tower.TowerBaseConfigFile.clear();
+    g_tower.TowerBaseCount = 0;
+    g_tower.TowerBaseDescriptions.assign(1, std::string());
+    g_tower.TowerBaseHiddenFlags.assign(1, 0);
+    g_tower.TowerBaseListConfigFile.clear();
 }
 
 } // namespace veltrano

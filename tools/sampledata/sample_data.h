@@ -24,6 +24,7 @@ struct SampleChart {
 struct SampleCompanion {
     std::string FileName;
     std::string Text;
+    bool Binary = false; // Text holds the bytes as they stand (a picture)
 };
 
 struct SampleCrane {
@@ -78,6 +79,16 @@ SampleCrane TelescopicCrawler226();
 // The main-boom capacity model of the sample telescopic crawler (lb); 0
 // outside its reach.
 float SampleTelescopicCapacity(float boomLength, float radius);
+
+// A hammerhead tower crane (type 300): mast sections of 20, 10 and 5 ft, jibs
+// of 30, 40 and 50 m with one chart each, an outer jib section, base file 1
+// (offered: a taller ballasted base) and base file 2 (kept out of the list),
+// and the pictures of the standard base and base 1.
+SampleCrane TowerCrane300();
+// Every dimension entry the tower model reads.
+inline constexpr int kTowerSampleLastEntry = 248;
+// The sample tower's rated capacity (lb) for a jib length and radius.
+float SampleTowerCapacity(float jibLength, float radius);
 
 // Every sample crane.
 std::vector<SampleCrane> AllSampleCranes();

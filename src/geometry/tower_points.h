@@ -1,0 +1,69 @@
+#pragma once
+// The tower crane's model: its named points, each kept twice, as the set-up
+// writes it in its own frame and as the kinematics puts it on the page, so
+// that a second pose of one set-up, or another crane posed in between,
+// never moves a point twice. Arrays are numbered from 1 as the parts are
+// (element 0 is not used).
+#include "geometry/matrix4.h"
+
+#include <array>
+
+namespace veltrano {
+
+struct TowerPointSet {
+    // Slewing frame unless noted.
+    Point4 TowerTopPoint;                         // mast frame
+    std::array<Point4, 9> SlewingSectionCorner{}; // 1..4 underside, 5..8 top
+    std::array<Point4, 9> TowerHeadCorner{};      // 1..4 underside, 5..8 top
+    std::array<Point4, 3> AxisCylinderEndA{};     // 1 lower, 2 upper end
+    std::array<Point4, 3> AxisCylinderEndB{};
+    Point4 AxisBlockCentre;
+    Point4 JibFoot;
+    std::array<Point4, 9> JibChordEnd{};  // jib frame
+    std::array<Point4, 5> JibPanelEnd{};  // jib frame
+    std::array<Point4, 9> JibStepPoint{}; // jib frame
+    std::array<Point4, 3> JibTiePoint{};  // jib frame
+    std::array<Point4, 3> CounterJibTieAnchor{};
+    std::array<Point4, 7> TowerHeadTop{};      // 1, 2 rear; 3, 4 ridge; 5, 6 front edge
+    Point4 JibJointPoint;                      // jib frame
+    std::array<Point4, 9> OuterJibChordEnd{};  // outer jib frame
+    std::array<Point4, 5> OuterJibPanelEnd{};  // outer jib frame
+    std::array<Point4, 9> OuterJibStepPoint{}; // outer jib frame
+    std::array<Point4, 3> OuterJibTiePoint{};  // outer jib frame
+    std::array<Point4, 5> JibStrut{};          // outer jib frame
+    std::array<Point4, 9> TrolleyCorner{};     // jib or outer jib frame
+};
+
+struct TowerModel {
+    TowerPointSet Model; // written by the set-up
+    TowerPointSet Page;  // written by the kinematics from Model
+
+    // The outer jib section's matrix (set-up) and frame (kinematics).
+    Matrix4 OuterJibMatrix;
+    Matrix4 OuterJibFrame;
+    // True when the trolley rides on the outer jib section.
+    bool TrolleyOnOuterJib = false;
+
+    // Page points of the pose.
+    Point4 CraneBasePoint;     // the crane position
+    Point4 MastAxisPoint;      // the mast axis at the mast reference
+    Point4 BoomHoistLinePoint; // where the hoist line leaves the trolley
+
+    // Trolley range along the jib from the jib foot, feet.
+    float TrolleyDistanceMin = 0.0f;
+    float TrolleyDistanceMax = 0.0f;
+    // The trolley distance asked for lay outside the range and was held to it.
+    bool TrolleyDistanceClamped = false;
+    float TrolleyDistanceAsked = 0.0f;
+
+    // Height of the trolley's underside above the crane base, feet.
+    float MaxHookHeight = 0.0f;
+    float HeadSheaveRadius = 0.0f;
+    float TipSheaveRadius = 0.0f;
+
+    // Dimension entries the crane file lacks that the model reads (read as
+    // 0): the first missing entry, 0 when none is missing.
+    int FirstMissingEntry = 0;
+};
+
+} // namespace veltrano

@@ -1,0 +1,120 @@
+// Kinematics of crane type 300: the frames of the pose, every model point on
+// the page, the hoist point under the trolley and the lift values of the
+// posed tower.
+#include "models/tower300/model300.h"
+
+#include "geometry/crane_frames.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void OnPage(const Matrix4& f, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 1; i < N; ++i)
+        page[i] = TransformToPage(f, model[i], o);
+}
+
+} // namespace
+
+Status PoseModel300(CraneTypeContext& c) {
+    if (!c.Model || !c.Pose || !c.Lift || !(c.DrawingScale > 0.0))
+        return AppError{errnum::InvalidCall, "The tower crane cannot be posed: it is not set up."};
+    CraneModelState& m = *c.Model;
+    TowerModel& tw = m.Tower;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int k) {
+        return k >= 1 && static_cast<std::size_t>(k) < sv.size() ? sv[static_cast<std::size_t>(k)]
+                                                                 : 0.0f;
+    };
+
+    CraneMatrices& mx = m.Matrices;
+    MultiplyMatricesInto(mx.UpperWorksFrame(), mx.CarrierMatrix(), mx.SwingMatrix());
+    MultiplyMatricesInto(mx.BoomFrame(), mx.UpperWorksFrame(), mx.BoomMatrix());
+    MultiplyMatricesInto(mx.BoomTipFrame(), mx.BoomFrame(), mx.BoomTipMatrix());
+    MultiplyMatricesInto(tw.OuterJibFrame, mx.BoomTipFrame(), tw.OuterJibMatrix);
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& slewing = mx.BoomFrame();
+    const Matrix4& jib = mx.BoomTipFrame();
+    const Matrix4& outer = tw.OuterJibFrame;
+
+    tw.CraneBasePoint = Point4{static_cast<float>(pose.CranePositionX / DS) + o.x,
+                               static_cast<float>(pose.CranePositionY / DS) + o.y,
+                               o.z - static_cast<float>(pose.CranePositionZ / DS), 1.0f};
+    // The mast axis: the origin of the mast frame, at the mast reference.
+    tw.MastAxisPoint = TransformToPage(upper, Point4{0, 0, 0, 1}, o);
+
+    const TowerPointSet& a = tw.Model;
+    TowerPointSet& p = tw.Page;
+    p.TowerTopPoint = TransformToPage(upper, a.TowerTopPoint, o);
+    OnPage(slewing, a.SlewingSectionCorner, p.SlewingSectionCorner, o);
+    OnPage(slewing, a.TowerHeadCorner, p.TowerHeadCorner, o);
+    OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
+    OnPage(slewing, a.AxisCylinderEndB, p.AxisCylinderEndB, o);
+    p.AxisBlockCentre = TransformToPage(slewing, a.AxisBlockCentre, o);
+    OnPage(slewing, a.CounterJibTieAnchor, p.CounterJibTieAnchor, o);
+    OnPage(slewing, a.TowerHeadTop, p.TowerHeadTop, o);
+    p.JibFoot = TransformToPage(slewing, a.JibFoot, o);
+    OnPage(jib, a.JibChordEnd, p.JibChordEnd, o);
+    OnPage(jib, a.JibTiePoint, p.JibTiePoint, o);
+    OnPage(jib, a.JibPanelEnd, p.JibPanelEnd, o);
+    OnPage(jib, a.JibStepPoint, p.JibStepPoint, o);
+    p.JibJointPoint = TransformToPage(jib, a.JibJointPoint, o);
+    OnPage(outer, a.OuterJibChordEnd, p.OuterJibChordEnd, o);
+    OnPage(outer, a.OuterJibPanelEnd, p.OuterJibPanelEnd, o);
+    OnPage(outer, a.OuterJibStepPoint, p.OuterJibStepPoint, o);
+    OnPage(outer, a.OuterJibTiePoint, p.OuterJibTiePoint, o);
+    OnPage(outer, a.JibStrut, p.JibStrut, o);
+
+    // The trolley and the hoist point ride on the section that carries them,
+    // the hoist point S(222) below its bottom chords.
+    const Matrix4& carrier = tw.TrolleyOnOuterJib ? outer : jib;
+    OnPage(carrier, a.TrolleyCorner, p.TrolleyCorner, o);
+    const float along =
+        tw.TrolleyOnOuterJib ? pose.TrolleyDistance - lift.FixedJibLength : pose.TrolleyDistance;
+    const Point4 hoist{static_cast<float>(along / DS), -S(222), 0.0f, 1.0f};
+    m.HoistPoint = TransformToPage(carrier, hoist, o);
+    tw.BoomHoistLinePoint = m.HoistPoint;
+    m.HoistLinePoint = m.HoistPoint;
+
+    // The load radius is measured from the slewing axis, the mast's axis:
+    // the crane position lies D(6) from it, and a radius taken from there
+    // would read the chart at a shorter radius than the load hangs.
+    const double dx = static_cast<double>(m.HoistPoint.x) - tw.MastAxisPoint.x;
+    const double dz = static_cast<double>(m.HoistPoint.z) - tw.MastAxisPoint.z;
+    pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz) * DS);
+
+    m.HookRadius = S(1);
+    // The hoist line leaves the trolley straight down: no head sheave, and
+    // none left over from a crane posed before.
+    tw.HeadSheaveRadius = 0.0f;
+    tw.TipSheaveRadius = 0.0f;
+    m.HoistHeadSheaves = SheaveRecord{};
+    m.HoistSheaveOffset = 0.0f;
+
+    // Heights above the crane base, feet.
+    auto h = [&](const Point4& q) {
+        return static_cast<float>((static_cast<double>(q.y) - o.y) * DS - pose.CranePositionY);
+    };
+    tw.MaxHookHeight = h(p.TrolleyCorner[5]);
+    float tip = h(p.TowerHeadTop[3]);
+    if (h(p.JibStrut[1]) > tip) tip = h(p.JibStrut[1]);
+    if (h(p.OuterJibChordEnd[5]) > tip) tip = h(p.OuterJibChordEnd[5]);
+    pose.TipHeight = tip;
+    pose.MaxHookHeight = tw.MaxHookHeight + lift.MattingThickness;
+    const double cap = pose.MaxHookHeight - 5.0 * m.HookRadius * DS;
+    if (static_cast<float>(cap) < lift.HookHeight)
+        lift.HookHeight = static_cast<float>(std::trunc(cap));
+
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,126 @@
+// The jib, the top of the tower head with the counter-jib tie anchors, the
+// outer jib section with its strut, and the trolley.
+#include "models/tower300/tower_entries.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
+// A switch compares with exactly 1; a size or step counts above 0.1.
+bool Switch(float v) {
+    return v == 1.0f;
+}
+bool Counts(float v) {
+    return std::fabs(v) > 0.1f;
+}
+
+// A lattice girder of height h and width w from x = 0 to x = L: chord ends,
+// panel ends under the ends of the top chords (set back by a at the root and
+// b at the tip), the two cross-sections of its height change (from x1 to x2,
+// rising by dh) and the single top chord when asked for.
+void Girder(std::array<Point4, 9>& chord, std::array<Point4, 5>& panel, std::array<Point4, 9>& step,
+            double L, double h, double w, double a, double b, double x1, double x2, double dh,
+            bool stepped, bool singleTop) {
+    chord[1] = P(a, h, -w / 2);
+    chord[2] = P(a, h, w / 2);
+    chord[3] = P(0, 0, w / 2);
+    chord[4] = P(0, 0, -w / 2);
+    chord[5] = P(L - b, h, -w / 2);
+    chord[6] = P(L - b, h, w / 2);
+    chord[7] = P(L, 0, w / 2);
+    chord[8] = P(L, 0, -w / 2);
+    if (stepped) {
+        chord[5].y = static_cast<float>(chord[5].y + dh);
+        chord[6].y = static_cast<float>(chord[6].y + dh);
+    }
+    panel[1] = P(a, 0, w / 2);
+    panel[2] = P(a, 0, -w / 2);
+    panel[3] = P(L - b, 0, w / 2);
+    panel[4] = P(L - b, 0, -w / 2);
+    step[1] = P(x1, h, -w / 2);
+    step[2] = P(x1, h, w / 2);
+    step[3] = P(x1, 0, w / 2);
+    step[4] = P(x1, 0, -w / 2);
+    step[5] = P(x2, h + dh, -w / 2);
+    step[6] = P(x2, h + dh, w / 2);
+    step[7] = P(x2, 0, w / 2);
+    step[8] = P(x2, 0, -w / 2);
+    if (singleTop)
+        for (Point4* t :
+             {&chord[1], &chord[2], &chord[5], &chord[6], &step[1], &step[2], &step[5], &step[6]})
+            t->z = 0.0f;
+}
+
+} // namespace
+
+void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,
+              TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    const double L = jibLength / drawingScale;
+    p.JibFoot = P(S(73), -S(72), 0);
+    Girder(p.JibChordEnd, p.JibPanelEnd, p.JibStepPoint, L, S(67), S(68), S(69), S(70), S(77),
+           S(78), S(76), Counts(e.D(76)), Switch(e.D(71)));
+    // The tie points are held to the end of the top chords, for the drawers too.
+    const float end = static_cast<float>(L - S(70));
+    if (s.size() > 75 && end < e.S(75)) s[75] = end;
+    if (s.size() > 74 && end < e.S(74)) s[74] = end;
+    p.JibTiePoint[1] = P(S(74), S(67), 0);
+    p.JibTiePoint[2] = P(S(75), S(67), 0);
+}
+
+void SetUpTowerHeadTop(const TowerEntries& e, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    p.CounterJibTieAnchor[1] = P(S(127), S(126), -S(128));
+    p.CounterJibTieAnchor[2] = P(S(127), S(126), S(128));
+    struct Edge {
+        int point, corner, rise, out;
+        double sign;
+    };
+    const Edge edges[] = {{1, 5, 123, 120, 1},  {2, 8, 123, 120, 1},  {3, 5, 124, 121, -1},
+                          {4, 8, 124, 121, -1}, {5, 6, 125, 122, -1}, {6, 7, 125, 122, -1}};
+    for (const Edge& g : edges) {
+        Point4 t = p.TowerHeadCorner[static_cast<std::size_t>(g.corner)];
+        t.x = static_cast<float>(t.x + S(g.rise));
+        t.y = static_cast<float>(t.y + g.sign * S(g.out));
+        p.TowerHeadTop[static_cast<std::size_t>(g.point)] = t;
+    }
+}
+
+void SetUpOuterJib(const TowerEntries& e, float jibLength, double drawingScale, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    // The outer section's tip lies one jib length out from its root.
+    const double L = jibLength / drawingScale;
+    p.JibJointPoint = P(L, S(243), 0);
+    Girder(p.OuterJibChordEnd, p.OuterJibPanelEnd, p.OuterJibStepPoint, L, S(237), S(238), S(239),
+           S(240), S(247), S(248), S(246), Counts(e.D(246)), Switch(e.D(241)));
+    p.OuterJibTiePoint[1] = P(S(244), S(237), 0);
+    p.OuterJibTiePoint[2] = P(S(245), S(237), 0);
+    p.JibStrut[1] = P(S(230) + S(232), S(231), -S(234) / 2);
+    p.JibStrut[2] = P(S(230) + S(232), S(231), S(234) / 2);
+    p.JibStrut[3] = P(S(230), 0, S(233) / 2);
+    p.JibStrut[4] = P(S(230), 0, -S(233) / 2);
+}
+
+void SetUpTrolley(const TowerEntries& e, float trolleyDistance, float jibLength,
+                  double drawingScale, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    float t = static_cast<float>(trolleyDistance / drawingScale);
+    if (trolleyDistance > jibLength) t = static_cast<float>(t - jibLength / drawingScale);
+    const double l = S(220) / 2, w = S(221) / 2, d = S(222);
+    p.TrolleyCorner[1] = P(t - l, 0, -w);
+    p.TrolleyCorner[2] = P(l + t, 0, -w);
+    p.TrolleyCorner[3] = P(l + t, 0, w);
+    p.TrolleyCorner[4] = P(t - l, 0, w);
+    p.TrolleyCorner[5] = P(t - l, -d, -w);
+    p.TrolleyCorner[6] = P(l + t, -d, -w);
+    p.TrolleyCorner[7] = P(l + t, -d, w);
+    p.TrolleyCorner[8] = P(t - l, -d, w);
+}
+
+} // namespace veltrano

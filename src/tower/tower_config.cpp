@@ -1,0 +1,114 @@
+#include "tower/tower_config.h"
+
+#include "charts/chart_picker.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_pose.h"
+#include "liftview/chart_choice.h"
+#include "scene/hook_load.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "tower/tower_files.h"
+#include "tower/tower_state.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+namespace veltrano {
+
+namespace {
+
+float Entry(int k) {
+    const auto& dv = craneData().DimensionVector;
+    return static_cast<std::size_t>(k) < dv.size() ? dv[static_cast<std::size_t>(k)] : 0.0f;
+}
+
+} // namespace
+
+std::string FormatTowerLength(float value, bool withUnit, bool raw) {
+    const bool metric = prefs().MetricUnits != 0;
+    std::string unit = "'";
+    float factor = 1.0f;
+    if (metric) {
+        unit = UIText(1013);
+        if (unit.empty()) unit = "m";
+        factor = 0.3048f;
+    }
+    if (raw) factor = 1.0f;
+    std::string text = FormatNumber(static_cast<double>(value * factor), "###,###,##0.0#");
+    const std::string pointZero = numberLocale().decimal + "0";
+    if (text.size() >= pointZero.size() &&
+        text.compare(text.size() - pointZero.size(), pointZero.size(), pointZero) == 0)
+        text.erase(text.size() - pointZero.size());
+    if (withUnit) text += unit;
+    return text;
+}
+
+Status ChooseTowerBase(int baseNumber) {
+    TowerState& t = towerState();
+    CraneDataState& cd = craneData();
+    t.TowerBaseIndex = static_cast<std::int16_t>(baseNumber);
+    t.TowerBaseConfigFile = cd.CurrentCraneFile;
+    // The configuration as its file has it, with the chosen base applied.
+    return LoadCraneFile();
+}
+
+TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
+    TowerSectionTotal out;
+    const std::vector<float>& lengths = towerState().TowerSectionLengths;
+    double total = 0.0;
+    const std::size_t rows = std::min<std::size_t>({countTexts.size(), lengths.size(), 7});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::string text = TrimBlanks(countTexts[i]);
+        bool whole = !text.empty() && text.size() <= 4;
+        for (char ch : text)
+            whole = whole && ch >= '0' && ch <= '9';
+        if (!whole) {
+            if (out.BadRow < 0) {
+                out.BadRow = static_cast<int>(i);
+                out.Message = "The number of " + FormatTowerLength(lengths[i], true, false) +
+                              " sections, \"" + text +
+                              "\", is not a whole number of 0 or more. Enter how many sections "
+                              "of this length the mast has.";
+            }
+            continue;
+        }
+        total += std::stoi(text) * static_cast<double>(lengths[i]);
+    }
+    out.Total = static_cast<float>(total);
+    return out;
+}
+
+float ApplyTowerHeight(float mastTotal) {
+    CraneDataState& cd = craneData();
+    const float towerHeight = Entry(7) + mastTotal;
+    cd.BoomLength = mastTotal;
+    cd.FixedJibOffset = 90.0f;
+    cd.HookHeight = towerHeight;
+    hookLoad().ShowBaseLoad = false;
+    pose().TrolleyDistance = cd.FixedJibLength + cd.LuffingJibLength - Entry(72);
+    return towerHeight;
+}
+
+bool ChooseTowerJib(int item) {
+    CraneDataState& cd = craneData();
+    if (item < 1 || static_cast<std::size_t>(item) >= cd.JibLengthList.size()) return false;
+    // The length as the list holds it, not as its shown text rounds it.
+    cd.FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
+    return true;
+}
+
+Status ContinueTowerConfiguration() {
+    CraneDataState& cd = craneData();
+    if (!(cd.BoomLength > 0.0f)) return AppError{errnum::InvalidCall, kNoMastSectionsMessage};
+    if (HasCcgFile(cd.CurrentCraneFile)) {
+        cd.ConfigurationParameters.J = cd.FixedJibLength;
+        cd.ConfigurationParameters.X = 0;
+    }
+    AddMaxRadiusArc();
+    chartPicker().ChartPickerMode = kPickerFromTowerConfig;
+    (void)select_loadcharts(); // a missing list or chart is reported by name
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,208 @@
+// The tower crane's set-up and kinematics: where the hoist point hangs, the
+// load radius about the mast axis, the heights, the trolley range, and that
+// a pose depends only on its own inputs.
+#include "models/tower300_fixture.h"
+
+#include "models/crane126_fixture.h"
+#include "support/test_env.h"
+
+#include <cmath>
+
+namespace veltrano {
+namespace {
+
+float PlanDistance(const Point4& a, const Point4& b, double scale) {
+    const double dx = static_cast<double>(a.x) - b.x, dz = static_cast<double>(a.z) - b.z;
+    return static_cast<float>(std::sqrt(dx * dx + dz * dz) * scale);
+}
+
+TEST(TowerModel300, LoadRadiusIsMeasuredFromTheMastAxisAtEveryHeading) {
+    struct Case {
+        const char* name;
+        float axisOffset; // D(6)
+        float outer;      // outer jib section length
+        float trolley;    // feet from the jib foot
+        float wantRadius; // feet from the mast axis
+        bool onOuter;
+    };
+    const float jib = 50.0f;
+    const Case cases[] = {
+        {"on the jib", 0, 0, 40, 50, false},
+        {"on the jib, axis 2 ft from the crane position", 2, 0, 50, 60, false},
+        {"at the jib tip", 0, 20, 50, 60, false},
+        {"5 ft onto the outer section", 0, 20, 55, 65, true},
+        {"5 ft onto the outer section, axis offset", 2, 20, 55, 65, true},
+    };
+    // One heading in each sector of the carrier and of the slewing.
+    const float headings[] = {135, 45, -45, -135};
+    for (const Case& c : cases)
+        for (float carrier : headings)
+            for (float swing : headings) {
+                SCOPED_TRACE(std::string(c.name) + ", carrier " + std::to_string(carrier) +
+                             ", swing " + std::to_string(swing));
+                test::Tower300 t;
+                t.D(6) = c.axisOffset;
+                t.D(72) = 10.0f;
+                t.D(243) = 0.0f;
+                t.lift.FixedJibLength = jib;
+                t.lift.LuffingJibLength = c.outer;
+                t.pose.TrolleyDistance = c.trolley;
+                t.pose.CarrierAngle = carrier;
+                t.pose.SwingAngle = swing;
+                t.pose.CranePositionX = 30.0f;
+                t.pose.CranePositionZ = -12.0f;
+                ASSERT_TRUE(t.Pose());
+                EXPECT_NEAR(t.pose.LoadRadius, c.wantRadius, 0.01);
+                EXPECT_EQ(t.tower().TrolleyOnOuterJib, c.onOuter);
+                EXPECT_FALSE(t.tower().TrolleyDistanceClamped);
+                // The axis lies D(6) from the crane position.
+                EXPECT_NEAR(PlanDistance(t.tower().MastAxisPoint, t.tower().CraneBasePoint,
+                                         t.ctx.DrawingScale),
+                            c.axisOffset, 0.01);
+                EXPECT_EQ(t.pose.BoomAngle, 90.0f);
+            }
+}
+
+TEST(TowerModel300, HeightsComeFromTheTopOfTheTowerAndTheTrolley) {
+    // Sample: D(7) 12, mast 100, tower head 10 + 18 + ridge 1.5, jib foot 8
+    // above the mast top, strut top 6 and outer section 4 above the joint.
+    struct Case {
+        const char* name;
+        int entry;
+        float value;
+        float wantTip;
+    };
+    const Case cases[] = {
+        {"the ridge of the tower head", 0, 0, 141.5f},
+        {"the strut top when higher", 231, 40.0f, 160.0f},
+        {"the outer section's tip when higher", 237, 45.0f, 165.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Tower300 t;
+        if (c.entry) t.D(c.entry) = c.value;
+        t.lift.MattingThickness = 0.0f;
+        ASSERT_TRUE(t.Pose());
+        EXPECT_NEAR(t.pose.TipHeight, c.wantTip, 0.01);
+        // The trolley's underside: D(7) + mast + D(73) - D(222).
+        EXPECT_NEAR(t.tower().MaxHookHeight, 12 + 100 + 8 - 2, 0.01);
+        EXPECT_NEAR(t.model.HookRadius * t.ctx.DrawingScale, 1.0, 1e-5);
+    }
+    // The base height is added to the tip height, and so to the hook's range.
+    test::Tower300 t;
+    t.lift.MattingThickness = 3.0f;
+    ASSERT_TRUE(t.Pose());
+    EXPECT_NEAR(t.pose.TipHeight, 144.5f, 0.01);
+    EXPECT_NEAR(t.pose.MaxHookHeight, 121.0f, 0.01);
+}
+
+TEST(TowerModel300, TheHoistPointHangsUnderTheTrolleyCentre) {
+    test::Tower300 t;
+    ASSERT_TRUE(t.Pose());
+    const TowerPointSet& p = t.tower().Page;
+    const Point4 mid{(p.TrolleyCorner[5].x + p.TrolleyCorner[7].x) / 2,
+                     (p.TrolleyCorner[5].y + p.TrolleyCorner[7].y) / 2,
+                     (p.TrolleyCorner[5].z + p.TrolleyCorner[7].z) / 2, 1};
+    EXPECT_NEAR(t.model.HoistPoint.x, mid.x, 1e-3);
+    EXPECT_NEAR(t.model.HoistPoint.y, mid.y, 1e-3);
+    EXPECT_NEAR(t.model.HoistPoint.z, mid.z, 1e-3);
+    EXPECT_EQ(t.model.HoistPoint.x, t.tower().BoomHoistLinePoint.x);
+    // The outer section starts at the jib's tip.
+    const Point4& joint = p.JibJointPoint;
+    EXPECT_NEAR(joint.x, (p.OuterJibChordEnd[3].x + p.OuterJibChordEnd[4].x) / 2, 1e-3);
+    EXPECT_NEAR(joint.z, (p.OuterJibChordEnd[3].z + p.OuterJibChordEnd[4].z) / 2, 1e-3);
+}
+
+TEST(TowerModel300, ATrolleyOutsideItsRangeIsHeldToItAndSaysSo) {
+    struct Case {
+        float asked, want;
+    };
+    // Jib 50 ft plus 20 ft of outer section; the least distance is D(2) = 8.
+    const Case cases[] = {{200, 70}, {70, 70}, {2, 8}, {-5, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        test::Tower300 t;
+        t.lift.FixedJibLength = 50;
+        t.lift.LuffingJibLength = 20;
+        t.pose.TrolleyDistance = c.asked;
+        ASSERT_TRUE(t.Pose());
+        EXPECT_EQ(t.tower().TrolleyDistanceMin, 8.0f);
+        EXPECT_EQ(t.tower().TrolleyDistanceMax, 70.0f);
+        EXPECT_EQ(t.pose.TrolleyDistance, c.want);
+        EXPECT_EQ(t.tower().TrolleyDistanceClamped, c.asked != c.want);
+        EXPECT_NEAR(t.pose.LoadRadius, 4.0f + c.want, 0.01);
+    }
+}
+
+TEST(TowerModel300, APoseDependsOnlyOnItsOwnInputs) {
+    test::Tower300 a;
+    ASSERT_TRUE(a.Pose());
+    const TowerModel first = a.tower();
+    const float radius = a.pose.LoadRadius, tip = a.pose.TipHeight;
+
+    // Posed a second time: nothing moves twice.
+    ASSERT_TRUE(a.Pose());
+    EXPECT_EQ(a.tower().Page.JibChordEnd[7], first.Page.JibChordEnd[7]);
+    EXPECT_EQ(a.tower().Page.TrolleyCorner[5], first.Page.TrolleyCorner[5]);
+    EXPECT_EQ(a.pose.LoadRadius, radius);
+
+    // A type-126 crane posed on the same model tables first changes nothing.
+    test::Tower300 b;
+    test::Crane126 crawler;
+    crawler.pose.BoomAngle = 70;
+    crawler.ctx.Model = &b.model;
+    ASSERT_TRUE(ComputeCraneGeometry(crawler.ctx));
+    ASSERT_TRUE(b.Pose());
+    EXPECT_EQ(b.pose.LoadRadius, radius);
+    EXPECT_EQ(b.pose.TipHeight, tip);
+    EXPECT_EQ(b.tower().Page.TowerHeadTop[3], first.Page.TowerHeadTop[3]);
+
+    // Another view origin and drawing scale move the page points, not the
+    // lift values.
+    test::Tower300 c;
+    c.ctx.Origin = PageOrigin{1000, 50, 500};
+    c.ctx.DrawingScale = 1.0 / 20.0;
+    ASSERT_TRUE(c.Pose());
+    EXPECT_NEAR(c.pose.LoadRadius, radius, 1e-3);
+    EXPECT_NEAR(c.pose.TipHeight, tip, 1e-3);
+    EXPECT_NEAR(c.tower().MaxHookHeight, first.MaxHookHeight, 1e-3);
+}
+
+TEST(TowerModel300, AShortOrBrokenDimensionListIsRefusedOrTold) {
+    test::TestEnv env;
+    {
+        SCOPED_TRACE("77 entries: refused, nothing measured");
+        test::Tower300 t;
+        t.dims.resize(78);
+        t.dims[0] = 77;
+        const Status st = t.Pose();
+        ASSERT_FALSE(st);
+        EXPECT_NE(st.error().description.find("entries 1 to 78"), std::string::npos);
+        EXPECT_FALSE(t.model.GeometryValid);
+    }
+    {
+        SCOPED_TRACE("a count above the entries present reads only those present");
+        test::Tower300 t;
+        t.dims.resize(121);
+        t.dims[0] = 248;
+        ASSERT_TRUE(t.Pose());
+        EXPECT_EQ(t.tower().FirstMissingEntry, 121);
+        EXPECT_TRUE(t.model.GeometryValid);
+        // Told once, not on every pose.
+        ASSERT_TRUE(t.Pose());
+        int told = 0;
+        for (const auto& s : env.dialogs().shown)
+            if (s.prompt.find("entries 121 and up") != std::string::npos) ++told;
+        EXPECT_EQ(told, 1);
+    }
+    {
+        SCOPED_TRACE("a value that is no number");
+        test::Tower300 t;
+        t.D(72) = std::nanf("");
+        ASSERT_FALSE(t.Pose());
+        EXPECT_FALSE(t.model.GeometryValid);
+    }
+}
+
+} // namespace
+} // namespace veltrano
