@@ -13,6 +13,7 @@
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
 #include "util/text_edit.h"
 
 #include <QApplication>
@@ -659,9 +660,8 @@ void frmCraneSpec::Command1_Click() {
 void frmCraneSpec::OpenNextWindow(NextWindow which) {
     if (which == NextWindow::None) return;
     if (which == NextWindow::TowerConfig) {
-        MsgBox("The tower crane configuration window is not available in this version of the "
-               "program yet.",
-               mb::Information);
+        NextWindowShown = frmTowerConfig::OpenFromLibrary(this);
+        hide();
         return;
     }
     auto* w = new frmCraneConfig(this);

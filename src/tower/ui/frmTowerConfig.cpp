@@ -1,16 +1,506 @@
 #include "tower/ui/frmTowerConfig.h"
 
+#include "app/app_state.h"
+#include "app/ui/forms.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "library/ui/frmCraneSpec.h"
 #include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "tower/tower_config.h"
+#include "tower/tower_files.h"
+#include "tower/tower_state.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
 
-#include <string>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
+namespace {
+
+QPointer<frmTowerConfig> g_loaded;
+
+constexpr const char* kTitleStyle =
+    "background-color: rgb(0,0,128); color: white; border: 1px solid black;";
+constexpr const char* kValueStyle =
+    "background-color: white; color: black; border: 1px solid black;";
+
+// Design places in twips: left, top, width, height.
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place kCraneHeader{2400, 360, 3750, 255};
+constexpr Place kCraneName{2400, 585, 3750, 255};
+constexpr Place kHeader{1560, 1080, 5385, 255};
+constexpr Place kTowerBaseFrame{240, 1680, 3135, 3135};
+constexpr Place kFrameTitle{0, 0, 3120, 255};
+constexpr Place kBaseList{240, 480, 2655, 315};
+constexpr Place kBasePicture{240, 960, 2655, 1935};
+constexpr Place kJibLength{3720, 1680, 1500, 255};
+constexpr Place kJibLengthUnits{3720, 1905, 1500, 255};
+constexpr Place kSelectedJibLength{3735, 2160, 1515, 255};
+constexpr Place kJibList{3720, 2460, 1515, 2595};
+constexpr Place kSectionsFrame{5520, 1680, 3135, 3135};
+constexpr Place kHookHeightLabel{3480, 5280, 1980, 255};
+constexpr Place kHookHeight{3480, 5535, 1995, 255};
+constexpr Place kOK{2640, 6000, 1290, 495};
+constexpr Place kCancel{5040, 6000, 1290, 495};
+constexpr int kDesignWidth = 8880, kDesignHeight = 6780;
+
+int Px(int twips) {
+    return twips / std::max<int>(1, app().TwipsPerPixelX);
+}
+int Py(int twips) {
+    return twips / std::max<int>(1, app().TwipsPerPixelY);
+}
+QRect Rect(const Place& p) {
+    return QRect(Px(p.left), Py(p.top), Px(p.width), Py(p.height));
+}
+
+// The two small icons of the jib list: 1 not chosen, 2 chosen.
+QIcon JibIcon(int image) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (image == 2) {
+        p.setPen(QPen(QColor(0, 110, 0), 1));
+        p.setBrush(QColor(40, 170, 40));
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(5, 8), QPointF(7, 11));
+        p.drawLine(QPointF(7, 11), QPointF(11, 5));
+    } else {
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        p.setBrush(QColor(225, 225, 225));
+        p.drawEllipse(QRectF(3, 3, 10, 10));
+    }
+    return QIcon(pm);
+}
+
+QWidget* TopLevelNamed(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+// The crane library to return to: the one given, else the one open, else a
+// new one over the main menu.
+QWidget* CraneLibraryWindow(QWidget* given) {
+    if (given) return given;
+    if (QWidget* open = TopLevelNamed("frmCraneSpec")) return open;
+    auto* library = new frmCraneSpec(TopLevelNamed("frmMainMenu"));
+    library->setAttribute(Qt::WA_DeleteOnClose);
+    library->Load();
+    return library;
+}
+
+QString Slot(int slot, const char* english) {
+    const std::string& t = UIText(slot);
+    return ToQ(t.empty() ? std::string(english) : t);
+}
+
+} // namespace
+
+frmTowerConfig* frmTowerConfig::Loaded() {
+    return g_loaded.data();
+}
+
+frmTowerConfig* frmTowerConfig::OpenFromLibrary(QWidget* craneLibrary) {
+    frmTowerConfig* w = g_loaded.data();
+    if (w) {
+        w->craneLibrary_ = craneLibrary;
+        // The library loaded a crane afresh: its lists start afresh too.
+        w->Form_Load();
+    } else {
+        w = new frmTowerConfig(craneLibrary);
+    }
+    w->show();
+    w->raise();
+    forms().CurrentForm = w;
+    return w;
+}
+
 bool frmTowerConfig::Show() {
-    MsgBox(
-        "The tower crane configuration window is not available in this version of the program yet.",
-        mb::Information);
-    return false;
+    frmTowerConfig* w = g_loaded.data();
+    if (!w) {
+        w = new frmTowerConfig(nullptr);
+    } else if (ToLowerAscii(w->loadedFor_) != ToLowerAscii(craneData().CurrentCraneFile)) {
+        // Made for another configuration: its bases and sections are not
+        // this crane's.
+        w->Form_Load();
+    }
+    w->setEnabled(true);
+    w->show();
+    w->raise();
+    forms().CurrentForm = w;
+    return true;
+}
+
+frmTowerConfig::frmTowerConfig(QWidget* craneLibrary) : craneLibrary_(craneLibrary) {
+    setObjectName("frmTowerConfig");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    g_loaded = this;
+    BuildControls();
+    Form_Load();
+}
+
+frmTowerConfig::~frmTowerConfig() {
+    if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
+    if (g_loaded == this) g_loaded = nullptr;
+}
+
+void frmTowerConfig::BuildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto label = [](QWidget* parent, const char* name, const char* style) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        if (style) l->setStyleSheet(style);
+        return l;
+    };
+    lblCraneHeader = label(central, "lblCraneHeader", kTitleStyle);
+    lblCraneName = label(central, "lblCraneName", kValueStyle);
+    lblHeader = label(central, "lblHeader", kTitleStyle);
+
+    fmTowerBase = new QFrame(central);
+    fmTowerBase->setObjectName("fmTowerBase");
+    fmTowerBase->setFrameShape(QFrame::Box);
+    lblTowerBase = label(fmTowerBase, "lblTowerBase", kTitleStyle);
+    lblTowerBase->setWordWrap(true);
+    cboBase = new QComboBox(fmTowerBase);
+    cboBase->setObjectName("cboBase");
+    picBase = new QLabel(fmTowerBase);
+    picBase->setObjectName("picBase");
+    picBase->setFrameShape(QFrame::Box);
+    picBase->setAutoFillBackground(true);
+    connect(cboBase, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!filling_) cboBase_Click();
+    });
+
+    lblJibLength = label(central, "lblJibLength", kTitleStyle);
+    lblJibLengthUnits = label(central, "lblJibLengthUnits", kTitleStyle);
+    lblSelectedJibLength = label(central, "lblSelectedJibLength", kValueStyle);
+    lblSelectedJibLength->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lvwJibLength = new QListWidget(central);
+    lvwJibLength->setObjectName("lvwJibLength");
+    lvwJibLength->setIconSize(QSize(16, 16));
+    lvwJibLength->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(lvwJibLength, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lvwJibLength_ItemClick(item); });
+
+    fmTowerSections = new QFrame(central);
+    fmTowerSections->setObjectName("fmTowerSections");
+    fmTowerSections->setFrameShape(QFrame::Box);
+    lblTowerSections = label(fmTowerSections, "lblTowerSections", kTitleStyle);
+    lblTowerSections->setWordWrap(true);
+    QStringList counts;
+    for (int n = 0; n <= 30; ++n)
+        counts << QString::number(n);
+    for (int i = 0; i < 7; ++i) {
+        lblNumSections[i] = label(fmTowerSections, "lblNumSections", nullptr);
+        lblNumSections[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblNumSections[i]->setAttribute(Qt::WA_TranslucentBackground);
+        lblNumSections[i]->setGeometry(Px(120), Py(480 + 360 * i), Px(1455), Py(255));
+        auto* c = new QComboBox(fmTowerSections);
+        c->setObjectName("cboNumSections");
+        c->setProperty("index", i);
+        c->setEditable(true);
+        c->addItems(counts);
+        c->setGeometry(Px(1800), Py(450 + 360 * i), Px(1215), Py(315));
+        connect(c, &QComboBox::currentIndexChanged, this, [this, i](int) {
+            if (!filling_) cboNumSections_Change(i);
+        });
+        connect(c, &QComboBox::editTextChanged, this, [this, i](const QString&) {
+            if (!filling_) cboNumSections_Change(i);
+        });
+        cboNumSections[i] = c;
+    }
+
+    lblHookHeightLabel = label(central, "lblHookHeightLabel", kTitleStyle);
+    lblHookHeight = label(central, "lblHookHeight", kValueStyle);
+    cmdOK = new QPushButton(central);
+    cmdOK->setObjectName("cmdOK");
+    cmdCancel = new QPushButton(central);
+    cmdCancel->setObjectName("cmdCancel");
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    lblCraneHeader->setGeometry(Rect(kCraneHeader));
+    lblCraneName->setGeometry(Rect(kCraneName));
+    lblHeader->setGeometry(Rect(kHeader));
+    fmTowerBase->setGeometry(Rect(kTowerBaseFrame));
+    lblTowerBase->setGeometry(Rect(kFrameTitle));
+    cboBase->setGeometry(Rect(kBaseList));
+    picBase->setGeometry(Rect(kBasePicture));
+    lblJibLength->setGeometry(Rect(kJibLength));
+    lblJibLengthUnits->setGeometry(Rect(kJibLengthUnits));
+    lblSelectedJibLength->setGeometry(Rect(kSelectedJibLength));
+    lvwJibLength->setGeometry(Rect(kJibList));
+    fmTowerSections->setGeometry(Rect(kSectionsFrame));
+    lblTowerSections->setGeometry(Rect(kFrameTitle));
+    lblHookHeightLabel->setGeometry(Rect(kHookHeightLabel));
+    lblHookHeight->setGeometry(Rect(kHookHeight));
+    cmdOK->setGeometry(Rect(kOK));
+    cmdCancel->setGeometry(Rect(kCancel));
+}
+
+// ---- the load sequence -----------------------------------------------------------
+
+void frmTowerConfig::Form_Load() {
+    const int w = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : Px(kDesignWidth);
+    const int h = app().MainWindowHeight > 0 ? Py(app().MainWindowHeight) : Py(kDesignHeight);
+    setFixedSize(std::max(w, Px(kDesignWidth)), std::max(h, Py(kDesignHeight)));
+    if (QWidget* over = forms().CurrentForm; over && over != this && over->isVisible())
+        move(over->frameGeometry().topLeft());
+    // The central area takes its size now, so the layout below has it.
+    if (layout()) layout()->activate();
+    LayoutControls();
+
+    const CraneDataState& cd = craneData();
+    setWindowTitle(Slot(214, "Crane Configuration Menu: ") + ToQ(prefs().OwnerName));
+    lblCraneHeader->setText(Slot(215, "Selected Crane"));
+    lblCraneName->setText(ToQ(NormalizeCraneName(cd.CurrentCraneDescription)));
+    lblHeader->setText(Slot(216, "Please configure the crane using the following options:"));
+    lblTowerBase->setText("Tower Base");
+    lblTowerSections->setText("Mast Sections");
+    lblJibLength->setText(Slot(219, "Fixed Jib"));
+    const bool metric = prefs().MetricUnits != 0;
+    lblJibLengthUnits->setText(metric ? Slot(229, "Length (m)") : Slot(228, "Length (ft)"));
+    lblHookHeightLabel->setText(metric ? Slot(571, "Hook Height (m)")
+                                       : Slot(570, "Hook Height (ft)"));
+    cmdOK->setText(Slot(163, "Continue"));
+    cmdCancel->setText(Slot(162, "Cancel"));
+    lblSelectedJibLength->clear();
+    lblHookHeight->clear();
+
+    loadedFor_ = cd.CurrentCraneFile;
+    ListTowerBaseFiles();
+    ListTowerBases();
+    ShowTowerSections();
+    ListTowerJibLengths();
+    UpdateTowerHeight();
+}
+
+void frmTowerConfig::LayoutControls() {
+    QWidget* c = centralWidget();
+    const int SW = c ? c->width() : width();
+    const int SH = c ? c->height() : height();
+    auto centre = [SW](QWidget* w) { w->move((SW - w->width()) / 2, w->y()); };
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblCraneHeader), static_cast<QWidget*>(lblHeader),
+          static_cast<QWidget*>(lblJibLength), static_cast<QWidget*>(lblJibLengthUnits),
+          static_cast<QWidget*>(lblSelectedJibLength), static_cast<QWidget*>(lvwJibLength),
+          static_cast<QWidget*>(lblHookHeightLabel), static_cast<QWidget*>(lblHookHeight)})
+        centre(w);
+    lblCraneName->move(lblCraneHeader->x(), lblCraneName->y());
+    const int listLeft = lvwJibLength->x();
+    fmTowerBase->move((listLeft - fmTowerBase->width()) / 2, fmTowerBase->y());
+    const int R = listLeft + lvwJibLength->width();
+    fmTowerSections->move(R + (SW - R) / 2 - fmTowerSections->width() / 2, fmTowerSections->y());
+    const int B = lvwJibLength->y() + lvwJibLength->height();
+    lblHookHeightLabel->move(lblHookHeightLabel->x(), B + (SH - B) / 10);
+    lblHookHeight->move(lblHookHeight->x(), lblHookHeightLabel->y() + lblHookHeightLabel->height());
+    const int B2 = lblHookHeight->y() + lblHookHeight->height();
+    const int top = B2 + (SH - B2) / 5;
+    cmdOK->move(static_cast<int>(0.4 * SW) - cmdOK->width() / 2, top);
+    cmdCancel->move(static_cast<int>(0.6 * SW) - cmdCancel->width() / 2, top);
+}
+
+void frmTowerConfig::ListTowerBases() {
+    const TowerState& t = towerState();
+    filling_ = true;
+    cboBase->clear();
+    cboBase->addItem(ToQ(craneData().CraneSubtitle), 0);
+    for (int n = 1; n <= t.TowerBaseCount; ++n)
+        if (t.TowerBaseHiddenFlags[static_cast<std::size_t>(n)] == 0)
+            cboBase->addItem(ToQ(t.TowerBaseDescriptions[static_cast<std::size_t>(n)]), n);
+    cboBase->setCurrentIndex(0);
+    filling_ = false;
+    cboBase_Click();
+}
+
+void frmTowerConfig::cboBase_Click() {
+    const int n = cboBase->currentData().toInt();
+    if (Status st = ChooseTowerBase(n); !st) {
+        // The loader has told the user what it could not read.
+    }
+    UpdateTowerHeight();
+    ShowBasePicture(n);
+}
+
+void frmTowerConfig::ShowBasePicture(int baseNumber) {
+    const CraneDataState& cd = craneData();
+    const std::string name = TowerBasePictureName(cd.CurrentCraneFile, baseNumber);
+    const auto path = name.empty() ? std::nullopt : DataFilePath(name);
+    QPalette pal = picBase->palette();
+    QImage image;
+    if (path) image.load(QString::fromStdString(path->string()));
+    if (!path || image.isNull()) {
+        // No picture, or one that cannot be read: an empty box.
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        picBase->setPalette(pal);
+        picBase->clear();
+        return;
+    }
+    pal.setColor(QPalette::Window, Qt::white);
+    picBase->setPalette(pal);
+    const int SW = picBase->contentsRect().width(), SH = picBase->contentsRect().height();
+    const double W = image.width(), H = image.height();
+    QRectF at;
+    if (W <= SW && H <= SH) {
+        at = QRectF((SW - W) / 2, (SH - H) / 2, W, H);
+    } else {
+        const double rw = SW / W, rh = SH / H;
+        if (rw >= rh)
+            at = QRectF((SW - W * rh) / 2, 0, W * rh, H * rh);
+        else
+            at = QRectF(0, (SH - H * rw) / 2, W * rw, H * rw);
+    }
+    QPixmap canvas(SW, SH);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(at, image);
+    p.end();
+    picBase->setPixmap(canvas);
+}
+
+void frmTowerConfig::ShowTowerSections() {
+    const std::vector<float>& lengths = towerState().TowerSectionLengths;
+    filling_ = true;
+    for (int i = 0; i < 7; ++i) {
+        lblNumSections[i]->hide();
+        cboNumSections[i]->hide();
+    }
+    for (std::size_t i = 0; i < lengths.size() && i < 7; ++i) {
+        lblNumSections[i]->setText(ToQ(FormatTowerLength(lengths[i], true, false) + " sections:"));
+        lblNumSections[i]->show();
+        cboNumSections[i]->setCurrentIndex(0);
+        cboNumSections[i]->setEditText("0");
+        cboNumSections[i]->show();
+    }
+    filling_ = false;
+    UpdateTowerHeight();
+}
+
+void frmTowerConfig::cboNumSections_Change(int) {
+    UpdateTowerHeight();
+}
+
+void frmTowerConfig::UpdateTowerHeight() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 7; ++i)
+        texts.push_back(FromQ(cboNumSections[i]->currentText()));
+    const TowerSectionTotal total = SumTowerSections(texts);
+    for (std::size_t i = 0; i < 7; ++i)
+        cboNumSections[i]->setStyleSheet(static_cast<int>(i) == total.BadRow
+                                             ? "QComboBox { background-color: rgb(255,220,220); }"
+                                             : QString());
+    TowerHeight = ApplyTowerHeight(total.Total);
+    lblHookHeight->setText(ToQ(FormatTowerLength(TowerHeight, true, false)));
+}
+
+void frmTowerConfig::ListTowerJibLengths() {
+    const std::vector<float>& jibs = craneData().JibLengthList;
+    lvwJibLength->clear();
+    for (std::size_t i = 1; i < jibs.size(); ++i) {
+        std::string text = FormatTowerLength(jibs[i], false, false);
+        auto* item = new QListWidgetItem(JibIcon(1), ToQ(text));
+        item->setData(Qt::UserRole, static_cast<int>(i));
+        lvwJibLength->addItem(item);
+    }
+    if (lvwJibLength->count() == 0) return;
+    QListWidgetItem* last = lvwJibLength->item(lvwJibLength->count() - 1);
+    lvwJibLength->setCurrentItem(last);
+    lvwJibLength_ItemClick(last);
+}
+
+void frmTowerConfig::lvwJibLength_ItemClick(QListWidgetItem* item) {
+    if (!item) return;
+    lvwJibLength->setCurrentItem(item);
+    ShowSelectedJibLength();
+    (void)ChooseTowerJib(item->data(Qt::UserRole).toInt());
+    for (int i = 0; i < lvwJibLength->count(); ++i)
+        lvwJibLength->item(i)->setIcon(JibIcon(1));
+    item->setIcon(JibIcon(2));
+    UpdateTowerHeight();
+}
+
+void frmTowerConfig::ShowSelectedJibLength() {
+    QListWidgetItem* item = lvwJibLength->currentItem();
+    if (!item) return;
+    const auto shown = ReadLocaleNumber(FromQ(item->text()));
+    lblSelectedJibLength->setText(
+        ToQ(FormatTowerLength(static_cast<float>(shown.value_or(0.0)), true, true)));
+}
+
+// ---- leaving ------------------------------------------------------------------------
+
+void frmTowerConfig::cmdOK_Click() {
+    UpdateTowerHeight();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 7; ++i)
+        texts.push_back(FromQ(cboNumSections[i]->currentText()));
+    const TowerSectionTotal total = SumTowerSections(texts);
+    if (total.BadRow >= 0) {
+        MsgBox(total.Message, mb::OKOnly + mb::Exclamation, UIText(1142));
+        cboNumSections[static_cast<std::size_t>(total.BadRow)]->setFocus();
+        return;
+    }
+    if (Status st = ContinueTowerConfiguration(); !st) {
+        MsgBox(st.error().description, mb::OKOnly, UIText(1142));
+        return;
+    }
+    auto* picker = new frmSelectCharts(this);
+    picker->show();
+    forms().CurrentForm = picker;
+    hide();
+}
+
+void frmTowerConfig::cmdCancel_Click() {
+    setEnabled(false);
+    QWidget* library = CraneLibraryWindow(craneLibrary_.data());
+    library->show();
+    forms().CurrentForm = library;
+    Unload();
+}
+
+void frmTowerConfig::Unload() {
+    closingByCode_ = true;
+    if (g_loaded == this) g_loaded = nullptr;
+    close();
+}
+
+void frmTowerConfig::closeEvent(QCloseEvent* event) {
+    if (!closingByCode_) {
+        // Closing from the control menu or the close box is Cancel.
+        closingByCode_ = true;
+        cmdCancel_Click();
+    }
+    if (g_loaded == this) g_loaded = nullptr;
+    event->accept();
 }
 
 } // namespace veltrano
