@@ -92,6 +92,8 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_EQ(chart.Chart.Description.rfind(model + " ", 0), 0u) << chart.FileName;
             (chart.Chart.Rows.front().JibLength > 0 ? jibCharts : mainCharts) += 1;
         }
+        // The tower crane's charts are one a jib length, its entries its own.
+        if (crane.Config.TypeCode == 300) continue;
         EXPECT_EQ(mainCharts, 1);
         EXPECT_GE(jibCharts, 2);
         // The outline width (entry 36 of type 126, 35 of type 226) is one the

@@ -5,6 +5,7 @@
 #include "library/crane_library_selection.h"
 #include "library_fixture.h"
 #include "sample_data.h"
+#include "tower/tower_state.h"
 
 namespace veltrano::test {
 namespace {
@@ -336,6 +337,27 @@ TEST_F(Editing, PlaceNewCraneClearSteps) {
         EXPECT_FLOAT_EQ(x, c.x);
         EXPECT_FLOAT_EQ(z, c.z);
     }
+}
+
+TEST_F(Editing, NextWithTheSampleTowerOpensTheTowerConfigurationAfresh) {
+    ASSERT_TRUE(sample::WriteSampleDataFolder(dataDir));
+    BuildCraneList();
+    open_config();
+    Rebuild();
+    int crane = 0;
+    for (int i = 1; i <= tree.Count(); ++i)
+        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Image == "tower") crane = i;
+    ASSERT_NE(crane, 0);
+    ASSERT_TRUE(MakeCraneCurrent(tree, crane));
+    // A base chosen for a crane before.
+    towerState().TowerBaseIndex = 1;
+    towerState().TowerBaseConfigFile = "TC50.cfg";
+    EXPECT_EQ(CraneLibraryNext(), NextWindow::TowerConfig);
+    EXPECT_EQ(craneData().CraneTypeCode, 300);
+    EXPECT_EQ(towerState().TowerBaseIndex, 0);
+    EXPECT_TRUE(towerState().TowerBaseConfigFile.empty());
+    EXPECT_FLOAT_EQ(pose().TrolleyDistance, 15);
+    EXPECT_EQ(MessagesShown(), 0);
 }
 
 TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {

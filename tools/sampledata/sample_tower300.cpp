@@ -317,7 +317,7 @@ SampleCrane TowerCrane300() {
     c.Subtitle = "Standard";
     c.TypeCode = 300;
     // Mast heights above the mast reference the charts rate, feet.
-    c.BoomLengths = {"Mast Heights", Steps(40, 200, 40)};
+    c.BoomLengths = {"Mast Heights", Steps(40, 200, 20)};
     // Jib lengths 30, 40 and 50 m.
     c.JibLengths = {"Jib Lengths", {98.425f, 131.234f, 164.042f}};
     c.JibOffsets = {"Jib Offsets", {90}};
@@ -340,7 +340,7 @@ SampleCrane TowerCrane300() {
         ch.HeelDistance = axis;
         ch.HeelHeight = 12.0f;
         std::vector<float> radii;
-        for (float r = 15; r < axis + jib; r += 10)
+        for (float r = 15; r < axis + jib; r += 5)
             radii.push_back(r);
         radii.push_back(std::floor((axis + jib) * 10.0f) / 10.0f);
         for (float mast : c.BoomLengths.Values)

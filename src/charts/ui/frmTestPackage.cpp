@@ -106,8 +106,10 @@ frmCraneSpec* frmTestPackage::Library() const {
 std::vector<int> frmTestPackage::LibraryCranes() const {
     std::vector<int> out;
     const auto& tree = craneSpec().Tree1;
+    // A tower crane's road runs through the tower configuration window, which
+    // this walk of the crane configuration window does not drive.
     for (int i = 1; i <= tree.Count(); ++i)
-        if (IsCraneKey(tree.node(i).Key)) out.push_back(i);
+        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Image != "tower") out.push_back(i);
     return out;
 }
 

@@ -72,18 +72,6 @@ QWidget* TopLevelNamed(const char* name) {
     return nullptr;
 }
 
-// The crane library window to go back to: the one given, else the one the
-// program has open, else a new one over the main menu, so that leaving the
-// configuration never leaves the user without a window.
-QWidget* CraneLibraryWindow(QWidget* given) {
-    if (given) return given;
-    if (QWidget* open = TopLevelNamed("frmCraneSpec")) return open;
-    auto* library = new frmCraneSpec(TopLevelNamed("frmMainMenu"));
-    library->setAttribute(Qt::WA_DeleteOnClose);
-    library->Load();
-    return library;
-}
-
 } // namespace
 
 frmCraneConfig* frmCraneConfig::Loaded() {

@@ -691,4 +691,17 @@ void frmCraneSpec::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+QWidget* CraneLibraryWindow(QWidget* given) {
+    if (given) return given;
+    QWidget* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "frmCraneSpec") return w;
+        if (w->objectName() == "frmMainMenu") menu = w;
+    }
+    auto* library = new frmCraneSpec(menu);
+    library->setAttribute(Qt::WA_DeleteOnClose);
+    library->Load();
+    return library;
+}
+
 } // namespace veltrano

@@ -122,4 +122,9 @@ private:
     bool filling_ = false;
 };
 
+// The crane library a configuration window goes back to: the one given, else
+// the one the program has open, else a new one over the main menu, so that
+// leaving a configuration never leaves the user without a window.
+QWidget* CraneLibraryWindow(QWidget* given);
+
 } // namespace veltrano

@@ -1,12 +1,12 @@
 #include "tower/ui/frmTowerConfig.h"
 
-#include "app/app_state.h"
 #include "app/ui/forms.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "library/ui/frmCraneSpec.h"
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -93,23 +93,6 @@ QIcon JibIcon(int image) {
         p.drawEllipse(QRectF(3, 3, 10, 10));
     }
     return QIcon(pm);
-}
-
-QWidget* TopLevelNamed(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) return w;
-    return nullptr;
-}
-
-// The crane library to return to: the one given, else the one open, else a
-// new one over the main menu.
-QWidget* CraneLibraryWindow(QWidget* given) {
-    if (given) return given;
-    if (QWidget* open = TopLevelNamed("frmCraneSpec")) return open;
-    auto* library = new frmCraneSpec(TopLevelNamed("frmMainMenu"));
-    library->setAttribute(Qt::WA_DeleteOnClose);
-    library->Load();
-    return library;
 }
 
 QString Slot(int slot, const char* english) {

@@ -66,7 +66,7 @@ class TestTowerConfigWindow : public QObject {
         library->show();
         QTreeWidgetItem* crane = nullptr;
         for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("TC-50")) crane = *it;
+            if ((*it)->text(0).contains("TC50")) crane = *it;
         if (!crane) return nullptr;
         library->Tree1->scrollToItem(crane);
         QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!library->isVisible());
         QVERIFY(w->windowTitle().startsWith("Crane Configuration Menu: VELTRANO TEST"));
-        QVERIFY(w->lblCraneName->text().contains("TC-50"));
+        QVERIFY(w->lblCraneName->text().contains("TC50"));
         // The standard base and base 1; base 2 is kept out of the list.
         QCOMPARE(w->cboBase->count(), 2);
         QCOMPARE(w->cboBase->currentIndex(), 0);
