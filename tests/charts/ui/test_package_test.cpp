@@ -181,7 +181,10 @@ private slots:
         QCOMPARE(t.FailuresLogged, 1);
         // The next verdict ends this crane; every other crane of the folder
         // fails the same way, and the run's end says it failed.
-        const int cranes = static_cast<int>(sample::AllSampleCranes().size());
+        // The tower crane takes its own road, which the walk leaves out.
+        int cranes = 0;
+        for (const auto& crane : sample::AllSampleCranes())
+            cranes += crane.Config.TypeCode != 300;
         for (int verdict = 0; verdict < 3 * cranes && !t.RunComplete; ++verdict)
             Pass();
         QVERIFY(t.RunComplete);
