@@ -29,7 +29,6 @@ struct CraneLiftValues {
     float FixedJibLength = 0.0f;   // feet, 0 = no fixed jib
     float FixedJibOffset = 0.0f;   // degrees; the set-up clears it without a jib (written)
     float LuffingJibLength = 0.0f; // feet, 0 = none
-    float LuffingOffset = 0.0f;    // degrees; the tower's outer jib section below the jib line
     float BoomAngleMin = 0.0f;     // degrees; set from the crane's dimensions (written)
     float BoomAngleMax = 0.0f;     // degrees (written)
     bool BoomAngleSnapOff = false; // true: the boom angle is not held to its limits

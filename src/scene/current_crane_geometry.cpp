@@ -21,7 +21,6 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.FixedJibLength = d.FixedJibLength;
     lift.FixedJibOffset = d.FixedJibOffset;
     lift.LuffingJibLength = d.LuffingJibLength;
-    lift.LuffingOffset = d.LuffingOffset;
     lift.BoomAngleMin = d.BoomAngleMin;
     lift.BoomAngleMax = d.BoomAngleMax;
     lift.HookHeight = d.HookHeight;
