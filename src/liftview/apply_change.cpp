@@ -16,6 +16,7 @@
 #include "liftview/tool_labels.h"
 #include "platform/dialog_port.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/hoist_rules.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 
@@ -162,8 +163,7 @@ float HookHeightCap() {
     const CraneModelState& m = craneModel();
     if (!m.GeometryValid || m.ScaledDimensions.size() < 2)
         return std::numeric_limits<float>::infinity();
-    const double allowance = static_cast<double>(m.ScaledDimensions[1]) * view().DrawingScale;
-    return static_cast<float>(pose().HookTopHeight - 5.0 * allowance);
+    return HookHeightCap(pose().HookTopHeight, m.ScaledDimensions[1], view().DrawingScale);
 }
 
 void UpdateChartMinimumRadius() {

@@ -1,6 +1,7 @@
 #include "parts/hoist_point.h"
 
 #include "geometry/angles.h"
+#include "scene/hoist_rules.h"
 
 #include <cmath>
 
@@ -11,10 +12,9 @@ void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
     CraneModelState& m = *c.Model;
     const LatticeCranePoints& q = m.Lattice;
     const CraneLiftValues& lift = *c.Lift;
-    const bool jib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
     if (c.CraneTypeCode == 300) {
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
-    } else if (jib && lift.LiftOffMainBoom != 0) {
+    } else if (HoistsOffMainBoomHead(c.CraneTypeCode, lift)) {
         m.HoistPoint = q.BoomHeadSheaveTwoPage;
         m.HoistSheaveOffset = m.BoomHeadSheaves.Radius2;
     } else {

@@ -10,6 +10,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace veltrano {
@@ -38,6 +39,12 @@ struct CraneLiftValues {
     float PedestalHeight = 0.0f;      // feet
     float MattingThickness = 0.0f;    // feet
     float HookHeight = 0.0f;          // feet; capped by the kinematics (written)
+    // Read only by the models that use them.
+    float TowerLength = 0.0f;          // feet, mast (tower) length of the configuration
+    float LuffingOffset = 0.0f;        // degrees, luffing-jib angle to the boom
+    float CounterweightRadiusW = 0.0f; // W, feet; above 0 replaces the counterweight radius
+    float CounterweightRadiusY = 0.0f; // Y, feet; above 1 the counterweight sits there
+    std::string_view CurrentCraneFile; // configuration file of the crane posed
 };
 
 struct CraneTypeContext {
@@ -50,9 +57,9 @@ struct CraneTypeContext {
     CranePose* Pose = nullptr; // BoomAngle limited, LoadRadius, TipHeight written
     CraneLiftValues* Lift = nullptr;
     CraneModelState* Model = nullptr;
-    std::int32_t LatticeCraneColor = 0; // RGB colour of lattice cranes (0x00BBGGRR)
+    std::int32_t LatticeCraneColor = 0;    // RGB colour of lattice cranes (0x00BBGGRR)
     std::int32_t TelescopicCraneColor = 0; // RGB colour of telescopic cranes
-    float LineWidthFactor = 1.0f;       // line-width factor of the target
+    float LineWidthFactor = 1.0f;          // line-width factor of the target
 };
 
 using CraneModelProcedure = Status (*)(CraneTypeContext&);

@@ -25,6 +25,11 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.JibBackstayLength = cfg.N;
     lift.BaseKind = cfg.S;
     lift.LiftOffMainBoom = cfg.X;
+    lift.CounterweightRadiusW = cfg.W;
+    lift.CounterweightRadiusY = cfg.Y;
+    lift.TowerLength = d.MastLength;
+    lift.LuffingOffset = d.LuffingOffset;
+    lift.CurrentCraneFile = d.CurrentCraneFile;
     const LiftViewState& lv = liftView();
     lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
     lift.HookBlock = lv.HookBlock;
