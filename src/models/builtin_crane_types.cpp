@@ -1,12 +1,14 @@
 // The crane types this program has a model for. Registered explicitly rather
 // than by static initialisers, which a static library would drop.
 #include "models/lattice126/model126.h"
+#include "models/lattice127/model127.h"
 #include "scene/crane_type_registry.h"
 
 namespace veltrano {
 
 void RegisterBuiltInCraneTypes() {
     RegisterCraneType126();
+    RegisterCraneType127();
 }
 
 } // namespace veltrano

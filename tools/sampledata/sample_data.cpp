@@ -312,7 +312,8 @@ SampleCrane LatticeCrawler126Large() {
 std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
-    return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large()};
+    return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
+            MastCrawler127()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -330,6 +331,13 @@ Status WriteSampleCrane(const std::filesystem::path& folder, const SampleCrane& 
     for (const auto& chart : crane.Charts)
         if (Status st = WriteDataBytes(folder / chart.FileName, WriteChart(chart.Chart)); !st)
             return st;
+    for (const auto& file : crane.CompanionFiles) {
+        const auto path = folder / file.FileName;
+        if (Status st =
+                file.Text ? WriteDataText(path, file.Bytes) : WriteDataBytes(path, file.Bytes);
+            !st)
+            return st;
+    }
     return {};
 }
 

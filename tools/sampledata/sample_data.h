@@ -19,6 +19,14 @@ struct SampleChart {
     ChartFile Chart;
 };
 
+// A companion file of a configuration (picture list, picture): written as
+// text (Windows-1252) or as the bytes given.
+struct SampleFile {
+    std::string FileName;
+    std::string Bytes;
+    bool Text = true;
+};
+
 struct SampleCrane {
     std::string ConfigFileName; // "LC150.cfg"
     std::string Folder;         // library folder line of the configuration list
@@ -26,6 +34,7 @@ struct SampleCrane {
     bool Lattice = true; // listed in "lattice.cfg", else "telescop.cfg"
     CraneConfigFile Config;
     std::vector<SampleChart> Charts;
+    std::vector<SampleFile> CompanionFiles;
 };
 
 // The pen width every sample crane gives its outlines (dimension entry 36).
@@ -60,6 +69,16 @@ float CrawlerCapacity(const CrawlerCapacityModel& model, float boomLength, float
                       int column);
 // The same for the 150-ton class crawler.
 float SampleCrawlerCapacity(float boomLength, float radius, int column);
+
+// A 250-ton class lattice-boom crawler crane with a leaning mast (type 127):
+// main boom 60 to 320 ft in 20 ft steps, a fixed jib of 40 to 80 ft, towers
+// of 60 to 100 ft, a counterweight wagon at 45 ft, one house-side picture.
+// `entryCount` below 189 keeps only the first entries of its dimension list
+// (175: the extended layout without panel 4; below 175: an older file).
+SampleCrane MastCrawler127(int entryCount = 189);
+std::vector<DimensionEntry> Crawler127Dimensions(int entryCount = 189);
+// Its capacity model; column 1 with the counterweight wagon, 2 without it.
+extern const CrawlerCapacityModel kMastCrawler250;
 
 // Every sample crane.
 std::vector<SampleCrane> AllSampleCranes();
