@@ -5,6 +5,9 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "settings/app_state.h"
+#include "sample_data.h"
+
+#include <algorithm>
 
 #include <algorithm>
 

@@ -343,8 +343,9 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     BuildCraneList();
     open_config();
     Rebuild();
+    // The first crane of the library, the type-126 crawler.
     int crane = 0;
-    for (int i = 1; i <= tree.Count(); ++i)
+    for (int i = 1; i <= tree.Count() && crane == 0; ++i)
         if (IsCraneKey(tree.node(i).Key)) crane = i;
     ASSERT_NE(crane, 0);
     EXPECT_EQ(tree.node(crane).Image, "lattice");

@@ -269,10 +269,10 @@ SampleCrane MastCrawler127(int entryCount) {
     SampleCrane crane;
     crane.ConfigFileName = "LC250M.cfg";
     crane.Folder = "Kestrand Sample\\Lattice Crawlers";
-    crane.Description = "LC-250M 250 ton Crawler with Mast (invented sample data)";
+    crane.Description = "LC250M 250 ton Crawler with Mast (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
-    c.Title = "LC-250M Crawler with Mast ";
+    c.Title = "LC250M Crawler with Mast ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 127;
     c.BoomLengths = {"Boom Lengths", Steps(60, 320, 20)};
@@ -303,8 +303,8 @@ SampleCrane MastCrawler127(int entryCount) {
         SampleChart sc;
         sc.FileName = column == 1 ? "LC250M_MAIN_WAGON.bin" : "LC250M_MAIN_HOUSE.bin";
         ChartFile& ch = sc.Chart;
-        ch.Description = column == 1 ? "LC-250M Main Boom, counterweight wagon at 45 ft"
-                                     : "LC-250M Main Boom, house counterweight only";
+        ch.Description = column == 1 ? "LC250M Main Boom, counterweight wagon at 45 ft"
+                                     : "LC250M Main Boom, house counterweight only";
         ch.WorkingArea = "360 Deg";
         ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code;
@@ -332,7 +332,7 @@ SampleCrane MastCrawler127(int entryCount) {
         SampleChart sc;
         sc.FileName = j.name;
         ChartFile& ch = sc.Chart;
-        ch.Description = "LC-250M Fixed Jib " + FormatShortest(j.jib) + " ft, " +
+        ch.Description = "LC250M Fixed Jib " + FormatShortest(j.jib) + " ft, " +
                          FormatShortest(j.offset) + " deg offset";
         ch.WorkingArea = "360 Deg";
         ch.ConfigFile = crane.ConfigFileName;
