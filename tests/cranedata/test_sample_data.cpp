@@ -76,9 +76,9 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     const auto cranes = sample::AllSampleCranes();
     ASSERT_GE(cranes.size(), 3u);
     std::vector<float> longestBooms;
+    int crawlers126 = 0;
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
-        EXPECT_EQ(crane.Config.TypeCode, 126);
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -89,12 +89,22 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_EQ(chart.Chart.Description.rfind(model + " ", 0), 0u) << chart.FileName;
             (chart.Chart.Rows.front().JibLength > 0 ? jibCharts : mainCharts) += 1;
         }
-        EXPECT_EQ(mainCharts, 1);
-        EXPECT_GE(jibCharts, 2);
         // The outline width is one the model set-up keeps as it is.
         EXPECT_GE(crane.Config.Dimensions[35].Value, 0.5f);
+        EXPECT_GE(jibCharts, 2);
+        // The crawler with a mast has a main-boom chart per counterweight.
+        if (crane.Config.TypeCode == 127) {
+            EXPECT_EQ(mainCharts, 2);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 189u);
+            EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
+            continue;
+        }
+        EXPECT_EQ(crane.Config.TypeCode, 126);
+        EXPECT_EQ(mainCharts, 1);
+        ++crawlers126;
         longestBooms.push_back(crane.Config.BoomLengths.Values.back());
     }
+    EXPECT_GE(crawlers126, 3);
     // Three sizes: the longest booms differ from class to class.
     std::sort(longestBooms.begin(), longestBooms.end());
     EXPECT_EQ(std::adjacent_find(longestBooms.begin(), longestBooms.end()), longestBooms.end());

@@ -297,29 +297,32 @@ SampleCrane MastCrawler127(int entryCount) {
 
     const float least = kCrawler127Dimensions[33].Value;
     const float greatest = kCrawler127Dimensions[34].Value;
-    // Main boom, one chart per counterweight column: 1 with the wagon at 45
-    // ft, 2 without it (70 % of the moment).
-    for (int column : {1, 2}) {
+    // Main boom, one chart per tower length, each by counterweight column:
+    // 1 with the wagon at 45 ft, 2 the house counterweight alone (70 % of
+    // the moment). The shorter tower holds the boom with a little less.
+    for (float tower : {60.0f, 100.0f}) {
         SampleChart sc;
-        sc.FileName = column == 1 ? "LC250M_MAIN_WAGON.bin" : "LC250M_MAIN_HOUSE.bin";
+        sc.FileName = "LC250M_MAIN_M" + FormatShortest(tower) + ".bin";
         ChartFile& ch = sc.Chart;
-        ch.Description = column == 1 ? "LC250M Main Boom, counterweight wagon at 45 ft"
-                                     : "LC250M Main Boom, house counterweight only";
+        ch.Description = "LC250M Main Boom, " + FormatShortest(tower) + " ft tower";
         ch.WorkingArea = "360 Deg";
         ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code;
         code.E = 7.5f;
-        code.M = 80;
-        if (column == 1) code.W = 45;
+        code.M = tower;
+        code.W = 45;
         ch.ConfigCode = FormatConfigurationCode(code);
         ch.HeelDistance = kFootForward;
         ch.HeelHeight = 9.5f;
-        for (float boom : c.BoomLengths.Values)
-            for (float r : ChartRadii(boom, least, greatest)) {
-                const float cap = CrawlerCapacity(kMastCrawler250, boom, r, column);
-                if (cap <= 0) continue;
-                ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
-            }
+        const float towerShare = tower < 100 ? 0.92f : 1.0f;
+        for (int column : {1, 2})
+            for (float boom : c.BoomLengths.Values)
+                for (float r : ChartRadii(boom, least, greatest)) {
+                    const float cap = RoundDown(
+                        towerShare * CrawlerCapacity(kMastCrawler250, boom, r, column), 100.0f);
+                    if (cap <= 0) continue;
+                    ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
+                }
         crane.Charts.push_back(std::move(sc));
     }
     // Fixed jib charts, wagon counterweight.
