@@ -8,8 +8,7 @@
 #include "sample_data.h"
 
 #include <algorithm>
-
-#include <algorithm>
+#include <cctype>
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -235,7 +234,14 @@ TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
     for (const auto& crane : sample::AllSampleCranes())
         for (const auto& chart : crane.Charts)
             charts.push_back(chart.FileName);
-    std::sort(charts.begin(), charts.end());
+    // Names compare without regard to case, as the folder listing does.
+    auto lower = [](std::string t) {
+        for (char& ch : t)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    std::sort(charts.begin(), charts.end(),
+              [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
     charts.push_back("");
     EXPECT_EQ(cd.DataFileList, charts);
     ListDataFiles("*.xyz");
