@@ -9,12 +9,17 @@
 
 namespace veltrano {
 
+// Some slots serve two families under two names: the telescopic types keep
+// their jib in the slots the lattice luffing types keep the luffing-head jib.
 enum class MatrixSlot : int {
     LuffingHeadJibFrame = 3,
+    JibFrame = 3,      // telescopic types: BoomTipFrame x JibMatrix
+    JibStrutFrame = 6, // JibFrame x JibStrutMatrix
     BoomTipFrame = 9,
     BoomTipMatrix = 10,
-    TelescopicHeadMatrix = 11,
+    JibMatrix = 11, // telescopic types: the jib at the boom head
     LuffingHeadJibMatrix = 14,
+    JibStrutMatrix = 14, // telescopic types with a luffing jib: its strut
     BoomFrame = 16,
     BoomMatrix = 17,
     UpperWorksFrame = 18,
@@ -25,7 +30,7 @@ enum class MatrixSlot : int {
 inline constexpr int kCraneMatrixSlots = 20;
 
 struct CraneMatrices {
-    std::array<Matrix4, kCraneMatrixSlots> cells{};  // not "slots": Qt defines that word
+    std::array<Matrix4, kCraneMatrixSlots> cells{}; // not "slots": Qt defines that word
 
     // Slot n, 1-based as the frame table numbers them.
     Matrix4& operator[](int slot) { return cells[static_cast<std::size_t>(slot - 1)]; }
@@ -42,10 +47,15 @@ struct CraneMatrices {
     Matrix4& BoomTipFrame() { return (*this)[MatrixSlot::BoomTipFrame]; }
     Matrix4& LuffingHeadJibMatrix() { return (*this)[MatrixSlot::LuffingHeadJibMatrix]; }
     Matrix4& LuffingHeadJibFrame() { return (*this)[MatrixSlot::LuffingHeadJibFrame]; }
+    Matrix4& JibMatrix() { return (*this)[MatrixSlot::JibMatrix]; }
+    Matrix4& JibFrame() { return (*this)[MatrixSlot::JibFrame]; }
+    Matrix4& JibStrutMatrix() { return (*this)[MatrixSlot::JibStrutMatrix]; }
+    Matrix4& JibStrutFrame() { return (*this)[MatrixSlot::JibStrutFrame]; }
     const Matrix4& CarrierMatrix() const { return (*this)[MatrixSlot::CarrierMatrix]; }
     const Matrix4& UpperWorksFrame() const { return (*this)[MatrixSlot::UpperWorksFrame]; }
     const Matrix4& BoomFrame() const { return (*this)[MatrixSlot::BoomFrame]; }
     const Matrix4& BoomTipFrame() const { return (*this)[MatrixSlot::BoomTipFrame]; }
+    const Matrix4& JibFrame() const { return (*this)[MatrixSlot::JibFrame]; }
 };
 
 // Carrier heading and position: turns about the vertical by (180 - CarrierAngle)

@@ -6,6 +6,7 @@
 #include "geometry/crane_frames.h"
 #include "geometry/crane_points.h"
 #include "geometry/lattice_points.h"
+#include "geometry/telescopic_points.h"
 
 #include <array>
 #include <cstdint>
@@ -71,9 +72,20 @@ struct CraneModelState {
     // Copy of dimension entry 81: 1 when the crane carries the built-in part.
     float BuiltInPartOption = 0.0f;
 
+    // The head sheaves of the hoist line, written by every crane type.
+    HoistSheavePoints Sheaves;
+    // Hook allowance of the pose, drawing units: the hook size the kinematics
+    // keep the hook below the hoist sheave by and the lift view's hook-height
+    // limit uses. Every set-up writes it (lattice types entry 1, telescopic
+    // types entry 160).
+    float HookAllowance = 0.0f;
+
     // Named points, page tables and scalars of the lattice crane family.
     LatticeCranePoints Lattice;
     LatticeModelScalars LatticeScalars;
+    // Named point groups and telescoping values of the telescopic family.
+    TelescopicCranePoints Telescopic;
+    TelescopingState Telescoping;
     // False when the last set-up or kinematics could not pose the crane (bad
     // drawing scale, missing or unusable dimensions): the points then belong
     // to no crane and nothing may be drawn or measured from them.

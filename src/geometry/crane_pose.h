@@ -14,7 +14,7 @@ struct CranePose {
     float TipHeight = 0.0f;  // boom tip above the crane base, feet
     // Top of the hook's range above the ground, feet: the hoist sheave less the
     // hook allowance, plus pedestal and matting.
-    float HookTopHeight = 0.0f;
+    float MaxHookHeight = 0.0f;
 };
 
 CranePose& pose();

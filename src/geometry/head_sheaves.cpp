@@ -132,7 +132,7 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
             }
         }
     }
-    const auto& tips = m.Points.SectionTipModelPoints[static_cast<std::size_t>(pair)];
+    const auto& tips = m.Telescopic.SectionBoxes[static_cast<std::size_t>(pair)].Model;
     const Point4 A = tips[0], B = tips[1];
     auto& p = m.Points.HookBlockBoxModelPoints;
     p[0] = {A.x, A.y + drop, A.z + halfWidth, 1.0f};

@@ -91,13 +91,11 @@ struct LatticeCranePoints {
     Point4 BoomHoistBlockLeft, BoomHoistBlockRight;
     Point4 BoomHeadTopLeft, BoomHeadTopRight, BoomHeadBottomLeft, BoomHeadBottomRight;
     Point4 BoomHeadJibPinLeft, BoomHeadJibPinRight;
-    Point4 BoomHeadSheaveOne, BoomHeadSheaveTwo;
     Point4 JibBackstayAnchorLeft, JibBackstayAnchorRight;
     // ---- model points, boom-tip frame
     Point4 JibFootLeft, JibFootRight;
     Point4 JibStrutTopLeft, JibStrutTopRight;
     Point4 JibTipLeft, JibTipRight;
-    Point4 TipSheaveOne, TipSheaveTwo;
     // ---- construction points of the set-up
     Point4 BoomFootCentre, BoomTipCentre, JibStrutTopCentre, JibBackstayAnchorCentre, JibTipCentre;
     // ---- world chains: model points by slot, and the crane position in
@@ -126,7 +124,6 @@ struct LatticeCranePoints {
     Point4 BoomFootPinLeftPage, BoomFootPinRightPage;
     Point4 JibBackstayAnchorLeftPage, JibBackstayAnchorRightPage;
     Point4 BoomHoistAnchorLeftPage, BoomHoistAnchorRightPage;
-    Point4 TipSheaveOnePage, TipSheaveTwoPage, BoomHeadSheaveOnePage, BoomHeadSheaveTwoPage;
     // The fixed jib on the head of a luffing jib (luffing types only): its
     // chord corners 1 to 8 (entry 0 the tip centre), its two tip pins and its
     // two foot pins, first side then second side.
@@ -139,9 +136,6 @@ struct LatticeCranePoints {
     // first and second side, the second end's first and second side.
     std::array<Point4, 8> RearFramePage{};
     std::array<Point4, 4> RearFramePinPage{};
-    // Where a single hoist line leaves the second tip sheave and the second
-    // boom-head sheave, one sheave radius out along the boom's plan direction.
-    Point4 TipSheaveLinePoint, BoomSheaveLinePoint;
 
     // The slewing centre on the page and the crawler plan boxes about it (not
     // turned by the carrier heading): two opposite corners per box.

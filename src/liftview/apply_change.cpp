@@ -161,9 +161,10 @@ void ApplyHookHeight(const BarChangeInput& in, BarChangeOutcome& out) {
 
 float HookHeightCap() {
     const CraneModelState& m = craneModel();
-    if (!m.GeometryValid || m.ScaledDimensions.size() < 2)
-        return std::numeric_limits<float>::infinity();
-    return HookHeightCap(pose().HookTopHeight, m.ScaledDimensions[1], view().DrawingScale);
+    if (!m.GeometryValid) return std::numeric_limits<float>::infinity();
+    // The allowance the crane's own set-up wrote, so the tool's ceiling is the
+    // one its kinematics keep the hook under.
+    return HookHeightCap(pose().MaxHookHeight, m.HookAllowance, view().DrawingScale);
 }
 
 void UpdateChartMinimumRadius() {

@@ -87,23 +87,24 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     const double DS = c.DrawingScale;
     const PageOrigin& o = c.Origin;
     const Point4& B = q.BasePositionPage;
+    const HoistSheavePoints& sh = c.Model->Sheaves;
     const bool offMainBoom = HoistsOffMainBoomHead(c.CraneTypeCode, lift);
-    const Point4& H = offMainBoom ? q.BoomHeadSheaveTwoPage : q.TipSheaveTwoPage;
-    const Point4& L = offMainBoom ? q.BoomSheaveLinePoint : q.TipSheaveLinePoint;
+    const Point4& H = offMainBoom ? sh.BoomHeadSheavePoints.Page[1] : sh.HeadSheavePoints.Page[1];
+    const Point4& L = offMainBoom ? sh.BoomHeadLinePoint : sh.HeadLinePoint;
     const bool blockHook = lift.HookBlock == -1;
 
-    pose.TipHeight = static_cast<float>((q.TipSheaveTwoPage.y - o.y - q.BasePosition.y) * DS);
+    pose.TipHeight = static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
     double top = (H.y - o.y - q.BasePosition.y) * DS - (blockHook ? 2.0 : 1.0) * hookUnit * DS;
     if (lift.BaseKind > 0) top += lift.PedestalHeight;
     top += lift.MattingThickness;
-    pose.HookTopHeight = static_cast<float>(top);
+    pose.MaxHookHeight = static_cast<float>(top);
 
     const Point4& hang = blockHook ? H : L;
     const double dx = std::fabs(static_cast<double>(hang.x) - B.x) * DS;
     const double dz = std::fabs(static_cast<double>(hang.z) - B.z) * DS;
     pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
 
-    HoldHookHeightToCap(HookHeightCap(pose.HookTopHeight, hookUnit, DS), lift.HookHeight);
+    HoldHookHeightToCap(HookHeightCap(pose.MaxHookHeight, hookUnit, DS), lift.HookHeight);
 }
 
 } // namespace veltrano

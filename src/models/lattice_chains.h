@@ -37,7 +37,7 @@ void PlaceCrawlerReferencePoints(const CranePose& pose, double drawingScale,
 
 // The lift values of a posed lattice crane, from the page points of its
 // sheaves and the lines that leave them: TipHeight from the tip sheave,
-// HookTopHeight from the sheave the load hangs from (HoistsOffMainBoomHead)
+// MaxHookHeight from the sheave the load hangs from (HoistsOffMainBoomHead)
 // less one hook unit for a ball or two for a block, plus the pedestal and the
 // matting; LoadRadius in plan from the slewing centre to the sheave (block)
 // or to where the line leaves it (ball); and HookHeight held to its cap.

@@ -10,15 +10,14 @@ namespace veltrano {
 void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
     if (!c.Model || !c.Lift || !c.Pose) return;
     CraneModelState& m = *c.Model;
-    const LatticeCranePoints& q = m.Lattice;
     const CraneLiftValues& lift = *c.Lift;
     if (c.CraneTypeCode == 300) {
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
     } else if (HoistsOffMainBoomHead(c.CraneTypeCode, lift)) {
-        m.HoistPoint = q.BoomHeadSheaveTwoPage;
+        m.HoistPoint = m.Sheaves.BoomHeadSheavePoints.Page[1];
         m.HoistSheaveOffset = m.BoomHeadSheaves.Radius2;
     } else {
-        m.HoistPoint = q.TipSheaveTwoPage;
+        m.HoistPoint = m.Sheaves.HeadSheavePoints.Page[1];
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
     }
     float heading = c.Pose->CarrierAngle + c.Pose->SwingAngle;

@@ -43,7 +43,6 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         return DrawTowerHookAndLines(c, t, viewMode, colour);
     if (!CranePosed(c)) return NotPosedError();
     const CraneModelState& m = *c.Model;
-    const LatticeCranePoints& q = m.Lattice;
     const CraneLiftValues& lift = *c.Lift;
     const double s = c.DrawingScale;
     const Result<float> hookEntry = ScaledEntry(c, IsLatticeType(c.CraneTypeCode) ? 1 : 160);
@@ -56,13 +55,14 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         DegToRad(c.Pose->CarrierAngle - static_cast<float>(c.JobsiteRotation) + c.Pose->SwingAngle);
     const double ca = std::cos(a);
     const Point4& P = m.HoistPoint;
-    const Point4& head = q.TipSheaveTwoPage;
-    const Point4& first = q.TipSheaveOnePage;
+    const Point4& head = m.Sheaves.HeadSheavePoints.Page[1];
+    const Point4& first = m.Sheaves.HeadSheavePoints.Page[0];
     const float R1feet = m.HoistHeadSheaves.Radius1, R2feet = m.HoistHeadSheaves.Radius2;
     const double R1 = R1feet / s, R2 = R2feet / s;
     const double aspectA = m.SheaveAspect1, aspectB = m.SheaveAspect2;
     const Point4& T =
-        HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? q.BoomSheaveLinePoint : q.TipSheaveLinePoint;
+        HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
+                                                     : m.Sheaves.HeadLinePoint;
     const bool block = lift.HookBlock != 0;
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&

@@ -18,8 +18,8 @@ Status DrawMainHeadSheaves(const CraneTypeContext& c, DrawingTarget& t, std::int
     if (!jibFitted) return Status{};
     if (!CranePosed(c)) return NotPosedError();
     const CraneModelState& m = *c.Model;
-    const Point4& A = m.Lattice.BoomHeadSheaveOnePage;
-    const Point4& B = m.Lattice.BoomHeadSheaveTwoPage;
+    const Point4& A = m.Sheaves.BoomHeadSheavePoints.Page[0];
+    const Point4& B = m.Sheaves.BoomHeadSheavePoints.Page[1];
     const float radiusA = m.BoomHeadSheaves.Radius1, radiusB = m.BoomHeadSheaves.Radius2;
     const double rA = radiusA / c.DrawingScale, rB = radiusB / c.DrawingScale;
     const double h = DegToRad(c.Pose->CarrierAngle + c.Pose->SwingAngle);

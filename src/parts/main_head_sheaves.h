@@ -9,7 +9,7 @@ namespace veltrano {
 
 // `jibFitted` tells that the crane carries a fixed or luffing jib in this
 // configuration, so that its kinematics placed the main head's sheaves
-// (BoomHeadSheaveOnePage, BoomHeadSheaveTwoPage) for this pose; without it
+// (the page BoomHeadSheavePoints of the sheave record) for this pose; without it
 // nothing is drawn in any view. A type with a luffing jib passes
 // MainHeadBelowJib(lift); a type without one passes its fixed jib alone, so
 // that a luffing-jib length left over from another crane never draws points

@@ -4,13 +4,15 @@
 // the current crane through ComputeCraneGeometry and DrawCraneByType without
 // knowing the type. The type procedures work on a CraneTypeContext, so the
 // same code poses the program's current crane and a caller's copy.
+#include "cranedata/config_code.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace veltrano {
@@ -39,12 +41,20 @@ struct CraneLiftValues {
     float PedestalHeight = 0.0f;      // feet
     float MattingThickness = 0.0f;    // feet
     float HookHeight = 0.0f;          // feet; capped by the kinematics (written)
+    // Extension percents (0 to 100) of telescopic sections 1 to 6 at the
+    // working boom length.
+    std::array<std::int16_t, 6> SectionPercents{};
+    float LuffingOffset = 0.0f; // degrees, the working angle of a luffing jib
+    std::string CraneFileName;  // the configuration file of the crane
+    // Every lettered value of the configuration code (A adapter distance, T
+    // transition distance; E is the crawler extension on crawler types and the
+    // rear-right outrigger extension on carriers). The named fields above are
+    // the ones most types read.
+    ConfigurationValues Configuration;
     // Read only by the models that use them.
     float TowerLength = 0.0f;          // feet, mast (tower) length of the configuration
-    float LuffingOffset = 0.0f;        // degrees, luffing-jib angle to the boom
     float CounterweightRadiusW = 0.0f; // W, feet; above 0 replaces the counterweight radius
     float CounterweightRadiusY = 0.0f; // Y, feet; above 1 the counterweight sits there
-    std::string_view CurrentCraneFile; // configuration file of the crane posed
 };
 
 struct CraneTypeContext {

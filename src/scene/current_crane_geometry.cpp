@@ -28,8 +28,10 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.CounterweightRadiusW = cfg.W;
     lift.CounterweightRadiusY = cfg.Y;
     lift.TowerLength = d.MastLength;
+    lift.Configuration = cfg;
+    lift.SectionPercents = d.SectionPercents;
     lift.LuffingOffset = d.LuffingOffset;
-    lift.CurrentCraneFile = d.CurrentCraneFile;
+    lift.CraneFileName = d.CurrentCraneFile;
     const LiftViewState& lv = liftView();
     lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
     lift.HookBlock = lv.HookBlock;

@@ -46,7 +46,8 @@ TEST(SampleData, CapacitiesFallWithRadiusInEveryColumn) {
                     EXPECT_GE(a.Capacity, b.Capacity);
                 }
             }
-            if (chart.FileName.find("_MAIN") != std::string::npos) {
+            // The lattice crawlers' main booms have two counterweight columns.
+            if (crane.Lattice && chart.FileName.find("_MAIN") != std::string::npos) {
                 EXPECT_EQ(columns, 2);
             }
         }
@@ -79,6 +80,7 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     int crawlers126 = 0;
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
+        const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -89,9 +91,10 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_EQ(chart.Chart.Description.rfind(model + " ", 0), 0u) << chart.FileName;
             (chart.Chart.Rows.front().JibLength > 0 ? jibCharts : mainCharts) += 1;
         }
-        // The outline width is one the model set-up keeps as it is.
-        EXPECT_GE(crane.Config.Dimensions[35].Value, 0.5f);
         EXPECT_GE(jibCharts, 2);
+        // The outline width (entry 36 of the lattice types, 35 of type 226) is
+        // one the model set-up keeps as it is.
+        EXPECT_GE(crane.Config.Dimensions[lattice ? 35 : 34].Value, 0.5f);
         // The crawler with a mast has a main-boom chart per counterweight.
         if (crane.Config.TypeCode == 127) {
             EXPECT_EQ(mainCharts, 2);
@@ -99,12 +102,13 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
             continue;
         }
-        EXPECT_EQ(crane.Config.TypeCode, 126);
         EXPECT_EQ(mainCharts, 1);
-        ++crawlers126;
-        longestBooms.push_back(crane.Config.BoomLengths.Values.back());
+        if (crane.Config.TypeCode == 126) {
+            ++crawlers126;
+            longestBooms.push_back(crane.Config.BoomLengths.Values.back());
+        }
     }
-    EXPECT_GE(crawlers126, 3);
+    EXPECT_EQ(crawlers126, 3);
     // Three sizes: the longest booms differ from class to class.
     std::sort(longestBooms.begin(), longestBooms.end());
     EXPECT_EQ(std::adjacent_find(longestBooms.begin(), longestBooms.end()), longestBooms.end());

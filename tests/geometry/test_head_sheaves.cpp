@@ -132,8 +132,8 @@ TEST_F(SheaveFixture, SectionTipOffsetRange) {
 }
 
 TEST_F(SheaveFixture, HookBlockBoxSitsAtTheOutermostExtendedSection) {
-    for (int i = 0; i < kSectionTipPairs; ++i) {
-        auto& pair = model.Points.SectionTipModelPoints[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < kSectionBoxCount; ++i) {
+        auto& pair = model.Telescopic.SectionBoxes[i].Model;
         pair[0] = {static_cast<float>(i * 10), 1, 2, 0};
         pair[1] = {static_cast<float>(i * 10), 1, -2, 0};
     }

@@ -343,10 +343,11 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     BuildCraneList();
     open_config();
     Rebuild();
-    // The first crane of the library, the type-126 crawler.
+    // The 150-ton type-126 crawler.
     int crane = 0;
-    for (int i = 1; i <= tree.Count() && crane == 0; ++i)
-        if (IsCraneKey(tree.node(i).Key)) crane = i;
+    for (int i = 1; i <= tree.Count(); ++i)
+        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)
+            crane = i;
     ASSERT_NE(crane, 0);
     EXPECT_EQ(tree.node(crane).Image, "lattice");
     ASSERT_TRUE(MakeCraneCurrent(tree, crane));

@@ -2,6 +2,7 @@
 // value lands in the pose, is held to the chart's boom lengths and the hook
 // cap, and nothing happens while the bars are inactive.
 #include "charts/capacity_state.h"
+#include "geometry/crane_model_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
@@ -158,6 +159,30 @@ TEST_F(ExactHookEntry, IsHeldToTheHookCapInWholeDisplayUnits) {
         prefs().MetricUnits = c.metric ? 1 : 0;
         EXPECT_FLOAT_EQ(HoldExactEntry(kQuantityHookHeight, c.answer), c.want);
     }
+}
+
+} // namespace
+
+namespace {
+
+using TelescopicHookCap = test::SampleLift;
+
+TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
+    // The telescopic crawler keeps its hook radius in entry 160; its entry 1
+    // is not a hook size.
+    CraneDataState& d = craneData();
+    const sample::SampleCrane crane = sample::TelescopicCrawler226();
+    d.CurrentCraneFile = crane.ConfigFileName;
+    d.CurrentChartFile = crane.Charts.front().FileName;
+    ASSERT_TRUE(LoadCraneFile().ok());
+    ASSERT_EQ(d.CraneTypeCode, 226);
+    d.BoomLength = 74;
+    d.SectionPercents = {100, 100, 0, 0, 0, 0};
+    DrawLiftScene(nullptr);
+    ASSERT_TRUE(craneModel().GeometryValid);
+    const float hookRadius = d.DimensionVector[160];
+    ASSERT_GT(hookRadius, 0.0f);
+    EXPECT_NEAR(HookHeightCap(), pose().MaxHookHeight - 5 * hookRadius, 1e-3);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     EXPECT_EQ(pose().BoomAngle, d.DimensionVector[35]);
     EXPECT_EQ(pose().LoadRadius, ref.pose.LoadRadius);
     EXPECT_EQ(pose().TipHeight, ref.pose.TipHeight);
-    EXPECT_EQ(pose().HookTopHeight, ref.pose.HookTopHeight);
+    EXPECT_EQ(pose().MaxHookHeight, ref.pose.MaxHookHeight);
     EXPECT_EQ(d.FixedJibOffset, 0.0f);
     EXPECT_EQ(d.BoomAngleMin, d.DimensionVector[34]);
     EXPECT_EQ(d.BoomAngleMax, d.DimensionVector[35]);

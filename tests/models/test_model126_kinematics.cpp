@@ -104,15 +104,15 @@ TEST(Model126Kinematics, LoadRadiusTipHeightAndHookTopMatchHandCalculation) {
         const HandResult h = ByHand(c, r, pedestal, matting);
         EXPECT_NEAR(c.pose.LoadRadius, h.radius, 2e-3);
         EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 2e-3);
-        EXPECT_NEAR(c.pose.HookTopHeight, h.hookTop, 2e-3);
+        EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 2e-3);
         // The hoist point lies along the boom's plan direction on the page.
         const double theta = (r.carrier + r.swing) * kPi / 180.0;
-        const Point4& hook =
-            r.hookBlock == -1
-                ? (r.liftOffMainBoom == 1 && r.jibLength != 0 ? c.pts().BoomHeadSheaveTwoPage
-                                                              : c.pts().TipSheaveTwoPage)
-                : (r.liftOffMainBoom == 1 && r.jibLength != 0 ? c.pts().BoomSheaveLinePoint
-                                                              : c.pts().TipSheaveLinePoint);
+        const Point4& hook = r.hookBlock == -1 ? (r.liftOffMainBoom == 1 && r.jibLength != 0
+                                                      ? c.model.Sheaves.BoomHeadSheavePoints.Page[1]
+                                                      : c.model.Sheaves.HeadSheavePoints.Page[1])
+                                               : (r.liftOffMainBoom == 1 && r.jibLength != 0
+                                                      ? c.model.Sheaves.BoomHeadLinePoint
+                                                      : c.model.Sheaves.HeadLinePoint);
         const Point4& base = c.pts().BasePositionPage;
         const double dx = (hook.x - base.x) * c.ctx.DrawingScale;
         const double dz = -(hook.z - base.z) * c.ctx.DrawingScale;
@@ -133,7 +133,7 @@ TEST(Model126Kinematics, ResultsDoNotDependOnTheViewOriginOrScale) {
         ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
         EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 2e-3);
         EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 2e-3);
-        EXPECT_NEAR(a.pose.HookTopHeight, b.pose.HookTopHeight, 2e-3);
+        EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 2e-3);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(Model126Kinematics, MovingTheViewShiftsEveryPagePointAlike) {
         EXPECT_NEAR(q.y - p.y, -50, 1e-2);
         EXPECT_NEAR(q.z - p.z, 7, 1e-2);
     };
-    shifted(a.pts().TipSheaveTwoPage, b.pts().TipSheaveTwoPage);
+    shifted(a.model.Sheaves.HeadSheavePoints.Page[1], b.model.Sheaves.HeadSheavePoints.Page[1]);
     shifted(a.pts().BasePositionPage, b.pts().BasePositionPage);
     shifted(a.pts().CrawlerBoxThreeA, b.pts().CrawlerBoxThreeA);
     shifted(a.pts().UpperPrismAPage[3], b.pts().UpperPrismAPage[3]);
@@ -168,7 +168,7 @@ TEST(Model126Kinematics, HeadingsPointTheBoomWhereTheFramesSay) {
         c.pose.SwingAngle = k.swing;
         c.lift.HookBlock = -1; // radius to the sheave itself
         ASSERT_TRUE(PoseModel126(c.ctx));
-        const Point4& t = c.pts().TipSheaveTwoPage;
+        const Point4& t = c.model.Sheaves.HeadSheavePoints.Page[1];
         const Point4& b = c.pts().BasePositionPage;
         const double r = c.pose.LoadRadius / c.ctx.DrawingScale;
         EXPECT_NEAR(t.x - b.x, r * k.wantX, 0.05);
@@ -202,8 +202,10 @@ TEST(Model126Kinematics, PageTablesAgreeWithTheComposedFrames) {
     for (std::size_t s = 1; s <= 8; ++s)
         check(q.BoomTipPage, s, mx.BoomTipFrame(), q.BoomTipChain[s]);
     // Every page point carries w = 1.
-    for (const Point4* p : {&q.TipSheaveTwoPage, &q.MastTopLeftPage, &q.JibTipRightTopPage,
-                            &q.UpperPrismBPage[5], &q.BoomHeadSheaveOnePage, &q.CrawlerBoxFourB})
+    for (const Point4* p : std::initializer_list<const Point4*>{
+             &c.model.Sheaves.HeadSheavePoints.Page[1], &q.MastTopLeftPage, &q.JibTipRightTopPage,
+             &q.UpperPrismBPage[5], &c.model.Sheaves.BoomHeadSheavePoints.Page[0],
+             &q.CrawlerBoxFourB})
         EXPECT_EQ(p->w, 1.0f);
     // Jib-head face corners all hold the jib tips.
     EXPECT_EQ(q.JibTipLeftTopPage, q.JibTipLeftPage);
@@ -274,12 +276,12 @@ TEST(Model126Kinematics, LiftOffMainBoomWithoutJibIgnoresStaleBoomHeadSheaves) {
         c->lift.LiftOffMainBoom = 1;
         c->lift.HookBlock = -1;
     }
-    stale.pts().BoomHeadSheaveTwo = Point4{-90000, 40000, 5000, 1};
-    stale.pts().BoomHeadSheaveOne = Point4{-90000, 40000, 5000, 1};
+    stale.model.Sheaves.BoomHeadSheavePoints.Model[1] = Point4{-90000, 40000, 5000, 1};
+    stale.model.Sheaves.BoomHeadSheavePoints.Model[0] = Point4{-90000, 40000, 5000, 1};
     ASSERT_TRUE(PoseModel126(clean.ctx));
     ASSERT_TRUE(PoseModel126(stale.ctx));
     EXPECT_EQ(stale.pose.LoadRadius, clean.pose.LoadRadius);
-    EXPECT_EQ(stale.pose.HookTopHeight, clean.pose.HookTopHeight);
+    EXPECT_EQ(stale.pose.MaxHookHeight, clean.pose.MaxHookHeight);
     PoseRow r{"", 0, 180, 60, 160, 0, 0, -1, 1, 0, 0};
     EXPECT_NEAR(stale.pose.LoadRadius, ByHand(stale, r, 0, 0).radius, 2e-3);
 }
@@ -298,11 +300,11 @@ TEST(Model126Kinematics, HookHeightIsCappedFiveHookUnitsBelowTheTopTruncatingTow
         c.ctx.DrawingScale = 1.0;
         c.dims[1] = 1.0f;
         ASSERT_TRUE(PoseModel126(c.ctx));
-        const double topWithoutMatting = c.pose.HookTopHeight;
+        const double topWithoutMatting = c.pose.MaxHookHeight;
         c.lift.MattingThickness = static_cast<float>(k.cap + 5.0 - topWithoutMatting);
         c.lift.HookHeight = k.given;
         ASSERT_TRUE(PoseModel126(c.ctx));
-        EXPECT_NEAR(c.pose.HookTopHeight - 5.0, k.cap, 1e-4);
+        EXPECT_NEAR(c.pose.MaxHookHeight - 5.0, k.cap, 1e-4);
         EXPECT_EQ(c.lift.HookHeight, k.want);
     }
 }
@@ -341,7 +343,7 @@ TEST(Model126Kinematics, ScaleOfZeroSpreadsNoNaN) {
     c.ctx.DrawingScale = 0.0;
     ASSERT_FALSE(ComputeCraneGeometry(c.ctx));
     EXPECT_EQ(c.pose.TipHeight, tip);
-    EXPECT_TRUE(std::isfinite(c.pts().TipSheaveTwoPage.x));
+    EXPECT_TRUE(std::isfinite(c.model.Sheaves.HeadSheavePoints.Page[1].x));
     EXPECT_TRUE(std::isfinite(c.pts().BoomPage.Y[BoomChordTopLeftHead]));
 }
 

@@ -99,21 +99,21 @@ TEST(Model126Setup, WithoutAJibTheTipSheavesSitAtTheBoomHeadAndJibPointsCollapse
     Crane126 c;
     // Leftovers of another crane in the jib-only records stay as they were.
     c.pts().JibTipLeft = Point4{7, 7, 7, 1};
-    c.pts().BoomHeadSheaveTwo = Point4{9, 9, 9, 1};
+    c.model.Sheaves.BoomHeadSheavePoints.Model[1] = Point4{9, 9, 9, 1};
     for (auto& p : c.pts().BoomTipChain)
         p = Point4{5, 5, 5, 1};
     ASSERT_TRUE(BuildModel126(c.ctx));
     const auto& q = c.pts();
     const float u = 52.0f;
-    ExpectPoint(q.TipSheaveOne, c.D(72) * u, c.D(73) * u, 0, 1e-3f);
-    ExpectPoint(q.TipSheaveTwo, c.D(74) * u, c.D(75) * u, 0, 1e-3f);
+    ExpectPoint(c.model.Sheaves.HeadSheavePoints.Model[0], c.D(72) * u, c.D(73) * u, 0, 1e-3f);
+    ExpectPoint(c.model.Sheaves.HeadSheavePoints.Model[1], c.D(74) * u, c.D(75) * u, 0, 1e-3f);
     ExpectPoint(q.JibStrutTopLeft, 0, 0, c.S(24));
     ExpectPoint(q.JibFootLeft, 0, 0, c.S(24));
     ExpectPoint(q.JibTipCentre, 0, 0, 0);
     for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
         ExpectPoint(q.BoomTipChain[static_cast<std::size_t>(s)], 0, 0, 0);
     EXPECT_EQ(q.JibTipLeft, (Point4{7, 7, 7, 1}));
-    EXPECT_EQ(q.BoomHeadSheaveTwo, (Point4{9, 9, 9, 1}));
+    EXPECT_EQ(c.model.Sheaves.BoomHeadSheavePoints.Model[1], (Point4{9, 9, 9, 1}));
     ExpectPoint(q.JibBackstayAnchorCentre, 160.0f * u, 0, 0, 1e-2f);
 }
 
@@ -124,11 +124,12 @@ TEST(Model126Setup, WithAJibBothTipSheavesSitAtTheJibTipAndTheTipDropsByThePinDr
     ASSERT_TRUE(BuildModel126(c.ctx));
     const auto& q = c.pts();
     const float u = 52.0f;
-    ExpectPoint(q.TipSheaveOne, 40 * u, 0, 0, 1e-2f);
-    ExpectPoint(q.TipSheaveTwo, 40 * u, 0, 0, 1e-2f);
+    ExpectPoint(c.model.Sheaves.HeadSheavePoints.Model[0], 40 * u, 0, 0, 1e-2f);
+    ExpectPoint(c.model.Sheaves.HeadSheavePoints.Model[1], 40 * u, 0, 0, 1e-2f);
     EXPECT_FLOAT_EQ(c.model.Matrices.BoomTipMatrix()(1, 3), -(c.S(69) + c.S(78)));
     EXPECT_NEAR(c.model.Matrices.BoomTipMatrix()(0, 1), std::sin(15.0 * kPi / 180.0), 1e-6);
-    ExpectPoint(q.BoomHeadSheaveTwo, (160 + c.D(74)) * u, c.D(75) * u - c.S(78), 0, 1e-2f);
+    ExpectPoint(c.model.Sheaves.BoomHeadSheavePoints.Model[1], (160 + c.D(74)) * u,
+                c.D(75) * u - c.S(78), 0, 1e-2f);
     ExpectPoint(q.JibTipLeft, 40 * u, 0, c.S(67), 1e-2f);
     ExpectPoint(q.JibStrutTopRight, 0, c.S(16), -c.S(24));
     ExpectPoint(q.BoomTipChain[JibChordBottomLeftHead], 40 * u - c.S(26), -c.S(22), c.S(24), 1e-2f);

@@ -131,7 +131,7 @@ TEST(Model127Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
         const HandResult h = ByHand(c, r, pedestal, matting);
         EXPECT_NEAR(c.pose.LoadRadius, h.radius, 2e-3);
         EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 2e-3);
-        EXPECT_NEAR(c.pose.HookTopHeight, h.hookTop, 2e-3);
+        EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 2e-3);
         // The hook is held five hook units below the top, cut to whole feet.
         EXPECT_EQ(c.lift.HookHeight, std::trunc(static_cast<float>(h.hookTop - 5 * c.D(1))));
         // The hoist point the drawers use is the one the radius was measured
@@ -173,7 +173,7 @@ TEST(Model127Kinematics, ResultsDoNotDependOnViewOriginOrScale) {
         ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
         EXPECT_NEAR(b.pose.LoadRadius, a.pose.LoadRadius, 1e-3);
         EXPECT_NEAR(b.pose.TipHeight, a.pose.TipHeight, 1e-3);
-        EXPECT_NEAR(b.pose.HookTopHeight, a.pose.HookTopHeight, 1e-3);
+        EXPECT_NEAR(b.pose.MaxHookHeight, a.pose.MaxHookHeight, 1e-3);
         EXPECT_EQ(b.lift.HookHeight, a.lift.HookHeight);
         if (v.scale == a.ctx.DrawingScale) {
             const PageOrigin& A = a.ctx.Origin;
@@ -226,7 +226,7 @@ TEST(Model127Kinematics, TwoRunsAndAnEarlierType126CraneGiveIdenticalTables) {
                 EXPECT_EQ(0, std::memcmp(&p, &q, sizeof p)) << i;
             }
             EXPECT_EQ(fresh.pose.LoadRadius, after.pose.LoadRadius);
-            EXPECT_EQ(fresh.pose.HookTopHeight, after.pose.HookTopHeight);
+            EXPECT_EQ(fresh.pose.MaxHookHeight, after.pose.MaxHookHeight);
         }
     }
 }

@@ -103,8 +103,8 @@ TEST_F(CraneBase, LatticeTowerHasTwelveEdgesTurnedWithTheCarrier) {
 
 struct HoistPoint : PartsFixture {
     HoistPoint() {
-        pts().TipSheaveTwoPage = P(5000, 4000, 3000);
-        pts().BoomHeadSheaveTwoPage = P(4800, 3800, 3000);
+        model().Sheaves.HeadSheavePoints.Page[1] = P(5000, 4000, 3000);
+        model().Sheaves.BoomHeadSheavePoints.Page[1] = P(4800, 3800, 3000);
         model().HoistHeadSheaves.Radius2 = 1.0f;
         model().BoomHeadSheaves.Radius2 = 0.5f;
     }

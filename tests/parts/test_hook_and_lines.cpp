@@ -11,10 +11,10 @@ namespace {
 struct HookAndLines : PartsFixture {
     HookAndLines() {
         model().ScaledDimensions[1] = 20.0f; // hook radius
-        model().HoistPoint = pts().TipSheaveTwoPage = P(5000, 4000, 3000);
-        pts().TipSheaveOnePage = P(4980, 4030, 3000);
-        pts().TipSheaveLinePoint = P(5020, 4000, 3000);
-        pts().BoomSheaveLinePoint = P(4800, 3800, 3000);
+        model().HoistPoint = model().Sheaves.HeadSheavePoints.Page[1] = P(5000, 4000, 3000);
+        model().Sheaves.HeadSheavePoints.Page[0] = P(4980, 4030, 3000);
+        model().Sheaves.HeadLinePoint = P(5020, 4000, 3000);
+        model().Sheaves.BoomHeadLinePoint = P(4800, 3800, 3000);
         model().HoistHeadSheaves.Radius1 = 0.8f;
         model().HoistHeadSheaves.Radius2 = 1.0f;
         model().HoistSheaveOffset = 1.0f;

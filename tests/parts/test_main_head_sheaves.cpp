@@ -12,8 +12,8 @@ struct MainHead : PartsFixture {
     // Scale 0.05 ft per unit: sheave radii 1.5 ft and 1 ft are 30 and 20
     // units; a 0.5 ft half width is 10 units.
     MainHead() {
-        pts().BoomHeadSheaveOnePage = P(5000, 4000, 3270);
-        pts().BoomHeadSheaveTwoPage = P(5040, 3960, 3270);
+        model().Sheaves.BoomHeadSheavePoints.Page[0] = P(5000, 4000, 3270);
+        model().Sheaves.BoomHeadSheavePoints.Page[1] = P(5040, 3960, 3270);
         model().BoomHeadSheaves.Radius1 = 1.5f;
         model().BoomHeadSheaves.Radius2 = 1.0f;
         model().SheaveAspect1 = 1.5f;
@@ -56,7 +56,8 @@ TEST_F(MainHead, ElevationDrawsBothSheavesSolidThenTheBarOverThem) {
     const double d = 10.0; // 0.5 ft either side at heading 90
     for (int s = 0; s < 2; ++s) {
         SCOPED_TRACE(s);
-        const Point4 c = s == 0 ? pts().BoomHeadSheaveOnePage : pts().BoomHeadSheaveTwoPage;
+        const Point4 c = s == 0 ? model().Sheaves.BoomHeadSheavePoints.Page[0]
+                                : model().Sheaves.BoomHeadSheavePoints.Page[1];
         const double r = s == 0 ? 30.0 : 20.0;
         const double aspect = s == 0 ? 1.5 : 2.0;
         const auto* q = &p[static_cast<std::size_t>(s * 5)];
@@ -73,8 +74,8 @@ TEST_F(MainHead, ElevationDrawsBothSheavesSolidThenTheBarOverThem) {
         EXPECT_NEAR(q[4].xs[0], c.x + d, 1e-3);
     }
     const RecordedPrimitive& bar = p[10];
-    EXPECT_TRUE(
-        Joins(bar, kElevationView, pts().BoomHeadSheaveOnePage, pts().BoomHeadSheaveTwoPage));
+    EXPECT_TRUE(Joins(bar, kElevationView, model().Sheaves.BoomHeadSheavePoints.Page[0],
+                      model().Sheaves.BoomHeadSheavePoints.Page[1]));
     EXPECT_EQ(bar.colour, kTestCraneColour);
     EXPECT_FLOAT_EQ(bar.width, 15.0f); // 20 units x 0.5 x 1.5
     EXPECT_EQ(target.fillStyle, FillStyle::Transparent);
@@ -105,13 +106,14 @@ TEST_F(MainHead, PlanDrawsTheBarThenEachSheaveAlongTheBoom) {
     ASSERT_TRUE(DrawMainHeadSheaves(ctx, target, kPlanView, kTestCraneColour, true));
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(
-        Joins(lines[0], kPlanView, pts().BoomHeadSheaveOnePage, pts().BoomHeadSheaveTwoPage));
+    EXPECT_TRUE(Joins(lines[0], kPlanView, model().Sheaves.BoomHeadSheavePoints.Page[0],
+                      model().Sheaves.BoomHeadSheavePoints.Page[1]));
     EXPECT_FLOAT_EQ(lines[0].width, 21.0f); // 20 x 0.5 x 2.1
     const double c = std::cos(30 * 3.141592654 / 180), s = std::sin(30 * 3.141592654 / 180);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        const Point4 p = k == 0 ? pts().BoomHeadSheaveOnePage : pts().BoomHeadSheaveTwoPage;
+        const Point4 p = k == 0 ? model().Sheaves.BoomHeadSheavePoints.Page[0]
+                                : model().Sheaves.BoomHeadSheavePoints.Page[1];
         const double r = k == 0 ? 30.0 : 20.0;
         const RecordedPrimitive& l = lines[static_cast<std::size_t>(1 + k)];
         EXPECT_EQ(l.colour, kBlack);

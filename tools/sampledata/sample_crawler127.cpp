@@ -292,8 +292,8 @@ SampleCrane MastCrawler127(int entryCount) {
     side.Height = 3.0f;
     side.PictureFile = "LC250M_SIDE.bmp";
     aux.Pictures.push_back(side);
-    crane.CompanionFiles.push_back({"LC250M.aux", WriteAuxPictures(aux), true});
-    crane.CompanionFiles.push_back({side.PictureFile, HouseSidePicture(), false});
+    crane.Companions.push_back({"LC250M.aux", WriteAuxPictures(aux)});
+    crane.Companions.push_back({side.PictureFile, HouseSidePicture(), true});
 
     const float least = kCrawler127Dimensions[33].Value;
     const float greatest = kCrawler127Dimensions[34].Value;

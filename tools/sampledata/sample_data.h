@@ -19,12 +19,13 @@ struct SampleChart {
     ChartFile Chart;
 };
 
-// A companion file of a configuration (picture list, picture): written as
-// text (Windows-1252) or as the bytes given.
-struct SampleFile {
+// A companion file of a configuration (".bcm", ".bci", ".aux", a picture):
+// its name in the data folder and its contents, written as text
+// (Windows-1252) unless `Binary` says they are bytes.
+struct SampleCompanion {
     std::string FileName;
-    std::string Bytes;
-    bool Text = true;
+    std::string Text;
+    bool Binary = false;
 };
 
 struct SampleCrane {
@@ -34,7 +35,7 @@ struct SampleCrane {
     bool Lattice = true; // listed in "lattice.cfg", else "telescop.cfg"
     CraneConfigFile Config;
     std::vector<SampleChart> Charts;
-    std::vector<SampleFile> CompanionFiles;
+    std::vector<SampleCompanion> Companions;
 };
 
 // The pen width every sample crane gives its outlines (dimension entry 36).
@@ -80,6 +81,16 @@ std::vector<DimensionEntry> Crawler127Dimensions(int entryCount = 189);
 // Its capacity model; column 1 with the counterweight wagon, 2 without it.
 extern const CrawlerCapacityModel kMastCrawler250;
 
+// A 60-ton class telescopic crawler crane (type 226): a 38 ft base section and
+// four 18 ft sections telescoped one after another (boom 38 to 110 ft), a fixed
+// jib of 30 or 50 ft at 0 or 20 deg, and a boom component list (".bcm") that
+// gives the section percents of each boom length.
+SampleCrane TelescopicCrawler226();
+
+// The main-boom capacity model of the sample telescopic crawler (lb); 0
+// outside its reach.
+float SampleTelescopicCapacity(float boomLength, float radius);
+
 // Every sample crane.
 std::vector<SampleCrane> AllSampleCranes();
 
@@ -88,7 +99,7 @@ struct WriteOptions {
     bool WithReadme = true;
 };
 
-// Writes one crane's configuration and chart files into a folder.
+// Writes one crane's configuration, chart and companion files into a folder.
 Status WriteSampleCrane(const std::filesystem::path& folder, const SampleCrane& crane);
 // Writes the whole sample folder: every crane, "config.cfg", "lattice.cfg",
 // "telescop.cfg", the chart indexes and a README marking the data as invented.

@@ -4,6 +4,7 @@
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "scene/drawing_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 
@@ -63,6 +64,9 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
 }
 
 void LiftCanvas::resizeEvent(QResizeEvent*) {
+    // Pixels per drawing unit of this canvas: the crane drawers turn their
+    // part sizes into pen widths with it.
+    if (width() > 0) drawing().LineWidthFactor = static_cast<float>(width() / kCanvasUnitsWide);
     Redraw();
 }
 

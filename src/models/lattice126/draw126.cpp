@@ -100,12 +100,14 @@ struct Drawer {
     }
     void BoomHeadBar() {
         Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(q.BoomHeadSheaveOnePage, q.BoomHeadSheaveTwoPage, crane);
+        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
+             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
         Width(1.0f);
     }
     void TipBar() {
         Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(q.TipSheaveOnePage, q.TipSheaveTwoPage, crane);
+        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
+             crane);
         Width(1.0f);
     }
     // E in side view: one filled box per face of the tail box and the

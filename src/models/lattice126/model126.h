@@ -62,7 +62,7 @@ Status BuildModel126(CraneTypeContext& context);
 
 // The kinematics: runs the set-up again, composes the frames, moves the
 // points to the page, fills the page tables and derives TipHeight,
-// HookTopHeight, LoadRadius and the cap on HookHeight.
+// MaxHookHeight, LoadRadius and the cap on HookHeight.
 Status PoseModel126(CraneTypeContext& context);
 
 // Draws the posed crane on the target (elevation in the order its heading

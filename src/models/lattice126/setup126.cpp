@@ -70,6 +70,7 @@ Status BuildModel126(CraneTypeContext& c) {
     LatticeModelScalars& k = m.LatticeScalars;
     k.CraneModelVariant = RoundVariant(static_cast<double>(S(68)) * DS, k.CraneModelVariant);
     k.HookUnit = S(1);
+    m.HookAllowance = S(1);
     k.CrawlerLength = S(2);
     k.CrawlerHeight = S(3);
     k.CrawlerInnerOffset = S(4);
@@ -112,10 +113,12 @@ Status BuildModel126(CraneTypeContext& c) {
     // Jib group; without a jib its chords collapse onto the boom-tip point and
     // the jib-only points keep what they held.
     if (withJib) {
-        q.BoomHeadSheaveOne = P(static_cast<float>((BL + boomSheaves.Along1) / DS),
-                                static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
-        q.BoomHeadSheaveTwo = P(static_cast<float>((BL + boomSheaves.Along2) / DS),
-                                static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
+        m.Sheaves.BoomHeadSheavePoints.Model[0] =
+            P(static_cast<float>((BL + boomSheaves.Along1) / DS),
+              static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
+        m.Sheaves.BoomHeadSheavePoints.Model[1] =
+            P(static_cast<float>((BL + boomSheaves.Along2) / DS),
+              static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
         q.JibTipCentre = P(static_cast<float>(FJL / DS), 0.0f, 0.0f);
         q.JibTipLeft = P(q.JibTipCentre.x, 0.0f, S(67));
         q.JibTipRight = P(q.JibTipCentre.x, 0.0f, -S(67));
@@ -258,10 +261,10 @@ Status BuildModel126(CraneTypeContext& c) {
     q.MastTopLeft = P(1.05f * bh.x, 1.05f * bh.y, S(46));
     q.MastTopRight = P(1.05f * bh.x, 1.05f * bh.y, -S(46));
 
-    q.TipSheaveOne = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
-                       static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
-    q.TipSheaveTwo = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
-                       static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
+    m.Sheaves.HeadSheavePoints.Model[0] = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
+                                            static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
+    m.Sheaves.HeadSheavePoints.Model[1] = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
+                                            static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
     m.GeometryValid = true;
     return Status{};
 }

@@ -62,7 +62,7 @@ Status BuildModel127(CraneTypeContext& context);
 
 // The kinematics: runs the set-up again, composes the frames, moves the
 // points to the page, fills the page tables and derives TipHeight,
-// HookTopHeight, LoadRadius and the cap on HookHeight.
+// MaxHookHeight, LoadRadius and the cap on HookHeight.
 Status PoseModel127(CraneTypeContext& context);
 
 // The warning the set-up leaves when it stood the mast upright, naming the

@@ -146,9 +146,9 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // Boom-head sheaves and jib-tip pins. They are written with or without a
     // jib, so that nothing of another crane is left in them.
-    q.BoomHeadSheaveOne = P(static_cast<float>((BL + boomSheaves.Along1) / DS),
+    m.Sheaves.BoomHeadSheavePoints.Model[0] = P(static_cast<float>((BL + boomSheaves.Along1) / DS),
                             static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
-    q.BoomHeadSheaveTwo = P(static_cast<float>((BL + boomSheaves.Along2) / DS),
+    m.Sheaves.BoomHeadSheavePoints.Model[1] = P(static_cast<float>((BL + boomSheaves.Along2) / DS),
                             static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
     const float Lj = static_cast<float>(FJL / DS);
     const float tipHalf = extended ? S(131) : S(67);
@@ -397,9 +397,9 @@ Status BuildModel127(CraneTypeContext& c) {
     }
 
     // Tip sheaves: at the jib tip, or at the boom head without a jib.
-    q.TipSheaveOne = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
+    m.Sheaves.HeadSheavePoints.Model[0] = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
                        static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
-    q.TipSheaveTwo = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
+    m.Sheaves.HeadSheavePoints.Model[1] = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
                        static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
 
     SetSidePanelPoints(in, m);

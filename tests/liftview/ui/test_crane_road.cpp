@@ -1,10 +1,10 @@
-// The whole crane road on the sample data folder, as a user walks it: the
-// main menu's Specify a Crane opens the crane library, the type-126 crawler
-// is chosen and configured with a 180 ft main boom, its chart is taken in the
-// chart picker, and the lift view shows the crane posed. View > Current
-// Capacity opens the capacity strip: green for a light load, red with the
-// capacity message for a load above the chart. Pictures of the lift view
-// with its strip, in elevation and plan, go to docs/screens/liftview/.
+// The whole crane road on the sample data folder, as a user walks it, once
+// for every sample crane: the main menu's Specify a Crane opens the crane
+// library, the crane is chosen and configured with its main boom, its chart is
+// taken in the chart picker, and the lift view shows the crane posed. View >
+// Current Capacity opens the capacity strip: green for a light load, red with
+// the capacity message for a load above the chart. Pictures of the lift view
+// with its strip, in elevation and plan, go under docs/screens/.
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
@@ -22,6 +22,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "models/telescopic_crawler/model226.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -46,12 +47,14 @@ namespace {
 
 constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
 
+// Pixels in the crane colours: the test's own and the sample folder's (its
+// user information file sets the lattice and telescopic colours).
 int CranePixels(const QImage& img) {
     int n = 0;
     for (int y = 0; y < img.height(); y += 2)
         for (int x = 0; x < img.width(); x += 2) {
             const QColor c = img.pixelColor(x, y);
-            if (c.red() > 200 && c.green() > 120 && c.green() < 200 && c.blue() < 80) ++n;
+            if (c.red() > 200 && c.green() > 120 && c.green() <= 205 && c.blue() < 80) ++n;
         }
     return n;
 }
@@ -64,7 +67,7 @@ bool Red(QLabel* l) {
 }
 
 // The lift view with the strip drawn where it stands over it.
-void SaveWithStrip(QWidget& lift, QWidget& strip, const char* name) {
+void SaveWithStrip(QWidget& lift, QWidget& strip, const QString& folder, const QString& name) {
     QImage img = lift.grab().toImage();
     QPainter p(&img);
     const QPoint at = strip.frameGeometry().topLeft() - lift.frameGeometry().topLeft();
@@ -72,9 +75,9 @@ void SaveWithStrip(QWidget& lift, QWidget& strip, const char* name) {
     p.setPen(QColor(60, 60, 60));
     p.drawRect(QRect(at, strip.size()).adjusted(0, 0, -1, -1));
     p.end();
-    const fs::path dir = test::SourceDir() / "docs" / "screens" / "liftview";
+    const fs::path dir = test::SourceDir() / "docs" / "screens" / folder.toStdString();
     fs::create_directories(dir);
-    QVERIFY(img.save(QString::fromStdString((dir / name).string())));
+    QVERIFY(img.save(QString::fromStdString((dir / name.toStdString()).string())));
 }
 
 int RowOf(QListWidget* list, const QString& text) {
@@ -109,6 +112,7 @@ private slots:
         prefs().OwnerName = "VELTRANO TEST";
         prefs().ShowPrintArea = false;
         prefs().LatticeCraneColor = kCraneColour;
+        prefs().TelescopicCraneColor = kCraneColour;
         prefs().AutoFitToPage = 2;
     }
     void cleanup() {
@@ -122,26 +126,57 @@ private slots:
         env.reset();
     }
 
+    void mainMenuToLiftViewWithTheCapacityStrip_data() {
+        QTest::addColumn<QString>("crane");
+        QTest::addColumn<QString>("boomLength");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("typeCode");
+        QTest::addColumn<QString>("chartTitle");
+        QTest::addColumn<double>("leastTip");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("picturePrefix");
+        QTest::addColumn<int>("leastPixels"); // in the crane colours, elevation
+        QTest::newRow("lattice crawler 126")
+            << "LC150"
+            << "180"
+            << "LC150_MAIN.bin" << int(kCraneType126) << "LC150 Main Boom" << 100.0 << "liftview"
+            << "crane_road" << 200;
+        // Its boom is drawn in outline; the upper works carry the colour.
+        QTest::newRow("telescopic crawler 226")
+            << "TC60"
+            << "74"
+            << "TC60_MAIN.bin" << int(kCraneType226) << "TC60 Main Boom" << 60.0 << "crane226"
+            << "lift_view" << 150;
+    }
     void mainMenuToLiftViewWithTheCapacityStrip() {
+        QFETCH(QString, crane);
+        QFETCH(QString, boomLength);
+        QFETCH(QString, chart);
+        QFETCH(int, typeCode);
+        QFETCH(QString, chartTitle);
+        QFETCH(double, leastTip);
+        QFETCH(QString, folder);
+        QFETCH(QString, picturePrefix);
+        QFETCH(int, leastPixels);
         frmMainMenu& menu = MainMenu();
         menu.show();
         menu.Command3->click();
         auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
         QVERIFY(library);
         QVERIFY(library->isVisible());
-        QTreeWidgetItem* crane = nullptr;
+        QTreeWidgetItem* node = nullptr;
         for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC150")) crane = *it;
-        QVERIFY(crane);
-        library->Tree1->scrollToItem(crane);
+            if ((*it)->text(0).contains(crane)) node = *it;
+        QVERIFY(node);
+        library->Tree1->scrollToItem(node);
         QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(crane).center());
+                          library->Tree1->visualItemRect(node).center());
         library->Command1->click();
 
         frmCraneConfig* config = frmCraneConfig::Loaded();
         QVERIFY(config);
         QCOMPARE(forms().CurrentForm, config);
-        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, "180"));
+        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, boomLength));
         ClickItem(config->lvwJibLength, RowOf(config->lvwJibLength, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -149,7 +184,7 @@ private slots:
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
         QCOMPARE(forms().CurrentForm, picker);
-        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), chart);
         picker->Command2->click();
         QApplication::processEvents();
 
@@ -159,11 +194,11 @@ private slots:
         QCOMPARE(forms().CurrentForm, &lift);
         QVERIFY(lift.isVisible());
         const auto& cd = craneData();
-        QCOMPARE(cd.CraneTypeCode, std::int16_t(kCraneType126));
-        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_MAIN.bin"));
-        QCOMPARE(cd.BoomLength, 180.0f);
+        QCOMPARE(int(cd.CraneTypeCode), typeCode);
+        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), chart);
+        QCOMPARE(cd.BoomLength, boomLength.toFloat());
         QCOMPARE(cd.FixedJibLength, 0.0f);
-        QVERIFY(lift.CraneDesc->text().startsWith("LC150 Main Boom"));
+        QVERIFY(lift.CraneDesc->text().startsWith(chartTitle));
         // A crane chosen anew stands at X -15 with its boom over the rear.
         QCOMPARE(pose().CranePositionX, -15.0f);
         QCOMPARE(pose().BoomAngle, 60.0f);
@@ -177,8 +212,9 @@ private slots:
         drawing().LineWidthFactor = 0.12f;
         QApplication::processEvents();
         lift.RedrawLiftView();
-        QVERIFY(CranePixels(lift.Picture1->Scene()) > 200);
-        QVERIFY(pose().TipHeight > 100.0f);
+        const int elevationPixels = CranePixels(lift.Picture1->Scene());
+        QVERIFY2(elevationPixels > leastPixels, qPrintable(QString::number(elevationPixels)));
+        QVERIFY(pose().TipHeight > leastTip);
 
         // View > Current Capacity: a light load is within the chart.
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
@@ -189,7 +225,7 @@ private slots:
         QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(1));
         lift.RedrawLiftView();
         QVERIFY2(Green(strip->Label2[9]), qPrintable(strip->lblError->text()));
-        SaveWithStrip(lift, *strip, "crane_road_elevation.png");
+        SaveWithStrip(lift, *strip, folder, picturePrefix + "_elevation.png");
 
         // A load above the chart's rating turns the strip red.
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 900000;
@@ -203,8 +239,9 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         QVERIFY(Green(strip->Label2[9]));
-        QVERIFY(CranePixels(lift.Picture1->Scene()) > 100);
-        SaveWithStrip(lift, *strip, "crane_road_plan.png");
+        const int planPixels = CranePixels(lift.Picture1->Scene());
+        QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
+        SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
     }
 };
 

@@ -120,7 +120,7 @@ private slots:
             const QImage img = Render();
             QVERIFY(test::SaveScreen(img, "crane126", shot.file));
             QVERIFY2(craneModel().GeometryValid, shot.file);
-            const Point4 tip = craneModel().Lattice.TipSheaveTwoPage;
+            const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
             const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(InkNear(img, at, 8), shot.file); // about 3 ft

@@ -251,7 +251,7 @@ private slots:
                  if (s) s = DrawHookAndLines(c, t, c.ViewMode, kCraneColour);
                  return s;
              },
-             [L] { return L().TipSheaveTwoPage; }},
+             [L] { return craneModel().Sheaves.HeadSheavePoints.Page[1]; }},
             {"crane_base", 20, 180, 0.025,
              [](CraneTypeContext& c, DrawingTarget& t, const WindowValues& w) {
                  c.Lift->MattingThickness = 6.0f;
@@ -307,7 +307,7 @@ private slots:
             {"main_head_sheaves", 0, 200, 0.012,
              [](CraneTypeContext& c, DrawingTarget& t, const WindowValues&) {
                  // Close up: pose again with the boom head in the middle.
-                 const Point4 head = c.Model->Lattice.BoomHeadSheaveOnePage;
+                 const Point4 head = c.Model->Sheaves.BoomHeadSheavePoints.Page[0];
                  c.Origin.x += 4000 - head.x;
                  c.Origin.y += 3270 - head.y;
                  c.Origin.z += 3270 - head.z;
@@ -317,7 +317,7 @@ private slots:
                  if (s) s = DrawMainHeadSheaves(c, t, c.ViewMode, kCraneColour, true);
                  return s;
              },
-             [L] { return L().BoomHeadSheaveTwoPage; },
+             [L] { return craneModel().Sheaves.BoomHeadSheavePoints.Page[1]; },
              [] {
                  RigFixedJib();
                  // Pixels per drawing unit of this picture, so that the head

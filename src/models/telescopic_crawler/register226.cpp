@@ -1,0 +1,14 @@
+#include "models/telescopic_crawler/model226.h"
+
+namespace veltrano {
+
+void RegisterCraneType226() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType226;
+    p.Setup = &BuildModel226;
+    p.Kinematics = &PoseModel226;
+    p.Draw = &DrawCrane226;
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano

@@ -1,0 +1,482 @@
+// The lift values of the type-226 crane against hand calculations from its
+// dimension entries, the telescoping of its sections, the short-jib boundary,
+// the faults mended in the set-up and the inputs it refuses.
+#include "models/crane226_fixture.h"
+
+#include "geometry/angles.h"
+#include "geometry/telescoping.h"
+
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+namespace {
+
+using test::Crane226;
+
+struct LiftRow {
+    const char* name;
+    float carrier, swing, boomAngle, boomLength;
+    std::array<std::int16_t, 6> percents;
+    float jib, jibOffset, A, T;
+    std::int16_t hookBlock, liftOffMainBoom;
+    float matting, hookHeight;
+};
+
+struct Expected {
+    double radius, tip, maxHook, hook;
+};
+
+// The hoist sheave by hand: along and above the boom axis in the boom's frame,
+// then raised by the boom angle about the foot pin (D84 forward, D83 up).
+Expected HandCalculation(const Crane226& c, const LiftRow& r) {
+    const double b = r.boomAngle * kPi / 180.0;
+    auto world = [&](double along, double above, double& x, double& y) {
+        x = c.D(84) + along * std::cos(b) - above * std::sin(b);
+        y = c.D(83) + along * std::sin(b) + above * std::cos(b);
+    };
+    double hx, hy; // working head, sheave 2
+    if (r.jib > 0) {
+        const double j = -r.jibOffset * kPi / 180.0;
+        const double u = (-c.D(133) - c.D(131)) / 2.0 + c.D(155);
+        const double sx = r.jib - r.T, sy = c.D(150);
+        world(r.boomLength + r.T + r.A + sx * std::cos(j) - sy * std::sin(j),
+              c.D(155) + u + sx * std::sin(j) + sy * std::cos(j), hx, hy);
+    } else {
+        world(r.boomLength + r.A, -c.D(133), hx, hy);
+    }
+    double px = hx, py = hy;
+    if (r.jib > 0 && r.liftOffMainBoom == 1) world(r.boomLength, -c.D(133), px, py);
+    const bool block = r.hookBlock == -1;
+    Expected e;
+    e.radius = std::fabs(px) + (block ? 0.0 : c.D(132));
+    e.tip = hy + r.matting;
+    e.maxHook = py + r.matting - (block ? 2.0 : 1.0) * c.D(160);
+    const double cap = e.maxHook - 5.0 * c.D(160);
+    e.hook = static_cast<float>(cap) < r.hookHeight ? std::trunc(cap) : r.hookHeight;
+    return e;
+}
+
+void Apply(Crane226& c, const LiftRow& r) {
+    c.pose.CarrierAngle = r.carrier;
+    c.pose.SwingAngle = r.swing;
+    c.pose.BoomAngle = r.boomAngle;
+    c.lift.BoomLength = r.boomLength;
+    c.lift.SectionPercents = r.percents;
+    c.lift.FixedJibLength = r.jib;
+    c.lift.FixedJibOffset = r.jibOffset;
+    c.lift.Configuration.A = r.A;
+    c.lift.Configuration.T = r.T;
+    c.lift.HookBlock = r.hookBlock;
+    c.lift.LiftOffMainBoom = r.liftOffMainBoom;
+    c.lift.MattingThickness = r.matting;
+    c.lift.HookHeight = r.hookHeight;
+}
+
+const LiftRow kRows[] = {
+    {"retracted, block hook", 0, 180, 60, 38, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, -1, 0, 0, 10},
+    {"ball adds the sheave radius", 0, 180, 60, 38, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 10},
+    {"full boom, low angle, turned",
+     35,
+     150,
+     20,
+     110,
+     {100, 100, 100, 100, 0, 0},
+     0,
+     0,
+     0,
+     0,
+     -1,
+     0,
+     0,
+     10},
+    {"half out, steep", 270, 45, 78, 74, {100, 100, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 10},
+    {"adapter distance moves the head",
+     0,
+     180,
+     45,
+     92,
+     {100, 100, 100, 0, 0, 0},
+     0,
+     0,
+     2.5f,
+     0,
+     -1,
+     0,
+     0,
+     10},
+    {"transition without a jib changes nothing",
+     0,
+     180,
+     45,
+     92,
+     {100, 100, 100, 0, 0, 0},
+     0,
+     0,
+     2.5f,
+     4,
+     -1,
+     0,
+     0,
+     10},
+    {"matting raises tip and hook",
+     0,
+     180,
+     50,
+     65,
+     {100, 50, 0, 0, 0, 0},
+     0,
+     0,
+     0,
+     0,
+     -1,
+     0,
+     1.5f,
+     10},
+    {"hook above the head is capped",
+     0,
+     180,
+     50,
+     65,
+     {100, 50, 0, 0, 0, 0},
+     0,
+     0,
+     0,
+     0,
+     -1,
+     0,
+     0,
+     500},
+    {"ball hook capped", 10, 180, 70, 101, {100, 100, 100, 50, 0, 0}, 0, 0, 0, 0, 0, 0, 0.5f, 500},
+    {"lift off main boom without a jib",
+     0,
+     180,
+     60,
+     74,
+     {100, 100, 0, 0, 0, 0},
+     0,
+     0,
+     0,
+     0,
+     -1,
+     1,
+     0,
+     10},
+    {"jib, no offset", 0, 180, 70, 110, {100, 100, 100, 100, 0, 0}, 30, 0, 1, 3, -1, 0, 0, 10},
+    {"jib, 20 deg offset, ball",
+     90,
+     180,
+     65,
+     110,
+     {100, 100, 100, 100, 0, 0},
+     50,
+     20,
+     1,
+     3,
+     0,
+     0,
+     0,
+     10},
+    {"jib, lift off main boom, block",
+     0,
+     180,
+     65,
+     101,
+     {100, 100, 100, 50, 0, 0},
+     30,
+     20,
+     1,
+     3,
+     -1,
+     1,
+     0,
+     10},
+    {"jib, lift off main boom, ball, capped",
+     0,
+     180,
+     65,
+     101,
+     {100, 100, 100, 50, 0, 0},
+     30,
+     20,
+     1,
+     3,
+     0,
+     1,
+     0.75f,
+     500},
+};
+
+TEST(Model226Lift, LiftValuesMatchHandCalculations) {
+    for (const LiftRow& r : kRows) {
+        SCOPED_TRACE(r.name);
+        Crane226 c;
+        Apply(c, r);
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const Expected e = HandCalculation(c, r);
+        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 2e-3);
+        EXPECT_NEAR(c.pose.TipHeight, e.tip, 2e-3);
+        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 2e-3);
+        EXPECT_NEAR(c.lift.HookHeight, e.hook, 2e-3);
+        EXPECT_TRUE(c.model.GeometryValid);
+    }
+}
+
+TEST(Model226Lift, NoJibRadiusAndTipFollowTheBoomHeadFormula) {
+    Crane226 c;
+    c.lift.Configuration.A = 1.5f;
+    c.lift.HookBlock = -1;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const double b = 60 * kPi / 180.0, along = 74 + 1.5;
+    EXPECT_NEAR(c.pose.LoadRadius, c.D(84) + along * std::cos(b) + c.D(133) * std::sin(b), 2e-3);
+    EXPECT_NEAR(c.pose.TipHeight, c.D(83) + along * std::sin(b) - c.D(133) * std::cos(b), 2e-3);
+    const float block = c.pose.LoadRadius;
+    c.lift.HookBlock = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
+}
+
+TEST(Model226Lift, AJibOffsetLeftSetWithoutAJibDoesNotMoveTheHead) {
+    Crane226 a, b;
+    a.lift.FixedJibOffset = 0;
+    b.lift.FixedJibOffset = 30;
+    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
+    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
+    EXPECT_EQ(a.pose.LoadRadius, b.pose.LoadRadius);
+    EXPECT_EQ(a.pose.TipHeight, b.pose.TipHeight);
+    EXPECT_EQ(a.model.Sheaves.HeadSheavePoints.Page[1], b.model.Sheaves.HeadSheavePoints.Page[1]);
+}
+
+TEST(Model226Lift, LiftOffMainBoomWithoutAJibIgnoresStaleBoomHeadSheaves) {
+    Crane226 off, on;
+    off.lift.LiftOffMainBoom = 1;
+    // Another crane's boom-head sheaves left in the shared record.
+    off.model.Sheaves.BoomHeadSheavePoints.Model.fill(Point4{-9000, 4000, 500, 1});
+    ASSERT_TRUE(ComputeCraneGeometry(off.ctx));
+    ASSERT_TRUE(ComputeCraneGeometry(on.ctx));
+    EXPECT_EQ(off.pose.LoadRadius, on.pose.LoadRadius);
+    EXPECT_EQ(off.pose.MaxHookHeight, on.pose.MaxHookHeight);
+}
+
+TEST(Model226Lift, ResultsDoNotDependOnTheViewOriginOrScale) {
+    Crane226 a, b;
+    for (Crane226* c : {&a, &b}) {
+        c->lift.FixedJibLength = 30;
+        c->lift.FixedJibOffset = 20;
+        c->lift.Configuration.A = 1;
+        c->lift.Configuration.T = 3;
+        c->lift.BoomLength = 110;
+        c->lift.SectionPercents = {100, 100, 100, 100, 0, 0};
+        c->pose.CarrierAngle = 30;
+        c->pose.SwingAngle = 120;
+    }
+    b.ctx.Origin = PageOrigin{100, 2000, 900};
+    b.ctx.DrawingScale = 0.11;
+    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
+    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
+    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 2e-3);
+    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 2e-3);
+    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 2e-3);
+}
+
+TEST(Model226Lift, PosingTwiceChangesNothing) {
+    Crane226 c;
+    c.lift.FixedJibLength = 50;
+    c.lift.FixedJibOffset = 20;
+    c.lift.CrawlerExtension = 4.5f;
+    c.lift.HookHeight = 500;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const CraneModelState first = c.model;
+    const CranePose firstPose = c.pose;
+    const float hook = c.lift.HookHeight;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_EQ(c.model.ScaledDimensions, first.ScaledDimensions);
+    EXPECT_EQ(c.model.Sheaves.HeadSheavePoints.Page[1], first.Sheaves.HeadSheavePoints.Page[1]);
+    for (std::size_t s = 0; s < 5; ++s)
+        EXPECT_EQ(c.model.Telescopic.SectionBoxes[s].Page, first.Telescopic.SectionBoxes[s].Page);
+    EXPECT_EQ(c.model.Telescopic.CabPoints.Page, first.Telescopic.CabPoints.Page);
+    EXPECT_EQ(c.pose.LoadRadius, firstPose.LoadRadius);
+    EXPECT_EQ(c.pose.MaxHookHeight, firstPose.MaxHookHeight);
+    EXPECT_EQ(c.lift.HookHeight, hook);
+    EXPECT_EQ(c.D(4), 4.5f);
+}
+
+// Retracted 40 ft, four sections of 20 ft, half of sections 1 and 2 out.
+struct Telescoping : ::testing::Test {
+    Crane226 c;
+    void SetUp() override {
+        c.dims[125] = 40;
+        for (int k = 126; k <= 129; ++k)
+            c.dims[static_cast<std::size_t>(k)] = 20;
+        c.lift.SectionPercents = {50, 50, 0, 0, 0, 0};
+    }
+    float TipX(int section) {
+        return c.pts().SectionBoxes[static_cast<std::size_t>(section)].Model[2].x;
+    }
+};
+
+TEST_F(Telescoping, SectionsThatFitAreNotTrimmed) {
+    c.lift.BoomLength = 60;
+    ASSERT_TRUE(BuildModel226(c.ctx));
+    const auto& C = c.model.Telescoping.CurrentSectionExtensions;
+    EXPECT_EQ(C, (std::array<float, 6>{10, 10, 0, 0, 0, 0}));
+    const float u = 52.0f;
+    EXPECT_NEAR(TipX(0), 40 * u, 1e-2);
+    EXPECT_NEAR(TipX(1), 50 * u, 1e-2);
+    for (int s = 2; s <= 4; ++s)
+        EXPECT_NEAR(TipX(s), 60 * u, 1e-2);
+}
+
+TEST_F(Telescoping, SectionsThatDoNotFitAreTrimmedInTurn) {
+    c.lift.BoomLength = 58;
+    ASSERT_TRUE(BuildModel226(c.ctx));
+    const auto& C = c.model.Telescoping.CurrentSectionExtensions;
+    EXPECT_EQ(C, (std::array<float, 6>{8, 9, 0, 0, 0, 0}));
+    EXPECT_NEAR(TipX(1), 48 * 52.0f, 1e-2);
+    EXPECT_NEAR(TipX(2), 58 * 52.0f, 1e-2);
+}
+
+TEST(TelescopeSections, TrimsUntilTheSectionsFitInsideTheBoom) {
+    struct Case {
+        const char* name;
+        float boomLength;
+        std::array<std::int16_t, 6> percents;
+        int sections;
+        std::array<float, 6> want;
+    };
+    // Retracted 40, four or six sections of 20 ft.
+    const Case cases[] = {
+        {"fits", 60, {50, 50, 0, 0, 0, 0}, 4, {10, 10, 0, 0, 0, 0}},
+        {"one trim pass and a half", 58, {50, 50, 0, 0, 0, 0}, 4, {8, 9, 0, 0, 0, 0}},
+        {"more than 20 ft too long", 45, {100, 100, 0, 0, 0, 0}, 4, {2, 2, 0, 0, 0, 0}},
+        {"above 100 percent held to the full extension",
+         100,
+         {150, 0, 0, 0, 0, 0},
+         4,
+         {20, 0, 0, 0, 0, 0}},
+        {"retracted boom", 40, {100, 100, 100, 100, 0, 0}, 4, {0, 0, 0, 0, 0, 0}},
+        {"six sections", 70, {100, 100, 100, 100, 100, 100}, 6, {4, 5, 5, 5, 5, 5}},
+        {"four of six", 70, {100, 100, 100, 100, 100, 100}, 4, {7, 7, 7, 8, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TelescopingState s;
+        s.RetractedBoomLength = 40;
+        s.SectionExtensions.fill(20);
+        TelescopeSections(k.boomLength, k.percents, k.sections, s);
+        EXPECT_EQ(s.CurrentSectionExtensions, k.want);
+        double sum = 0;
+        for (float v : s.CurrentSectionExtensions)
+            sum += v;
+        EXPECT_LE(sum, k.boomLength - 40.0 + 1e-6);
+    }
+}
+
+TEST(Model226Jib, ShortJibBoundary) {
+    // Entry 154 is 3 ft and T 3 ft: a jib of 8 ft is short, one of 9 ft not.
+    for (const float jib : {8.0f, 9.0f}) {
+        SCOPED_TRACE(jib);
+        Crane226 c;
+        c.lift.FixedJibLength = jib;
+        c.lift.Configuration.A = 1;
+        c.lift.Configuration.T = 3;
+        ASSERT_TRUE(BuildModel226(c.ctx));
+        const auto& g = c.pts();
+        const float u = 52.0f;
+        const bool shortJib = jib == 8.0f;
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(g.JibMidPoints.Model[k].x - g.JibFootPoints.Model[k].x,
+                        (shortJib ? 1.0f : 4.0f) * u, 1e-3);
+        }
+        if (shortJib) {
+            const float uShift = c.model.Matrices.JibMatrix()(1, 3);
+            EXPECT_NEAR(g.JibHeadPoints.Model[1].x, g.JibMidPoints.Model[0].x, 1e-3);
+            EXPECT_NEAR(g.JibHeadPoints.Model[1].y, g.JibMidPoints.Model[0].y - uShift, 1e-3);
+        } else {
+            EXPECT_NEAR(g.JibHeadPoints.Model[1].x, (jib - 3 - c.D(154)) * u, 1e-3);
+            EXPECT_NEAR(g.JibHeadPoints.Model[4].y, 0, 1e-6);
+        }
+    }
+}
+
+TEST(Model226Setup, ClearsTheBuiltInCrawlerOptionAndWritesTheHookAllowance) {
+    Crane226 c;
+    c.model.BuiltInPartOption = 1.0f; // left by a lattice crane
+    c.model.HookAllowance = 99;
+    ASSERT_TRUE(BuildModel226(c.ctx));
+    EXPECT_EQ(c.model.BuiltInPartOption, 0.0f);
+    EXPECT_FLOAT_EQ(c.model.HookAllowance, c.D(160) * 52.0f);
+}
+
+TEST(Model226Setup, OutlineWidthAndCrawlerExtensionGoIntoTheVector) {
+    Crane226 c;
+    c.dims[35] = 0.2f;
+    c.lift.CrawlerExtension = 3;
+    ASSERT_TRUE(BuildModel226(c.ctx));
+    EXPECT_EQ(c.D(35), 0.5f);
+    EXPECT_EQ(c.D(4), 3.0f);
+    EXPECT_FLOAT_EQ(c.model.LatticeScalars.CrawlerInnerOffset, 3 * 52.0f);
+}
+
+TEST(Model226Setup, BoomAngleIsHeldToItsLimitsUnlessFree) {
+    struct Case {
+        float least, greatest, angle;
+        bool free;
+        float want;
+    };
+    const Case cases[] = {{10, 80, 5, false, 10},
+                          {10, 80, 85, false, 80},
+                          {50, 40, 45, false, 40},
+                          {10, 80, 5, true, 5}};
+    for (const Case& k : cases) {
+        Crane226 c;
+        c.dims[158] = k.least;
+        c.dims[159] = k.greatest;
+        c.pose.BoomAngle = k.angle;
+        c.lift.BoomAngleSnapOff = k.free;
+        ASSERT_TRUE(BuildModel226(c.ctx));
+        EXPECT_EQ(c.pose.BoomAngle, k.want);
+    }
+}
+
+TEST(Model226Setup, RefusesBadInputWithAMessageAndPosesNothing) {
+    struct Case {
+        const char* name;
+        void (*spoil)(Crane226&);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"scale 0", [](Crane226& c) { c.ctx.DrawingScale = 0; }, "drawing scale"},
+        {"scale NaN",
+         [](Crane226& c) { c.ctx.DrawingScale = std::numeric_limits<double>::quiet_NaN(); },
+         "drawing scale"},
+        {"count above the entries present", [](Crane226& c) { c.dims[0] = 170; }, "holds 160"},
+        {"150 entries",
+         [](Crane226& c) {
+             c.dims.resize(151);
+             c.dims[0] = 150;
+         },
+         "entry 150"},
+        {"entry not a number",
+         [](Crane226& c) { c.dims[133] = std::numeric_limits<float>::quiet_NaN(); }, "entry 133"},
+        {"boom below the retracted length", [](Crane226& c) { c.lift.BoomLength = 30; },
+         "entry 125"},
+        {"negative jib", [](Crane226& c) { c.lift.FixedJibLength = -5; }, "negative"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Crane226 c;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const float radius = c.pose.LoadRadius;
+        k.spoil(c);
+        const Status s = ComputeCraneGeometry(c.ctx);
+        ASSERT_FALSE(s);
+        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
+        EXPECT_NE(s.error().description.find("type 226"), std::string::npos);
+        EXPECT_FALSE(c.model.GeometryValid);
+        EXPECT_EQ(c.pose.LoadRadius, radius);
+    }
+}
+
+} // namespace
+} // namespace veltrano
