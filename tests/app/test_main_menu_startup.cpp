@@ -247,7 +247,7 @@ TEST_F(StartupFixture, FailedStepOffersTheRepairWhichEndsTheProgram) {
     EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("File not found: x.cfg\r\n\r\nIf the problem", 0),
               0u);
     EXPECT_FALSE(Called("exit"));
-    // Yes: the client installer (missing here, which is said) and the end.
+    // Yes: the reinstall through the package manager is said, and the end.
     env.dialogs().answerButton(mb::Yes);
     EXPECT_TRUE(ReportMainMenuStartupError(host, AppError{53, "File not found: x.cfg"}));
     EXPECT_EQ(env.dialogs().shown.back().title, "Provisor.exe");

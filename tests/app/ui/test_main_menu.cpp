@@ -350,7 +350,7 @@ private slots:
         QVERIFY(m.MMmnuProjectDirCUSTOM->text().endsWith(
             " (\"" + QString::fromStdString(prefs().ProjectDir) + "\")"));
 
-        // Reinstall: confirmed, the missing installer is named and the program ends.
+        // Reinstall: confirmed, the package manager is named and the program ends.
         shown.clear();
         f.env.dialogs().answerButton(mb::OK);
         m.MMmnuReinstallDLLs->trigger();
