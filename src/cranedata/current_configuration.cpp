@@ -1,6 +1,6 @@
 #include "cranedata/current_configuration.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "jobspec/job_spec.h"

@@ -7,16 +7,8 @@
 namespace veltrano {
 
 namespace {
-PrintPageState g_page;
 PrinterPort* g_port = nullptr;
 } // namespace
-
-PrintPageState& printPage() {
-    return g_page;
-}
-void ResetPrintPageState() {
-    g_page = PrintPageState{};
-}
 
 PrinterPort* printerPort() {
     return g_port;
@@ -39,9 +31,9 @@ Result<double> CalculateLiftDisplayScale() {
     std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
-    g_page.PageWidthUnits = PageWidthUnitsFor(*page);
+    printPage().PageWidthUnits = PageWidthUnitsFor(*page);
     const double widthInches = page->widthTwips / 1440.0;
-    return static_cast<double>(prefs().PrinterScale) * widthInches / g_page.PageWidthUnits;
+    return static_cast<double>(prefs().PrinterScale) * widthInches / printPage().PageWidthUnits;
 }
 
 } // namespace veltrano

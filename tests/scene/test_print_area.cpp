@@ -1,4 +1,3 @@
-#include "app/print_font.h"
 #include "geometry/view_state.h"
 #include "print/print_page.h"
 #include "scene/primitives.h"
@@ -7,6 +6,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "text/ui_text.h"
 
 #include "support/test_env.h"
