@@ -4,7 +4,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
-#include "scene/printed_page.h"
+#include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "text/ui_text.h"

@@ -5,7 +5,7 @@
 #include "geometry/view_state.h"
 #include "scene/cad_sink.h"
 #include "scene/drawing_state.h"
-#include "scene/printed_page.h"
+#include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 

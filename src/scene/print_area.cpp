@@ -2,7 +2,7 @@
 
 #include "geometry/view_state.h"
 #include "platform/dialog_port.h"
-#include "print/print_page.h"
+#include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"

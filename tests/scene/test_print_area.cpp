@@ -1,7 +1,7 @@
 #include "geometry/view_state.h"
-#include "print/print_page.h"
 #include "scene/primitives.h"
 #include "scene/print_area.h"
+#include "scene/print_page.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"

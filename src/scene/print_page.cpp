@@ -1,4 +1,4 @@
-#include "print/print_page.h"
+#include "scene/print_page.h"
 
 #include "settings/preferences_state.h"
 
@@ -7,8 +7,16 @@
 namespace veltrano {
 
 namespace {
+PrintPageState g_page;
 PrinterPort* g_port = nullptr;
 } // namespace
+
+PrintPageState& printPage() {
+    return g_page;
+}
+void ResetPrintPageState() {
+    g_page = PrintPageState{};
+}
 
 PrinterPort* printerPort() {
     return g_port;
@@ -31,9 +39,9 @@ Result<double> CalculateLiftDisplayScale() {
     std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
-    printPage().PageWidthUnits = PageWidthUnitsFor(*page);
+    g_page.PageWidthUnits = PageWidthUnitsFor(*page);
     const double widthInches = page->widthTwips / 1440.0;
-    return static_cast<double>(prefs().PrinterScale) * widthInches / printPage().PageWidthUnits;
+    return static_cast<double>(prefs().PrinterScale) * widthInches / g_page.PageWidthUnits;
 }
 
 } // namespace veltrano

@@ -1,8 +1,6 @@
 #pragma once
-// The printer's page and the scale of the printed lift. What drawing reads of
-// the printed page (its width in drawing units, the zoom box, the print
-// quality) is printPage(), kept by the scene.
-#include "scene/printed_page.h"
+// What drawing needs of the printed page: its width in drawing units, the zoom
+// box, the title block layout flags and the scale of the printed lift.
 #include "util/app_error.h"
 
 #include <array>
@@ -10,6 +8,20 @@
 #include <string>
 
 namespace veltrano {
+
+struct PrintPageState {
+    // Width of the printed page for a page height of 6540 units.
+    float PageWidthUnits = 6540.0f;
+    // 1 while printing the zoom box instead of the whole page.
+    int PrintZoomActive = 0;
+    float PrintZoomBoxX1 = 0.0f, PrintZoomBoxX2 = 0.0f;
+    float PrintZoomBoxY1 = 0.0f, PrintZoomBoxY2 = 0.0f;
+    // The printer's print quality over 300, or 1.
+    float PrintQualityFactor = 1.0f;
+};
+
+PrintPageState& printPage();
+void ResetPrintPageState();
 
 // The default printer's page as drawing needs it.
 struct PrinterPage {
