@@ -4,7 +4,6 @@
 #include "app/ui/frmBrindleSplash.h"
 
 #include "app/acceptance_log.h"
-#include "app/main_menu_state.h"
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
@@ -14,6 +13,7 @@
 #include "app/web_links.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
+#include "settings/main_menu_state.h"
 #include "text/ui/text_widgets.h"
 
 #include <memory>

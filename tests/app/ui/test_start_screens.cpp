@@ -1,11 +1,11 @@
 // The start screens on their own: the update buttons, the outside programs
 // they may start, and the release notes.
-#include "app/main_menu_state.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
+#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

@@ -1,6 +1,5 @@
-#include "settings/preferences.h"
+#include "app/preferences.h"
 
-#include "app/print_font.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
@@ -8,6 +7,7 @@
 #include "geometry/view_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

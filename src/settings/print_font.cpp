@@ -1,4 +1,4 @@
-#include "app/print_font.h"
+#include "settings/print_font.h"
 
 #include "platform/dialog_port.h"
 #include "text/ui_text.h"

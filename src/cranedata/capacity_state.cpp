@@ -1,7 +1,6 @@
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 
 #include "cranedata/crane_data_state.h"
-#include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 
 namespace veltrano {

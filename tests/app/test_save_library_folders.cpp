@@ -1,7 +1,7 @@
+#include "app/preferences.h"
 #include "cranedata/crane_data_state.h"
 #include "library/crane_library_model.h"
 #include "platform/text_file.h"
-#include "settings/preferences.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/main_menu_state.h"
+#include "settings/main_menu_state.h"
 
 namespace veltrano {
 

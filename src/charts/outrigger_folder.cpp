@@ -1,10 +1,10 @@
-#include "app/outrigger_folder.h"
+#include "charts/outrigger_folder.h"
 
-#include "app/main_menu_state.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"

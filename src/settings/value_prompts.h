@@ -1,5 +1,6 @@
 #pragma once
-// Small questions the chart code and the job-file reader ask the user.
+// Small questions the chart code and the job-file reader ask the user, in the
+// units the user works in.
 #include <string>
 
 namespace veltrano {

@@ -1,5 +1,5 @@
-#include "app/print_font.h"
 #include "app/printer_choice.h"
+#include "settings/print_font.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Capacity-strip values that the crane data's chart lookups read and write,
 // and the attached jib that the capacity check switches off and on. The
-// capacity check itself lives beside these.
+// capacity strip and the capacity check (charts/) set and read them.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "print/print_page.h"
+#include "scene/print_page.h"
 
 #include "settings/preferences_state.h"
 

@@ -1,4 +1,4 @@
-#include "settings/preferences.h"
+#include "app/preferences.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/warning_sounds.h"
+#include "settings/warning_sounds.h"
 
 #include "platform/sound_port.h"
 

@@ -1,4 +1,4 @@
-#include "print/wrapped_text.h"
+#include "util/wrapped_text.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
-#include "app/log_file.h"
 #include "platform/folders.h"
 #include "settings/app_state.h"
+#include "settings/log_file.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

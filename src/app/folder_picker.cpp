@@ -1,4 +1,4 @@
-#include "util/folder_picker.h"
+#include "app/folder_picker.h"
 
 #include "app/program_exit.h"
 #include "platform/dialog_port.h"

@@ -1,4 +1,4 @@
-#include "library/wizard_records.h"
+#include "cranedata/wizard_records.h"
 
 namespace veltrano {
 

@@ -1,4 +1,4 @@
-#include "app/value_prompts.h"
+#include "settings/value_prompts.h"
 
 #include "platform/dialog_port.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "tower/tower_files.h"
+#include "cranedata/tower_files.h"
 
 #include "cranedata/crane_data_state.h"
 

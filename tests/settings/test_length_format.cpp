@@ -1,4 +1,4 @@
-#include "util/length_format.h"
+#include "settings/length_format.h"
 
 #include "settings/preferences_state.h"
 #include "support/test_env.h"

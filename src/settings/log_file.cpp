@@ -1,4 +1,4 @@
-#include "app/log_file.h"
+#include "settings/log_file.h"
 
 #include "platform/dialog_port.h"
 #include "platform/folders.h"

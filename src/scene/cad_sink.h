@@ -2,7 +2,7 @@
 // What the drawers send to the CAD document of the 3-D view: lines, arcs,
 // cylinders and four-corner faces, gathered into blocks. A block opens with
 // the first entity that asks for a new block and is inserted into the drawing
-// with the entity that ends it.
+// with the entity that ends it. The cad area's document implements it.
 #include <cstdint>
 
 namespace veltrano {

@@ -1,4 +1,4 @@
-#include "app/value_prompts.h"
+#include "settings/value_prompts.h"
 
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"

@@ -1,7 +1,5 @@
-#include "settings/preferences.h"
+#include "app/preferences.h"
 
-#include "app/log_file.h"
-#include "app/print_font.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -11,7 +9,9 @@
 #include "library/crane_library_store.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/log_file.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"

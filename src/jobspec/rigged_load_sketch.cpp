@@ -1,4 +1,4 @@
-#include "search/rigged_load_sketch.h"
+#include "jobspec/rigged_load_sketch.h"
 
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"

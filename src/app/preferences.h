@@ -2,14 +2,12 @@
 // Moving the preferences between their stores and the program: the registry
 // below "Software\Veltrano\", the one-shot override file "Preferences.txt" in
 // the user data folder and the default job specification.
+#include "settings/preference_keys.h"
+
 #include <filesystem>
 #include <string>
 
 namespace veltrano {
-
-inline constexpr const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
-inline constexpr const char* kDimensionsKey = "Software\\Veltrano\\Dimensions";
-inline constexpr const char* kQuickButtonKey = "Software\\Veltrano\\QuickButton";
 
 // Reads every preference, writing back the defaults of missing ones. A value
 // that cannot be read (text that spells no number, a number out of range)

@@ -1,6 +1,6 @@
-#include "app/main_menu_state.h"
-#include "app/outrigger_folder.h"
+#include "charts/outrigger_folder.h"
 #include "cranedata/crane_data_state.h"
+#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 
