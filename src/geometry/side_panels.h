@@ -13,8 +13,6 @@ namespace veltrano {
 // Shifts of the side-panel and component entry blocks by crane type.
 int TypeIndexShiftA(std::int16_t craneTypeCode);
 int TypeIndexShiftB(std::int16_t craneTypeCode);
-int TypeIndexShiftA();
-int TypeIndexShiftB();
 
 // Side panels 1 to 4 as a set: bit k-1 stands for panel k.
 using SidePanelSet = std::uint8_t;
