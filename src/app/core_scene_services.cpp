@@ -1,6 +1,7 @@
 #include "app/core_scene_services.h"
 
 #include "app/log_file.h"
+#include "charts/outrigger_overlay_print.h"
 #include "parts/part_scene_services.h"
 #include "site/scene_items.h"
 #include "tower/tower_files.h"
@@ -11,6 +12,7 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
+    InstallOutriggerSceneServices();
 }
 
 } // namespace veltrano

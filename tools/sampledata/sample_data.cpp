@@ -313,7 +313,7 @@ std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
-            TelescopicCrawler226(), TowerCrane300()};
+            MastCrawler127(), TelescopicCrawler226(), TowerCrane300()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {
