@@ -1,6 +1,6 @@
 #include "app/core_scene_services.h"
 
-#include "app/log_file.h"
+#include "settings/log_file.h"
 #include "charts/outrigger_overlay_print.h"
 #include "parts/part_scene_services.h"
 #include "site/scene_items.h"

@@ -9,7 +9,7 @@
 #include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
-#include "util/length_format.h"
+#include "settings/length_format.h"
 
 #include <string>
 

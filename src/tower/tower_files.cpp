@@ -9,7 +9,7 @@
 #include "scene/scene_state.h"
 #include "tower/tower_file_format.h"
 #include "tower/tower_state.h"
-#include "util/length_format.h"
+#include "settings/length_format.h"
 #include "util/number_text.h"
 
 #include <cmath>
