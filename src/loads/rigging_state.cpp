@@ -1,5 +1,7 @@
 #include "loads/rigging_state.h"
 
+#include "loads/rigged_load_model.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,7 @@ RiggingState& riggingState() {
 }
 void ResetRiggingState() {
     g_rigging = RiggingState{};
+    ResetRiggedLoadModel();
 }
 
 float GetRiggedLoadHeight() {
