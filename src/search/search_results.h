@@ -26,4 +26,10 @@ void SortSearchResults();
 // the setup distance of the last pose).
 void ApplySearchOutcome(const SearchOutcome& outcome);
 
+// A search of the program's present values, taken on the window thread: the
+// job specification, the search settings and ticked cranes, the crane list,
+// the data folder, the tower pose and the chart-header translation. The
+// rigged load is the loads area's to add (CurrentRiggedLoadSketchInputs).
+SearchJob CurrentSearchJob();
+
 } // namespace veltrano
