@@ -1,5 +1,6 @@
 #include "app/core_scene_services.h"
 
+#include "charts/outrigger_overlay_print.h"
 #include "parts/part_scene_services.h"
 #include "site/scene_items.h"
 
@@ -8,6 +9,7 @@ namespace veltrano {
 void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
+    InstallOutriggerSceneServices();
 }
 
 } // namespace veltrano

@@ -1,6 +1,5 @@
 #include "geometry/side_panels.h"
 
-#include "cranedata/crane_data_state.h"
 #include "geometry/scaled_dimensions.h"
 
 #include <cmath>
@@ -35,13 +34,6 @@ int TypeIndexShiftB(std::int16_t t) {
     default:
         return 0;
     }
-}
-
-int TypeIndexShiftA() {
-    return TypeIndexShiftA(craneData().CraneTypeCode);
-}
-int TypeIndexShiftB() {
-    return TypeIndexShiftB(craneData().CraneTypeCode);
 }
 
 Status SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {

@@ -11,8 +11,6 @@ namespace veltrano {
 // Shifts of the side-panel and component entry blocks by crane type.
 int TypeIndexShiftA(std::int16_t craneTypeCode);
 int TypeIndexShiftB(std::int16_t craneTypeCode);
-int TypeIndexShiftA();
-int TypeIndexShiftB();
 
 // Writes the sixteen model corners of the four side panels.
 Status SetSidePanelPoints(const ModelInputs& in, CraneModelState& m);

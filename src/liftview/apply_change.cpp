@@ -1,6 +1,6 @@
 #include "liftview/apply_change.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"

@@ -1,6 +1,6 @@
 #include "loads/rigging_state.h"
 
-#include "loads/rigged_load_model.h"
+#include "jobspec/rigged_load_model.h"
 
 #include <algorithm>
 #include <cmath>

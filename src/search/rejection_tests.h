@@ -7,7 +7,7 @@
 #include "cranedata/crane_extent.h"
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
-#include "search/rigged_load_sketch.h"
+#include "jobspec/rigged_load_sketch.h"
 
 #include <cstdint>
 #include <string>

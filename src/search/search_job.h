@@ -8,7 +8,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "jobspec/job_spec.h"
-#include "search/rigged_load_sketch.h"
+#include "jobspec/rigged_load_sketch.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // own scale (y up).
 #include "jobspec/job_spec.h"
 #include "scene/drawing_target.h"
-#include "search/rigged_load_sketch.h"
+#include "jobspec/rigged_load_sketch.h"
 
 #include <string>
 

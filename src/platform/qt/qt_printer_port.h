@@ -1,6 +1,6 @@
 #pragma once
 // The default printer's page, asked of the system's printer list.
-#include "print/print_page.h"
+#include "scene/print_page.h"
 
 namespace veltrano {
 

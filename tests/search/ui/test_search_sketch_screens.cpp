@@ -3,7 +3,7 @@
 // graphical search beside its job. Saved under docs/screens/search/.
 #include "scene/ui/qpainter_target.h"
 #include "search/rejection_tests.h"
-#include "search/rigged_load_sketch.h"
+#include "jobspec/rigged_load_sketch.h"
 #include "search/search_fixtures.h"
 #include "search/search_sketch.h"
 #include "support/ui/screens.h"
