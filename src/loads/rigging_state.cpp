@@ -1,6 +1,5 @@
 #include "loads/rigging_state.h"
 
-#include "jobspec/rigged_load_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +38,6 @@ RiggingState& riggingState() {
 }
 void ResetRiggingState() {
     g_rigging = RiggingState{};
-    ResetRiggedLoadModel();
 }
 
 float GetRiggedLoadHeight() {
