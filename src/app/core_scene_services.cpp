@@ -1,6 +1,7 @@
 #include "app/core_scene_services.h"
 
 #include "parts/part_scene_services.h"
+#include "scene/current_crane_geometry.h"
 #include "site/scene_items.h"
 
 namespace veltrano {
@@ -8,6 +9,7 @@ namespace veltrano {
 void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
+    InstallCraneGeometryRefresher();
 }
 
 } // namespace veltrano

@@ -62,7 +62,7 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const bool jib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
     const Point4& T =
         jib && lift.LiftOffMainBoom != 0 ? m.Sheaves.BoomHeadLinePoint : m.Sheaves.HeadLinePoint;
-    const bool block = lift.HookBlock != 0;
+    const bool block = IsBlockHook(lift.HookBlock);
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&
                              lift.LuffingJibLength > 0.0f && R1feet > R2feet && c.DimensionVector &&

@@ -173,7 +173,7 @@ Status PoseModel126(CraneTypeContext& c) {
     const Point4& H =
         offMainBoom ? m.Sheaves.BoomHeadSheavePoints.Page[1] : m.Sheaves.HeadSheavePoints.Page[1];
     const Point4& L = offMainBoom ? m.Sheaves.BoomHeadLinePoint : m.Sheaves.HeadLinePoint;
-    const bool blockHook = lift.HookBlock == -1;
+    const bool blockHook = IsBlockHook(lift.HookBlock);
 
     pose.TipHeight =
         static_cast<float>((m.Sheaves.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
