@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(t.FailuresLogged, 1);
         // The next verdict ends this crane; every other crane of the folder
         // fails the same way, and the run's end says it failed.
-        const int cranes = static_cast<int>(craneData().CraneList.size()) - 1;
+        const int cranes = static_cast<int>(sample::AllSampleCranes().size());
         for (int verdict = 0; verdict < 3 * cranes && !t.RunComplete; ++verdict)
             Pass();
         QVERIFY(t.RunComplete);
