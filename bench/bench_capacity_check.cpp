@@ -1,7 +1,7 @@
 // One capacity check of the strip on a chart of a few hundred rows, the
 // parsed chart coming from the cache (as on every redraw with the strip open).
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"

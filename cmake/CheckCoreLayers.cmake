@@ -14,10 +14,10 @@ endif()
 set(_layers
     "util platform"
     "geometry text settings"
-    "cranedata"
+    "cranedata loads"
     "scene parts models"
     "charts library jobspec"
-    "liftview search site files collision print loads wizard cad update tower"
+    "liftview search site files collision print wizard cad update tower"
     "app")
 
 set(_rank 0)

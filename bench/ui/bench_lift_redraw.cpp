@@ -4,7 +4,7 @@
 // capacity strip against the crane's main-boom chart, at a 1024-pixel-wide
 // canvas.
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"

@@ -3,7 +3,7 @@
 #include "cranedata/crane_data_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
-#include "settings/preferences.h"
+#include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
@@ -23,19 +23,6 @@ std::string CraneTypeDefault() {
     }
     (void)AppendToFile(fs::path(dataDir) / "crane_type_default.txt", "telescopic\r\n");
     return "telescopic";
-}
-
-void StoreDefaultGroundColor(std::int32_t color) {
-    auto& l = programValues().load;
-    const auto c = static_cast<std::uint32_t>(color);
-    l.GroundColorR = static_cast<std::int32_t>(c & 255);
-    l.GroundColorG = static_cast<std::int32_t>((c / 256) & 255);
-    l.GroundColorB = static_cast<std::int32_t>((c / 65536) & 255);
-    if (l.GroundColorR == 0 && l.GroundColorG == 0 && l.GroundColorB == 0) l.GroundColorR = 1;
-    CRegAPI& reg = AppRegistry();
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_R", std::int32_t{l.GroundColorR}, 4);
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_G", std::int32_t{l.GroundColorG}, 4);
-    reg.SetKeyValue(kDefaultsKey, "GroundColor_B", std::int32_t{l.GroundColorB}, 4);
 }
 
 bool ChangeOwnerName(const std::optional<std::string>& answer) {

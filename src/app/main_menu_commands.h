@@ -11,11 +11,6 @@ namespace veltrano {
 // else lattice). Without the file, "telescopic" is written to it and taken.
 std::string CraneTypeDefault();
 
-// The default ground colour from a colour in the system's order (red in the
-// low byte): GroundColorR/G/B set and stored; black is kept as 1, 0, 0
-// because three zeros mean that no colour is set.
-void StoreDefaultGroundColor(std::int32_t color);
-
 // The company name the user typed: double quotes made two apostrophes; an
 // answer that is blank after trimming changes nothing. True when the owner
 // name was changed (and stored as "Owner Banner").

@@ -1,5 +1,6 @@
 #include "app/program_defaults.h"
 
+#include "app/preferences.h"
 #include "cranedata/current_configuration.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
@@ -7,7 +8,6 @@
 #include "jobspec/job_spec.h"
 #include "scene/cranes_on_site.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"

@@ -1,9 +1,9 @@
 #include "app/program_exit.h"
 
+#include "app/preferences.h"
 #include "app/startup.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
-#include "settings/preferences.h"
 #include "text/ui_text.h"
 
 #include <cstdlib>

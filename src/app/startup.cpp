@@ -2,11 +2,11 @@
 
 #include "app/command_line.h"
 #include "app/core_scene_services.h"
-#include "app/log_file.h"
 #include "app/switch_files.h"
 #include "platform/dialog_port.h"
 #include "print/print_setup.h"
 #include "settings/app_state.h"
+#include "settings/log_file.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"

@@ -1,17 +1,17 @@
 #include "app/user_info.h"
 
-#include "app/log_file.h"
+#include "app/folder_picker.h"
+#include "app/preferences.h"
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
 #include "library/crane_groups.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
-#include "settings/preferences.h"
+#include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/file_checks.h"
-#include "util/folder_picker.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // The CAD document the 3-D view shows and the DXF export writes: blocks of
 // entities in the order they were added. While the crane is being drawn its
 // blocks are named as crane objects.
-#include "cad/cad_sink.h"
+#include "scene/cad_sink.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "cranedata/companion_loaders.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_data_state.h"

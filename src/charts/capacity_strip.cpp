@@ -1,12 +1,12 @@
 #include "charts/capacity_strip.h"
 
-#include "app/warning_sounds.h"
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "platform/dialog_port.h"
+#include "settings/warning_sounds.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 

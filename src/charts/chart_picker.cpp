@@ -1,6 +1,5 @@
 #include "charts/chart_picker.h"
 
-#include "app/value_prompts.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
@@ -17,6 +16,7 @@
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/program_values.h"
+#include "settings/value_prompts.h"
 
 namespace veltrano {
 

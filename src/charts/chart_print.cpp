@@ -1,11 +1,11 @@
 #include "charts/chart_print.h"
 
 #include "cranedata/crane_types.h"
-#include "print/wrapped_text.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
+#include "util/wrapped_text.h"
 
 #include <algorithm>
 #include <chrono>

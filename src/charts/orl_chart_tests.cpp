@@ -1,6 +1,6 @@
 #include "charts/orl_chart_tests.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/folders.h"
 #include "util/number_format.h"

@@ -1,8 +1,7 @@
 #include "charts/outrigger_loads.h"
 
-#include "app/main_menu_state.h"
-#include "app/outrigger_folder.h"
-#include "charts/capacity_state.h"
+#include "charts/outrigger_folder.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_messages.h"
@@ -11,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"

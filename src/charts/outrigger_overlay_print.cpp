@@ -3,6 +3,7 @@
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
 #include "scene/drawing_target.h"
+#include "scene/scene_hooks.h"
 
 namespace veltrano {
 
@@ -21,6 +22,12 @@ void PrintOutriggerLoadsOnView(DrawingTarget* target) {
         target->Print(t.text);
     }
     target->Font.bold = bold;
+}
+
+void InstallOutriggerSceneServices() {
+    sceneServices().PrintOutriggerLoads = [](DrawingTarget* target) {
+        PrintOutriggerLoadsOnView(target);
+    };
 }
 
 } // namespace veltrano

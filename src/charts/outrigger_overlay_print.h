@@ -8,4 +8,7 @@ class DrawingTarget;
 // bold, while the overlay is on and the view is the plan; nothing otherwise.
 void PrintOutriggerLoadsOnView(DrawingTarget* target);
 
+// Lets the scene update print the pad loads (its PrintOutriggerLoads service).
+void InstallOutriggerSceneServices();
+
 } // namespace veltrano

@@ -1,7 +1,6 @@
 #include "cranedata/chart_lookups.h"
 
-#include "app/value_prompts.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
@@ -14,6 +13,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "settings/app_state.h"
+#include "settings/value_prompts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "cranedata/companion_loaders.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"

@@ -1,6 +1,6 @@
 #include "cranedata/config_code.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_number.h"
 #include "util/number_format.h"

@@ -5,7 +5,7 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
-#include "library/wizard_records.h"
+#include "cranedata/wizard_records.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"

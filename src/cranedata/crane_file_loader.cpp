@@ -7,8 +7,8 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
+#include "cranedata/tower_files.h"
 #include "platform/text_file.h"
-#include "tower/tower_files.h"
 #include "util/number_text.h"
 
 namespace veltrano {

@@ -1,9 +1,8 @@
 #include "cranedata/current_configuration.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
-#include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 
 namespace veltrano {
@@ -148,14 +147,6 @@ void ClearAttachedJib() {
     cap.AttachedJibOn = false;
     cap.AttachedJibValues[0] = 0;
     cap.AttachedJibValues[1] = 0;
-}
-
-void ClearRiggingValues() {
-    auto& w = riggingState().RiggingWeights;
-    for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)
-        w[i] = 0.0f;
-    w[rigging::SafetyFactor] = 100.0f;
-    UpdateGrossLoadWeight();
 }
 
 bool IsRiggingDeductionActive() {

@@ -11,9 +11,6 @@ namespace veltrano {
 float MakeConfigurationCurrent(const std::string& configFile);
 // The attached jib is off, its length and offset 0 (values A and T stay).
 void ClearAttachedJib();
-// The rigging weights and the deduction become 0, the chart-percentage limit
-// 100, and the gross load weight is worked out again.
-void ClearRiggingValues();
 // True when a deduction is set, rigging weights are in use, and neither a
 // fixed jib nor a luffing jib is.
 bool IsRiggingDeductionActive();

@@ -108,4 +108,17 @@ std::vector<std::string> MatchDataFiles(std::string_view pattern) {
     return out;
 }
 
+bool DataFileExists(const std::string& name) {
+    if (name.find_first_of("/\\") != std::string::npos) return false;
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty() || name.empty() || name.find_first_of("*?") != std::string::npos) return false;
+    auto found = FindPathNoCase(dir, name);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+bool HasV310Marker() {
+    return DataFileExists("v.310");
+}
+
 } // namespace veltrano

@@ -37,6 +37,13 @@ bool DataFilePresent(std::string_view name);
 // cannot be read.
 Result<std::string> ReadDataFileBytes(std::string_view name);
 
+// True when the crane data folder holds a file of this name (compared without
+// regard to case). A name with a folder part or wildcards is never found;
+// anything that goes wrong while looking counts as "not there".
+bool DataFileExists(const std::string& name);
+// True when the crane data folder holds the marker file "v.310".
+bool HasV310Marker();
+
 // Names of DataDir's files that match a pattern such as "*.bin" (case ignored),
 // in directory order.
 std::vector<std::string> MatchDataFiles(std::string_view pattern);

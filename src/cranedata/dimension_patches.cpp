@@ -84,12 +84,16 @@ void StoreCornerValues(bool reload) {
     }
 }
 
+bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector) {
+    const float n = dimensionVector.empty() ? 0 : dimensionVector[0];
+    if (craneTypeCode == 127 || craneTypeCode == 130) return n == 175 || n == 189;
+    if (craneTypeCode == 129) return n == 114;
+    return false;
+}
+
 bool HasExtendedDimensions() {
     const auto& cd = craneData();
-    const float n = cd.DimensionVector.empty() ? 0 : cd.DimensionVector[0];
-    if (cd.CraneTypeCode == 127 || cd.CraneTypeCode == 130) return n == 175 || n == 189;
-    if (cd.CraneTypeCode == 129) return n == 114;
-    return false;
+    return HasExtendedDimensions(cd.CraneTypeCode, cd.DimensionVector);
 }
 
 } // namespace veltrano

@@ -2,6 +2,9 @@
 // Values of the configuration code that override entries of the current
 // crane's dimension vector before its model is built: crawler extension,
 // jib backstay length, superlift radii and the outrigger corner values.
+#include <cstdint>
+#include <vector>
+
 namespace veltrano {
 
 // Crawler types 126-131, 226, 229: entry 4 := value (whatever its sign).
@@ -17,6 +20,9 @@ void StoreDimension105(float value);
 void StoreCornerValues(bool reload);
 // True for a type 127 or 130 with 175 or 189 entries, or a type 129 with 114.
 bool HasExtendedDimensions();
+// The same rule for any crane: its type code and its dimension vector
+// (element 0 holds the entry count; an empty vector has none).
+bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector);
 
 // The first entry of the carrier block of a carrier type (100 for 136 and
 // 139, 200 for 140 and 141, 0 for 221 and 223-225); -1 for other types.

@@ -1,6 +1,6 @@
 #include "cranedata/working_boom_length.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"

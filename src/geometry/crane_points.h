@@ -4,6 +4,7 @@
 #include "geometry/matrix4.h"
 
 #include <array>
+#include <cstdint>
 
 namespace veltrano {
 
@@ -43,9 +44,13 @@ struct CranePoints {
     // Ten corners of the box at the tip of the outermost extended section, in
     // the boom's frame until the kinematics moves them to the page.
     std::array<Point4, 10> HookBlockBoxModelPoints{};
-    // Four upper-works side panels, four corners each: model points after the
-    // set-up, page points after the kinematics.
+    // Four upper-works side panels, four corners each: the model points the
+    // set-up writes and the page points the kinematics makes of them. Only the
+    // panels in SidePanelsWritten belong to the crane posed (bit k-1 for
+    // panel k); the others are not drawn.
     std::array<Point4, 16> SidePanelPoints{};
+    std::array<Point4, 16> SidePanelPagePoints{};
+    std::uint8_t SidePanelsWritten = 0;
     // The built-in crawler part; index 0 is point 1.
     std::array<Point4, 38> BuiltInPartVertices{};
     std::array<Point4, 2> BoomFootPinPagePoints{};

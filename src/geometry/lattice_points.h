@@ -148,6 +148,37 @@ struct LatticeCranePoints {
     PageTable<kBoomChainSlots> BoomPage;
     PageTable<kBoomTipChainSlots> BoomTipPage;
     PageTable<5> CrawlerPage;
+
+    // ---- parts of the types with a leaning mast and a counterweight carried
+    // behind the house; model points in the upper-works frame unless noted,
+    // each with its page point.
+    // The mast as the rear frame: corners R1..R8 and its pins, in the order
+    // of RearFramePage and RearFramePinPage.
+    std::array<Point4, 8> RearFrame{};
+    std::array<Point4, 4> RearFramePins{};
+    // Four-corner boxes: the (x, z) of the corners in order trace the plan
+    // outline, their (x, y) are the low rear, high rear, low front and high
+    // front corners of the side outline.
+    std::array<Point4, 4> CounterweightBox{}, CounterweightBoxPage{};
+    std::array<Point4, 4> CounterweightTopBox{}, CounterweightTopBoxPage{};
+    // Lower ends of the counterweight hangers, first side then second.
+    std::array<Point4, 2> CounterweightHangers{}, CounterweightHangersPage{};
+    // The four wheel centres of the counterweight wagon, or the four corners
+    // of the tray the counterweight hangs in, in the box's plan order.
+    std::array<Point4, 4> CounterweightCarrier{}, CounterweightCarrierPage{};
+    // The backstay on the house roof: apex (first side, second side), knees
+    // (first side front and rear, second side front and rear), feet (same
+    // order).
+    std::array<Point4, 10> Backstay{}, BackstayPage{};
+    // Pins on the boom head (boom frame) the jib strut stands on.
+    Point4 JibStrutFootPinLeft, JibStrutFootPinRight;
+    Point4 JibStrutFootPinLeftPage, JibStrutFootPinRightPage;
+    // The jib strut as a box (boom-tip frame): its lower rectangle (joined to
+    // the strut foot pins), then its upper one (joined to the strut top),
+    // each run round in the same sense.
+    std::array<Point4, 8> JibStrutBox{}, JibStrutBoxPage{};
+    // The link from the house to the counterweight box front.
+    std::array<Point4, 2> CounterweightLink{}, CounterweightLinkPage{};
 };
 
 // Scalars a lattice set-up derives from the dimensions for the shared readers.
@@ -159,6 +190,18 @@ struct LatticeModelScalars {
     float CrawlerTrackWidth = 0.0f;  // width of one crawler
     float CrawlerOffset = 0.0f;      // crawler centre ahead of the slewing axis
     std::int16_t CraneModelVariant = 0;
+    // Types with a mast and a counterweight carried behind the house.
+    std::int16_t CraneModelSubVariant = 0; // 225 tray, 400 backstay from the mast head
+    bool BackstayFitted = false;           // the backstay has a width
+    float CounterweightRadius = 0.0f;      // slewing centre to the counterweight, drawing units
+    float CounterweightWheelRadius = 0.0f; // feet
+    float CounterweightWheelWidth = 0.0f;  // feet
+    float MastAngle = 0.0f;                // lean of the mast back from upright, radians
+    // The tower was too short to lean over the counterweight and the mast was
+    // stood upright: the tower length and the reach it needed, feet.
+    bool MastUpright = false;
+    float MastTowerLength = 0.0f;
+    float MastReach = 0.0f;
 };
 
 } // namespace veltrano

@@ -1,6 +1,5 @@
 #include "geometry/model_inputs.h"
 
-#include "cranedata/crane_data_state.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/view_state.h"
 
@@ -9,16 +8,6 @@ namespace veltrano {
 float ModelInputs::D(int k) const {
     static const std::vector<float> kNone;
     return DimensionAt(DimensionVector ? *DimensionVector : kNone, k, false);
-}
-
-ModelInputs CurrentModelInputs() {
-    const ViewState& v = view();
-    ModelInputs in;
-    in.CraneTypeCode = craneData().CraneTypeCode;
-    in.DimensionVector = &craneData().DimensionVector;
-    in.DrawingScale = v.DrawingScale;
-    in.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
-    return in;
 }
 
 } // namespace veltrano

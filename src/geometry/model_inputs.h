@@ -2,7 +2,8 @@
 // What the shared model helpers read of the current crane besides the model
 // state they write: its type code, its dimension vector in feet, the drawing
 // scale and the page origin. Built from the program-wide values by
-// CurrentModelInputs, or by a caller that poses a copy.
+// CurrentModelInputs (cranedata/current_model_inputs.h), or by a caller that
+// poses a copy.
 #include "geometry/matrix4.h"
 
 #include <cstdint>
@@ -18,7 +19,5 @@ struct ModelInputs {
 
     float D(int k) const;
 };
-
-ModelInputs CurrentModelInputs();
 
 } // namespace veltrano

@@ -1,6 +1,5 @@
 #include "geometry/side_panels.h"
 
-#include "cranedata/crane_data_state.h"
 #include "geometry/scaled_dimensions.h"
 
 #include <cmath>
@@ -37,49 +36,65 @@ int TypeIndexShiftB(std::int16_t t) {
     }
 }
 
-int TypeIndexShiftA() {
-    return TypeIndexShiftA(craneData().CraneTypeCode);
-}
-int TypeIndexShiftB() {
-    return TypeIndexShiftB(craneData().CraneTypeCode);
-}
-
-Status SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
+SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     const int a = TypeIndexShiftA(in.CraneTypeCode);
     const int b = TypeIndexShiftB(in.CraneTypeCode);
-    try {
-        auto S = [&](int k) { return DimensionAt(m.ScaledDimensions, k, true); };
-        auto& p = m.Points.SidePanelPoints;
-        auto put = [&](int i, float x, float y, float z) {
-            p[static_cast<std::size_t>(i)] = Point4{x, y, z, 1.0f};
-        };
-        // Panels 1..3 share one layout; the signs of x differ from panel to panel.
+    const std::vector<float>& sv = m.ScaledDimensions;
+    // The entries the crane carries: its count, never more than are present.
+    int last = HighestDimensionIndex(sv);
+    if (!sv.empty() && sv[0] >= 0.0f && sv[0] < static_cast<float>(last))
+        last = static_cast<int>(sv[0]);
+    auto S = [&](int k) { return sv[static_cast<std::size_t>(k)]; };
+    auto& p = m.Points.SidePanelPoints;
+    auto put = [&](int i, float x, float y, float z) {
+        p[static_cast<std::size_t>(i)] = Point4{x, y, z, 1.0f};
+    };
+    // Each panel reads six entries, its block's first to its sixth.
+    auto carries = [&](int first) { return first >= 1 && first + 5 <= last; };
+    SidePanelSet written = 0;
+    // Panels 1..3 share one layout; the signs of x differ from panel to panel.
+    if (carries(a + 141)) {
         put(0, S(a + 144), S(a + 145), -S(a + 141));
         put(1, S(a + 144), S(a + 145), -S(a + 142));
         put(2, S(a + 143), S(a + 145) + S(a + 146), -S(a + 142));
         put(3, S(a + 143), S(a + 145) + S(a + 146), -S(a + 141));
+        written |= 1u;
+    }
+    if (carries(a + 151)) {
         put(4, -S(a + 154), S(a + 155), -S(a + 151));
         put(5, -S(a + 154), S(a + 155), -S(a + 152));
         put(6, S(a + 153), S(a + 155) + S(a + 156), -S(a + 152));
         put(7, S(a + 153), S(a + 155) + S(a + 156), -S(a + 151));
+        written |= 2u;
+    }
+    if (carries(a + 161)) {
         put(8, -S(a + 164), S(a + 165), -S(a + 161));
         put(9, -S(a + 164), S(a + 165), -S(a + 162));
         put(10, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 162));
         put(11, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 161));
+        written |= 4u;
+    }
+    if (carries(b + 181)) {
         put(12, S(b + 183), S(b + 185), -S(b + 182));
         put(13, S(b + 183), S(b + 185), -S(b + 181));
         put(14, -S(b + 184), S(b + 185) + S(b + 186), -S(b + 181));
         put(15, -S(b + 184), S(b + 185) + S(b + 186), -S(b + 182));
-    } catch (const MissingDimension& e) {
-        return MissingDimensionError(e, "SetSidePanelPoints");
+        written |= 8u;
     }
-    return Status{};
+    m.Points.SidePanelsWritten = written;
+    return written;
 }
 
 void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     const Matrix4& frame = m.Matrices.UpperWorksFrame();
-    for (Point4& p : m.Points.SidePanelPoints)
-        p = TransformToPage(frame, p, in.Origin);
+    CranePoints& p = m.Points;
+    for (int panel = 1; panel <= 4; ++panel) {
+        if (!HasSidePanel(p.SidePanelsWritten, panel)) continue;
+        for (int v = 0; v < 4; ++v) {
+            const auto i = static_cast<std::size_t>((panel - 1) * 4 + v);
+            p.SidePanelPagePoints[i] = TransformToPage(frame, p.SidePanelPoints[i], in.Origin);
+        }
+    }
 }
 
 bool HasBuiltInPart(float option) {

@@ -6,17 +6,27 @@
 #include "geometry/model_inputs.h"
 #include "util/app_error.h"
 
+#include <cstdint>
+
 namespace veltrano {
 
 // Shifts of the side-panel and component entry blocks by crane type.
 int TypeIndexShiftA(std::int16_t craneTypeCode);
 int TypeIndexShiftB(std::int16_t craneTypeCode);
-int TypeIndexShiftA();
-int TypeIndexShiftB();
 
-// Writes the sixteen model corners of the four side panels.
-Status SetSidePanelPoints(const ModelInputs& in, CraneModelState& m);
-// Moves the sixteen corners to the page through the upper-works frame, in place.
+// Side panels 1 to 4 as a set: bit k-1 stands for panel k.
+using SidePanelSet = std::uint8_t;
+constexpr bool HasSidePanel(SidePanelSet set, int panel) {
+    return panel >= 1 && panel <= 4 && (set >> (panel - 1) & 1u) != 0;
+}
+
+// Writes the model corners of each side panel whose entries the crane's
+// scaled dimensions carry, and returns (and records in SidePanelsWritten)
+// which panels it wrote; a crane whose list ends before a panel's entries
+// has no such panel.
+SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m);
+// Moves the corners of the written panels to the page through the
+// upper-works frame; the model points stay as the set-up wrote them.
 void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m);
 
 // True when the crane carries the built-in part: |option - 1| <= 0.01, both

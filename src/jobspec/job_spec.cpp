@@ -51,6 +51,14 @@ Status UpdateGrossLoadWeight() {
     return UpdateGrossLoadWeight(g_jobSpec);
 }
 
+void ClearRiggingValues() {
+    auto& w = riggingState().RiggingWeights;
+    for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)
+        w[i] = 0.0f;
+    w[rigging::SafetyFactor] = 100.0f;
+    UpdateGrossLoadWeight();
+}
+
 void SetObstructions(JobSpecification& j, const std::vector<float>& x,
                      const std::vector<float>& y) {
     std::size_t n = std::min(x.size(), y.size());

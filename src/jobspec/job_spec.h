@@ -87,6 +87,9 @@ void ResetJobSpecState();
 // weight as it was and reports an overflow.
 Status UpdateGrossLoadWeight();
 Status UpdateGrossLoadWeight(JobSpecification& j);
+// The rigging weights and the deduction become 0, the chart-percentage limit
+// 100, and the gross load weight is worked out again.
+void ClearRiggingValues();
 
 // Sets the obstruction count and sizes both 1-based lists to it.
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);

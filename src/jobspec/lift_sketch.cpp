@@ -2,8 +2,8 @@
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/rigged_load_sketch.h"
 #include "loads/rigging_state.h"
-#include "search/rigged_load_sketch.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"

@@ -1,9 +1,9 @@
 #include "jobspec/load_geometry.h"
 
 #include "loads/rigging_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
-#include "util/length_format.h"
 #include "util/number_format.h"
 
 namespace veltrano {

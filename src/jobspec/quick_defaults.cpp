@@ -2,8 +2,8 @@
 
 #include "jobspec/load_geometry.h"
 #include "loads/rigging_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
-#include "util/length_format.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 

@@ -8,7 +8,7 @@
 // that an index read with other columns than it was written with is refused.
 // An index without the mark is told by its structure alone: the layouts
 // with only a jib offset and with only a tower length cannot be told apart.
-#include "library/wizard_records.h"
+#include "cranedata/wizard_records.h"
 #include "util/app_error.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/wizard_records.h"
 #include "library/config_index_file.h"
-#include "library/wizard_records.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"

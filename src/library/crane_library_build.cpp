@@ -1,6 +1,5 @@
 #include "library/crane_library_build.h"
 
-#include "app/log_file.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -13,6 +12,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/log_file.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"

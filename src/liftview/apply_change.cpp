@@ -1,6 +1,6 @@
 #include "liftview/apply_change.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
@@ -16,6 +16,7 @@
 #include "liftview/tool_labels.h"
 #include "platform/dialog_port.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/hoist_rules.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 
@@ -163,8 +164,7 @@ float HookHeightCap() {
     if (!m.GeometryValid) return std::numeric_limits<float>::infinity();
     // The allowance the crane's own set-up wrote, so the tool's ceiling is the
     // one its kinematics keep the hook under.
-    const double allowance = static_cast<double>(m.HookAllowance) * view().DrawingScale;
-    return static_cast<float>(pose().MaxHookHeight - 5.0 * allowance);
+    return HookHeightCap(pose().MaxHookHeight, m.HookAllowance, view().DrawingScale);
 }
 
 void UpdateChartMinimumRadius() {

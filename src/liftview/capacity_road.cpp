@@ -1,9 +1,9 @@
 #include "liftview/capacity_road.h"
 
-#include "app/main_menu_state.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
+#include "settings/main_menu_state.h"
 #include "text/ui_text.h"
 
 namespace veltrano {

@@ -4,8 +4,8 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "settings/length_format.h"
 #include "site/lift_arc_window.h"
-#include "util/length_format.h"
 
 namespace veltrano {
 

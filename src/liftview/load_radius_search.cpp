@@ -1,6 +1,6 @@
 #include "liftview/load_radius_search.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"

@@ -1,6 +1,7 @@
 // The crane types this program has a model for. Registered explicitly rather
 // than by static initialisers, which a static library would drop.
 #include "models/lattice126/model126.h"
+#include "models/lattice127/model127.h"
 #include "models/telescopic_crawler/model226.h"
 #include "scene/crane_type_registry.h"
 
@@ -8,6 +9,7 @@ namespace veltrano {
 
 void RegisterBuiltInCraneTypes() {
     RegisterCraneType126();
+    RegisterCraneType127();
     RegisterCraneType226();
 }
 

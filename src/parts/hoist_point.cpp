@@ -1,6 +1,7 @@
 #include "parts/hoist_point.h"
 
 #include "geometry/angles.h"
+#include "scene/hoist_rules.h"
 
 #include <cmath>
 
@@ -10,10 +11,9 @@ void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
     if (!c.Model || !c.Lift || !c.Pose) return;
     CraneModelState& m = *c.Model;
     const CraneLiftValues& lift = *c.Lift;
-    const bool jib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
     if (c.CraneTypeCode == 300) {
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
-    } else if (jib && lift.LiftOffMainBoom != 0) {
+    } else if (HoistsOffMainBoomHead(c.CraneTypeCode, lift)) {
         m.HoistPoint = m.Sheaves.BoomHeadSheavePoints.Page[1];
         m.HoistSheaveOffset = m.BoomHeadSheaves.Radius2;
     } else {

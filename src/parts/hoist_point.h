@@ -6,8 +6,7 @@
 namespace veltrano {
 
 // The jib-head sheave (the boom head without a jib), or the main boom-head
-// sheave when a fixed or luffing jib is fitted and the lift is made off the
-// main boom. For the tower crane only the offset is set. A block hook hangs
+// sheave when HoistsOffMainBoomHead holds. For the tower crane only the offset is set. A block hook hangs
 // below the sheave's centre; the single line of an overhaul ball leaves the
 // sheave one offset out along the boom's plan heading (less the job-site
 // rotation when asked). Also sets the hook's foreshortening factor.

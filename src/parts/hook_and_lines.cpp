@@ -4,6 +4,7 @@
 #include "geometry/angles.h"
 #include "parts/part_pen.h"
 #include "parts/tower_hook.h"
+#include "scene/hoist_rules.h"
 #include "scene/primitives.h"
 
 #include <cmath>
@@ -59,9 +60,9 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const float R1feet = m.HoistHeadSheaves.Radius1, R2feet = m.HoistHeadSheaves.Radius2;
     const double R1 = R1feet / s, R2 = R2feet / s;
     const double aspectA = m.SheaveAspect1, aspectB = m.SheaveAspect2;
-    const bool jib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
     const Point4& T =
-        jib && lift.LiftOffMainBoom != 0 ? m.Sheaves.BoomHeadLinePoint : m.Sheaves.HeadLinePoint;
+        HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
+                                                     : m.Sheaves.HeadLinePoint;
     const bool block = IsBlockHook(lift.HookBlock);
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&

@@ -38,6 +38,10 @@ std::optional<std::string> InputBox(const std::string& prompt, const std::string
     return dialogs().InputBox(prompt, title.empty() ? DefaultDialogTitle() : title, initial);
 }
 
+std::optional<std::string> MaskedInputBox(const std::string& prompt, const std::string& title) {
+    return dialogs().MaskedInputBox(prompt, title.empty() ? DefaultDialogTitle() : title);
+}
+
 int DefaultAnswer(int style) {
     int buttons = style & 7;
     int which = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
@@ -77,6 +81,10 @@ std::optional<std::string> ScriptedDialogPort::InputBox(const std::string& promp
                                                         const std::string& title,
                                                         const std::string&) {
     return nextText("input", prompt, title);
+}
+std::optional<std::string> ScriptedDialogPort::MaskedInputBox(const std::string& prompt,
+                                                              const std::string& title) {
+    return nextText("masked", prompt, title);
 }
 std::optional<std::string> ScriptedDialogPort::OpenFileName(const FileDialogRequest& r) {
     return nextText("open", r.title, r.title);

@@ -55,6 +55,14 @@ public:
     // Nothing when cancelled.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) = 0;
+    // An input box whose entry field masks what is typed (a password); it
+    // starts empty. Nothing when cancelled; a port without one cancels.
+    virtual std::optional<std::string> MaskedInputBox(const std::string& prompt,
+                                                      const std::string& title) {
+        (void)prompt;
+        (void)title;
+        return std::nullopt;
+    }
     virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> PickFolder(const std::string& title,
@@ -80,6 +88,7 @@ const std::string& DefaultDialogTitle();
 int MsgBox(const std::string& prompt, int style = mb::OKOnly, const std::string& title = {});
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = {},
                                     const std::string& initial = {});
+std::optional<std::string> MaskedInputBox(const std::string& prompt, const std::string& title = {});
 
 // The answer a message box gives when the user just presses Enter: its
 // default button.
@@ -91,7 +100,7 @@ int DefaultAnswer(int style);
 class ScriptedDialogPort : public DialogPort {
 public:
     struct Shown {
-        std::string kind; // "msgbox", "input", "open", "save", "folder", "color"
+        std::string kind; // "msgbox", "input", "masked", "open", "save", "folder", "color"
         std::string prompt;
         std::string title;
         int style = 0;
@@ -113,6 +122,8 @@ public:
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
+    std::optional<std::string> MaskedInputBox(const std::string& prompt,
+                                              const std::string& title) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> PickFolder(const std::string& title,

@@ -51,6 +51,10 @@ struct CraneLiftValues {
     // rear-right outrigger extension on carriers). The named fields above are
     // the ones most types read.
     ConfigurationValues Configuration;
+    // Read only by the models that use them.
+    float TowerLength = 0.0f;          // feet, mast (tower) length of the configuration
+    float CounterweightRadiusW = 0.0f; // W, feet; above 0 replaces the counterweight radius
+    float CounterweightRadiusY = 0.0f; // Y, feet; above 1 the counterweight sits there
 };
 
 // The one reading of a hook kind (`HookBlock`): 0 is the overhaul ball, any

@@ -1,6 +1,6 @@
 #include "scene/cranes_on_site.h"
 
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"

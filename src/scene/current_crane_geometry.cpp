@@ -26,6 +26,9 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.JibBackstayLength = cfg.N;
     lift.BaseKind = cfg.S;
     lift.LiftOffMainBoom = cfg.X;
+    lift.CounterweightRadiusW = cfg.W;
+    lift.CounterweightRadiusY = cfg.Y;
+    lift.TowerLength = d.MastLength;
     lift.Configuration = cfg;
     lift.SectionPercents = d.SectionPercents;
     lift.LuffingOffset = d.LuffingOffset;

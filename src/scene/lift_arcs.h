@@ -2,7 +2,7 @@
 // Swing arcs around a crane in plan, each with up to two lines of text along it.
 #include "geometry/matrix4.h"
 #include "scene/drawing_target.h"
-#include "site/lift_arc.h"
+#include "scene/lift_arc.h"
 
 #include <span>
 #include <string>

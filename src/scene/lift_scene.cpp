@@ -1,7 +1,6 @@
 #include "scene/lift_scene.h"
 
-#include "charts/capacity_state.h"
-#include "charts/outrigger_overlay_print.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -88,7 +87,7 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
     if ((f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode != kElevationView)) &&
         sv.UpdateOutriggerLoads)
         sv.UpdateOutriggerLoads();
-    PrintOutriggerLoadsOnView(target);
+    if (sv.PrintOutriggerLoads) sv.PrintOutriggerLoads(target);
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string());
     if (sv.MarkJustErased) sv.MarkJustErased();

@@ -1,11 +1,11 @@
 #include "scene/primitives.h"
 
-#include "cad/cad_sink.h"
 #include "geometry/angles.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/view_state.h"
-#include "print/print_page.h"
+#include "scene/cad_sink.h"
 #include "scene/drawing_state.h"
+#include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 

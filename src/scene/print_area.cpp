@@ -1,12 +1,13 @@
 #include "scene/print_area.h"
 
-#include "app/print_font.h"
 #include "geometry/view_state.h"
-#include "print/print_page.h"
+#include "platform/dialog_port.h"
+#include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "text/ui_text.h"
 #include "util/text_edit.h"
 

@@ -40,6 +40,8 @@ struct SceneServices {
     // ---- capacity, outrigger loads, collisions
     std::function<void()> CheckCapacity;
     std::function<void()> UpdateOutriggerLoads;
+    // Prints the pad loads of the last outrigger computation on the picture.
+    std::function<void(DrawingTarget*)> PrintOutriggerLoads;
     std::function<void()> CheckCollisions;
     // ---- 3-D view
     std::function<void()> ClearCadView;

@@ -4,7 +4,7 @@
 // crane on the site keeps its own copy of them in a CraneOnSite record, and
 // switching the current crane copies between the two.
 #include "geometry/matrix4.h"
-#include "site/lift_arc.h"
+#include "scene/lift_arc.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "search/column_grid.h"
 
+#include "cranedata/data_folder.h"
 #include "settings/app_state.h"
 #include "settings/reg_api.h"
 #include "util/file_checks.h"

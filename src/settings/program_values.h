@@ -119,4 +119,9 @@ struct ProgramValues {
 ProgramValues& programValues();
 void ResetProgramValues();
 
+// The default ground colour from a colour in the system's order (red in the
+// low byte): GroundColorR/G/B set and stored; black is kept as 1, 0, 0
+// because three zeros mean that no colour is set.
+void StoreDefaultGroundColor(std::int32_t color);
+
 } // namespace veltrano

@@ -12,12 +12,6 @@ namespace veltrano {
 
 const char* OutsideProgramValueName(OutsideProgram program) {
     switch (program) {
-    case OutsideProgram::ClientInstaller:
-        return "Client Installer";
-    case OutsideProgram::TransferHelper:
-        return "Transfer Helper";
-    case OutsideProgram::TransferHelperRepair:
-        return "Transfer Helper Repair";
     case OutsideProgram::UpdateClient:
         return "Update Client";
     case OutsideProgram::ScreenCapture:
@@ -28,12 +22,6 @@ const char* OutsideProgramValueName(OutsideProgram program) {
 
 const char* OutsideProgramDisplayName(OutsideProgram program) {
     switch (program) {
-    case OutsideProgram::ClientInstaller:
-        return "Provisor.exe";
-    case OutsideProgram::TransferHelper:
-        return "Wirefetch.exe";
-    case OutsideProgram::TransferHelperRepair:
-        return "WirefetchFixer.exe";
     case OutsideProgram::UpdateClient:
         return "WiseUpdt.EXE";
     case OutsideProgram::ScreenCapture:
@@ -68,17 +56,12 @@ Status StartOutsideProgram(OutsideProgram program, const std::vector<std::string
 }
 
 void RunClientInstaller() {
-    Status s = StartOutsideProgram(OutsideProgram::ClientInstaller, {});
-    if (!s)
-        MsgBox(UIText(183) + std::to_string(s.error().number) + UIText(184) + "\r\n\r\n" +
-                   s.error().description,
-               mb::OKOnly, "Provisor.exe");
+    MsgBox("Kestrand Veltrano cannot reinstall its own files. To repair the program, reinstall "
+           "it with the system's package manager (for example: sudo apt install --reinstall "
+           "veltrano4).",
+           mb::OKOnly | mb::Information, "Provisor.exe");
 }
 
-void RepairTransferHelper() {
-    // The repair program is given its time by the caller; a missing one is
-    // not an error worth a message here.
-    (void)StartOutsideProgram(OutsideProgram::TransferHelperRepair, {});
-}
+void RepairTransferHelper() {}
 
 } // namespace veltrano

@@ -1,9 +1,9 @@
 #pragma once
-// The outside programs the shell may hand over to: the client installer, the
-// transfer helper and its repair program, the installer vendor's update
-// client and the screen-capture program. None of them ships with this program. Each is started only
-// from the full path stored in the settings, with an argument list and never through a shell; a
-// program that is not set up gives a clear message instead.
+// The outside programs the shell may hand over to: the installer vendor's
+// update client and the screen-capture program. Neither ships with this
+// program. Each is started only from the full path stored in the settings,
+// with an argument list and never through a shell; a program that is not set
+// up gives a clear message instead.
 #include "util/app_error.h"
 
 #include <string>
@@ -12,9 +12,6 @@
 namespace veltrano {
 
 enum class OutsideProgram {
-    ClientInstaller,
-    TransferHelper,
-    TransferHelperRepair,
     UpdateClient,
     ScreenCapture, // the screen dump of the job specification's Print > Screen
 };
@@ -30,10 +27,10 @@ const char* OutsideProgramDisplayName(OutsideProgram program);
 Result<std::string> ConfiguredProgramPath(OutsideProgram program);
 Status StartOutsideProgram(OutsideProgram program, const std::vector<std::string>& args);
 
-// Starts the client installer and does not wait for it. When it cannot be
-// started a message box titled "Provisor.exe" says why.
+// The program's files are repaired by reinstalling its package: a message
+// says so; nothing is started.
 void RunClientInstaller();
-// Runs the transfer helper's repair program; any failure is ignored.
+// Web transfers need no outside helper here, so there is nothing to repair.
 void RepairTransferHelper();
 
 } // namespace veltrano

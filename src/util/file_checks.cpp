@@ -1,6 +1,5 @@
 #include "util/file_checks.h"
 
-#include "cranedata/crane_data_state.h"
 #include "platform/folders.h"
 
 #include <filesystem>
@@ -26,23 +25,12 @@ bool FolderExists(const std::string& path) {
     return fs::exists(fs::path(path), ec);
 }
 
-bool DataFileExists(const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos) return false;
-    const std::string& dir = craneData().DataDir;
-    if (dir.empty()) return false;
-    return regularFileNoCase(dir, name);
-}
-
 bool FileExists(const std::string& path) {
     if (path.empty()) return false;
     fs::path p(path);
     std::string name = p.filename().string();
     fs::path folder = p.has_parent_path() ? p.parent_path() : fs::current_path();
     return regularFileNoCase(folder, name);
-}
-
-bool HasV310Marker() {
-    return DataFileExists("v.310");
 }
 
 } // namespace veltrano

@@ -7,13 +7,8 @@ namespace veltrano {
 
 // True when the path names an existing folder or file.
 bool FolderExists(const std::string& path);
-// True when the crane data folder holds a file of this name (compared without
-// regard to case). A name with a folder part or wildcards is never found.
-bool DataFileExists(const std::string& name);
 // True when the file exists, its name compared without regard to case. A path
 // whose file part holds a wildcard is never found.
 bool FileExists(const std::string& path);
-// True when the crane data folder holds the marker file "v.310".
-bool HasV310Marker();
 
 } // namespace veltrano

@@ -1,14 +1,14 @@
 // A first start on an empty settings store and user folder, through the main
 // menu's start-up with the preference steps wired as the main menu wires them.
 #include "app/main_menu_startup.h"
-#include "app/print_font.h"
+#include "app/preferences.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

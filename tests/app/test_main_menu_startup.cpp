@@ -1,13 +1,14 @@
-#include "app/log_file.h"
 #include "app/main_menu_commands.h"
 #include "app/main_menu_startup.h"
-#include "app/print_font.h"
+#include "app/preferences.h"
 #include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
+#include "settings/log_file.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -247,7 +248,7 @@ TEST_F(StartupFixture, FailedStepOffersTheRepairWhichEndsTheProgram) {
     EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("File not found: x.cfg\r\n\r\nIf the problem", 0),
               0u);
     EXPECT_FALSE(Called("exit"));
-    // Yes: the client installer (missing here, which is said) and the end.
+    // Yes: the reinstall through the package manager is said, and the end.
     env.dialogs().answerButton(mb::Yes);
     EXPECT_TRUE(ReportMainMenuStartupError(host, AppError{53, "File not found: x.cfg"}));
     EXPECT_EQ(env.dialogs().shown.back().title, "Provisor.exe");

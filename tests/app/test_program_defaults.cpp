@@ -7,7 +7,7 @@
 #include "loads/rigging_state.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
+#include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"

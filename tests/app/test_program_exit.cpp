@@ -1,14 +1,14 @@
 #include "app/program_exit.h"
 
+#include "app/folder_picker.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
+#include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
-#include "util/folder_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "app/user_info.h"
 
+#include "app/preferences.h"
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
-#include "settings/preferences.h"
+#include "cranedata/data_folder.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"

@@ -1,6 +1,6 @@
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"

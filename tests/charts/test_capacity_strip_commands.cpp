@@ -1,8 +1,8 @@
 #include "../cranedata/crane_data_fixture.h"
-#include "app/warning_sounds.h"
-#include "charts/capacity_state.h"
 #include "charts/capacity_strip.h"
+#include "cranedata/capacity_state.h"
 #include "platform/sound_port.h"
+#include "settings/warning_sounds.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;

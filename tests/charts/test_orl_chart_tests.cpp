@@ -3,9 +3,9 @@
 // both checks' logs for agreeing, differing and missing tables and for the
 // charts they leave out.
 #include "../cranedata/crane_data_fixture.h"
-#include "charts/capacity_state.h"
 #include "charts/orl_chart_tests.h"
 #include "charts/outrigger_loads.h"
+#include "cranedata/capacity_state.h"
 #include "platform/text_file.h"
 
 #include <fstream>

@@ -1,14 +1,14 @@
 #include "../cranedata/crane_data_fixture.h"
-#include "app/main_menu_state.h"
-#include "charts/capacity_state.h"
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
+#include "cranedata/capacity_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "scene/scene_hooks.h"
+#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include <cmath>
 

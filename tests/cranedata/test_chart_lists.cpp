@@ -6,8 +6,8 @@
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/index_rebuild.h"
+#include "cranedata/wizard_records.h"
 #include "geometry/crane_pose.h"
-#include "library/wizard_records.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 

@@ -5,8 +5,10 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "settings/app_state.h"
+#include "sample_data.h"
 
 #include <algorithm>
+#include <cctype>
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -232,7 +234,14 @@ TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
     for (const auto& crane : sample::AllSampleCranes())
         for (const auto& chart : crane.Charts)
             charts.push_back(chart.FileName);
-    std::sort(charts.begin(), charts.end());
+    // Names compare without regard to case, as the folder listing does.
+    auto lower = [](std::string t) {
+        for (char& ch : t)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    std::sort(charts.begin(), charts.end(),
+              [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
     charts.push_back("");
     EXPECT_EQ(cd.DataFileList, charts);
     ListDataFiles("*.xyz");

@@ -1,5 +1,5 @@
-#include "charts/capacity_state.h"
 #include "crane_data_fixture.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_loader.h"

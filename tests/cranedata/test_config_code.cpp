@@ -1,4 +1,4 @@
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_number.h"

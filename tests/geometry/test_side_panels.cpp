@@ -61,7 +61,43 @@ TEST_F(PanelFixture, PanelsReadTheirShiftedBlocks) {
         EXPECT_EQ(q.w, 1.0f);
 
     TransformSidePanelPoints(in, model);
-    EXPECT_FLOAT_EQ(p[0].z, S(141)); // page z runs opposite to world Z
+    const auto& page = model.Points.SidePanelPagePoints;
+    EXPECT_FLOAT_EQ(page[0].z, S(141));  // page z runs opposite to world Z
+    EXPECT_FLOAT_EQ(p[0].z, -S(141));    // the model point stays as written
+    TransformSidePanelPoints(in, model); // a second pose moves nothing twice
+    EXPECT_FLOAT_EQ(page[0].z, S(141));
+}
+
+// A list that ends inside a panel's block leaves that panel out: the
+// 175-entry layout of type 127 carries panels 1 to 3 only, and a panel not
+// written keeps no page point of an earlier crane in the set.
+TEST_F(PanelFixture, PanelsBeyondTheListAreNotWritten) {
+    const struct {
+        int count;
+        SidePanelSet want;
+    } cases[] = {{250, 0x0F}, {189, 0x0F}, {186, 0x0F}, {185, 0x07}, {175, 0x07},
+                 {166, 0x07}, {165, 0x03}, {146, 0x01}, {145, 0x00}, {60, 0x00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Build(127);
+        model.Points.SidePanelPoints[12] = {7, 7, 7, 1};
+        dims.resize(static_cast<std::size_t>(c.count) + 1);
+        dims[0] = static_cast<float>(c.count);
+        ScaleDimensions(dims, in.DrawingScale, model.ScaledDimensions);
+        EXPECT_EQ(SetSidePanelPoints(in, model), c.want);
+        EXPECT_EQ(model.Points.SidePanelsWritten, c.want);
+        for (int panel = 1; panel <= 4; ++panel)
+            EXPECT_EQ(HasSidePanel(c.want, panel), ((c.want >> (panel - 1)) & 1) != 0);
+        if (!HasSidePanel(c.want, 4)) {
+            EXPECT_EQ(model.Points.SidePanelPoints[12].x, 7.0f);
+        }
+    }
+    // A count above the entries present counts only those present.
+    Build(127);
+    dims.resize(176);
+    dims[0] = 189;
+    ScaleDimensions(dims, in.DrawingScale, model.ScaledDimensions);
+    EXPECT_EQ(SetSidePanelPoints(in, model), 0x07);
 }
 
 TEST_F(PanelFixture, BuiltInPartThreshold) {

@@ -1,10 +1,10 @@
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/list_files.h"
+#include "cranedata/wizard_records.h"
 #include "library/chart_owners.h"
 #include "library/config_index.h"
 #include "library/config_index_file.h"
-#include "library/wizard_records.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 

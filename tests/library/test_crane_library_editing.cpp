@@ -343,6 +343,7 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     BuildCraneList();
     open_config();
     Rebuild();
+    // The 150-ton type-126 crawler.
     int crane = 0;
     for (int i = 1; i <= tree.Count(); ++i)
         if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)

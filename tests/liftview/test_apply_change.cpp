@@ -1,7 +1,7 @@
 // A change of the value-adjust tool's bar on the sample crane: the decoded
 // value lands in the pose, is held to the chart's boom lengths and the hook
 // cap, and nothing happens while the bars are inactive.
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "geometry/crane_model_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"

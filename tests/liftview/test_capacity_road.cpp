@@ -2,9 +2,9 @@
 // parameters has them set before any check, and the button says so.
 #include "liftview/capacity_road.h"
 
-#include "app/main_menu_state.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
+#include "settings/main_menu_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 

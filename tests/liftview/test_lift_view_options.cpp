@@ -2,7 +2,6 @@
 // input resolutions, tip dimensions and hook size, the crane base, sounds,
 // colours, the crane specification message, the window-size items, the
 // job-site and project clears and the print multiplier.
-#include "app/warning_sounds.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "jobspec/job_spec.h"
@@ -13,10 +12,11 @@
 #include "print/print_multiplier.h"
 #include "print/print_setup.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
+#include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "settings/warning_sounds.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

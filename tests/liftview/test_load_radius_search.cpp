@@ -2,7 +2,7 @@
 // below within the tolerance, an unreachable one leaves the nearest trial
 // and beeps, luffing mode varies the luffing jib and gives way to the boom
 // angle at the end of its range, and no file is read during the trials.
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/load_radius_search.h"
 #include "settings/preferences_state.h"

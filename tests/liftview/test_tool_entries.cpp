@@ -11,11 +11,11 @@
 #include "liftview/tool_labels.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "site/lift_arc_window.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
-#include "util/length_format.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // dimensions have their storage. Counts every allocation made while a pose is
 // computed.
 #include "models/crane126_fixture.h"
+#include "models/crane127_fixture.h"
 #include "models/crane226_fixture.h"
 
 #include <atomic>
@@ -44,6 +45,29 @@ TEST(Model126Allocations, RepeatedPosesAllocateNothing) {
     const long after = g_allocations.load();
     EXPECT_TRUE(allOk);
     EXPECT_EQ(after - before, 0);
+}
+
+TEST(Model127Allocations, RepeatedPosesAllocateNothing) {
+    for (int entries : {189, 166}) {
+        SCOPED_TRACE(entries);
+        test::Crane127 c(entries);
+        c.lift.FixedJibLength = 40;
+        c.lift.FixedJibOffset = 10;
+        c.lift.CounterweightRadiusW = 48;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+        const long before = g_allocations.load();
+        bool allOk = true;
+        for (int i = 0; i < 50; ++i) {
+            c.pose.SwingAngle = static_cast<float>(i * 7);
+            c.pose.BoomAngle = static_cast<float>(30 + i);
+            c.lift.FixedJibLength = i % 2 ? 40.0f : 0.0f;
+            c.lift.TowerLength = i % 5 ? 80.0f : 20.0f; // the upright mast too
+            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
+        }
+        const long after = g_allocations.load();
+        EXPECT_TRUE(allOk);
+        EXPECT_EQ(after - before, 0);
+    }
 }
 
 TEST(Model226Allocations, RepeatedPosesAllocateNothing) {

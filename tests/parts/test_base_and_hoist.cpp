@@ -112,13 +112,20 @@ struct HoistPoint : PartsFixture {
 
 TEST_F(HoistPoint, SheaveByJibAndLiftOffMainBoom) {
     struct Case {
+        std::int16_t type;
         float fixedJib, luffingJib;
         std::int16_t offMain;
         bool mainHead;
     };
-    for (const Case k : {Case{0, 0, 1, false}, Case{40, 0, 0, false}, Case{40, 0, 1, true},
-                         Case{0, 60, 1, true}, Case{0, 60, 0, false}}) {
-        SCOPED_TRACE(::testing::Message() << k.fixedJib << "/" << k.luffingJib << "/" << k.offMain);
+    // A luffing jib counts only on a type that luffs one (129); a luffing-jib
+    // length left on a type 126 crane is no jib.
+    for (const Case k :
+         {Case{126, 0, 0, 1, false}, Case{126, 40, 0, 0, false}, Case{126, 40, 0, 1, true},
+          Case{129, 0, 60, 1, true}, Case{129, 0, 60, 0, false}, Case{126, 0, 60, 1, false},
+          Case{127, 40, 0, 2, true}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << k.type << ": " << k.fixedJib << "/" << k.luffingJib << "/" << k.offMain);
+        ctx.CraneTypeCode = k.type;
         lift.FixedJibLength = k.fixedJib;
         lift.LuffingJibLength = k.luffingJib;
         lift.LiftOffMainBoom = k.offMain;

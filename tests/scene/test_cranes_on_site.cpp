@@ -1,6 +1,6 @@
 // Cranes on the site: records copied by value, selecting and storing each
 // crane, growing and shrinking the list.
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "liftview/lift_view_state.h"

@@ -1,11 +1,11 @@
 // Drawing extents and fit to page.
 #include "cranedata/crane_extent.h"
 #include "platform/folders.h"
-#include "print/print_page.h"
 #include "scene/cranes_on_site.h"
 #include "scene/fit_to_page.h"
 #include "scene/hook_load.h"
 #include "scene/print_area.h"
+#include "scene/print_page.h"
 #include "scene/recording_target.h"
 #include "scene_fixture.h"
 #include "settings/app_state.h"

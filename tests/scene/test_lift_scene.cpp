@@ -1,7 +1,7 @@
 // The scene update with a test crane type: what a call with no target does,
 // the site-rotation turn of both dispatchers, nested calls, the order of
 // hook, load and crane, and the clearing of the target.
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"

@@ -1,8 +1,8 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
-#include "print/print_page.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
+#include "scene/print_page.h"
 #include "scene/recording_target.h"
 #include "settings/app_state.h"
 

@@ -35,7 +35,7 @@ TEST_F(OutsideFixture, OnlyAConfiguredExistingProgramIsStartedWithItsArguments) 
     };
     fs::path real = env.writeProgramFile("helper.bin", "#!");
     const Case cases[] = {
-        {"not set up", "", false, "Transfer Helper"},
+        {"not set up", "", false, "Update Client"},
         {"a relative name is never searched for", "helper.bin", false, "helper.bin"},
         {"a missing file", (env.root() / "gone").string(), false, "gone"},
         {"a folder", env.root().string(), false, "not a program file"},
@@ -44,8 +44,8 @@ TEST_F(OutsideFixture, OnlyAConfiguredExistingProgramIsStartedWithItsArguments) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         port->requests.clear();
-        Configure(OutsideProgram::TransferHelper, c.stored);
-        Status s = StartOutsideProgram(OutsideProgram::TransferHelper, {"/regserver"});
+        Configure(OutsideProgram::UpdateClient, c.stored);
+        Status s = StartOutsideProgram(OutsideProgram::UpdateClient, {"/regserver"});
         EXPECT_EQ(bool(s), c.started);
         if (c.started) {
             ASSERT_EQ(port->requests.size(), 1u);
@@ -59,20 +59,20 @@ TEST_F(OutsideFixture, OnlyAConfiguredExistingProgramIsStartedWithItsArguments) 
     }
 }
 
-TEST_F(OutsideFixture, MissingClientInstallerIsToldUnderItsName) {
-    SetPhraseVariable(183, "Error number ");
+TEST_F(OutsideFixture, ClientInstallerAndTransferHelperRepairStartNothing) {
     RunClientInstaller();
+    RepairTransferHelper();
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("package manager"), std::string::npos);
     EXPECT_EQ(env.dialogs().shown[0].title, "Provisor.exe");
-    EXPECT_NE(env.dialogs().shown[0].prompt.find("Client Installer"), std::string::npos);
     EXPECT_TRUE(port->requests.empty());
 }
 
 TEST_F(OutsideFixture, UpdateCheckNeverClaimsAResult) {
     SetPhraseVariable(1070, "An error occured while checking for Kestrand Veltrano updates.");
-    updateState().UpdatesFound = true;
+    updateState().UpdatesAvailable = true;
     CheckForUpdates(2, true);
-    EXPECT_FALSE(updateState().UpdatesFound);
+    EXPECT_FALSE(updateState().UpdatesAvailable);
     EXPECT_TRUE(env.dialogs().shown.empty());
     CheckForUpdates(2, false);
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
@@ -80,13 +80,4 @@ TEST_F(OutsideFixture, UpdateCheckNeverClaimsAResult) {
     updateState().UpdateCheckAbandoned = true;
     CheckForUpdates(2, false);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
-}
-
-TEST_F(OutsideFixture, DataVersionAndSkipMarker) {
-    EXPECT_EQ(GetDataVersion(), 0.0f);
-    EXPECT_FALSE(AutoCheckSkipped());
-    env.writeProgramFile("DataVers.txt", "4.25\r\n");
-    env.writeProgramFile("skipautocheck.txt", "");
-    EXPECT_FLOAT_EQ(GetDataVersion(), 4.25f);
-    EXPECT_TRUE(AutoCheckSkipped());
 }

@@ -313,7 +313,7 @@ std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
-            TelescopicCrawler226()};
+            MastCrawler127(), TelescopicCrawler226()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -331,8 +331,13 @@ Status WriteSampleCrane(const std::filesystem::path& folder, const SampleCrane& 
     for (const auto& chart : crane.Charts)
         if (Status st = WriteDataBytes(folder / chart.FileName, WriteChart(chart.Chart)); !st)
             return st;
-    for (const auto& companion : crane.Companions)
-        if (Status st = WriteDataText(folder / companion.FileName, companion.Text); !st) return st;
+    for (const auto& companion : crane.Companions) {
+        const auto path = folder / companion.FileName;
+        if (Status st = companion.Binary ? WriteDataBytes(path, companion.Text)
+                                         : WriteDataText(path, companion.Text);
+            !st)
+            return st;
+    }
     return {};
 }
 

@@ -19,11 +19,13 @@ struct SampleChart {
     ChartFile Chart;
 };
 
-// A companion text file of a configuration (".bcm", ".bci", ...): its name in
-// the data folder and its text.
+// A companion file of a configuration (".bcm", ".bci", ".aux", a picture):
+// its name in the data folder and its contents, written as text
+// (Windows-1252) unless `Binary` says they are bytes.
 struct SampleCompanion {
     std::string FileName;
     std::string Text;
+    bool Binary = false;
 };
 
 struct SampleCrane {
@@ -68,6 +70,16 @@ float CrawlerCapacity(const CrawlerCapacityModel& model, float boomLength, float
                       int column);
 // The same for the 150-ton class crawler.
 float SampleCrawlerCapacity(float boomLength, float radius, int column);
+
+// A 250-ton class lattice-boom crawler crane with a leaning mast (type 127):
+// main boom 60 to 320 ft in 20 ft steps, a fixed jib of 40 to 80 ft, towers
+// of 60 to 100 ft, a counterweight wagon at 45 ft, one house-side picture.
+// `entryCount` below 189 keeps only the first entries of its dimension list
+// (175: the extended layout without panel 4; below 175: an older file).
+SampleCrane MastCrawler127(int entryCount = 189);
+std::vector<DimensionEntry> Crawler127Dimensions(int entryCount = 189);
+// Its capacity model; column 1 with the counterweight wagon, 2 without it.
+extern const CrawlerCapacityModel kMastCrawler250;
 
 // A 60-ton class telescopic crawler crane (type 226): a 38 ft base section and
 // four 18 ft sections telescoped one after another (boom 38 to 110 ft), a fixed

@@ -4,7 +4,6 @@
 #include "app/ui/frmBrindleSplash.h"
 
 #include "app/acceptance_log.h"
-#include "app/main_menu_state.h"
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
@@ -14,8 +13,8 @@
 #include "app/web_links.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
+#include "settings/main_menu_state.h"
 #include "text/ui/text_widgets.h"
-#include "update/outside_programs.h"
 
 #include <memory>
 #include <QApplication>
@@ -211,18 +210,31 @@ void frmBrindleSplash::showEvent(QShowEvent* event) {
     }
 }
 
+bool frmBrindleSplash::MakeTransferObject() {
+    auto made = CreateNetDownload();
+    if (!made) {
+        net.reset();
+        lastTransferError = made.error().description;
+        return false;
+    }
+    net = std::move(made).value();
+    net->TransferComplete = [this] { TransferComplete(); };
+    net->TransferCanceled = [this] { TransferCanceled(); };
+    return true;
+}
+
 void frmBrindleSplash::AutoCheckForUpdates() {
     if (AutoCheckSkipped()) return;
     lblUpdatesAvailable->setVisible(false);
-    auto made = CreateNetDownload();
-    if (!made) return; // the automatic check ends silently
-    net = made.value();
-    updateState().UpdatesFound = false;
+    if (!MakeTransferObject()) return; // the automatic check ends silently
+    CheckForProxy(*net, false);
+    updateState().UpdatesAvailable = false;
     CheckForUpdates(2, true);
-    if (updateState().UpdatesFound) lblUpdatesAvailable->setVisible(true);
+    if (updateState().UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
 }
 
 void frmBrindleSplash::RestoreAfterCheck() {
+    updateState().UpdateButton = {};
     cmdCheckUpdates->setText(Q(UIText(1066)));
     QApplication::restoreOverrideCursor();
     SetTopMost(this, -1);
@@ -232,54 +244,31 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     lblUpdatesAvailable->setVisible(false);
     SetTopMost(this, 0);
     ProgressCaption caption = CheckButtonCaption();
-    StartUpdateLog(caption);
-    auto made = CreateNetDownload();
-    if (!made) {
+    if (Status started = StartUpdateLog(caption); !started) {
+        MsgBox(UIText(1070) + "\r\n\r\n" + started.error().description, mb::OKOnly);
+        RestoreAfterCheck();
+        return;
+    }
+    updateState().UpdateButton = caption;
+    if (!MakeTransferObject()) {
         CreateTransferObject();
         return;
     }
-    net = made.value();
+    CheckForProxy(*net, false);
     LogUpdateStep(false, &caption, "CNetDownload created successfully (1)");
-    updateState().UpdatesFound = false;
+    updateState().UpdatesAvailable = false;
     CheckForUpdates(2, false);
     RestoreAfterCheck();
 }
 
 void frmBrindleSplash::CreateTransferObject() {
+    // Transfers need no outside helper here: when the object cannot be made
+    // there is nothing to register or repair, only the reason to tell.
     ProgressCaption caption = CheckButtonCaption();
-    for (;;) {
-        auto helper = ConfiguredProgramPath(OutsideProgram::TransferHelper);
-        if (!helper) {
-            LogUpdateStep(false, &caption, "No Wirefetch found");
-            MsgBox(UIText(1070) + "\r\n\r\n" + helper.error().description, mb::OKOnly);
-            RestoreAfterCheck();
-            return;
-        }
-        LogUpdateStep(false, &caption, "Registering Wirefetch");
-        Status started = StartOutsideProgram(OutsideProgram::TransferHelper, {"/regserver"});
-        LogUpdateStep(false, &caption, "Halfway there...");
-        auto made = started ? CreateNetDownload() : Result<CNetDownload>(started.error());
-        if (made) {
-            net = made.value();
-            LogUpdateStep(false, &caption, "CNetDownload created successfully (2)");
-            updateState().UpdatesFound = false;
-            CheckForUpdates(2, false);
-            RestoreAfterCheck();
-            return;
-        }
-        if (!RepairTried) {
-            LogUpdateStep(false, &caption, "Error... try to unregister Wirefetch");
-            RepairTried = true;
-            RepairTransferHelper();
-            continue;
-        }
-        LogUpdateStep(false, &caption,
-                      "CNetDownload was NOT created successfully - error\r\n\r\n" +
-                          made.error().description);
-        MsgBox(UIText(1070) + "\r\n\r\n" + made.error().description, mb::OKOnly);
-        RestoreAfterCheck();
-        return;
-    }
+    LogUpdateStep(false, &caption,
+                  "CNetDownload was NOT created successfully - error\r\n\r\n" + lastTransferError);
+    MsgBox(UIText(1070) + "\r\n\r\n" + lastTransferError, mb::OKOnly);
+    RestoreAfterCheck();
 }
 
 void frmBrindleSplash::lblWebsite_Click() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <QDialog>
+#include <string>
 
 class QCheckBox;
 class QFrame;
@@ -26,7 +27,6 @@ public:
     std::int32_t answer = 7;
     // Kept for the whole run.
     bool AutoCheckDone = false;
-    bool RepairTried = false;
     // The transfer object of the update check, when one could be made.
     std::optional<CNetDownload> net;
 
@@ -65,6 +65,8 @@ private:
     void AppendAcceptance();
     void AutoCheckForUpdates();
     void CreateTransferObject();
+    bool MakeTransferObject();
+    std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();
 };

@@ -4,7 +4,6 @@
 #include "app/ui/frmKestrandSplash.h"
 
 #include "app/acceptance_log.h"
-#include "app/main_menu_state.h"
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
@@ -12,6 +11,7 @@
 #include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
+#include "settings/main_menu_state.h"
 #include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"

@@ -1,12 +1,12 @@
 #include "app/ui/printer_dialog.h"
 
-#include "app/print_font.h"
 #include "app/printer_choice.h"
 #include "app/ui/forms.h"
 #include "print/print_multiplier.h"
 #include "print/print_setup.h"
 #include "print/ui/app_printer.h"
 #include "settings/app_state.h"
+#include "settings/print_font.h"
 
 namespace veltrano {
 

@@ -2,6 +2,7 @@
 
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
+#include "platform/event_pump.h"
 #include "platform/folders.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
@@ -28,6 +29,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setOutsidePort(std::make_unique<QtOutsidePort>());
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
+    SetWindowEventPump([] { QCoreApplication::processEvents(); });
 }
 
 } // namespace veltrano

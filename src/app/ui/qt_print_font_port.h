@@ -1,7 +1,7 @@
 #pragma once
 // The printer and the font dialog with Qt: QPrinterInfo for the printers,
 // QFontDatabase for the screen fonts, QFontDialog for the choice.
-#include "app/print_font.h"
+#include "settings/print_font.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "charts/ui/chart_printer.h"
 
-#include "app/print_font.h"
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
+#include "settings/print_font.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #include "charts/ui/chart_windows.h"
 
 #include "app/ui/forms.h"
-#include "charts/capacity_state.h"
 #include "charts/chart_table.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmOutrigger.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "library/ui/frmParams.h"

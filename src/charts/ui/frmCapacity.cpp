@@ -2,9 +2,9 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
-#include "charts/capacity_state.h"
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"

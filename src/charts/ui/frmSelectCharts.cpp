@@ -2,10 +2,10 @@
 
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
-#include "charts/capacity_state.h"
 #include "charts/chart_picker.h"
 #include "charts/outrigger_loads.h"
 #include "charts/ui/chart_windows.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "geometry/crane_pose.h"

@@ -2,6 +2,7 @@
 // scale, the clearance and crane-base values, the search settings, the load
 // shape, and the ways out of the window.
 #include "app/help_files.h"
+#include "app/preferences.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -18,7 +19,6 @@
 #include "platform/dialog_port.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"

@@ -2,7 +2,7 @@
 
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"

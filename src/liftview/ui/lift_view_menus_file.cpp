@@ -1,7 +1,6 @@
 // The lift view's File menu and its Print submenu: projects and job sites
 // loaded, saved and cleared, the CAD and rigged-load exchanges, fit to page,
 // printing and the printer settings, and the way out of the program.
-#include "app/print_font.h"
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/printer_dialog.h"
@@ -29,6 +28,7 @@
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "site/lift_arc_window.h"
 #include "site/site_objects.h"

@@ -3,13 +3,13 @@
 // the editors of the load, the info box and the job site, the help, and the
 // windows that show more about the current lift.
 #include "app/help_files.h"
-#include "app/outrigger_folder.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
 #include "app/web_links.h"
 #include "cad/cad_state.h"
 #include "cad/ui/frmVD.h"
+#include "charts/outrigger_folder.h"
 #include "charts/ui/frmCapacity.h"
 #include "collision/ui/frmCollision.h"
 #include "cranedata/crane_data_state.h"

@@ -3,10 +3,8 @@
 // dimensions, the value-adjust tool's steps, warning sounds, the print
 // multiplier and the automatic behaviours. The settings and the questions are
 // core's (lift_view_options.h); the window draws and ticks.
-#include "app/main_menu_state.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
-#include "app/warning_sounds.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
@@ -21,8 +19,10 @@
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
+#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "settings/warning_sounds.h"
 #include "site/lift_arc_window.h"
 #include "site/ui/frmLiftArc.h"
 #include "text/ui/text_widgets.h"

@@ -7,6 +7,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice_inputs.h"
 
 #include <cmath>
 #include <string>
@@ -19,69 +20,14 @@ Point4 P(float x, float y, float z) {
     return Point4{x, y, z, 1.0f};
 }
 
-bool Finite(double v) {
-    return std::isfinite(v);
-}
-
-AppError Refused(int number, const std::string& what) {
-    return AppError{number, "The lattice crawler crane (type 126) cannot be posed: " + what};
-}
-
-// The entry count the vector really carries: its count element, but never
-// more than the elements that follow it.
-int AvailableEntries(const std::vector<float>& dv) {
-    if (dv.empty() || !Finite(dv[0]) || dv[0] < 1.0f) return 0;
-    const double count = std::floor(static_cast<double>(dv[0]) + 0.5);
-    const double present = static_cast<double>(dv.size() - 1);
-    return static_cast<int>(count < present ? count : present);
-}
-
-// Everything the set-up needs, checked before anything is written, so that a
-// crane that cannot be posed leaves no half-built model and no NaN behind.
+// Everything the set-up needs, checked before anything is written. A
+// luffing-jib length left set without a fixed jib also needs the sheaves at
+// the luffing-jib head.
 Status CheckInputs(const CraneTypeContext& c) {
-    if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
-        return Refused(errnum::InvalidCall, "its pose, lift values or model are missing.");
-    if (!Finite(c.DrawingScale) || !(c.DrawingScale > 0.0))
-        return Refused(errnum::DivisionByZero,
-                       "the drawing scale is " + std::to_string(c.DrawingScale) +
-                           " feet per drawing unit; it must be a number above 0.");
-    const CraneLiftValues& l = *c.Lift;
-    const bool luffingSheaves = l.LuffingJibLength > 0.0f && l.FixedJibLength == 0.0f;
-    const int needed = luffingSheaves ? 99 : kModel126LastEntry;
-    const std::vector<float>& dv = *c.DimensionVector;
-    const int available = AvailableEntries(dv);
-    if (available < needed)
-        return Refused(errnum::SubscriptOutOfRange,
-                       "its dimension list ends at entry " + std::to_string(available) +
-                           "; this crane type needs entries 1 to " + std::to_string(needed) +
-                           ". Check the crane file.");
-    for (int n = 1; n <= needed; ++n)
-        if (!Finite(dv[static_cast<std::size_t>(n)]))
-            return Refused(errnum::Overflow, "dimension entry " + std::to_string(n) +
-                                                 " of the crane file is not a number.");
-    const CranePose& p = *c.Pose;
-    const struct {
-        const char* name;
-        float value;
-    } values[] = {{"carrier angle", p.CarrierAngle},
-                  {"swing angle", p.SwingAngle},
-                  {"boom angle", p.BoomAngle},
-                  {"crane position X", p.CranePositionX},
-                  {"crane position Y", p.CranePositionY},
-                  {"crane position Z", p.CranePositionZ},
-                  {"boom length", l.BoomLength},
-                  {"fixed jib length", l.FixedJibLength},
-                  {"fixed jib offset", l.FixedJibOffset},
-                  {"luffing jib length", l.LuffingJibLength},
-                  {"crawler extension distance", l.CrawlerExtension},
-                  {"jib backstay length", l.JibBackstayLength},
-                  {"hook height", l.HookHeight},
-                  {"pedestal height", l.PedestalHeight},
-                  {"matting thickness", l.MattingThickness}};
-    for (const auto& v : values)
-        if (!Finite(v.value))
-            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
-    return Status{};
+    const bool luffingSheaves =
+        c.Lift && c.Lift->LuffingJibLength > 0.0f && c.Lift->FixedJibLength == 0.0f;
+    return CheckLatticeModelInputs(c, "The lattice crawler crane (type 126)",
+                                   luffingSheaves ? 99 : kModel126LastEntry, {68});
 }
 
 // Nearest whole number, halves to even; the previous value when out of range.

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -102,6 +103,24 @@ std::optional<std::string> QtDialogPort::InputBox(const std::string& prompt,
                                          q(initial), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
+}
+
+std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& prompt,
+                                                        const std::string& title) {
+    QInputDialog box(parentWindow());
+    box.setObjectName("MaskedInputBox");
+    box.setWindowTitle(q(title));
+    box.setLabelText(q(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextEchoMode(QLineEdit::Password);
+    box.setTextValue(QString());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    QString text = box.textValue();
+    std::string out = text.toStdString();
+    // Leave no readable copy behind in the dialog's buffers.
+    text.fill(QChar(0));
+    box.setTextValue(QString());
+    return out;
 }
 
 std::optional<std::string> QtDialogPort::OpenFileName(const FileDialogRequest& r) {

@@ -10,6 +10,8 @@ public:
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
+    std::optional<std::string> MaskedInputBox(const std::string& prompt,
+                                              const std::string& title) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
     std::optional<std::string> PickFolder(const std::string& title,

@@ -1,7 +1,7 @@
 #pragma once
 // The default printer's page, asked of the system's printer list; without a
 // printer, the page of the default paper as a PDF printer lays it out.
-#include "print/print_page.h"
+#include "scene/print_page.h"
 #include "settings/preferences_state.h"
 
 #include <optional>

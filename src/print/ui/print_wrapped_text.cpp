@@ -1,6 +1,6 @@
 #include "print/ui/print_wrapped_text.h"
 
-#include "print/wrapped_text.h"
+#include "util/wrapped_text.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

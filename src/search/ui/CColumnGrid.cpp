@@ -1,5 +1,6 @@
 #include "search/ui/CColumnGrid.h"
 
+#include "cranedata/data_folder.h"
 #include "settings/app_state.h"
 #include "util/file_checks.h"
 

@@ -2,7 +2,7 @@
 // main menu shown with its caption, a language switch, the window-size items,
 // the 12-hour disclaimer repeat and a command-line file on first activation.
 #include "app/acceptance_log.h"
-#include "app/print_font.h"
+#include "app/preferences.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "app/ui/forms.h"
@@ -16,8 +16,8 @@
 #include "cranedata/crane_data_state.h"
 #include "platform/outside_port.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(m.MMmnuProjectDirCUSTOM->text().endsWith(
             " (\"" + QString::fromStdString(prefs().ProjectDir) + "\")"));
 
-        // Reinstall: confirmed, the missing installer is named and the program ends.
+        // Reinstall: confirmed, the package manager is named and the program ends.
         shown.clear();
         f.env.dialogs().answerButton(mb::OK);
         m.MMmnuReinstallDLLs->trigger();

@@ -1,11 +1,11 @@
 // The start screens on their own: the update buttons, the outside programs
 // they may start, and the release notes.
-#include "app/main_menu_state.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
+#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -113,7 +113,7 @@ private slots:
                  2);
     }
 
-    void manualCheckWithoutTransferHelper() {
+    void manualCheckMakesTheTransferObjectAndStartsNothing() {
         ScreenFixture f;
         frmBrindleSplash& s = BrindleSplash();
         auto* timer = new QTimer;
@@ -130,48 +130,14 @@ private slots:
         auto log = f.UpdateLog();
         QVERIFY(!log.empty());
         QVERIFY(QString::fromStdString(log[0]).startsWith("Starting Automatic Download Log "));
-        QCOMPARE(log.back(), std::string("No Wirefetch found"));
+        QVERIFY(std::find(log.begin(), log.end(), "CheckForProxy: No Proxy Found") != log.end());
+        QCOMPARE(log.back(), std::string("CNetDownload created successfully (1)"));
+        QVERIFY(s.net.has_value());
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
                     .startsWith(QString::fromStdString(UIText(1070))));
         QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
         QVERIFY(updateState().UpdateCheckAbandoned);
-    }
-
-    void manualCheckRepairsTheHelperOnceThenReports() {
-        ScreenFixture f;
-        auto helper = f.env.writeProgramFile("wirefetch", "#!");
-        auto fixer = f.env.writeProgramFile("wirefetch-fixer", "#!");
-        f.Configure(OutsideProgram::TransferHelper, helper.string());
-        f.Configure(OutsideProgram::TransferHelperRepair, fixer.string());
-        frmBrindleSplash& s = BrindleSplash();
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        connect(timer, &QTimer::timeout, [&, timer] {
-            if (!QApplication::activeModalWidget()) return;
-            timer->stop();
-            timer->deleteLater();
-            s.cmdCheckUpdates->click();
-            s.cmdCheckUpdates->click(); // a second try: the repair is not run again
-            s.cmdProductInfo[0]->click();
-        });
-        timer->start();
-        QCOMPARE(s.ShowModal(), 6);
-        int registered = 0, repaired = 0;
-        for (const auto& r : f.outside->requests) {
-            if (r.target == helper.string()) {
-                ++registered;
-                QCOMPARE(r.args, std::vector<std::string>{"/regserver"});
-            }
-            repaired += r.target == fixer.string();
-        }
-        QCOMPARE(repaired, 1);
-        QCOMPARE(registered, 3);
-        QVERIFY(s.RepairTried);
-        auto log = f.UpdateLog();
-        QVERIFY(std::find(log.begin(), log.end(),
-                          "CNetDownload was NOT created successfully - error") != log.end());
-        // The log holds the second check only: it tried no repair.
-        QCOMPARE(std::count(log.begin(), log.end(), "Error... try to unregister Wirefetch"), 0);
+        QVERIFY(f.outside->requests.empty());
     }
 
     void automaticCheckRunsOnlyAtTheFirstShowing() {

@@ -4,11 +4,10 @@
 // next-higher-boom tick and its closing. Once over a stub lift view on a
 // chart of the test's own, once over the real lift view on the sample crane.
 // Pictures go to docs/screens/charts/.
-#include "app/warning_sounds.h"
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -23,6 +22,7 @@
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "settings/warning_sounds.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"

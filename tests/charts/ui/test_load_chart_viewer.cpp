@@ -2,14 +2,13 @@
 // current lift uses highlighted and scrolled into view, rows picked by
 // dragging, Return to the opener, and the printouts (whole and partial) as
 // PDF with their page break. Pictures go to docs/screens/charts/.
-#include "app/print_font.h"
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
 #include "charts/chart_print.h"
 #include "charts/ui/chart_printer.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmLoadChart.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
@@ -18,6 +17,7 @@
 #include "print/ui/app_printer.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"

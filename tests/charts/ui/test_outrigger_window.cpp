@@ -3,11 +3,11 @@
 // radius without rows and for a load above the reference load, the table
 // view, the plan overlay's switch and texts, and the viewer on the table with
 // the row the computation used. Pictures go to docs/screens/charts/.
-#include "charts/capacity_state.h"
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay_print.h"
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmOutrigger.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"

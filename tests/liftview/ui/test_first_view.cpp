@@ -23,7 +23,7 @@
 #include "liftview/view_navigation.h"
 #include "parts/part_pen.h"
 #include "platform/qt/qt_printer_port.h"
-#include "print/print_page.h"
+#include "scene/print_page.h"
 #include "scene/print_area.h"
 #include "settings/app_state.h"
 #include "settings/preferences.h"

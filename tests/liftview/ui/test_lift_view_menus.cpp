@@ -4,13 +4,12 @@
 // was; the Goto items reach their screens; the options the menus change come
 // back after a restart from the settings store; the screen dump writes the
 // canvas as a picture (docs/screens/liftview/).
-#include "app/print_font.h"
+#include "app/preferences.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
 #include "app/program_state.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
-#include "app/warning_sounds.h"
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -29,9 +28,10 @@
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/reg_api.h"
+#include "settings/warning_sounds.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

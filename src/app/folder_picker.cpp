@@ -1,0 +1,30 @@
+#include "app/folder_picker.h"
+
+#include "app/program_exit.h"
+#include "platform/dialog_port.h"
+
+namespace veltrano {
+
+namespace {
+// Nothing when the user cancelled; empty text for a choice that is no folder
+// of the file system.
+std::optional<std::string> showPicker(const std::string& initialFolder, const std::string& title) {
+    auto chosen = dialogs().PickFolder(title, initialFolder);
+    if (!chosen) return std::nullopt;
+    return *chosen;
+}
+} // namespace
+
+std::string PickFolder(const std::string& initialFolder, const std::string& title) {
+    auto chosen = showPicker(initialFolder, title);
+    if (!chosen && !MainMenuVisible()) ExitProgram(false);
+    return chosen.value_or(std::string());
+}
+
+std::string PickOutriggerFolder(const std::string& initialFolder, const std::string& title) {
+    auto chosen = showPicker(initialFolder, title);
+    if (!chosen && !MainMenuVisible()) MsgBox(InvalidOutriggerFolderMessage, mb::OKOnly);
+    return chosen.value_or(std::string());
+}
+
+} // namespace veltrano

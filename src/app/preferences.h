@@ -1,0 +1,35 @@
+#pragma once
+// Moving the preferences between their stores and the program: the registry
+// below "Software\Veltrano\", the one-shot override file "Preferences.txt" in
+// the user data folder and the default job specification.
+#include "settings/preference_keys.h"
+
+#include <filesystem>
+#include <string>
+
+namespace veltrano {
+
+// Reads every preference, writing back the defaults of missing ones. A value
+// that cannot be read (text that spells no number, a number out of range)
+// falls back to its own default, as if it were missing; the others load as
+// stored. Then applies "Preferences.txt" once, switches to metric units when
+// they are on, reads the default job specification and saves the preferences.
+void load_defaults();
+// Writes the preferences back; stops silently at the first failure.
+void save_defaults();
+
+void LoadQuickButtonSetting();
+void SaveQuickButtonSetting();
+
+// The default display order of the 30 title-block rows.
+void SetDefaultTitleBlockOrder();
+
+// "My Projects" in the user data folder, and the default job specification in it.
+std::filesystem::path DefaultProjectFolder();
+std::filesystem::path DefaultJobSpecPath();
+
+// The sample crane data folder named by VELTRANO_SAMPLE_DATA, when it holds a
+// "user.inf"; empty otherwise.
+std::string SampleDataFolderFromEnvironment();
+
+} // namespace veltrano

@@ -1,0 +1,132 @@
+#include "charts/outrigger_folder.h"
+
+#include "cranedata/crane_data_state.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "settings/main_menu_state.h"
+#include "settings/reg_api.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+
+namespace veltrano {
+
+namespace {
+const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
+const char* kValue = "Outrigger Directory";
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
+// Folds runs of "/" into one, as the old paths folded doubled backslashes.
+std::string FoldSlashes(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// First item of the hand-over file: up to a comma or the line end, quotes removed.
+std::string FirstItem(const std::string& text) {
+    std::string line = SplitLines(text).empty() ? std::string() : SplitLines(text).front();
+    std::string item = TrimBlanks(line);
+    if (!item.empty() && item.front() == '"') {
+        auto close = item.find('"', 1);
+        return item.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    if (auto comma = item.find(','); comma != std::string::npos) item.resize(comma);
+    return TrimBlanks(item);
+}
+} // namespace
+
+void GetOutriggerDirectory() {
+    auto& dir = mainMenuState().OutriggerDir;
+    CRegAPI& reg = AppRegistry();
+    dir = reg.QueryValue(kDefaultsKey, kValue).ToText();
+    if (!dir.empty()) return;
+    const std::string& dataDir = craneData().DataDir;
+    auto ini = dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "outriggers_directory.ini");
+    if (ini) {
+        auto text = ReadTextFile(*ini);
+        if (!text) return;
+        dir = FoldSlashes(FirstItem(text.value()));
+        std::error_code ec;
+        std::filesystem::remove(*ini, ec);
+        if (ec) return;
+    } else {
+        dir = WithSlash(FoldSlashes(dataDir + "/PXJ_Outriggers"));
+    }
+    reg.SetKeyValue(kDefaultsKey, kValue, dir, 1);
+}
+
+Result<std::string> ListSubFolders(const std::string& startFolder, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::string start = FoldSlashes(startFolder);
+    while (start.size() > 1 && start.back() == '/')
+        start.pop_back();
+    std::error_code ec;
+    if (!fs::is_directory(start, ec))
+        return AppError{errnum::PathNotFound,
+                        "The outrigger folder \"" + start + "\" cannot be found."};
+    std::deque<std::string> queue{start};
+    while (!queue.empty()) {
+        std::string folder = queue.front();
+        queue.pop_front();
+        if (fs::is_regular_file(fs::path(folder) / fileName, ec)) return folder;
+        std::vector<std::string> subs;
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec)) {
+            std::error_code e2;
+            if (it->is_symlink(e2)) continue;
+            if (it->is_directory(e2)) subs.push_back(it->path().filename().string());
+        }
+        if (ec && folder == start)
+            return AppError{errnum::PathFileAccess, "The outrigger folder \"" + start +
+                                                        "\" cannot be read: " + ec.message()};
+        ec.clear();
+        std::sort(subs.begin(), subs.end());
+        for (const auto& s : subs)
+            queue.push_back(folder + "/" + s);
+    }
+    return std::string();
+}
+
+Status ResolveOutriggerFolder(const std::string&, const std::string&,
+                              const std::string& outriggerFile) {
+    GetOutriggerDirectory();
+    auto& dir = mainMenuState().OutriggerDir;
+    std::string root = dir;
+    auto found = ListSubFolders(root, outriggerFile);
+    if (!found) {
+        dir.clear();
+        return found.error();
+    }
+    if (found.value().empty()) {
+        dir.clear();
+        return AppError{errnum::FileNotFound, "The outrigger-load file \"" + outriggerFile +
+                                                  "\" is not in the outrigger folder \"" + root +
+                                                  "\" or any folder below it."};
+    }
+    dir = FoldSlashes(WithSlash(found.value()));
+    return {};
+}
+
+void BrowseOutriggerDirectory() {
+    GetOutriggerDirectory();
+    auto& dir = mainMenuState().OutriggerDir;
+    auto picked = dialogs().PickFolder(UIText(1654), dir);
+    if (!picked || TrimBlanks(*picked).empty()) return;
+    dir = WithSlash(FoldSlashes(*picked));
+    AppRegistry().SetKeyValue(kDefaultsKey, kValue, dir, 1);
+}
+
+} // namespace veltrano

@@ -1,0 +1,47 @@
+#include "cranedata/capacity_state.h"
+
+#include "cranedata/crane_data_state.h"
+#include "loads/rigging_state.h"
+
+namespace veltrano {
+
+static CapacityState g_capacity;
+
+CapacityState& capacityState() {
+    return g_capacity;
+}
+void ResetCapacityState() {
+    g_capacity = CapacityState{};
+}
+
+void RestoreAttachedJib() {
+    if (!g_capacity.AttachedJibOn) return;
+    auto& cd = craneData();
+    cd.FixedJibLength = g_capacity.AttachedJibValues[0];
+    cd.FixedJibOffset = g_capacity.AttachedJibValues[1];
+    cd.ConfigurationParameters.A = g_capacity.AttachedJibValues[2];
+    cd.ConfigurationParameters.T = g_capacity.AttachedJibValues[3];
+    cd.ConfigurationParameters.X = 1;
+}
+
+void SuspendAttachedJib() {
+    if (!g_capacity.AttachedJibOn) return;
+    auto& cd = craneData();
+    cd.ConfigurationParameters.X = 0;
+    cd.FixedJibLength = 0;
+    cd.FixedJibOffset = 0;
+    cd.ConfigurationParameters.A = 0;
+    cd.ConfigurationParameters.T = 0;
+}
+
+float ApplyRiggingDeduction(float capacity, bool deductOnly) {
+    auto& r = riggingState();
+    float& limit = r.RiggingWeights[rigging::SafetyFactor];
+    const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
+    if (limit == 0) limit = 100;
+    if (!r.UseRiggingWeights) return g_capacity.AttachedJibOn ? capacity - deduction : capacity;
+    if (deductOnly) return capacity - deduction;
+    return (capacity - deduction) * limit / 100.0f;
+}
+
+} // namespace veltrano

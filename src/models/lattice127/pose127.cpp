@@ -1,0 +1,161 @@
+// Kinematics of crane type 127: the frames of the pose, the page points and
+// page tables the drawers and clearance tests read, and the lift values
+// derived from them (tip height, load radius, top of the hook's range).
+#include "models/lattice127/model127.h"
+
+#include "cranedata/dimension_patches.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+} // namespace
+
+Status PoseModel127(CraneTypeContext& c) {
+    if (Status built = BuildModel127(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+
+    // World coordinates of the chain points, from the set-up's matrices.
+    LatticeChainWorld world;
+    CarryChainsToWorld(mx, q, world);
+
+    // The pose-dependent elements of the base matrices, then the frames.
+    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    ComposeMainFrames(mx);
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
+    TransformSidePanelPoints(in, m);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    // Variants 331 and 333 carry the X-frame's forward points on the upper
+    // works, so they stay put when the boom is raised.
+    const std::int16_t variant = k.CraneModelVariant;
+    const Matrix4& xFrame = variant == 331 || variant == 333 ? upper : boomF;
+    q.MastTopRightPage = page(xFrame, q.MastTopRight);
+    q.MastTopLeftPage = page(xFrame, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(xFrame, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(xFrame, q.BoomHoistBlockRight);
+
+    ToPage(upper, q.RearFrame, q.RearFramePage, o);
+    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    ToPage(upper, q.Backstay, q.BackstayPage, o);
+    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    if (k.CraneModelSubVariant == 225)
+        q.CounterweightTopBoxPage.fill(Point4{});
+    else
+        ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+
+    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
+    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftBottomPage = q.JibTipLeftPage;
+    q.JibTipRightBottomPage = q.JibTipRightPage;
+    q.JibTipLeftTopPage = q.JibTipLeftPage;
+    q.JibTipRightTopPage = q.JibTipRightPage;
+    q.BoomHeadJibPinLeftPage = page(boomF, q.BoomHeadJibPinLeft);
+    q.BoomHeadJibPinRightPage = page(boomF, q.BoomHeadJibPinRight);
+    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
+    q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
+    q.JibFootLeftPage = page(tipF, q.JibFootLeft);
+    q.JibFootRightPage = page(tipF, q.JibFootRight);
+    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
+    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
+    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
+    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
+    // The older layout has no strut box and no link: their page points are
+    // cleared rather than left to another crane.
+    if (HasExtendedDimensions(kCraneType127, *c.DimensionVector)) {
+        ToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
+        ToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+    } else {
+        q.JibStrutBoxPage.fill(Point4{});
+        q.CounterweightLinkPage.fill(Point4{});
+    }
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    m.Sheaves.HeadSheavePoints.Page[0] = page(tipF, m.Sheaves.HeadSheavePoints.Model[0]);
+    m.Sheaves.HeadSheavePoints.Page[1] = page(tipF, m.Sheaves.HeadSheavePoints.Model[1]);
+    m.Sheaves.BoomHeadSheavePoints.Page[0] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[0]);
+    m.Sheaves.BoomHeadSheavePoints.Page[1] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[1]);
+
+    // The slewing centre on the page and the crawler plan boxes about it.
+    PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
+    SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
+
+    // Where a single line leaves each head's second sheave: one radius of
+    // that sheave out along the boom's plan heading.
+    Point4 unused1, unused3;
+    SetSegmentEndPoints(unused1, m.Sheaves.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
+                        m.HoistHeadSheaves.Radius2, m.Sheaves.HeadSheavePoints.Page[0], m.Sheaves.HeadSheavePoints.Page[1],
+                        pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetSegmentEndPoints(unused1, m.Sheaves.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
+                        m.BoomHeadSheaves.Radius2, m.Sheaves.BoomHeadSheavePoints.Page[0], m.Sheaves.BoomHeadSheavePoints.Page[1],
+                        pose.CarrierAngle, pose.SwingAngle, DS, m);
+
+    DeriveLatticeLiftValues(c, q, k.HookUnit);
+
+    // Crawler outline: each track from end to end over its end rollers, from
+    // its inner to its outer edge; in elevation mid-height and top.
+    const Point4& bp = q.BasePosition;
+    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
+    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
+    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
+    PageTable<5>& cr = q.CrawlerPage;
+    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
+    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
+    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PutChainsOnPage(world, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,110 @@
+#include "models/lattice_chains.h"
+
+#include "scene/hoist_rules.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+// M . p, each row summed in double and stored as a float.
+Point4 Apply(const Matrix4& m, const Point4& p) {
+    auto row = [&](int r) {
+        return static_cast<float>(
+            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
+            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
+    };
+    return Point4{row(0), row(1), row(2), row(3)};
+}
+
+template <std::size_t N>
+void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
+    table.X[slot] = o.x + world.x;
+    table.Y[slot] = o.y + world.y;
+    table.Z[slot] = o.z - world.z;
+}
+
+constexpr int kUpperWorksSlotsUsed[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr int kBoomSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
+constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+} // namespace
+
+void CarryChainsToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
+                        LatticeChainWorld& w) {
+    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
+    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
+    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
+    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    for (int s : kBoomTipSlotsUsed) {
+        const auto i = static_cast<std::size_t>(s);
+        w.Tip[i] = Apply(carrier, Apply(swing, Apply(boom, Apply(tip, q.BoomTipChain[i]))));
+    }
+    for (int s : kBoomSlotsUsed) {
+        const auto i = static_cast<std::size_t>(s);
+        w.Boom[i] = Apply(carrier, Apply(swing, Apply(boom, q.BoomChain[i])));
+    }
+    for (int s : kUpperWorksSlotsUsed) {
+        const auto i = static_cast<std::size_t>(s);
+        w.Upper[i] = Apply(carrier, Apply(swing, q.UpperWorksChain[i]));
+    }
+}
+
+void PutChainsOnPage(const LatticeChainWorld& w, const PageOrigin& o, LatticeCranePoints& q) {
+    for (int s : kUpperWorksSlotsUsed)
+        PutOnPage(q.UpperWorksPage, static_cast<std::size_t>(s),
+                  w.Upper[static_cast<std::size_t>(s)], o);
+    for (int s : kBoomSlotsUsed)
+        PutOnPage(q.BoomPage, static_cast<std::size_t>(s), w.Boom[static_cast<std::size_t>(s)], o);
+    for (int s : kBoomTipSlotsUsed)
+        PutOnPage(q.BoomTipPage, static_cast<std::size_t>(s), w.Tip[static_cast<std::size_t>(s)],
+                  o);
+}
+
+void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOrigin& o,
+                                 const std::vector<float>& sv, LatticeCranePoints& q) {
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    Point4& B = q.BasePositionPage;
+    B.x = static_cast<float>(pose.CranePositionX / DS) + o.x;
+    B.y = static_cast<float>(pose.CranePositionY / DS) + o.y;
+    B.z = o.z - static_cast<float>(pose.CranePositionZ / DS);
+    B.w = 1.0f;
+    auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
+    q.CrawlerBoxOneA = corner(B.x + S(54), B.z + S(56));
+    q.CrawlerBoxOneB = corner(B.x - S(55), B.z - S(56));
+    q.CrawlerBoxTwoA = corner(B.x - S(60) + S(58), B.z - S(4));
+    q.CrawlerBoxTwoB = corner(B.x - S(60), B.z + S(4));
+    q.CrawlerBoxThreeA = corner(B.x + S(61) - S(58) - S(59), B.z - S(57));
+    q.CrawlerBoxThreeB = corner(B.x - S(60) + S(58) + S(59), B.z + S(57));
+    q.CrawlerBoxFourA = corner(B.x + S(61), B.z - S(4));
+    q.CrawlerBoxFourB = corner(B.x + S(61) - S(58), B.z + S(4));
+}
+
+void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, float hookUnit) {
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    const Point4& B = q.BasePositionPage;
+    const HoistSheavePoints& sh = c.Model->Sheaves;
+    const bool offMainBoom = HoistsOffMainBoomHead(c.CraneTypeCode, lift);
+    const Point4& H = offMainBoom ? sh.BoomHeadSheavePoints.Page[1] : sh.HeadSheavePoints.Page[1];
+    const Point4& L = offMainBoom ? sh.BoomHeadLinePoint : sh.HeadLinePoint;
+    const bool blockHook = IsBlockHook(lift.HookBlock);
+
+    pose.TipHeight = static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
+    double top = (H.y - o.y - q.BasePosition.y) * DS - (blockHook ? 2.0 : 1.0) * hookUnit * DS;
+    if (lift.BaseKind > 0) top += lift.PedestalHeight;
+    top += lift.MattingThickness;
+    pose.MaxHookHeight = static_cast<float>(top);
+
+    const Point4& hang = blockHook ? H : L;
+    const double dx = std::fabs(static_cast<double>(hang.x) - B.x) * DS;
+    const double dz = std::fabs(static_cast<double>(hang.z) - B.z) * DS;
+    pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
+
+    HoldHookHeightToCap(HookHeightCap(pose.MaxHookHeight, hookUnit, DS), lift.HookHeight);
+}
+
+} // namespace veltrano

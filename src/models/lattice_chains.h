@@ -1,0 +1,48 @@
+#pragma once
+// Steps the kinematics of the lattice crawler types share: the world
+// coordinates of the three point chains, their page tables, and the crawler
+// reference boxes about the slewing centre.
+#include "geometry/crane_frames.h"
+#include "geometry/crane_pose.h"
+#include "geometry/lattice_points.h"
+#include "scene/crane_type_registry.h"
+
+#include <array>
+#include <vector>
+
+namespace veltrano {
+
+// World coordinates (drawing units, not yet on the page) of the chain points.
+struct LatticeChainWorld {
+    std::array<Point4, kUpperWorksChainSlots> Upper{};
+    std::array<Point4, kBoomChainSlots> Boom{};
+    std::array<Point4, kBoomTipChainSlots> Tip{};
+};
+
+// Carries the chain points through the base matrices as the set-up left them,
+// one matrix at a time, innermost first, each stage rounded to floats.
+void CarryChainsToWorld(const CraneMatrices& matrices, const LatticeCranePoints& points,
+                        LatticeChainWorld& world);
+
+// Writes the page tables of the chain slots the lattice crawler types use.
+void PutChainsOnPage(const LatticeChainWorld& world, const PageOrigin& origin,
+                     LatticeCranePoints& points);
+
+// The slewing centre on the page (BasePositionPage) and the crawler plan
+// boxes about it, aligned with the world axes; `scaled` must carry entries 4
+// and 54 to 61.
+void PlaceCrawlerReferencePoints(const CranePose& pose, double drawingScale,
+                                 const PageOrigin& origin, const std::vector<float>& scaled,
+                                 LatticeCranePoints& points);
+
+// The lift values of a posed lattice crane, from the page points of its
+// sheaves and the lines that leave them: TipHeight from the tip sheave,
+// MaxHookHeight from the sheave the load hangs from (HoistsOffMainBoomHead)
+// less one hook unit for a ball or two for a block, plus the pedestal and the
+// matting; LoadRadius in plan from the slewing centre to the sheave (block)
+// or to where the line leaves it (ball); and HookHeight held to its cap.
+// `hookUnit` is in drawing units.
+void DeriveLatticeLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
+                             float hookUnit);
+
+} // namespace veltrano

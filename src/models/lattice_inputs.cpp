@@ -1,0 +1,99 @@
+#include "models/lattice_inputs.h"
+
+#include "geometry/scaled_dimensions.h"
+#include "util/number_text.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+
+AppError Refused(int number, const char* craneName, const std::string& what) {
+    return AppError{number, std::string(craneName) + " cannot be posed: " + what};
+}
+
+} // namespace
+
+int AvailableDimensionEntries(const std::vector<float>& dv) {
+    if (dv.empty() || !Finite(dv[0]) || dv[0] < 1.0f) return 0;
+    const double count = std::floor(static_cast<double>(dv[0]) + 0.5);
+    const double present = static_cast<double>(dv.size() - 1);
+    return static_cast<int>(count < present ? count : present);
+}
+
+Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName, int entriesNeeded,
+                               std::initializer_list<int> wholeNumberEntries) {
+    if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
+        return Refused(errnum::InvalidCall, craneName,
+                       "its pose, lift values or model are missing.");
+    if (!Finite(c.DrawingScale) || !(c.DrawingScale > 0.0))
+        return Refused(errnum::DivisionByZero, craneName,
+                       "the drawing scale is " + std::to_string(c.DrawingScale) +
+                           " feet per drawing unit; it must be a number above 0.");
+    const std::vector<float>& dv = *c.DimensionVector;
+    const int available = AvailableDimensionEntries(dv);
+    // A count beyond the entries that follow it means the file was cut short.
+    const double count =
+        !dv.empty() && Finite(dv[0]) ? std::floor(static_cast<double>(dv[0]) + 0.5) : 0.0;
+    if (count > available)
+        return Refused(errnum::SubscriptOutOfRange, craneName,
+                       "its dimension list ends at entry " + std::to_string(available) +
+                           " though its count says " + FormatShortest(dv[0]) +
+                           ". Check the crane file.");
+    if (available < entriesNeeded)
+        return Refused(errnum::SubscriptOutOfRange, craneName,
+                       "its dimension list ends at entry " + std::to_string(available) +
+                           "; this crane type needs entries 1 to " + std::to_string(entriesNeeded) +
+                           ". Check the crane file.");
+    for (int n = 1; n <= entriesNeeded; ++n)
+        if (!Finite(dv[static_cast<std::size_t>(n)]))
+            return Refused(errnum::Overflow, craneName,
+                           "dimension entry " + std::to_string(n) +
+                               " of the crane file is not a number.");
+    for (int n : wholeNumberEntries) {
+        if (n > entriesNeeded) continue;
+        const float v = dv[static_cast<std::size_t>(n)];
+        const double r = std::nearbyint(static_cast<double>(v));
+        if (!(r >= -32768.0 && r <= 32767.0))
+            return Refused(errnum::Overflow, craneName,
+                           "dimension entry " + std::to_string(n) + " of the crane file is " +
+                               FormatShortest(v) +
+                               "; a model variant must be a whole number from -32768 to 32767.");
+    }
+    const CranePose& p = *c.Pose;
+    const CraneLiftValues& l = *c.Lift;
+    const struct {
+        const char* name;
+        float value;
+    } values[] = {{"carrier angle", p.CarrierAngle},
+                  {"swing angle", p.SwingAngle},
+                  {"boom angle", p.BoomAngle},
+                  {"crane position X", p.CranePositionX},
+                  {"crane position Y", p.CranePositionY},
+                  {"crane position Z", p.CranePositionZ},
+                  {"boom length", l.BoomLength},
+                  {"fixed jib length", l.FixedJibLength},
+                  {"fixed jib offset", l.FixedJibOffset},
+                  {"luffing jib length", l.LuffingJibLength},
+                  {"crawler extension distance", l.CrawlerExtension},
+                  {"jib backstay length", l.JibBackstayLength},
+                  {"hook height", l.HookHeight},
+                  {"pedestal height", l.PedestalHeight},
+                  {"matting thickness", l.MattingThickness},
+                  {"tower length", l.TowerLength},
+                  {"counterweight radius W", l.CounterweightRadiusW},
+                  {"counterweight radius Y", l.CounterweightRadiusY}};
+    for (const auto& v : values)
+        if (!Finite(v.value))
+            return Refused(errnum::Overflow, craneName,
+                           std::string("the ") + v.name + " is not a number.");
+    return Status{};
+}
+
+} // namespace veltrano

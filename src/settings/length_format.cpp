@@ -1,0 +1,81 @@
+#include "settings/length_format.h"
+
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+constexpr float kFeetToMetres = 0.3048f;
+constexpr double kPoundsToTonnes = 0.0004536;
+
+std::string weightText(double weight) {
+    std::string text = FormatNumber(weight, "###,###,##0.00");
+    if (!text.empty() && text.back() == '0') text.pop_back();
+    // A full stop whatever the locale: with a decimal comma a whole value
+    // keeps its ",0".
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+} // namespace
+
+std::string FormatLengthValue(float value) {
+    switch (prefs().DimensionDigits) {
+    case -1:
+        return FormatNumber(value, "##0");
+    case 1:
+        return FormatNumber(value, "###.0");
+    case 2:
+        return FormatNumber(value, "###.00");
+    default:
+        return {};
+    }
+}
+
+std::string FormatLength(float lengthFeet) {
+    const bool metric = prefs().MetricUnits != 0;
+    const float factor = metric ? kFeetToMetres : 1.0f;
+    const std::string mark = metric ? UIText(1013) : std::string("'");
+    // The product is taken in single precision, as the value is held.
+    const float product = lengthFeet * factor;
+    if (!std::isfinite(product)) return FormatNumber(product, "#####0.0#") + mark;
+    return FormatLengthValue(product) + mark;
+}
+
+std::string FormatScaledValue(float lengthFeet) {
+    const double x = static_cast<double>(lengthFeet) * prefs().LengthFactor;
+    return FormatNumber(x, x == std::trunc(x) ? "0" : "0.0#");
+}
+
+std::string FormatWeight(float weight) {
+    return weightText(weight);
+}
+
+std::string FormatWeightInUnits(float weightPounds) {
+    if (prefs().MetricUnits != 0) return weightText(weightPounds * kPoundsToTonnes);
+    return weightText(weightPounds);
+}
+
+std::string ConvertLengthsInText(const std::string& text, float lengthFeet) {
+    const char marker = text.find('\'') != std::string::npos ? '\'' : 'm';
+    const std::string unitMark = prefs().MetricUnits == 1 ? "m" : "'";
+    std::string tail = text;
+    bool found = false;
+    std::size_t pos = tail.find(marker);
+    while (pos != std::string::npos) {
+        found = true;
+        tail = tail.substr(pos + 1);
+        if (tail.find('-') == std::string::npos) break;
+        pos = tail.find(marker);
+    }
+    if (!found) return text;
+    const char* pattern = lengthFeet == std::trunc(lengthFeet) ? "###" : "###.0";
+    return FormatNumber(static_cast<double>(lengthFeet) * prefs().LengthFactor, pattern) +
+           unitMark + tail;
+}
+
+} // namespace veltrano

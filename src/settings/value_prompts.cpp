@@ -1,0 +1,48 @@
+#include "settings/value_prompts.h"
+
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "text/ui_text.h"
+#include "util/file_checks.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+namespace veltrano {
+
+float InputValueWithUnits(float valueFeet, bool kind) {
+    const bool metric = prefs().MetricUnits == 1;
+    const int prompt = kind ? (metric ? 1673 : 1672) : (metric ? 1337 : 1336);
+    const int title = kind ? 1674 : 1338;
+    const double shown = metric ? static_cast<double>(valueFeet) * 0.3048 : valueFeet;
+    auto answer = InputBox(UIText(prompt), UIText(title), FormatNumber(shown, "##0.0#"));
+    if (!answer || TrimBlanks(*answer).empty()) return 0.0f;
+    float result = valueFeet;
+    if (auto n = ReadLocaleNumber(*answer)) result = static_cast<float>(metric ? *n / 0.3048 : *n);
+    programValues().view.MattingIsLattice = result > 0.0f ? kind : false;
+    return result;
+}
+
+std::string ChoosePictureFile(const std::string& path) {
+    if (FileExists(path)) return path;
+    const std::string prompt = UIText(1517) + "\"" + GetFileName(path) + "\".  " + UIText(1518) +
+                               "\"" + path + "\".\r\n\r\n" + UIText(1519);
+    if (MsgBox(prompt, mb::OKCancel, UIText(1520)) != mb::OK) return {};
+    FileDialogRequest request;
+    auto folder = GetFolderName(path, true);
+    if (folder && !folder->empty() && FolderExists(*folder))
+        request.initialFolder = GetFolderName(path, false).value_or(ProgramFolder().string());
+    else
+        request.initialFolder = ProgramFolder().string();
+    request.title = UIText(1521);
+    request.initialName = GetFileName(path);
+    request.filter =
+        UIText(1515) + "(.bmp, .wmf, .emf, .cur, .ico, .dib)|*.bmp;*.wmf;*.emf;*.cur;*.ico;*.dib";
+    auto chosen = dialogs().OpenFileName(request);
+    if (!chosen || chosen->empty() || !FileExists(*chosen)) return {};
+    return *chosen;
+}
+
+} // namespace veltrano

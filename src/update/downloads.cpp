@@ -1,0 +1,262 @@
+#include "update/downloads.h"
+
+#include "platform/event_pump.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "update/proxy.h"
+#include "update/update_files.h"
+#include "update/update_log.h"
+#include "update/update_settings.h"
+#include "update/update_state.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace veltrano {
+
+namespace {
+constexpr float kBuiltInProgramVersion = 4.4f;
+constexpr const char* kBuiltInProgramRevision = "2";
+constexpr const char* kSkipMarker = "SkipAutoCheck.txt";
+
+AppError Refusal(const std::string& why) {
+    return AppError{errnum::PermissionDenied, why};
+}
+
+// Runs the transfer as set up on `net` and waits for its event, letting
+// window events run. The start screen's accept and decline end the wait; the
+// transfer is then cancelled.
+TransferResult RunTransfer(CNetDownload& net) {
+    auto& u = updateState();
+    u.TransferDone = false;
+    net.BeginTransfer();
+    while (!u.TransferDone) {
+        if (net.Poll()) break;
+        if (u.UpdateCheckAbandoned) net.Cancel();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        PumpWindowEvents();
+    }
+    if (net.Running()) {
+        net.Cancel();
+        while (!net.Poll())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return net.LastResult();
+}
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    return ToLowerAscii(text.substr(0, std::char_traits<char>::length(prefix))) == prefix;
+}
+
+// A folder address may hold letters, digits and "-._~/:" only: no blanks,
+// queries, quotes or "..".
+bool PlainFolderAddress(const std::string& a) {
+    if (a.empty() || a.find("..") != std::string::npos) return false;
+    for (char c : a)
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            std::string_view("-._~/:").find(c) == std::string_view::npos)
+            return false;
+    return true;
+}
+
+Status Fail(bool quiet, const std::string& who, const std::string& why) {
+    LogCheckStep(quiet, "   " + who + ": " + why);
+    return AppError{errnum::PathFileAccess, why};
+}
+} // namespace
+
+Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
+                                         const std::string& description) {
+    auto pos = description.find('>');
+    if (pos == std::string::npos) return defaultFolder;
+    std::string folder = TrimBlanks(description.substr(pos + 1));
+    if (auto scheme = folder.find("://"); scheme != std::string::npos) {
+        if (!StartsWithNoCase(folder, "https://"))
+            return Refusal("The version list sends a download to \"" + folder +
+                           "\", which is not an https address.");
+        folder = folder.substr(scheme + 3);
+    }
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (!PlainFolderAddress(folder))
+        return Refusal("The version list sends a download to \"" + folder +
+                       "\", which is not a plain folder address.");
+    std::string url = "https://" + folder + "/";
+    std::string host = AddressHost(url);
+    auto allowed = AllowedDownloadHosts();
+    if (host != AddressHost(defaultFolder) &&
+        std::find(allowed.begin(), allowed.end(), host) == allowed.end())
+        return Refusal("The version list sends a download to the host \"" + host +
+                       "\", which is not one of the allowed hosts (setting \"" +
+                       kAllowedHostsValue + "\" under \"" + kUpdatesKey + "\").");
+    return url;
+}
+
+Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderUrl, bool quiet,
+                                   std::string_view publicKeyPem) {
+    std::string texts[2];
+    const char* names[2] = {kSignedListName, kSignedListSignatureName};
+    for (int i = 0; i < 2; ++i) {
+        if (updateState().UpdateCheckAbandoned)
+            return AppError{errnum::InvalidCall, "The update check was ended."};
+        std::string url = folderUrl + names[i];
+        LogCheckStep(quiet, "   Signed list: " + url);
+        if (!IsHttpsAddress(url))
+            return Fail(quiet, "Signed list",
+                        "only https addresses are fetched; \"" + url + "\" is refused")
+                .error();
+        net.InitLog();
+        net.URL = url;
+        net.SaveFile = false;
+        net.KeepBody = true;
+        net.ShowProgress = false;
+        net.UseCache = false;
+        net.ExpectedSize.reset();
+        net.ExpectedSha256.reset();
+        net.MaxBytes = kSignedListMaxBytes;
+        TransferResult r = RunTransfer(net);
+        if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+        net.KeepBody = false;
+        if (r.outcome == TransferOutcome::Cancelled)
+            return AppError{errnum::InvalidCall,
+                            "The transfer of " + std::string(names[i]) + " was cancelled."};
+        if (r.outcome != TransferOutcome::Done)
+            return Fail(quiet, "Signed list", std::string(names[i]) + ": " + r.reason).error();
+        texts[i] = std::move(r.body);
+    }
+    auto list = VerifySignedList(texts[0], texts[1], publicKeyPem);
+    if (!list) return Fail(quiet, "Signed list", list.error().description).error();
+    LogCheckStep(quiet, "   Signed list: verified, " + std::to_string(list.value().entries.size()) +
+                            " files");
+    return list;
+}
+
+Status Download(CNetDownload& net, const std::string& address,
+                const std::filesystem::path& localFile, bool quiet, const SignedList& list) {
+    auto& u = updateState();
+    if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
+    LogCheckStep(quiet, "   Download (URL): \r\n    " + address);
+    LogCheckStep(quiet, "   Download (SaveFileName): \r\n    " + localFile.string());
+    if (StartsWithNoCase(address, "ftp"))
+        return Fail(quiet, "Download", "FTP is not used; \"" + address + "\" is refused");
+    if (!IsHttpsAddress(address))
+        return Fail(quiet, "Download",
+                    "only https addresses are fetched; \"" + address + "\" is refused");
+    std::string name = address.substr(address.rfind('/') + 1);
+    const SignedEntry* entry = list.Find(name);
+    if (!entry) return Fail(quiet, "Download", "\"" + name + "\" is not in the signed update list");
+    if (!IsSafeUpdateFileName(localFile.filename().string()))
+        return Fail(quiet, "Download", "\"" + localFile.string() + "\" is no place for " + name);
+
+    const bool package = !entry->kind.empty();
+    if (package) {
+        // An older file of this name must never pass for the new one.
+        std::error_code ec;
+        std::filesystem::remove(localFile, ec);
+        if (ec)
+            return Fail(quiet, "Download",
+                        "the old \"" + localFile.string() +
+                            "\" cannot be removed: " + ec.message());
+        SetSkipAutoCheckMarker(false);
+    }
+    net.InitLog();
+    net.URL = address;
+    net.SaveFilename = localFile.string();
+    net.SaveFile = true;
+    net.KeepBody = false;
+    net.ShowProgress = !quiet;
+    net.UseCache = false;
+    net.ExpectedSize = entry->size;
+    net.ExpectedSha256 = entry->sha256;
+    net.MaxBytes = entry->size;
+    TransferResult r = RunTransfer(net);
+    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+    net.ExpectedSize.reset();
+    net.ExpectedSha256.reset();
+    if (r.outcome == TransferOutcome::Cancelled)
+        return Fail(quiet, "Download", "the transfer of " + name + " was cancelled");
+    if (r.outcome != TransferOutcome::Done) return Fail(quiet, "Download", name + ": " + r.reason);
+    if (package) SetSkipAutoCheckMarker(true);
+    LogCheckStep(quiet, "   Download: " + name + " arrived and matches the signed list");
+    return {};
+}
+
+Status DownloadCGI(CNetDownload& net, const std::string& request, bool quiet) {
+    auto& u = updateState();
+    if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
+    if (!UsageReportConsented())
+        return Fail(quiet, "Download CGI",
+                    "no usage report is sent; the user has not agreed to it");
+    if (!IsHttpsAddress(request))
+        return Fail(quiet, "Download CGI", "only https addresses are used; the report is not sent");
+    LogCheckStep(quiet, "   Download CGI: sending the usage report");
+    net.InitLog();
+    net.URL = request;
+    net.SaveFile = false;
+    net.KeepBody = false;
+    net.ShowProgress = false;
+    net.UseCache = false;
+    net.ExpectedSize.reset();
+    net.ExpectedSha256.reset();
+    net.MaxBytes = 64 * 1024;
+    TransferResult r = RunTransfer(net);
+    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+    if (r.outcome != TransferOutcome::Done)
+        return Fail(quiet, "Download CGI", "the usage report was not sent: " + r.reason);
+    return {};
+}
+
+UsageReportValues CurrentUsageReportValues() {
+    UsageReportValues v;
+    v.softwareVersion = FormatNumber(kBuiltInProgramVersion, "#0.00") + GetDecimalSeparator() +
+                        kBuiltInProgramRevision;
+    v.dataVersion = FormatNumber(GetDataVersion(), "#0.00");
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &tm);
+    v.date = date;
+    return v;
+}
+
+std::string UsageQueryFor(const std::string& webHost, int mode, const UsageReportValues& values) {
+    const char* script = mode == 2 ? "brindle_log.cgi" : "custom_log.cgi";
+    return "https://" + webHost + "/cgi_bin/" + script +
+           "?Software_Version=" + EscapeQueryValue(values.softwareVersion) +
+           "&Data_Version=" + EscapeQueryValue(values.dataVersion) +
+           "&Date=" + EscapeQueryValue(values.date);
+}
+
+Result<std::string> BuildUsageQuery(int mode) {
+    if (!UsageReportConsented())
+        return AppError{errnum::PermissionDenied,
+                        "The user has not agreed to send the usage report."};
+    std::string host = UpdateWebHost();
+    if (host.empty() || !PlainFolderAddress(host) || host.find('/') != std::string::npos)
+        return AppError{errnum::InvalidCall,
+                        std::string("No usage report host is set (setting \"") +
+                            kUsageReportHostValue + "\" under \"" + kUpdatesKey + "\")."};
+    return UsageQueryFor(host, mode, CurrentUsageReportValues());
+}
+
+void SetSkipAutoCheckMarker(bool remove) {
+    fs::path marker = UserDataFolder() / kSkipMarker;
+    if (remove) {
+        std::error_code ec;
+        fs::remove(marker, ec);
+        return;
+    }
+    if (EnsureUserDataFolder()) (void)WriteFileAtomic(marker, "");
+}
+
+bool AutoCheckSkipped() {
+    return FindBesideProgram(kSkipMarker).has_value();
+}
+
+} // namespace veltrano
