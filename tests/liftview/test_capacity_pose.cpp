@@ -4,7 +4,7 @@
 #include "sample_lift_fixture.h"
 
 #include "charts/capacity_check.h"
-#include "charts/capacity_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
 #include "util/number_format.h"

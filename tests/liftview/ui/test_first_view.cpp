@@ -26,7 +26,7 @@
 #include "scene/print_page.h"
 #include "scene/print_area.h"
 #include "settings/app_state.h"
-#include "settings/preferences.h"
+#include "app/preferences.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
