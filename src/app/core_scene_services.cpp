@@ -2,6 +2,7 @@
 
 #include "charts/outrigger_overlay_print.h"
 #include "parts/part_scene_services.h"
+#include "scene/current_crane_geometry.h"
 #include "site/scene_items.h"
 
 namespace veltrano {
@@ -9,6 +10,7 @@ namespace veltrano {
 void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
+    InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
 }
 
