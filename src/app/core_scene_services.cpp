@@ -3,6 +3,7 @@
 #include "settings/log_file.h"
 #include "charts/outrigger_overlay_print.h"
 #include "parts/part_scene_services.h"
+#include "scene/current_crane_geometry.h"
 #include "site/scene_items.h"
 #include "tower/tower_files.h"
 
@@ -12,6 +13,7 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
+    InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
 }
 

@@ -26,6 +26,7 @@
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
+#include "jobspec/rigged_load_model.h"
 #include "loads/rigging_state.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -82,6 +83,7 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();
+    ResetRiggedLoadModel();
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();

@@ -499,10 +499,13 @@ const CapacityStripView& check_capacity() {
         capacityMessage = true;
     }
 
-    // Crane cells.
+    // Crane cells. A chart's own jib length (code J) is a fixed jib: on a
+    // luffing-jib crane one rigged on the luffing jib, so both are shown; on
+    // any other crane it is the very jib matched, shown once.
+    const bool jibOnLuffingJib = luffingJib && chartJib > 0;
     v.Cells[0] = Num(cd.BoomLength * lf);
     v.Cells[1] = Num(jib * lf);
-    if (chartJib > 0) v.Cells[1] += " + " + Num(cd.FixedJibLength * lf);
+    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(cd.FixedJibLength * lf);
     v.Cells[2] = Num(offset);
     v.Cells[3] = m.byAngle ? Num(pose().BoomAngle) : Num(pose().LoadRadius * lf);
     v.Cells[4] = Num(job.GrossLoadWeight * wf);
@@ -516,7 +519,7 @@ const CapacityStripView& check_capacity() {
     if (shownRow >= 0) shown = chart.Rows[shownRow];
     v.Cells[5] = Num(shown.BoomLength * lf);
     v.Cells[6] = Num(shown.JibLength * lf);
-    if (chartJib > 0) v.Cells[6] += " + " + Num(chartJib * lf);
+    if (jibOnLuffingJib) v.Cells[6] += " + " + Num(chartJib * lf);
     v.Cells[7] =
         Q > 0 ? Num(P) + " - " + Num(Q)
               : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, type) : shown.JibOffset);

@@ -349,8 +349,12 @@ void ClampLuffingJibAngle() {
 
 int GetWorkingArea() {
     const auto& cd = craneData();
-    if (cd.ConfigurationParameters.R != 0) return cd.ConfigurationParameters.R;
-    const std::string t = ToLowerAscii(cd.WorkingArea);
+    return WorkingAreaCode(cd.ConfigurationParameters, cd.WorkingArea);
+}
+
+int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& workingArea) {
+    if (parameters.R != 0) return parameters.R;
+    const std::string t = ToLowerAscii(workingArea);
     auto has = [&t](const char* s) { return t.find(s) != std::string::npos; };
     if (has("over front") || has("over end")) return 1;
     if (has("over rear")) return 2;

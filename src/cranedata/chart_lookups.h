@@ -80,6 +80,9 @@ void ClampLuffingJibAngle();
 // working-area text (1 over front or end, 2 over rear, 3 side, 4 side with
 // rear, 0 none of these).
 int GetWorkingArea();
+// The same from a code and a working-area text: the code's R when set, else
+// 1 over the front or end, 2 over the rear, 3 the side, 4 side and rear, 0 none.
+int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& workingArea);
 // Turns the carrier and swing to the working area of the chart just loaded.
 void OrientCraneForChart();
 

@@ -125,7 +125,7 @@ double GetConfigurationValue(const ConfigurationValues& record, char letter) {
     return 0;
 }
 
-Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record) {
+Status ParseConfigurationValues(std::string_view code, ConfigurationValues& record) {
     record = ConfigurationValues{};
     Status result;
     if (ToLowerAscii(code.substr(0, 4)) != "boom") {
@@ -161,6 +161,11 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
             p = end + 1;
         }
     }
+    return result;
+}
+
+Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record) {
+    Status result = ParseConfigurationValues(code, record);
     RestoreAttachedJib();
     return result;
 }

@@ -58,6 +58,9 @@ double GetConfigurationValue(const ConfigurationValues& record, char letter);
 // before it stay. Afterwards the attached-jib values are put back into the
 // current configuration while an attached jib is on.
 Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record);
+// The same reading of the code into the record alone, touching nothing else
+// (the crane search parses each chart's code on its own copy).
+Status ParseConfigurationValues(std::string_view code, ConfigurationValues& record);
 // ParseConfigurationCode("Boom", ConfigurationParameters).
 void ResetConfigurationCode();
 

@@ -39,16 +39,38 @@ float Max3(float a, float b, float c) {
 CraneExtents ComputeExtentValues() {
     auto& cd = craneData();
     const auto& p = cd.ConfigurationParameters;
-    CraneExtents x;
     const std::int16_t type = cd.CraneTypeCode;
     if (type == 127 || type == 130 || type == 140 || type == 141) {
         StoreDimension104(p.W);
         StoreDimension105(p.Y);
     }
-    Dims D{cd.DimensionVector, x.Complete};
+    ExtentInputs in;
+    in.TypeCode = type;
+    in.Dimensions = &cd.DimensionVector;
+    in.Parameters = p;
+    in.WorkingArea = cd.WorkingArea;
+    const auto& ps = pose();
+    in.Tower = {ps.CarrierAngle,   ps.SwingAngle,     ps.BoomAngle,        view().JobsiteRotation,
+                cd.FixedJibLength, cd.FixedJibOffset, cd.LuffingJibLength, cd.LuffingOffset};
+    return ExtentValuesFor(in);
+}
+
+void PatchSuperliftDimensions(std::int16_t type, const ConfigurationValues& p,
+                              std::vector<float>& dv) {
+    if (type != 127 && type != 130 && type != 140 && type != 141) return;
+    if (p.W > 0 && dv.size() > 104) dv[104] = p.W;
+    if (p.Y > 0 && dv.size() > 105) dv[105] = p.Y;
+}
+
+CraneExtents ExtentValuesFor(const ExtentInputs& in) {
+    static const std::vector<float> kNone{0.0f};
+    const auto& p = in.Parameters;
+    CraneExtents x;
+    const std::int16_t type = in.TypeCode;
+    Dims D{in.Dimensions ? *in.Dimensions : kNone, x.Complete};
     auto& R = x.R;
     auto& E = x.E;
-    const std::string area = ToLowerAscii(cd.WorkingArea);
+    const std::string area = ToLowerAscii(in.WorkingArea);
     const bool onTires =
         area.find("tires") != std::string::npos || area.find("pick") != std::string::npos;
     auto padExtent = [&](int b) {
@@ -146,13 +168,13 @@ CraneExtents ComputeExtentValues() {
         break;
     }
     case 300: {
-        const auto& ps = pose();
+        const auto& ps = in.Tower;
         const double theta =
-            DegToRad(WrapAngle360(ps.CarrierAngle - view().JobsiteRotation + ps.SwingAngle));
+            DegToRad(WrapAngle360(ps.CarrierAngle - ps.JobsiteRotation + ps.SwingAngle));
         const double j =
-            D[72] + cd.FixedJibLength * std::cos(DegToRad(ps.BoomAngle - cd.FixedJibOffset)) +
-            cd.LuffingJibLength *
-                std::sin(DegToRad(ps.BoomAngle - cd.FixedJibOffset + cd.LuffingOffset));
+            D[72] + ps.FixedJibLength * std::cos(DegToRad(ps.BoomAngle - ps.FixedJibOffset)) +
+            ps.LuffingJibLength *
+                std::sin(DegToRad(ps.BoomAngle - ps.FixedJibOffset + ps.LuffingOffset));
         float a = static_cast<float>((D[142] + D[145]) * std::cos(theta));
         float f = static_cast<float>(j * std::cos(theta));
         if (a < 0 && f < 0) {
@@ -179,11 +201,19 @@ namespace {
 
 std::int16_t ChooseMode(const CraneExtents& x, float room, float setup, int code,
                         const std::string& configFile) {
+    const auto& job = jobSpec();
+    return ChooseExtentMode(x, room, setup, code, configFile, job.RearObstructionDistance,
+                            job.OptimizeRearClearance);
+}
+
+} // namespace
+
+std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
+                              const std::string& configFile, float rearObstructionDistance,
+                              bool optimize) {
     const auto& R = x.R;
     const auto& E = x.E;
     auto fits = [&](int m) { return R[m] < room && E[m] < setup; };
-    const auto& job = jobSpec();
-    const bool optimize = job.OptimizeRearClearance;
     switch (code) {
     case 1:
         return 1;
@@ -200,7 +230,7 @@ std::int16_t ChooseMode(const CraneExtents& x, float room, float setup, int code
     default:
         break;
     }
-    if (job.RearObstructionDistance != 0) {
+    if (rearObstructionDistance != 0) {
         if (fits(2)) {
             if (!optimize) return 2;
             if (R[2] <= R[3] || E[3] >= setup) return (R[2] <= R[1] || E[1] >= setup) ? 2 : 1;
@@ -222,8 +252,6 @@ std::int16_t ChooseMode(const CraneExtents& x, float room, float setup, int code
     if ((optimize && R[3] <= R[standard]) || E[standard] > setup) return chosen;
     return standard;
 }
-
-} // namespace
 
 float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode) {

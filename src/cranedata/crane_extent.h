@@ -2,8 +2,11 @@
 // How far the current configuration reaches on its tail side and how far its
 // base reaches toward the load, working over the front, the rear or the side;
 // and the test of a configuration against the job's rear obstruction.
+#include "cranedata/config_code.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -19,6 +22,36 @@ struct CraneExtents {
 // The working values of the current configuration (its type, dimensions and
 // configuration code).
 CraneExtents ComputeExtentValues();
+
+// The pose values a tower crane's extents follow (degrees, feet).
+struct TowerExtentPose {
+    float CarrierAngle = 0, SwingAngle = 0, BoomAngle = 0, JobsiteRotation = 0;
+    float FixedJibLength = 0, FixedJibOffset = 0, LuffingJibLength = 0, LuffingOffset = 0;
+};
+
+// Everything the working values are computed from, so that a search can work
+// them out for a configuration that is not the current one.
+struct ExtentInputs {
+    std::int16_t TypeCode = 0;
+    const std::vector<float>* Dimensions = nullptr; // element 0 the count
+    ConfigurationValues Parameters;
+    // Tested for "tires" and "pick": the chart's working-area text.
+    std::string WorkingArea;
+    TowerExtentPose Tower;
+};
+CraneExtents ExtentValuesFor(const ExtentInputs& in);
+
+// The superlift radii W and Y of the code, when above 0, into entries 104 and
+// 105 of the dimensions of types 127, 130, 140 and 141.
+void PatchSuperliftDimensions(std::int16_t typeCode, const ConfigurationValues& parameters,
+                              std::vector<float>& dimensions);
+
+// The working direction (1 over the front, 2 over the rear, 3 over the side)
+// for `room` behind the crane at the setup distance, given the working-area
+// code (0 to 5) and the job's rear obstruction distance.
+std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
+                              const std::string& configFile, float rearObstructionDistance,
+                              bool optimize);
 
 // Makes configFile current unless the search evaluated it last, then returns
 // the value the calling context (CallerForm) asks for; in the job and results

@@ -13,7 +13,7 @@ namespace {
 // ends the filling, the elements set so far kept.
 struct KeyFiller {
     const std::vector<float>& dv;
-    std::array<float, 20>& keys;
+    SearchKeyDimensionArray& keys;
     bool ok = true;
     float D(int k) {
         if (!ok || k < 1 || static_cast<std::size_t>(k) >= dv.size()) {
@@ -41,8 +41,14 @@ float MakeConfigurationCurrent(const std::string& configFile) {
         (void)LoadCraneFile();
         cd.SearchKeyDimensions.fill(0);
     }
-    KeyFiller f{cd.DimensionVector, cd.SearchKeyDimensions};
-    const int t = cd.CraneTypeCode;
+    cd.SearchKeyDimensions =
+        SearchKeyDimensionsFor(cd.CraneTypeCode, cd.DimensionVector, cd.SearchKeyDimensions);
+    return 0;
+}
+
+SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector<float>& dv,
+                                               SearchKeyDimensionArray keys) {
+    KeyFiller f{dv, keys};
     const bool lattice = (t >= 126 && t <= 131) || t == 136 || (t >= 139 && t <= 141);
     const bool tele = t == 221 || (t >= 223 && t <= 226) || t == 229;
     if (lattice) {
@@ -60,7 +66,7 @@ float MakeConfigurationCurrent(const std::string& configFile) {
         f.Set(19, 158);
         f.Set(17, 159);
     } else {
-        return 0;
+        return keys;
     }
     switch (t) {
     case 126:
@@ -94,7 +100,7 @@ float MakeConfigurationCurrent(const std::string& configFile) {
     default:
         break;
     }
-    auto& k = cd.SearchKeyDimensions;
+    auto& k = keys;
     switch (t) {
     case 126:
     case 127:
@@ -139,7 +145,7 @@ float MakeConfigurationCurrent(const std::string& configFile) {
     default:
         break;
     }
-    return 0;
+    return keys;
 }
 
 void ClearAttachedJib() {

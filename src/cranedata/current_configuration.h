@@ -1,14 +1,30 @@
 #pragma once
 // Making a configuration current for the crane search, and the attached-jib
 // and rigging values of the lift.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
 // Makes the configuration current (unless the name is "ALREADY LOADED") and
 // fills SearchKeyDimensions from its dimensions by crane type. Always 0.
 float MakeConfigurationCurrent(const std::string& configFile);
+
+// The key dimensions the crane search reads, 1..19 (element 0 unused): 1 boom
+// section allowance, 2 main-boom head offset, 3 jib foot offset, 4 and 5
+// strut lengths, 6 and 7 strut angles, 8 and 9 strut modes, 10 to 13 strut
+// offsets (across, along, across, along), 14 to 16 the boom-foot structure
+// entries 68, 14 and 15, 17 the greatest boom angle, 18 entry 164 (type 128),
+// 19 the least boom angle.
+using SearchKeyDimensionArray = std::array<float, 20>;
+// The key dimensions of a crane type from its dimension vector (element 0 the
+// count), starting from `keys`: the filling stops at the first entry the
+// vector does not hold, keeping the values set before it.
+SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t typeCode,
+                                               const std::vector<float>& dimensions,
+                                               SearchKeyDimensionArray keys = {});
 // The attached jib is off, its length and offset 0 (values A and T stay).
 void ClearAttachedJib();
 // True when a deduction is set, rigging weights are in use, and neither a

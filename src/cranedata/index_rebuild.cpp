@@ -4,6 +4,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
+#include "cranedata/data_folder_index.h"
 #include "cranedata/list_files.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
@@ -34,16 +35,40 @@ void GatherChartFileList() {
     cd.ChartFileCount = static_cast<int>(cd.ChartFileList.size()) - 1;
 }
 
+std::vector<std::string> GatherChartFilesIn(const DataFolderIndex& folder) {
+    std::vector<std::string> charts;
+    for (const char* listName : {"lattice.cfg", "telescop.cfg"}) {
+        auto path = folder.Find(listName);
+        if (!path) continue;
+        auto text = ReadTextFile(*path);
+        if (!text) continue;
+        for (auto& chart : ParseChartList(std::move(text).value(), listName))
+            if (folder.Contains(chart)) charts.push_back(chart);
+    }
+    return charts;
+}
+
 Result<int> RebuildChartIndex() {
     if (DataFilePresent("master.lst")) return 0;
     GatherChartFileList();
-    const auto& cd = craneData();
+    return RebuildChartIndexIn(craneData().DataDir);
+}
+
+Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath) {
+    if (folderPath.empty())
+        return AppError{errnum::PathNotFound, "The crane data folder is not set."};
+    const DataFolderIndex folder(folderPath);
+    if (folder.Contains("master.lst")) return 0;
+    const std::vector<std::string> charts = GatherChartFilesIn(folder);
     // Index name (lower case) -> its spelling and charts, in chart-list order.
     std::map<std::string, std::pair<std::string, std::vector<std::string>>> indexes;
     std::vector<std::string> order;
-    for (int k = 1; k <= cd.ChartFileCount; ++k) {
-        const std::string& chart = cd.ChartFileList[k];
-        auto bytes = ReadDataFileBytes(chart);
+    for (const std::string& chart : charts) {
+        auto path = folder.Find(chart);
+        if (!path)
+            return AppError{errnum::FileNotFound,
+                            "The file " + chart + " is not in the crane data folder."};
+        auto bytes = ReadFileBytes(*path);
         if (!bytes) return bytes.error();
         auto header = ParseChartHeader(*bytes, chart);
         if (!header) return header.error();
@@ -59,16 +84,16 @@ Result<int> RebuildChartIndex() {
     }
     int written = 0;
     for (const auto& key : order) {
-        const auto& [name, charts] = indexes[key];
-        auto target = DataFileTarget(name);
-        if (!target) continue;
-        if (Status st = WriteFileAtomic(*target, Utf8ToWindows1252(WriteChartIndex(charts))); !st)
+        const auto& [name, names] = indexes[key];
+        const auto existing = folder.Find(name);
+        const std::filesystem::path target = existing ? *existing : folderPath / name;
+        if (Status st = WriteFileAtomic(target, Utf8ToWindows1252(WriteChartIndex(names))); !st)
             return st.error();
         ++written;
     }
-    auto master = DataFileTarget("master.lst");
-    if (!master) return AppError{errnum::PathNotFound, "The crane data folder is not set."};
-    if (Status st = WriteFileAtomic(*master, ""); !st) return st.error();
+    const auto master = folder.Find("master.lst");
+    if (Status st = WriteFileAtomic(master ? *master : folderPath / "master.lst", ""); !st)
+        return st.error();
     return written;
 }
 

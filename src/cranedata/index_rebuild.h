@@ -4,6 +4,7 @@
 // complete.
 #include "util/app_error.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ void GatherChartFileList();
 // written last, so a failed rebuild starts again next time. Returns the
 // number of index files written.
 Result<int> RebuildChartIndex();
+
+class DataFolderIndex;
+// The same for a given folder, touching no program-wide value (the crane
+// search rebuilds the index of the folder it searches).
+Result<int> RebuildChartIndexIn(const std::filesystem::path& folder);
+// The charts named by "lattice.cfg" and then "telescop.cfg" that the folder holds.
+std::vector<std::string> GatherChartFilesIn(const DataFolderIndex& folder);
 
 // The chart names of a configuration's ".lst" index; empty when it has none.
 std::vector<std::string> ReadConfigChartList(const std::string& configFile);

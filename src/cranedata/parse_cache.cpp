@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace veltrano {
@@ -41,9 +42,42 @@ template <class T> struct Cache {
     std::map<std::string, Entry> entries;
 };
 
+// The search's worker threads read through the caches: one lock guards the
+// maps and counters; files are read and parsed outside it.
+std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
 ParseCacheStats g_stats;
+
+template <class T, class Parse>
+Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& path,
+                                            std::string_view name, Parse parse) {
+    FileStamp stamp;
+    const bool stamped = StampOf(path, stamp);
+    const std::string key = path.string();
+    {
+        std::lock_guard lock(g_mutex);
+        if (stamped) {
+            auto it = cache.entries.find(key);
+            if (it != cache.entries.end() && it->second.stamp == stamp) {
+                ++g_stats.hits;
+                return it->second.value;
+            }
+        }
+        cache.entries.erase(key);
+        ++g_stats.fileReads;
+    }
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return bytes.error();
+    auto parsed = parse(*bytes, std::string(name));
+    if (!parsed) return parsed.error();
+    auto value = std::make_shared<const T>(std::move(parsed).value());
+    if (stamped) {
+        std::lock_guard lock(g_mutex);
+        cache.entries[key] = {stamp, value};
+    }
+    return value;
+}
 
 template <class T, class Parse>
 Result<std::shared_ptr<const T>> Lookup(Cache<T>& cache, std::string_view name, Parse parse) {
@@ -51,25 +85,7 @@ Result<std::shared_ptr<const T>> Lookup(Cache<T>& cache, std::string_view name, 
     if (!path)
         return AppError{errnum::FileNotFound,
                         "The file " + std::string(name) + " is not in the crane data folder."};
-    FileStamp stamp;
-    const bool stamped = StampOf(*path, stamp);
-    const std::string key = path->string();
-    if (stamped) {
-        auto it = cache.entries.find(key);
-        if (it != cache.entries.end() && it->second.stamp == stamp) {
-            ++g_stats.hits;
-            return it->second.value;
-        }
-    }
-    cache.entries.erase(key);
-    auto bytes = ReadFileBytes(*path);
-    ++g_stats.fileReads;
-    if (!bytes) return bytes.error();
-    auto parsed = parse(*bytes, std::string(name));
-    if (!parsed) return parsed.error();
-    auto value = std::make_shared<const T>(std::move(parsed).value());
-    if (stamped) cache.entries[key] = {stamp, value};
-    return value;
+    return LookupPath(cache, *path, name, parse);
 }
 
 } // namespace
@@ -82,11 +98,23 @@ Result<std::shared_ptr<const ChartFile>> CachedChart(std::string_view name) {
     return Lookup(g_charts, name, ParseChart);
 }
 
+Result<std::shared_ptr<const CraneConfigFile>> CachedCraneConfigAt(const fs::path& path,
+                                                                   std::string_view name) {
+    return LookupPath(g_configs, path, name, ParseCraneConfig);
+}
+
+Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
+                                                       std::string_view name) {
+    return LookupPath(g_charts, path, name, ParseChart);
+}
+
 ParseCacheStats ParseCacheCounters() {
+    std::lock_guard lock(g_mutex);
     return g_stats;
 }
 
 void ClearParseCaches() {
+    std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();
     g_stats = {};

@@ -6,6 +6,7 @@
 #include "cranedata/crane_config_file.h"
 #include "util/app_error.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -15,6 +16,13 @@ namespace veltrano {
 Result<std::shared_ptr<const CraneConfigFile>> CachedCraneConfig(std::string_view name);
 // The parsed chart of that name in DataDir.
 Result<std::shared_ptr<const ChartFile>> CachedChart(std::string_view name);
+
+// The same for a file already found (the crane search's folder index finds
+// them); `name` names it in errors. Safe to call from several threads at once.
+Result<std::shared_ptr<const CraneConfigFile>>
+CachedCraneConfigAt(const std::filesystem::path& path, std::string_view name);
+Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::path& path,
+                                                       std::string_view name);
 
 struct ParseCacheStats {
     long long fileReads = 0; // files read and parsed

@@ -3,6 +3,7 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/rigged_load_sketch.h"
+#include "jobspec/rigged_load_model.h"
 #include "loads/rigging_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"

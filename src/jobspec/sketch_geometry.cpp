@@ -1,6 +1,7 @@
 #include "jobspec/sketch_geometry.h"
 
 #include "jobspec/rigged_load_sketch.h"
+#include "jobspec/rigged_load_model.h"
 #include "loads/rigging_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"

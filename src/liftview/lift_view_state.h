@@ -9,8 +9,10 @@
 namespace veltrano {
 
 struct LiftViewState {
-    // -1 block hook, 0 overhaul ball.
+    // -1 block hook, 0 overhaul ball (read through IsBlockHook).
     std::int16_t HookBlock = -1;
+    // The canvas's width in pixels after the last layout (SetCanvasWidth).
+    float CanvasWidth = 0.0f;
     // Height of the crane base above the ground (matting, or the pedestal or
     // tower height for those bases), feet.
     float MattingThickness = 0.0f;

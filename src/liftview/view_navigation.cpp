@@ -1,6 +1,8 @@
 #include "liftview/view_navigation.h"
 
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -8,6 +10,12 @@
 #include <cmath>
 
 namespace veltrano {
+
+void SetCanvasWidth(int pixels) {
+    if (pixels <= 0) return;
+    liftView().CanvasWidth = static_cast<float>(pixels);
+    drawing().LineWidthFactor = static_cast<float>(pixels / kCanvasUnitsWide);
+}
 
 namespace {
 

@@ -16,6 +16,12 @@ inline constexpr double kGridCellUnits = 260.0;
 inline constexpr double kScalePerFootOfGrid = 0.003846154;
 inline constexpr double kScalePerMetreOfGrid = 0.012618615485564304;
 
+// The canvas's width in pixels after a layout or before a drawing: kept as
+// liftView().CanvasWidth, and the line-width factor of the drawing becomes the
+// canvas's pixels per drawing unit, so part widths given in drawing units
+// (feet at the drawing scale) are drawn as many pixels as they cover.
+void SetCanvasWidth(int pixels);
+
 // The grid cell in display units (feet or metres) at a drawing scale.
 double GridCellInDisplayUnits(double drawingScale, bool metric);
 

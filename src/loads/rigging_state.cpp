@@ -1,5 +1,6 @@
 #include "loads/rigging_state.h"
 
+
 #include <algorithm>
 #include <cmath>
 

@@ -91,7 +91,7 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     const bool offMainBoom = HoistsOffMainBoomHead(c.CraneTypeCode, lift);
     const Point4& H = offMainBoom ? sh.BoomHeadSheavePoints.Page[1] : sh.HeadSheavePoints.Page[1];
     const Point4& L = offMainBoom ? sh.BoomHeadLinePoint : sh.HeadLinePoint;
-    const bool blockHook = lift.HookBlock == -1;
+    const bool blockHook = IsBlockHook(lift.HookBlock);
 
     pose.TipHeight = static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
     double top = (H.y - o.y - q.BasePosition.y) * DS - (blockHook ? 2.0 : 1.0) * hookUnit * DS;

@@ -24,7 +24,7 @@ void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
     if (subtractRotation) heading -= static_cast<float>(c.JobsiteRotation);
     const double theta = DegToRad(heading);
     m.HoistLinePoint = m.HoistPoint;
-    if (lift.HookBlock == 0 && c.DrawingScale > 0.0) {
+    if (!IsBlockHook(lift.HookBlock) && c.DrawingScale > 0.0) {
         const double d = m.HoistSheaveOffset / c.DrawingScale;
         m.HoistLinePoint.x = static_cast<float>(m.HoistPoint.x + d * std::cos(theta));
         m.HoistLinePoint.z = static_cast<float>(m.HoistPoint.z - d * std::sin(theta));

@@ -63,7 +63,7 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const Point4& T =
         HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
                                                      : m.Sheaves.HeadLinePoint;
-    const bool block = lift.HookBlock != 0;
+    const bool block = IsBlockHook(lift.HookBlock);
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&
                              lift.LuffingJibLength > 0.0f && R1feet > R2feet && c.DimensionVector &&

@@ -37,7 +37,7 @@ struct CraneLiftValues {
     float JibBackstayLength = 0.0f;   // N, feet; above 0 replaces the jib strut height
     std::int16_t BaseKind = 0;        // S: 1 pedestal, 2 tower, else matting
     std::int16_t LiftOffMainBoom = 0; // X: 1 = the hook hangs from the boom head
-    std::int16_t HookBlock = 0;       // -1 block hook, else ball
+    std::int16_t HookBlock = 0;       // hook kind: see IsBlockHook
     float PedestalHeight = 0.0f;      // feet
     float MattingThickness = 0.0f;    // feet
     float HookHeight = 0.0f;          // feet; capped by the kinematics (written)
@@ -56,6 +56,15 @@ struct CraneLiftValues {
     float CounterweightRadiusW = 0.0f; // W, feet; above 0 replaces the counterweight radius
     float CounterweightRadiusY = 0.0f; // Y, feet; above 1 the counterweight sits there
 };
+
+// The one reading of a hook kind (`HookBlock`): 0 is the overhaul ball, any
+// other value the block hook (-1 as the lift view sets it; a file may hold
+// another non-zero value). The load radius, the hoist point and the hook
+// drawer of every crane type take the kind from here, so the radius rated is
+// the one measured to the hook that is drawn.
+constexpr bool IsBlockHook(std::int16_t hookBlock) {
+    return hookBlock != 0;
+}
 
 struct CraneTypeContext {
     std::int16_t CraneTypeCode = 0;

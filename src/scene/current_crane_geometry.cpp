@@ -1,5 +1,6 @@
 #include "scene/current_crane_geometry.h"
 
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_model_state.h"
@@ -102,6 +103,12 @@ Status DrawCraneByType(DrawingTarget& target, bool printLike) {
     CraneTypeContext c = CurrentCraneTypeContext(lift);
     c.LineWidthFactor = drawing().LineWidthFactor;
     return DrawCraneByType(c, target, printLike);
+}
+
+void InstallCraneGeometryRefresher() {
+    // A crane that cannot be posed keeps its last values; its drawing and the
+    // lift view report that, not the capacity lookups.
+    SetCraneGeometryRefresher([] { (void)ComputeCraneGeometry(); });
 }
 
 } // namespace veltrano

@@ -19,4 +19,9 @@ Status ComputeCraneGeometry();
 // drawer of its type and the line-width factor of the target being drawn.
 Status DrawCraneByType(DrawingTarget& target, bool printLike);
 
+// Makes RefreshCraneGeometry (the chart lookups' and the capacity check's
+// re-pose) pose the current crane, so that no capacity is rated at a radius an
+// earlier pose left behind. Installed with the core scene services.
+void InstallCraneGeometryRefresher();
+
 } // namespace veltrano

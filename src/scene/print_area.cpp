@@ -57,15 +57,11 @@ Status DrawPrintArea(DrawingTarget* target) {
     const std::optional<PrinterPage> page =
         printerPort() ? printerPort()->DefaultPrinterPage() : std::nullopt;
     Result<double> pageScale = CalculateLiftDisplayScale();
-    if (!pageScale.ok() || !page) {
-        if (!g_area.PrinterMissingReported) {
-            g_area.PrinterMissingReported = true;
-            MsgBox(pageScale.ok() ? "No printer is installed." : pageScale.error().description,
-                   mb::Exclamation);
-        }
+    // A redraw never speaks of printers: without a page (the printer port
+    // lays one out on the default paper, so only when none is installed) the
+    // box is left out and printing says why when the user asks for it.
+    if (!pageScale.ok() || !page)
         return pageScale.ok() ? AppError{482, "No printer is installed."} : pageScale.error();
-    }
-    g_area.PrinterMissingReported = false;
     const double P = pageScale.value();
     view().DrawingScale = P;
     PrintPageState& pageState = printPage();

@@ -19,8 +19,6 @@ struct PrintAreaState {
     float PrintAreaTop = 0.0f;
     float PrintAreaLabelX = 0.0f, PrintAreaLabelY = 0.0f;
     float PrintAreaCornerX = 0.0f, PrintAreaCornerY = 0.0f;
-    // A missing printer has been reported; cleared once a printer answers.
-    bool PrinterMissingReported = false;
 };
 
 PrintAreaState& printArea();

@@ -1,6 +1,7 @@
 #pragma once
 // What the rest of the program knows of the crane search.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace veltrano {
@@ -15,7 +16,7 @@ struct SearchState {
     std::string SearchCraneFile;
     // Per rejection reason of the search: how many configurations it turned
     // down for it, and the smallest amount by which one failed it.
-    std::array<float, 23> DiscardCounts{};
+    std::array<std::int64_t, 23> DiscardCounts{};
     std::array<float, 23> DiscardMinExcess{};
     bool SearchCancelled = false;
     bool SearchAdvancedMode = false; // the filter's Advanced section is open

@@ -19,6 +19,11 @@ struct TitleBlockItem {
 };
 
 constexpr int kTitleBlockItemCount = 30;
+
+// The paper the page is laid out on while no printer is installed (print
+// area, fit to page, printer scale): Letter, or A4 where the system's locale
+// measures in metric units, unless chosen.
+enum class PaperSize : std::int8_t { ByLocale, Letter, A4 };
 constexpr double kDefaultDrawingScale = 0.05769230769231 * 5 / 15;
 
 struct PreferencesState {
@@ -40,6 +45,7 @@ struct PreferencesState {
     bool ShowInfoBox = true;
     bool PrintDescription = true;
     float PrinterScale = 10.0f; // feet of the lift per inch of paper
+    PaperSize DefaultPaperSize = PaperSize::ByLocale;
     std::int32_t NumTitleblockItems = 5;
     std::array<TitleBlockItem, kTitleBlockItemCount + 1> TitleBlockItems; // 1-based
 

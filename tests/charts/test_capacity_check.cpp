@@ -553,3 +553,35 @@ TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
     EXPECT_EQ(computed.Cells[7], FormatNumber(*want, "##0.0#"));
     EXPECT_NE(computed.Cells[7], "10.0");
 }
+
+TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth) {
+    auto& cd = craneData();
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        float luffingJib;
+        std::string crane, chart; // the two jib cells
+    };
+    const Case cases[] = {
+        {"fixed jib on the boom", 126, 0, "40.0", "40.0"},
+        {"fixed jib on a luffing jib", 129, 100, "100.0 + 40.0", "100.0 + 40.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cd.CraneTypeCode = c.type;
+        cd.FixedJibLength = 40;
+        cd.FixedJibOffset = 5;
+        cd.LuffingJibLength = c.luffingJib;
+        cd.LuffingOffset = 0;
+        pose().BoomAngle = 80;
+        const float rowJib = c.luffingJib > 0 ? c.luffingJib : 40;
+        SetChart(Chart({R(100, 20, 30000, 1, rowJib, 5, 80), R(100, 30, 20000, 1, rowJib, 5, 80)},
+                       "J=40,F=5"));
+        capacityState().CapacityCheckHeld = 0;
+        Lift(100, 20, 1000);
+        const auto& v = check_capacity();
+        EXPECT_TRUE(v.Rated) << v.Message;
+        EXPECT_EQ(v.Cells[1], c.crane);
+        EXPECT_EQ(v.Cells[6], c.chart);
+    }
+}

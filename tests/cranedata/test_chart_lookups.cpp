@@ -41,6 +41,9 @@ class LookupTest : public CraneDataTest {
 protected:
     void SetUp() override {
         CraneDataTest::SetUp();
+        // These lookups rate the load radius each test gives by hand; that
+        // they pose the crane first is tested on the sample crane.
+        SetCraneGeometryRefresher(nullptr);
         Use(126);
     }
     void Use(std::int16_t type) {

@@ -5,6 +5,8 @@
 #include "liftview/view_navigation.h"
 
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -129,3 +131,13 @@ TEST_F(ViewNavigation, ZoomBoxDiagonal) {
 }
 
 } // namespace
+
+TEST_F(ViewNavigation, TheCanvasWidthSetsTheLineWidthFactor) {
+    // A part width in drawing units is drawn as the pixels it covers.
+    SetCanvasWidth(1200);
+    EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
+    EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
+    SetCanvasWidth(0); // a canvas not laid out yet leaves both alone
+    EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
+    EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
+}

@@ -1,6 +1,7 @@
 #include "models/crane126_fixture.h"
 
 #include "geometry/angles.h"
+#include "parts/hoist_point.h"
 
 #include <cmath>
 #include <cstring>
@@ -53,9 +54,9 @@ HandResult ByHand(const Crane126& c, const PoseRow& r, double pedestal, double m
     HandResult h;
     const double sheaveReach = reach(hAlong, hAcross);
     // A ball hangs one sheave radius (D71) further out along the boom.
-    h.radius = std::fabs(r.hookBlock == -1 ? sheaveReach : sheaveReach + c.D(71));
+    h.radius = std::fabs(IsBlockHook(r.hookBlock) ? sheaveReach : sheaveReach + c.D(71));
     h.tipHeight = rise(tipAlong, tipAcross) + matting;
-    h.hookTop = rise(hAlong, hAcross) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) +
+    h.hookTop = rise(hAlong, hAcross) - (IsBlockHook(r.hookBlock) ? 2 : 1) * c.D(1) +
                 (r.baseKind > 0 ? pedestal : 0) + matting;
     return h;
 }
@@ -284,6 +285,35 @@ TEST(Model126Kinematics, LiftOffMainBoomWithoutJibIgnoresStaleBoomHeadSheaves) {
     EXPECT_EQ(stale.pose.MaxHookHeight, clean.pose.MaxHookHeight);
     PoseRow r{"", 0, 180, 60, 160, 0, 0, -1, 1, 0, 0};
     EXPECT_NEAR(stale.pose.LoadRadius, ByHand(stale, r, 0, 0).radius, 2e-3);
+}
+
+// One reading of the hook kind: whatever value a file left in it, the radius
+// is measured to the point the hoist line of the drawn hook hangs from.
+TEST(Model126Kinematics, TheRadiusIsMeasuredToTheHookThatIsDrawn) {
+    struct Case {
+        std::int16_t hookBlock;
+        bool block;
+    };
+    const Case cases[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.hookBlock);
+        EXPECT_EQ(IsBlockHook(k.hookBlock), k.block);
+        for (float swing : {180.0f, 35.0f}) {
+            Crane126 c;
+            c.pose.SwingAngle = swing;
+            c.lift.HookBlock = k.hookBlock;
+            ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+            SelectHoistPoint(c.ctx, false);
+            const Point4& line = c.model.HoistLinePoint;
+            const Point4& base = c.pts().BasePositionPage;
+            const double ds = c.ctx.DrawingScale;
+            const double radius = std::hypot((line.x - base.x) * ds, (line.z - base.z) * ds);
+            EXPECT_NEAR(c.pose.LoadRadius, radius, 2e-3);
+            // The ball's line leaves one sheave radius further out.
+            const Point4& sheave = c.model.HoistPoint;
+            EXPECT_EQ(line.x == sheave.x && line.z == sheave.z, k.block);
+        }
+    }
 }
 
 TEST(Model126Kinematics, HookHeightIsCappedFiveHookUnitsBelowTheTopTruncatingTowardZero) {

@@ -152,7 +152,7 @@ TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {
     EXPECT_EQ(printArea().g_PrintWindowLeft, 42);
 }
 
-TEST_F(PrintAreaFixture, MissingPrinterKeepsScaleAndWarnsOnce) {
+TEST_F(PrintAreaFixture, MissingPrinterPageKeepsScaleAndSaysNothing) {
     printer.page.reset();
     view().DrawingScale = 0.123;
     printArea().g_PrintWindowLeft = 42;
@@ -161,17 +161,19 @@ TEST_F(PrintAreaFixture, MissingPrinterKeepsScaleAndWarnsOnce) {
         EXPECT_FALSE(DrawPrintArea(&canvas));
         EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
     }
-    EXPECT_EQ(env.dialogs().shown.size(), 1u);
+    // A redraw says nothing of printers: that is for printing to say.
+    EXPECT_TRUE(env.dialogs().shown.empty());
     EXPECT_TRUE(canvas.primitives.empty());
     EXPECT_EQ(printArea().g_PrintWindowLeft, 42);
-    // Once a printer answers again a later loss is reported again.
+    // Once a page is there again the box is drawn again.
     Page(3000, 4000, 1);
     view().DrawingScale = 0.123;
     ASSERT_TRUE(DrawPrintArea(&canvas));
     EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
+    EXPECT_FALSE(canvas.Only(PrimitiveKind::Box).empty());
     printer.page.reset();
     EXPECT_FALSE(DrawPrintArea(&canvas));
-    EXPECT_EQ(env.dialogs().shown.size(), 2u);
+    EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
 } // namespace

@@ -501,7 +501,7 @@ void frmJobSpec::JSmnuPrintScreen_Click() {
 void frmJobSpec::Command1_Click() {
     auto& s = searchState();
     save_defaults();
-    s.DiscardCounts.fill(0.0f);
+    s.DiscardCounts.fill(0);
     s.DiscardMinExcess.fill(999.0f);
     s.SearchCancelled = false;
     // End an edit in progress first, so the search would see every entry.

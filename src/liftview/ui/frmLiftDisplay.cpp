@@ -507,8 +507,8 @@ void frmLiftDisplay::StartUp() {
                                     SetViewModeCheckBox();
                                 });
     LiftViewState& lv = liftView();
-    Item("LDmnuChangeHookTypeBlock")->setChecked(lv.HookBlock != 0);
-    Item("LDmnuChangeHookTypeBall")->setChecked(lv.HookBlock == 0);
+    Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(lv.HookBlock));
+    Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(lv.HookBlock));
     TranslateCaptions();
     CranePose& p = pose();
     const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
@@ -571,8 +571,8 @@ bool frmLiftDisplay::ShowAll() {
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
     if (liftView().InputToolShown) frmInputIT::ShowInterface();
-    w.Item("LDmnuChangeHookTypeBall")->setChecked(liftView().HookBlock == 0);
-    w.Item("LDmnuChangeHookTypeBlock")->setChecked(liftView().HookBlock != 0);
+    w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(liftView().HookBlock));
+    w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(liftView().HookBlock));
     w.CraneDescription = craneData().ChartDisplayName;
     SetPlainCaption(w.CraneDesc, w.CraneDescription);
     w.LayoutControls();
@@ -866,6 +866,7 @@ void frmLiftDisplay::LayoutControls() {
     cw = std::max(cw, 80);
     ch = std::max(ch, 60);
     Picture1->setGeometry(left, top, cw, ch);
+    SetCanvasWidth(cw);
     PicViewMode->setGeometry(left, 4, 174, 20);
     picCapacity->setGeometry(left + cw - 262, 2, 262, 24);
     cmdCheckCollision->setGeometry(3, 2, 119, 20);

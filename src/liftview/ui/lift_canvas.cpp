@@ -28,6 +28,10 @@ void LiftCanvas::Redraw() {
         backgroundGrid_ = gridOn;
     }
     scene_ = QImage(px, QImage::Format_RGB32);
+    // Pixels per drawing unit of this canvas: the crane drawers turn their
+    // part sizes into pen widths with it (another window may have drawn with
+    // its own factor since the layout).
+    SetCanvasWidth(px.width());
     const Status drawn = DrawLiftCanvas(scene_, background_);
     (void)drawn; // a crane that cannot be posed leaves the site drawn without it
     lineShown_ = false;
@@ -64,10 +68,7 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
 }
 
 void LiftCanvas::resizeEvent(QResizeEvent*) {
-    // Pixels per drawing unit of this canvas: the crane drawers turn their
-    // part sizes into pen widths with it.
-    if (width() > 0) drawing().LineWidthFactor = static_cast<float>(width() / kCanvasUnitsWide);
-    Redraw();
+    Redraw(); // which sets the line-width factor from the new width
 }
 
 void LiftCanvas::EraseMeasureLine() {

@@ -16,6 +16,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
 #include "loads/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/print_multiplier.h"
@@ -176,6 +177,7 @@ void frmLiftDisplay::FitToPage() {
     // then drawn once more in full, grid and print-area frame included.
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
                 QImage::Format_RGB32);
+    SetCanvasWidth(page.width());
     {
         QPainterTarget target(page);
         veltrano::FitToPage(target, FitDiagnosticsWanted());

@@ -95,7 +95,7 @@ Status PoseModel226(CraneTypeContext& c) {
     const bool offMainBoom = lift.LiftOffMainBoom == 1 && withJib;
     const Point4& H = offMainBoom ? sh.BoomHeadSheavePoints.Page[1] : sh.HeadSheavePoints.Page[1];
     const Point4& L = offMainBoom ? sh.BoomHeadLinePoint : sh.HeadLinePoint;
-    const bool blockHook = lift.HookBlock == -1;
+    const bool blockHook = IsBlockHook(lift.HookBlock);
     const double allowance = static_cast<double>(m.HookAllowance) * DS;
 
     pose.TipHeight = static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - bp.y) * DS);

@@ -291,12 +291,12 @@ private slots:
         ReferenceJob();
         frmJobSpec w;
         auto& s = searchState();
-        s.DiscardCounts.fill(4.0f);
+        s.DiscardCounts.fill(4);
         s.DiscardMinExcess.fill(1.0f);
         s.SearchCancelled = true;
         w.Command1->click();
         for (int k = 0; k < 23; ++k) {
-            QCOMPARE(s.DiscardCounts[k], 0.0f);
+            QCOMPARE(s.DiscardCounts[k], std::int64_t{0});
             QCOMPARE(s.DiscardMinExcess[k], 999.0f);
         }
         QVERIFY(!s.SearchCancelled);

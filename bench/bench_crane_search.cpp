@@ -1,0 +1,115 @@
+// The crane search over a generated library of 1,000 configurations (about
+// 12,000 charts of 100 to 300 rows):
+//   BM_ReadEveryChart     T_read: every chart file read once (warm OS cache)
+//   BM_FirstSearch/N      the search with an empty parse cache on N threads
+//   BM_RepeatSearch/N     the same search again (parse cache warm)
+// The first search is to stay within 3 x T_read and under a second on two threads.
+#include "crane_library.h"
+#include "cranedata/list_files.h"
+#include "cranedata/parse_cache.h"
+#include "platform/text_file.h"
+#include "search/crane_search.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace veltrano;
+
+struct Library {
+    fs::path dir;
+    SearchJob job;
+    std::vector<fs::path> charts;
+    Library() {
+        dir = fs::temp_directory_path() / ("veltrano-bench-library-" + std::to_string(::getpid()));
+        sample::LibraryShape shape;
+        shape.Configurations = 1000;
+        if (!sample::GenerateCraneLibrary(dir, shape, 11)) std::abort();
+        job.DataFolder = dir.string();
+        auto text = ReadTextFile(dir / "config.cfg");
+        for (const auto& item : ParseConfigList(*text, "config.cfg")) {
+            job.Cranes.push_back(item.ConfigFile);
+            job.CraneList.push_back({item.ConfigFile, true, false, true});
+        }
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".bin") charts.push_back(e.path());
+        JobSpecification& j = job.Job;
+        j.NumObstructions = 2;
+        j.ObstructionX = {0, 8, 6};
+        j.ObstructionY = {0, 30, 55};
+        j.LiftDepth = 30;
+        j.LoadHeight = 8;
+        j.LoadCylinderRadius = 4;
+        j.GrossLoadWeight = 15000;
+        j.SetupDistance = 10;
+        j.BoomClearance = 3;
+        j.CeilingHeight = 180;
+        j.LoadType = loadtype::Box;
+    }
+    ~Library() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+void BM_ReadEveryChart(benchmark::State& state) {
+    auto& lib = Lib();
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (const auto& p : lib.charts) {
+            auto b = ReadFileBytes(p);
+            bytes += b ? b->size() : 0;
+        }
+    state.counters["files"] = static_cast<double>(lib.charts.size());
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_ReadEveryChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FirstSearch(benchmark::State& state) {
+    auto& lib = Lib();
+    SearchRunOptions opt;
+    opt.Threads = static_cast<int>(state.range(0));
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearParseCaches();
+        state.ResumeTiming();
+        rows = RunCraneSearch(lib.job, opt).Rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FirstSearch)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_RepeatSearch(benchmark::State& state) {
+    auto& lib = Lib();
+    SearchRunOptions opt;
+    opt.Threads = static_cast<int>(state.range(0));
+    (void)RunCraneSearch(lib.job, opt);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunCraneSearch(lib.job, opt).Rows.size());
+}
+BENCHMARK(BM_RepeatSearch)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

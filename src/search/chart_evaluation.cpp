@@ -1,0 +1,338 @@
+#include "search/chart_evaluation.h"
+
+#include "cranedata/chart_lookups.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/angles.h"
+#include "search/search_sketch.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+long long JibLengthKey(float jibLength) {
+    return std::llround(static_cast<double>(jibLength) * 10000.0);
+}
+
+float TipHeightToTenth(float height) {
+    return static_cast<float>(std::round(static_cast<double>(height) * 10.0) / 10.0);
+}
+
+void DiscardStatistics::Count(int reason, float shortfall) {
+    if (reason < 1 || reason > kDiscardReasons) return;
+    ++Counts[reason - 1];
+    if (shortfall < MinExcess[reason - 1]) MinExcess[reason - 1] = shortfall;
+}
+
+void DiscardStatistics::Add(const DiscardStatistics& o) {
+    for (int k = 0; k < kDiscardReasons; ++k) {
+        Counts[k] += o.Counts[k];
+        if (o.MinExcess[k] < MinExcess[k]) MinExcess[k] = o.MinExcess[k];
+    }
+}
+
+// ---- the header pass -----------------------------------------------------------
+
+std::shared_ptr<const SearchConfiguration> ChartPlanner::Configuration(const std::string& name,
+                                                                       std::string& error) {
+    const std::string key = ToLowerAscii(name);
+    if (auto it = configs_.find(key); it != configs_.end()) return it->second;
+    if (auto it = configErrors_.find(key); it != configErrors_.end()) {
+        error = it->second;
+        return nullptr;
+    }
+    auto fail = [&](std::string why) -> std::shared_ptr<const SearchConfiguration> {
+        error = why;
+        configErrors_[key] = std::move(why);
+        return nullptr;
+    };
+    if (!IsPlainDataFileName(name))
+        return fail("The chart names the configuration file \"" + name +
+                    "\", which is not a file of the crane data folder; it was not opened.");
+    auto path = folder_.Find(name);
+    if (!path)
+        return fail("The configuration file " + name +
+                    " named by the chart is not in the crane data folder.");
+    auto parsed = CachedCraneConfigAt(*path, name);
+    if (!parsed) return fail(parsed.error().description);
+    const CraneConfigFile& f = **parsed;
+    if (!f.KnownType)
+        return fail("The configuration file " + name + " has the unknown crane type " +
+                    std::to_string(f.TypeCode) + ".");
+    auto c = std::make_shared<SearchConfiguration>();
+    c->FileName = name;
+    c->File = *parsed;
+    c->TypeCode = f.TypeCode;
+    c->Dimensions.assign(1, static_cast<float>(f.Dimensions.size()));
+    for (const auto& e : f.Dimensions)
+        c->Dimensions.push_back(e.Value);
+    c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
+    configs_[key] = c;
+    return c;
+}
+
+namespace {
+
+bool Holds(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The ignore flags of the filter, on the lower-cased title and working area.
+bool IgnoredByFlags(const std::array<bool, 9>& flags, std::int16_t type, const std::string& area) {
+    if (IsCrawlerType(type))
+        return (flags[7] && Holds(area, "retracted crawlers")) ||
+               (flags[8] && Holds(area, "extended crawlers"));
+    if (flags[2] && (Holds(area, "tires") || Holds(area, "pick"))) return true;
+    const char* spans[4][2] = {{" 0% out", " 0%  out"},
+                               {" 50% out", " 50%  out"},
+                               {" 75% out", " 75%  out"},
+                               {" 100% out", " 100%  out"}};
+    for (int k = 0; k < 4; ++k)
+        if (flags[3 + k] && (Holds(area, spans[k][0]) || Holds(area, spans[k][1]))) return true;
+    return false;
+}
+
+} // namespace
+
+PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
+    PlannedChart pc;
+    pc.FileName = chartFile;
+    if (!IsPlainDataFileName(chartFile)) {
+        pc.Error = SearchError{chartFile, "The chart name is not a file of the crane data "
+                                          "folder; it was not opened."};
+        return pc;
+    }
+    auto path = folder_.Find(chartFile);
+    if (!path) {
+        pc.Error = SearchError{chartFile, "The chart file is not in the crane data folder."};
+        return pc;
+    }
+    auto chart = CachedChartAt(*path, chartFile);
+    if (!chart) {
+        pc.Error = SearchError{chartFile, chart.error().description};
+        return pc;
+    }
+    pc.Chart = *chart;
+    const ChartFile& c = *pc.Chart;
+    pc.ConfigurationTried = true;
+    std::string why;
+    pc.Config = Configuration(c.ConfigFile, why);
+    if (!pc.Config) {
+        pc.Error = SearchError{chartFile, why};
+        return pc;
+    }
+    const std::string area = ToLowerAscii(c.Description + " - " + c.WorkingArea);
+    if (IgnoredByFlags(job_.Settings.IgnoreChartFlags, pc.Config->TypeCode, area)) {
+        pc.Ignored = true;
+        return pc;
+    }
+    pc.CodeRead = true;
+    if (c.CodeLength > 0) {
+        // A code that cannot be read keeps the values read before the fault.
+        if (Status st = ParseConfigurationValues(c.ConfigCode, pc.Parameters); !st) {
+            pc.Error = SearchError{chartFile, st.error().description};
+            return pc;
+        }
+        pc.Transfer = pc.Parameters.L > 0 ? pc.Parameters.K : pc.Parameters.T;
+    } else {
+        // A chart without a code inherits nothing of the chart before it.
+        pc.Parameters = ConfigurationValues{};
+        pc.Transfer = c.TransitionValue;
+    }
+    pc.NeedsBase = pc.Parameters.S > 0 && !(job_.Job.PedestalHeight > 0);
+    return pc;
+}
+
+// ---- the evaluation ------------------------------------------------------------
+
+std::vector<float> SteppedJibOffsets(const ConfigurationValues& code, const SearchSettings& set) {
+    // No range: one pass with the rows' own offsets.
+    if (!(code.Q > 0)) return {0.0f};
+    std::vector<float> passes{code.P};
+    float stepped = code.P;
+    while (stepped < code.Q) {
+        // A step that cannot advance goes straight to the limit.
+        if (set.CheckOnlyLimits == 1 || !(set.OffsetIncrement > 0) ||
+            stepped + set.OffsetIncrement > code.Q)
+            stepped = code.Q;
+        else
+            stepped += set.OffsetIncrement;
+        passes.push_back(stepped);
+    }
+    return passes;
+}
+
+namespace {
+
+struct Candidate {
+    bool Filled = false;
+    bool Keyed = false;
+    long long Key = 0;
+    SearchResultRow Row;
+    float Capacity = 0;
+    float Setup = 0;
+};
+
+} // namespace
+
+ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
+    ChartOutcome out;
+    out.Error = pc.Error;
+    // What the chart leaves behind follows how far it was read.
+    if (!pc.Chart) return out;
+    const ChartFile& chart = *pc.Chart;
+    out.State.WorkingArea = chart.Description + " - " + chart.WorkingArea;
+    if (!pc.Config) {
+        out.State.ConfigurationFile = std::string();
+        return out;
+    }
+    out.State.ConfigurationFile = chart.ConfigFile;
+    if (pc.Ignored) return out;
+    out.State.ConfigurationParameters = pc.Parameters;
+    if (pc.Error) return out;
+    const SearchConfiguration& cfg = *pc.Config;
+    const SearchJob& sj = *ctx.Job;
+    const JobSpecification& job = sj.Job;
+    const SearchSettings& set = sj.Settings;
+    out.Title = chart.Description;
+    out.WorkingAreaText = chart.WorkingArea;
+    if (pc.NeedsBase) {
+        out.SkippedBase = true;
+        return out;
+    }
+    const ConfigurationValues& code = pc.Parameters;
+
+    ChartPoseValues cp;
+    cp.TypeCode = cfg.TypeCode;
+    cp.Transfer = pc.Transfer;
+    cp.A = code.A;
+    cp.J = code.J;
+    cp.F = code.F;
+    cp.X = code.X;
+    cp.L = code.L;
+    cp.HeelDistance = chart.HeelDistance;
+    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
+    cp.Keys = cfg.Keys;
+
+    // Each chart starts from the configuration's own dimensions.
+    std::vector<float> dims = cfg.Dimensions;
+    PatchSuperliftDimensions(cfg.TypeCode, code, dims);
+    ExtentInputs ei;
+    ei.TypeCode = cfg.TypeCode;
+    ei.Dimensions = &dims;
+    ei.Parameters = code;
+    ei.WorkingArea = chart.WorkingArea;
+    ei.Tower = sj.TowerPose;
+    const CraneExtents extents = ExtentValuesFor(ei);
+
+    RowTestContext tc;
+    tc.Job = &job;
+    tc.Chart = &cp;
+    tc.RequiredClearance = cfg.Keys[1] + job.BoomClearance;
+    tc.Rigged = &ctx.Rigged;
+    tc.Extents = &extents;
+    tc.WorkingAreaCode = WorkingAreaCode(code, chart.WorkingArea);
+    tc.ConfigFile = &chart.ConfigFile;
+    tc.OptimizeRearClearance = set.OptimizeRearClearance;
+    tc.Sketch = ctx.Sketch;
+
+    const float sd = job.SetupDistance + job.LiftDepth;
+    const float neededRadius = std::sqrt(sd * sd + job.LiftOffset * job.LiftOffset);
+
+    std::vector<Candidate> cands(1);
+    for (const float stepped : SteppedJibOffsets(code, set)) {
+        int rowNumber = 0;
+        for (const ChartRow& stored : chart.Rows) {
+            ++rowNumber;
+            ChartRow r = stored;
+            if (set.IgnoreChartFlags[0] && r.JibLength > 0) continue;
+            if (set.IgnoreChartFlags[1] && r.JibLength == 0) continue;
+            if (stepped > 0) r.JibOffset = stepped;
+
+            std::size_t slot = 0;
+            if (set.ResultGrouping == 2) {
+                const long long key = JibLengthKey(r.JibLength);
+                std::size_t k = 0;
+                while (k < cands.size() && !(cands[k].Keyed && cands[k].Key == key))
+                    ++k;
+                if (k == cands.size()) {
+                    if (!cands[0].Keyed)
+                        k = 0;
+                    else
+                        cands.emplace_back();
+                    cands[k].Keyed = true;
+                    cands[k].Key = key;
+                }
+                slot = k;
+            }
+
+            if (job.RearObstructionDistance > 0) {
+                const float room = job.RearObstructionDistance - job.RearClearance;
+                if (job.LiftOffset == 0) {
+                    if (room + job.LiftDepth + cp.HeelDistance < r.Radius) continue;
+                } else {
+                    const double sp = DirectionAngle(room + job.LiftDepth, job.LiftOffset);
+                    if (cp.HeelDistance * std::cos(sp) + job.LiftDepth + room <
+                        std::cos(sp) * r.Radius)
+                        continue;
+                }
+            }
+            if (neededRadius > r.Radius) continue;
+            if (set.SearchChartPercentage == 1.0f) {
+                if (!(r.Capacity >= job.GrossLoadWeight)) continue;
+            } else if (!(static_cast<float>(r.Capacity * set.SearchChartPercentage) >=
+                         job.GrossLoadWeight)) {
+                continue;
+            }
+
+            RowPose pose;
+            float shortfall = 0;
+            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall);
+            if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
+            if (posed == PoseResult::NoPlanRoom) {
+                out.Discards.Count(23, shortfall);
+                continue;
+            }
+            if (posed != PoseResult::Posed) {
+                ++out.UnposableRows;
+                continue;
+            }
+            if (ctx.Sketch)
+                DrawSearchSketchFirstPart(*ctx.Sketch, job, sj.RiggedLoad, chart.Description, pose);
+            const Rejection rj = RunRejectionTests(tc, pose);
+            if (rj.Reason != 0) {
+                out.Discards.Count(rj.Reason, rj.Shortfall);
+                continue;
+            }
+            if (rj.Dropped) continue;
+
+            Candidate& c = cands[slot];
+            if (!(r.Capacity > c.Capacity ||
+                  (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)))
+                continue;
+            out.Taken = true;
+            c.Filled = true;
+            c.Capacity = r.Capacity;
+            c.Setup = pose.SetupDistance;
+            c.Row.Texts = {std::string(), pc.FileName, chart.ConfigFile};
+            c.Row.Values = {static_cast<float>(rowNumber),
+                            stored.BoomLength,
+                            static_cast<float>(RadToDeg(pose.BoomAngle)),
+                            stored.JibLength,
+                            pose.JibOffset,
+                            r.Capacity / job.GrossLoadWeight,
+                            pose.Radius,
+                            TipHeightToTenth(pose.Highest),
+                            pose.SetupDistance};
+        }
+    }
+    // Every candidate that holds a row, once, after the last pass.
+    for (const Candidate& c : cands)
+        if (c.Filled) out.Rows.push_back(c.Row);
+    if (out.Taken) out.State.WorkingArea = chart.WorkingArea;
+    return out;
+}
+
+} // namespace veltrano

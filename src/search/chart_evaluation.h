@@ -1,0 +1,96 @@
+#pragma once
+// The evaluation of one load chart for the crane search: every row posed for
+// the job, rejected with a counted reason or kept as the best of its chart
+// (or of its jib length), in one or more passes over a jib-offset range.
+#include "cranedata/chart_file.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/current_configuration.h"
+#include "cranedata/data_folder_index.h"
+#include "search/rejection_tests.h"
+#include "search/search_job.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace veltrano {
+
+// A configuration as the search reads it: its own dimensions (every chart
+// starts from these) and the key dimensions taken from them.
+struct SearchConfiguration {
+    std::string FileName;
+    std::shared_ptr<const CraneConfigFile> File;
+    std::int16_t TypeCode = 0;
+    std::vector<float> Dimensions{0.0f}; // element 0 the count
+    SearchKeyDimensionArray Keys{};
+};
+
+// One chart after the header pass: read, its configuration found, its code
+// parsed, and whether the ignore flags or a missing base height leave it out.
+struct PlannedChart {
+    std::string FileName;
+    std::shared_ptr<const ChartFile> Chart;            // null after an error
+    std::shared_ptr<const SearchConfiguration> Config; // null when it could not be loaded
+    std::optional<SearchError> Error;
+    bool ConfigurationTried = false; // the header named a configuration that was looked for
+    bool Ignored = false;            // left out by the ignore flags
+    bool CodeRead = false;           // the configuration code was read (not ignored)
+    ConfigurationValues Parameters;  // the chart's code; all 0 when it has none
+    float Transfer = 0;
+    bool NeedsBase = false; // pedestal or tower chart without a base height
+};
+
+// The reading of charts and configurations for one search.
+class ChartPlanner {
+public:
+    ChartPlanner(const SearchJob& job, const DataFolderIndex& folder)
+        : job_(job), folder_(folder) {}
+    PlannedChart Plan(const std::string& chartFile);
+
+private:
+    std::shared_ptr<const SearchConfiguration> Configuration(const std::string& name,
+                                                             std::string& error);
+    const SearchJob& job_;
+    const DataFolderIndex& folder_;
+    std::unordered_map<std::string, std::shared_ptr<const SearchConfiguration>> configs_;
+    std::unordered_map<std::string, std::string> configErrors_;
+};
+
+// What one chart's evaluation adds to the search. The rows carry no
+// description yet: the merge translates the working-area text once.
+struct ChartOutcome {
+    std::vector<SearchResultRow> Rows;
+    DiscardStatistics Discards;
+    std::optional<SearchError> Error;
+    SearchEndState State;
+    bool Taken = false; // a row was taken: the working area is the text alone
+    std::string Title, WorkingAreaText;
+    bool SkippedBase = false;
+    long long UnposableRows = 0;
+};
+
+struct EvaluationContext {
+    const SearchJob* Job = nullptr;
+    RiggedLoadCorners Rigged;
+    DrawingTarget* Sketch = nullptr;
+};
+
+// Evaluates one planned chart.
+ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);
+
+// The jib offsets of the passes over a chart: with a range (Q above 0) P,
+// then Q alone (CheckOnlyLimits 1) or P plus each increment up to Q, the last
+// step cut at Q; without one a single pass (0: the rows' own offsets).
+std::vector<float> SteppedJibOffsets(const ConfigurationValues& code,
+                                     const SearchSettings& settings);
+
+// The key under which results grouped by configuration share a candidate:
+// the jib length to four decimals (as "###.0000" shows it).
+long long JibLengthKey(float jibLength);
+
+// The tip height as the table keeps it: rounded to 0.1 (as "0.0" shows it).
+float TipHeightToTenth(float height);
+
+} // namespace veltrano

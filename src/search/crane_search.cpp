@@ -1,0 +1,279 @@
+#include "search/crane_search.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_folder_index.h"
+#include "cranedata/index_rebuild.h"
+#include "cranedata/text_items.h"
+#include "platform/text_file.h"
+#include "search/chart_evaluation.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace veltrano {
+
+void SortSearchResults(std::vector<SearchResultRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SearchResultRow& a, const SearchResultRow& b) {
+                         return a.Values[5] > b.Values[5];
+                     });
+}
+
+namespace {
+
+struct Gathered {
+    std::vector<std::string> Charts;
+    std::vector<SearchError> Errors;
+    bool Rebuilt = false;
+};
+
+const CraneListEntry* ListedEntry(const SearchJob& job, const std::string& configFile) {
+    if (configFile.empty()) return nullptr;
+    const std::string key = ToLowerAscii(configFile);
+    for (std::size_t i = 1; i < job.CraneList.size(); ++i)
+        if (ToLowerAscii(job.CraneList[i].ConfigFile) == key) return &job.CraneList[i];
+    return nullptr;
+}
+
+void RebuildIndex(DataFolderIndex& index, std::vector<SearchError>& errors) {
+    auto r = RebuildChartIndexIn(index.folder());
+    index.Refresh();
+    if (!r) errors.push_back({"master.lst", r.error().description});
+}
+
+// The chart files of the chosen cranes from their ".lst" indexes, in crane
+// order. A crane whose index existed when the crane list was built but is
+// missing now has the whole index rebuilt, once per search.
+Gathered Gather(const SearchJob& job, DataFolderIndex& index) {
+    Gathered g;
+    if (!index.Contains("master.lst")) RebuildIndex(index, g.Errors);
+    for (;;) {
+        g.Charts.clear();
+        std::vector<SearchError> listErrors;
+        bool again = false;
+        for (const std::string& crane : job.Cranes) {
+            const std::string lst = TextBefore(crane, ".cfg") + ".lst";
+            if (auto path = index.Find(lst)) {
+                auto text = ReadTextFile(*path);
+                if (!text) {
+                    listErrors.push_back({lst, text.error().description});
+                    continue;
+                }
+                TextItemReader in(std::move(text).value(), lst);
+                std::string item;
+                while (!in.atEnd()) {
+                    if (!in.readItem(item, "chart file name")) {
+                        listErrors.push_back({lst, in.error().description});
+                        break;
+                    }
+                    if (item.empty()) continue;
+                    if (!IsPlainDataFileName(item)) {
+                        listErrors.push_back(
+                            {lst, "The chart index names \"" + item +
+                                      "\", which is not a file of the crane data folder; it was "
+                                      "not opened."});
+                        continue;
+                    }
+                    g.Charts.push_back(item);
+                }
+                continue;
+            }
+            const CraneListEntry* e = ListedEntry(job, crane);
+            if (e && e->HasChartIndex && !g.Rebuilt) {
+                if (auto master = index.Find("master.lst")) {
+                    std::error_code ec;
+                    std::filesystem::remove(*master, ec);
+                }
+                RebuildIndex(index, g.Errors);
+                g.Rebuilt = true;
+                again = true;
+                break;
+            }
+            // No index: a configuration without charts.
+        }
+        if (!again) {
+            g.Errors.insert(g.Errors.end(), listErrors.begin(), listErrors.end());
+            return g;
+        }
+    }
+}
+
+// Takes the charts' outcomes in chart order into the search's.
+class Merger {
+public:
+    Merger(const SearchJob& job, SearchOutcome& out) : job_(job), out_(out) {}
+
+    void Take(ChartOutcome& co) {
+        ++out_.ChartsEvaluated;
+        if (co.Error) out_.Errors.push_back(*co.Error);
+        if (co.Taken) {
+            const std::string display = co.Title + " - " + Translated(co.WorkingAreaText);
+            for (auto& row : co.Rows) {
+                row.Texts[0] = display;
+                out_.Rows.push_back(std::move(row));
+            }
+            out_.State.ChartDisplayName = display;
+        }
+        out_.Discards.Add(co.Discards);
+        auto& s = out_.State;
+        if (co.State.ConfigurationFile) s.ConfigurationFile = co.State.ConfigurationFile;
+        if (co.State.ConfigurationParameters)
+            s.ConfigurationParameters = co.State.ConfigurationParameters;
+        if (co.State.WorkingArea) s.WorkingArea = co.State.WorkingArea;
+        if (co.State.CurrentSetupDistance) s.CurrentSetupDistance = co.State.CurrentSetupDistance;
+        if (co.SkippedBase) ++out_.SkippedBaseCharts;
+        out_.UnposableRows += co.UnposableRows;
+    }
+
+private:
+    const std::string& Translated(const std::string& text) {
+        auto it = translations_.find(text);
+        if (it == translations_.end())
+            it = translations_
+                     .emplace(text, job_.TranslateHeader ? job_.TranslateHeader(text) : text)
+                     .first;
+        return it->second;
+    }
+    const SearchJob& job_;
+    SearchOutcome& out_;
+    std::map<std::string, std::string> translations_;
+};
+
+struct Prepared {
+    DataFolderIndex Index;
+    Gathered Charts;
+    std::vector<PlannedChart> Plans;
+};
+
+void Prepare(const SearchJob& job, Prepared& p) {
+    p.Index = DataFolderIndex(job.DataFolder);
+    p.Charts = Gather(job, p.Index);
+    ChartPlanner planner(job, p.Index);
+    p.Plans.reserve(p.Charts.Charts.size());
+    for (const auto& chart : p.Charts.Charts)
+        p.Plans.push_back(planner.Plan(chart));
+}
+
+} // namespace
+
+SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) {
+    SearchOutcome out;
+    if (!(job.Job.GrossLoadWeight > 0)) {
+        out.Status = SearchStatus::CompletedWithErrors;
+        out.Errors.push_back({"", "The gross load weight must be above 0 to search for cranes."});
+        return out;
+    }
+    if (job.DataFolder.empty()) {
+        out.Status = SearchStatus::CompletedWithErrors;
+        out.Errors.push_back({"", "The crane data folder is not set."});
+        return out;
+    }
+    Prepared prep;
+    Prepare(job, prep);
+    out.ChartFiles = prep.Charts.Charts;
+    out.Errors = prep.Charts.Errors;
+    out.IndexRebuilt = prep.Charts.Rebuilt;
+    const int n = static_cast<int>(prep.Plans.size());
+
+    EvaluationContext ctx;
+    ctx.Job = &job;
+    ctx.Sketch = opt.Sketch;
+    if (job.Job.LoadType == loadtype::Custom) {
+        RiggedLoadSketchInputs in = job.RiggedLoad;
+        in.LoadHeight = job.Job.LoadHeight;
+        in.LoadElevation = job.Job.LoadElevation;
+        in.LiftDepth = job.Job.LiftDepth;
+        ctx.Rigged = RiggedLoadClearanceCorners(in);
+    }
+
+    Merger merger(job, out);
+    bool cancelled = false;
+    auto afterChart = [&](int done, const ChartOutcome& co) {
+        if (opt.Progress) opt.Progress(done, n, static_cast<int>(out.Rows.size()));
+        if (opt.Sketch && opt.PauseAfterResults && co.Taken) opt.PauseAfterResults();
+    };
+    int threads = opt.Threads > 0
+                      ? opt.Threads
+                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (opt.Sketch) threads = 1;
+    threads = std::min(threads, std::max(n, 1));
+
+    if (threads <= 1) {
+        for (int i = 0; i < n; ++i) {
+            if (opt.Stop.stop_requested()) {
+                cancelled = true;
+                break;
+            }
+            ChartOutcome co = find_optimal_capacity(ctx, prep.Plans[i]);
+            merger.Take(co);
+            afterChart(i + 1, co);
+        }
+    } else {
+        std::vector<std::optional<ChartOutcome>> slots(static_cast<std::size_t>(n));
+        std::mutex mutex;
+        std::condition_variable_any ready;
+        std::atomic<int> next{0};
+        {
+            std::vector<std::jthread> pool;
+            pool.reserve(static_cast<std::size_t>(threads));
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back([&](std::stop_token stop) {
+                    while (!stop.stop_requested()) {
+                        const int i = next.fetch_add(1);
+                        if (i >= n) return;
+                        ChartOutcome co = find_optimal_capacity(ctx, prep.Plans[i]);
+                        {
+                            std::lock_guard lock(mutex);
+                            slots[static_cast<std::size_t>(i)] = std::move(co);
+                        }
+                        ready.notify_all();
+                    }
+                });
+            for (int i = 0; i < n; ++i) {
+                if (opt.Stop.stop_requested()) {
+                    cancelled = true;
+                    break;
+                }
+                std::optional<ChartOutcome> co;
+                {
+                    std::unique_lock lock(mutex);
+                    if (!ready.wait(lock, opt.Stop, [&] { return slots[i].has_value(); })) {
+                        cancelled = true;
+                        break;
+                    }
+                    co = std::move(slots[i]);
+                    slots[i].reset();
+                }
+                merger.Take(*co);
+                afterChart(i + 1, *co);
+            }
+            for (auto& th : pool)
+                th.request_stop();
+        }
+    }
+    if (cancelled) {
+        out.Status = SearchStatus::Cancelled;
+        return out;
+    }
+    SortSearchResults(out.Rows);
+    out.Status = out.Errors.empty() ? SearchStatus::Completed : SearchStatus::CompletedWithErrors;
+    return out;
+}
+
+int CountBaseCharts(const SearchJob& job) {
+    if (job.DataFolder.empty()) return 0;
+    Prepared prep;
+    Prepare(job, prep);
+    int count = 0;
+    for (const auto& pc : prep.Plans)
+        if (pc.CodeRead && !pc.Error && pc.Parameters.S > 0) ++count;
+    return count;
+}
+
+} // namespace veltrano

@@ -1,0 +1,97 @@
+#pragma once
+// One chart row of the crane search: the crane posed for the job in the
+// job's frame (x along the depth from the first obstruction's face, the crane
+// at negative x and the load at x = LiftDepth; y up; z across toward the lift
+// offset), and the tests that reject a pose with a numbered reason.
+#include "cranedata/chart_file.h"
+#include "cranedata/crane_extent.h"
+#include "cranedata/current_configuration.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/rigged_load_sketch.h"
+
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct Vec3f {
+    float x = 0, y = 0, z = 0;
+    bool operator==(const Vec3f&) const = default;
+};
+
+// The values of one chart that every row's pose reads.
+struct ChartPoseValues {
+    std::int16_t TypeCode = 0;
+    float Transfer = 0; // boom-length transfer: K (luffing), T, or the code-less chart's value
+    float A = 0, J = 0, F = 0;
+    std::int16_t X = 0, L = 0;
+    float HeelDistance = 0; // boom foot forward of the slewing centre
+    float HeelHeight = 0;   // with the base height or the matting added
+    SearchKeyDimensionArray Keys{};
+};
+
+struct RowPose {
+    Vec3f P0, P1, P2, P3, P4; // boom foot, boom tip, head point, jib tip, fixed-jib tip
+    int Segments = 1;
+    int Kind =
+        0; // 0 boom; 1, 2 lift off the main boom; 3 jib; 4 luffing jib; 5 fixed jib on the jib
+    bool FixedJib = false;
+    double Slew = 0;      // s, radians
+    double BoomAngle = 0; // b, radians
+    double JibOffsetRad = 0;
+    float WorkingBoomLength = 0, WorkingJibLength = 0;
+    float Radius = 0;    // load radius of the pose
+    float JibOffset = 0; // degrees: the row's, the stepped value or the solved angle
+    float SetupDistance = 0;
+    bool SetupDecided = false; // the setup distance of the pose was worked out
+    float Highest = 0;         // highest boom or jib point
+    float HookHeight = 0;
+};
+
+enum class PoseResult {
+    Posed,
+    NoPlanRoom,        // reason 23: the lift offset leaves no depth
+    Unposable,         // the solvers found no angle
+    BeyondMaxBoomAngle // the exact setup needs a boom angle above the crane's greatest
+};
+
+// Poses a row (its jib offset already replaced by a stepped range value)
+// for the job. On NoPlanRoom `shortfall` holds reason 23's shortfall.
+PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
+                        const ChartRow& row, RowPose& pose, float& shortfall);
+
+struct Rejection {
+    int Reason = 0; // 1..23, 0 none
+    float Shortfall = 0;
+    bool Dropped = false; // the front extent does not fit: dropped without a count
+    bool Rejected() const { return Reason != 0 || Dropped; }
+};
+
+// Clearance distance of a corner c from the segment e1-e2 in the elevation
+// plane (positive below it). A rising segment measures against its line, as
+// DistanceToLine does; a falling segment (e2 below e1: a drooping or low-set
+// jib) by the true distance to the segment, negative for a corner above it.
+// 1000 when the ends coincide.
+float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling);
+
+// What the tests read besides the pose.
+struct RowTestContext {
+    const JobSpecification* Job = nullptr;
+    const ChartPoseValues* Chart = nullptr;
+    float RequiredClearance = 0;               // boom section allowance + BoomClearance
+    const RiggedLoadCorners* Rigged = nullptr; // LoadType 3 with rigging built
+    const CraneExtents* Extents = nullptr;     // of the chart's configuration
+    int WorkingAreaCode = 0;
+    const std::string* ConfigFile = nullptr;
+    bool OptimizeRearClearance = false;
+    // The graphical search's picture; drawn between the rear-structure test
+    // and the others (and a failing head strut in red).
+    DrawingTarget* Sketch = nullptr;
+};
+
+// The tests in their order: rear structure (21), hook above the load (3),
+// ceiling (2, 1), load clearance (5-12), obstructions (4, 13-20), crane body
+// against the rear obstruction (22, 21) and the front extent (dropped).
+Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& pose);
+
+} // namespace veltrano

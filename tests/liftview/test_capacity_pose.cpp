@@ -1,0 +1,44 @@
+// The capacity strip rates the crane as it stands now: its check poses the
+// current crane first, so a pose changed since the last redraw is never rated
+// at the radius the earlier pose left.
+#include "sample_lift_fixture.h"
+
+#include "charts/capacity_check.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/chart_lookups.h"
+#include "jobspec/job_spec.h"
+#include "util/number_format.h"
+
+namespace veltrano {
+namespace {
+
+using test::SampleLift;
+
+TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
+    const float steep = RadiusAt(75), low = RadiusAt(40);
+    ASSERT_GT(low, steep + 20);
+    capacityState().CapacityWindowOpen = 1;
+    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
+    pose().BoomAngle = 75;
+    DrawLiftScene(nullptr);
+    ASSERT_FLOAT_EQ(pose().LoadRadius, steep);
+    // Lowered, not redrawn: the strip poses the crane before it rates.
+    pose().BoomAngle = 40;
+    const CapacityStripView& v = check_capacity();
+    EXPECT_FLOAT_EQ(pose().LoadRadius, low);
+    EXPECT_EQ(v.Cells[3], FormatNumber(low, "##0.0#"));
+    EXPECT_GE(std::stof(v.Cells[8]), low);
+}
+
+TEST_F(SampleLift, ChoosingADataColumnPosesTheCraneFirst) {
+    const float steep = RadiusAt(75), low = RadiusAt(40);
+    pose().BoomAngle = 75;
+    DrawLiftScene(nullptr);
+    pose().BoomAngle = 40;
+    ChooseDataColumn(false);
+    EXPECT_FLOAT_EQ(pose().LoadRadius, low);
+    EXPECT_NE(pose().LoadRadius, steep);
+}
+
+} // namespace
+} // namespace veltrano

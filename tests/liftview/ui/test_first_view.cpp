@@ -1,0 +1,269 @@
+// What a new user meets first, on a machine without a printer: the crane road
+// from the main menu through the crane library, the configuration window and
+// the chart picker to the lift view shows no message at all (the print area
+// is laid out on the default paper), and the lift view at the default scale
+// and the window size of a fresh user draws the boom's outline and the hoist
+// lines one to three pixels wide.
+#include "app/program_defaults.h"
+#include "app/startup.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_startup_host.h"
+#include "app/user_info.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
+#include "parts/part_pen.h"
+#include "platform/qt/qt_printer_port.h"
+#include "scene/print_page.h"
+#include "scene/print_area.h"
+#include "settings/app_state.h"
+#include "app/preferences.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+int RowOf(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return i;
+    return -1;
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QVERIFY(row >= 0);
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Canvas units to pixels of the rendered canvas (elevation: y up).
+QPointF Pixel(const QImage& img, double x, double y) {
+    return {x * img.width() / kCanvasUnitsWide, img.height() - y * img.height() / kCanvasUnitsHigh};
+}
+
+bool Is(const QImage& img, int x, int y, QRgb colour) {
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() &&
+           (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+}
+
+// The length of the run of `colour` along a pixel row through (x, y), or 0
+// when the pixel nearest it (within two) is not of that colour.
+int RunAcross(const QImage& img, double x, int y, QRgb colour) {
+    int at = -1;
+    for (int d : {0, -1, 1, -2, 2})
+        if (Is(img, int(std::lround(x)) + d, y, colour)) {
+            at = int(std::lround(x)) + d;
+            break;
+        }
+    if (at < 0) return 0;
+    int left = at, right = at;
+    while (Is(img, left - 1, y, colour))
+        --left;
+    while (Is(img, right + 1, y, colour))
+        ++right;
+    return right - left + 1;
+}
+
+// The drawn width, across the line, of the line from a to b (pixels) in
+// `colour`: the median over the rows of its middle part of the run along the
+// row, times the sine of the line's slope. Lacing or other lines meeting it at
+// a few rows do not move the median.
+double LineWidth(const QImage& img, QPointF a, QPointF b, QRgb colour) {
+    std::vector<double> widths;
+    const double dy = b.y() - a.y(), dx = b.x() - a.x();
+    const double slope = std::fabs(dy) / std::hypot(dx, dy);
+    const int y0 = int(std::lround(std::min(a.y(), b.y()) + 0.2 * std::fabs(dy)));
+    const int y1 = int(std::lround(std::max(a.y(), b.y()) - 0.2 * std::fabs(dy)));
+    for (int y = y0; y <= y1; ++y) {
+        const double x = a.x() + dx * (y - a.y()) / dy;
+        if (const int run = RunAcross(img, x, y, colour); run > 0) widths.push_back(run * slope);
+    }
+    if (widths.size() < 10) return 0;
+    std::sort(widths.begin(), widths.end());
+    return widths[widths.size() / 2];
+}
+
+QString Messages(const test::TestEnv& env) {
+    QStringList out;
+    for (const auto& s : const_cast<test::TestEnv&>(env).dialogs().shown)
+        out << QString::fromStdString(s.kind + ": " + s.prompt);
+    return out.join(" | ");
+}
+
+} // namespace
+
+class TestFirstView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    QtPrinterPort printer;
+
+    // Start-up as on a fresh machine: the program defaults, the preferences of
+    // an empty registry, the window size from the screen.
+    void FreshStart() {
+        SetLabelsToEnglish();
+        global_initialize();
+        load_defaults();
+        QtStartupHost host;
+        const ScreenMetrics screen = host.Screen();
+        app().TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
+        app().TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));
+        GetDimensions(screen);
+        SetPrinterPort(&printer);
+        const fs::path dataDir = env->root() / "data";
+        fs::create_directories(dataDir);
+        QVERIFY(sample::WriteSampleDataFolder(dataDir));
+        craneData().DataDir = dataDir.string();
+        QVERIFY(read_user_info()); // the owner and the crane colours
+        craneData().CraneListReady = true;
+        BuildCraneList();
+    }
+
+    // Main menu, Specify a Crane, the 150-ton crawler, 120 ft main boom with
+    // no jib, Continue, Display Crane.
+    void WalkToTheLiftView() {
+        frmMainMenu& menu = MainMenu();
+        menu.show();
+        menu.Command3->click();
+        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
+        QVERIFY(library);
+        QTreeWidgetItem* crane = nullptr;
+        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
+            if ((*it)->text(0).startsWith("LC150 ")) crane = *it;
+        QVERIFY(crane);
+        library->Tree1->scrollToItem(crane);
+        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
+                          library->Tree1->visualItemRect(crane).center());
+        library->Command1->click();
+
+        frmCraneConfig* config = frmCraneConfig::Loaded();
+        QVERIFY(config);
+        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, "120"));
+        ClickItem(config->lvwJibLength, RowOf(config->lvwJibLength, "0"));
+        QVERIFY(config->Command1->isEnabled());
+        config->Command1->click();
+
+        frmSelectCharts* picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_MAIN.bin"));
+        picker->Command2->click();
+        QApplication::processEvents();
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+    }
+
+    static QStringList OpenDialogs() {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QDialog*>(w)) out << w->windowTitle();
+        return out;
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        FreshStart();
+    }
+    void cleanup() {
+        forms().CurrentForm = nullptr; // the windows below go with the test
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        if (auto* c = frmCraneConfig::Loaded()) delete c;
+        frmLiftDisplay::Unload();
+        DestroyMainMenu();
+        QApplication::processEvents();
+        SetPrinterPort(nullptr);
+        env.reset();
+    }
+
+    void theRoadToTheLiftViewShowsNoMessage() {
+        WalkToTheLiftView();
+        QVERIFY2(env->dialogs().shown.empty(), qPrintable(Messages(*env)));
+        QVERIFY2(OpenDialogs().isEmpty(), qPrintable(OpenDialogs().join(", ")));
+        // The print area was laid out on the default paper's page.
+        QVERIFY(prefs().ShowPrintArea);
+        const PrintAreaState& area = printArea();
+        QVERIFY(area.g_PrintWindowRight > area.g_PrintWindowLeft);
+        QVERIFY(area.PrintAreaTop > area.g_PrintWindowBottom);
+        QVERIFY(area.PrinterPixelWidth > 0);
+        // Fit to Page works on that page too, still without a word.
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        const double before = view().DrawingScale;
+        lift.Item("LDmnuFitToPage")->trigger();
+        QApplication::processEvents();
+        QVERIFY(view().DrawingScale != before);
+        QVERIFY2(env->dialogs().shown.empty(), qPrintable(Messages(*env)));
+    }
+
+    void outlinesAndHoistLinesAreOneToThreePixelsAtTheDefaultScale() {
+        WalkToTheLiftView();
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        QCOMPARE(view().DrawingScale, kDefaultDrawingScale);
+        QCOMPARE(view().ViewMode, std::int16_t(kElevationView));
+        // The window of a fresh user: the size the start-up gave it.
+        QCOMPARE(lift.width(), app().MainWindowWidth / app().TwipsPerPixelX);
+        lift.RedrawLiftView();
+        const QImage img = lift.Picture1->Scene();
+        QVERIFY(!img.isNull());
+        QVERIFY(craneModel().GeometryValid);
+
+        // The boom's upper and lower chords in elevation.
+        const LatticeCranePoints& q = craneModel().Lattice;
+        const Rgb crane = prefs().LatticeCraneColor;
+        QCOMPARE(crane, RgbColor(235, 165, 25)); // the sample folder's colour
+        const QRgb craneColour = qRgb(RedOf(crane), GreenOf(crane), BlueOf(crane));
+        for (auto [head, butt] :
+             {std::pair{int(BoomChordTopLeftHead), int(BoomChordTopLeftButt)},
+              std::pair{int(BoomChordBottomLeftHead), int(BoomChordBottomLeftButt)}}) {
+            const Point4 h = TablePoint(q.BoomPage, head), b = TablePoint(q.BoomPage, butt);
+            const double w =
+                LineWidth(img, Pixel(img, b.x, b.y), Pixel(img, h.x, h.y), craneColour);
+            QVERIFY2(w >= 1.0 && w <= 3.0, qPrintable(QString("boom chord %1 px").arg(w)));
+        }
+
+        // The block's two hoist lines, from both sides of the head sheave down
+        // to the block's widest corners.
+        const CraneModelState& m = craneModel();
+        const Point4& P = m.HoistPoint;
+        const double s = view().DrawingScale;
+        const double o = m.HoistSheaveOffset / s, r = m.LatticeScalars.HookUnit;
+        const double yh = craneData().HookHeight / s + view().ViewOriginY;
+        const double ca = std::fabs(std::cos(DegToRad(pose().CarrierAngle + pose().SwingAngle)));
+        const double spread = o + (1.25 * r - o) * ca;
+        for (double side : {-1.0, 1.0}) {
+            const QPointF top = Pixel(img, P.x + side * o, P.y);
+            const QPointF bottom = Pixel(img, P.x + side * spread, yh + 4.5 * r);
+            const double w = LineWidth(img, top, bottom, qRgb(0, 0, 0));
+            QVERIFY2(w >= 1.0 && w <= 3.0, qPrintable(QString("hoist line %1 px").arg(w)));
+        }
+    }
+};
+
+QTEST_MAIN(TestFirstView)
+#include "test_first_view.moc"
