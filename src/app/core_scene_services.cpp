@@ -13,6 +13,7 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
+    InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
 }
