@@ -37,13 +37,16 @@ SiteObject Make(std::int16_t type, float angle, std::int16_t flip = 0) {
     o.Angle = angle;
     o.WedgeFlip = flip;
     if (type == sitetype::Surface) {
+        // An upright quadrilateral, slanting across the view.
+        o.X2 = 24;
+        o.Y2 = 0;
+        o.Z2 = 16;
         o.X3 = 24;
-        o.Y3 = 0;
+        o.Y3 = 24;
         o.Z3 = 16;
         o.X4 = 0;
-        o.Y4 = 24;
+        o.Y4 = 20;
         o.Z4 = 0;
-        o.Y2 = 12;
     }
     return o;
 }
@@ -88,47 +91,43 @@ QImage Draw(std::int16_t mode, int& objectPixels) {
         in.CollidingObjectColor = objectColour;
         in.CollisionClearance = 2;
         const auto tiles = Tiles();
+        const double sc = in.view.DrawingScale;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
+            // Tile i: its top left corner on the canvas (drawing units).
             const int col = static_cast<int>(i % 4), row = static_cast<int>(i / 4);
-            // Tile origins in feet: 80 ft apart across, 64 ft apart down.
-            const float ox = 20 + 80.0f * col;
-            const float oy = 260 - 64.0f * static_cast<float>(row) - 48;
+            const double left = 250 + 2000.0 * col, top = 6400 - 1600.0 * row;
             SiteObject o = tiles[i].object;
-            o.X1 += ox;
-            o.X2 += ox;
-            o.X3 += ox;
-            o.X4 += ox;
-            if (mode == kElevationView) {
-                o.Y1 += oy;
-                o.Y2 += oy;
-                o.Y3 += oy;
-                o.Y4 += oy;
-            } else {
-                o.Z1 += oy;
-                o.Z2 += oy;
-                o.Z3 += oy;
-                o.Z4 += oy;
-            }
+            // Across: the object starts 400 units in. Up the canvas: in
+            // elevation its base stands 1300 units below the tile's top, in
+            // plan its first z edge lies 350 units below it.
+            const float dx = static_cast<float>((left + 400) * sc);
+            const float dv = mode == kElevationView ? static_cast<float>((top - 1300) * sc)
+                                                    : static_cast<float>((6540 - (top - 350)) * sc);
+            for (float* x : {&o.X1, &o.X2, &o.X3, &o.X4}) *x += dx;
+            if (mode == kElevationView)
+                for (float* y : {&o.Y1, &o.Y2, &o.Y3, &o.Y4}) *y += dv;
+            else
+                for (float* z : {&o.Z1, &o.Z2, &o.Z3, &o.Z4}) *z += dv;
             SiteObjectsState objects;
             AddSiteObject(objects, o);
             SiteSolidCache cache;
             CollisionState s;
             s.CollidingPartWidth = 3;
-            cache.Prepare(objects, {in.view.DrawingScale, 0, 0, 6540, 0}, s);
-            // A part segment crossing the object's middle, from upper left.
-            const double mx = (o.X1 + o.X2) / 2, my = (o.Y1 + o.Y2) / 2, mz = (o.Z1 + o.Z2) / 2;
-            auto P = [&](double x, double y, double z) {
-                return Point4{static_cast<float>(x / in.view.DrawingScale),
-                              static_cast<float>(y / in.view.DrawingScale),
-                              static_cast<float>(-z / in.view.DrawingScale + 6540), 0};
-            };
-            const Point4 a =
-                mode == kElevationView ? P(mx - 20, my + 20, mz) : P(mx - 20, my, mz + 20);
-            const Point4 b = P(mx, my, mz);
+            cache.Prepare(objects, {sc, 0, 0, 6540, 0}, s);
+            // A part segment from the upper left into the middle of the
+            // object's solid as it is placed (turned objects included).
+            const ConvexShape& solid = cache.entry(1).shape;
+            const Vec3 m = 0.5 * (solid.lower() + solid.upper());
+            const Point4 b{static_cast<float>(m.x), static_cast<float>(m.y),
+                           static_cast<float>(m.z), 0};
+            Point4 a = b;
+            a.x -= 500;
+            if (mode == kElevationView) a.y += 500;
+            else a.z += 500;
             MeasureSegmentToObjects(s, in, objects, cache, a, b);
             target.ForeColor = 0;
-            target.CurrentX = ox / in.view.DrawingScale;
-            target.CurrentY = (oy + 52) / in.view.DrawingScale;
+            target.CurrentX = left;
+            target.CurrentY = top;
             target.Print(std::string(tiles[i].caption) +
                          (mode == kElevationView ? ", elevation" : ", plan"));
         }
