@@ -103,11 +103,14 @@ QImage Draw(std::int16_t mode, int& objectPixels) {
             const float dx = static_cast<float>((left + 400) * sc);
             const float dv = mode == kElevationView ? static_cast<float>((top - 1300) * sc)
                                                     : static_cast<float>((6540 - (top - 350)) * sc);
-            for (float* x : {&o.X1, &o.X2, &o.X3, &o.X4}) *x += dx;
+            for (float* x : {&o.X1, &o.X2, &o.X3, &o.X4})
+                *x += dx;
             if (mode == kElevationView)
-                for (float* y : {&o.Y1, &o.Y2, &o.Y3, &o.Y4}) *y += dv;
+                for (float* y : {&o.Y1, &o.Y2, &o.Y3, &o.Y4})
+                    *y += dv;
             else
-                for (float* z : {&o.Z1, &o.Z2, &o.Z3, &o.Z4}) *z += dv;
+                for (float* z : {&o.Z1, &o.Z2, &o.Z3, &o.Z4})
+                    *z += dv;
             SiteObjectsState objects;
             AddSiteObject(objects, o);
             SiteSolidCache cache;
@@ -122,8 +125,10 @@ QImage Draw(std::int16_t mode, int& objectPixels) {
                            static_cast<float>(m.z), 0};
             Point4 a = b;
             a.x -= 500;
-            if (mode == kElevationView) a.y += 500;
-            else a.z += 500;
+            if (mode == kElevationView)
+                a.y += 500;
+            else
+                a.z += 500;
             MeasureSegmentToObjects(s, in, objects, cache, a, b);
             target.ForeColor = 0;
             target.CurrentX = left;
