@@ -9,6 +9,7 @@
 // Frames: measurements run in drawing units of the lift canvas in the site
 // frame before the job-site rotation; SiteToView turns a point into the lift
 // view, ViewToSite back. Distances are in feet; 9999 means nothing found.
+#include "collision/clearance_kernel.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_target.h"
@@ -81,6 +82,9 @@ struct CollisionState {
 
     // ---- per-crane lists (index = crane number, element 0 holds nothing)
     std::vector<std::vector<PartSegment>> CranePartSegments{{PartSegment{}}};
+    // The solids each crane's parts were measured as, kept while more than
+    // one crane is on the site (element 0 of the outer list holds nothing).
+    std::vector<std::vector<ConvexShape>> CranePartSolids{{}};
     // Upper and lower end of the first hoist-line segment, then of the second.
     std::array<std::vector<Point4>, 4> HoistLinePoints{
         std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}},
