@@ -739,8 +739,18 @@ ClosestPair ConvexShape::ClosestTo(Vec3 p) const {
 
 ClosestPair MeasureShapes(const ConvexShape& first, const ConvexShape& second) {
     using K = ConvexShape::Kind;
-    if (first.kind() == K::Polytope && second.kind() == K::Polytope)
+    if (first.kind() == K::Polytope && second.kind() == K::Polytope) {
+        if (first.dimension() <= 1 || second.dimension() <= 1)
+            return PolytopeToPolytope(first, second);
+        // Two polygons or solids: GJK converges on polytopes in a few steps and
+        // answers its lower bound; where the two meet or all but touch, the
+        // feature search names a common point.
+        const ClosestPair g = Gjk(first, second);
+        const double scale = std::max(
+            {1.0, Length(first.upper() - first.lower()), Length(second.upper() - second.lower())});
+        if (g.distance > 1e-9 * scale) return g;
         return PolytopeToPolytope(first, second);
+    }
     if (first.kind() == K::Polytope && first.dimension() <= 1) {
         const auto& v = first.vertices();
         return SegmentToCylinder(v[0], v[v.size() > 1 ? 1 : 0], second);

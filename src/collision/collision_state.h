@@ -69,6 +69,9 @@ struct CollisionState {
     float ObjectMinimum = kNothingFound;
     std::int32_t MeasuredObject = 0;
     float RiggedPartDistance = 99999.0f;
+    // Set while a rigged-load part is measured and RiggedPartDistance is read
+    // after; only then does every object count for it.
+    bool TrackRiggedPartDistance = false;
 
     // ---- flags and widths the tests set around their measurements
     bool TestingBoomPart = false;

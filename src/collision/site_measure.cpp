@@ -216,7 +216,7 @@ bool Skipped(const CollisionState& s, const MeasureInputs& in, const SiteObject&
 
 // What the distance of this part could still lower (feet).
 float ReachOf(const CollisionState& s, const MeasureInputs& in) {
-    float r = s.RiggedPartDistance;
+    float r = s.TrackRiggedPartDistance ? s.RiggedPartDistance : 0.0f;
     if (s.TestingLoad)
         r = std::max(r, s.DistLoadToObject);
     else if (!(in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart)) {
@@ -272,8 +272,21 @@ Status Refuse(CollisionState& s, const std::string& why) {
     return AppError{errnum::InvalidCall, why};
 }
 
+// Which result an object's distance would go to, as Record routes it: the
+// value it could lower (feet), or 0 when it lowers none.
+float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
+    if (s.TestingLoad) return s.DistLoadToObject;
+    if (in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart) return 0.0f;
+    if (o.Role == kRiggedLoadPart) return in.RiggedLoadOn ? s.DistBoomToLoad : 0.0f;
+    return s.DistCraneToObject;
+}
+
 // The shared body: `measure` gives the distance (drawing units) and points
-// of the part against one solid.
+// of the part against one solid. With the pre-filter, the objects near
+// enough to matter are measured nearest bound first, until the next bound
+// lies beyond both what it could lower and the collision distance; the
+// distances are then kept object by object in index order, exactly as
+// measuring every object would keep them.
 template <class MeasureFn>
 void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteObjectsState& objects,
                         SiteSolidCache& cache, Vec3 lo, Vec3 hi, MeasureFn measure,
@@ -282,30 +295,76 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
     s.SegmentMinimum = kNothingFound;
     const double scale = in.view.DrawingScale;
     const double collide = CollisionDistanceFor(in.CollisionClearance, s.ClearanceRadius);
+    const std::int32_t last = std::min(objects.NextSiteObject, cache.size());
+    struct Measured {
+        std::int32_t index;
+        ClosestPair pair;
+    };
+    std::vector<Measured> measured;
     std::vector<std::int32_t> ids;
     if (in.UsePrefilter) {
         const double reachFeet = std::max<double>(collide, ReachOf(s, in));
         cache.Candidates(lo, hi, reachFeet * (1 + 1e-6) / scale + 1e-6, ids);
+        struct Near {
+            double bound; // feet
+            std::int32_t index;
+        };
+        std::vector<Near> near;
+        for (std::int32_t i : ids) {
+            if (i >= last) continue;
+            const auto& e = cache.entry(i);
+            if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
+            near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) * scale, i});
+        }
+        std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+            return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
+        });
+        // The smallest distance found so far for each routed result.
+        float crane = s.DistCraneToObject, loadD = s.DistLoadToObject, boom = s.DistBoomToLoad;
+        for (const Near& n : near) {
+            const SiteObject& o = objects.at(n.index);
+            if (!s.TrackRiggedPartDistance) {
+                const float routed = RoutedValue(s, in, o);
+                const float sofar = s.TestingLoad
+                                        ? loadD
+                                        : (o.Role == kRiggedLoadPart ? (routed > 0 ? boom : 0.0f)
+                                                                     : (routed > 0 ? crane : 0.0f));
+                const double could = std::max<double>(collide, sofar);
+                // Every later bound is at least this one; rigged-load parts,
+                // listed always, are still measured below.
+                if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
+            }
+            const ClosestPair c = measure(cache.entry(n.index).shape);
+            const float d = ToFeet(c.distance, scale);
+            if (s.TestingLoad)
+                loadD = std::min(loadD, d);
+            else if (o.Role == kRiggedLoadPart)
+                boom = std::min(boom, d);
+            else
+                crane = std::min(crane, d);
+            measured.push_back({n.index, c});
+        }
+        std::sort(measured.begin(), measured.end(),
+                  [](const Measured& a, const Measured& b) { return a.index < b.index; });
     } else {
         cache.All(ids);
+        for (std::int32_t i : ids) {
+            if (i >= last) break;
+            if (Skipped(s, in, objects.at(i))) continue;
+            measured.push_back({i, measure(cache.entry(i).shape)});
+        }
     }
-    const std::int32_t last = std::min(objects.NextSiteObject, cache.size());
-    for (std::int32_t i : ids) {
-        if (i >= last) break;
-        const auto& e = cache.entry(i);
-        if (!e.hasSolid) continue;
-        const SiteObject& o = objects.at(i);
+    for (const Measured& m : measured) {
+        const SiteObject& o = objects.at(m.index);
         s.ObjectMinimum = kNothingFound;
-        s.MeasuredObject = i;
-        if (Skipped(s, in, o)) continue;
-        const ClosestPair c = measure(e.shape);
-        const float d = ToFeet(c.distance, scale);
-        Record(s, in, o, d, c.onFirst, c.onSecond, e.pivot);
+        s.MeasuredObject = m.index;
+        const float d = ToFeet(m.pair.distance, scale);
+        Record(s, in, o, d, m.pair.onFirst, m.pair.onSecond, cache.entry(m.index).pivot);
         if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
             DrawCollidingObject(in.target, o, in.view, in.CollidingObjectColor,
                                 std::max<std::int32_t>(1, in.CollidingObjectWidth),
                                 in.CollisionObjectMargin);
-            if (colliding) colliding->push_back(i);
+            if (colliding) colliding->push_back(m.index);
         }
     }
 }

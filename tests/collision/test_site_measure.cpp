@@ -153,6 +153,9 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
         s.in.RiggedLoadOn = c.riggedOn;
         s.in.CraneCount = c.craneCount;
         s.state.TestedCraneIndex = 1;
+        // Every object measured, so that the segment minimum shows what was
+        // measured even beyond the collision distance.
+        s.in.UsePrefilter = false;
         ASSERT_TRUE(s.Measure(5, 12, 5, 5, 20, 5).ok());
         EXPECT_EQ(s.state.SegmentMinimum < kNothingFound, c.measured);
         const std::string r = c.result;
@@ -365,6 +368,10 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
                 ResetCraneResults(off.state);
             }
             on.state.TestingLoad = off.state.TestingLoad = (k % 5 == 4);
+            if (k == 20) {
+                on.state.TrackRiggedPartDistance = off.state.TrackRiggedPartDistance = true;
+                on.state.RiggedPartDistance = off.state.RiggedPartDistance = 99999;
+            }
             const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g), y = 60 * u(g);
             const double dx = 200 * u(g) - 100, dy = 40 * u(g) - 20, dz = 200 * u(g) - 100;
             ASSERT_TRUE(on.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
@@ -389,7 +396,9 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
             ASSERT_EQ(a.DistLoadToObject, b.DistLoadToObject) << k;
             ASSERT_EQ(a.DistBoomToLoad, b.DistBoomToLoad) << k;
             ASSERT_EQ(a.SegmentCollided, b.SegmentCollided) << k;
-            ASSERT_EQ(a.RiggedPartDistance, b.RiggedPartDistance) << k;
+            if (k >= 20) { // a rigged part measured from here on
+                ASSERT_EQ(a.RiggedPartDistance, b.RiggedPartDistance) << k;
+            }
             ASSERT_EQ(a.CraneObjectPointA, b.CraneObjectPointA) << k;
             ASSERT_EQ(a.CraneObjectPointB, b.CraneObjectPointB) << k;
             ASSERT_EQ(a.LoadObjectPointB, b.LoadObjectPointB) << k;
