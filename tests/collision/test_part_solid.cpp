@@ -1,5 +1,6 @@
 // Crane parts measured as the solids they are, against the load and the site.
 #include "collision/part_solid.h"
+#include "collision_fixtures.h"
 #include "scene/recording_target.h"
 
 #include <gtest/gtest.h>
@@ -59,17 +60,7 @@ struct Rig {
     }
 };
 
-SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.Z1 = z1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.Z2 = z2;
-    return o;
-}
+using test::BoxObject;
 
 TEST(CollisionPartSolid, SolidCases) {
     struct Case {
@@ -80,14 +71,15 @@ TEST(CollisionPartSolid, SolidCases) {
         float want; // DistCraneToObject
         bool collided;
     };
-    const SiteObject post = Box(49.5f, 0, -0.5f, 50.5f, 30, 0.5f);
+    const SiteObject post = BoxObject(49.5f, 0, -0.5f, 50.5f, 30, 0.5f);
     const Case cases[] = {
         {"a 1 ft post through the middle of a 6 ft boom, one crane", 1, post, 0, 0, true},
         {"the same post with two cranes", 2, post, 0, 0, true},
-        {"a building 4 ft beside the boom", 1, Box(40, 0, 7, 60, 40, 20), 0, 4, false},
-        {"a building under the boom, 2 ft below it", 2, Box(40, 0, -10, 60, 5, 10), 0, 2, false},
-        {"4.99 ft against a 5 ft clearance collides", 1, Box(40, 0, 7.99f, 60, 40, 20), 5, 4.99f,
-         true},
+        {"a building 4 ft beside the boom", 1, BoxObject(40, 0, 7, 60, 40, 20), 0, 4, false},
+        {"a building under the boom, 2 ft below it", 2, BoxObject(40, 0, -10, 60, 5, 10), 0, 2,
+         false},
+        {"4.99 ft against a 5 ft clearance collides", 1, BoxObject(40, 0, 7.99f, 60, 40, 20), 5,
+         4.99f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +154,7 @@ TEST(CollisionPartSolid, PartToLoad) {
 
 TEST(CollisionPartSolid, BoomJibOnlyLeavesTheTailForCraneToCrane) {
     Rig r;
-    AddSiteObject(r.objects, Box(-20, 0, -5, -10, 10, 5));
+    AddSiteObject(r.objects, BoxObject(-20, 0, -5, -10, 10, 5));
     r.in.BoomJibOnly = true;
     r.in.CraneCount = 2;
     // A counterweight part inside the building: not tested against the site
@@ -183,12 +175,12 @@ TEST(CollisionPartSolid, BoomJibOnlyLeavesTheTailForCraneToCrane) {
 
 TEST(CollisionPartSolid, DegenerateAndBadParts) {
     Rig r;
-    AddSiteObject(r.objects, Box(0, 0, 0, 10, 10, 10));
+    AddSiteObject(r.objects, BoxObject(0, 0, 0, 10, 10, 10));
     // A segment part, a slab and a part with corners that are no number.
     EXPECT_NEAR((r.Check(SegmentPart(r.P(5, 13, 5), r.P(5, 20, 5))), r.state.DistCraneToObject), 3,
                 2e-3);
     Rig s;
-    AddSiteObject(s.objects, Box(0, 0, 0, 10, 10, 10));
+    AddSiteObject(s.objects, BoxObject(0, 0, 0, 10, 10, 10));
     const PartBox panel = PanelPart(s.P(-3, 0, 5), s.P(-3, 20, -5));
     EXPECT_FALSE(s.Check(panel).collided());
     EXPECT_NEAR(s.state.DistCraneToObject, 3, 2e-3);

@@ -3,6 +3,7 @@
 // the pre-filter giving exactly the results of measuring every object.
 #include "collision/colliding_display.h"
 #include "collision/site_measure.h"
+#include "collision_fixtures.h"
 #include "scene/recording_target.h"
 
 #include <gtest/gtest.h>
@@ -46,17 +47,7 @@ struct Site {
     }
 };
 
-SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.Z1 = z1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.Z2 = z2;
-    return o;
-}
+using test::BoxObject;
 
 TEST(CollisionSiteMeasure, CasesTheSweepsReadTooWide) {
     struct Case {
@@ -65,8 +56,8 @@ TEST(CollisionSiteMeasure, CasesTheSweepsReadTooWide) {
         double x1, y1, z1, x2, y2, z2;
         double want;
     };
-    const SiteObject b = Box(0, 0, 0, 16, 30, 10);
-    const SiteObject reversed = Box(16, 0, 0, 0, 30, 10);
+    const SiteObject b = BoxObject(0, 0, 0, 16, 30, 10);
+    const SiteObject reversed = BoxObject(16, 0, 0, 0, 30, 10);
     const Case cases[] = {
         {"upright line 1 ft into the roof, 4 ft from x1", b, 4, 29, 5, 4, 45, 5, 0},
         {"short segment inside", b, 7, 15, 5, 9, 15, 5, 0},
@@ -88,7 +79,7 @@ TEST(CollisionSiteMeasure, CasesTheSweepsReadTooWide) {
 
 TEST(CollisionSiteMeasure, RecordedEndsAreFinalSitePoints) {
     Site s;
-    SiteObject b = Box(0, 0, 0, 10, 10, 10);
+    SiteObject b = BoxObject(0, 0, 0, 10, 10, 10);
     b.Angle = 30;
     b.Tilt = 10;
     s.Add(b);
@@ -141,7 +132,7 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Site s;
-        SiteObject o = Box(0, 0, 0, 10, 10, 10);
+        SiteObject o = BoxObject(0, 0, 0, 10, 10, 10);
         o.TypeCode = c.type;
         o.IgnoreCollisionsWithCrane = c.ignoreCrane;
         o.IgnoreCollisionsWithLoad = c.ignoreLoad;
@@ -170,7 +161,7 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
 
 TEST(CollisionSiteMeasure, BoomJibOnlyStillDrawsWhatCollides) {
     Site s;
-    s.Add(Box(0, 0, 0, 10, 10, 10));
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
     s.in.BoomJibOnly = true;
     ASSERT_TRUE(s.Measure(5, 10.2, 5, 5, 20, 5).ok());
     EXPECT_EQ(s.state.DistCraneToObject, kNothingFound);
@@ -189,7 +180,7 @@ TEST(CollisionSiteMeasure, CollisionThresholdAndDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
         Site s;
-        s.Add(Box(0, 0, 0, 10, 10, 10));
+        s.Add(BoxObject(0, 0, 0, 10, 10, 10));
         s.in.CollisionClearance = c.clearance;
         s.state.CollidingPartWidth = 0;
         ASSERT_TRUE(s.Measure(5, 10 + c.gap, 5, 5, 30, 5).ok());
@@ -214,7 +205,7 @@ TEST(CollisionSiteMeasure, CollisionThresholdAndDrawing) {
 
 TEST(CollisionSiteMeasure, SuppressedPartDrawAndSegmentsForTwoCranes) {
     Site s;
-    s.Add(Box(0, 0, 0, 10, 10, 10));
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
     s.state.SuppressCollidingPartDraw = true;
     s.in.CraneCount = 2;
     s.state.TestedCraneIndex = 2;
@@ -240,8 +231,8 @@ TEST(CollisionSiteMeasure, SuppressedPartDrawAndSegmentsForTwoCranes) {
 
 TEST(CollisionSiteMeasure, TieGoesToTheLowerIndex) {
     Site s;
-    s.Add(Box(0, 0, 0, 10, 10, 10));
-    SiteObject second = Box(0, 0, 0, 10, 10, 10);
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    SiteObject second = BoxObject(0, 0, 0, 10, 10, 10);
     s.Add(second);
     ASSERT_TRUE(s.Measure(5, 14, 5, 5, 20, 5).ok());
     EXPECT_EQ(s.state.CraneObjectPivot.x, s.cache.entry(1).pivot.x);
@@ -252,10 +243,10 @@ TEST(CollisionSiteMeasure, BadInput) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Corners that are no number: left out and named once.
     Site s;
-    SiteObject bad = Box(0, 0, 0, 10, 10, 10);
+    SiteObject bad = BoxObject(0, 0, 0, 10, 10, 10);
     bad.X2 = nan;
     s.Add(bad);
-    s.Add(Box(20, 0, 0, 30, 10, 10));
+    s.Add(BoxObject(20, 0, 0, 30, 10, 10));
     ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
     ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
     EXPECT_EQ(s.state.Notices.size(), 1u);
@@ -264,23 +255,23 @@ TEST(CollisionSiteMeasure, BadInput) {
     EXPECT_FALSE(std::isnan(s.state.SegmentMinimum));
     // A zero-size box is the rectangle, segment or point it is.
     Site flat;
-    flat.Add(Box(0, 5, 0, 10, 5, 10));
+    flat.Add(BoxObject(0, 5, 0, 10, 5, 10));
     ASSERT_TRUE(flat.Measure(5, 0, 5, 5, 20, 5).ok());
     EXPECT_EQ(flat.state.DistCraneToObject, 0.0f);
     Site point;
-    point.Add(Box(3, 3, 3, 3, 3, 3));
+    point.Add(BoxObject(3, 3, 3, 3, 3, 3));
     ASSERT_TRUE(point.Measure(3, 7, 3, 3, 9, 3).ok());
     EXPECT_NEAR(point.state.DistCraneToObject, 4, 1e-3);
     // A zero radius gives the axis segment.
     Site axis;
-    SiteObject c = Box(0, 0, 0, 0, 10, 0);
+    SiteObject c = BoxObject(0, 0, 0, 0, 10, 0);
     c.TypeCode = sitetype::YCylinder;
     axis.Add(c);
     ASSERT_TRUE(axis.Measure(2, 5, 0, 2, 6, 0).ok());
     EXPECT_NEAR(axis.state.DistCraneToObject, 2, 1e-3);
     // A drawing scale at or below 0 is refused.
     Site scale;
-    scale.Add(Box(0, 0, 0, 10, 10, 10));
+    scale.Add(BoxObject(0, 0, 0, 10, 10, 10));
     scale.in.view.DrawingScale = 0;
     const Status st = MeasureSegmentToObjects(scale.state, scale.in, scale.objects, scale.cache,
                                               {0, 0, 0, 0}, {1, 1, 1, 0});
@@ -289,7 +280,7 @@ TEST(CollisionSiteMeasure, BadInput) {
     EXPECT_EQ(scale.state.DistCraneToObject, kNothingFound);
     // A segment that is no number fails and records nothing.
     Site n;
-    n.Add(Box(0, 0, 0, 10, 10, 10));
+    n.Add(BoxObject(0, 0, 0, 10, 10, 10));
     n.cache.Prepare(n.objects, n.Frame(), n.state);
     EXPECT_FALSE(
         MeasureSegmentToObjects(n.state, n.in, n.objects, n.cache, {nan, 0, 0, 0}, {1, 1, 1, 0})
@@ -301,14 +292,14 @@ TEST(CollisionSiteMeasure, BadInput) {
 TEST(CollisionSiteMeasure, ZCylinderMeasuredWhereItIsDrawn) {
     // Drawn with its axis at mid-height; a line 1 ft above the top reads 1.
     Site s;
-    SiteObject c = Box(0, 0, 0, 10, 10, 20);
+    SiteObject c = BoxObject(0, 0, 0, 10, 10, 20);
     c.TypeCode = sitetype::ZCylinder;
     s.Add(c);
     ASSERT_TRUE(s.Measure(5, 11, -5, 5, 11, 25).ok());
     EXPECT_NEAR(s.state.DistCraneToObject, 1, 1e-3);
     // A wedge keeps no tilt: the tilt field changes nothing.
     Site w, wt;
-    SiteObject wedge = Box(0, 0, 0, 10, 10, 10);
+    SiteObject wedge = BoxObject(0, 0, 0, 10, 10, 10);
     wedge.TypeCode = sitetype::Wedge;
     w.Add(wedge);
     wedge.Tilt = 25;
