@@ -154,6 +154,13 @@ void StoreCraneState(int i) {
     r->HoistPointZ = m.HoistLinePoint.z;
 }
 
+CraneOnSite CraneRecordWithCurrentValues(int i) {
+    CraneOnSite copy;
+    if (const CraneOnSite* r = Record(i)) copy = *r;
+    CopyCommon(copy, true);
+    return copy;
+}
+
 void StoreLoadTables(int i) {
     CraneOnSite* r = Record(i);
     if (!r) return;
