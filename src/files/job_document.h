@@ -12,6 +12,7 @@
 // items and one record per crane on the site; then the tail, "job_spec" and
 // the job-specification section, or "no comment".
 #include "files/job_items.h"
+#include "files/job_spec_file.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
@@ -59,6 +60,14 @@ struct ProjectItems {
     std::int16_t CurrentCrane = 1;
     // Crane 1 first; the crane count is their number.
     std::vector<CraneOnSite> Cranes;
+
+    // What a file of an older version held (a file of this version holds
+    // everything): the load's turn and colour; a pass of title block, load
+    // and cranes; the rigging and attached jib; the list of cranes.
+    bool LoadColorFromFile = true;
+    bool HasPass = true;
+    bool HasRigging = true;
+    bool HasCraneList = true;
 };
 
 struct JobDocument {
@@ -72,6 +81,10 @@ struct JobDocument {
     // The job-specification section's lines after "job_spec"; none: the file
     // ends with "no comment".
     std::optional<std::vector<std::string>> JobSpecLines;
+
+    // Reading: the file's version, and the job specification its tail held.
+    float Version = 4.4f;
+    std::optional<JobSpecSection> ReadJobSpec;
 };
 
 // The base distance item from the crane's base values.

@@ -33,6 +33,9 @@ struct JobFilesState {
     std::string LastJobFileName;
     // The folder the job-file dialogs last started in.
     std::string WorkFolder;
+    // The hand-off file was written in this session (the lift view loads it
+    // only then, never one an earlier session left).
+    bool HandOffWritten = false;
 };
 
 JobFilesState& jobFiles();

@@ -120,7 +120,9 @@ fs::path BackupJobFilePath() {
     return MyProjectsFolder() / kBackupJobFileName;
 }
 Status SaveHandOffJobFile() {
-    return saveQuietly(HandOffJobFilePath());
+    Status s = saveQuietly(HandOffJobFilePath());
+    if (s) jobFiles().HandOffWritten = true;
+    return s;
 }
 Status SaveBackupJobFile() {
     return saveQuietly(BackupJobFilePath());

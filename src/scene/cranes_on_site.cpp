@@ -161,6 +161,11 @@ CraneOnSite CraneRecordWithCurrentValues(int i) {
     return copy;
 }
 
+void ApplyCraneRecordValues(const CraneOnSite& record) {
+    CraneOnSite copy = record;
+    CopyCommon(copy, false);
+}
+
 void StoreLoadTables(int i) {
     CraneOnSite* r = Record(i);
     if (!r) return;

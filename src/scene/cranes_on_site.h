@@ -22,6 +22,9 @@ void StoreCraneState(int i);
 // values copied in as StoreCraneState copies them, its lift arcs kept; the
 // program's state is not changed. What a save writes for the current crane.
 CraneOnSite CraneRecordWithCurrentValues(int i);
+// Makes a record's values the current-crane values, as SelectCrane copies
+// them, and nothing else: no file is read and nothing is posed.
+void ApplyCraneRecordValues(const CraneOnSite& record);
 // Copies only the two load tables into record i.
 void StoreLoadTables(int i);
 // Makes crane i's record the current-crane values, reads its configuration
