@@ -1,10 +1,13 @@
-// Opening a job site of 1,000 objects, and the same site as a project with
-// three cranes (three lift arcs each) and the job specification: reading the
-// file, checking it whole and taking it into the program.
+// Saving and opening a job site of 1,000 objects, and the same site as a
+// project with three cranes (three lift arcs each) and the job specification.
+// A save is the capture, the write and the atomic replacement of the file on
+// the disk; an open is reading the file, checking it whole and taking it into
+// the program.
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "jobspec/job_spec.h"
+#include "platform/folders.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 
@@ -19,7 +22,7 @@ using namespace veltrano;
 namespace fs = std::filesystem;
 
 fs::path benchFolder() {
-    fs::path p = fs::temp_directory_path() / ("veltrano_bench_open_" + std::to_string(::getpid()));
+    fs::path p = fs::temp_directory_path() / ("veltrano_bench_files_" + std::to_string(::getpid()));
     fs::create_directories(p);
     return p;
 }
@@ -56,16 +59,43 @@ void fillCranes() {
     for (int i = 1; i <= 3; ++i) {
         CraneOnSite& c = s.CranesOnSite[static_cast<std::size_t>(i)];
         c.CurrentCraneFile = "crane" + std::to_string(i) + ".cfg";
+        c.CurrentChartFile = "crane" + std::to_string(i) + "a.bin";
         c.CraneTypeCode = 126;
+        c.BoomLength = 120.5f;
         for (int k = 0; k < 3; ++k) {
             LiftArc a;
             a.Radius = 40.0f + static_cast<float>(k);
+            a.Text = "Arc " + std::to_string(k);
             c.LiftArcs.push_back(a);
         }
     }
     jobSpec().LiftDepth = 35.5f;
-    jobSpec().BuildingWidths = 100;
 }
+
+void BM_SaveJobSite1000(benchmark::State& state) {
+    fillSite();
+    const fs::path path = benchFolder() / "site.job";
+    for (auto _ : state) {
+        Status s = WriteJobFile(path, kJobSiteFile, false);
+        if (!s) state.SkipWithError(s.error().description.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    fs::remove_all(path.parent_path());
+}
+BENCHMARK(BM_SaveJobSite1000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProject1000ThreeCranesJobSpec(benchmark::State& state) {
+    fillSite();
+    fillCranes();
+    const fs::path path = benchFolder() / "site.prj";
+    for (auto _ : state) {
+        Status s = WriteJobFile(path, kProjectFile, true);
+        if (!s) state.SkipWithError(s.error().description.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    fs::remove_all(path.parent_path());
+}
+BENCHMARK(BM_SaveProject1000ThreeCranesJobSpec)->Unit(benchmark::kMillisecond);
 
 void open(benchmark::State& state, std::int16_t kind) {
     fillSite();
