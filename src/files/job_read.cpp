@@ -836,7 +836,7 @@ Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
 
     auto first = in.next("the version");
     if (!first) return refuse(first.error());
-    const std::string firstText = first->kind == JobItem::String ? first->text : first->text;
+    const std::string firstText = first->text;
     const float version = JobFileVersionOf(firstText);
     if (first->kind != JobItem::Number && first->kind != JobItem::String)
         return refuse(in.failTaken("the first item should be the version"));
