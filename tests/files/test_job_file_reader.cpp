@@ -583,9 +583,11 @@ std::string programBytes() {
 
 } // namespace
 
+// A project of 1,000 objects, three cranes with arcs and a spreader-bar job
+// specification reads back and writes the same bytes.
 TEST(JobFileReader, ProjectRoundTrip) {
     test::TestEnv env;
-    fillProgram(40);
+    fillProgram(1000);
     const std::string first = programBytes();
     JobDocument back = parse(first, kProjectFile);
     ASSERT_TRUE(back.Project);
