@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
+#include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -158,6 +159,7 @@ frmResults::frmResults() {
     RmnuFile = menuBar()->addMenu(QString());
     RmnuExit = RmnuFile->addAction(QString());
     RmnuOptions = menuBar()->addMenu(QString());
+    RmnuSortExcess = RmnuOptions->addAction(QString());
     RmnuRowHeight = RmnuOptions->addMenu(QString());
     RmnuRowHeight_1 = RmnuRowHeight->addAction("1");
     RmnuRowHeight_2 = RmnuRowHeight->addAction("2");
@@ -181,6 +183,13 @@ frmResults::frmResults() {
     RmnuHelpOnLine = RmnuHelp->addAction(QString());
 
     connect(RmnuExit, &QAction::triggered, this, [] { ExitProgram(true); });
+    connect(RmnuSortExcess, &QAction::triggered, this, [this] {
+        frmSortingOptions dialog(this, [this] {
+            sort_and_show_results();
+            Grid1->clearSelection();
+        });
+        dialog.exec();
+    });
     connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
     connect(RmnuRowHeight_2, &QAction::triggered, this, [this] { RowHeight(2); });
     connect(RmnuExcessIndex, &QAction::triggered, this, [this] { CapacityMode(1); });
@@ -299,6 +308,7 @@ void frmResults::SetResultsCaptions() {
     RmnuFile->setTitle(Q(UIText(17)));
     RmnuExit->setText(Q(UIText(33)));
     RmnuOptions->setTitle(Q(UIText(49)));
+    RmnuSortExcess->setText(Q(UIText(84)));
     RmnuRowHeight->setTitle(Q(UIText(123)));
     RmnuCapCol->setTitle(Q(UIText(1239)));
     RmnuExcessIndex->setText(Q(UIText(1240)));

@@ -53,11 +53,11 @@ public:
     QPushButton* cmdfocus = nullptr;
     QMenu *RmnuFile = nullptr, *RmnuOptions = nullptr, *RmnuRowHeight = nullptr,
           *RmnuCapCol = nullptr, *RmnuGoto = nullptr, *RmnuHelp = nullptr;
-    QAction *RmnuExit = nullptr, *RmnuRowHeight_1 = nullptr, *RmnuRowHeight_2 = nullptr,
-            *RmnuExcessIndex = nullptr, *RmnuCapacity = nullptr, *RmnuLoadPct = nullptr,
-            *RmnuNoJibs = nullptr, *RmnuLoadChart = nullptr, *RmnuDisplayCrane = nullptr,
-            *RmnuJobSpec = nullptr, *RmnuMain = nullptr, *RmnuHelpContents = nullptr,
-            *RmnuHelpOnLine = nullptr;
+    QAction *RmnuExit = nullptr, *RmnuSortExcess = nullptr, *RmnuRowHeight_1 = nullptr,
+            *RmnuRowHeight_2 = nullptr, *RmnuExcessIndex = nullptr, *RmnuCapacity = nullptr,
+            *RmnuLoadPct = nullptr, *RmnuNoJibs = nullptr, *RmnuLoadChart = nullptr,
+            *RmnuDisplayCrane = nullptr, *RmnuJobSpec = nullptr, *RmnuMain = nullptr,
+            *RmnuHelpContents = nullptr, *RmnuHelpOnLine = nullptr;
 
     std::int32_t SelectedResultRow = -1;
     std::string SelectedChartFile, SelectedConfigFile;

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -153,6 +154,9 @@ private slots:
         QVERIFY2(said.find("found " + std::to_string(out.Rows.size())) != std::string::npos,
                  said.c_str());
         QVERIFY(said.find("Sort Excess Capacity") != std::string::npos);
+        QMessageBox box(QMessageBox::Information, "Veltrano", QString::fromStdString(said));
+        box.show();
+        QVERIFY(test::SaveScreen(box.grab().toImage(), "search", "results_found_but_hidden.png"));
     }
 
     void theReportNamesItsReasons() {
@@ -161,6 +165,11 @@ private slots:
         frmResults* w = frmResults::Loaded();
         w->Command4->click();
         QVERIFY(!env->dialogs().shown.empty());
+        const QString report = QString::fromStdString(env->dialogs().shown.back().prompt);
+        QVERIFY(report.contains(QString::fromStdString(UIText(1209))));
+        QMessageBox box(QMessageBox::NoIcon, "Veltrano", report);
+        box.show();
+        QVERIFY(test::SaveScreen(box.grab().toImage(), "search", "results_report.png"));
     }
 };
 
