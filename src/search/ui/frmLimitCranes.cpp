@@ -128,6 +128,7 @@ void frmLimitCranes::Form_Load() {
         chkAdvanced_Click();
     }
     cmdLanguage->move(-1000, TwY(60));
+    fmIgnore->setVisible(chkAdvanced->isChecked());
     SetLimitCranesCaptions();
     open_config();
     // Pre-ticks: the finder's selection, else the previous search.
