@@ -3,9 +3,8 @@
 // thread that Cancel ends quickly and the graphical form pauses.
 #include "crane_library.h"
 #include "cranedata/crane_data_state.h"
-#include "cranedata/list_files.h"
 #include "jobspec/job_spec.h"
-#include "platform/text_file.h"
+#include "search/search_fixtures.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
@@ -29,30 +28,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-SearchJob LibraryJob(const fs::path& dir) {
-    SearchJob sj;
-    sj.DataFolder = dir.string();
-    auto text = ReadTextFile(dir / "config.cfg");
-    if (text)
-        for (const auto& item : ParseConfigList(*text, "config.cfg")) {
-            sj.Cranes.push_back(item.ConfigFile);
-            sj.CraneList.push_back({item.ConfigFile, true, false, true});
-        }
+// The search fixtures' job over a wall, under a ceiling, before a rear obstruction.
+SearchJob ProgressJob(const fs::path& dir) {
+    SearchJob sj = test::LibraryJob(dir);
     JobSpecification& j = sj.Job;
     j.NumObstructions = 2;
     j.ObstructionX = {0, 8, 6};
     j.ObstructionY = {0, 30, 45};
     j.LiftDepth = 30;
-    j.LoadHeight = 8;
-    j.LoadCylinderRadius = 4;
-    j.LoadWeight = j.GrossLoadWeight = 15000;
-    j.SetupDistance = 10;
-    j.BoomClearance = 3;
     j.CeilingHeight = 150;
     j.CeilingClearance = 5;
     j.RearObstructionDistance = 30;
     j.RearClearance = 3;
-    j.LoadType = loadtype::Box;
     return sj;
 }
 
@@ -172,7 +159,7 @@ private slots:
         QElapsedTimer clock;
         CraneSearchRequest req;
         req.Owner = &owner;
-        req.Job = LibraryJob(dir);
+        req.Job = ProgressJob(dir);
         req.Finished = [&](const SearchOutcome& o) {
             finished = true;
             got = o;
@@ -203,7 +190,7 @@ private slots:
         SearchOutcome got;
         CraneSearchRequest req;
         req.Owner = &owner;
-        req.Job = LibraryJob(dir);
+        req.Job = ProgressJob(dir);
         req.Graphical = true;
         req.Finished = [&](const SearchOutcome& o) {
             finished = true;
