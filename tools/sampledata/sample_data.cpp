@@ -242,8 +242,8 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         ch.Description = model + " Main Boom";
         // The header as maker data writes it: boom lengths, then the items
         // the chart lists split into columns, separated by ", ".
-        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + ", Main boom, Full counterweight, " +
-                         "360 Deg, Invented sample data:";
+        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + ", 0 deg, Standard rigging, " +
+                         "360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ch.ConfigCode = FormatConfigurationCode(base);
         ch.HeelDistance = footForward;
@@ -265,8 +265,8 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         ch.Description = model + " Fixed Jib " + FormatShortest(j.Jib) + " ft, " +
                          FormatShortest(j.Offset) + " deg offset";
         ch.WorkingArea = BoomRange(c.BoomLengths.Values) + "+" + FormatShortest(j.Jib) + "', " +
-                         FormatShortest(j.Offset) + " deg, Full counterweight, " +
-                         "360 Deg, Invented sample data:";
+                         FormatShortest(j.Offset) + " deg, Standard rigging, " +
+                         "360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code = base;
         code.J = j.Jib;
