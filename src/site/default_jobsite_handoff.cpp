@@ -15,6 +15,7 @@
 #include "site/new_job.h"
 #include "site/site_list_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -34,9 +35,10 @@ Status BuildDefaultJobsite(bool fromResults) {
     in.showDim = jobSpecWindow().ShowDim;
     in.setupDistance = searchState().CurrentSetupDistance;
     const LoadValues& lv = programValues().load;
-    if (lv.GroundColorR || lv.GroundColorG || lv.GroundColorB)
-        in.groundColour =
-            RgbColor(lv.GroundColorR & 255, lv.GroundColorG & 255, lv.GroundColorB & 255);
+    // Parts above 255 are full: the unset default (256 each) is white.
+    auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
+    in.groundColour =
+        RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
     in.riggedLength = GetRiggedLoadLength(false);
     in.riggedWidth = GetRiggedLoadWidth(false);
     in.riggedHeight = GetRiggedLoadHeight();

@@ -48,9 +48,15 @@ bool Drawable(const SiteObject& o) {
     return true;
 }
 
+// Colour parts above 255 are full (the stored default ground colour is 256
+// in each part, white), below 0 none.
+int ColourPart(std::int16_t v) {
+    return std::clamp<int>(v, 0, 255);
+}
+
 Rgb ColourOf(const SiteObject& o, std::int16_t style) {
     if (style == 2) return 0;
-    return RgbColor(o.Red & 255, o.Green & 255, o.Blue & 255);
+    return RgbColor(ColourPart(o.Red), ColourPart(o.Green), ColourPart(o.Blue));
 }
 
 std::int16_t RoundHalfEven(float v) {

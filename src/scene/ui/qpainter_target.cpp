@@ -69,6 +69,8 @@ QPen QPainterTarget::LinePen(Rgb colour) const {
 
 QFont QPainterTarget::CurrentFont() const {
     QFont f(QString::fromStdString(Font.name));
+    // A family this desktop lacks ("MS Sans Serif") falls back to a sans one.
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     f.setBold(Font.bold);
     f.setItalic(Font.italic);
