@@ -12,6 +12,7 @@
 #include "platform/qt/qt_picture_reader.h"
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "search/ui/frmProgress.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -32,6 +33,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
+    InstallIndexRebuildNotice();
 }
 
 } // namespace veltrano
