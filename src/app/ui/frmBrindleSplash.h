@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <QDialog>
 #include <string>
@@ -64,8 +65,9 @@ private:
     void chkReleaseNotes_Click();
     void AppendAcceptance();
     void AutoCheckForUpdates();
-    void CreateTransferObject();
     bool MakeTransferObject();
+    void RunCheck(const std::function<void()>& check);
+    bool checkRunning = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();

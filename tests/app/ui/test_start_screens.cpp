@@ -131,10 +131,13 @@ private slots:
         QVERIFY(!log.empty());
         QVERIFY(QString::fromStdString(log[0]).startsWith("Starting Automatic Download Log "));
         QVERIFY(std::find(log.begin(), log.end(), "CheckForProxy: No Proxy Found") != log.end());
-        QCOMPARE(log.back(), std::string("CNetDownload created successfully (1)"));
+        QVERIFY(std::find(log.begin(), log.end(), "CNetDownload created successfully (1)") !=
+                log.end());
         QVERIFY(s.net.has_value());
+        // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
-                    .startsWith(QString::fromStdString(UIText(1070))));
+                    .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
+        QVERIFY(s.cmdCheckUpdates->isEnabled());
         QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
         QVERIFY(updateState().UpdateCheckAbandoned);
         QVERIFY(f.outside->requests.empty());
