@@ -233,9 +233,20 @@ void frmBrindleSplash::AutoCheckForUpdates() {
     RunCheck([this] {
         CheckForProxy(*net, false);
         updateState().UpdatesAvailable = false;
-        CheckForUpdates(2, true);
+        RunCheckModes(true);
     });
     if (updateState().UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
+}
+
+void frmBrindleSplash::RunCheckModes(bool quiet) {
+    // The edition picks the update folders: its own, or the custom folder
+    // and then the patch folder.
+    if (app().EditionCode != 0) {
+        CheckForUpdates(2, quiet);
+        return;
+    }
+    CheckForUpdates(3, quiet);
+    if (!updateState().UpdatesAvailable) CheckForUpdates(4, quiet);
 }
 
 void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
@@ -281,7 +292,7 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     RunCheck([this] {
         CheckForProxy(*net, false);
         updateState().UpdatesAvailable = false;
-        CheckForUpdates(2, false);
+        RunCheckModes(false);
     });
     RestoreAfterCheck();
 }

@@ -67,6 +67,7 @@ private:
     void AutoCheckForUpdates();
     bool MakeTransferObject();
     void RunCheck(const std::function<void()>& check);
+    void RunCheckModes(bool quiet);
     bool checkRunning = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
