@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,25 @@ bool AllDigits(std::string_view s) {
 
 std::string ErrnoText() {
     return std::strerror(errno);
+}
+
+// Reads the open file to its end in pieces; more than `cap` bytes is refused.
+Status ReadWhole(int fd, const std::string& name, std::uint64_t cap,
+                 const std::function<void(const char*, std::size_t)>& take) {
+    char buf[65536];
+    std::uint64_t total = 0;
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return AppError{errnum::PathFileAccess,
+                            "\"" + name + "\" cannot be read: " + ErrnoText() + "."};
+        }
+        if (n == 0) return {};
+        total += std::uint64_t(n);
+        if (total > cap) return Refused("\"" + name + "\" is larger than it may be.");
+        take(buf, std::size_t(n));
+    }
 }
 } // namespace
 
@@ -110,18 +130,9 @@ Result<std::string> ReadOwnFile(int folderFd, const std::string& name, std::uint
     auto fd = OpenOwnFile(folderFd, name, cap);
     if (!fd) return fd.error();
     std::string bytes;
-    char buf[8192];
-    while (true) {
-        ssize_t n = ::read(fd.value().get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return AppError{errnum::PathFileAccess,
-                            "\"" + name + "\" cannot be read: " + ErrnoText()};
-        }
-        if (n == 0) break;
-        bytes.append(buf, std::size_t(n));
-        if (bytes.size() > cap) return Refused("\"" + name + "\" is larger than it may be.");
-    }
+    Status read = ReadWhole(fd.value().get(), name, cap,
+                            [&](const char* b, std::size_t n) { bytes.append(b, n); });
+    if (!read) return read.error();
     return bytes;
 }
 
@@ -149,21 +160,12 @@ Result<UniqueFd> OpenVerifiedPackage(int folderFd, const std::string& name,
     if (::fstat(fd.value().get(), &st) != 0 || std::uint64_t(st.st_size) != entry->size)
         return Refused("\"" + name + "\" does not have the size the signed update list gives.");
     Sha256Builder digest;
-    char buf[65536];
     std::uint64_t total = 0;
-    while (true) {
-        ssize_t n = ::read(fd.value().get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return AppError{errnum::PathFileAccess,
-                            "\"" + name + "\" cannot be read: " + ErrnoText()};
-        }
-        if (n == 0) break;
-        total += std::uint64_t(n);
-        if (total > entry->size)
-            return Refused("\"" + name + "\" is larger than the signed update list gives.");
-        digest.Add(buf, std::size_t(n));
-    }
+    Status read = ReadWhole(fd.value().get(), name, entry->size, [&](const char* b, std::size_t n) {
+        total += n;
+        digest.Add(b, n);
+    });
+    if (!read) return read.error();
     if (total != entry->size || digest.Finish() != entry->sha256)
         return Refused("\"" + name + "\" does not match the SHA-256 of the signed update list.");
     if (::lseek(fd.value().get(), 0, SEEK_SET) != 0)
