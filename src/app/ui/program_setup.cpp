@@ -2,15 +2,16 @@
 
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_print_font_port.h"
 #include "platform/event_pump.h"
 #include "platform/folders.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
-#include "platform/qt/qt_printer_port.h"
-#include "app/ui/qt_print_font_port.h"
 #include "platform/qt/qt_outside_port.h"
+#include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "search/ui/frmProgress.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -30,6 +31,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
+    InstallIndexRebuildNotice();
 }
 
 } // namespace veltrano
