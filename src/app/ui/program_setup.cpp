@@ -2,15 +2,16 @@
 
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_print_font_port.h"
 #include "platform/event_pump.h"
 #include "platform/folders.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
-#include "platform/qt/qt_printer_port.h"
-#include "app/ui/qt_print_font_port.h"
 #include "platform/qt/qt_outside_port.h"
+#include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "print/ui/app_printer.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -25,6 +26,9 @@ void InstallQtPlatform(QApplication& qapp) {
     InstallQtNumberLocale();
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
     static QtPrinterPort printer;
+    // The page is laid out for the printer the program prints on, the one
+    // Print Setup chose, not the system's default.
+    printer.currentPrinter = [] { return &CurrentPrinter(); };
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
