@@ -35,6 +35,13 @@ double ArcCos(double x) {
     return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0;
 }
 
+double ArcSin(double x) {
+    if (std::isnan(x)) return x;
+    const double q = 1.0 - x * x;
+    if (q > 0.0) return std::atan(x / std::sqrt(q));
+    return DegToRad(90.0);
+}
+
 float DirectionAngle(float dx, float dy) {
     constexpr double kLimit = 1000000.0;
     double r;

@@ -17,6 +17,11 @@ double RadToDeg(double radians);
 // produces an undefined angle. NaN stays NaN.
 double ArcCos(double x);
 
+// Arc sine in radians as atan(x / sqrt(1 - x^2)); pi/2 whenever |x| >= 1,
+// whatever the sign (the clearance code relies on it never failing). NaN
+// stays NaN.
+double ArcSin(double x);
+
 // Direction of the vector (dx, dy) in radians: (-pi/2, pi/2) for dx >= 0,
 // (pi/2, 3pi/2) for dx < 0. A vertical vector gives atan(+-1000000).
 float DirectionAngle(float dx, float dy);

@@ -104,6 +104,13 @@ struct CollisionValues {
     std::int32_t LoadObjectLineColor = 0x00FF00;
     std::int32_t BoomLoadLineColor = RGB(255, 120, 50);
     std::int32_t CraneCraneLineColor = RGB(0, 150, 0);
+    // Feet by which an object's box grows on every side when a cylinder is
+    // measured and when an object is drawn as colliding.
+    float CollisionObjectMargin = 0.0f;
+    // Crane-to-crane lines join every pair (true) or each crane to its nearest.
+    bool LinesToAllCranesOn = false;
+    // The clearance panel is open: the check then fills its columns.
+    bool ClearancePanelShown = false;
 };
 
 struct ProgramValues {

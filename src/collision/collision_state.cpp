@@ -1,0 +1,105 @@
+#include "collision/collision_state.h"
+
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+CollisionState& collisionState() {
+    static CollisionState s;
+    return s;
+}
+
+void ResetCollisionState() {
+    collisionState() = CollisionState{};
+}
+
+void ResetCraneResults(CollisionState& s) {
+    s.DistCraneToObject = kNothingFound;
+    s.DistLoadToObject = kNothingFound;
+    s.DistBoomToLoad = kNothingFound;
+    s.DistJibToLoad = kNothingFound;
+}
+
+void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end, Rgb colour,
+                      float distance, bool showText) {
+    auto& l = s.ClearanceLines;
+    l.Starts.push_back(start);
+    l.Ends.push_back(end);
+    l.Colours.push_back(colour);
+    l.Distances.push_back(showText ? distance : -1.0f);
+}
+
+void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,
+                      bool showText) {
+    AddClearanceLine(collisionState(), start, end, colour, distance, showText);
+}
+
+float ClearanceFromDistance(float d, float r) {
+    if (std::isnan(d)) return 0.0f;
+    if (d < r) return 0.0f;
+    const double q = static_cast<double>(d) * d - static_cast<double>(r) * r;
+    return q > 0 ? static_cast<float>(std::sqrt(q)) : 0.0f;
+}
+
+float ClearanceFromDistance(float d) {
+    return ClearanceFromDistance(d, collisionState().ClearanceRadius);
+}
+
+double CollisionDistanceFor(float clearance, float r) {
+    if (!(clearance >= 0)) return r; // a clearance that is no number: only overlaps
+    return std::sqrt(static_cast<double>(clearance) * clearance + static_cast<double>(r) * r);
+}
+
+namespace {
+
+void TurnAboutOrigin(Point4& p, const ViewState& v, double sign) {
+    const double s = v.DrawingScale;
+    const double x = (p.x - v.ViewOriginX) * s;
+    const double z = (p.z - v.ViewOriginZ) * s;
+    const double t = sign * DegToRad(v.JobsiteRotation);
+    const double c = std::cos(t), n = std::sin(t);
+    const double xr = x * c - z * n;
+    const double zr = x * n + z * c;
+    p.x = static_cast<float>(xr / s + v.ViewOriginX);
+    p.z = static_cast<float>(zr / s + v.ViewOriginZ);
+}
+
+} // namespace
+
+void SiteToView(Point4& p, const ViewState& v) {
+    if (v.JobsiteRotation == 0) return;
+    TurnAboutOrigin(p, v, 1.0);
+}
+
+void ViewToSite(Point4& p, const ViewState& v) {
+    if (v.JobsiteRotation == 0) return;
+    TurnAboutOrigin(p, v, -1.0);
+}
+
+void SiteToView(Point4& p) {
+    SiteToView(p, view());
+}
+
+void ViewToSite(Point4& p) {
+    ViewToSite(p, view());
+}
+
+std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, float cranePositionZ,
+                                  const ViewState& v) {
+    Point4 c{static_cast<float>(cranePositionX / v.DrawingScale + v.ViewOriginX),
+             static_cast<float>(cranePositionY / v.DrawingScale + v.ViewOriginY),
+             static_cast<float>(cranePositionZ / v.DrawingScale + v.ViewOriginZ), 0};
+    ViewToSite(c, v);
+    return {c.x, c.y, c.z};
+}
+
+void ComputeSlewCentre() {
+    const CranePose& p = pose();
+    collisionState().SlewCentre =
+        SlewCentreOf(p.CranePositionX, p.CranePositionY, p.CranePositionZ, view());
+}
+
+} // namespace veltrano

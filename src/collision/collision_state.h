@@ -1,0 +1,139 @@
+#pragma once
+// What one clearance check keeps: the four results of the crane under test
+// with the ends of their shortest lines, the flags the part and load tests
+// set around their measurements, the per-crane lists the crane-to-crane test
+// reads, and the clearance lines the page printer draws again. The settings
+// (clearance, colours, switches) live beside the other program values in
+// programValues().collision.
+//
+// Frames: measurements run in drawing units of the lift canvas in the site
+// frame before the job-site rotation; SiteToView turns a point into the lift
+// view, ViewToSite back. Distances are in feet; 9999 means nothing found.
+#include "collision/clearance_kernel.h"
+#include "geometry/matrix4.h"
+#include "geometry/view_state.h"
+#include "scene/drawing_target.h"
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+inline constexpr float kNothingFound = 9999.0f;
+
+// One segment a crane part was measured as (drawing units, site frame).
+struct PartSegment {
+    Point4 a, b;
+};
+
+// The lines the last check drew. Element 0 of each list is always present and
+// holds no line; lines are 1..n in drawing order. Points are in the lift
+// view's drawing frame (after SiteToView); a distance of -1 means no label.
+struct ClearanceLineList {
+    std::vector<Point4> Starts{Point4{}};
+    std::vector<Point4> Ends{Point4{}};
+    std::vector<Rgb> Colours{0};
+    std::vector<float> Distances{0.0f};
+    std::size_t Count() const { return Starts.size() - 1; }
+};
+
+struct CollisionState {
+    // ---- results of the crane under test
+    float DistCraneToObject = kNothingFound;
+    float DistLoadToObject = kNothingFound;
+    float DistBoomToLoad = kNothingFound;
+    float DistJibToLoad = kNothingFound;
+    // First end on the crane part or load, second on the object or load. The
+    // ends are final site-frame points: the pivots' turn (w) is 0.
+    Point4 CraneObjectPointA, CraneObjectPointB, CraneObjectPivot;
+    Point4 LoadObjectPointA, LoadObjectPointB, LoadObjectPivot;
+    Point4 BoomLoadPointA, BoomLoadPointB, BoomLoadPivot;
+    Point4 JibLoadPointA, JibLoadPointB;
+
+    // ---- values shared between the tests
+    Point4 ClosestPointA, ClosestPointB;
+    float ClearanceRadius = 0.0f; // 0.5 once a measurement has run
+    bool SegmentCollided = false;
+    bool MeasuringAgainstLoad = false;
+    std::array<float, 3> SlewCentre{0, 0, 0};
+    std::int16_t TestedCraneIndex = 0;
+    // Set when a measurement was handed points that are not numbers, so the
+    // crane could not be checked; the aggregators answer "failed".
+    bool MeasureFailed = false;
+
+    // ---- running minima of one measurement
+    float SegmentMinimum = kNothingFound;
+    float ObjectMinimum = kNothingFound;
+    std::int32_t MeasuredObject = 0;
+    float RiggedPartDistance = 99999.0f;
+    // Set while a rigged-load part is measured and RiggedPartDistance is read
+    // after; only then does every object count for it.
+    bool TrackRiggedPartDistance = false;
+
+    // ---- flags and widths the tests set around their measurements
+    bool TestingBoomPart = false;
+    bool TestingJibPart = false;
+    bool TestingBoomToLoad = false;
+    bool TestingLoad = false;
+    bool SuppressCollidingPartDraw = false;
+    bool UseCollidingEdge = false;
+    Point4 CollidingEdgeStart, CollidingEdgeEnd;
+    std::int32_t CollidingPartWidth = 0;
+
+    // ---- per-crane lists (index = crane number, element 0 holds nothing)
+    std::vector<std::vector<PartSegment>> CranePartSegments{{PartSegment{}}};
+    // The solids each crane's parts were measured as, kept while more than
+    // one crane is on the site (element 0 of the outer list holds nothing).
+    std::vector<std::vector<ConvexShape>> CranePartSolids{{}};
+    // Upper and lower end of the first hoist-line segment, then of the second.
+    std::array<std::vector<Point4>, 4> HoistLinePoints{
+        std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}},
+        std::vector<Point4>{Point4{}}};
+
+    ClearanceLineList ClearanceLines;
+
+    // ---- input that could not be measured, named once
+    // Site objects already named as left out; cleared when the objects change.
+    std::set<std::int32_t> NamedBadObjects;
+    // Messages not yet shown or logged; the reader empties it.
+    std::vector<std::string> Notices;
+};
+
+CollisionState& collisionState();
+void ResetCollisionState();
+
+// The four results back to 9999 at the start of a crane's pass.
+void ResetCraneResults(CollisionState& s);
+
+// Appends one line to the clearance lines; the distance becomes -1 when
+// showText is false.
+void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end, Rgb colour,
+                      float distance, bool showText);
+void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,
+                      bool showText);
+
+// The clearance of a measured distance d: sqrt(d^2 - r^2), 0 below r. A
+// distance that is not a number gives 0, so it counts as colliding.
+float ClearanceFromDistance(float d, float r);
+// The same with the program's ClearanceRadius.
+float ClearanceFromDistance(float d);
+// The largest distance whose clearance is still at or below `clearance`.
+double CollisionDistanceFor(float clearance, float r);
+
+// The job-site rotation of the lift view about the view origin (x and z
+// only; y and w unchanged). ViewToSite undoes SiteToView.
+void SiteToView(Point4& p, const ViewState& v);
+void ViewToSite(Point4& p, const ViewState& v);
+void SiteToView(Point4& p);
+void ViewToSite(Point4& p);
+
+// The crane position of the lift view in drawing units of the site frame.
+std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, float cranePositionZ,
+                                  const ViewState& v);
+// Writes SlewCentre from the current crane's position and the view.
+void ComputeSlewCentre();
+
+} // namespace veltrano

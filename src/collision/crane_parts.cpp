@@ -1,0 +1,134 @@
+#include "collision/crane_parts.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
+#include "settings/program_values.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+CranePartInputs CurrentCranePartInputs() {
+    CranePartInputs c;
+    c.TypeCode = craneData().CraneTypeCode;
+    c.FixedJibLength = craneData().FixedJibLength;
+    c.LineWidthFactor = programValues().view.LineWidthFactor[0];
+    return c;
+}
+
+std::array<Point4, 8> BoxFromAlternateCorners(const Point4& a, const Point4& b, const Point4& c,
+                                              const Point4& d) {
+    const Point4 m{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4,
+                   (a.z + b.z + c.z + d.z) / 4, a.w};
+    auto opposite = [&](const Point4& p) {
+        return Point4{2 * m.x - p.x, 2 * m.y - p.y, 2 * m.z - p.z, p.w};
+    };
+    // With a, b, c, d the front-low-left, rear-high-left, rear-low-right and
+    // front-high-right corners: the left face first (front low, front high,
+    // rear high, rear low), then the right face in the same order.
+    return {a, opposite(c), b, opposite(d), opposite(b), d, opposite(a), c};
+}
+
+namespace {
+
+template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
+}
+
+struct Runner {
+    CollisionState& s;
+    const MeasureInputs& in;
+    const PartLoadInputs& load;
+    const SiteObjectsState& objects;
+    SiteSolidCache& cache;
+    CheckResult result;
+
+    void Part(const std::array<Point4, 8>& corners) {
+        PartBox b;
+        b.Corners = corners;
+        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
+    }
+};
+
+} // namespace
+
+CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() <= 36) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "Dimension entry 36 lies beyond the crane's " +
+                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+        return r;
+    }
+    const LatticeCranePoints& q = model.Lattice;
+    Runner run{s, in, load, objects, cache, {}};
+    // Part widths: the lattice chord width of the drawers.
+    s.CollidingPartWidth =
+        static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
+    // Boom body: head chord corners to butt chord corners.
+    {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        const TestingFlagScope boom(s.TestingBoomPart);
+        std::array<Point4, 8> c{};
+        for (int k = 0; k < 8; ++k)
+            c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
+        run.Part(c);
+    }
+    // Fixed jib.
+    if (crane.FixedJibLength > 0) {
+        const TestingFlagScope jib(s.TestingJibPart);
+        std::array<Point4, 8> c{};
+        for (int k = 0; k < 8; ++k)
+            c[static_cast<std::size_t>(k)] = FromTable(q.BoomTipPage, k + 1);
+        run.Part(c);
+    }
+    // Upper works: the six-sided profile as two boxes.
+    const auto& A = q.UpperPrismAPage;
+    const auto& B = q.UpperPrismBPage;
+    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
+    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+    // The upper box and the tail box, each given by four alternate corners.
+    const auto Up = [&](int slot) { return FromTable(q.UpperWorksPage, slot); };
+    run.Part(BoxFromAlternateCorners(Up(UpperBoxFrontLowLeft), Up(UpperBoxRearHighLeft),
+                                     Up(UpperBoxRearLowRight), Up(UpperBoxFrontHighRight)));
+    run.Part(BoxFromAlternateCorners(Up(TailBoxFrontLowLeft), Up(TailBoxRearHighLeft),
+                                     Up(TailBoxRearLowRight), Up(TailBoxFrontHighRight)));
+    // Counterweight: its eight corners as the drawer draws them.
+    run.Part({Up(CounterweightFrontFaceHighRight), q.CounterweightSideFrontLowRightPage,
+              Up(CounterweightFrontFaceLowLeft), q.CounterweightSideFrontHighLeftPage,
+              q.CounterweightSideRearHighRightPage, Up(CounterweightRearFaceLowRight),
+              q.CounterweightSideRearLowLeftPage, Up(CounterweightRearFaceHighLeft)});
+    return run.result;
+}
+
+CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const CraneModelState& model, const CranePartInputs& crane) {
+    CheckResult r;
+    if (!model.GeometryValid) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "The crane could not be posed, so its clearance was not checked.";
+        return r;
+    }
+    switch (crane.TypeCode) {
+    case 126:
+        r = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
+        break;
+    default:
+        r.answer = CheckAnswer::NotChecked;
+        r.reason =
+            "Clearances are not checked for crane type " + std::to_string(crane.TypeCode) + ".";
+        break;
+    }
+    s.TestingBoomPart = s.TestingJibPart = s.TestingBoomToLoad = s.TestingLoad = false;
+    s.UseCollidingEdge = s.SuppressCollidingPartDraw = s.MeasuringAgainstLoad = false;
+    return r;
+}
+
+} // namespace veltrano

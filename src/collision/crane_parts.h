@@ -1,0 +1,41 @@
+#pragma once
+// The part tests of a posed crane, chosen by its type code. Each answers
+// clear, collided, not checked (no test for the type yet) or failed with its
+// reason (a pose that could not be made, a dimension entry beyond the
+// vector, corners that are not numbers); a crane that could not be checked
+// never reads as clear.
+#include "collision/part_solid.h"
+#include "geometry/crane_model_state.h"
+
+#include <cstdint>
+
+namespace veltrano {
+
+struct CranePartInputs {
+    std::int16_t TypeCode = 0;
+    float FixedJibLength = 0;  // feet; 0 means no fixed jib
+    float LineWidthFactor = 1; // of the lift view
+};
+
+CranePartInputs CurrentCranePartInputs();
+
+// Runs every part test of the crane type on the posed model. All testing
+// flags are clear again when it returns, whatever the answer.
+CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const CraneModelState& model, const CranePartInputs& crane);
+
+// The lattice crawler type 126: boom body, fixed jib, upper works, upper box,
+// tail box and counterweight.
+CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
+// The eight corners of a box given by four alternate corners (no two on one
+// edge), front-low-left, rear-high-left, rear-low-right, front-high-right:
+// the other four are their reflections through the box's centre.
+std::array<Point4, 8> BoxFromAlternateCorners(const Point4& a, const Point4& b, const Point4& c,
+                                              const Point4& d);
+
+} // namespace veltrano

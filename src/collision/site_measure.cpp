@@ -1,0 +1,454 @@
+#include "collision/site_measure.h"
+
+#include "collision/colliding_display.h"
+#include "scene/hook_load.h"
+#include "scene/scene_state.h"
+#include "settings/program_values.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView) {
+    MeasureInputs in;
+    const auto& c = programValues().collision;
+    in.view = view();
+    in.CollisionClearance = c.CollisionClearance;
+    in.CollisionObjectMargin = c.CollisionObjectMargin;
+    in.CraneCount = scene().CraneCount;
+    in.RiggedLoadOn = hookLoad().RiggedLoadOn;
+    in.ShowBaseLoad = hookLoad().ShowBaseLoad;
+    in.LoadAttached = hookLoad().LoadAttached;
+    in.BoomJibOnly = scene().Current.BoomJibOnly;
+    in.CollidingPartColor = c.CollidingPartColor;
+    in.CollidingObjectColor = c.CollidingObjectColor;
+    in.CollidingObjectWidth = c.CollidingObjectWidth;
+    in.target = liftView;
+    return in;
+}
+
+SiteSolidCache& siteSolidCache() {
+    static SiteSolidCache c;
+    return c;
+}
+
+// ---- the cache --------------------------------------------------------------
+
+bool SiteSolidCache::SameBits(const Key& a, const Key& b) {
+    if (a.type != b.type || a.flip != b.flip || a.role != b.role) return false;
+    for (int i = 0; i < 14; ++i)
+        if (std::bit_cast<std::uint32_t>(a.v[i]) != std::bit_cast<std::uint32_t>(b.v[i]))
+            return false;
+    for (int i = 0; i < 6; ++i)
+        if (std::bit_cast<std::uint32_t>(a.x3[i]) != std::bit_cast<std::uint32_t>(b.x3[i]))
+            return false;
+    return true;
+}
+
+void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
+                             CollisionState& s) {
+    const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
+    const bool frameChanged =
+        !framed_ || frame.DrawingScale != frame_.DrawingScale ||
+        frame.ViewOriginX != frame_.ViewOriginX || frame.ViewOriginY != frame_.ViewOriginY ||
+        frame.ViewOriginZ != frame_.ViewOriginZ || frame.ObjectMargin != frame_.ObjectMargin;
+    bool treeChanged = frameChanged || static_cast<std::int32_t>(entries_.size()) != n;
+    if (frameChanged) {
+        entries_.clear();
+        keys_.clear();
+    }
+    if (frameChanged) built_.clear();
+    entries_.resize(static_cast<std::size_t>(n));
+    keys_.resize(static_cast<std::size_t>(n));
+    built_.resize(static_cast<std::size_t>(n), 0);
+    std::vector<std::int32_t> always;
+    for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
+         ++i) {
+        const SiteObject& o = objects.at(i);
+        Key k;
+        k.type = o.TypeCode;
+        k.flip = o.WedgeFlip;
+        k.role = o.Role;
+        const float v[14] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, 0, 0, 0, 0, 0, 0};
+        std::copy(std::begin(v), std::end(v), k.v);
+        const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
+        std::copy(std::begin(w), std::end(w), k.x3);
+        Entry& e = entries_[static_cast<std::size_t>(i)];
+        // NaN never equals itself, so an object with bad corners is checked
+        // again each time; it is named only once.
+        if (!frameChanged && SameBits(keys_[static_cast<std::size_t>(i)], k) &&
+            static_cast<std::size_t>(i) < built_.size() && built_[static_cast<std::size_t>(i)]) {
+            if (o.Role == kRiggedLoadPart && e.hasSolid) always.push_back(i);
+            continue;
+        }
+        if (!(keys_[static_cast<std::size_t>(i)].role == kRiggedLoadPart &&
+              k.role == kRiggedLoadPart))
+            treeChanged = true;
+        keys_[static_cast<std::size_t>(i)] = k;
+        built_[static_cast<std::size_t>(i)] = 1;
+        e = Entry{};
+        const SolidBuild b = BuildSiteSolid(o, frame, e.shape, e.pivot);
+        e.hasSolid = b == SolidBuild::Built;
+        if (b == SolidBuild::NotFinite) {
+            if (s.NamedBadObjects.insert(i).second)
+                s.Notices.push_back("Site object " + std::to_string(i) +
+                                    " is left out of the clearance check: its corners or "
+                                    "angles are not numbers.");
+        } else {
+            s.NamedBadObjects.erase(i);
+        }
+        if (o.Role == kRiggedLoadPart && e.hasSolid) always.push_back(i);
+    }
+    always_ = always;
+    frame_ = frame;
+    framed_ = true;
+    if (!treeChanged) return;
+    order_.clear();
+    for (std::int32_t i = 1; i < n; ++i) {
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart)
+            order_.push_back(i);
+    }
+    nodes_.clear();
+    if (!order_.empty()) Build(0, static_cast<std::int32_t>(order_.size()));
+}
+
+std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count) {
+    Node node;
+    node.lo = {1e300, 1e300, 1e300};
+    node.hi = {-1e300, -1e300, -1e300};
+    for (std::int32_t k = first; k < first + count; ++k) {
+        const ConvexShape& sh =
+            entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].shape;
+        node.lo = {std::min(node.lo.x, sh.lower().x), std::min(node.lo.y, sh.lower().y),
+                   std::min(node.lo.z, sh.lower().z)};
+        node.hi = {std::max(node.hi.x, sh.upper().x), std::max(node.hi.y, sh.upper().y),
+                   std::max(node.hi.z, sh.upper().z)};
+    }
+    const std::int32_t id = static_cast<std::int32_t>(nodes_.size());
+    nodes_.push_back(node);
+    if (count <= 8) {
+        nodes_[static_cast<std::size_t>(id)].first = first;
+        nodes_[static_cast<std::size_t>(id)].count = count;
+        return id;
+    }
+    const Vec3 ext = node.hi - node.lo;
+    const int axis = ext.x >= ext.y && ext.x >= ext.z ? 0 : (ext.y >= ext.z ? 1 : 2);
+    auto centre = [&](std::int32_t i) {
+        const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
+        const Vec3 c = 0.5 * (sh.lower() + sh.upper());
+        return axis == 0 ? c.x : (axis == 1 ? c.y : c.z);
+    };
+    const auto b = order_.begin() + first;
+    std::nth_element(b, b + count / 2, b + count, [&](std::int32_t p, std::int32_t q) {
+        const double cp = centre(p), cq = centre(q);
+        return cp != cq ? cp < cq : p < q;
+    });
+    const std::int32_t l = Build(first, count / 2);
+    const std::int32_t r = Build(first + count / 2, count - count / 2);
+    nodes_[static_cast<std::size_t>(id)].left = l;
+    nodes_[static_cast<std::size_t>(id)].right = r;
+    return id;
+}
+
+void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
+                                std::vector<std::int32_t>& out) const {
+    out.clear();
+    out.insert(out.end(), always_.begin(), always_.end());
+    if (!nodes_.empty()) {
+        std::vector<std::int32_t> stack{0};
+        while (!stack.empty()) {
+            const Node& nd = nodes_[static_cast<std::size_t>(stack.back())];
+            stack.pop_back();
+            if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
+            if (nd.left < 0) {
+                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
+                    const std::int32_t i = order_[static_cast<std::size_t>(k)];
+                    const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
+                    if (BoundsGap(lo, hi, sh.lower(), sh.upper()) <= reach) out.push_back(i);
+                }
+            } else {
+                stack.push_back(nd.right);
+                stack.push_back(nd.left);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void SiteSolidCache::All(std::vector<std::int32_t>& out) const {
+    out.clear();
+    for (std::int32_t i = 1; i < size(); ++i)
+        if (entries_[static_cast<std::size_t>(i)].hasSolid) out.push_back(i);
+}
+
+// ---- measuring ----------------------------------------------------------------
+
+namespace {
+
+Point4 ToPoint(Vec3 v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0.0f};
+}
+
+Vec3 ToVec(const Point4& p) {
+    return {p.x, p.y, p.z};
+}
+
+bool FinitePoint(const Point4& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Whether object o is left out for the part under test.
+bool Skipped(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
+    if (o.Role == kRiggedLoadPart) {
+        const bool loadCase = s.TestingLoad && !in.RiggedLoadOn;
+        const bool craneCase = !s.TestingLoad && in.RiggedLoadOn && in.ShowBaseLoad &&
+                               in.LoadAttached == 1 && in.CraneCount <= 1;
+        if (!loadCase && !craneCase) return true;
+    }
+    if (o.IgnoreCollisionsWithLoad != 0 && s.TestingLoad) return true;
+    if (o.IgnoreCollisionsWithCrane != 0 && !s.TestingLoad) return true;
+    return false;
+}
+
+// What the distance of this part could still lower (feet).
+float ReachOf(const CollisionState& s, const MeasureInputs& in) {
+    float r = s.TrackRiggedPartDistance ? s.RiggedPartDistance : 0.0f;
+    if (s.TestingLoad)
+        r = std::max(r, s.DistLoadToObject);
+    else if (!(in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart)) {
+        r = std::max(r, s.DistCraneToObject);
+        if (in.RiggedLoadOn) r = std::max(r, s.DistBoomToLoad);
+    }
+    return r;
+}
+
+// Keeps a distance where the part under test sends it (strict comparisons).
+void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, float d, Vec3 onPart,
+            Vec3 onObject, const Point4& pivot) {
+    s.ClosestPointA = ToPoint(onPart);
+    s.ClosestPointB = ToPoint(onObject);
+    if (d < s.RiggedPartDistance) s.RiggedPartDistance = d;
+    if (d < s.SegmentMinimum) s.SegmentMinimum = d;
+    if (d < s.ObjectMinimum) s.ObjectMinimum = d;
+    Point4 pv = pivot;
+    pv.w = 0;
+    if (s.TestingLoad) {
+        if (d < s.DistLoadToObject) {
+            s.DistLoadToObject = d;
+            s.LoadObjectPointA = s.ClosestPointA;
+            s.LoadObjectPointB = s.ClosestPointB;
+            s.LoadObjectPivot = pv;
+        }
+        return;
+    }
+    if (in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart) return;
+    if (o.Role == kRiggedLoadPart) {
+        if (in.RiggedLoadOn && d < s.DistBoomToLoad) {
+            s.DistBoomToLoad = d;
+            s.BoomLoadPointA = s.ClosestPointA;
+            s.BoomLoadPointB = s.ClosestPointB;
+            s.BoomLoadPivot = pv;
+        }
+        return;
+    }
+    if (d < s.DistCraneToObject) {
+        s.DistCraneToObject = d;
+        s.CraneObjectPointA = s.ClosestPointA;
+        s.CraneObjectPointB = s.ClosestPointB;
+        s.CraneObjectPivot = pv;
+    }
+}
+
+float ToFeet(double drawingDistance, double scale) {
+    return static_cast<float>(drawingDistance * scale);
+}
+
+Status Refuse(CollisionState& s, const std::string& why) {
+    s.MeasureFailed = true;
+    return AppError{errnum::InvalidCall, why};
+}
+
+// Which result an object's distance would go to, as Record routes it: the
+// value it could lower (feet), or 0 when it lowers none.
+float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
+    if (s.TestingLoad) return s.DistLoadToObject;
+    if (in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart) return 0.0f;
+    if (o.Role == kRiggedLoadPart) return in.RiggedLoadOn ? s.DistBoomToLoad : 0.0f;
+    return s.DistCraneToObject;
+}
+
+// The shared body: `measure` gives the distance (drawing units) and points
+// of the part against one solid. With the pre-filter, the objects near
+// enough to matter are measured nearest bound first, until the next bound
+// lies beyond both what it could lower and the collision distance; the
+// distances are then kept object by object in index order, exactly as
+// measuring every object would keep them.
+template <class MeasureFn>
+void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteObjectsState& objects,
+                        SiteSolidCache& cache, Vec3 lo, Vec3 hi, MeasureFn measure,
+                        std::vector<std::int32_t>* colliding) {
+    s.ClearanceRadius = 0.5f;
+    s.SegmentMinimum = kNothingFound;
+    const double scale = in.view.DrawingScale;
+    const double collide = CollisionDistanceFor(in.CollisionClearance, s.ClearanceRadius);
+    const std::int32_t last = std::min(objects.NextSiteObject, cache.size());
+    struct Measured {
+        std::int32_t index;
+        ClosestPair pair;
+    };
+    std::vector<Measured> measured;
+    std::vector<std::int32_t> ids;
+    if (in.UsePrefilter) {
+        const double reachFeet = std::max<double>(collide, ReachOf(s, in));
+        cache.Candidates(lo, hi, reachFeet * (1 + 1e-6) / scale + 1e-6, ids);
+        struct Near {
+            double bound; // feet
+            std::int32_t index;
+        };
+        std::vector<Near> near;
+        for (std::int32_t i : ids) {
+            if (i >= last) continue;
+            const auto& e = cache.entry(i);
+            if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
+            near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) * scale, i});
+        }
+        std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+            return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
+        });
+        // The smallest distance found so far for each routed result.
+        float crane = s.DistCraneToObject, loadD = s.DistLoadToObject, boom = s.DistBoomToLoad;
+        for (const Near& n : near) {
+            const SiteObject& o = objects.at(n.index);
+            if (!s.TrackRiggedPartDistance) {
+                const float routed = RoutedValue(s, in, o);
+                const float sofar = s.TestingLoad
+                                        ? loadD
+                                        : (o.Role == kRiggedLoadPart ? (routed > 0 ? boom : 0.0f)
+                                                                     : (routed > 0 ? crane : 0.0f));
+                const double could = std::max<double>(collide, sofar);
+                // Every later bound is at least this one; rigged-load parts,
+                // listed always, are still measured below.
+                if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
+            }
+            const ClosestPair c = measure(cache.entry(n.index).shape);
+            const float d = ToFeet(c.distance, scale);
+            if (s.TestingLoad)
+                loadD = std::min(loadD, d);
+            else if (o.Role == kRiggedLoadPart)
+                boom = std::min(boom, d);
+            else
+                crane = std::min(crane, d);
+            measured.push_back({n.index, c});
+        }
+        std::sort(measured.begin(), measured.end(),
+                  [](const Measured& a, const Measured& b) { return a.index < b.index; });
+    } else {
+        cache.All(ids);
+        for (std::int32_t i : ids) {
+            if (i >= last) break;
+            if (Skipped(s, in, objects.at(i))) continue;
+            measured.push_back({i, measure(cache.entry(i).shape)});
+        }
+    }
+    for (const Measured& m : measured) {
+        const SiteObject& o = objects.at(m.index);
+        s.ObjectMinimum = kNothingFound;
+        s.MeasuredObject = m.index;
+        const float d = ToFeet(m.pair.distance, scale);
+        Record(s, in, o, d, m.pair.onFirst, m.pair.onSecond, cache.entry(m.index).pivot);
+        if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
+            DrawCollidingObject(in.target, o, in.view, in.CollidingObjectColor,
+                                std::max<std::int32_t>(1, in.CollidingObjectWidth),
+                                in.CollisionObjectMargin);
+            if (colliding) colliding->push_back(m.index);
+        }
+    }
+}
+
+} // namespace
+
+Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
+                               const SiteObjectsState& objects, SiteSolidCache& cache,
+                               const Point4& a, const Point4& b) {
+    if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
+        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+    if (!FinitePoint(a) || !FinitePoint(b))
+        return Refuse(s, "A crane part has points that are not numbers; its clearance "
+                         "cannot be measured.");
+    if (in.CraneCount > 1) {
+        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+        if (s.CranePartSegments.size() <= k) s.CranePartSegments.resize(k + 1, {PartSegment{}});
+        s.CranePartSegments[k].push_back({a, b});
+    }
+    const Vec3 va = ToVec(a), vb = ToVec(b);
+    const Vec3 lo{std::min(va.x, vb.x), std::min(va.y, vb.y), std::min(va.z, vb.z)};
+    const Vec3 hi{std::max(va.x, vb.x), std::max(va.y, vb.y), std::max(va.z, vb.z)};
+    MeasureAgainstSite(
+        s, in, objects, cache, lo, hi,
+        [&](const ConvexShape& sh) { return MeasureSegmentToShape(va, vb, sh); }, nullptr);
+    if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
+        s.SegmentCollided = true;
+        if (!s.SuppressCollidingPartDraw) DrawCollidingPart(s, in, a, b);
+    }
+    return {};
+}
+
+Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
+                             const SiteObjectsState& objects, SiteSolidCache& cache,
+                             const ConvexShape& solid, std::span<const PartSegment> outline) {
+    if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
+        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+    if (!IsFinite(solid.lower()) || !IsFinite(solid.upper()))
+        return Refuse(s, "A crane part has points that are not numbers; its clearance "
+                         "cannot be measured.");
+    std::vector<std::int32_t> colliding;
+    MeasureAgainstSite(
+        s, in, objects, cache, solid.lower(), solid.upper(),
+        [&](const ConvexShape& sh) { return MeasureShapes(solid, sh); }, &colliding);
+    if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
+        s.SegmentCollided = true;
+        if (!s.SuppressCollidingPartDraw) {
+            const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
+            std::vector<const PartSegment*> near;
+            for (const PartSegment& e : outline) {
+                for (std::int32_t i : colliding) {
+                    const ClosestPair c =
+                        MeasureSegmentToShape(ToVec(e.a), ToVec(e.b), cache.entry(i).shape);
+                    if (c.distance * in.view.DrawingScale <= collide) {
+                        near.push_back(&e);
+                        break;
+                    }
+                }
+            }
+            if (near.empty())
+                for (const PartSegment& e : outline)
+                    near.push_back(&e);
+            for (const PartSegment* e : near)
+                DrawCollidingPart(s, in, e->a, e->b);
+        }
+    }
+    return {};
+}
+
+void DrawCollidingPart(const CollisionState& s, const MeasureInputs& in, const Point4& a,
+                       const Point4& b) {
+    DrawingTarget* t = in.target;
+    if (!t) return;
+    Point4 p = s.UseCollidingEdge ? s.CollidingEdgeStart : a;
+    Point4 q = s.UseCollidingEdge ? s.CollidingEdgeEnd : b;
+    SiteToView(p, in.view);
+    SiteToView(q, in.view);
+    const float saved = t->DrawWidth;
+    t->DrawWidth = static_cast<float>(std::max<std::int32_t>(1, s.CollidingPartWidth));
+    if (in.view.ViewMode == kElevationView)
+        t->Line(p.x, p.y, q.x, q.y, in.CollidingPartColor);
+    else
+        t->Line(p.x, p.z, q.x, q.z, in.CollidingPartColor);
+    t->DrawWidth = saved;
+}
+
+} // namespace veltrano

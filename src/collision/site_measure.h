@@ -1,0 +1,114 @@
+#pragma once
+// Measuring a crane part, hoist line or load against the job site. Each
+// object is measured once, exactly, with the clearance kernel; the distance
+// then goes where the part under test sends it (crane, load or boom-to-load
+// result) and lowers the running minima. Objects are visited 1 ..
+// NextSiteObject - 1 in order and every comparison is strict, so on a tie
+// the lower index wins. An object within the clearance is drawn again as
+// colliding; a part within the clearance is drawn in the part colour.
+//
+// The pre-filter (a tree of object bounds, kept while the objects do not
+// change) leaves out only objects whose bounds lie farther than both what
+// they could lower and the collision distance, so the results are those of
+// measuring every object.
+#include "collision/clearance_kernel.h"
+#include "collision/collision_state.h"
+#include "collision/site_solids.h"
+#include "geometry/view_state.h"
+#include "scene/drawing_target.h"
+#include "site/site_objects.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace veltrano {
+
+// What a measurement reads of the program: filled from the current values by
+// CurrentMeasureInputs, or by hand in tests.
+struct MeasureInputs {
+    ViewState view;
+    float CollisionClearance = 0;
+    float CollisionObjectMargin = 0;
+    std::int16_t CraneCount = 1;
+    bool RiggedLoadOn = false;
+    bool ShowBaseLoad = true;
+    std::int16_t LoadAttached = 1;
+    bool BoomJibOnly = false;
+    Rgb CollidingPartColor = RgbColor(0, 0, 255);
+    Rgb CollidingObjectColor = RgbColor(255, 255, 0);
+    std::int32_t CollidingObjectWidth = 3;
+    // The lift view's picture: colliding parts and objects are drawn there.
+    DrawingTarget* target = nullptr;
+    bool UsePrefilter = true;
+};
+
+MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView);
+
+// The solids of the site objects with the bounds tree over them.
+class SiteSolidCache {
+public:
+    struct Entry {
+        bool hasSolid = false;
+        ConvexShape shape;
+        Point4 pivot;
+    };
+    // Builds again what changed since the last call. An object whose corners
+    // are not numbers is left out and named once in s.Notices.
+    void Prepare(const SiteObjectsState& objects, const SolidFrame& frame, CollisionState& s);
+    const Entry& entry(std::int32_t index) const {
+        return entries_[static_cast<std::size_t>(index)];
+    }
+    std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
+    // Object indices, ascending, whose bounds lie within `reach` drawing
+    // units of the box lo..hi (rigged-load parts are always listed).
+    void Candidates(Vec3 lo, Vec3 hi, double reach, std::vector<std::int32_t>& out) const;
+    // Every object index with a solid, ascending.
+    void All(std::vector<std::int32_t>& out) const;
+
+private:
+    struct Key {
+        std::int16_t type = 0, flip = 0, role = 0;
+        float v[14] = {};
+        float x3[6] = {};
+    };
+    static bool SameBits(const Key& a, const Key& b);
+    struct Node {
+        Vec3 lo, hi;
+        std::int32_t left = -1, right = -1; // children, or -1 for a leaf
+        std::int32_t first = 0, count = 0;  // leaf range in order_
+    };
+    std::int32_t Build(std::int32_t first, std::int32_t count);
+    std::vector<Entry> entries_;
+    std::vector<Key> keys_;
+    std::vector<char> built_;          // keys_ entry holds the object's last state
+    std::vector<std::int32_t> order_;  // indices in the tree
+    std::vector<std::int32_t> always_; // rigged-load parts
+    std::vector<Node> nodes_;
+    SolidFrame frame_{};
+    bool framed_ = false;
+};
+
+SiteSolidCache& siteSolidCache();
+
+// Measures the segment a-b (drawing units, site frame) against every site
+// object. Fails, measuring nothing and setting s.MeasureFailed, when the
+// drawing scale is not above 0 or a point is not a number.
+Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
+                               const SiteObjectsState& objects, SiteSolidCache& cache,
+                               const Point4& a, const Point4& b);
+// The same for a convex solid. When it collides, those of its `outline`
+// edges that come within the clearance of a colliding object are drawn as
+// colliding, or all of them when none does on its own.
+Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
+                             const SiteObjectsState& objects, SiteSolidCache& cache,
+                             const ConvexShape& solid, std::span<const PartSegment> outline);
+
+// Draws the segment (site frame) as a colliding part in CollidingPartColor
+// and CollidingPartWidth (at least 1), or the edge held in
+// CollidingEdgeStart/End while UseCollidingEdge is set.
+void DrawCollidingPart(const CollisionState& s, const MeasureInputs& in, const Point4& a,
+                       const Point4& b);
+
+} // namespace veltrano

@@ -1,0 +1,158 @@
+#include "collision/site_solids.h"
+
+#include "geometry/angles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace veltrano {
+
+Vec3 PagePoint(double x, double y, double z, const SolidFrame& f) {
+    return {x / f.DrawingScale + f.ViewOriginX, y / f.DrawingScale + f.ViewOriginY,
+            -z / f.DrawingScale + f.ViewOriginZ};
+}
+
+Vec3 TurnAboutVertical(Vec3 p, double degrees, Vec3 c) {
+    if (degrees == 0) return p;
+    const double t = DegToRad(degrees), co = std::cos(t), si = std::sin(t);
+    const double dx = p.x - c.x, dz = p.z - c.z;
+    return {c.x + dx * co - dz * si, p.y, c.z + dx * si + dz * co};
+}
+
+Vec3 TurnInElevation(Vec3 p, double degrees, Vec3 c) {
+    if (degrees == 0) return p;
+    const double t = DegToRad(degrees), co = std::cos(t), si = std::sin(t);
+    const double dx = p.x - c.x, dy = p.y - c.y;
+    return {c.x + dx * co - dy * si, c.y + dx * si + dy * co, p.z};
+}
+
+bool HasSiteSolid(std::int16_t t) {
+    return t == sitetype::Box || t == sitetype::XCylinder || t == sitetype::YCylinder ||
+           t == sitetype::ZCylinder || (t >= 6 && t <= 9) || t == sitetype::Wedge ||
+           t == sitetype::Pyramid || t == sitetype::Surface;
+}
+
+namespace {
+
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+
+} // namespace
+
+SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
+                          Point4& pivot) {
+    const std::int16_t t = o.TypeCode;
+    if (!HasSiteSolid(t)) return SolidBuild::NoSolid;
+    bool finite = Finite(o.X1) && Finite(o.Y1) && Finite(o.Z1) && Finite(o.X2) && Finite(o.Y2) &&
+                  Finite(o.Z2) && Finite(o.Angle) && Finite(o.Tilt);
+    if (t == sitetype::Surface)
+        finite = finite && Finite(o.X3) && Finite(o.Y3) && Finite(o.Z3) && Finite(o.X4) &&
+                 Finite(o.Y4) && Finite(o.Z4);
+    if (!finite || !(f.DrawingScale > 0) || !std::isfinite(f.DrawingScale))
+        return SolidBuild::NotFinite;
+
+    const double angle = o.Angle, tilt = o.Tilt;
+    const Vec3 first = PagePoint(o.X1, o.Y1, o.Z1, f);
+    pivot = Point4{static_cast<float>(first.x), static_cast<float>(first.y),
+                   static_cast<float>(first.z), 0.0f};
+    const double x1 = o.X1, x2 = o.X2, y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
+
+    if (t == sitetype::Box || t == sitetype::XCylinder || t == sitetype::YCylinder ||
+        t == sitetype::ZCylinder) {
+        const double m = t == sitetype::Box ? 0.0 : std::max(0.0f, f.ObjectMargin);
+        const double lx = std::min(x1, x2) - m, hx = std::max(x1, x2) + m;
+        const double ly = std::min(y1, y2) - m, hy = std::max(y1, y2) + m;
+        const double lz = std::min(z1, z2) - m, hz = std::max(z1, z2) + m;
+        // The drawer turns every corner about its first top corner.
+        const Vec3 c = PagePoint(x1, y2, z1, f);
+        auto place = [&](double x, double y, double z) {
+            return TurnAboutVertical(TurnInElevation(PagePoint(x, y, z, f), tilt, c), angle, c);
+        };
+        pivot =
+            Point4{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z), 0.0f};
+        if (t == sitetype::Box) {
+            std::vector<Vec3> pts;
+            for (double x : {lx, hx})
+                for (double y : {ly, hy})
+                    for (double z : {lz, hz})
+                        pts.push_back(place(x, y, z));
+            solid = ConvexShape::Hull(pts);
+            return SolidBuild::Built;
+        }
+        const double mx = 0.5 * (lx + hx), my = 0.5 * (ly + hy), mz = 0.5 * (lz + hz);
+        Vec3 a, b;
+        double r;
+        const double s = f.DrawingScale;
+        if (t == sitetype::XCylinder) {
+            a = place(lx, my, mz);
+            b = place(hx, my, mz);
+            r = 0.5 * std::max(hy - ly, hz - lz) / s;
+        } else if (t == sitetype::YCylinder) {
+            a = place(mx, ly, mz);
+            b = place(mx, hy, mz);
+            r = 0.5 * std::max(hx - lx, hz - lz) / s;
+        } else {
+            a = place(mx, my, lz);
+            b = place(mx, my, hz);
+            r = 0.5 * std::max(hx - lx, hy - ly) / s;
+        }
+        // The axis direction of a disc with no length, from the turned frame.
+        const Vec3 o0 = place(mx, my, mz);
+        Vec3 dir = t == sitetype::XCylinder   ? place(mx + 1, my, mz) - o0
+                   : t == sitetype::YCylinder ? place(mx, my + 1, mz) - o0
+                                              : place(mx, my, mz + 1) - o0;
+        solid = ConvexShape::Cylinder(a, b, r, dir);
+        return SolidBuild::Built;
+    }
+    if (t >= 6 && t <= 9) {
+        Vec3 p, q;
+        switch (t) {
+        case 6:
+            p = PagePoint(x1, y1, z1, f);
+            q = PagePoint(x2, y2, z2, f);
+            break;
+        case 7:
+            p = PagePoint(x2, y2, z1, f);
+            q = PagePoint(x1, y1, z2, f);
+            break;
+        case 8:
+            p = PagePoint(x1, y2, z1, f);
+            q = PagePoint(x2, y1, z2, f);
+            break;
+        default:
+            p = PagePoint(x2, y1, z1, f);
+            q = PagePoint(x1, y2, z2, f);
+            break;
+        }
+        solid = ConvexShape::Segment(TurnAboutVertical(p, angle, first),
+                                     TurnAboutVertical(q, angle, first));
+        return SolidBuild::Built;
+    }
+    if (t == sitetype::Wedge || t == sitetype::Pyramid) {
+        std::vector<Vec3> pts{PagePoint(x1, y1, z1, f), PagePoint(x2, y1, z1, f),
+                              PagePoint(x2, y1, z2, f), PagePoint(x1, y1, z2, f)};
+        if (t == sitetype::Wedge) {
+            const double xh = o.WedgeFlip == 1 ? x2 : x1;
+            pts.push_back(PagePoint(xh, y2, z1, f));
+            pts.push_back(PagePoint(xh, y2, z2, f));
+        } else {
+            pts.push_back(PagePoint(0.5 * (x1 + x2), y2, 0.5 * (z1 + z2), f));
+        }
+        for (Vec3& p : pts)
+            p = TurnAboutVertical(p, angle, first);
+        solid = ConvexShape::Hull(pts);
+        return SolidBuild::Built;
+    }
+    // Surface: its four corners at their own heights, tilted and turned about
+    // the first.
+    std::vector<Vec3> pts{first, PagePoint(x2, y2, z2, f), PagePoint(o.X3, o.Y3, o.Z3, f),
+                          PagePoint(o.X4, o.Y4, o.Z4, f)};
+    for (Vec3& p : pts)
+        p = TurnAboutVertical(TurnInElevation(p, tilt, first), angle, first);
+    solid = ConvexShape::Hull(pts);
+    return SolidBuild::Built;
+}
+
+} // namespace veltrano

@@ -1,0 +1,322 @@
+// The clearance kernel against hand cases and against the brute-force
+// reference over seeded random geometry.
+#include "clearance_oracle.h"
+#include "collision/clearance_kernel.h"
+#include "collision/site_solids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace veltrano {
+namespace {
+
+double SegDist(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 ab = b - a;
+    const double l2 = Dot(ab, ab);
+    double t = l2 > 0 ? Dot(p - a, ab) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return Length(p - (a + t * ab));
+}
+
+TEST(CollisionSegments, Table) {
+    struct Case {
+        const char* name;
+        Vec3 p0, p1, q0, q1;
+        double want;
+    };
+    const Case cases[] = {
+        {"identical parallel segments 3 apart", {0, 0, 0}, {10, 0, 0}, {0, 3, 0}, {10, 3, 0}, 3},
+        {"point beside a segment", {0, 0, 0}, {10, 0, 0}, {5, 1, 0}, {5, 1, 0}, 1},
+        {"segment beside a point", {5, 1, 0}, {5, 1, 0}, {0, 0, 0}, {10, 0, 0}, 1},
+        {"two points", {1, 2, 3}, {1, 2, 3}, {1, 2, 7}, {1, 2, 7}, 4},
+        {"crossing", {-5, 0, 0}, {5, 0, 0}, {0, -5, 0}, {0, 5, 0}, 0},
+        {"skew, interior to interior", {-5, 0, 0}, {5, 0, 0}, {0, -5, 2}, {0, 5, 2}, 2},
+        {"end to end", {0, 0, 0}, {1, 0, 0}, {4, 4, 0}, {9, 4, 0}, 5},
+        {"collinear, apart", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {5, 0, 0}, 2},
+        {"collinear, overlapping", {0, 0, 0}, {4, 0, 0}, {3, 0, 0}, {5, 0, 0}, 0},
+        {"nearly parallel", {0, 0, 0}, {100, 0, 0}, {0, 1, 0}, {100, 1.000001, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClosestPair r = ClosestPointsOfSegments(c.p0, c.p1, c.q0, c.q1);
+        EXPECT_NEAR(r.distance, c.want, 1e-9);
+        EXPECT_NEAR(SegDist(r.onFirst, c.p0, c.p1), 0, 1e-9);
+        EXPECT_NEAR(SegDist(r.onSecond, c.q0, c.q1), 0, 1e-9);
+        EXPECT_NEAR(Length(r.onFirst - r.onSecond), r.distance, 1e-9);
+    }
+}
+
+Vec3 RandomPoint(std::mt19937& g, double range) {
+    std::uniform_real_distribution<double> d(-range, range);
+    return {d(g), d(g), d(g)};
+}
+
+TEST(CollisionSegments, SwappedAndMovedRigidly) {
+    std::mt19937 g(4242);
+    std::uniform_real_distribution<double> ang(0, 6.283185307179586);
+    for (int i = 0; i < 2000; ++i) {
+        Vec3 p0 = RandomPoint(g, 50), p1 = RandomPoint(g, 50), q0 = RandomPoint(g, 50),
+             q1 = RandomPoint(g, 50);
+        if (i % 7 == 0) q1 = q0;                                             // a point
+        if (i % 11 == 0) q1 = q0 + (p1 - p0);                                // parallel
+        if (i % 13 == 0) q0 = p0 + 0.5 * (p1 - p0), q1 = q0 + Vec3{0, 3, 0}; // touching
+        const ClosestPair a = ClosestPointsOfSegments(p0, p1, q0, q1);
+        const ClosestPair b = ClosestPointsOfSegments(q0, q1, p0, p1);
+        ASSERT_EQ(a.distance, b.distance) << i;
+        ASSERT_EQ(Length(a.onFirst - b.onSecond), 0) << i;
+        ASSERT_EQ(Length(a.onSecond - b.onFirst), 0) << i;
+        // A rigid move: a turn about a random axis and a shift.
+        const double t = ang(g);
+        const Vec3 shift = RandomPoint(g, 1000);
+        auto move = [&](Vec3 p) {
+            const double c = std::cos(t), s = std::sin(t);
+            return Vec3{c * p.x - s * p.z, p.y, s * p.x + c * p.z} + shift;
+        };
+        const ClosestPair m = ClosestPointsOfSegments(move(p0), move(p1), move(q0), move(q1));
+        ASSERT_NEAR(m.distance, a.distance, 1e-9 * 1000) << i;
+    }
+}
+
+// ---- site objects against the reference ------------------------------------
+
+struct Generated {
+    SiteObject object;
+    std::string description;
+};
+
+Generated RandomObject(std::mt19937& g, int k) {
+    static const std::int16_t types[] = {1, 2, 3, 4, 6, 7, 8, 9, 30, 31, 32};
+    std::uniform_real_distribution<double> u(0, 1);
+    std::uniform_real_distribution<double> pos(-20, 20);
+    SiteObject o;
+    o.TypeCode = types[k % 11];
+    auto size = [&]() {
+        const double r = u(g);
+        if (r < 0.12) return 0.0;        // zero thickness
+        if (r < 0.25) return 0.2 + u(g); // thin
+        return 1 + 30 * u(g);
+    };
+    double sx = size(), sy = size(), sz = size();
+    if (o.TypeCode >= 2 && o.TypeCode <= 4) {
+        const double r = 0.1 + 49.9 * std::pow(u(g), 2); // radius 0.1 .. 50
+        const double len = u(g) < 0.1 ? 0.0 : 1 + 40 * u(g);
+        if (o.TypeCode == 2) sx = len, sy = sz = 2 * r;
+        if (o.TypeCode == 3) sy = len, sx = sz = 2 * r;
+        if (o.TypeCode == 4) sz = len, sx = sy = 2 * r;
+    }
+    o.X1 = static_cast<float>(pos(g));
+    o.Y1 = static_cast<float>(pos(g));
+    o.Z1 = static_cast<float>(pos(g));
+    o.X2 = static_cast<float>(o.X1 + sx);
+    o.Y2 = static_cast<float>(o.Y1 + sy);
+    o.Z2 = static_cast<float>(o.Z1 + sz);
+    if (u(g) < 0.3) std::swap(o.X1, o.X2); // reversed corners
+    if (u(g) < 0.2) std::swap(o.Z1, o.Z2);
+    if (u(g) < 0.15 && o.TypeCode != 30 && o.TypeCode != 31) std::swap(o.Y1, o.Y2);
+    const double ra = u(g);
+    o.Angle = ra < 0.3
+                  ? 0.0f
+                  : (ra < 0.5 ? static_cast<float>(90 * (k % 4)) : static_cast<float>(360 * u(g)));
+    o.Tilt = u(g) < 0.5 ? 0.0f : static_cast<float>(-40 + 80 * u(g));
+    o.WedgeFlip = static_cast<std::int16_t>(k % 2);
+    if (o.TypeCode == 32) {
+        o.X3 = static_cast<float>(o.X2 + pos(g) / 2);
+        o.Y3 = static_cast<float>(u(g) < 0.5 ? o.Y2 : o.Y2 + pos(g) / 4);
+        o.Z3 = static_cast<float>(o.Z2 + pos(g) / 2);
+        o.X4 = static_cast<float>(o.X1 + pos(g) / 2);
+        o.Y4 = static_cast<float>(u(g) < 0.5 ? o.Y1 : o.Y1 + pos(g) / 4);
+        o.Z4 = static_cast<float>(o.Z1 + pos(g) / 2);
+    }
+    Generated out{o, "type " + std::to_string(o.TypeCode) + " (" + std::to_string(o.X1) + ", " +
+                         std::to_string(o.Y1) + ", " + std::to_string(o.Z1) + ")-(" +
+                         std::to_string(o.X2) + ", " + std::to_string(o.Y2) + ", " +
+                         std::to_string(o.Z2) + ") angle " + std::to_string(o.Angle) + " tilt " +
+                         std::to_string(o.Tilt) + " flip " + std::to_string(o.WedgeFlip)};
+    return out;
+}
+
+// A segment of one of the kinds that stress a measurement.
+void RandomSegment(std::mt19937& g, int k, const ConvexShape& shape, Vec3& a, Vec3& b) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const Vec3 lo = shape.lower(), hi = shape.upper();
+    const Vec3 mid = 0.5 * (lo + hi);
+    const Vec3 ext = hi - lo;
+    auto inBox = [&]() {
+        return Vec3{lo.x + u(g) * ext.x, lo.y + u(g) * ext.y, lo.z + u(g) * ext.z};
+    };
+    const auto& vs = shape.vertices();
+    switch (k % 7) {
+    case 0: // anywhere near
+        a = mid + RandomPoint(g, 1.5 * Length(ext) + 5);
+        b = mid + RandomPoint(g, 1.5 * Length(ext) + 5);
+        break;
+    case 1: // crossing the middle
+        a = mid + RandomPoint(g, Length(ext) + 10);
+        b = mid - (a - mid);
+        break;
+    case 2: // short and deep inside
+        a = 0.9 * mid + 0.1 * inBox();
+        b = a + RandomPoint(g, 0.3);
+        break;
+    case 3: { // parallel to an axis, just off a side
+        a = inBox();
+        const double off = u(g) * 2;
+        a.y = hi.y + off;
+        b = a + Vec3{u(g) * 30 - 15, 0, 0};
+        break;
+    }
+    case 4: // through a corner
+        if (!vs.empty()) {
+            const Vec3 c = vs[static_cast<std::size_t>(g() % vs.size())];
+            const Vec3 d = RandomPoint(g, 10);
+            a = c + d;
+            b = c - d;
+        } else {
+            a = mid;
+            b = mid + Vec3{1, 1, 1};
+        }
+        break;
+    case 5: // zero length
+        a = mid + RandomPoint(g, Length(ext) + 3);
+        b = a;
+        break;
+    default: // far away
+        a = mid + Vec3{500 + 100 * u(g), 20 * u(g), -300};
+        b = a + RandomPoint(g, 40);
+        break;
+    }
+}
+
+TEST(CollisionKernel, SegmentAgainstSampledReference) {
+    std::mt19937 g(20261217);
+    const SolidFrame frame{1.0, 0, 0, 0, 0};
+    int measured = 0;
+    for (int k = 0; k < 1100; ++k) {
+        const Generated gen = RandomObject(g, k);
+        ConvexShape shape;
+        Point4 pivot;
+        ASSERT_EQ(BuildSiteSolid(gen.object, frame, shape, pivot), SolidBuild::Built);
+        const oracle::Shape ref = oracle::FromSiteObject(gen.object, 1.0);
+        Vec3 a, b;
+        RandomSegment(g, k / 11, shape, a, b);
+        const ClosestPair got = MeasureSegmentToShape(a, b, shape);
+        const oracle::Result want = oracle::SegmentToShape(a, b, ref, 0.02);
+        SCOPED_TRACE("case " + std::to_string(k) + ": " + gen.description + " segment (" +
+                     std::to_string(a.x) + ", " + std::to_string(a.y) + ", " + std::to_string(a.z) +
+                     ")-(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " +
+                     std::to_string(b.z) + ")");
+        ASSERT_LE(got.distance, want.distance + 1e-4) << "reported wider than a sampled pair";
+        ASSERT_GE(got.distance, want.distance - 0.02) << "reported narrower than the samples";
+        if (want.sampleInside) {
+            ASSERT_LE(got.distance, 1e-9) << "a sample lies inside";
+        }
+        ASSERT_LE(SegDist(got.onFirst, a, b), 1e-6);
+        ASSERT_LE(oracle::PointToShape(got.onSecond, ref), 0.01);
+        if (got.distance > 0) {
+            ASSERT_NEAR(Length(got.onFirst - got.onSecond), got.distance, 1e-6);
+        }
+        ++measured;
+    }
+    EXPECT_EQ(measured, 1100);
+}
+
+TEST(CollisionKernel, SolidAgainstSampledReference) {
+    // A part box against every shape: the reference samples the box's faces
+    // with segments 0.2 apart and measures each against the object.
+    std::mt19937 g(777);
+    const SolidFrame frame{1.0, 0, 0, 0, 0};
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int k = 0; k < 22; ++k) {
+        const Generated gen = RandomObject(g, k);
+        ConvexShape shape;
+        Point4 pivot;
+        ASSERT_EQ(BuildSiteSolid(gen.object, frame, shape, pivot), SolidBuild::Built);
+        const oracle::Shape ref = oracle::FromSiteObject(gen.object, 1.0);
+        const Vec3 mid = 0.5 * (shape.lower() + shape.upper());
+        const double reach = Length(shape.upper() - shape.lower()) / 2 + 2;
+        const Vec3 c = mid + (u(g) * reach) * Vec3{u(g) - 0.5, u(g) - 0.5, u(g) - 0.5};
+        const Vec3 half{0.5 + 3 * u(g), 0.5 + 2 * u(g), 0.5 + 2 * u(g)};
+        SiteObject part;
+        part.TypeCode = 1;
+        part.X1 = static_cast<float>(c.x - half.x);
+        part.X2 = static_cast<float>(c.x + half.x);
+        part.Y1 = static_cast<float>(c.y - half.y);
+        part.Y2 = static_cast<float>(c.y + half.y);
+        part.Z1 = static_cast<float>(-(c.z - half.z));
+        part.Z2 = static_cast<float>(-(c.z + half.z));
+        part.Angle = static_cast<float>(360 * u(g));
+        part.Tilt = static_cast<float>(60 * u(g) - 30);
+        ConvexShape partShape;
+        ASSERT_EQ(BuildSiteSolid(part, frame, partShape, pivot), SolidBuild::Built);
+        const ClosestPair got = MeasureShapes(partShape, shape);
+        const oracle::Shape partRef = oracle::FromSiteObject(part, 1.0);
+        double want = 1e300;
+        bool inside = false;
+        for (const oracle::Patch& p : partRef.patches) {
+            const int n = std::max(1, static_cast<int>(p.len2 / 0.2));
+            for (int i = 0; i <= n; ++i) {
+                const double v = static_cast<double>(i) / n;
+                const oracle::Result r = oracle::SegmentToShape(p.at(0, v), p.at(1, v), ref, 0.05);
+                want = std::min(want, r.distance);
+                inside = inside || r.sampleInside;
+            }
+        }
+        for (const Vec3& v : shape.vertices())
+            if (partRef.Inside(v, 1e-9)) inside = true;
+        SCOPED_TRACE("case " + std::to_string(k) + ": " + gen.description);
+        ASSERT_LE(got.distance, want + 1e-4);
+        ASSERT_GE(got.distance, want - 0.2);
+        if (inside) {
+            ASSERT_LE(got.distance, 1e-6);
+        }
+    }
+}
+
+TEST(CollisionKernel, DegenerateShapes) {
+    // A box of zero thickness is the rectangle it is; a cylinder of radius 0
+    // is its axis.
+    const ConvexShape plate = ConvexShape::Hull({{0, 0, 0},
+                                                 {10, 0, 0},
+                                                 {10, 0, 10},
+                                                 {0, 0, 10},
+                                                 {0, 0, 0},
+                                                 {10, 0, 0},
+                                                 {10, 0, 10},
+                                                 {0, 0, 10}});
+    EXPECT_EQ(plate.dimension(), 2);
+    EXPECT_NEAR(MeasureSegmentToShape({5, 3, 5}, {5, 4, 5}, plate).distance, 3, 1e-12);
+    EXPECT_EQ(MeasureSegmentToShape({5, -3, 5}, {5, 4, 5}, plate).distance, 0);
+    const ConvexShape axis = ConvexShape::Cylinder({0, 0, 0}, {0, 10, 0}, 0);
+    EXPECT_EQ(axis.dimension(), 1);
+    EXPECT_NEAR(MeasureSegmentToShape({2, 5, 0}, {2, 6, 0}, axis).distance, 2, 1e-12);
+    const ConvexShape disc = ConvexShape::Cylinder({0, 0, 0}, {0, 0, 0}, 5, {0, 1, 0});
+    EXPECT_NEAR(MeasureSegmentToShape({0, 2, 0}, {0, 3, 0}, disc).distance, 2, 1e-9);
+    EXPECT_NEAR(MeasureSegmentToShape({7, 0, 0}, {9, 0, 0}, disc).distance, 2, 1e-9);
+    EXPECT_EQ(MeasureSegmentToShape({1, -1, 1}, {1, 1, 1}, disc).distance, 0);
+}
+
+TEST(CollisionKernel, ShapesInsideEachOther) {
+    const ConvexShape big = ConvexShape::Hull({{0, 0, 0},
+                                               {10, 0, 0},
+                                               {0, 10, 0},
+                                               {0, 0, 10},
+                                               {10, 10, 0},
+                                               {10, 0, 10},
+                                               {0, 10, 10},
+                                               {10, 10, 10}});
+    const ConvexShape small = ConvexShape::Hull({{4, 4, 4}, {5, 4, 4}, {4, 5, 4}, {4, 4, 5}});
+    EXPECT_EQ(MeasureShapes(big, small).distance, 0);
+    EXPECT_EQ(MeasureShapes(small, big).distance, 0);
+    const ConvexShape cyl = ConvexShape::Cylinder({5, 1, 5}, {5, 9, 5}, 2);
+    EXPECT_EQ(MeasureShapes(big, cyl).distance, 0);
+    EXPECT_EQ(MeasureShapes(cyl, small).distance, 0);
+    const ConvexShape far = ConvexShape::Cylinder({20, 0, 5}, {20, 10, 5}, 3);
+    EXPECT_NEAR(MeasureShapes(big, far).distance, 7, 1e-6);
+    EXPECT_NEAR(MeasureShapes(far, cyl).distance, 10, 1e-6);
+}
+
+} // namespace
+} // namespace veltrano

@@ -1,0 +1,408 @@
+// Measuring segments and solids against the job site: the cases that the
+// old face sweeps read too wide, the skip and routing rules, bad input, and
+// the pre-filter giving exactly the results of measuring every object.
+#include "collision/colliding_display.h"
+#include "collision/site_measure.h"
+#include "collision_fixtures.h"
+#include "scene/recording_target.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace veltrano {
+namespace {
+
+struct Site {
+    SiteObjectsState objects;
+    SiteSolidCache cache;
+    CollisionState state;
+    MeasureInputs in;
+    RecordingTarget target;
+
+    Site() {
+        in.view.DrawingScale = 1.0 / 52.0;
+        in.view.ViewOriginX = 4000;
+        in.view.ViewOriginY = 300;
+        in.view.ViewOriginZ = 3270;
+        in.view.JobsiteRotation = 0;
+        in.view.ViewMode = kElevationView;
+        in.target = &target;
+    }
+    std::int32_t Add(const SiteObject& o) { return AddSiteObject(objects, o); }
+    SolidFrame Frame() const {
+        return {in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ,
+                in.CollisionObjectMargin};
+    }
+    Point4 P(double x, double y, double z) const {
+        return {static_cast<float>(x / in.view.DrawingScale + in.view.ViewOriginX),
+                static_cast<float>(y / in.view.DrawingScale + in.view.ViewOriginY),
+                static_cast<float>(-z / in.view.DrawingScale + in.view.ViewOriginZ), 0};
+    }
+    Status Measure(double x1, double y1, double z1, double x2, double y2, double z2) {
+        cache.Prepare(objects, Frame(), state);
+        return MeasureSegmentToObjects(state, in, objects, cache, P(x1, y1, z1), P(x2, y2, z2));
+    }
+};
+
+using test::BoxObject;
+
+TEST(CollisionSiteMeasure, CasesTheSweepsReadTooWide) {
+    struct Case {
+        const char* name;
+        SiteObject box;
+        double x1, y1, z1, x2, y2, z2;
+        double want;
+    };
+    const SiteObject b = BoxObject(0, 0, 0, 16, 30, 10);
+    const SiteObject reversed = BoxObject(16, 0, 0, 0, 30, 10);
+    const Case cases[] = {
+        {"upright line 1 ft into the roof, 4 ft from x1", b, 4, 29, 5, 4, 45, 5, 0},
+        {"short segment inside", b, 7, 15, 5, 9, 15, 5, 0},
+        {"box stored x1 > x2, line through the middle of its roof", reversed, 8, 25, 5, 8, 45, 5,
+         0},
+        {"line 2 ft above the roof", b, 4, 32, 5, 12, 32, 5, 2},
+        {"line 3 ft off the x2 side", b, 19, 5, 5, 19, 25, 5, 3},
+        {"past a corner", b, 19, 34, 5, 19, 34, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Site s;
+        s.Add(c.box);
+        ASSERT_TRUE(s.Measure(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2).ok());
+        EXPECT_NEAR(s.state.DistCraneToObject, c.want, 1e-3);
+        EXPECT_NEAR(s.state.SegmentMinimum, c.want, 1e-3);
+    }
+}
+
+TEST(CollisionSiteMeasure, RecordedEndsAreFinalSitePoints) {
+    Site s;
+    SiteObject b = BoxObject(0, 0, 0, 10, 10, 10);
+    b.Angle = 30;
+    b.Tilt = 10;
+    s.Add(b);
+    ASSERT_TRUE(s.Measure(30, 5, -5, 30, 5, 25).ok());
+    const auto& st = s.state;
+    ASSERT_LT(st.DistCraneToObject, kNothingFound);
+    const double dx = st.CraneObjectPointA.x - st.CraneObjectPointB.x;
+    const double dy = st.CraneObjectPointA.y - st.CraneObjectPointB.y;
+    const double dz = st.CraneObjectPointA.z - st.CraneObjectPointB.z;
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz) * s.in.view.DrawingScale,
+                st.DistCraneToObject, 1e-3);
+    EXPECT_EQ(st.CraneObjectPivot.w, 0.0f);
+    EXPECT_NEAR(st.CraneObjectPointA.x, s.P(30, 0, 0).x, 1e-2);
+}
+
+TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
+    struct Case {
+        const char* name;
+        std::int16_t type = sitetype::Box;
+        std::int16_t ignoreCrane = 0, ignoreLoad = 0, role = kUserObject;
+        bool testingLoad = false, boomJibOnly = false, boomPart = false, riggedOn = false;
+        std::int16_t craneCount = 1;
+        bool measured;      // lowers the segment minimum
+        const char* result; // which result it lowers: "crane", "load", "boom", "none"
+    };
+    const Case cases[] = {
+        {"plain box, crane part", 1, 0, 0, 0, false, false, false, false, 1, true, "crane"},
+        {"ignore crane, crane part", 1, -1, 0, 0, false, false, false, false, 1, false, "none"},
+        {"ignore crane, load segment", 1, -1, 0, 0, true, false, false, false, 1, true, "load"},
+        {"ignore load, load segment", 1, 0, -1, 0, true, false, false, false, 1, false, "none"},
+        {"ignore load, crane part", 1, 0, -1, 0, false, false, false, false, 1, true, "crane"},
+        {"text label", sitetype::TextLabel, 0, 0, 0, false, false, false, false, 1, false, "none"},
+        {"dimension", 26, 0, 0, 0, false, false, false, false, 1, false, "none"},
+        {"line 12", 12, 0, 0, 0, false, false, false, false, 1, false, "none"},
+        {"unknown code", 77, 0, 0, 0, false, false, false, false, 1, false, "none"},
+        {"Boom/Jib Only, other part", 1, 0, 0, 0, false, true, false, false, 1, true, "none"},
+        {"Boom/Jib Only, boom part", 1, 0, 0, 0, false, true, true, false, 1, true, "crane"},
+        {"Boom/Jib Only, load segment", 1, 0, 0, 0, true, true, false, false, 1, true, "load"},
+        {"rigged part, crane, rigged load on", 1, 0, 0, kRiggedLoadPart, false, false, false, true,
+         1, true, "boom"},
+        {"rigged part, crane, two cranes", 1, 0, 0, kRiggedLoadPart, false, false, false, true, 2,
+         false, "none"},
+        {"rigged part, crane, rigged load off", 1, 0, 0, kRiggedLoadPart, false, false, false,
+         false, 1, false, "none"},
+        {"rigged part, load segment, rigged load off", 1, 0, 0, kRiggedLoadPart, true, false, false,
+         false, 1, true, "load"},
+        {"rigged part, load segment, rigged load on", 1, 0, 0, kRiggedLoadPart, true, false, false,
+         true, 1, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Site s;
+        SiteObject o = BoxObject(0, 0, 0, 10, 10, 10);
+        o.TypeCode = c.type;
+        o.IgnoreCollisionsWithCrane = c.ignoreCrane;
+        o.IgnoreCollisionsWithLoad = c.ignoreLoad;
+        o.Role = c.role;
+        s.Add(o);
+        s.state.TestingLoad = c.testingLoad;
+        s.state.TestingBoomPart = c.boomPart;
+        s.in.BoomJibOnly = c.boomJibOnly;
+        s.in.RiggedLoadOn = c.riggedOn;
+        s.in.CraneCount = c.craneCount;
+        s.state.TestedCraneIndex = 1;
+        // Every object measured, so that the segment minimum shows what was
+        // measured even beyond the collision distance.
+        s.in.UsePrefilter = false;
+        ASSERT_TRUE(s.Measure(5, 12, 5, 5, 20, 5).ok());
+        EXPECT_EQ(s.state.SegmentMinimum < kNothingFound, c.measured);
+        const std::string r = c.result;
+        EXPECT_EQ(s.state.DistCraneToObject < kNothingFound, r == "crane");
+        EXPECT_EQ(s.state.DistLoadToObject < kNothingFound, r == "load");
+        EXPECT_EQ(s.state.DistBoomToLoad < kNothingFound, r == "boom");
+        if (c.measured) {
+            EXPECT_NEAR(s.state.SegmentMinimum, 2, 1e-3);
+        }
+    }
+}
+
+TEST(CollisionSiteMeasure, BoomJibOnlyStillDrawsWhatCollides) {
+    Site s;
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    s.in.BoomJibOnly = true;
+    ASSERT_TRUE(s.Measure(5, 10.2, 5, 5, 20, 5).ok());
+    EXPECT_EQ(s.state.DistCraneToObject, kNothingFound);
+    EXPECT_TRUE(s.state.SegmentCollided);
+    EXPECT_FALSE(s.target.primitives.empty());
+}
+
+TEST(CollisionSiteMeasure, CollisionThresholdAndDrawing) {
+    struct Case {
+        double gap;
+        float clearance;
+        bool collides;
+    };
+    const Case cases[] = {{0.3, 0, true},  {2.0, 0, false}, {0.5, 0, true},
+                          {4.99, 5, true}, {5.0, 5, true},  {5.1, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        Site s;
+        s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+        s.in.CollisionClearance = c.clearance;
+        s.state.CollidingPartWidth = 0;
+        ASSERT_TRUE(s.Measure(5, 10 + c.gap, 5, 5, 30, 5).ok());
+        // The clearance of a recorded distance is measured from 0.5 ft off.
+        const bool collides = ClearanceFromDistance(static_cast<float>(c.gap), 0.5f) <= c.clearance;
+        ASSERT_EQ(collides, c.collides);
+        EXPECT_EQ(s.state.SegmentCollided, c.collides);
+        int partLines = 0, objectLines = 0;
+        for (const auto& p : s.target.primitives) {
+            if (p.colour == s.in.CollidingPartColor) {
+                ++partLines;
+                EXPECT_EQ(p.width, 1.0f); // CollidingPartWidth 0 draws 1 wide
+            }
+            if (p.colour == s.in.CollidingObjectColor) ++objectLines;
+        }
+        EXPECT_EQ(partLines, c.collides ? 1 : 0);
+        EXPECT_EQ(objectLines, c.collides ? 12 : 0); // the box's twelve edges
+        EXPECT_EQ(s.state.CollidingPartWidth, 0);
+        EXPECT_EQ(s.target.DrawWidth, 1.0f);
+    }
+}
+
+TEST(CollisionSiteMeasure, SuppressedPartDrawAndSegmentsForTwoCranes) {
+    Site s;
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    s.state.SuppressCollidingPartDraw = true;
+    s.in.CraneCount = 2;
+    s.state.TestedCraneIndex = 2;
+    ASSERT_TRUE(s.Measure(5, 10.1, 5, 5, 30, 5).ok());
+    EXPECT_TRUE(s.state.SegmentCollided);
+    for (const auto& p : s.target.primitives)
+        EXPECT_NE(p.colour, s.in.CollidingPartColor);
+    ASSERT_EQ(s.state.CranePartSegments.size(), 3u);
+    EXPECT_EQ(s.state.CranePartSegments[2].size(), 2u); // element 0 and the segment
+    // An empty site still records the segment.
+    Site e;
+    e.in.CraneCount = 2;
+    e.state.TestedCraneIndex = 1;
+    ASSERT_TRUE(e.Measure(0, 0, 0, 1, 1, 1).ok());
+    EXPECT_EQ(e.state.CranePartSegments[1].size(), 2u);
+    EXPECT_EQ(e.state.SegmentMinimum, kNothingFound);
+    // One crane: nothing recorded.
+    Site one;
+    one.state.TestedCraneIndex = 1;
+    ASSERT_TRUE(one.Measure(0, 0, 0, 1, 1, 1).ok());
+    EXPECT_EQ(one.state.CranePartSegments.size(), 1u);
+}
+
+TEST(CollisionSiteMeasure, TieGoesToTheLowerIndex) {
+    Site s;
+    s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    SiteObject second = BoxObject(0, 0, 0, 10, 10, 10);
+    s.Add(second);
+    ASSERT_TRUE(s.Measure(5, 14, 5, 5, 20, 5).ok());
+    EXPECT_EQ(s.state.CraneObjectPivot.x, s.cache.entry(1).pivot.x);
+    EXPECT_NEAR(s.state.DistCraneToObject, 4, 1e-3);
+}
+
+TEST(CollisionSiteMeasure, BadInput) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Corners that are no number: left out and named once.
+    Site s;
+    SiteObject bad = BoxObject(0, 0, 0, 10, 10, 10);
+    bad.X2 = nan;
+    s.Add(bad);
+    s.Add(BoxObject(20, 0, 0, 30, 10, 10));
+    ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
+    ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
+    EXPECT_EQ(s.state.Notices.size(), 1u);
+    EXPECT_NE(s.state.Notices[0].find("Site object 1"), std::string::npos);
+    EXPECT_NEAR(s.state.DistCraneToObject, 2, 1e-3);
+    EXPECT_FALSE(std::isnan(s.state.SegmentMinimum));
+    // A zero-size box is the rectangle, segment or point it is.
+    Site flat;
+    flat.Add(BoxObject(0, 5, 0, 10, 5, 10));
+    ASSERT_TRUE(flat.Measure(5, 0, 5, 5, 20, 5).ok());
+    EXPECT_EQ(flat.state.DistCraneToObject, 0.0f);
+    Site point;
+    point.Add(BoxObject(3, 3, 3, 3, 3, 3));
+    ASSERT_TRUE(point.Measure(3, 7, 3, 3, 9, 3).ok());
+    EXPECT_NEAR(point.state.DistCraneToObject, 4, 1e-3);
+    // A zero radius gives the axis segment.
+    Site axis;
+    SiteObject c = BoxObject(0, 0, 0, 0, 10, 0);
+    c.TypeCode = sitetype::YCylinder;
+    axis.Add(c);
+    ASSERT_TRUE(axis.Measure(2, 5, 0, 2, 6, 0).ok());
+    EXPECT_NEAR(axis.state.DistCraneToObject, 2, 1e-3);
+    // A drawing scale at or below 0 is refused.
+    Site scale;
+    scale.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    scale.in.view.DrawingScale = 0;
+    const Status st = MeasureSegmentToObjects(scale.state, scale.in, scale.objects, scale.cache,
+                                              {0, 0, 0, 0}, {1, 1, 1, 0});
+    EXPECT_FALSE(st.ok());
+    EXPECT_TRUE(scale.state.MeasureFailed);
+    EXPECT_EQ(scale.state.DistCraneToObject, kNothingFound);
+    // A segment that is no number fails and records nothing.
+    Site n;
+    n.Add(BoxObject(0, 0, 0, 10, 10, 10));
+    n.cache.Prepare(n.objects, n.Frame(), n.state);
+    EXPECT_FALSE(
+        MeasureSegmentToObjects(n.state, n.in, n.objects, n.cache, {nan, 0, 0, 0}, {1, 1, 1, 0})
+            .ok());
+    EXPECT_TRUE(n.state.MeasureFailed);
+    EXPECT_EQ(n.state.DistCraneToObject, kNothingFound);
+}
+
+TEST(CollisionSiteMeasure, ZCylinderMeasuredWhereItIsDrawn) {
+    // Drawn with its axis at mid-height; a line 1 ft above the top reads 1.
+    Site s;
+    SiteObject c = BoxObject(0, 0, 0, 10, 10, 20);
+    c.TypeCode = sitetype::ZCylinder;
+    s.Add(c);
+    ASSERT_TRUE(s.Measure(5, 11, -5, 5, 11, 25).ok());
+    EXPECT_NEAR(s.state.DistCraneToObject, 1, 1e-3);
+    // A wedge keeps no tilt: the tilt field changes nothing.
+    Site w, wt;
+    SiteObject wedge = BoxObject(0, 0, 0, 10, 10, 10);
+    wedge.TypeCode = sitetype::Wedge;
+    w.Add(wedge);
+    wedge.Tilt = 25;
+    wt.Add(wedge);
+    ASSERT_TRUE(w.Measure(-3, 5, 5, -3, 20, 5).ok());
+    ASSERT_TRUE(wt.Measure(-3, 5, 5, -3, 20, 5).ok());
+    EXPECT_NEAR(w.state.DistCraneToObject, 3, 1e-3);
+    EXPECT_EQ(w.state.DistCraneToObject, wt.state.DistCraneToObject);
+}
+
+// ---- the pre-filter ----------------------------------------------------------
+
+void RandomSite(Site& s, int count, std::mt19937& g) {
+    std::uniform_real_distribution<double> u(0, 1);
+    static const std::int16_t types[] = {1, 2, 3, 4, 6, 9, 30, 31, 32, 5, 26};
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && u(g) < 0.05) {
+            s.Add(s.objects.at(1 + static_cast<std::int32_t>(g() % static_cast<unsigned>(i))));
+            continue;
+        }
+        SiteObject o;
+        o.TypeCode = types[g() % 11];
+        o.X1 = static_cast<float>(-1000 + 2000 * u(g));
+        o.Y1 = static_cast<float>(-5 + 40 * u(g));
+        o.Z1 = static_cast<float>(-1000 + 2000 * u(g));
+        o.X2 = static_cast<float>(o.X1 + 1 + 60 * u(g));
+        o.Y2 = static_cast<float>(o.Y1 + 1 + 60 * u(g));
+        o.Z2 = static_cast<float>(o.Z1 + 1 + 60 * u(g));
+        o.X3 = o.X2;
+        o.Y3 = o.Y1;
+        o.Z3 = o.Z2;
+        o.X4 = o.X1;
+        o.Y4 = o.Y2;
+        o.Z4 = o.Z2;
+        o.Angle = u(g) < 0.5 ? 0.0f : static_cast<float>(360 * u(g));
+        o.Tilt = u(g) < 0.7 ? 0.0f : static_cast<float>(20 * u(g));
+        o.IgnoreCollisionsWithCrane = u(g) < 0.05 ? -1 : 0;
+        o.Role = u(g) < 0.02 ? kRiggedLoadPart : kUserObject;
+        s.Add(o);
+    }
+}
+
+TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
+    for (int count : {100, 1000, 10000}) {
+        SCOPED_TRACE(count);
+        std::mt19937 g(static_cast<unsigned>(count));
+        Site on, off;
+        RandomSite(on, count, g);
+        off.objects = on.objects;
+        off.in.UsePrefilter = false;
+        on.in.CollisionClearance = off.in.CollisionClearance = 3;
+        on.in.RiggedLoadOn = off.in.RiggedLoadOn = true;
+        std::uniform_real_distribution<double> u(0, 1);
+        for (int k = 0; k < 40; ++k) {
+            if (k % 10 == 0) {
+                ResetCraneResults(on.state);
+                ResetCraneResults(off.state);
+            }
+            on.state.TestingLoad = off.state.TestingLoad = (k % 5 == 4);
+            if (k == 20) {
+                on.state.TrackRiggedPartDistance = off.state.TrackRiggedPartDistance = true;
+                on.state.RiggedPartDistance = off.state.RiggedPartDistance = 99999;
+            }
+            const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g), y = 60 * u(g);
+            const double dx = 200 * u(g) - 100, dy = 40 * u(g) - 20, dz = 200 * u(g) - 100;
+            ASSERT_TRUE(on.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
+            ASSERT_TRUE(off.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
+            if (k % 4 == 0) {
+                // A part solid as well.
+                auto V = [&](double px, double py, double pz) {
+                    const Point4 q = on.P(px, py, pz);
+                    return Vec3{q.x, q.y, q.z};
+                };
+                const ConvexShape part = ConvexShape::Hull(
+                    {V(x, y, z), V(x + 30, y, z), V(x, y + 6, z), V(x, y, z + 6)});
+                const PartSegment edges[] = {{on.P(x, y, z), on.P(x + 30, y, z)}};
+                ASSERT_TRUE(
+                    MeasureSolidToObjects(on.state, on.in, on.objects, on.cache, part, edges).ok());
+                ASSERT_TRUE(
+                    MeasureSolidToObjects(off.state, off.in, off.objects, off.cache, part, edges)
+                        .ok());
+            }
+            const CollisionState &a = on.state, &b = off.state;
+            ASSERT_EQ(a.DistCraneToObject, b.DistCraneToObject) << k;
+            ASSERT_EQ(a.DistLoadToObject, b.DistLoadToObject) << k;
+            ASSERT_EQ(a.DistBoomToLoad, b.DistBoomToLoad) << k;
+            ASSERT_EQ(a.SegmentCollided, b.SegmentCollided) << k;
+            if (k >= 20) { // a rigged part measured from here on
+                ASSERT_EQ(a.RiggedPartDistance, b.RiggedPartDistance) << k;
+            }
+            ASSERT_EQ(a.CraneObjectPointA, b.CraneObjectPointA) << k;
+            ASSERT_EQ(a.CraneObjectPointB, b.CraneObjectPointB) << k;
+            ASSERT_EQ(a.LoadObjectPointB, b.LoadObjectPointB) << k;
+            ASSERT_EQ(a.BoomLoadPointB, b.BoomLoadPointB) << k;
+        }
+        ASSERT_EQ(on.target.primitives.size(), off.target.primitives.size());
+        for (std::size_t i = 0; i < on.target.primitives.size(); ++i) {
+            ASSERT_EQ(on.target.primitives[i].xs, off.target.primitives[i].xs) << i;
+            ASSERT_EQ(on.target.primitives[i].ys, off.target.primitives[i].ys) << i;
+            ASSERT_EQ(on.target.primitives[i].colour, off.target.primitives[i].colour) << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrano
