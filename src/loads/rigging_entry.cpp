@@ -27,7 +27,11 @@ std::string RiggingRowValue(int place, bool metric) {
     if (place < 0 || place > 5) return {};
     const float v = riggingState().RiggingWeights[place];
     if (place == rigging::SafetyFactor) {
+        // A plain number: no fixed digits and no lone decimal separator.
         std::string s = FormatNumber(v, "##########0.######");
+        const std::string& point = numberLocale().decimal;
+        if (s.size() >= point.size() && s.compare(s.size() - point.size(), point.size(), point) == 0)
+            s.erase(s.size() - point.size());
         return s;
     }
     return FormatWeight(metric ? v * kTonnesPerPound : v);

@@ -29,6 +29,8 @@ TEST_F(RiggingEntryTest, CaptionsAndValues) {
     EXPECT_EQ(RiggingRowValue(rigging::RiggingBeam, false), "1,234.5");
     EXPECT_TRUE(EnterRiggingValue(rigging::SafetyFactor, "87.5", false, false).stored);
     EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false), "87.5");
+    EXPECT_TRUE(EnterRiggingValue(rigging::SafetyFactor, "100", false, false).stored);
+    EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false), "100");
 }
 
 TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
