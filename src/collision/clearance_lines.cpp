@@ -5,15 +5,11 @@
 namespace veltrano {
 
 namespace {
-ClearanceLinesState g_lines;
+ClearanceFrame g_frame;
 } // namespace
 
-ClearanceLinesState& clearanceLines() {
-    return g_lines;
-}
-
-void ResetClearanceLines() {
-    g_lines = ClearanceLinesState{};
+ClearanceFrame& clearanceLinesFrame() {
+    return g_frame;
 }
 
 ClearanceFrame CurrentClearanceFrame() {

@@ -1,22 +1,11 @@
 #pragma once
-// The clearance lines of the last collision check: each line's two end
-// points (page points of the source drawing), its colour and the distance
-// it measures, with the drawing they were computed for, so that a page only
-// shows them over that very drawing.
-#include <array>
+// The drawing the clearance lines of the last check (collisionState().
+// ClearanceLines) were measured in, so that a page shows them only over that
+// very drawing: the view, its scale, origin and job-site rotation.
 #include <cstdint>
-#include <vector>
 
 namespace veltrano {
 
-struct ClearanceLine {
-    std::array<float, 4> start{}; // x, y, z, w in drawing units
-    std::array<float, 4> end{};
-    std::int32_t colour = 0; // 0x00BBGGRR
-    float distance = -1;     // feet; -1 draws no label
-};
-
-// The drawing a set of clearance lines belongs to.
 struct ClearanceFrame {
     std::int16_t ViewMode = 0;
     double DrawingScale = 0;
@@ -25,14 +14,8 @@ struct ClearanceFrame {
     bool operator==(const ClearanceFrame&) const = default;
 };
 
-struct ClearanceLinesState {
-    std::vector<ClearanceLine> Lines;
-    ClearanceFrame ComputedFor;
-};
-
-// Refilled by every collision check; empty until one has run.
-ClearanceLinesState& clearanceLines();
-void ResetClearanceLines();
+// Set whenever a clearance line is added; empty (no view) until then.
+ClearanceFrame& clearanceLinesFrame();
 
 // The frame of the drawing as it is now (view(), its scale and origin).
 ClearanceFrame CurrentClearanceFrame();

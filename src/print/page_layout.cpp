@@ -2,6 +2,7 @@
 
 #include "charts/outrigger_overlay_print.h"
 #include "collision/clearance_lines.h"
+#include "collision/collision_state.h"
 #include "geometry/view_state.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -102,11 +103,11 @@ bool InsideWindow(const PrintPageState& st, double x1, double y1, double x2, dou
 
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const PrintPageState& st = printPage();
-    const ClearanceLinesState& cl = clearanceLines();
+    const ClearanceLineList& cl = collisionState().ClearanceLines;
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
-    if (programValues().collision.CollisionCheckOn && !cl.Lines.empty() &&
-        cl.ComputedFor == CurrentClearanceFrame()) {
+    if (programValues().collision.CollisionCheckOn && cl.Count() > 0 &&
+        clearanceLinesFrame() == CurrentClearanceFrame()) {
         const bool metric = prefs().MetricUnits != 0;
         const double factor = metric ? 0.3048 : 1.0;
         const std::string unit = metric ? "m" : "ft";
@@ -115,13 +116,15 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
         const float width = t.DrawWidth;
         t.Font = page.LabelFont;
         t.DrawWidth = 2;
-        for (const ClearanceLine& line : cl.Lines) {
-            const double x1 = line.start[0], x2 = line.end[0];
-            const double y1 = plan ? line.start[2] : line.start[1];
-            const double y2 = plan ? line.end[2] : line.end[1];
-            t.Line(x1, y1, x2, y2, line.colour);
-            if (line.distance < 0) continue;
-            const std::string label = FormatNumber(line.distance * factor, "0.0") + " " + unit;
+        for (std::size_t k = 1; k <= cl.Count(); ++k) {
+            const Point4& a = cl.Starts[k];
+            const Point4& b = cl.Ends[k];
+            const double x1 = a.x, x2 = b.x;
+            const double y1 = plan ? a.z : a.y;
+            const double y2 = plan ? b.z : b.y;
+            t.Line(x1, y1, x2, y2, cl.Colours[k]);
+            if (cl.Distances[k] < 0) continue;
+            const std::string label = FormatNumber(cl.Distances[k] * factor, "0.0") + " " + unit;
             const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
             if (page.OnPrinter && st.PrintWindowActive == 1) {
                 const PixelExtent px = t.MeasureTextPixels(label);

@@ -122,3 +122,27 @@ TEST(PrintDialogRange, SettersKeepTheOrder) {
     EXPECT_EQ(r.Min(), 1);
     EXPECT_EQ(r.Max(), 2);
 }
+
+#include "collision/collision_state.h"
+#include "geometry/view_state.h"
+#include "scene/recording_target.h"
+#include "settings/program_values.h"
+
+TEST(PrintPageOverlays, ClearanceLinesOnlyOverTheDrawingTheyWereMeasuredIn) {
+    veltrano::test::TestEnv env;
+    programValues().collision.CollisionCheckOn = true;
+    AddClearanceLine(Point4{1000, 2000, 0, 0}, Point4{3000, 2000, 0, 0}, RgbColor(255, 0, 0), 10,
+                     true);
+    RecordingTarget page(TargetKind::Printer, CanvasOwner::PrintPreview, 1050, 800);
+    page.Scale(0, 6540, 8583.75, 0);
+    PageDrawing d;
+    DrawPageOverlays(page, d);
+    ASSERT_EQ(page.Only(PrimitiveKind::Line).size(), 1u);
+    ASSERT_EQ(page.Only(PrimitiveKind::Text).size(), 1u);
+    EXPECT_EQ(page.Only(PrimitiveKind::Text)[0].text, "10.0 ft");
+    // The view moved since the check: the lines would be in the wrong place.
+    page.primitives.clear();
+    view().ViewOriginX += 100;
+    DrawPageOverlays(page, d);
+    EXPECT_TRUE(page.Only(PrimitiveKind::Line).empty());
+}
