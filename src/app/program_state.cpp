@@ -18,6 +18,7 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
+#include "jobspec/rigged_load_model.h"
 #include "library/config_window.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
@@ -26,7 +27,6 @@
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
-#include "jobspec/rigged_load_model.h"
 #include "loads/rigging_state.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -53,6 +53,7 @@
 #include "update/update_check.h"
 #include "util/number_format.h"
 #include "util/sort_singles.h"
+#include "wizard/optimal_crane_selection.h"
 
 namespace veltrano {
 
@@ -105,6 +106,7 @@ void ResetAllProgramState() {
     ResetPrintPageState();
     ResetPrintAreaState();
     ResetSearchState();
+    ResetOptimalCraneSelection();
     ResetJobSiteFileState();
     ResetWizardState();
     ResetCraneLibraryModelState();

@@ -106,13 +106,14 @@ Point4 P(Vec3 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0};
 }
 
-void DrawLoadColliding(const MeasureInputs& in, const LoadPlacement& l) {
+} // namespace
+
+void DrawLoadOutline(const MeasureInputs& in, const LoadPlacement& l, Rgb c, std::int32_t width) {
     DrawingTarget* t = in.target;
     if (!t) return;
     const float saved = t->DrawWidth;
-    t->DrawWidth = static_cast<float>(std::max<std::int32_t>(1, in.CollidingObjectWidth));
+    t->DrawWidth = static_cast<float>(std::max<std::int32_t>(1, width));
     const double s = in.view.DrawingScale;
-    const Rgb c = in.CollidingObjectColor;
     const bool elevation = in.view.ViewMode == kElevationView;
     if (l.cylinder) {
         const double a = l.size / s, b = l.height / (2 * s);
@@ -143,8 +144,6 @@ void DrawLoadColliding(const MeasureInputs& in, const LoadPlacement& l) {
     }
     t->DrawWidth = saved;
 }
-
-} // namespace
 
 bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& solid) {
     const double s = v.DrawingScale;
@@ -207,7 +206,7 @@ bool CheckSegmentAgainstLoad(CollisionState& s, const MeasureInputs& in, const P
     // The figure shown for the boom or jib to the load is the distance itself.
     const bool collides = d <= in.CollisionClearance;
     if (!collides) return false;
-    DrawLoadColliding(in, load.load);
+    DrawLoadOutline(in, load.load, in.CollidingObjectColor, in.CollidingObjectWidth);
     if (!s.SuppressCollidingPartDraw)
         for (const PartSegment& e : outline)
             DrawCollidingPart(s, in, e.a, e.b);

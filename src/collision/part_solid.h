@@ -66,6 +66,12 @@ PartLoadInputs CurrentPartLoadInputs();
 // built) when a size is 0, negative or not a number.
 bool BuildLoadSolid(const LoadPlacement& load, const ViewState& view, ConvexShape& solid);
 
+// Outlines the load in `colour`, `width` pixels wide (at least 1), on the
+// lift view's picture: a box by its edges, a cylinder as a rectangle in
+// elevation and a circle in plan.
+void DrawLoadOutline(const MeasureInputs& in, const LoadPlacement& load, Rgb colour,
+                     std::int32_t width);
+
 // Turns the load-side rule of the closest points: when the point on the load
 // stands higher than the point on the part and nearer the crane's front (at a
 // smaller x once both are turned by the crane's heading about the slew

@@ -37,30 +37,41 @@ void DiscardStatistics::Add(const DiscardStatistics& o) {
 
 std::shared_ptr<const SearchConfiguration> ChartPlanner::Configuration(const std::string& name,
                                                                        std::string& error) {
-    const std::string key = ToLowerAscii(name);
-    if (auto it = configs_.find(key); it != configs_.end()) return it->second;
-    if (auto it = configErrors_.find(key); it != configErrors_.end()) {
-        error = it->second;
-        return nullptr;
+    ConfigSlot* slot = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        auto& held = configs_[ToLowerAscii(name)];
+        if (!held) held = std::make_unique<ConfigSlot>();
+        slot = held.get();
     }
-    auto fail = [&](std::string why) -> std::shared_ptr<const SearchConfiguration> {
-        error = why;
-        configErrors_[key] = std::move(why);
-        return nullptr;
-    };
-    if (!IsPlainDataFileName(name))
-        return fail("The chart names the configuration file \"" + name +
-                    "\", which is not a file of the crane data folder; it was not opened.");
+    std::call_once(slot->Once, [&] { Load(name, *slot); });
+    if (!slot->Config) error = slot->Error;
+    return slot->Config;
+}
+
+void ChartPlanner::Load(const std::string& name, ConfigSlot& slot) const {
+    if (!IsPlainDataFileName(name)) {
+        slot.Error = "The chart names the configuration file \"" + name +
+                     "\", which is not a file of the crane data folder; it was not opened.";
+        return;
+    }
     auto path = folder_.Find(name);
-    if (!path)
-        return fail("The configuration file " + name +
-                    " named by the chart is not in the crane data folder.");
+    if (!path) {
+        slot.Error = "The configuration file " + name +
+                     " named by the chart is not in the crane data folder.";
+        return;
+    }
     auto parsed = CachedCraneConfigAt(*path, name);
-    if (!parsed) return fail(parsed.error().description);
+    if (!parsed) {
+        slot.Error = parsed.error().description;
+        return;
+    }
     const CraneConfigFile& f = **parsed;
-    if (!f.KnownType)
-        return fail("The configuration file " + name + " has the unknown crane type " +
-                    std::to_string(f.TypeCode) + ".");
+    if (!f.KnownType) {
+        slot.Error = "The configuration file " + name + " has the unknown crane type " +
+                     std::to_string(f.TypeCode) + ".";
+        return;
+    }
     auto c = std::make_shared<SearchConfiguration>();
     c->FileName = name;
     c->File = *parsed;
@@ -69,8 +80,7 @@ std::shared_ptr<const SearchConfiguration> ChartPlanner::Configuration(const std
     for (const auto& e : f.Dimensions)
         c->Dimensions.push_back(e.Value);
     c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
-    configs_[key] = c;
-    return c;
+    slot.Config = std::move(c);
 }
 
 namespace {

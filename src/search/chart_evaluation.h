@@ -10,6 +10,7 @@
 #include "search/search_job.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -42,7 +43,9 @@ struct PlannedChart {
     bool NeedsBase = false; // pedestal or tower chart without a base height
 };
 
-// The reading of charts and configurations for one search.
+// The reading of charts and configurations for one search. Plan may be
+// called from several threads at once: each configuration is read once, by
+// the first chart that needs it, and the others wait for it.
 class ChartPlanner {
 public:
     ChartPlanner(const SearchJob& job, const DataFolderIndex& folder)
@@ -50,12 +53,18 @@ public:
     PlannedChart Plan(const std::string& chartFile);
 
 private:
+    struct ConfigSlot {
+        std::once_flag Once;
+        std::shared_ptr<const SearchConfiguration> Config;
+        std::string Error;
+    };
     std::shared_ptr<const SearchConfiguration> Configuration(const std::string& name,
                                                              std::string& error);
+    void Load(const std::string& name, ConfigSlot& slot) const;
     const SearchJob& job_;
     const DataFolderIndex& folder_;
-    std::unordered_map<std::string, std::shared_ptr<const SearchConfiguration>> configs_;
-    std::unordered_map<std::string, std::string> configErrors_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::unique_ptr<ConfigSlot>> configs_;
 };
 
 // What one chart's evaluation adds to the search. The rows carry no

@@ -1,143 +1,258 @@
 #include "search/column_grid.h"
 
 #include "cranedata/data_folder.h"
-#include "settings/app_state.h"
+#include "settings/length_format.h"
 #include "settings/reg_api.h"
-#include "util/file_checks.h"
+#include "util/number_format.h"
 
-#include <cctype>
-#include <vector>
+#include <cmath>
+#include <cstdlib>
 
 namespace veltrano {
+
+int GridColumnCount(bool fromJobSpec, float ceilingHeight) {
+    return fromJobSpec && ceilingHeight > 0 ? 9 : 8;
+}
 
 namespace {
 
 constexpr const char* kColumnsKey = "Software\\Veltrano\\Columns\\";
 constexpr const char* kRowsKey = "Software\\Veltrano\\Rows";
 
-std::string Trim(std::string s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-bool StartsAsNumber(const std::string& item) {
-    return !item.empty() &&
-           (IsDigit(item[0]) || (item[0] == '.' && item.size() > 1 && IsDigit(item[1])));
-}
-
-// The comma-separated items of the text, each trimmed.
-std::vector<std::string> Items(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto comma = text.find(',', start);
-        if (comma == std::string::npos) {
-            out.push_back(Trim(text.substr(start)));
-            break;
-        }
-        out.push_back(Trim(text.substr(start, comma - start)));
-        start = comma + 1;
+// The line with positions counted from 1, as the split's steps count them.
+class Line {
+public:
+    explicit Line(const std::string& s) : s_(s) {}
+    int Length() const { return static_cast<int>(s_.size()); }
+    // The first `c` at a position above p; 0 when none.
+    int NextAfter(char c, int p) const {
+        if (p < 0) p = 0;
+        const auto at = s_.find(c, static_cast<std::size_t>(p));
+        return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
     }
-    return out;
+    // `count` characters from position `from`; false for a negative count.
+    bool Mid(int from, int count, std::string& out) const {
+        if (count < 0 || from < 1) return false;
+        out = from > Length()
+                  ? std::string()
+                  : s_.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(count));
+        return true;
+    }
+    // From position a + 2 to b - 1: the separator at a and the blank after
+    // it skipped.
+    bool Field(int a, int b, std::string& out) const { return Mid(a + 2, b - a - 2, out); }
+    std::string From(int p) const {
+        return p > Length() ? std::string() : s_.substr(static_cast<std::size_t>(p - 1));
+    }
+
+private:
+    const std::string& s_;
+};
+
+std::string TrimBlanks(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool IsNumberText(std::string s) {
+    s = TrimBlanks(s);
+    if (s.empty()) return false;
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    bool digits = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+        digits = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            digits = true;
+        }
+    }
+    return digits && i == s.size();
+}
+
+bool BeginsWithDigit(const std::string& s) {
+    return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0]));
+}
+
+bool BeginsWith(const std::string& s, const char* p) {
+    return s.rfind(p, 0) == 0;
 }
 
 } // namespace
 
-GridCells SplitGridLine(const std::string& line, bool wholeLine) {
-    GridCells cells;
-    const auto dash = line.find('-');
-    if (wholeLine || dash == std::string::npos) {
-        cells[0] = line;
-        return cells;
-    }
-    cells[0] = Trim(line.substr(0, dash));
-    std::string rest = line.substr(dash + 1);
-    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+std::optional<std::vector<std::string>> SplitGridLine(const std::string& text, float tipHeight,
+                                                      float boom, float jib, bool metric) {
+    const Line s(text);
+    const double f = metric ? 0.3048 : 1.0;
+    const bool tip = tipHeight > 0;
+    std::vector<std::string> cells(tip ? 9 : 8);
+    const int c = tip ? 1 : 0;
+    if (tip) cells[0] = FormatNumber(static_cast<float>(tipHeight * f), "##0.0#");
 
-    const auto plus = rest.find('+');
-    const auto comma = rest.find(',');
-    if (plus != std::string::npos && (comma == std::string::npos || plus < comma)) {
-        cells[1] = Trim(rest.substr(0, plus));
-        const auto next = rest.find(',', plus + 1);
-        cells[2] = Trim(
-            rest.substr(plus + 1, next == std::string::npos ? std::string::npos : next - plus - 1));
-        rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
+    // Model.
+    const int d = s.NextAfter('-', 0);
+    if (!s.Mid(1, d - 1, cells[c])) return std::nullopt;
+    int start = d;
+    // Boom, and whether a jib follows.
+    const int p = s.NextAfter('+', start);
+    int q = s.NextAfter(',', start);
+    const bool hasJib = p != 0 && p < q;
+    const int boomEnd = hasJib ? p : q;
+    if (!s.Field(start, boomEnd, cells[c + 1])) return std::nullopt;
+    start = boomEnd;
+    if (boom > 0) cells[c + 1] = ConvertLengthsInText(cells[c + 1], boom);
+    // Jib.
+    if (hasJib) {
+        q = s.NextAfter(',', start);
+        if (!s.Mid(start + 1, q - 1 - start, cells[c + 2])) return std::nullopt;
+        cells[c + 2] = TrimBlanks(cells[c + 2]);
+        start = q;
+    }
+    if (jib > 0 && !cells[c + 2].empty()) cells[c + 2] = ConvertLengthsInText(cells[c + 2], jib);
+    // Third item.
+    q = s.NextAfter(',', start);
+    if (!s.Field(start, q, cells[c + 3])) return std::nullopt;
+    start = q;
+    // Fourth group: a number takes the next item along, and so does an item
+    // after it that starts with a two-digit number (not "360").
+    std::string part;
+    q = s.NextAfter(',', start);
+    if (!s.Field(start, q, part)) return std::nullopt;
+    if (IsNumberText(part)) q = s.NextAfter(',', q);
+    const int r = s.NextAfter(',', q);
+    if (!s.Field(q, r, part)) return std::nullopt;
+    if (!BeginsWith(part, "360") && IsNumberText(part.substr(0, 2))) q = s.NextAfter(',', q + 1);
+    if (!s.Field(start, q, cells[c + 4])) return std::nullopt;
+    start = q;
+    // Fifth item.
+    q = s.NextAfter(',', start);
+    if (!s.Field(start, q, cells[c + 5])) return std::nullopt;
+    start = q;
+    // Sixth item: a new cell, or more of the fifth.
+    int e = s.NextAfter(',', start);
+    if (e == 0) e = s.NextAfter(':', start);
+    if (e == 0) e = s.Length();
+    if (!s.Field(start, e, part)) return std::nullopt;
+    bool sixth = false;
+    if (BeginsWithDigit(part) || BeginsWith(part, "SA") || BeginsWith(part, "[") ||
+        BeginsWith(part, "(")) {
+        sixth = true;
+        if (!BeginsWith(part, "[")) {
+            cells[c + 6] = part;
+            start = e;
+        }
     } else {
-        cells[1] = Trim(rest.substr(0, comma));
-        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-    }
-
-    std::vector<std::string> items = rest.empty() ? std::vector<std::string>{} : Items(rest);
-    std::size_t k = 0;
-    const auto next = [&]() -> std::string {
-        return k < items.size() ? items[k++] : std::string();
-    };
-    cells[3] = next();
-    cells[4] = next();
-    if (k < items.size() && StartsAsNumber(items[k])) {
-        cells[4] += ", " + next();
-        if (k < items.size() && items[k].rfind("360", 0) != 0 && items[k].size() >= 2 &&
-            IsDigit(items[k][0]) && IsDigit(items[k][1]))
-            cells[4] += ", " + next();
-    }
-    cells[5] = next();
-    int last = 7;
-    if (k < items.size()) {
-        const std::string& item = items[k];
-        if (StartsAsNumber(item) || (!item.empty() && item[0] == '(') || item.rfind("SA", 0) == 0) {
-            cells[6] = next();
-        } else if (!item.empty() && item[0] != '[') {
-            cells[5] += ", " + next();
-            if (k < items.size() && StartsAsNumber(items[k]))
-                cells[6] = next();
-            else
-                last = 6;
+        cells[c + 5] += ", " + part;
+        start = e;
+        e = s.NextAfter('[', start);
+        if (e == 0) e = s.NextAfter(']', start);
+        if (e == 0) e = s.Length();
+        if (!s.Field(start, e, part)) return std::nullopt;
+        while (!part.empty() && (part.back() == ' ' || part.back() == ','))
+            part.pop_back();
+        if (BeginsWithDigit(part)) {
+            sixth = true;
+            cells[c + 6] = part;
+            start = e;
         }
     }
-    std::string tail;
-    for (; k < items.size(); ++k)
-        tail += (tail.empty() ? "" : ", ") + items[k];
-    if (tail.size() >= 2) cells[last] = tail;
+    // The rest of the line.
+    if (s.Length() > start + 2) {
+        std::string rest = s.From(start);
+        std::size_t k = 0;
+        while (k < rest.size() && (rest[k] == ' ' || rest[k] == ','))
+            ++k;
+        cells[c + (sixth ? 7 : 6)] = rest.substr(k);
+    }
     return cells;
 }
 
-std::array<int, kGridColumns> LoadColumnWidths(const std::string& branch, int gridWidthTwips) {
+std::optional<std::string> GridCapacityCell(float excess, int last, float gross, bool metric) {
+    switch (last) {
+    case 0:
+        return FormatNumber(excess, "##0.0#");
+    case 1:
+        if (!metric) return FormatNumber(static_cast<float>(gross * excess), "###,##0");
+        return FormatNumber(static_cast<double>(gross) * excess * 0.0004536, "#####0.0#");
+    case 2: {
+        const float capacity = gross * excess;
+        if (!(capacity != 0)) return std::nullopt;
+        return FormatNumber(static_cast<float>(100.0f * gross / capacity), "##0.0") + "%";
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
+    std::vector<std::string> cells(static_cast<std::size_t>(columns));
+    if (in.WholeLine) {
+        cells[0] = in.FullLine;
+        if (in.Excess >= 0 && columns > 1) cells[1] = FormatNumber(in.Excess, "##0.0#");
+        return cells;
+    }
+    if (auto split = SplitGridLine(in.FullLine, in.TipHeight, in.Boom, in.Jib, in.Metric)) {
+        for (std::size_t k = 0; k < split->size() && k < cells.size(); ++k)
+            cells[k] = (*split)[k];
+    } else {
+        // A line the split cannot read still shows, whole, in the first column.
+        cells[0] = in.FullLine;
+    }
+    if (in.Excess >= 0)
+        if (auto cap =
+                GridCapacityCell(in.Excess, in.LastColumnIndex, in.GrossLoadWeight, in.Metric))
+            cells.back() = *cap;
+    return cells;
+}
+
+std::vector<int> LoadColumnWidths(const std::string& branch, int n, int gridWidth, int mainWidth,
+                                  bool fitCheck) {
     CRegAPI& reg = AppRegistry();
     const std::string key = kColumnsKey + branch;
-    const int mainWidth = app().MainWindowWidth > 0 ? app().MainWindowWidth : 9600;
+    if (mainWidth <= 0) mainWidth = 9600;
+    if (n < 1) n = 1;
+    const int fallback = static_cast<int>(std::nearbyint(static_cast<double>(gridWidth) / n));
     int saveSize = reg.QueryValue(key, "SaveSize").ToInt32().value_or(0);
     if (saveSize <= 0) {
         saveSize = mainWidth;
         reg.SetKeyValue(key, "SaveSize", saveSize, 4);
     }
-    std::array<int, kGridColumns> widths{};
-    for (int c = 0; c < kGridColumns; ++c) {
-        const std::string name = "Col" + std::to_string(c);
-        int saved = reg.QueryValue(key, name).ToInt32().value_or(0);
-        if (saved <= 0) {
-            saved = gridWidthTwips / kGridColumns;
-            reg.SetKeyValue(key, name, saved, 4);
+    std::vector<int> widths(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const std::string name = "Col" + std::to_string(k);
+        int w = reg.QueryValue(key, name).ToInt32().value_or(0);
+        if (w == 0) {
+            w = fallback;
+            reg.SetKeyValue(key, name, w, 4);
         }
-        widths[c] = static_cast<int>(static_cast<long long>(saved) * mainWidth / saveSize);
+        double scaled = static_cast<double>(w) / saveSize * mainWidth;
+        // A negative or absurd stored width would hide or swamp the grid.
+        if (w < 0 || scaled > 4.0 * std::max(gridWidth, mainWidth)) scaled = fallback;
+        widths[static_cast<std::size_t>(k)] = static_cast<int>(std::nearbyint(scaled));
+    }
+    if (fitCheck) {
+        long long sum = 0;
+        for (int k = 0; k < n - 1; ++k)
+            sum += widths[static_cast<std::size_t>(k)];
+        if (static_cast<double>(sum) > static_cast<double>(gridWidth) * (n - 1) / n)
+            for (auto& w : widths)
+                w = fallback;
     }
     return widths;
 }
 
-void SaveColumnWidths(const std::string& branch, const std::array<int, kGridColumns>& widths,
-                      int rowHeight) {
+void SaveColumnWidths(const std::string& branch, const std::vector<int>& widths, int mainWidth) {
     CRegAPI& reg = AppRegistry();
     const std::string key = kColumnsKey + branch;
     if (!HasV310Marker())
-        for (int c = 0; c < kGridColumns; ++c)
+        for (std::size_t c = 0; c < widths.size(); ++c)
             reg.SetKeyValue(key, "Col" + std::to_string(c), widths[c], 4);
-    reg.SetKeyValue(key, "SaveSize", app().MainWindowWidth, 4);
-    reg.SetKeyValue(kRowsKey, "Height", rowHeight, 4);
+    reg.SetKeyValue(key, "SaveSize", mainWidth, 4);
 }
 
 int LoadResultRowHeight() {
@@ -148,6 +263,34 @@ int LoadResultRowHeight() {
         return 2;
     }
     return h == 1 ? 1 : 2;
+}
+
+void SaveResultRowHeight(int lines) {
+    CRegAPI& reg = AppRegistry();
+    if (reg.QueryValue(kRowsKey, "Height").ToInt32().value_or(0) != lines)
+        reg.SetKeyValue(kRowsKey, "Height", lines, 4);
+}
+
+SpinnerPlace PlaceSpinner(int gridLeft, int gridWidth, int lineWidth,
+                          const std::vector<int>& before, int current, int currentWidth) {
+    SpinnerPlace sp;
+    int left = gridLeft + current * lineWidth;
+    for (int j = 0; j < current; ++j) {
+        if (j < static_cast<int>(before.size())) left += before[static_cast<std::size_t>(j)];
+        if (j < 3) left += 15;
+        if (j == 6) left += 30;
+    }
+    sp.Left = left;
+    sp.Width = currentWidth + 15;
+    if (sp.Left > gridLeft + gridWidth - sp.Width) sp.Width = gridLeft + gridWidth - sp.Left;
+    if (sp.Width > 480) {
+        sp.ShowButton = true;
+        sp.ButtonLeft = sp.Left + 240;
+        sp.ButtonWidth = sp.Width - 480 + 15;
+    } else if (sp.Width < 480) {
+        sp.Width = 480;
+    }
+    return sp;
 }
 
 } // namespace veltrano

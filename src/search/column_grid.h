@@ -1,33 +1,73 @@
 #pragma once
 // The column grid shared by the search results and the chart picker: how a
-// display line is cut into the grid's eight cells, and the saved column
-// widths.
-#include <array>
+// display line is cut into the grid's cells, the capacity cell, and the
+// stored column widths.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
-constexpr int kGridColumns = 8;
-using GridCells = std::array<std::string, kGridColumns>;
+// 9 columns for the results while a ceiling is set (column 0 the tip
+// height), else 8; the chart picker always has 8.
+int GridColumnCount(bool fromJobSpec, float ceilingHeight);
 
-// The cells of one display line: the model before the first "-", the boom
-// length, the jib length (after a "+"), then the line's comma-separated items,
-// the last cell holding the rest of the line. With the "v.310" marker file in
-// the data folder the whole line stands in cell 0.
-GridCells SplitGridLine(const std::string& line, bool wholeLine);
+// The cells of one description line ("model - boom [+ jib], items"), step
+// by step: with a tip height above 0 the cells are 9, cell 0 the tip height
+// (metres when metric). Boom and jib above 0 replace the leading lengths of
+// their cells in display units. Nothing when a separator a step needs is
+// missing or too close.
+std::optional<std::vector<std::string>> SplitGridLine(const std::string& line, float tipHeight,
+                                                      float boom, float jib, bool metric);
 
-// Column widths in twips as saved under "Software\Veltrano\Columns\<branch>":
-// each saved width scaled by the main window width over "SaveSize"; a
-// missing or zero value is one eighth of the grid width, and is written back
-// (as is a missing "SaveSize").
-std::array<int, kGridColumns> LoadColumnWidths(const std::string& branch, int gridWidthTwips);
-// Writes the widths (unless the "v.310" marker is present), "SaveSize" and the
-// row height under "Software\Veltrano\Rows".
-void SaveColumnWidths(const std::string& branch, const std::array<int, kGridColumns>& widths,
-                      int rowHeight);
+// The last (capacity) cell: 0 the excess ("##0.0#"), 1 the capacity
+// (pounds "###,##0", or tonnes "#####0.0#" when metric), 2 the load
+// percentage ("##0.0" + "%"). Nothing for another index or a value that
+// cannot be formed (an excess or load weight of 0 in mode 2).
+std::optional<std::string> GridCapacityCell(float excess, int lastColumnIndex,
+                                            float grossLoadWeight, bool metric);
+
+// What AddToGrid writes into a row of `columns` cells. With the "v.310"
+// marker: the whole line in cell 0 and, with an excess of 0 or more, the
+// excess in cell 1. A line that cannot be split: the row cleared, the whole
+// line in cell 0, and the capacity cell still filled.
+struct GridLineInput {
+    std::string FullLine;
+    float Excess = -1, Boom = -1, Jib = -1, TipHeight = 0;
+    int LastColumnIndex = -1;
+    float GrossLoadWeight = 0;
+    bool Metric = false;
+    bool WholeLine = false; // the "v.310" marker
+};
+std::vector<std::string> GridRowCells(const GridLineInput& in, int columns);
+
+// Column widths (twips) as stored under "Software\Veltrano\Columns\<branch>":
+// each stored width × mainWindowWidth / "SaveSize"; a missing or zero value
+// (or an absurd one) is the grid width / n and is written back, as is a
+// missing "SaveSize". For the results (fitCheck), widths whose first n - 1
+// add up to more than (n - 1) / n of the grid are all made equal.
+std::vector<int> LoadColumnWidths(const std::string& branch, int columns, int gridWidthTwips,
+                                  int mainWindowWidth, bool fitCheck);
+// Writes the widths (unless the "v.310" marker is present) and "SaveSize".
+void SaveColumnWidths(const std::string& branch, const std::vector<int>& widths,
+                      int mainWindowWidth);
 
 // Lines per grid row from "Software\Veltrano\Rows" "Height": 2 when missing
 // or 0 (written back); any other value than 1 counts as 2.
 int LoadResultRowHeight();
+// Writes the row height when it differs from the stored one.
+void SaveResultRowHeight(int lines);
+
+// Where the width spinner goes under the current column (twips): its left
+// and width, never narrower than 480 and never past the grid's right edge,
+// and whether the button over it shows.
+struct SpinnerPlace {
+    int Left = 0, Width = 0;
+    bool ShowButton = false;
+    int ButtonLeft = 0, ButtonWidth = 0;
+};
+SpinnerPlace PlaceSpinner(int gridLeft, int gridWidth, int gridLineWidthTwips,
+                          const std::vector<int>& visibleWidthsBefore, int currentColumn,
+                          int currentWidth);
 
 } // namespace veltrano

@@ -145,19 +145,70 @@ private:
     std::map<std::string, std::string> translations_;
 };
 
-struct Prepared {
-    DataFolderIndex Index;
-    Gathered Charts;
-    std::vector<PlannedChart> Plans;
-};
+int ThreadCount(int asked, int charts) {
+    const int threads =
+        asked > 0 ? asked : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::min(threads, std::max(charts, 1));
+}
 
-void Prepare(const SearchJob& job, Prepared& p) {
-    p.Index = DataFolderIndex(job.DataFolder);
-    p.Charts = Gather(job, p.Index);
-    ChartPlanner planner(job, p.Index);
-    p.Plans.reserve(p.Charts.Charts.size());
-    for (const auto& chart : p.Charts.Charts)
-        p.Plans.push_back(planner.Plan(chart));
+// Runs work(i) for i = 0 .. n-1 on a pool of threads, each index once, and
+// hands the results to take(i, result) on the calling thread in index
+// order. Stops handing out work once the stop token is set, or when take
+// returns false; returns false when it stopped early.
+template <class Work, class Take>
+bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, Take take) {
+    using Result = decltype(work(0));
+    if (threads <= 1) {
+        for (int i = 0; i < n; ++i) {
+            if (stop.stop_requested()) return false;
+            Result r = work(i);
+            if (!take(i, r)) return false;
+        }
+        return true;
+    }
+    std::vector<std::optional<Result>> slots(static_cast<std::size_t>(n));
+    std::mutex mutex;
+    std::condition_variable_any ready;
+    std::atomic<int> next{0};
+    bool complete = true;
+    std::vector<std::jthread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&](std::stop_token own) {
+            while (!own.stop_requested() && !stop.stop_requested()) {
+                const int i = next.fetch_add(1);
+                if (i >= n) return;
+                Result r = work(i);
+                {
+                    std::lock_guard lock(mutex);
+                    slots[static_cast<std::size_t>(i)] = std::move(r);
+                }
+                ready.notify_all();
+            }
+        });
+    for (int i = 0; i < n; ++i) {
+        if (stop.stop_requested()) {
+            complete = false;
+            break;
+        }
+        std::optional<Result> r;
+        {
+            std::unique_lock lock(mutex);
+            if (!ready.wait(lock, stop, [&] { return slots[i].has_value(); })) {
+                complete = false;
+                break;
+            }
+            r = std::move(slots[i]);
+            slots[i].reset();
+        }
+        if (!take(i, *r)) {
+            complete = false;
+            break;
+        }
+    }
+    for (auto& th : pool)
+        th.request_stop();
+    return complete;
 }
 
 } // namespace
@@ -174,12 +225,12 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         out.Errors.push_back({"", "The crane data folder is not set."});
         return out;
     }
-    Prepared prep;
-    Prepare(job, prep);
-    out.ChartFiles = prep.Charts.Charts;
-    out.Errors = prep.Charts.Errors;
-    out.IndexRebuilt = prep.Charts.Rebuilt;
-    const int n = static_cast<int>(prep.Plans.size());
+    DataFolderIndex index(job.DataFolder);
+    Gathered gathered = Gather(job, index);
+    out.ChartFiles = gathered.Charts;
+    out.Errors = gathered.Errors;
+    out.IndexRebuilt = gathered.Rebuilt;
+    const int n = static_cast<int>(gathered.Charts.size());
 
     EvaluationContext ctx;
     ctx.Job = &job;
@@ -192,71 +243,21 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         ctx.Rigged = RiggedLoadClearanceCorners(in);
     }
 
+    // Each chart is read, planned and evaluated by one worker; the outcomes
+    // are taken in chart order. The graphical search draws, so it runs here.
+    ChartPlanner planner(job, index);
     Merger merger(job, out);
-    bool cancelled = false;
-    auto afterChart = [&](int done, const ChartOutcome& co) {
-        if (opt.Progress) opt.Progress(done, n, static_cast<int>(out.Rows.size()));
-        if (opt.Sketch && opt.PauseAfterResults && co.Taken) opt.PauseAfterResults();
-    };
-    int threads = opt.Threads > 0
-                      ? opt.Threads
-                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (opt.Sketch) threads = 1;
-    threads = std::min(threads, std::max(n, 1));
-
-    if (threads <= 1) {
-        for (int i = 0; i < n; ++i) {
-            if (opt.Stop.stop_requested()) {
-                cancelled = true;
-                break;
-            }
-            ChartOutcome co = find_optimal_capacity(ctx, prep.Plans[i]);
+    const int threads = opt.Sketch ? 1 : ThreadCount(opt.Threads, n);
+    const bool complete = InOrderOnPool(
+        n, threads, opt.Stop,
+        [&](int i) { return find_optimal_capacity(ctx, planner.Plan(gathered.Charts[i])); },
+        [&](int i, ChartOutcome& co) {
             merger.Take(co);
-            afterChart(i + 1, co);
-        }
-    } else {
-        std::vector<std::optional<ChartOutcome>> slots(static_cast<std::size_t>(n));
-        std::mutex mutex;
-        std::condition_variable_any ready;
-        std::atomic<int> next{0};
-        {
-            std::vector<std::jthread> pool;
-            pool.reserve(static_cast<std::size_t>(threads));
-            for (int t = 0; t < threads; ++t)
-                pool.emplace_back([&](std::stop_token stop) {
-                    while (!stop.stop_requested()) {
-                        const int i = next.fetch_add(1);
-                        if (i >= n) return;
-                        ChartOutcome co = find_optimal_capacity(ctx, prep.Plans[i]);
-                        {
-                            std::lock_guard lock(mutex);
-                            slots[static_cast<std::size_t>(i)] = std::move(co);
-                        }
-                        ready.notify_all();
-                    }
-                });
-            for (int i = 0; i < n; ++i) {
-                if (opt.Stop.stop_requested()) {
-                    cancelled = true;
-                    break;
-                }
-                std::optional<ChartOutcome> co;
-                {
-                    std::unique_lock lock(mutex);
-                    if (!ready.wait(lock, opt.Stop, [&] { return slots[i].has_value(); })) {
-                        cancelled = true;
-                        break;
-                    }
-                    co = std::move(slots[i]);
-                    slots[i].reset();
-                }
-                merger.Take(*co);
-                afterChart(i + 1, *co);
-            }
-            for (auto& th : pool)
-                th.request_stop();
-        }
-    }
+            if (opt.Progress) opt.Progress(i + 1, n, static_cast<int>(out.Rows.size()));
+            if (opt.Sketch && opt.PauseAfterResults && co.Taken) opt.PauseAfterResults();
+            return true;
+        });
+    const bool cancelled = !complete;
     if (cancelled) {
         out.Status = SearchStatus::Cancelled;
         return out;
@@ -266,14 +267,30 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     return out;
 }
 
-int CountBaseCharts(const SearchJob& job) {
-    if (job.DataFolder.empty()) return 0;
-    Prepared prep;
-    Prepare(job, prep);
-    int count = 0;
-    for (const auto& pc : prep.Plans)
-        if (pc.CodeRead && !pc.Error && pc.Parameters.S > 0) ++count;
-    return count;
+BaseChartCounts CountBaseChartKinds(const SearchJob& job, int threads) {
+    BaseChartCounts counts;
+    if (job.DataFolder.empty()) return counts;
+    DataFolderIndex index(job.DataFolder);
+    const Gathered gathered = Gather(job, index);
+    const int n = static_cast<int>(gathered.Charts.size());
+    ChartPlanner planner(job, index);
+    InOrderOnPool(
+        n, ThreadCount(threads, n), std::stop_token{},
+        [&](int i) {
+            const PlannedChart pc = planner.Plan(gathered.Charts[i]);
+            return pc.CodeRead && !pc.Error ? static_cast<int>(pc.Parameters.S) : 0;
+        },
+        [&](int, int base) {
+            if (base == 1) ++counts.Pedestal;
+            if (base >= 2) ++counts.Tower;
+            return true;
+        });
+    return counts;
+}
+
+int CountBaseCharts(const SearchJob& job, int threads) {
+    const BaseChartCounts c = CountBaseChartKinds(job, threads);
+    return c.Pedestal + c.Tower;
 }
 
 } // namespace veltrano

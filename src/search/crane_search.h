@@ -31,7 +31,12 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& optio
 
 // The number of pedestal or tower charts among the chosen cranes' charts,
 // for asking the base height once before the search (0 when none).
-int CountBaseCharts(const SearchJob& job);
+int CountBaseCharts(const SearchJob& job, int threads = 0);
+// The same by kind: pedestal (S 1) and tower (S 2) charts.
+struct BaseChartCounts {
+    int Pedestal = 0, Tower = 0;
+};
+BaseChartCounts CountBaseChartKinds(const SearchJob& job, int threads = 0);
 
 // A stable descending sort on the capacity ratio.
 void SortSearchResults(std::vector<SearchResultRow>& rows);

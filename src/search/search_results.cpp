@@ -9,6 +9,8 @@
 #include "settings/program_values.h"
 #include "text/chart_header.h"
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -29,10 +31,13 @@ void SortSearchResults() {
 
 void ApplySearchOutcome(const SearchOutcome& o) {
     g_results.Rows = o.Rows;
+    g_results.Errors = o.Errors;
+    g_results.SkippedBaseCharts = o.SkippedBaseCharts;
     auto& s = searchState();
     s.DiscardCounts = o.Discards.Counts;
     s.DiscardMinExcess = o.Discards.MinExcess;
     s.SearchCancelled = o.Status == SearchStatus::Cancelled;
+    s.SearchResultsAvailable = !s.SearchCancelled;
     auto& cd = craneData();
     const auto& st = o.State;
     if (st.ConfigurationFile) {
@@ -76,6 +81,31 @@ SearchJob CurrentSearchJob() {
         return t ? *t : text;
     };
     return sj;
+}
+
+std::string SearchOutcomeMessage(const SearchOutcome& o) {
+    std::string text;
+    if (!o.Errors.empty()) {
+        if (o.ChartFiles.empty() && o.ChartsEvaluated == 0 && o.Errors.front().File.empty())
+            return o.Errors.front().Reason;
+        text = "The search could not read every chart, so the list of cranes may be "
+               "incomplete:\n";
+        const std::size_t shown = std::min<std::size_t>(o.Errors.size(), 12);
+        for (std::size_t k = 0; k < shown; ++k) {
+            const auto& e = o.Errors[k];
+            text += "\n" + (e.File.empty() ? std::string() : e.File + ": ") + e.Reason;
+        }
+        if (o.Errors.size() > shown)
+            text += "\n... and " + std::to_string(o.Errors.size() - shown) + " more.";
+    }
+    if (o.SkippedBaseCharts > 0) {
+        if (!text.empty()) text += "\n\n";
+        text += std::to_string(o.SkippedBaseCharts) +
+                (o.SkippedBaseCharts == 1 ? " pedestal or tower chart was"
+                                          : " pedestal or tower charts were") +
+                " not searched: no base height was given.";
+    }
+    return text;
 }
 
 } // namespace veltrano

@@ -10,6 +10,9 @@ namespace veltrano {
 
 struct SearchResultTable {
     std::vector<SearchResultRow> Rows; // sorted by capacity ratio, highest first
+    // Charts the search could not read: the list may be incomplete.
+    std::vector<SearchError> Errors;
+    int SkippedBaseCharts = 0;
 };
 
 SearchResultTable& searchResults();
@@ -31,5 +34,11 @@ void ApplySearchOutcome(const SearchOutcome& outcome);
 // the data folder, the tower pose and the chart-header translation. The
 // rigged load is the loads area's to add (CurrentRiggedLoadSketchInputs).
 SearchJob CurrentSearchJob();
+
+// What to tell the user after a search that was not cancelled: the charts
+// that could not be searched, by name (the list is then incomplete), and the
+// base charts left out for want of a base height. Empty when there is
+// nothing to say.
+std::string SearchOutcomeMessage(const SearchOutcome& outcome);
 
 } // namespace veltrano

@@ -3,8 +3,8 @@
 // window's picture beside the job, every coordinate halved, in the picture's
 // own scale (y up).
 #include "jobspec/job_spec.h"
-#include "scene/drawing_target.h"
 #include "jobspec/rigged_load_sketch.h"
+#include "scene/drawing_target.h"
 
 #include <string>
 

@@ -155,6 +155,16 @@ inline std::vector<NamedJob> OracleJobs(const std::filesystem::path& dir) {
         sj.Job.GrossLoadWeight = 3000;
         jobs.push_back({"tall obstruction", sj});
     }
+    {
+        // A tall load with a high wall just before it: they meet the fixed
+        // jib's own line (reasons 12 and 19).
+        SearchJob sj = base;
+        sj.Job.NumObstructions = 2;
+        sj.Job.ObstructionX = {0, 13, 3};
+        sj.Job.ObstructionY = {0, 6, 130};
+        sj.Job.LoadHeight = 60;
+        jobs.push_back({"wall before the load", sj});
+    }
     return jobs;
 }
 

@@ -106,10 +106,9 @@ TEST_F(SearchOracle, FiftyConfigurationsEveryJobAndSetting) {
             Compare(job, {1, 2, 8});
             all.Add(oracle::OracleSearch(job).Discards);
         }
-    // The library and jobs make every reason occur but the two of the fixed
-    // jib's own line (12 and 19), which the rejection table shows.
+    // The library and jobs make every reason occur.
     for (int k = 0; k < kDiscardReasons; ++k)
-        if (k + 1 != 12 && k + 1 != 19) EXPECT_GT(all.Counts[k], 0) << "reason " << k + 1;
+        EXPECT_GT(all.Counts[k], 0) << "reason " << k + 1;
 }
 
 TEST_F(SearchOracle, AThousandConfigurations) {

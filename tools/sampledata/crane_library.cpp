@@ -239,7 +239,10 @@ Status GenerateCraneLibrary(const std::filesystem::path& folder, const LibrarySh
                 v.L = 1;
                 v.K = d.Quarter(5, 10);
                 v.J = d.Chance(0.5) ? 20.0f : -20.0f;
-                v.F = 10;
+                // Fixed jibs set straight, bent and sharply bent, so that
+                // the fixed jib's own line meets the load and the
+                // obstructions.
+                v.F = static_cast<float>(10 + 25 * (n % 3));
                 fixedJib = std::fabs(v.J);
                 jib = byAngle = true;
                 break;

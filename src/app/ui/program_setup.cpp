@@ -12,6 +12,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
 #include "print/ui/app_printer.h"
+#include "search/ui/frmProgress.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -34,6 +35,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
+    InstallIndexRebuildNotice();
 }
 
 } // namespace veltrano

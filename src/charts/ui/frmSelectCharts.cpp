@@ -235,7 +235,8 @@ void frmSelectCharts::Grid1_Click() {
     picker.SelectedGridRow = row + 1;
     Grid1->setSelectionMode(QAbstractItemView::MultiSelection);
     Grid1->clearSelection();
-    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, kGridColumns - 1), true);
+    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, Grid1->columnCount() - 1),
+                            true);
     Grid1->setSelectionMode(QAbstractItemView::NoSelection);
     const auto& cd = craneData();
     if (picker.SelectedGridRow >= 1 && picker.SelectedGridRow <= cd.ResultRowCount) {
@@ -313,7 +314,8 @@ void frmSelectCharts::RowHeight(int lines) {
 }
 
 void frmSelectCharts::SaveChartGridSizes() {
-    SaveColumnWidths(grid_.Branch(), grid_.WidthsTwips(), chartPicker().ResultRowHeight);
+    SaveColumnWidths(grid_.Branch(), grid_.WidthsTwips(), app().MainWindowWidth);
+    SaveResultRowHeight(chartPicker().ResultRowHeight);
 }
 
 void frmSelectCharts::showEvent(QShowEvent* event) {

@@ -9,19 +9,29 @@
 #include "app/ui/printer_dialog.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
+#include "jobspec/rigged_load_model.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobSpec_common.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "search/crane_search.h"
+#include "search/search_filter.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
+#include "search/ui/frmLimitCranes.h"
+#include "search/ui/frmResults.h"
+#include "search/ui/search_run.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "settings/value_prompts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
@@ -499,16 +509,58 @@ void frmJobSpec::JSmnuPrintScreen_Click() {
 // ---- ways out -------------------------------------------------------------------
 
 void frmJobSpec::Command1_Click() {
+    // One search at a time: the window is disabled while one runs.
+    if (CraneSearchRun::Current()) return;
     auto& s = searchState();
     save_defaults();
     s.DiscardCounts.fill(0);
     s.DiscardMinExcess.fill(999.0f);
     s.SearchCancelled = false;
-    // End an edit in progress first, so the search would see every entry.
+    // End an edit in progress first, so the search sees every entry.
     cmdSelectOk_Click();
     app().CallerForm = "frmJobSpec";
     RebuildCraneIndex();
-    NotAvailable("The crane search");
+    if (!(jobSpec().GrossLoadWeight > 0)) {
+        MsgBox("The load weight is not above 0: enter the weight of the load before searching "
+               "for cranes.",
+               mb::Exclamation);
+        return;
+    }
+    frmLimitCranes filter(this);
+    if (filter.show_cancel) return;
+    filter.PlaceBy(*this);
+    user_cancelled = false;
+    filter.exec();
+    if (filter.Cancelled) {
+        user_cancelled = true;
+        if (filter.OptimalCranesAsked) JS_mnuOptimalCranes_Click();
+        return;
+    }
+    if (NothingToSearch(programValues().search.SearchCraneList)) return;
+
+    SearchJob job = CurrentSearchJob();
+    job.RiggedLoad = CurrentRiggedLoadSketchInputs();
+    // The base height is asked once, before the search, when a chart needs it.
+    if (!(jobSpec().PedestalHeight > 0)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const BaseChartCounts bases = CountBaseChartKinds(job);
+        QApplication::restoreOverrideCursor();
+        if (bases.Pedestal + bases.Tower > 0) {
+            const float h = InputValueWithUnits(jobSpec().PedestalHeight, bases.Pedestal == 0);
+            if (h > 0) jobSpec().PedestalHeight = job.Job.PedestalHeight = h;
+        }
+    }
+    CraneSearchRequest request;
+    request.Owner = this;
+    request.Job = std::move(job);
+    request.Graphical = JSmnuShowGraphicalSearch->isChecked();
+    request.Finished = [](const SearchOutcome& outcome) {
+        if (outcome.Status == SearchStatus::Cancelled) return;
+        pose().CarrierAngle = 180;
+        view().JobsiteRotation = 0;
+        if (frmResults::Show()) QTimer::singleShot(0, [] { Unload(); });
+    };
+    StartCraneSearch(std::move(request));
 }
 
 void frmJobSpec::cmdGoToCraneSpec_Click() {

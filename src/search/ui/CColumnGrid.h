@@ -1,12 +1,14 @@
 #pragma once
-// The column grid of the search results and the chart picker: eight columns
-// whose widths the user sets with a small scroll bar under the current
-// column, remembered in the settings; display lines cut into cells.
+// The column grid of the search results and the chart picker: eight
+// columns (nine in the results while a ceiling is set) whose widths the user
+// sets with a small scroll bar under the current column, remembered in the
+// settings; description lines cut into cells.
 #include "search/column_grid.h"
 
 #include <QPointer>
 
 #include <string>
+#include <vector>
 
 class QFrame;
 class QPushButton;
@@ -26,11 +28,15 @@ public:
     QPointer<QFrame> picColumn;
     bool FromJobSpec = false;
 
-    // Column count, saved widths, column 4 centred, the width tools under the
-    // grid at its first column.
+    // Column count, stored widths, columns 4 (and 7 for the results)
+    // centred, the width tools under the grid at its first column.
     void InitializeGridAndControls();
-    // Fills one row from a display line.
-    void AddToGrid(int row, const std::string& line);
+    int Columns() const { return columns_; }
+    // Fills row i from a description line; an excess of 0 or more fills the
+    // last cell by LastCollumnIndex (0 excess, 1 capacity, 2 load %).
+    void AddToGrid(int i, const std::string& FullLine, float excess, float boom, float jib,
+                   float tip_height, int LastCollumnIndex = -1);
+    void AddToGrid(int i, const std::string& FullLine) { AddToGrid(i, FullLine, -1, -1, -1, 0); }
     // Selects the clicked part of the row, moves the width tools to the
     // current column and gives the scroll bar the focus; GridHighlight
     // leaves the focus where it is.
@@ -38,15 +44,17 @@ public:
     void GridHighlight();
     // Places the width tools under the current column.
     void ButtonClick();
+    void ResizeButton();
     // The scroll bar rests at 10: above widens the current column, below
     // narrows it, by 50 twips a step.
     void ScrollChange();
     // The column widths in twips, for saving.
-    std::array<int, kGridColumns> WidthsTwips() const;
+    std::vector<int> WidthsTwips() const;
     std::string Branch() const { return FromJobSpec ? "JobSpec" : "CraneSpec"; }
 
 private:
-    bool resetting_ = false;
+    bool ResettingSpinner = false;
+    int columns_ = 8;
 };
 
 } // namespace veltrano

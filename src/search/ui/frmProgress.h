@@ -1,12 +1,52 @@
 #pragma once
-// The progress window of long runs. With num_files set to -99 before it is
-// shown it is a plain message window: no count, no bar, slot 1074.
+// The progress window: the crane search's bar with its percentage, the
+// result count and Cancel; at full height the graphical search's sketch with
+// "Stop When Result Found" and Continue. With num_files -99, -89 or -35 set
+// before it is shown it is a plain message window.
+#include "search/search_progress.h"
+
+#include <QImage>
 #include <QWidget>
 
+#include <functional>
+
+class QCheckBox;
 class QLabel;
-class QProgressBar;
+class QPushButton;
 
 namespace veltrano {
+
+// The bar: a white picture with the percentage in its middle in blue, the
+// covered part in blue with the text over it in white.
+class ProgressBarPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressBarPicture(QWidget* parent = nullptr) : QWidget(parent) {}
+    void SetProgress(const ProgressModel& model);
+    QString Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double fraction_ = 0;
+    QString text_;
+};
+
+// The graphical search's picture: shows the last frame it was given.
+class SketchPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit SketchPicture(QWidget* parent = nullptr) : QWidget(parent) {}
+    void SetFrame(const QImage& frame);
+    const QImage& Frame() const { return frame_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage frame_;
+};
 
 class frmProgress : public QWidget {
     Q_OBJECT
@@ -14,12 +54,46 @@ public:
     explicit frmProgress(QWidget* parent = nullptr);
 
     int num_files = 0;
-    QLabel* lblMessage = nullptr;
+    // The graphical form (full height with the sketch); set before showing.
+    bool Graphical = false;
+
+    QLabel* lblProgress = nullptr;
     QLabel* lblCount = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    ProgressBarPicture* Picture1 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    SketchPicture* picDraw = nullptr;
+    QCheckBox* chkStopOnGoodResults = nullptr;
+    QPushButton* cmdContinue = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+
+    // Told when Cancel or Continue is pressed; they only set state.
+    std::function<void()> OnCancel;
+    std::function<void()> OnContinue;
+
+    void Update(long long FileBytes);
+    void UpdateCount(long long total_num_found);
+    void UpdateCeiling(float ceiling_dist);
+    void UpdateRear(float rear_dist);
+    void UpdateString(const std::string& text);
+    // A pause after an accepted result: Continue enabled until pressed.
+    void Pause();
+    // The bar's steps once they are known (the bar starts again).
+    void SetSteps(int steps);
+    const ProgressModel& Model() const { return model_; }
+    void SetProgressCaptions();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    ProgressModel model_;
+    bool loaded_ = false;
 };
+
+// Shows "Optimizing Search Libraries, please wait..." while the crane index
+// is rebuilt on the window thread.
+void InstallIndexRebuildNotice();
 
 } // namespace veltrano

@@ -1,14 +1,97 @@
 #pragma once
-// The search results window. This version has none yet: asking for it tells
-// the user so and the caller stays where it is.
-class QWidget;
+// The search results window: one grid row per configuration that can make
+// the lift, the picked row's values and description, the discarded-results
+// report, and the ways on to the load chart, the lift view, the job
+// specification and the main menu.
+#include "search/result_list.h"
+#include "search/ui/CColumnGrid.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
 
 namespace veltrano {
 
-class frmResults {
+class frmResults : public QMainWindow {
+    Q_OBJECT
 public:
-    // False (after telling the user) when the window cannot be shown.
+    // Shows the window over the last search's results (loading it when it is
+    // not loaded). False (after telling the user) when it cannot be shown.
     static bool Show();
+    static frmResults* Loaded();
+    static void Unload();
+
+    frmResults();
+    ~frmResults() override;
+
+    QLabel* Label2 = nullptr;
+    QLabel* lblIncomplete = nullptr;
+    QLabel* lblTopDescr0 = nullptr;
+    QTableWidget* Grid1 = nullptr;
+    QPushButton* cmdColumn = nullptr;
+    QFrame* picColumn = nullptr;
+    QScrollBar* scrColumn = nullptr;
+    QLabel* lblTipHeight = nullptr;
+    std::array<QLabel*, 6> label3{};
+    std::array<QLabel*, 6> Label4{};
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr; // Return
+    QPushButton* Command2 = nullptr; // View Chart
+    QPushButton* Command3 = nullptr; // View Crane
+    QPushButton* Command4 = nullptr; // Advanced
+    QPushButton* cmdLanguage = nullptr;
+    QPushButton* cmdfocus = nullptr;
+    QMenu *RmnuFile = nullptr, *RmnuOptions = nullptr, *RmnuRowHeight = nullptr,
+          *RmnuCapCol = nullptr, *RmnuGoto = nullptr, *RmnuHelp = nullptr;
+    QAction *RmnuExit = nullptr, *RmnuSortExcess = nullptr, *RmnuRowHeight_1 = nullptr,
+            *RmnuRowHeight_2 = nullptr, *RmnuExcessIndex = nullptr, *RmnuCapacity = nullptr,
+            *RmnuLoadPct = nullptr, *RmnuNoJibs = nullptr, *RmnuLoadChart = nullptr,
+            *RmnuDisplayCrane = nullptr, *RmnuJobSpec = nullptr, *RmnuMain = nullptr,
+            *RmnuHelpContents = nullptr, *RmnuHelpOnLine = nullptr;
+
+    std::int32_t SelectedResultRow = -1;
+    std::string SelectedChartFile, SelectedConfigFile;
+    const ShownList& Shown() const { return shown_; }
+
+    void sort_and_show_results();
+    void SetResultsCaptions();
+    void SetCapacityColumnHeader();
+    void Grid1_Click();
+    void PickRow(int row);
+    void SaveResultsGridSettings();
+    void Command1_Click(); // Return
+    void Command2_Click(); // View Chart
+    void LiftDisplay();    // View Crane, Lift Display
+    void Command4_Click(); // the discarded-results report
+    void GotoMainMenu();
+    void RowHeight(int lines);
+    void CapacityMode(int mode);
+    void ToggleHideJibs();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void LayoutControls();
+    void EnablePicked(bool on);
+    void Leave();
+    CColumnGrid ResultsColumnGrid;
+    ShownList shown_;
+    bool closingByCode_ = false;
+    bool filling_ = false; // the grid is being filled: no row is picked
 };
 
 } // namespace veltrano

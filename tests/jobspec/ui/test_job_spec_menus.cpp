@@ -286,7 +286,7 @@ private slots:
         setOutsidePort(nullptr);
     }
 
-    void theSearchStartResetsItsCountsAndSaysItIsNotAvailable() {
+    void theSearchStartResetsItsCounts() {
         test::TestEnv env;
         ReferenceJob();
         frmJobSpec w;
@@ -301,8 +301,10 @@ private slots:
         }
         QVERIFY(!s.SearchCancelled);
         QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmJobSpec"));
-        QVERIFY(
-            QString::fromStdString(env.dialogs().shown.back().prompt).contains("not available"));
+        // Without crane data the filter finds no crane of the class and no search runs.
+        const int noCranes = jobSpec().CraneClass == craneclass::Telescopic ? 992 : 993;
+        QCOMPARE(env.dialogs().shown.back().prompt, UIText(noCranes));
+        QVERIFY(w.isEnabled());
     }
 
     void zeroObstructionsAskForTheLoadRadius() {

@@ -142,13 +142,17 @@ private slots:
         QCOMPARE(int(jobSpec().SketchView), 1);
     }
 
-    void theSearchTellsItIsNotAvailableYet() {
+    void withoutCraneDataTheSearchSaysSoAndStops() {
         test::TestEnv env;
         ReferenceJob();
         frmJobSpec w;
         w.Command1->click();
-        QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(env.dialogs().shown[0].prompt).contains("not available"));
+        // No crane list (slot 205), then no crane of the job's class.
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(2));
+        QCOMPARE(env.dialogs().shown[0].prompt, UIText(205));
+        const int noCranes = jobSpec().CraneClass == craneclass::Telescopic ? 992 : 993;
+        QCOMPARE(env.dialogs().shown[1].prompt, UIText(noCranes));
+        QVERIFY(w.isEnabled());
     }
 
     void exitWithCancelStaysInTheWindow() {

@@ -1,9 +1,9 @@
 // Pictures of the crane search's drawings: the rigged-load sketch with 0 to 3
 // spreader bars in elevation and in plan, and one configuration of the
 // graphical search beside its job. Saved under docs/screens/search/.
+#include "jobspec/rigged_load_sketch.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/rejection_tests.h"
-#include "jobspec/rigged_load_sketch.h"
 #include "search/search_fixtures.h"
 #include "search/search_sketch.h"
 #include "support/ui/screens.h"

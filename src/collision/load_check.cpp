@@ -1,0 +1,39 @@
+#include "collision/load_check.h"
+
+namespace veltrano {
+
+CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
+                                const PartLoadInputs& load, const SiteObjectsState& objects,
+                                SiteSolidCache& cache) {
+    CheckResult r;
+    if (!load.shown || load.rigged) {
+        r.answer = CheckAnswer::NotChecked;
+        r.reason =
+            load.rigged ? "The rigged load is measured part by part." : "The load is not shown.";
+        return r;
+    }
+    ConvexShape solid;
+    if (!BuildLoadSolid(load.load, in.view, solid)) {
+        r.answer = CheckAnswer::NotChecked;
+        r.reason = "The load has a size that is not above 0, so it is not measured.";
+        return r;
+    }
+    bool collided = false;
+    {
+        const TestingFlagScope testingLoad(s.TestingLoad);
+        const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
+        s.SegmentCollided = false;
+        const Status st = MeasureSolidToObjects(s, in, objects, cache, solid, {});
+        if (!st.ok()) {
+            r.answer = CheckAnswer::Failed;
+            r.reason = st.error().description;
+            return r;
+        }
+        collided = s.SegmentCollided;
+    }
+    if (collided) DrawLoadOutline(in, load.load, in.CollidingPartColor, s.CollidingPartWidth);
+    r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;
+    return r;
+}
+
+} // namespace veltrano

@@ -1,0 +1,17 @@
+#pragma once
+// The plain load on the hook (a box or an upright cylinder) measured against
+// the site objects as the solid the lift view draws, wherever it hangs or was
+// set down and at any site rotation.
+#include "collision/part_solid.h"
+
+namespace veltrano {
+
+// Lowers DistLoadToObject with its ends. A colliding load is outlined in the
+// part colour; the objects it comes within the clearance of in the object
+// colour. Not checked (with the reason) when the load is hidden, replaced by
+// a rigged load, or has a size that is 0, negative or not a number.
+CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
+                                const PartLoadInputs& load, const SiteObjectsState& objects,
+                                SiteSolidCache& cache);
+
+} // namespace veltrano

@@ -1,0 +1,342 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "search/ui/frmLimitCranes.h"
+
+#include "app/ui/twips.h"
+#include "cranedata/crane_data_state.h"
+#include "jobspec/job_spec.h"
+#include "platform/dialog_port.h"
+#include "search/search_state.h"
+#include "settings/app_state.h"
+#include "settings/design_screen.h"
+#include "settings/program_values.h"
+#include "text/language_keys.h"
+#include "util/text_edit.h"
+#include "wizard/optimal_crane_selection.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+constexpr int kIgnoreTops[9] = {300, 540, 1020, 1290, 1500, 1740, 1980, 2400, 2640};
+
+QFrame* Separator(QWidget* parent, bool dark) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, dark ? parent->palette().color(QPalette::Mid)
+                                      : parent->palette().color(QPalette::Light));
+    f->setPalette(p);
+    return f;
+}
+
+} // namespace
+
+frmLimitCranes::frmLimitCranes(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint) {
+    setObjectName("frmLimitCranes");
+    setModal(true);
+    lblMsg = new QLabel(this);
+    lblMsg->setObjectName("lblMsg");
+    lblMsg2 = new QLabel(this);
+    lblMsg2->setObjectName("lblMsg2");
+    lblMsg2->setStyleSheet("color: blue;");
+    lblMsg2->setCursor(Qt::PointingHandCursor);
+    lblMsg2->installEventFilter(this);
+    Line2 = new QFrame(this);
+    Line2->setObjectName("Line2");
+    Line2->setStyleSheet("background: blue;");
+    Line2->setCursor(Qt::PointingHandCursor);
+    lstDoCrane = new QListWidget(this);
+    lstDoCrane->setObjectName("lstDoCrane");
+    cmdSelectAll = new QPushButton(this);
+    cmdSelectAll->setObjectName("cmdSelectAll");
+    chkAdvanced = new QPushButton(this);
+    chkAdvanced->setObjectName("chkAdvanced");
+    chkAdvanced->setCheckable(true);
+    cmdContinue = new QPushButton(this);
+    cmdContinue->setObjectName("cmdContinue");
+    cmdContinue->setDefault(true);
+    cmdLanguage = new QPushButton("?", this);
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->installEventFilter(this);
+    for (int k = 0; k < 4; ++k) {
+        Line1[static_cast<std::size_t>(k)] = Separator(this, k % 2 == 0);
+        Line1[static_cast<std::size_t>(k)]->setObjectName(QString("Line1_%1").arg(k));
+    }
+    fmIgnore = new QGroupBox(this);
+    fmIgnore->setObjectName("fmIgnore");
+    for (int k = 0; k < 9; ++k) {
+        auto* box = new QCheckBox(fmIgnore);
+        box->setObjectName(QString("chkIgnore_%1").arg(k));
+        chkIgnore[static_cast<std::size_t>(k)] = box;
+        connect(box, &QCheckBox::toggled, this, [this, k] { chkIgnore_Click(k); });
+    }
+    lblIgnored = new QLabel(this);
+    lblIgnored->setObjectName("lblIgnored");
+
+    lblMsg->move(TwX(60), TwY(120));
+    lstDoCrane->setGeometry(TwRect(120, 680, 4755, 1635));
+    cmdSelectAll->setGeometry(TwRect(90, 2540, 1515, 495));
+    chkAdvanced->setGeometry(TwRect(1710, 2540, 1515, 495));
+    cmdContinue->setGeometry(TwRect(3360, 2540, 1515, 495));
+    fmIgnore->setGeometry(TwRect(120, 3260, 4755, 2970));
+    for (int k = 0; k < 9; ++k)
+        chkIgnore[static_cast<std::size_t>(k)]->setGeometry(TwRect(900, kIgnoreTops[k], 3795, 240));
+
+    connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
+    connect(chkAdvanced, &QPushButton::clicked, this, [this] { chkAdvanced_Click(); });
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
+    connect(lstDoCrane, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (settingBoxes_) return;
+        lstDoCrane->setToolTip(item->text() +
+                               Q(UIText(item->checkState() == Qt::Checked ? 898 : 899)));
+    });
+    // A click on a row's text toggles its tick once, as one on its box does.
+    connect(lstDoCrane, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QPoint at = lstDoCrane->viewport()->mapFromGlobal(QCursor::pos());
+        const QRect row = lstDoCrane->visualItemRect(item);
+        // The tick box sits at the row's left end; the list toggles it itself.
+        if (row.contains(at) && at.x() - row.x() < row.height() + 4) return;
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+    Form_Load();
+}
+
+void frmLimitCranes::Form_Load() {
+    auto& s = searchState();
+    SetHeight();
+    if (s.SearchAdvancedMode) {
+        chkAdvanced->setChecked(true);
+        chkAdvanced_Click();
+    }
+    cmdLanguage->move(-1000, TwY(60));
+    fmIgnore->setVisible(chkAdvanced->isChecked());
+    SetLimitCranesCaptions();
+    open_config();
+    // Pre-ticks: the finder's selection, else the previous search.
+    const PreTicks pre =
+        PreTickCranes(cranes_, OptimalCraneSelection(), programValues().search.SearchCraneList);
+    settingBoxes_ = true;
+    for (int r = 0; r < lstDoCrane->count(); ++r)
+        lstDoCrane->item(r)->setCheckState(pre.Ticked[static_cast<std::size_t>(r)] ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+    settingBoxes_ = false;
+    selectNone_ = pre.SelectNone;
+    cmdSelectAll->setText(Q(UIText(selectNone_ ? 976 : 975)));
+    UpdateIgnoredNote();
+    if (lstDoCrane->count() == 0) {
+        MsgBox(UIText(jobSpec().CraneClass == craneclass::Telescopic ? 992 : 993), mb::Information,
+               UIText(994));
+        show_cancel = true;
+    } else {
+        show_cancel = false;
+    }
+}
+
+void frmLimitCranes::open_config() {
+    const FilterListing listing = ListFilterCranes(texts().UILanguage, jobSpec().CraneClass);
+    cranes_ = listing.Cranes;
+    auto& cd = craneData();
+    cd.CraneListFiles.assign(cranes_.size() + 1, std::string());
+    cd.CraneListDescriptions.assign(cranes_.size() + 1, std::string());
+    lstDoCrane->clear();
+    settingBoxes_ = true;
+    for (std::size_t n = 0; n < cranes_.size(); ++n) {
+        auto* item = new QListWidgetItem(Q(cranes_[n].Description), lstDoCrane);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        cd.CraneListFiles[n + 1] = cranes_[n].ConfigFile;
+        cd.CraneListDescriptions[n + 1] = cranes_[n].Description;
+    }
+    settingBoxes_ = false;
+    if (listing.ListFailed) MsgBox(UIText(205), mb::OKOnly, app().AppTitle);
+}
+
+void frmLimitCranes::SetLimitCranesCaptions() {
+    lblMsg->setText(Q(UIText(891)));
+    lblMsg->adjustSize();
+    setWindowTitle(Q(UIText(892)));
+    cmdContinue->setText(Q(UIText(163)));
+    cmdSelectAll->setText(Q(UIText(selectNone_ ? 976 : 975)));
+    lblMsg2->setText(Q(StripAmpersand(UIText(1547))));
+    lblMsg2->adjustSize();
+    chkAdvanced->setText(Q(UIText(962)));
+    fmIgnore->setTitle(Q(UIText(1322)));
+    for (int k = 0; k < 9; ++k)
+        chkIgnore[static_cast<std::size_t>(k)]->setText(Q(UIText(1323 + k)));
+    UpdateIgnoredNote();
+    resizeEvent(nullptr);
+}
+
+void frmLimitCranes::SetHeight() {
+    const int h = TwY(chkAdvanced->isChecked() ? kFilterAdvancedHeight : kFilterCompactHeight);
+    setMinimumSize(TwX(kFilterMinWidth), h);
+    setMaximumSize(QWIDGETSIZE_MAX, h);
+    resize(std::max(width(), TwX(kFilterMinWidth)), h);
+}
+
+void frmLimitCranes::resizeEvent(QResizeEvent* event) {
+    if (event) QDialog::resizeEvent(event);
+    const int w = width();
+    cmdContinue->move(w - TwX(1770), cmdContinue->y());
+    lstDoCrane->resize(w - TwX(375), lstDoCrane->height());
+    const int gapLeft = cmdSelectAll->x() + cmdSelectAll->width();
+    chkAdvanced->move(gapLeft + (cmdContinue->x() - gapLeft - chkAdvanced->width()) / 2,
+                      chkAdvanced->y());
+    const int lineTops[4] = {2420, 2435, 3185, 3200};
+    for (int k = 0; k < 4; ++k)
+        Line1[static_cast<std::size_t>(k)]->setGeometry(0, TwY(lineTops[k]), w, 1);
+    fmIgnore->resize(w - TwX(375), fmIgnore->height());
+    for (auto* box : chkIgnore)
+        box->resize(fmIgnore->width() - TwX(960), box->height());
+    // The link stays in the top right corner.
+    lblMsg2->move(w - TwX(120) - lblMsg2->width(), TwY(320));
+    Line2->setGeometry(lblMsg2->x(), TwY(530), lblMsg2->width(), 1);
+    lblIgnored->setGeometry(TwX(120), TwY(3240), w - TwX(240), TwY(220));
+}
+
+void frmLimitCranes::UpdateIgnoredNote() {
+    // Flags stay in force while the section is closed: say so.
+    const int n = IgnoredKindCount(programValues().search.IgnoreChartFlags);
+    lblIgnored->setVisible(!chkAdvanced->isChecked() && n > 0);
+    lblIgnored->setText(n == 1 ? QString("1 kind of load chart is ignored (Advanced).")
+                               : QString("%1 kinds of load chart are ignored (Advanced).").arg(n));
+    if (!chkAdvanced->isChecked() && n > 0) {
+        // Room for the note below the buttons.
+        const int h = TwY(kFilterCompactHeight + 260);
+        setMinimumHeight(h);
+        setMaximumHeight(h);
+        resize(width(), h);
+    }
+}
+
+std::vector<bool> frmLimitCranes::Ticks() const {
+    std::vector<bool> t;
+    for (int r = 0; r < lstDoCrane->count(); ++r)
+        t.push_back(lstDoCrane->item(r)->checkState() == Qt::Checked);
+    return t;
+}
+
+void frmLimitCranes::cmdSelectAll_Click() {
+    const bool all = !selectNone_;
+    settingBoxes_ = true;
+    for (int r = 0; r < lstDoCrane->count(); ++r)
+        lstDoCrane->item(r)->setCheckState(all ? Qt::Checked : Qt::Unchecked);
+    settingBoxes_ = false;
+    selectNone_ = all;
+    cmdSelectAll->setText(Q(UIText(all ? 976 : 975)));
+    lstDoCrane->setToolTip(QString());
+}
+
+void frmLimitCranes::chkAdvanced_Click() {
+    auto& s = searchState();
+    if (chkAdvanced->isChecked()) {
+        SetHeight();
+        const auto flags = programValues().search.IgnoreChartFlags;
+        settingBoxes_ = true;
+        for (int k = 0; k < 9; ++k)
+            chkIgnore[static_cast<std::size_t>(k)]->setChecked(flags[static_cast<std::size_t>(k)]);
+        settingBoxes_ = false;
+        s.SearchAdvancedMode = true;
+    } else {
+        SetHeight();
+        s.SearchAdvancedMode = false;
+    }
+    fmIgnore->setVisible(chkAdvanced->isChecked());
+    UpdateIgnoredNote();
+    if (auto* js = parentWidget()) PlaceBy(*js);
+}
+
+void frmLimitCranes::chkIgnore_Click(int index) {
+    if (settingBoxes_) return;
+    auto& flags = programValues().search.IgnoreChartFlags;
+    const auto boxes = ClickIgnoreBox(
+        [&] {
+            std::array<bool, 9> b{};
+            for (int k = 0; k < 9; ++k)
+                b[static_cast<std::size_t>(k)] =
+                    k == index ? flags[static_cast<std::size_t>(k)]
+                               : chkIgnore[static_cast<std::size_t>(k)]->isChecked();
+            return b;
+        }(),
+        index, chkIgnore[static_cast<std::size_t>(index)]->isChecked());
+    flags = boxes;
+    settingBoxes_ = true;
+    for (int k = 0; k < 9; ++k)
+        chkIgnore[static_cast<std::size_t>(k)]->setChecked(boxes[static_cast<std::size_t>(k)]);
+    settingBoxes_ = false;
+}
+
+void frmLimitCranes::cmdContinue_Click() {
+    auto& list = programValues().search.SearchCraneList;
+    const auto ticks = Ticks();
+    list = ContinueCraneList(cranes_, ticks);
+    if (AsksBeforeSearchingAll(ticks) &&
+        MsgBox(UIText(977), mb::OKCancel | mb::Exclamation, std::string()) == mb::Cancel)
+        return;
+    closingFromCode_ = true;
+    accept();
+}
+
+void frmLimitCranes::lblMsg2_Click() {
+    Cancelled = true;
+    OptimalCranesAsked = true;
+    closingFromCode_ = true;
+    QDialog::reject();
+}
+
+void frmLimitCranes::PlaceBy(const QWidget& js) {
+    const int tpx = app().TwipsPerPixelX > 0 ? app().TwipsPerPixelX : 15;
+    const int tpy = app().TwipsPerPixelY > 0 ? app().TwipsPerPixelY : 15;
+    const QRect f = js.frameGeometry();
+    const int top = FilterTop(f.top() * tpy, f.height() * tpy, height() * tpy,
+                              chkAdvanced->isChecked(), GetDesignScreenWidth());
+    move(FilterLeft(f.left() * tpx) / tpx, top / tpy);
+}
+
+void frmLimitCranes::closeEvent(QCloseEvent* event) {
+    if (!closingFromCode_) Cancelled = true;
+    QDialog::closeEvent(event);
+}
+
+void frmLimitCranes::reject() {
+    // Escape and the close box cancel the search.
+    Cancelled = true;
+    QDialog::reject();
+}
+
+bool frmLimitCranes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblMsg2 && event->type() == QEvent::MouseButtonRelease) {
+        lblMsg2_Click();
+        return true;
+    }
+    if (watched == cmdLanguage) {
+        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
+        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
+            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
+            SetLimitCranesCaptions();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace veltrano

@@ -1,0 +1,77 @@
+#pragma once
+// The search filter: the cranes of the job's class to search, ticked, and
+// the kinds of load chart to leave out (the Advanced section). Modal; its
+// rules are the search area's (search/search_filter.h).
+#include "search/search_filter.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace veltrano {
+
+class frmLimitCranes : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLimitCranes(QWidget* parent = nullptr);
+
+    // True when no crane of the job's class was found (the user was told).
+    bool show_cancel = false;
+    // Closed as a cancel: by the close box or the link.
+    bool Cancelled = false;
+    // The link was clicked: the caller opens the optimal-crane finder.
+    bool OptimalCranesAsked = false;
+
+    QLabel* lblMsg = nullptr;
+    QLabel* lblMsg2 = nullptr;
+    QFrame* Line2 = nullptr;
+    QListWidget* lstDoCrane = nullptr;
+    QPushButton* cmdSelectAll = nullptr;
+    QPushButton* chkAdvanced = nullptr;
+    QPushButton* cmdContinue = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+    std::array<QFrame*, 4> Line1{};
+    QGroupBox* fmIgnore = nullptr;
+    std::array<QCheckBox*, 9> chkIgnore{};
+    // The compact form's note of chart kinds left out.
+    QLabel* lblIgnored = nullptr;
+
+    const std::vector<FilterCrane>& Cranes() const { return cranes_; }
+    void open_config();
+    void SetLimitCranesCaptions();
+    // The window's top for the job specification's place (twips).
+    void PlaceBy(const QWidget& jobSpec);
+
+    void cmdSelectAll_Click();
+    void chkAdvanced_Click();
+    void chkIgnore_Click(int index);
+    void cmdContinue_Click();
+    void lblMsg2_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void SetHeight();
+    void UpdateIgnoredNote();
+    std::vector<bool> Ticks() const;
+    std::vector<FilterCrane> cranes_;
+    bool settingBoxes_ = false;
+    bool selectNone_ = false; // the Select button reads "Select None"
+    bool closingFromCode_ = false;
+};
+
+} // namespace veltrano

@@ -1,0 +1,149 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "search/ui/frmSortingOptions.h"
+
+#include "app/ui/twips.h"
+#include "platform/dialog_port.h"
+#include "search/sorting_options.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "text/language_keys.h"
+#include "util/number_format.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+SortingValues Current() {
+    const auto& p = prefs();
+    return {p.SortResultsByExcess, p.MinExcessCapacity, p.MaxExcessCapacity};
+}
+
+void Store(const SortingValues& v) {
+    auto& p = prefs();
+    p.SortResultsByExcess = v.Order;
+    p.MinExcessCapacity = v.Min;
+    p.MaxExcessCapacity = v.Max;
+}
+
+QLabel* Boxed(QWidget* parent, bool heading) {
+    auto* l = new QLabel(parent);
+    l->setAlignment(heading ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    l->setStyleSheet(heading ? "background: #000080; color: white; border: 1px solid black; "
+                               "padding-left: 3px;"
+                             : "background: white; color: black; border: 1px solid black;");
+    return l;
+}
+
+} // namespace
+
+frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refill)
+    : QDialog(parent,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      refill_(std::move(refill)) {
+    setObjectName("frmSortingOptions");
+    setModal(true);
+    Label0 = Boxed(this, true);
+    Label0->setObjectName("Label0");
+    Label0->setAlignment(Qt::AlignCenter);
+    for (int k = 0; k < 3; ++k) {
+        Label1[static_cast<std::size_t>(k)] = Boxed(this, true);
+        Label1[static_cast<std::size_t>(k)]->setObjectName(QString("Label1_%1").arg(k));
+        Label2[static_cast<std::size_t>(k)] = Boxed(this, false);
+        Label2[static_cast<std::size_t>(k)]->setObjectName(QString("Label2_%1").arg(k));
+        Label2[static_cast<std::size_t>(k)]->installEventFilter(this);
+        Label2[static_cast<std::size_t>(k)]->setCursor(Qt::PointingHandCursor);
+    }
+    cmdDone = new QPushButton(this);
+    cmdDone->setObjectName("cmdDone");
+    cmdLanguage = new QPushButton("?", this);
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->installEventFilter(this);
+    setFixedSize(TwX(4230), TwY(2835) - TwY(400));
+    Label0->setGeometry(TwRect(120, 120, 3960, 300));
+    for (int k = 0; k < 3; ++k) {
+        Label1[static_cast<std::size_t>(k)]->setGeometry(TwRect(120, 480 + k * 360, 2280, 300));
+        Label2[static_cast<std::size_t>(k)]->setGeometry(TwRect(2460, 480 + k * 360, 1620, 300));
+    }
+    cmdDone->setGeometry(TwRect(1440, 1620, 1335, 420));
+    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+    cmdLanguage->move(-1000, 0);
+    SetSortingOptionsCaptions();
+    SortingValues v = Current();
+    RaiseSortingLimits(v);
+    Store(v);
+    ShowValues();
+}
+
+void frmSortingOptions::SetSortingOptionsCaptions() {
+    setWindowTitle(Q(UIText(591) + prefs().OwnerName));
+    Label0->setText(Q(UIText(592)));
+    Label1[0]->setText(Q(UIText(593)));
+    Label1[1]->setText(Q(UIText(594)));
+    Label1[2]->setText(Q(UIText(595)));
+    cmdDone->setText(Q(UIText(159)));
+    ShowValues();
+}
+
+void frmSortingOptions::ShowValues() {
+    const SortingValues v = Current();
+    Label2[0]->setText(Q(UIText(v.Order == 1 ? 596 : 597)));
+    Label2[1]->setText(Q(FormatNumber(v.Min, "##0.00")));
+    Label2[2]->setText(Q(FormatNumber(v.Max, "##0.00")));
+}
+
+void frmSortingOptions::Label2_Click(int index) {
+    SortingValues v = Current();
+    if (index == 0) {
+        v.Order = ToggledSortingOrder(v.Order);
+    } else {
+        float& value = index == 1 ? v.Min : v.Max;
+        const auto answer = InputBox(UIText(index == 1 ? 598 : 600), UIText(index == 1 ? 599 : 601),
+                                     FormatNumber(value, "##0.00"));
+        if (ApplySortingEntry(answer, value, index == 1 ? 1.0f : 2.0f) == SortingEntry::NotANumber)
+            MsgBox(SortingEntryMessage(), mb::Exclamation);
+    }
+    Store(v);
+    ShowValues();
+}
+
+void frmSortingOptions::cmdDone_Click() {
+    if (!SortingRangeAccepted(Current())) {
+        MsgBox(UIText(602), mb::OKOnly);
+        return;
+    }
+    setEnabled(false);
+    if (refill_) refill_();
+    accept();
+}
+
+bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < 3; ++k)
+        if (watched == Label2[static_cast<std::size_t>(k)] &&
+            event->type() == QEvent::MouseButtonRelease) {
+            Label2_Click(k);
+            return true;
+        }
+    if (watched == cmdLanguage) {
+        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
+        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
+            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
+            SetSortingOptionsCaptions();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace veltrano

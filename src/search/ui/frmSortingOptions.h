@@ -1,0 +1,38 @@
+#pragma once
+// The sorting options of the results: the order by excess capacity and the
+// window of excess capacity shown. Modal; Done refills the results.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace veltrano {
+
+class frmSortingOptions : public QDialog {
+    Q_OBJECT
+public:
+    // `refill` runs when Done accepts the values.
+    explicit frmSortingOptions(QWidget* parent, std::function<void()> refill);
+
+    QLabel* Label0 = nullptr;
+    std::array<QLabel*, 3> Label1{};
+    std::array<QLabel*, 3> Label2{};
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+
+    void Label2_Click(int index);
+    void cmdDone_Click();
+    void SetSortingOptionsCaptions();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowValues();
+    std::function<void()> refill_;
+};
+
+} // namespace veltrano

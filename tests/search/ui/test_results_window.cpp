@@ -1,0 +1,177 @@
+// The results window over a search of the sample crawler: its rows, a
+// picked row's labels, the load chart and back, and the hand-over to the
+// lift view and back again.
+#include "app/ui/forms.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/index_rebuild.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "search/crane_search.h"
+#include "search/search_results.h"
+#include "search/search_state.h"
+#include "search/ui/frmResults.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+    // A lift the sample crawler can make: over an obstruction, under a ceiling.
+    SearchOutcome Search(float ceiling) {
+        auto& j = jobSpec();
+        j.CraneClass = craneclass::Lattice;
+        j.NumObstructions = 1;
+        j.ObstructionX = {0, 10};
+        j.ObstructionY = {0, 20};
+        j.LiftDepth = 20;
+        j.LoadHeight = 8;
+        j.LoadCylinderRadius = 4;
+        j.LoadWeight = j.GrossLoadWeight = 10000;
+        j.SetupDistance = 10;
+        j.BoomClearance = 3;
+        j.CeilingHeight = ceiling;
+        j.CeilingClearance = 5;
+        programValues().search.SearchCraneList = {"", "LC150.cfg"};
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        return out;
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        const fs::path data = env->root() / "data";
+        fs::create_directories(data);
+        QVERIFY(sample::WriteSampleDataFolder(data));
+        auto& cd = craneData();
+        cd.DataDir = data.string();
+        BuildCraneList();
+        RebuildCraneIndex();
+        prefs().OwnerName = "VELTRANO TEST";
+    }
+    void cleanup() {
+        forms().CurrentForm = nullptr;
+        frmResults::Unload();
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        env.reset();
+    }
+
+    void listsPicksAndHandsOver() {
+        const SearchOutcome out = Search(0);
+        QVERIFY2(!out.Rows.empty(), "the sample crawler makes the lift");
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QVERIFY(w);
+        QApplication::processEvents();
+        QCOMPARE(w->Grid1->rowCount(), static_cast<int>(w->Shown().Rows.size()));
+        QCOMPARE(w->Grid1->columnCount(), 8);
+        QVERIFY(w->Label2->text() == QString::fromStdString(UIText(449)));
+        QVERIFY(!w->Command2->isEnabled());
+
+        w->PickRow(0);
+        const SearchResultRow& row = w->Shown().Rows[0];
+        QCOMPARE(w->Label7->text(), QString::fromStdString(row.Texts[0]));
+        QCOMPARE(w->SelectedChartFile, row.Texts[1]);
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->Label4[0]->text().isEmpty());
+        QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_wide.png"));
+
+        // The load chart and back: the same list and selection.
+        w->Command2->click();
+        QApplication::processEvents();
+        QWidget* chart = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmLoadChart" && top->isVisible()) chart = top;
+        QVERIFY(chart);
+        QVERIFY(!w->isVisible());
+        chart->close();
+        QApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->SelectedResultRow, 1);
+        QCOMPARE(w->Grid1->rowCount(), static_cast<int>(w->Shown().Rows.size()));
+
+        // The lift view with the row's chart and configuration.
+        w->Command3->click();
+        QApplication::processEvents();
+        QVERIFY(!frmResults::Loaded());
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QCOMPARE(craneData().CurrentChartFile, row.Texts[1]);
+        QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
+        QVERIFY(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f);
+        QVERIFY(searchState().SearchResultsAvailable);
+        QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
+                                 "after_results_hand_over.png"));
+        // Goto Results comes back.
+        auto* gotoResults = frmLiftDisplay::Window()->findChild<QAction*>("LDmnuGotoResults");
+        QVERIFY(gotoResults);
+        gotoResults->trigger();
+        QApplication::processEvents();
+        QVERIFY(frmResults::Loaded());
+    }
+
+    void aCeilingGivesTheTipColumn() {
+        const SearchOutcome out = Search(200);
+        QVERIFY(!out.Rows.empty());
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        QCOMPARE(w->Grid1->columnCount(), 9);
+        QVERIFY(w->lblTipHeight->isVisible());
+        QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_ceiling.png"));
+    }
+
+    void foundButHiddenSaysSo() {
+        const SearchOutcome out = Search(0);
+        QVERIFY(!out.Rows.empty());
+        prefs().MinExcessCapacity = 500;
+        prefs().MaxExcessCapacity = 600;
+        QVERIFY(frmResults::Show());
+        QApplication::processEvents();
+        QTRY_VERIFY(!env->dialogs().shown.empty());
+        const std::string said = env->dialogs().shown.back().prompt;
+        QVERIFY2(said.find("found " + std::to_string(out.Rows.size())) != std::string::npos,
+                 said.c_str());
+        QVERIFY(said.find("Sort Excess Capacity") != std::string::npos);
+        QMessageBox box(QMessageBox::Information, "Veltrano", QString::fromStdString(said));
+        box.show();
+        QVERIFY(test::SaveScreen(box.grab().toImage(), "search", "results_found_but_hidden.png"));
+    }
+
+    void theReportNamesItsReasons() {
+        Search(0);
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        w->Command4->click();
+        QVERIFY(!env->dialogs().shown.empty());
+        const QString report = QString::fromStdString(env->dialogs().shown.back().prompt);
+        QVERIFY(report.contains(QString::fromStdString(UIText(1209))));
+        QMessageBox box(QMessageBox::NoIcon, "Veltrano", report);
+        box.show();
+        QVERIFY(test::SaveScreen(box.grab().toImage(), "search", "results_report.png"));
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "test_results_window.moc"
