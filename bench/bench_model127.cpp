@@ -3,6 +3,7 @@
 // runs them: without a jib (argument 0) and with an 80 ft fixed jib.
 #include "models/lattice127/model127.h"
 
+#include "model_pose_bench.h"
 #include "sample_data.h"
 
 #include <benchmark/benchmark.h>
@@ -13,33 +14,13 @@ using namespace veltrano;
 
 void BM_Crane127SetupAndKinematics(benchmark::State& state) {
     // The sample type-127 crane of the sample data folder.
-    const auto entries = sample::Crawler127Dimensions();
-    std::vector<float> dims{static_cast<float>(entries.size())};
-    for (const auto& e : entries)
-        dims.push_back(e.Value);
-    CranePose pose;
-    pose.BoomAngle = 60.0f;
-    CraneLiftValues lift;
-    lift.BoomLength = 200.0f;
-    lift.TowerLength = 80.0f;
-    lift.FixedJibLength = static_cast<float>(state.range(0));
-    lift.FixedJibOffset = 20.0f;
-    CraneModelState model;
-    CraneTypeContext ctx;
-    ctx.CraneTypeCode = kCraneType127;
-    ctx.DimensionVector = &dims;
-    ctx.Pose = &pose;
-    ctx.Lift = &lift;
-    ctx.Model = &model;
-    float swing = 0.0f;
-    for (auto _ : state) {
-        swing += 0.5f;
-        pose.SwingAngle = swing;
-        Status s = ComputeCraneGeometry(ctx);
-        benchmark::DoNotOptimize(s);
-        benchmark::DoNotOptimize(pose.LoadRadius);
-        benchmark::ClobberMemory();
-    }
+    bench::ModelPoseBench b(kCraneType127, sample::Crawler127Dimensions());
+    b.pose.BoomAngle = 60.0f;
+    b.lift.BoomLength = 200.0f;
+    b.lift.TowerLength = 80.0f;
+    b.lift.FixedJibLength = static_cast<float>(state.range(0));
+    b.lift.FixedJibOffset = 20.0f;
+    b.Run(state);
 }
 BENCHMARK(BM_Crane127SetupAndKinematics)->Arg(0)->Arg(80);
 

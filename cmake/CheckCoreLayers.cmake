@@ -17,7 +17,7 @@ set(_layers
     "cranedata loads"
     "scene parts models"
     "charts library jobspec"
-    "liftview search site files collision print wizard cad update tower"
+    "liftview search site files collision print wizard cad update runner tower"
     "app")
 
 set(_rank 0)

@@ -340,7 +340,7 @@ void applyPreferencesFile(CRegAPI& reg) {
 } // namespace
 
 std::filesystem::path DefaultProjectFolder() {
-    return UserDataFolder() / "My Projects";
+    return MyProjectsFolder();
 }
 std::filesystem::path DefaultJobSpecPath() {
     return DefaultProjectFolder() / "default_job.spc";

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
+#include "update/downloads.h"
 #include "util/number_text.h"
 
 namespace veltrano {
@@ -80,9 +81,7 @@ std::string GetDescriptionUrl(const std::string& defaultFolder, const std::strin
 }
 
 std::string GetDescriptionText(const std::string& description) {
-    auto pos = description.find('>');
-    if (pos == std::string::npos) return description;
-    return TrimBlanks(description.substr(0, pos));
+    return DescriptionText(description);
 }
 
 } // namespace veltrano

@@ -7,13 +7,14 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
-#include "tower/tower_files.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
 
 namespace veltrano {
 
 namespace {
+
+std::function<void()> g_loadedHook;
 
 std::vector<float> Counted(const std::vector<float>& values) {
     std::vector<float> out;
@@ -150,11 +151,12 @@ Status LoadCraneFile() {
         const std::size_t entry = IsLatticeType(cd.CraneTypeCode) ? 1 : 160;
         if (cd.DimensionVector.size() > entry) cd.DimensionVector[entry] = cd.HookRadiusOverride;
     }
-    // The tower's companion files follow the type of the file just read,
-    // not that of the crane loaded before it.
-    ReadTowerSectionFile();
-    ReadTowerBaseFile();
+    if (g_loadedHook) g_loadedHook();
     return {};
+}
+
+void SetCraneFileLoadedHook(std::function<void()> hook) {
+    g_loadedHook = std::move(hook);
 }
 
 Status ReadCraneAscFile() {

@@ -4,6 +4,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace veltrano {
@@ -17,6 +18,9 @@ Status LoadCraneFile();
 // Developer mode: replaces the lists, type code and dimensions from the text
 // form (".asc") of the current configuration when it exists.
 Status ReadCraneAscFile();
+// Runs after LoadCraneFile has made a configuration current, for the
+// companion files an area reads with it (the tower's sections and base).
+void SetCraneFileLoadedHook(std::function<void()> hook);
 
 // The crane type code of a configuration file; 0 when it is missing or unreadable.
 std::int16_t ReadCraneFileType(const std::string& configFile);

@@ -47,6 +47,7 @@ template <class T> struct Cache {
 std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
+Cache<std::string> g_bytes;
 ParseCacheStats g_stats;
 
 template <class T, class Parse>
@@ -108,6 +109,14 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
     return LookupPath(g_charts, path, name, ParseChart);
 }
 
+Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const fs::path& path,
+                                                             std::string_view name) {
+    return LookupPath(g_bytes, path, name,
+                      [](std::string_view bytes, const std::string&) -> Result<std::string> {
+                          return std::string(bytes);
+                      });
+}
+
 ParseCacheStats ParseCacheCounters() {
     std::lock_guard lock(g_mutex);
     return g_stats;
@@ -117,6 +126,7 @@ void ClearParseCaches() {
     std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();
+    g_bytes.entries.clear();
     g_stats = {};
 }
 

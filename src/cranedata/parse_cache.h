@@ -24,6 +24,11 @@ CachedCraneConfigAt(const std::filesystem::path& path, std::string_view name);
 Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::path& path,
                                                        std::string_view name);
 
+// The bytes of a small data file (a companion file read as text), kept the
+// same way. Safe to call from several threads at once.
+Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const std::filesystem::path& path,
+                                                             std::string_view name);
+
 struct ParseCacheStats {
     long long fileReads = 0; // files read and parsed
     long long hits = 0;      // requests served without reading

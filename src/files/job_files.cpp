@@ -1,16 +1,11 @@
 #include "files/job_files.h"
 
 #include "files/job_spec_file.h"
-#include "platform/dialog_port.h"
 
 namespace veltrano {
 
 namespace {
 JobFilesState g_jobFiles;
-JobSaveHandler& saveHandler() {
-    static JobSaveHandler handler;
-    return handler;
-}
 } // namespace
 
 JobFilesState& jobFiles() {
@@ -35,19 +30,6 @@ Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber) {
                         "The job specification section of an open file is written by its file's "
                         "own writer."};
     return WriteJobSpecFile(path);
-}
-
-bool DoSave(bool include_job_specs) {
-    auto& handler = saveHandler();
-    if (handler) return handler(include_job_specs);
-    MsgBox(std::string("Saving the ") + (jobFiles().JobFileKind == 2 ? "project" : "job site") +
-               " is not available in this version of the program yet; nothing was saved.",
-           mb::Information);
-    return false;
-}
-
-void SetJobSaveHandler(JobSaveHandler handler) {
-    saveHandler() = std::move(handler);
 }
 
 } // namespace veltrano

@@ -4,7 +4,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
-#include <functional>
+#include <filesystem>
 #include <string>
 
 namespace veltrano {
@@ -27,6 +27,15 @@ struct JobFilesState {
     float OldTowerHeight = 0;
     float OldMastLength = 0;
     std::string OldProjectFileTitle; // the project file's name without folder
+
+    // The full path last chosen in an Open or Save dialog of the job files; it
+    // proposes the next name.
+    std::string LastJobFileName;
+    // The folder the job-file dialogs last started in.
+    std::string WorkFolder;
+    // The hand-off file was written in this session (the lift view loads it
+    // only then, never one an earlier session left).
+    bool HandOffWritten = false;
 };
 
 JobFilesState& jobFiles();
@@ -40,12 +49,45 @@ Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber);
 // writer creates `path` itself.
 Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber);
 
-// Saves the current job site (JobFileKind 1) or project (2) after a Save
-// dialog; true only when the file was written.
+// ---- saving ----------------------------------------------------------------
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// Saves the current job site (JobFileKind 1) or project (2) under a name the
+// user picks in the Save dialog, which starts in the project folder and
+// proposes LastJobFileName with the kind's extension. A name typed without an
+// extension gets ".job" or ".prj". Saved: the file is whole on the disk and
+// LastJobFileName names it. Cancelled: nothing happened. Failed: one message
+// named the file and the error; the old file and every flag are as they were.
+SaveOutcome DoSaveFile(bool include_job_specs);
+// True only when the file was written.
 bool DoSave(bool include_job_specs);
 
-// The job-file window installs the save that DoSave runs.
-using JobSaveHandler = std::function<bool(bool include_job_specs)>;
-void SetJobSaveHandler(JobSaveHandler handler);
+// Writes the current job site or project (JobFileKind) to `path`, replacing
+// the file whole or not at all; a failure is shown in one message naming the
+// file and the error. True when written. Changes no program state.
+bool savit(const std::string& path, bool include_job_specs);
+
+// The quiet form: writes the job site (kind 1) or project (2) to `path` and
+// shows nothing; the error's description is the message a caller would show.
+Status WriteJobFile(const std::filesystem::path& path, std::int16_t kind, bool include_job_specs);
+
+// "My Projects" in the user data folder: the hand-off file, the editor's
+// backup and the default job specification live there.
+std::filesystem::path MyProjectsFolder();
+inline constexpr const char* kHandOffJobFileName = "Jobspec.job";
+inline constexpr const char* kBackupJobFileName = "last_jobsite_backup.job";
+std::filesystem::path HandOffJobFilePath();
+std::filesystem::path BackupJobFilePath();
+// The job site without the job specification, quietly, into those two files
+// (My Projects made when missing).
+Status SaveHandOffJobFile();
+Status SaveBackupJobFile();
+
+// The Save dialog's proposal: the last file's name with the kind's extension
+// in place of its own (added when it has none); empty for no last file.
+std::string ProposedSaveName(const std::string& lastJobFileName, std::int16_t kind);
+// The chosen name with the kind's extension added when it has none.
+std::string WithJobFileExtension(const std::string& chosen, std::int16_t kind);
 
 } // namespace veltrano

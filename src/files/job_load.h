@@ -1,13 +1,32 @@
 #pragma once
-// Loading a job site or a project file.
+// Loading a job site or a project file. A file is read whole before anything
+// changes; one that does not read is refused with a message naming the file,
+// the line and what was expected, and the job in memory stays as it was.
+#include "files/job_document.h"
+#include "util/app_error.h"
+
+#include <filesystem>
 #include <string>
 
 namespace veltrano {
 
 // With a name, loads that file; with an empty name, lets the user choose one
 // (job sites, or projects when JobFileKind is 2, starting in the project
-// folder). true when a file was loaded; false when the user cancelled or the
-// file could not be loaded, which the user is told.
+// folder). true when a file was loaded (fileName then names it); false when
+// the user cancelled or the file could not be loaded, which the user is told.
+// With startNewJob the program starts a new job just before the file's
+// contents are taken, so a cancelled or refused load keeps the old one.
 bool DoLoad(std::string& fileName);
+bool DoLoad(std::string& fileName, bool startNewJob);
+
+// Loads `path` as JobFileKind says, without a dialog; a failure is shown.
+bool loadit(const std::string& path);
+
+// The file read and checked whole, nothing changed.
+Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind);
+// Takes a document that read whole into the program: the site, the view
+// items and, for a project, the crane, lift, title block, load, rigging,
+// cranes on the site and job specification, then the work after a load.
+void CommitJobDocument(const JobDocument& doc);
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "files/job_spec_file.h"
 
 #include "files/job_files.h"
+#include "files/job_items.h"
 #include "jobspec/job_inputs.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
@@ -25,12 +26,10 @@ constexpr float kFirstFullLayout = 3.6f;
 
 // ---- writing -----------------------------------------------------------------
 
+// A double quote would end the item early and a line break split it: the
+// item's form (two apostrophes, a blank) keeps it one item.
 std::string quoted(const std::string& text) {
-    // A double quote would end the item early; the format has no escape for it.
-    std::string s = text;
-    for (char& c : s)
-        if (c == '"') c = '\'';
-    return "\"" + s + "\"";
+    return FormatStringItem(text);
 }
 
 struct Writer {

@@ -11,6 +11,22 @@
 namespace veltrano {
 
 struct TowerPointSet {
+    // The base, in the carrier frame; corners 1 (-x, -z), 2 (+x, -z),
+    // 3 (+x, +z), 4 (-x, +z).
+    std::array<Point4, 5> BaseAnchorPoint{};
+    std::array<Point4, 5> BaseMastCorner{};
+    std::array<Point4, 5> BaseStrutTop{};
+    std::array<Point4, 5> SupportPadCentre{};
+    // The four base arms (+X, -X, +Z, -Z), eight corners each, carrier frame.
+    std::array<Point4, 33> TowerBaseArmLower{};
+    std::array<Point4, 33> TowerBaseArmUpper{};
+    Point4 MastFoot; // carrier frame
+    // Mast frame: 1..4 at the foot, 5..8 at the top.
+    std::array<Point4, 9> MastCorner{};
+    // Mast frame: the floor ring 1..16 and the rail ring 17..32 above it.
+    std::array<Point4, 33> MastPlatform1{};
+    std::array<Point4, 33> MastPlatform2{};
+
     // Slewing frame unless noted.
     Point4 TowerTopPoint;                         // mast frame
     std::array<Point4, 9> SlewingSectionCorner{}; // 1..4 underside, 5..8 top

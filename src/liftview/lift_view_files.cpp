@@ -76,7 +76,9 @@ bool AskSaveBeforeLeaving() {
     if (answer == mb::Cancel) return false;
     if (answer == mb::Yes) {
         files.JobFileKind = 2;
-        (void)DoSave(false);
+        // A save that failed has told the user why; going on could replace
+        // the unsaved site.
+        if (DoSaveFile(false) == SaveOutcome::Failed) return false;
     }
     return true;
 }

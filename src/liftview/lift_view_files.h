@@ -22,8 +22,9 @@ ClearOutcome ClearJobsite();
 ClearOutcome ClearProject();
 
 // The question before leaving for the job specification or the search
-// results while the work is changed: Yes saves the project (cancelled or not,
-// the road goes on), No goes on, Cancel stops. False: stop.
+// results while the work is changed: Yes saves the project (saved or the
+// dialog cancelled, the road goes on; a failed save stops it), No goes on,
+// Cancel stops. False: stop.
 bool AskSaveBeforeLeaving();
 
 // Save Job Site, Save Project, Save Project with Job Specification: the save

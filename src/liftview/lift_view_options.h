@@ -16,8 +16,6 @@ struct LiftViewOptionsState {
     std::int16_t CraneAtBoomTip = 0;
     // Name of the job-site file the lift view works on; "clear.job" after a clear.
     std::string JobSiteFileName;
-    // With several cranes, the scene marks the current crane's load radius.
-    bool MarkCurrentCrane = false;
 };
 
 LiftViewOptionsState& liftViewOptions();

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veltrano {
 
@@ -138,28 +143,105 @@ Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path
     return SplitLines(text.value());
 }
 
-Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp-save";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return AppError{errnum::PathFileAccess,
-                            "Cannot write " + path.string() + ": " + std::strerror(errno)};
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return AppError{errnum::PathFileAccess, "Cannot write " + path.string()};
+namespace {
+
+AtomicWriteHook g_atomicHook = nullptr;
+
+Status stageHook(AtomicWriteStage stage, const std::filesystem::path& tmp) {
+    if (g_atomicHook) return g_atomicHook(stage, tmp);
+    return {};
+}
+
+AppError writeError(const std::filesystem::path& path, const std::string& what, int err) {
+    const bool denied = err == EACCES || err == EPERM || err == EROFS;
+    return AppError{denied ? errnum::PermissionDenied : errnum::PathFileAccess,
+                    "Cannot " + what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+// Writes all of [data, data + size) to fd, retrying short writes.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
         }
+        data += n;
+        size -= static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+} // namespace
+
+void SetAtomicWriteHook(AtomicWriteHook hook) {
+    g_atomicHook = hook;
+}
+
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    if (path.empty() || !path.has_filename())
         return AppError{errnum::PathFileAccess,
-                        "Cannot replace " + path.string() + ": " + ec.message()};
+                        "Cannot write \"" + path.string() + "\": it names no file."};
+    if (fs::is_directory(path, ec))
+        return AppError{errnum::PathFileAccess,
+                        "Cannot write " + path.string() + ": it is a folder, not a file."};
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec))
+        return AppError{errnum::PathNotFound, "Cannot write " + path.string() + ": the folder " +
+                                                  folder.string() + " does not exist."};
+
+    // The old file's permissions; a new file gets the usual ones (0666 less
+    // the umask), not mkstemp's 0600.
+    struct stat old {};
+    const bool hadOld = ::stat(path.c_str(), &old) == 0;
+    mode_t mode = 0;
+    if (hadOld) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fs::path tmp;
+    int fd = -1;
+    auto fail = [&](const AppError& e) -> Status {
+        if (fd >= 0) ::close(fd);
+        if (!tmp.empty()) ::unlink(tmp.c_str());
+        return e;
+    };
+
+    if (Status s = stageHook(AtomicWriteStage::Open, path); !s) return s;
+    fd = ::mkstemp(name.data());
+    if (fd < 0) return writeError(path, "write", errno);
+    tmp = fs::path(name.data());
+
+    const std::size_t half = bytes.size() / 2;
+    if (!writeAll(fd, bytes.data(), half)) return fail(writeError(path, "write", errno));
+    if (Status s = stageHook(AtomicWriteStage::HalfWritten, tmp); !s) return fail(s.error());
+    if (!writeAll(fd, bytes.data() + half, bytes.size() - half))
+        return fail(writeError(path, "write", errno));
+    if (::fchmod(fd, mode) != 0) return fail(writeError(path, "write", errno));
+    if (Status s = stageHook(AtomicWriteStage::Sync, tmp); !s) return fail(s.error());
+    if (::fsync(fd) != 0) return fail(writeError(path, "write", errno));
+    if (::close(fd) != 0) {
+        fd = -1;
+        return fail(writeError(path, "write", errno));
+    }
+    fd = -1;
+    if (Status s = stageHook(AtomicWriteStage::Rename, tmp); !s) return fail(s.error());
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(writeError(path, "replace", errno));
+    // The rename is in place; flushing the folder makes it last. A folder
+    // that cannot be flushed does not undo a save that is already whole.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
     }
     return {};
 }

@@ -23,9 +23,21 @@ Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Writes a whole file atomically: a temporary file beside it, then a rename
-// over the target. A failure leaves the old file as it was.
+// Writes a whole file atomically: the bytes go to a temporary file of a unique
+// name in the target's folder, which is flushed to the disk and renamed over
+// the target; the folder is then flushed so the rename survives a power cut.
+// An existing file keeps its permissions. Any failure removes the temporary
+// file and leaves the old file as it was; the error names the path and why.
+// A folder given as the path is refused.
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Test seam: the stages of WriteFileAtomic, and a hook called before each.
+// A hook that returns an error makes that stage fail as a real fault would;
+// kHalfWritten runs after half the bytes are written. Nothing installed in
+// normal running.
+enum class AtomicWriteStage { Open, HalfWritten, Sync, Rename };
+using AtomicWriteHook = Status (*)(AtomicWriteStage stage, const std::filesystem::path& temporary);
+void SetAtomicWriteHook(AtomicWriteHook hook);
 // Appends text to a file, creating it when missing.
 Status AppendToFile(const std::filesystem::path& path, std::string_view text);
 

@@ -154,6 +154,18 @@ void StoreCraneState(int i) {
     r->HoistPointZ = m.HoistLinePoint.z;
 }
 
+CraneOnSite CraneRecordWithCurrentValues(int i) {
+    CraneOnSite copy;
+    if (const CraneOnSite* r = Record(i)) copy = *r;
+    CopyCommon(copy, true);
+    return copy;
+}
+
+void ApplyCraneRecordValues(const CraneOnSite& record) {
+    CraneOnSite copy = record;
+    CopyCommon(copy, false);
+}
+
 void StoreLoadTables(int i) {
     CraneOnSite* r = Record(i);
     if (!r) return;

@@ -18,6 +18,13 @@ Status SetCraneCount(int n);
 bool GetCraneRecord(int i, CraneOnSite& record);
 // Copies the current-crane values into record i (not its lift arcs).
 void StoreCraneState(int i);
+// Record i (an empty record for an invalid index) with the current-crane
+// values copied in as StoreCraneState copies them, its lift arcs kept; the
+// program's state is not changed. What a save writes for the current crane.
+CraneOnSite CraneRecordWithCurrentValues(int i);
+// Makes a record's values the current-crane values, as SelectCrane copies
+// them, and nothing else: no file is read and nothing is posed.
+void ApplyCraneRecordValues(const CraneOnSite& record);
 // Copies only the two load tables into record i.
 void StoreLoadTables(int i);
 // Makes crane i's record the current-crane values, reads its configuration

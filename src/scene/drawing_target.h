@@ -15,6 +15,7 @@
 namespace veltrano {
 
 class CadSink;
+struct Picture;
 
 // Colours are 0x00BBGGRR, as the settings and data files store them.
 using Rgb = std::int32_t;
@@ -38,7 +39,9 @@ enum class TargetKind {
 };
 
 // The window a canvas belongs to. Text sizes and a few layouts depend on it.
-enum class CanvasOwner { LiftDisplay, DrawJobsite, PrintPreview, Results, Other };
+// RotateJobsite is the job-site rotation dialog's preview, which shows no
+// text labels or dimension lines.
+enum class CanvasOwner { LiftDisplay, DrawJobsite, PrintPreview, Results, RotateJobsite, Other };
 
 enum class DrawStyle : int { Solid = 0, Dash = 1, Dot = 2 };
 enum class FillStyle : int { Solid = 0, Transparent = 1 };
@@ -135,6 +138,15 @@ public:
     // A wide line with flat ends, solid or dashed.
     virtual void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                      bool dashed) = 0;
+
+    // ---- pictures -------------------------------------------------------------
+    // Paints the picture into the rectangle from (x, y) with the signed
+    // width and height in units (a negative size mirrors it). Stretched to the
+    // rectangle, or with keepScale at its own size (96 dots per inch) and cropped
+    // to the rectangle from the picture's top left. A target that cannot show
+    // pictures (the CAD document) draws nothing.
+    virtual void PaintPicture(const Picture& picture, double x, double y, double width,
+                              double height, bool keepScale) {}
 
     // ---- CAD ----------------------------------------------------------------
     // The CAD document behind a CAD target; null for every other target.

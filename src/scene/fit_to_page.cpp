@@ -48,8 +48,7 @@ float Reach(std::int16_t mode) {
 bool ObjectCounts(const SiteObject& o, bool elevation) {
     if (IsTextOrDimensionType(o.TypeCode)) {
         if (!siteObjects().ShowTextLabels) return false;
-        if (static_cast<float>(view().JobsiteRotation) != o.MadeAtRotation && !o.ShowAtAllAngles)
-            return false;
+        if (!ShownAtSiteRotation(o, view().JobsiteRotation)) return false;
         if (elevation && !(o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane)) return false;
         if (!elevation && !(o.Y1 == kViewLabelPlane && o.Y2 == kViewLabelPlane)) return false;
     }

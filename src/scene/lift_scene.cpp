@@ -211,7 +211,7 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         SelectCrane(n);
         LoadCraneAscFile();
         if ((elevation || i == 1) && sv.DrawJobsiteObjects)
-            sv.DrawJobsiteObjects(target, true, printLike, noClear == -1,
+            sv.DrawJobsiteObjects(target, true, printLike, noClear == -1, 0, 0,
                                   static_cast<std::int16_t>(i));
         (void)ComputeCraneGeometry();
         if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
@@ -227,7 +227,8 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
             const bool several = s.CraneCount > 1;
             if (elevation) {
                 if (a < 180 && several) DrawHookAndLoad(target, printLike, w, hook, true);
-            } else {
+            } else if (several) {
+                // With one crane the site drawer puts them among the objects.
                 DrawHookAndLoad(target, printLike, w, hook, false);
             }
             if (IsValidCraneIndex(n)) {
@@ -245,7 +246,8 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         StoreLoadTables(n);
     }
     if (sv.DrawJobsiteObjects)
-        sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, count);
+        sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, 0, 0,
+                              static_cast<std::int16_t>(count));
     SelectCrane(s.CurrentCrane);
 
     if (cad) {

@@ -90,7 +90,11 @@ Status DrawPrintArea(DrawingTarget* target) {
     const double T = bottom + H;
 
     const DrawStyle keptStyle = target->drawStyle;
+    const float keptWidth = target->DrawWidth;
+    // The outline of the page is a thin line whatever width the last part
+    // drawn left on the target.
     target->drawStyle = DrawStyle::Dot;
+    target->DrawWidth = 1.0f;
     target->fillStyle = FillStyle::Transparent;
     const Rgb grey = kPrintAreaColour;
     target->Box(left, bottom, right, T, grey, false);
@@ -181,6 +185,7 @@ Status DrawPrintArea(DrawingTarget* target) {
     target->Font = CanvasFont{fonts.InfoBoxFontName, static_cast<float>(fonts.InfoBoxFontSize),
                               fonts.InfoBoxFontBold, fonts.InfoBoxFontItalic};
     target->drawStyle = keptStyle;
+    target->DrawWidth = keptWidth;
 
     g_area.PrintAreaLabelX = static_cast<float>(labelX);
     g_area.PrintAreaLabelY = static_cast<float>(labelY);

@@ -24,6 +24,11 @@ struct PrintPageState {
     int PrintAreaDragging = 0;
     // The printer's print quality over 300, or 1.
     float PrintQualityFactor = 1.0f;
+    // The print preview's sheet width and the printed page width it stands
+    // for (drawing units); texts on the preview scale by their ratio. 0 while
+    // no preview has been laid out.
+    float PreviewSheetWidth = 0.0f;
+    float PrinterScaleWidth = 0.0f;
 };
 
 PrintPageState& printPage();

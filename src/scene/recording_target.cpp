@@ -1,5 +1,7 @@
 #include "scene/recording_target.h"
 
+#include "scene/picture.h"
+
 namespace veltrano {
 
 RecordingTarget::RecordingTarget(TargetKind kind, CanvasOwner owner, int pixelWidth,
@@ -106,6 +108,19 @@ std::vector<RecordedPrimitive> RecordingTarget::Only(PrimitiveKind kind) const {
     for (const auto& p : primitives)
         if (p.kind == kind) out.push_back(p);
     return out;
+}
+
+void RecordingTarget::PaintPicture(const Picture& picture, double x, double y, double width,
+                                   double height, bool keepScale) {
+    if (kind() == TargetKind::Cad) return;
+    RecordedPrimitive p;
+    p.kind = PrimitiveKind::Picture;
+    p.xs = {x, x + width};
+    p.ys = {y, y + height};
+    p.pictureWidth = picture.width;
+    p.pictureHeight = picture.height;
+    p.keepScale = keepScale;
+    primitives.push_back(std::move(p));
 }
 
 } // namespace veltrano

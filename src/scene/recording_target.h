@@ -11,7 +11,7 @@
 
 namespace veltrano {
 
-enum class PrimitiveKind { Line, Box, Circle, Text, FillPolygon, StyledSegment };
+enum class PrimitiveKind { Line, Box, Circle, Text, FillPolygon, StyledSegment, Picture };
 
 struct RecordedPrimitive {
     PrimitiveKind kind = PrimitiveKind::Line;
@@ -28,6 +28,10 @@ struct RecordedPrimitive {
     std::string text;
     CanvasFont font;
     double angle = 0.0; // Text
+    // Picture: the rectangle's origin and far corner in xs, ys (units), the
+    // picture's size, and whether it keeps its own scale.
+    std::int32_t pictureWidth = 0, pictureHeight = 0;
+    bool keepScale = false;
 };
 
 class RecordingTarget : public DrawingTarget {
@@ -51,6 +55,8 @@ public:
     void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
     void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                              bool dashed) override;
+    void PaintPicture(const Picture& picture, double x, double y, double width, double height,
+                      bool keepScale) override;
     CadSink* Cad() override;
 
     // Pixels per character and per line of text, for any font.

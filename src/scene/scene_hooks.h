@@ -19,9 +19,11 @@ struct SceneServices {
     std::function<void(DrawingTarget*)> BuildSceneOrder;
     // Orders the cranes and the site objects for the plan view.
     std::function<void()> BuildPlanOrder;
-    // Site objects before crane `craneNumber` (beforeCrane) or after the last one.
+    // Site objects before the crane at place `craneSlot` of the crane order
+    // (beforeCrane) or after the last one; with singleObject above 0 only
+    // that object, edged in the highlight colour.
     std::function<void(DrawingTarget*, bool beforeCrane, bool printLike, bool noClear,
-                       std::int16_t craneNumber)>
+                       std::int32_t singleObject, Rgb highlightColor, std::int16_t craneSlot)>
         DrawJobsiteObjects;
     // Redraws the job-site rotation dialog's preview.
     std::function<void()> ShowRotatePreview;

@@ -3,6 +3,7 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "settings/program_values.h"
+#include "site/scene_order.h"
 #include "site/site_objects.h"
 
 namespace veltrano {
@@ -18,6 +19,8 @@ void ResetJobSiteFileState() {
 
 void NewJob() {
     craneData().CraneTypeCode = 0;
+    craneData().ChartDisplayName.clear();
+    craneData().WorkingArea.clear();
     jobFiles().JobSiteModified = false;
     jobFiles().ProjectModified = false;
     auto& v = programValues();
@@ -25,6 +28,8 @@ void NewJob() {
     ClearSiteObjects();
     v.site.PlanObjectOrder.assign(2, 0);
     v.site.PlanHitOrder.assign(2, 0);
+    // The orders the drawer walks point into the old site.
+    sceneOrder() = SceneOrder{};
     g_jobSiteFile.JobFileName = "clear.job";
 }
 

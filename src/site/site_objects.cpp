@@ -157,4 +157,14 @@ bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& m
     return true;
 }
 
+bool ShownAtSiteRotation(const SiteObject& o, std::int16_t rotation) {
+    if (o.ShowAtAllAngles) return true;
+    if (!std::isfinite(o.MadeAtRotation)) return false;
+    auto whole = [](double a) {
+        long d = std::lround(a) % 360;
+        return d < 0 ? d + 360 : d;
+    };
+    return whole(rotation) == whole(o.MadeAtRotation);
+}
+
 } // namespace veltrano

@@ -53,6 +53,12 @@ bool IsLineType(std::int16_t typeCode);      // 6 to 25
 bool IsDimensionType(std::int16_t typeCode); // 26 to 29
 // Text labels (5) and dimension lines (26 to 29).
 bool IsTextOrDimensionType(std::int16_t typeCode);
+// Text labels and dimension lines show only at the site rotation they were
+// made at, unless shown at all angles; both compared in whole degrees 0..359,
+// so -30 and 330 are one rotation. The drawer, the hit test and the fit to
+// the page all ask this.
+struct SiteObject;
+bool ShownAtSiteRotation(const SiteObject& o, std::int16_t rotation);
 // The line code of a group (0 to 4) and variant (0 to 3).
 std::int16_t LineTypeCode(int group, int variant);
 // The variant bits of a line code.

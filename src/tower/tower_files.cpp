@@ -1,15 +1,17 @@
 #include "tower/tower_files.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
 #include "cranedata/data_folder.h"
+#include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
+#include "settings/length_format.h"
 #include "tower/tower_file_format.h"
 #include "tower/tower_state.h"
-#include "settings/length_format.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -37,12 +39,14 @@ std::optional<std::string> ReadCompanion(const std::string& name) {
     if (name.empty()) return std::nullopt;
     auto path = DataFilePath(name);
     if (!path) return std::nullopt;
-    auto bytes = ReadFileBytes(*path);
+    // Through the parse cache: reopening the configuration window or loading
+    // the same tower again never reads an unchanged file twice.
+    auto bytes = CachedFileBytesAt(*path, name);
     if (!bytes) {
         Log(bytes.error().description);
         return std::nullopt;
     }
-    return DecodeText(*bytes);
+    return DecodeText(**bytes);
 }
 
 // The last base number looked for; far more than any crane has.
@@ -58,6 +62,13 @@ bool IsMaxRadiusArc(const LiftArc& a) {
 
 void SetTowerFileLog(std::function<void(const std::string&)> log) {
     g_log = std::move(log);
+}
+
+void InstallTowerFileReaders() {
+    SetCraneFileLoadedHook([] {
+        ReadTowerSectionFile();
+        ReadTowerBaseFile();
+    });
 }
 
 std::string TowerBaseFileName(const std::string& configFile, int n) {

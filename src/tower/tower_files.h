@@ -38,5 +38,8 @@ std::string TowerBasePictureName(const std::string& configFile, int n);
 // Where the readers put their log lines (a line for each pair or length
 // passed over). The program installs its log; unset, lines are dropped.
 void SetTowerFileLog(std::function<void(const std::string&)> log);
+// Has every configuration load read the tower's section and base files: they
+// follow the type of the file just read, not that of the crane before it.
+void InstallTowerFileReaders();
 
 } // namespace veltrano

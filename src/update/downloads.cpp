@@ -97,8 +97,14 @@ Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
     return url;
 }
 
+std::string DescriptionText(const std::string& description) {
+    auto pos = description.find('>');
+    if (pos == std::string::npos) return description;
+    return TrimBlanks(description.substr(0, pos));
+}
+
 Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderUrl, bool quiet,
-                                   std::string_view publicKeyPem) {
+                                   std::string_view publicKeyPem, SignedListFiles* files) {
     std::string texts[2];
     const char* names[2] = {kSignedListName, kSignedListSignatureName};
     for (int i = 0; i < 2; ++i) {
@@ -130,7 +136,11 @@ Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderU
         texts[i] = std::move(r.body);
     }
     auto list = VerifySignedList(texts[0], texts[1], publicKeyPem);
-    if (!list) return Fail(quiet, "Signed list", list.error().description).error();
+    if (!list) {
+        LogCheckStep(quiet, "   Signed list: " + list.error().description);
+        return AppError{errnum::PermissionDenied, list.error().description};
+    }
+    if (files) *files = {std::move(texts[0]), std::move(texts[1])};
     LogCheckStep(quiet, "   Signed list: verified, " + std::to_string(list.value().entries.size()) +
                             " files");
     return list;

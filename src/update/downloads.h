@@ -21,10 +21,17 @@ namespace veltrano {
 Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
                                          const std::string& description);
 
+// The text of a version-list description without its "> address" part.
+std::string DescriptionText(const std::string& description);
+
 // The signed list of the folder ("SHA256SUMS" and its signature), checked
-// against the public key.
+// against the public key; the bytes as fetched go to `files` when given. A
+// list that could not be fetched fails with errnum::PathFileAccess, one that
+// fails its check with errnum::PermissionDenied, a cancelled fetch with
+// errnum::InvalidCall.
 Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderUrl, bool quiet,
-                                   std::string_view publicKeyPem = BuiltInUpdateKeyPem());
+                                   std::string_view publicKeyPem = BuiltInUpdateKeyPem(),
+                                   SignedListFiles* files = nullptr);
 
 // Fetches `address` into `localFile`. The file's name must be in the signed
 // list, and the file arrives only when its size and digest match; a package

@@ -158,9 +158,8 @@ Status SignUpdateFolder(const std::filesystem::path& folder, std::string_view pr
         files.push_back(e.path());
     }
     if (ec)
-        return AppError{errnum::PathNotFound, "Cannot read the folder "
-                                              " + folder.string() + "
-                                              "."};
+        return AppError{errnum::PathNotFound,
+                        "Cannot read the folder \"" + folder.string() + "\"."};
     std::sort(files.begin(), files.end());
     std::vector<SignedEntry> entries;
     for (const auto& f : files) {

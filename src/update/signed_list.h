@@ -35,6 +35,13 @@ struct SignedList {
     const SignedEntry* Find(std::string_view name) const;
 };
 
+// The two files as they came from the server, kept beside the downloads so
+// that the update runner can check them again with the same key.
+struct SignedListFiles {
+    std::string list;
+    std::string signature;
+};
+
 // A name the update files may use: 1 to 128 letters, digits, ".", "-" and
 // "_", not starting with ".".
 bool IsSafeUpdateFileName(std::string_view name);

@@ -1,7 +1,18 @@
 #include "update/update_check.h"
 
 #include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "platform/outside_port.h"
+#include "platform/text_file.h"
+#include "settings/reg_api.h"
 #include "text/ui_text.h"
+#include "update/update_settings.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+
+#include <cctype>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veltrano {
 
@@ -14,18 +25,396 @@ void ResetUpdateState() {
     g_update = UpdateState{};
 }
 
-void CheckForUpdates(int mode, bool quiet) {
-    (void)mode;
-    auto& u = g_update;
-    if (u.UpdateCheckAbandoned) return;
-    u.TransferCancelled = false;
-    if (quiet) {
-        u.UpdatesAvailable = false;
+const char* const kProgramUpdateHint =
+    "     Program updates come through your system's package manager; install the newer "
+    "version there.";
+
+namespace {
+// The program's own version and revision as the update lists compare them.
+constexpr float kCheckProgramVersion = 4.4f;
+constexpr int kCheckProgramRevision = 2;
+constexpr const char* kPatchFolder = "_patch_400_custom/";
+const std::string CR = "\r";
+
+std::function<void()>& programExit() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+struct Run {
+    int mode = 2;
+    bool quiet = true;
+    std::string failure; // the reason of a failure ending, for the message
+    int failureSlot = 1070;
+
+    void Log(const std::string& text) const { LogCheckStep(quiet, text); }
+    void Show(const std::string& text) const {
+        if (!quiet) MsgBox(text, mb::OKOnly);
+    }
+    void RestoreCaption() const {
+        const ProgressCaption& b = updateState().UpdateButton;
+        if (!quiet && b.set) b.set(UIText(1066));
+    }
+    void FailureEnding() const {
+        if (quiet) return;
+        std::string text = UIText(failureSlot);
+        if (!failure.empty()) text += "\r\n\r\n" + failure;
+        Show(text);
+        RestoreCaption();
+    }
+};
+
+bool Stopped() {
+    const auto& u = updateState();
+    return u.TransferCancelled || u.UpdateCheckAbandoned;
+}
+
+// The revision of "[0003] text": its four characters, and the text after
+// them; "0" without a bracket.
+struct Revision {
+    std::string text = "0";
+    bool number = true;
+    int value = 0;
+};
+Revision ReadRevision(std::string& description) {
+    Revision r;
+    if (description.find('[') == std::string::npos) return r;
+    r.text = description.size() > 1 ? description.substr(1, 4) : std::string();
+    description = description.size() > 7 ? TrimBlanks(description.substr(7)) : std::string();
+    std::string t = TrimBlanks(r.text);
+    r.number = !t.empty() && t.size() <= 4;
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) r.number = false;
+    if (r.number) r.value = std::stoi(t);
+    return r;
+}
+
+std::string Version2(float v) {
+    return FormatNumber(double(v), "#0.00");
+}
+
+bool RunnerStartable(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+// Yes: fetch every listed package, each checked against the signed list,
+// then hand the list to the runner and end the program.
+void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
+                         const SignedListFiles& listFiles) {
+    auto& u = updateState();
+    AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Show Release Notes", std::int32_t{2},
+                              4);
+    run.Log("Starting to download updates");
+    u.ExeListCount = 0;
+    u.ExeListEntries.assign(1, std::string());
+    auto addresses = ReadDownloadList();
+    if (!addresses) {
+        run.RestoreCaption();
         return;
     }
-    MsgBox(UIText(1070) + "\r\n\r\nChecking the update server is not available in this version "
-                          "of the program.",
-           mb::OKOnly);
+    for (const auto& a : addresses.value()) {
+        ++u.ExeListCount;
+        u.ExeListEntries.push_back(LocalDownloadPath(a).string());
+    }
+    auto usage = BuildUsageQuery(run.mode);
+    if (usage) {
+        (void)DownloadCGI(
+            net, usage.value() + "&Try=Attempt(" + std::to_string(u.ExeListCount) + ")", false);
+        run.Log("Sent CGI String");
+    } else {
+        run.Log("No usage report: " + usage.error().description);
+    }
+    for (std::size_t i = 0; i < addresses.value().size(); ++i) {
+        const std::string& address = addresses.value()[i];
+        Status got = Download(net, address, u.ExeListEntries[i + 1], false, list);
+        if (Stopped()) {
+            run.Log("User Cancelled Transfer of " + address);
+            run.failure = "The transfer of " + address + " was cancelled.";
+            run.FailureEnding();
+            return;
+        }
+        if (!got) {
+            run.failure = got.error().description;
+            run.FailureEnding();
+            return;
+        }
+        run.Log("Downloaded " + address);
+    }
+    // The runner checks every package again against the same signed list.
+    const fs::path dir = DownloadsFolder();
+    Status kept = WriteFileAtomic(dir / kSignedListName, listFiles.list);
+    if (kept) kept = WriteFileAtomic(dir / kSignedListSignatureName, listFiles.signature);
+    if (kept) kept = WriteExeList();
+    if (!kept) {
+        run.failure = kept.error().description;
+        run.FailureEnding();
+        return;
+    }
+    run.Log("Made the executable list");
+    if (usage) {
+        (void)DownloadCGI(
+            net, usage.value() + "&Try=Success(" + std::to_string(u.ExeListCount) + ")", false);
+        run.Log("Sent second CGI String");
+    }
+    const fs::path runner = ProgramFolder() / kUpdateRunnerName;
+    Status started =
+        RunnerStartable(runner)
+            ? outsidePort().StartDetached(runner.string(), {})
+            : Status(AppError{errnum::FileNotFound, "\"" + runner.string() + "\" is not there."});
+    if (!started) {
+        run.Log("Newvane could not be started: " + started.error().description);
+        MsgBox(UIText(1036) + "\r\n\r\n" + started.error().description, mb::OKOnly);
+        run.RestoreCaption();
+        return;
+    }
+    run.Log("Started Newvane, Now Closing QRDX");
+    run.RestoreCaption();
+    if (programExit()) programExit()();
+}
+} // namespace
+
+void SetUpdateProgramExit(std::function<void()> exitProgram) {
+    programExit() = std::move(exitProgram);
+}
+
+std::string UpdateFolderForMode(const std::string& server, int mode, const std::string& source) {
+    switch (mode) {
+    case 2:
+        return server + "/Updates/" + source + "/";
+    case 3:
+        return server + "/GKV_Updates/custom_updates/" + source + "/";
+    case 4:
+        return server + "/GKV_Updates/custom_updates/" + kPatchFolder;
+    default:
+        return {};
+    }
+}
+
+void CheckForUpdates(int mode, bool quiet) {
+    auto& u = g_update;
+    if (u.UpdateCheckAbandoned) return;
+    Run run;
+    run.mode = mode;
+    run.quiet = quiet;
+
+    // Step 2: the folder of the mode, below the server setting.
+    auto server = UpdateServerAddress();
+    if (!server) {
+        // Nothing is built in: without a server there is nothing to check.
+        if (quiet) u.UpdatesAvailable = false;
+        if (!quiet) {
+            MsgBox(server.error().description, mb::OKOnly);
+            run.RestoreCaption();
+        }
+        return;
+    }
+    std::string folder = UpdateFolderForMode(server.value(), mode, ReadUpdateSource(quiet));
+    if (folder.empty()) return;
+    u.UpdateFolderUrl = folder;
+    CNetDownload* net = u.UpdateNet;
+    if (!net) {
+        run.failure = "No transfer object was made for the check.";
+        run.FailureEnding();
+        return;
+    }
+    u.TransferCancelled = false;
+
+    // Step 5: the Downloads folder; from here on an error is a failure ending.
+    auto dir = EnsureDownloadsDir();
+    run.Log("Created Download Directory");
+    if (!dir) {
+        run.failure = dir.error().description;
+        run.FailureEnding();
+        return;
+    }
+    auto key = UpdatePublicKeyPem();
+    auto cas = UpdateTrustedCertificates();
+    if (!key || !cas) {
+        run.failure = (!key ? key : cas).error().description;
+        run.FailureEnding();
+        return;
+    }
+    if (!cas.value().empty()) net->TrustedCertificatesPem = cas.value();
+
+    const float installed = GetDataVersion();
+    std::string message;
+    bool dataFailed = false, programFailed = false, noNewerData = false, found = false;
+    bool dataFound = false;
+    if (Status s = ResetInstructions(); !s) {
+        run.failure = s.error().description;
+        run.FailureEnding();
+        return;
+    }
+    DeleteDownloadList();
+    run.Log("Cleared Local Instructions and Download List");
+
+    // The signed list first: nothing unlisted is fetched or kept.
+    SignedListFiles listFiles;
+    auto list = FetchSignedList(*net, folder, quiet, key.value(), &listFiles);
+    std::string unavailable;
+    if (!list) {
+        if (Stopped() || list.error().number == errnum::InvalidCall) {
+            run.Log("User Cancelled Transfer of " + std::string(kSignedListName));
+            run.failure = list.error().description;
+            run.FailureEnding();
+            return;
+        }
+        if (list.error().number != errnum::PathFileAccess) {
+            // A list that fails its check is never read as "no connection".
+            run.failure = list.error().description;
+            run.FailureEnding();
+            return;
+        }
+        unavailable = list.error().description;
+    }
+    auto fetchList = [&](const char* name) -> bool {
+        if (list) {
+            Status got = Download(*net, folder + name, DownloadsFolder() / kInstructionsFile, quiet,
+                                  list.value());
+            (void)got; // a list that did not come reads as -999
+        }
+        if (Stopped()) {
+            run.Log(std::string("User Cancelled Transfer of ") + name);
+            run.failure = std::string("The transfer of ") + name + " was cancelled.";
+            run.FailureEnding();
+            return false;
+        }
+        run.Log(std::string("Downloaded ") + name);
+        return true;
+    };
+
+    // Steps 8 to 11: the data list.
+    if (!fetchList("Data_Versions.zip")) return;
+    GetAllNewerVersions(installed, quiet);
+    std::string dataText;
+    const float newestData = GetNewestVersion(dataText, quiet);
+    if (newestData == kNoVersionList) {
+        run.Log("NewestDataVersion returned -999");
+        dataFailed = true;
+        message += UIText(1041) + CR + CR;
+    } else if (u.NewerVersions.size() < 2) {
+        run.Log("NewestDataVersion did not return -999, but number of new versions is less than 1");
+        noNewerData = true;
+    } else {
+        run.Log("NewestDataVersion did not return -999, and number of new versions is greater than "
+                "or equal to 1");
+        message += UIText(1043) + ":" + CR;
+        found = dataFound = true;
+        for (std::size_t i = 1; i < u.NewerVersions.size(); ++i) {
+            const std::string& description = u.NewerDescriptions[i];
+            message += "     " + UIText(1044) + " " + Version2(u.NewerVersions[i]) + "  (" +
+                       DescriptionText(description) + ")" + CR;
+            auto base = DescriptionFolderUrl(folder, description);
+            if (!base) {
+                run.failure = base.error().description;
+                run.FailureEnding();
+                return;
+            }
+            std::string address =
+                base.value() + "DATA_" + VersionFileText(u.NewerVersions[i]) + ".tar.xz";
+            if (Status added = AddToDownloadList(address); !added) {
+                run.failure = added.error().description;
+                run.FailureEnding();
+                return;
+            }
+            run.Log("Added " + address + " to Download List");
+        }
+        message += CR;
+    }
+
+    std::string programText;
+    if (!(quiet && (found || dataFailed))) {
+        // Steps 13 to 15: the program list.
+        (void)ResetInstructions();
+        run.Log("Cleared Local Instructions");
+        if (!fetchList("QRDX_Versions.zip")) return;
+        const float newestProgram = GetNewestVersion(programText, quiet);
+        Revision revision = ReadRevision(u.NewestDescription);
+        if (newestProgram == kNoVersionList) {
+            run.Log("NewestQRDXVersion returned -999");
+            message += UIText(1037) + CR + CR;
+            programFailed = true;
+        } else {
+            if (!revision.number) {
+                run.failure = "The program list gives the revision \"" + revision.text +
+                              "\", which is not a number.";
+                run.FailureEnding();
+                return;
+            }
+            const bool newer =
+                kCheckProgramVersion < newestProgram ||
+                (kCheckProgramVersion == newestProgram && revision.value > kCheckProgramRevision);
+            if (newer) {
+                message += UIText(1038) + " :" + CR + "     " + UIText(1039) + " " +
+                           Version2(newestProgram) + GetDecimalSeparator() + revision.text + "  (" +
+                           DescriptionText(u.NewestDescription) + ")" + CR + kProgramUpdateHint +
+                           CR + CR;
+                found = true;
+                run.Log("A newer program is offered: " + Version2(newestProgram) + " revision " +
+                        revision.text + " (not downloaded; it comes through the package manager)");
+            } else {
+                run.Log("NewestQRDXVersion did not return -999, but the current version of QRDX is "
+                        "equal to or greater than the one on the web");
+                if (noNewerData) message += UIText(1040) + CR + CR;
+            }
+        }
+        (void)ResetInstructions();
+        run.Log("Cleared Local Instructions (final)");
+    }
+
+    // Step 17: a quiet run only reports.
+    if (quiet) {
+        u.UpdatesAvailable = found;
+        return;
+    }
+
+    // Step 18: both lists failed.
+    if (dataFailed && programFailed) {
+        if (dataText != programText) {
+            run.Log("Errors occurred that indicate no files were available, so no updates are "
+                    "available");
+            run.Show(UIText(1034));
+            run.FailureEnding();
+            return;
+        }
+        run.Log("Errors occurred that indicate no connection has been made to the internet");
+        message = UIText(1032);
+        if (!unavailable.empty()) message += "\r\n\r\n" + unavailable;
+        found = false;
+    }
+
+    // Step 19: tell or ask.
+    int answer = mb::No;
+    if (found && dataFound) {
+        run.Log("Updates are available - asking user if QRDX should update now");
+        answer = MsgBox(message + UIText(1033), mb::YesNo);
+    } else if (found) {
+        run.Log("Only a program update is available - telling the user");
+        run.Show(message);
+    } else if (dataFailed && programFailed) {
+        if (mode != 4) {
+            run.Log("Telling user that an error occurred.");
+            run.Show(message);
+        }
+    } else {
+        if (!dataFailed && !programFailed) {
+            run.Log("Errors occurred that indicate no updates are available");
+            message = UIText(1034);
+        }
+        if (mode != 3) run.Show(message);
+    }
+
+    // Step 20: anything but Yes.
+    if (answer != mb::Yes) {
+        run.Log("User chose not to download updates at this time");
+        (void)ResetInstructions();
+        DeleteDownloadList();
+        run.RestoreCaption();
+        return;
+    }
+    DownloadAndHandOver(run, *net, list.value(), listFiles);
 }
 
 } // namespace veltrano

@@ -1,6 +1,8 @@
 #include "update/update_settings.h"
 
+#include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "update/signed_list.h"
 #include "util/number_text.h"
 
 namespace veltrano {
@@ -29,6 +31,63 @@ bool UsageReportConsented() {
 
 std::string UpdateWebHost() {
     return TrimBlanks(AppRegistry().QueryValue(kUpdatesKey, kUsageReportHostValue).ToText());
+}
+
+namespace {
+std::string SettingText(const char* value) {
+    return TrimBlanks(AppRegistry().QueryValue(kUpdatesKey, value).ToText());
+}
+
+std::string SettingName(const char* value) {
+    return std::string("\"") + value + "\" under \"" + kUpdatesKey + "\"";
+}
+
+Result<std::string> PemFromSetting(const char* value, const char* what, std::uint64_t cap) {
+    std::string path = SettingText(value);
+    if (path.empty()) return std::string();
+    auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return AppError{errnum::FileNotFound, std::string("The ") + what + " file \"" + path +
+                                                  "\" (setting " + SettingName(value) +
+                                                  ") cannot be read: " + bytes.error().description};
+    if (bytes.value().size() > cap || bytes.value().find("-----BEGIN ") == std::string::npos)
+        return AppError{errnum::TypeMismatch, std::string("The ") + what + " file \"" + path +
+                                                  "\" (setting " + SettingName(value) +
+                                                  ") holds no PEM text."};
+    return bytes;
+}
+} // namespace
+
+Result<std::string> UpdateServerAddress() {
+    std::string a = SettingText(kUpdateServerValue);
+    if (a.empty())
+        return AppError{errnum::InvalidCall, "No update server is set. Set " +
+                                                 SettingName(kUpdateServerValue) +
+                                                 " to the https address of your update server."};
+    while (!a.empty() && a.back() == '/')
+        a.pop_back();
+    bool plain = ToLowerAscii(a).rfind("https://", 0) == 0 && a.size() > 8;
+    for (char c : a)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '?' || c == '#' || c == '\\' ||
+            static_cast<unsigned char>(c) >= 0x7f)
+            plain = false;
+    if (a.find("..") != std::string::npos) plain = false;
+    if (!plain)
+        return AppError{errnum::InvalidCall, "The update server \"" + a + "\" (setting " +
+                                                 SettingName(kUpdateServerValue) +
+                                                 ") is not a plain https address."};
+    return a;
+}
+
+Result<std::string> UpdatePublicKeyPem() {
+    auto pem = PemFromSetting(kUpdateKeyFileValue, "update key", 16 * 1024);
+    if (!pem) return pem.error();
+    if (pem.value().empty()) return std::string(BuiltInUpdateKeyPem());
+    return pem;
+}
+
+Result<std::string> UpdateTrustedCertificates() {
+    return PemFromSetting(kUpdateCaFileValue, "certificate authorities", 1024 * 1024);
 }
 
 } // namespace veltrano

@@ -8,6 +8,8 @@
 
 namespace veltrano {
 
+class CNetDownload;
+
 // A button whose caption shows the check's progress; the window supplies it.
 struct ProgressCaption {
     std::function<std::string()> get;
@@ -23,6 +25,10 @@ struct UpdateState {
     // The update button of the start screen running the current check
     // (empty outside a check); the logged steps add their dots to it.
     ProgressCaption UpdateButton;
+    // The transfer object of the start screen running the current check.
+    CNetDownload* UpdateNet = nullptr;
+    // The update folder of the current check, ending in "/".
+    std::string UpdateFolderUrl;
     // The Downloads folder, set by the check when it creates the folder.
     std::filesystem::path DownloadsDir;
     // The installers of the current download, in download-list order.

@@ -25,18 +25,23 @@ protected:
             ++ends;
             exitCode = code;
         });
-        SetJobSaveHandler([this](bool includeJobSpecs) {
-            saves.push_back({jobFiles().JobFileKind, includeJobSpecs});
-            bool ok = saveResults.empty() ? true : saveResults.front();
-            if (!saveResults.empty()) saveResults.erase(saveResults.begin());
-            return ok;
-        });
         app().MainWindowWidth = 12000;
         app().MainWindowHeight = 9000;
         prefs().CapacityQuickButton = 56;
         prefs().OwnerName = "Exit Test";
     }
-    void TearDown() override { SetJobSaveHandler(nullptr); }
+    // Answers the next Save dialog with a file of the user folder; a name
+    // naming a folder makes the save fail.
+    std::filesystem::path answerSave(const std::string& name) {
+        auto path = env.userDir() / name;
+        env.dialogs().answerText(path.string());
+        return path;
+    }
+    std::filesystem::path folderName() {
+        auto path = env.userDir() / "taken.job";
+        std::filesystem::create_directories(path);
+        return path;
+    }
     SettingValue stored(const char* key, const char* name) {
         return CRegAPI().QueryValue(key, name);
     }
@@ -45,15 +50,9 @@ protected:
         EXPECT_EQ(stored(kQuickButtonKey, "Capacity"), SettingValue(56));
         EXPECT_EQ(stored(kDefaultsKey, "Owner Banner"), SettingValue("Exit Test"));
     }
-    struct Save {
-        int kind;
-        bool includeJobSpecs;
-    };
     test::TestEnv env;
     int ends = 0;
     int exitCode = -1;
-    std::vector<Save> saves;
-    std::vector<bool> saveResults;
 };
 
 } // namespace
@@ -91,26 +90,28 @@ TEST_F(ProgramExit, QuestionMatrix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         env.dialogs().shown.clear();
-        saves.clear();
+        env.dialogs().script.clear();
         ends = 0;
         ResetProgramExitState();
         jobFiles().JobSiteModified = c.site;
         jobFiles().ProjectModified = c.project;
         env.dialogs().answerButton(c.answer);
+        const auto saved = answerSave(std::string("exit ") + c.name);
+        const auto savedAs = saved.string() + (c.savedKind == 2 ? ".prj" : ".job");
 
         EXPECT_EQ(ExitProgram(c.allowCancel), c.outcome);
-        ASSERT_EQ(env.dialogs().shown.size(), 1u);
+        ASSERT_EQ(env.dialogs().shown.size(), c.savedKind == 0 ? 1u : 2u);
         const auto& q = env.dialogs().shown[0];
         EXPECT_EQ(q.prompt, UIText(c.wantSlot));
         EXPECT_EQ(q.style, c.wantButtons | mb::Exclamation | mb::DefaultButton2);
         EXPECT_EQ(DefaultAnswer(q.style), mb::No);
         EXPECT_EQ(ends, c.outcome == ExitOutcome::Ended ? 1 : 0);
-        if (c.savedKind == 0) {
-            EXPECT_TRUE(saves.empty());
-        } else {
-            ASSERT_EQ(saves.size(), 1u);
-            EXPECT_EQ(saves[0].kind, c.savedKind);
-            EXPECT_FALSE(saves[0].includeJobSpecs);
+        if (c.savedKind != 0) {
+            // Saved as the kind asked, without the job specification.
+            auto lines = env.readLines(savedAs);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), "\"no comment\"");
+            EXPECT_EQ(lines.size() > 14, c.savedKind == 2);
         }
         expectSettingsWritten();
     }
@@ -119,19 +120,25 @@ TEST_F(ProgramExit, QuestionMatrix) {
 // A save the user asked for that does not happen must not lose the work.
 TEST_F(ProgramExit, FailedSaveAsksAgain) {
     jobFiles().ProjectModified = true;
-    saveResults = {false, true};
+    const auto folder = folderName();
     env.dialogs().answerButton(mb::Yes);
+    env.dialogs().answerText(folder.string());
+    env.dialogs().answerButton(mb::OK); // the failure message
     env.dialogs().answerButton(mb::Yes);
+    const auto saved = answerSave("second try.prj");
     EXPECT_EQ(ExitProgram(false), ExitOutcome::Ended);
-    EXPECT_EQ(saves.size(), 2u);
-    EXPECT_EQ(env.dialogs().shown.size(), 2u);
+    // Question, dialog, failure named; question, dialog.
+    ASSERT_EQ(env.dialogs().shown.size(), 5u);
+    EXPECT_NE(env.dialogs().shown[2].prompt.find(folder.string()), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ProgramExit, FailedSaveThenCancelKeepsTheProgramRunning) {
     jobFiles().JobSiteModified = true;
-    saveResults = {false};
     env.dialogs().answerButton(mb::Yes);
+    env.dialogs().answerText(folderName().string());
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerButton(mb::Cancel);
     EXPECT_EQ(ExitProgram(true), ExitOutcome::Cancelled);
     EXPECT_EQ(ends, 0);
@@ -139,16 +146,14 @@ TEST_F(ProgramExit, FailedSaveThenCancelKeepsTheProgramRunning) {
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
 
-TEST_F(ProgramExit, NoSaverInstalledCountsAsNotSaved) {
-    SetJobSaveHandler(nullptr);
+TEST_F(ProgramExit, CancelledSaveDialogAsksAgain) {
     jobFiles().JobSiteModified = true;
     env.dialogs().answerButton(mb::Yes);
-    env.dialogs().answerButton(mb::OK);
+    env.dialogs().answerText(std::nullopt);
     env.dialogs().answerButton(mb::No);
     EXPECT_EQ(ExitProgram(false), ExitOutcome::Ended);
-    // The user is told that nothing could be saved, then asked again.
     ASSERT_EQ(env.dialogs().shown.size(), 3u);
-    EXPECT_NE(env.dialogs().shown[1].prompt.find("not available"), std::string::npos);
+    EXPECT_EQ(env.dialogs().shown[1].kind, "save");
 }
 
 TEST_F(ProgramExit, FolderPickerCancel) {

@@ -157,7 +157,8 @@ TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
     charts.push_back("");
     ListConfigurationCharts();
     ASSERT_EQ(cd.ResultRowCount, 3);
-    EXPECT_EQ(cd.ResultRows[1][0], "LC150 Main Boom - 360 Deg");
+    EXPECT_EQ(cd.ResultRows[1][0],
+              "LC150 Main Boom - 40'-300', 0 deg, Standard rigging, 360 Deg, 100% counterweight:");
     EXPECT_EQ(cd.ResultRows[1][1], "LC150_MAIN.bin");
     EXPECT_EQ(cd.ResultRows[1][2], "LC150.cfg");
     cd.CurrentCraneFile = "Nothing.cfg";

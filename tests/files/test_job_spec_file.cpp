@@ -104,8 +104,9 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(r.RiggedLoadType, 4);
     EXPECT_EQ(r.HitchType, 2);
     EXPECT_EQ(r.HitchParamNames, rig.HitchParamNames);
-    // A double quote cannot stand inside an item; it comes back as a single one.
-    EXPECT_EQ(r.HitchDims, (std::vector<std::string>{"12'-6'", "60"}));
+    // A double quote cannot stand inside an item; an inch mark comes back as
+    // two apostrophes, which read as one.
+    EXPECT_EQ(r.HitchDims, (std::vector<std::string>{"12'-6''", "60"}));
     EXPECT_EQ(r.RiggedLoadDimensions, rig.RiggedLoadDimensions);
     // A legend line without "|" is not kept.
     EXPECT_EQ(r.gcRigLegend1, std::vector<std::string>{"(LB)|beam|500"});

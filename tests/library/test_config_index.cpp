@@ -136,9 +136,11 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
     const std::string old =
         WriteConfigurationIndex({{100, 0, 0, 0, "old.bin"}}, {true, false}).value();
     Write("LC150.wzd", old);
-    fs::create_directories(dataDir / "LC150.wzd.tmp-save" / "blocker");
+    // The replacement of the file fails as a full disk would.
+    SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
     wizardState().WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
     Status st = PrintWizardFile();
+    SetAtomicWriteHook(nullptr);
     EXPECT_FALSE(st);
     EXPECT_EQ(Read("LC150.wzd"), old);
     ASSERT_EQ(MessagesShown(), 1);

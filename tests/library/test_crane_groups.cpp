@@ -112,9 +112,11 @@ TEST_F(CraneGroupsTest, AnEmptyLibraryOrAFailedWriteLeavesTheFileAlone) {
     EXPECT_EQ(Read("config.grp"), mine);
 
     Folder("Other", "FOLDER_2");
-    fs::create_directories(dataDir / "config.grp.tmp-save" / "blocker");
+    // The replacement of the file fails as a full disk would.
+    SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
     EXPECT_FALSE(SaveCraneGroups());
     EXPECT_EQ(Read("config.grp"), mine);
+    SetAtomicWriteHook(nullptr);
 
     craneData().DataDir.clear();
     EXPECT_FALSE(SaveCraneGroups());

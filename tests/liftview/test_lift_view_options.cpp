@@ -313,16 +313,16 @@ TEST_F(LiftViewOptions, ClearJobSiteAsksOnlyForAChangedSite) {
     // Changed, No, the save cancelled: nothing cleared, asked again next time.
     AddSiteObject(SiteObject{});
     jobFiles().JobSiteModified = true;
-    SetJobSaveHandler([](bool) { return false; });
     d.answerButton(mb::No);
+    d.answerText(std::nullopt); // the Save dialog cancelled
     EXPECT_EQ(ClearJobsite(), ClearOutcome::Saved);
     EXPECT_EQ(siteObjects().NextSiteObject, 2);
     EXPECT_TRUE(jobFiles().JobSiteModified);
     d.answerButton(mb::Cancel);
     EXPECT_EQ(ClearJobsite(), ClearOutcome::Cancelled);
-    EXPECT_EQ(d.shown.size(), 2u);
-    EXPECT_EQ(d.shown[1].style, mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
-    SetJobSaveHandler(nullptr);
+    ASSERT_EQ(d.shown.size(), 3u);
+    EXPECT_EQ(d.shown[1].kind, "save");
+    EXPECT_EQ(d.shown[2].style, mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
 }
 
 TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
@@ -347,15 +347,38 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
 }
 
 TEST_F(LiftViewOptions, SaveClearsOnlyTheFlagsOfWhatWasSaved) {
-    SetJobSaveHandler([](bool) { return true; });
     jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
+    d.answerText((env.userDir() / "site.job").string());
     EXPECT_TRUE(SaveFromLiftView(false, false));
     EXPECT_FALSE(jobFiles().JobSiteModified);
     EXPECT_TRUE(jobFiles().ProjectModified);
     jobFiles().JobSiteModified = true;
+    d.answerText((env.userDir() / "project").string());
     EXPECT_TRUE(SaveFromLiftView(true, true));
     EXPECT_FALSE(jobFiles().JobSiteModified || jobFiles().ProjectModified);
-    SetJobSaveHandler(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(env.userDir() / "project.prj"));
+}
+
+// A failed save tells the user and keeps every flag; leaving the lift view
+// then stops, so the site the save could not keep is not replaced.
+TEST_F(LiftViewOptions, FailedSaveKeepsTheFlagsAndStopsTheRoad) {
+    jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
+    const auto folder = env.userDir() / "a folder.prj";
+    std::filesystem::create_directories(folder);
+    d.answerText(folder.string());
+    EXPECT_FALSE(SaveFromLiftView(true, false));
+    EXPECT_TRUE(jobFiles().JobSiteModified && jobFiles().ProjectModified);
+    ASSERT_EQ(d.shown.size(), 2u);
+    EXPECT_NE(d.shown[1].prompt.find(folder.string()), std::string::npos);
+
+    d.answerButton(mb::Yes);
+    d.answerText(folder.string());
+    EXPECT_FALSE(AskSaveBeforeLeaving());
+    EXPECT_TRUE(jobFiles().ProjectModified);
+    // Cancelling the Save dialog goes on, as the question promised.
+    d.answerButton(mb::Yes);
+    d.answerText(std::nullopt);
+    EXPECT_TRUE(AskSaveBeforeLeaving());
 }
 
 TEST_F(LiftViewOptions, PrintMultiplierTakesNumbersOnly) {

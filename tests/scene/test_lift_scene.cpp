@@ -224,8 +224,10 @@ TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
     EXPECT_EQ(hooks, 2);
 }
 
-TEST_F(SceneTest, InPlanTheLoadThenTheHookComeBeforeTheCrane) {
+TEST_F(SceneTest, InPlanTheSiteDrawerPutsTheLoadUnderTheCraneAndTheHookOverIt) {
     InstallCountingServices();
+    // The site's own pass places the load and the hook of a single crane.
+    InstallSiteSceneServices();
     view().ViewMode = kPlanView;
     hookLoad().CurrentLoadColor = kLoadColour;
     hookLoad().LoadCylinderTable.Size() = 3;
@@ -241,8 +243,9 @@ TEST_F(SceneTest, InPlanTheLoadThenTheHookComeBeforeTheCrane) {
             break;
         }
     ASSERT_GE(load, 0);
-    EXPECT_LT(load, hook);
-    EXPECT_LT(hook, crane);
+    ASSERT_GE(crane, 0);
+    EXPECT_LT(load, crane);
+    EXPECT_GT(hook, crane);
 }
 
 TEST_F(SceneTest, WithOneCraneInElevationTheHookAndLoadAreLeftToTheSiteObjects) {

@@ -57,6 +57,7 @@ struct PrintAreaFixture : ::testing::Test {
 
 TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
     Page(3000, 4000, 1);
+    canvas.DrawWidth = 5.0f; // as a part drawer may leave it
     ASSERT_TRUE(DrawPrintArea(&canvas));
     EXPECT_FLOAT_EQ(printPage().PageWidthUnits, 4905);
     const auto boxes = canvas.Only(PrimitiveKind::Box);
@@ -67,7 +68,9 @@ TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
     EXPECT_NEAR(boxes[0].ys[1], 6510, 0.01);
     EXPECT_EQ(boxes[0].colour, kPrintAreaColour);
     EXPECT_EQ(boxes[0].drawStyle, DrawStyle::Dot);
+    EXPECT_EQ(boxes[0].width, 1.0f);               // a thin outline whatever width was left
     EXPECT_EQ(canvas.drawStyle, DrawStyle::Solid); // restored
+    EXPECT_EQ(canvas.DrawWidth, 5.0f);
     const PrintAreaState& a = printArea();
     EXPECT_NEAR(a.g_PrintWindowLeft, 1577.5, 0.01);
     EXPECT_NEAR(a.g_PrintWindowBottom, 30, 0.01);

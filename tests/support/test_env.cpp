@@ -36,7 +36,12 @@ TestEnv::TestEnv() {
     ResetAllProgramState();
 }
 
+Status FailEveryAtomicWrite(AtomicWriteStage, const fs::path&) {
+    return AppError{errnum::PathFileAccess, "No space left on device"};
+}
+
 TestEnv::~TestEnv() {
+    SetAtomicWriteHook(nullptr);
     ResetAllProgramState();
     SetProcessEnder(nullptr);
     setSettingsStore(nullptr);

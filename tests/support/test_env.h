@@ -5,6 +5,7 @@
 // back when the test ends.
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
+#include "platform/text_file.h"
 
 #include <filesystem>
 #include <string>
@@ -38,6 +39,10 @@ private:
     MemorySettingsStore* settings_ = nullptr;
     ScriptedDialogPort* dialogs_ = nullptr;
 };
+
+// An atomic-write hook that fails every write before anything is written, as
+// a full disk or a locked folder would; a TestEnv removes any hook it ends.
+Status FailEveryAtomicWrite(AtomicWriteStage stage, const fs::path& temporary);
 
 // The source tree (for checked-in data the tests read).
 fs::path SourceDir();

@@ -105,6 +105,20 @@ TEST_F(TowerFilesTest, TheBaseListEndsAtTheFirstMissingNumber) {
     EXPECT_EQ(t.TowerBaseHiddenFlags[3], 0);
 }
 
+TEST_F(TowerFilesTest, UnchangedTowerFilesAreReadOnce) {
+    LoadTower(1);
+    ListTowerBaseFiles();
+    const long long reads = ParseCacheCounters().fileReads;
+    LoadTower(1);
+    ListTowerBaseFiles();
+    EXPECT_EQ(ParseCacheCounters().fileReads, reads);
+    // A changed file is read again.
+    Write("TC50.tow", "T,S\r\n1\r\n12.5\r\n");
+    LoadTower(1);
+    EXPECT_GT(ParseCacheCounters().fileReads, reads);
+    EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{12.5f});
+}
+
 TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
     struct Case {
         const char* name;

@@ -68,7 +68,7 @@ TEST_F(OutsideFixture, ClientInstallerAndTransferHelperRepairStartNothing) {
     EXPECT_TRUE(port->requests.empty());
 }
 
-TEST_F(OutsideFixture, UpdateCheckNeverClaimsAResult) {
+TEST_F(OutsideFixture, UpdateCheckWithoutAServerNeverClaimsAResult) {
     SetPhraseVariable(1070, "An error occured while checking for Kestrand Veltrano updates.");
     updateState().UpdatesAvailable = true;
     CheckForUpdates(2, true);
@@ -76,7 +76,7 @@ TEST_F(OutsideFixture, UpdateCheckNeverClaimsAResult) {
     EXPECT_TRUE(env.dialogs().shown.empty());
     CheckForUpdates(2, false);
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
-    EXPECT_NE(env.dialogs().shown[0].prompt.find("not available"), std::string::npos);
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("No update server is set"), std::string::npos);
     updateState().UpdateCheckAbandoned = true;
     CheckForUpdates(2, false);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);

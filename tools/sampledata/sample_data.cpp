@@ -155,6 +155,13 @@ std::string ChartName(const std::string& base) {
     return base + ".bin";
 }
 
+// "40'-300'": the shortest and longest boom of a chart.
+std::string BoomRange(const std::vector<float>& booms) {
+    if (booms.empty()) return "0'";
+    const auto [lo, hi] = std::minmax_element(booms.begin(), booms.end());
+    return FormatShortest(*lo) + "'-" + FormatShortest(*hi) + "'";
+}
+
 std::string TwoDigits(float v) {
     const int n = static_cast<int>(std::nearbyint(v));
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -233,7 +240,10 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         sc.FileName = ChartName(model + "_MAIN");
         ChartFile& ch = sc.Chart;
         ch.Description = model + " Main Boom";
-        ch.WorkingArea = "360 Deg";
+        // The header as maker data writes it: boom lengths, then the items
+        // the chart lists split into columns, separated by ", ".
+        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + ", 0 deg, Standard rigging, " +
+                         "360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ch.ConfigCode = FormatConfigurationCode(base);
         ch.HeelDistance = footForward;
@@ -254,7 +264,9 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         ChartFile& ch = sc.Chart;
         ch.Description = model + " Fixed Jib " + FormatShortest(j.Jib) + " ft, " +
                          FormatShortest(j.Offset) + " deg offset";
-        ch.WorkingArea = "360 Deg";
+        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + "+" + FormatShortest(j.Jib) + "', " +
+                         FormatShortest(j.Offset) + " deg, Standard rigging, " +
+                         "360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code = base;
         code.J = j.Jib;
@@ -313,7 +325,7 @@ std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
-            MastCrawler127(), TelescopicCrawler226(), TowerCrane300()};
+            MastCrawler127(),    TelescopicCrawler226(),   TowerCrane300()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -15,6 +15,7 @@
 #include "settings/app_state.h"
 #include "settings/main_menu_state.h"
 #include "text/ui/text_widgets.h"
+#include "update/update_settings.h"
 
 #include <memory>
 #include <QApplication>
@@ -224,13 +225,39 @@ bool frmBrindleSplash::MakeTransferObject() {
 }
 
 void frmBrindleSplash::AutoCheckForUpdates() {
-    if (AutoCheckSkipped()) return;
+    if (AutoCheckSkipped() || checkRunning) return;
     lblUpdatesAvailable->setVisible(false);
+    // No server set: the automatic check has nothing to ask.
+    if (!UpdateServerAddress()) return;
     if (!MakeTransferObject()) return; // the automatic check ends silently
-    CheckForProxy(*net, false);
-    updateState().UpdatesAvailable = false;
-    CheckForUpdates(2, true);
+    RunCheck([this] {
+        CheckForProxy(*net, false);
+        updateState().UpdatesAvailable = false;
+        RunCheckModes(true);
+    });
     if (updateState().UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
+}
+
+void frmBrindleSplash::RunCheckModes(bool quiet) {
+    // The edition picks the update folders: its own, or the custom folder
+    // and then the patch folder.
+    if (app().EditionCode != 0) {
+        CheckForUpdates(2, quiet);
+        return;
+    }
+    CheckForUpdates(3, quiet);
+    if (!updateState().UpdatesAvailable) CheckForUpdates(4, quiet);
+}
+
+void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
+    // One check at a time: the button waits until this one has ended.
+    checkRunning = true;
+    cmdCheckUpdates->setEnabled(false);
+    updateState().UpdateNet = &*net;
+    check();
+    updateState().UpdateNet = nullptr;
+    checkRunning = false;
+    cmdCheckUpdates->setEnabled(true);
 }
 
 void frmBrindleSplash::RestoreAfterCheck() {
@@ -241,8 +268,11 @@ void frmBrindleSplash::RestoreAfterCheck() {
 }
 
 void frmBrindleSplash::cmdCheckUpdates_Click() {
+    if (checkRunning) return;
     lblUpdatesAvailable->setVisible(false);
     SetTopMost(this, 0);
+    // A check the user starts is never stopped by an earlier accept or decline.
+    updateState().UpdateCheckAbandoned = false;
     ProgressCaption caption = CheckButtonCaption();
     if (Status started = StartUpdateLog(caption); !started) {
         MsgBox(UIText(1070) + "\r\n\r\n" + started.error().description, mb::OKOnly);
@@ -251,23 +281,19 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     }
     updateState().UpdateButton = caption;
     if (!MakeTransferObject()) {
-        CreateTransferObject();
+        LogUpdateStep(false, &caption,
+                      "CNetDownload was NOT created successfully - error\r\n\r\n" +
+                          lastTransferError);
+        MsgBox(UIText(1070) + "\r\n\r\n" + lastTransferError, mb::OKOnly);
+        RestoreAfterCheck();
         return;
     }
-    CheckForProxy(*net, false);
     LogUpdateStep(false, &caption, "CNetDownload created successfully (1)");
-    updateState().UpdatesAvailable = false;
-    CheckForUpdates(2, false);
-    RestoreAfterCheck();
-}
-
-void frmBrindleSplash::CreateTransferObject() {
-    // Transfers need no outside helper here: when the object cannot be made
-    // there is nothing to register or repair, only the reason to tell.
-    ProgressCaption caption = CheckButtonCaption();
-    LogUpdateStep(false, &caption,
-                  "CNetDownload was NOT created successfully - error\r\n\r\n" + lastTransferError);
-    MsgBox(UIText(1070) + "\r\n\r\n" + lastTransferError, mb::OKOnly);
+    RunCheck([this] {
+        CheckForProxy(*net, false);
+        updateState().UpdatesAvailable = false;
+        RunCheckModes(false);
+    });
     RestoreAfterCheck();
 }
 
@@ -306,6 +332,8 @@ void frmBrindleSplash::cmdProductInfo_Click(int index) {
     u.TransferCancelled = true;
     u.TransferDone = true;
     u.UpdateCheckAbandoned = true;
+    // A transfer still running ends now, not at its next look at the flags.
+    if (net) net->Cancel();
     QApplication::processEvents();
     WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
     if (index == 0) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <QDialog>
 #include <string>
@@ -64,8 +65,10 @@ private:
     void chkReleaseNotes_Click();
     void AppendAcceptance();
     void AutoCheckForUpdates();
-    void CreateTransferObject();
     bool MakeTransferObject();
+    void RunCheck(const std::function<void()>& check);
+    void RunCheckModes(bool quiet);
+    bool checkRunning = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();

@@ -599,11 +599,12 @@ void frmMainMenu::Command4_Click() {
 }
 
 void frmMainMenu::MMmnuLoadJobsite_Click() {
-    NewJob();
     jobFiles().JobFileKind = 1;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name)) return;
+    // A new job starts only when the file has been read whole: a cancel or a
+    // refused file keeps the job that was open.
+    if (!DoLoad(name, true)) return;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
     if (c.CurrentCraneFile.empty() || c.DataDir.empty() ||
@@ -617,12 +618,11 @@ void frmMainMenu::MMmnuLoadJobsite_Click() {
 }
 
 void frmMainMenu::MMmnuLoadProject_Click() {
-    NewJob();
     auto& files = jobFiles();
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name) || files.JobFileKind != 2) return;
+    if (!DoLoad(name, true) || files.JobFileKind != 2) return;
     auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
         if (!c.CurrentCraneFile.empty()) {

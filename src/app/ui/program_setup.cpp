@@ -9,6 +9,7 @@
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
 #include "platform/qt/qt_outside_port.h"
+#include "platform/qt/qt_picture_reader.h"
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
 #include "print/ui/app_printer.h"
@@ -34,6 +35,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setOutsidePort(std::make_unique<QtOutsidePort>());
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
+    SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
 }

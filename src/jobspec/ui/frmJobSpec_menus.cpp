@@ -32,6 +32,7 @@
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "settings/value_prompts.h"
+#include "site/default_jobsite.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
@@ -588,9 +589,10 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     const int answer = MsgBox(UIText(943), mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) {
-        // The generated job site needs the site generator, which is not here.
-        NotAvailable("Keeping a job site generated from the job specification");
-        return;
+        // The site around the lift; the lift view shows it from memory, so a
+        // hand-over file that could not be written is only reported.
+        const Status st = BuildDefaultJobsite(false);
+        if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MainMenu().Command3_Click();

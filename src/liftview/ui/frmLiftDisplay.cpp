@@ -8,6 +8,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "files/job_load.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "library/ui/frmParams.h"
@@ -519,6 +520,13 @@ void frmLiftDisplay::StartUp() {
     CranePose& p = pose();
     const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
                          lv.JobSpecHandOff != 0;
+    // After the search results or the job specification's hand-over the job
+    // site comes from the hand-off file, when this session wrote one.
+    if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) &&
+        jobFiles().HandOffWritten) {
+        jobFiles().JobFileKind = 1;
+        (void)loadit(HandOffJobFilePath().string());
+    }
     if (app().CallerForm != "frmDrawJobsite" && !handOff && lv.NewCraneChosen == 1 &&
         lv.ReturnedFromLiftView == 0) {
         p.CranePositionX = -15;

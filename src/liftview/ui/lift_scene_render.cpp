@@ -9,6 +9,7 @@
 #include "scene/primitives.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 
 #include <QPainter>
 
@@ -49,9 +50,17 @@ QColor GroundColour() {
     return QColor(int(l.GroundColorR) & 255, int(l.GroundColorG) & 255, int(l.GroundColorB) & 255);
 }
 
-// The ground: in elevation a band under site height 0.
+// The ground: in elevation a band under site height 0, while the site has no
+// ground object of its own.
+bool SiteHasGround() {
+    const SiteObjectsState& site = siteObjects();
+    for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
+        if (site.at(i).Role == kGroundObject) return true;
+    return false;
+}
+
 void DrawGround(QPainter& p, QSize px) {
-    if (view().ViewMode != kElevationView) return;
+    if (view().ViewMode != kElevationView || SiteHasGround()) return;
     const double y = px.height() - view().ViewOriginY * px.height() / kCanvasUnitsHigh;
     if (y >= px.height()) return;
     const double top = std::max(0.0, y);

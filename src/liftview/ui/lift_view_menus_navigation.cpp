@@ -203,7 +203,8 @@ void frmLiftDisplay::WireViewMenu() {
         Item("LDmnuViewTextDuringRotation")->setChecked(shown);
     });
     Rewire("LDmnuMultiCrane", [this] {
-        liftViewOptions().MarkCurrentCrane = true;
+        // Opening the bar always marks the current crane.
+        scene().HighlightCurrentCrane = true;
         frmMultipleCranes::PrepareToShow(this);
     });
 }

@@ -53,6 +53,17 @@ Status PoseModel300(CraneTypeContext& c) {
 
     const TowerPointSet& a = tw.Model;
     TowerPointSet& p = tw.Page;
+    const Matrix4& base = mx.CarrierMatrix();
+    OnPage(base, a.BaseAnchorPoint, p.BaseAnchorPoint, o);
+    OnPage(base, a.BaseMastCorner, p.BaseMastCorner, o);
+    OnPage(base, a.BaseStrutTop, p.BaseStrutTop, o);
+    OnPage(base, a.SupportPadCentre, p.SupportPadCentre, o);
+    OnPage(base, a.TowerBaseArmLower, p.TowerBaseArmLower, o);
+    OnPage(base, a.TowerBaseArmUpper, p.TowerBaseArmUpper, o);
+    p.MastFoot = TransformToPage(base, a.MastFoot, o);
+    OnPage(upper, a.MastCorner, p.MastCorner, o);
+    OnPage(upper, a.MastPlatform1, p.MastPlatform1, o);
+    OnPage(upper, a.MastPlatform2, p.MastPlatform2, o);
     p.TowerTopPoint = TransformToPage(upper, a.TowerTopPoint, o);
     OnPage(slewing, a.SlewingSectionCorner, p.SlewingSectionCorner, o);
     OnPage(slewing, a.TowerHeadCorner, p.TowerHeadCorner, o);

@@ -146,6 +146,10 @@ Status BuildModel300(CraneTypeContext& c) {
     Rows(tw.OuterJibMatrix, {ca, -sa, 0, jib, sa, ca, 0, S(243), 0, 0, 1, 0, 0, 0, 0, 1});
 
     TowerPointSet& p = tw.Model;
+    SetUpTowerBase(e, p);
+    SetUpTowerBaseArms(e, p);
+    SetUpMast(e, lift.BoomLength, DS, sv, p);
+    SetUpMastPlatform2(e, lift.BoomLength, DS, sv, p);
     SetUpSlewingSection(e, lift.BoomLength, DS, p);
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);

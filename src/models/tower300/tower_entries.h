@@ -32,7 +32,14 @@ private:
     TowerModel& model_;
 };
 
-// The groups of the set-up, in the order it runs them.
+// The groups of the set-up, in the order it runs them. The mast platforms
+// put a level given from the mast top (a negative entry 50 or 56) into `s`.
+void SetUpTowerBase(const TowerEntries& e, TowerPointSet& p);
+void SetUpTowerBaseArms(const TowerEntries& e, TowerPointSet& p);
+void SetUpMast(const TowerEntries& e, float mastLength, double drawingScale, std::vector<float>& s,
+               TowerPointSet& p);
+void SetUpMastPlatform2(const TowerEntries& e, float mastLength, double drawingScale,
+                        std::vector<float>& s, TowerPointSet& p);
 void SetUpSlewingSection(const TowerEntries& e, float mastLength, double drawingScale,
                          TowerPointSet& p);
 void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,

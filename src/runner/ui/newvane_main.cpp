@@ -1,5 +1,7 @@
-// newvane: runs the program and data updates the lift planner downloaded.
+// newvane: installs the data packages the lift planner downloaded and
+// verified, once they pass the same checks again.
 #include "app/ui/program_setup.h"
+#include "runner/ui/frmNewvanes.h"
 
 #include <QApplication>
 
@@ -8,6 +10,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Newvane");
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
-    // Nothing to run until an update list is handed over.
-    return 0;
+    veltrano::frmNewvanes window;
+    window.Form_Load();
+    window.show();
+    return window.exec() == QDialog::Accepted ? 0 : 1;
 }

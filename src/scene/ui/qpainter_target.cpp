@@ -1,5 +1,8 @@
 #include "scene/ui/qpainter_target.h"
 
+#include "platform/qt/qt_picture_reader.h"
+#include "scene/picture.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -66,6 +69,8 @@ QPen QPainterTarget::LinePen(Rgb colour) const {
 
 QFont QPainterTarget::CurrentFont() const {
     QFont f(QString::fromStdString(Font.name));
+    // A family this desktop lacks ("MS Sans Serif") falls back to a sans one.
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     f.setBold(Font.bold);
     f.setItalic(Font.italic);
@@ -125,6 +130,8 @@ PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
 }
 
 void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
+    // Text leaves what lies under it visible and is never underlined.
+    painter_->setBackgroundMode(Qt::TransparentMode);
     const QFont f = CurrentFont();
     painter_->setFont(f);
     painter_->setPen(ToQColor(ForeColor));
@@ -160,6 +167,38 @@ void QPainterTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb col
     pen.setJoinStyle(Qt::BevelJoin);
     painter_->setPen(pen);
     painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QPainterTarget::PaintPicture(const Picture& picture, double x, double y, double width,
+                                  double height, bool keepScale) {
+    if (picture.empty() || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(width) ||
+        !std::isfinite(height))
+        return;
+    const double px = ToPixelX(x), py = ToPixelY(y);
+    const double pw = ToPixelX(x + width) - px, ph = ToPixelY(y + height) - py;
+    if (std::fabs(pw) < 0.5 || std::fabs(ph) < 0.5) return;
+    const QImage image = ToQImage(picture);
+    QRectF source(0, 0, picture.width, picture.height);
+    if (keepScale) {
+        // The picture's own size: 96 dots per inch on this device.
+        const double sx = 15.0 / TwipsPerPixelX(), sy = 15.0 / TwipsPerPixelY();
+        source.setWidth(std::min<double>(picture.width, std::fabs(pw) / sx));
+        source.setHeight(std::min<double>(picture.height, std::fabs(ph) / sy));
+        const double w = source.width() * sx * (pw < 0 ? -1 : 1);
+        const double h = source.height() * sy * (ph < 0 ? -1 : 1);
+        painter_->save();
+        painter_->translate(px, py);
+        painter_->scale(w / source.width(), h / source.height());
+        painter_->drawImage(QPointF(0, 0), image, source);
+        painter_->restore();
+        return;
+    }
+    painter_->save();
+    painter_->translate(px, py);
+    painter_->scale(pw / picture.width, ph / picture.height);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(QPointF(0, 0), image);
+    painter_->restore();
 }
 
 } // namespace veltrano

@@ -39,6 +39,8 @@ public:
     void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
     void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                              bool dashed) override;
+    void PaintPicture(const Picture& picture, double x, double y, double width, double height,
+                      bool keepScale) override;
 
     QPainter& painter() { return *painter_; }
 

@@ -1,16 +1,353 @@
 #include "site/ui/frmLiftArc.h"
 
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_extent.h"
+#include "geometry/crane_pose.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "settings/length_format.h"
+#include "settings/preferences_state.h"
+#include "site/lift_arc_edits.h"
+#include "site/lift_arc_window.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
 
-#include <string>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace veltrano {
 
-bool frmLiftArc::Show(QWidget*) {
-    MsgBox("Lift arcs are not available in this version of the program yet.", mb::Information);
-    return false;
+namespace {
+
+QPointer<frmLiftArc> g_window;
+
+std::vector<LiftArc>* CurrentArcs() {
+    SceneState& s = scene();
+    if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
+        return nullptr;
+    return &s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs;
 }
 
-void frmLiftArc::Unload() {}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string Number(double v) {
+    QString t = QString::number(v, 'g', 7);
+    return t.toStdString();
+}
+
+} // namespace
+
+frmLiftArc* frmLiftArc::Shown() {
+    return g_window.data();
+}
+
+bool frmLiftArc::Show(QWidget* owner) {
+    if (!g_window) {
+        g_window = new frmLiftArc(owner);
+        if (owner) {
+            const QRect r = owner->geometry();
+            g_window->move(r.left() + 10, r.bottom() - g_window->sizeHint().height() - 40);
+        }
+    }
+    liftArcWindow().LiftArcWindowShown = true;
+    g_window->UpdateDisplay(true);
+    g_window->show();
+    g_window->raise();
+    return true;
+}
+
+void frmLiftArc::Unload() {
+    if (g_window) g_window->close();
+}
+
+frmLiftArc::frmLiftArc(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmLiftArc");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Q(UIText(1684)));
+    auto* g = new QGridLayout(this);
+    auto caption = [&](int slot, int row, int col) {
+        auto* l = new QLabel(Q(UIText(slot)), this);
+        g->addWidget(l, row, col);
+    };
+    auto value = [&](const char* name, int row, int col) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(90);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        g->addWidget(l, row, col);
+        return l;
+    };
+    caption(1685, 0, 0);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    g->addWidget(Combo1, 0, 1, 1, 3);
+    connect(Combo1, &QComboBox::activated, this, [this](int) { UpdateDisplay(false); });
+    caption(1686, 1, 0);
+    lblAng1 = value("lblAng1", 1, 1);
+    caption(1687, 1, 2);
+    lblAng2 = value("lblAng2", 1, 3);
+    caption(1689, 2, 0);
+    lblRadius = value("lblRadius", 2, 1);
+    caption(1691, 2, 2);
+    lblLineWidth = value("lblLineWidth", 2, 3);
+    caption(1688, 3, 0);
+    lblText = value("lblText", 3, 1);
+    caption(1690, 3, 2);
+    lblTextPos1 = value("lblTextPos1", 3, 3);
+    caption(1688, 4, 0);
+    lblText2 = value("lblText2", 4, 1);
+    caption(1690, 4, 2);
+    lblTextPos2 = value("lblTextPos2", 4, 3);
+    caption(1692, 5, 0);
+    picColor = value("picColor", 5, 1);
+    picColor->setAutoFillBackground(true);
+    Check1 = new QCheckBox(Q(UIText(1697)), this);
+    Check1->setObjectName("Check1");
+    g->addWidget(Check1, 5, 2, 1, 2);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        liftArcWindow().AutoSetAngles = on;
+        if (!guard_) Redraw();
+    });
+    cmdAction = new QPushButton(Q(UIText(1696)), this);
+    cmdRemoveArc = new QPushButton(Q(UIText(1695)), this);
+    cmdSetAsCwtRadius = new QPushButton(Q(UIText(1693)), this);
+    cmdSetAsMaxRadius = new QPushButton(Q(UIText(1694)), this);
+    cmdDone = new QPushButton(Q(UIText(159)), this);
+    cmdAction->setObjectName("cmdAction");
+    cmdRemoveArc->setObjectName("cmdRemoveArc");
+    cmdSetAsCwtRadius->setObjectName("cmdSetAsCwtRadius");
+    cmdSetAsMaxRadius->setObjectName("cmdSetAsMaxRadius");
+    cmdDone->setObjectName("cmdDone");
+    g->addWidget(cmdAction, 6, 0);
+    g->addWidget(cmdRemoveArc, 6, 1);
+    g->addWidget(cmdSetAsCwtRadius, 6, 2);
+    g->addWidget(cmdSetAsMaxRadius, 6, 3);
+    g->addWidget(cmdDone, 7, 3);
+    connect(cmdAction, &QPushButton::clicked, this, &frmLiftArc::cmdAction_Click);
+    connect(cmdRemoveArc, &QPushButton::clicked, this, &frmLiftArc::cmdRemoveArc_Click);
+    connect(cmdSetAsCwtRadius, &QPushButton::clicked, this, &frmLiftArc::cmdSetAsCwtRadius_Click);
+    connect(cmdSetAsMaxRadius, &QPushButton::clicked, this, &frmLiftArc::cmdSetAsMaxRadius_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &QDialog::close);
+    values_ = {lblAng1,  lblAng2,     lblRadius,   lblText,
+               lblText2, lblTextPos1, lblTextPos2, lblLineWidth};
+    liftArcWindow().UpdateDisplay = [](bool refill) {
+        if (g_window) g_window->UpdateDisplay(refill);
+    };
+}
+
+LiftArc* frmLiftArc::Chosen() {
+    std::vector<LiftArc>* arcs = CurrentArcs();
+    const int k = Combo1->currentIndex();
+    if (!arcs || k < 0 || static_cast<std::size_t>(k) >= arcs->size()) return nullptr;
+    return &(*arcs)[static_cast<std::size_t>(k)];
+}
+
+void frmLiftArc::UpdateDisplay(bool refill) {
+    std::vector<LiftArc>* arcs = CurrentArcs();
+    const int keep = Combo1->currentIndex();
+    if (refill || !arcs || Combo1->count() != int(arcs ? arcs->size() : 0)) {
+        Combo1->clear();
+        if (arcs)
+            for (const LiftArc& a : *arcs)
+                Combo1->addItem(Q(a.Text));
+        Combo1->setCurrentIndex(
+            Combo1->count() > 0 ? std::max(0, std::min(keep, Combo1->count() - 1)) : -1);
+    } else {
+        for (int i = 0; i < Combo1->count(); ++i)
+            Combo1->setItemText(i, Q((*arcs)[static_cast<std::size_t>(i)].Text));
+    }
+    liftArcWindow().SelectedArc = Combo1->currentIndex();
+    // The jib reach needs the tower crane's posed points.
+    cmdSetAsMaxRadius->setEnabled(false);
+    const LiftArc* a = Chosen();
+    cmdRemoveArc->setEnabled(a != nullptr);
+    cmdSetAsCwtRadius->setEnabled(a != nullptr);
+    if (!a) {
+        for (QLabel* l : values_)
+            l->clear();
+        picColor->setStyleSheet("background: white;");
+        guard_ = true;
+        Check1->setChecked(false);
+        guard_ = false;
+        return;
+    }
+    lblAng1->setText(Q(Number(a->StartAngle)) + QString::fromUtf8("\u00B0"));
+    lblAng2->setText(Q(Number(a->EndAngle)) + QString::fromUtf8("\u00B0"));
+    lblRadius->setText(Q(FormatLength(a->Radius)));
+    lblText->setText(Q(a->Text));
+    lblText2->setText(Q(a->SecondText));
+    lblTextPos1->setText(Q(Number(a->TextPercent)));
+    // The second text position is an offset beyond the arc, in the display unit.
+    lblTextPos2->setText(Q(FormatLength(a->TextOffset)));
+    lblLineWidth->setText(QString::number(a->LineWidth));
+    const int c = a->Colour;
+    picColor->setStyleSheet(QString("background: rgb(%1,%2,%3);")
+                                .arg(c & 255)
+                                .arg((c >> 8) & 255)
+                                .arg((c >> 16) & 255));
+}
+
+void frmLiftArc::Redraw() {
+    if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().RedrawLiftView();
+}
+
+void frmLiftArc::cmdAction_Click() {
+    std::vector<LiftArc>* arcs = CurrentArcs();
+    if (!arcs) return;
+    const CranePose& p = pose();
+    arcs->push_back(NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, craneData().HookHeight));
+    UpdateDisplay(true);
+    Combo1->setCurrentIndex(int(arcs->size()) - 1);
+    UpdateDisplay(false);
+    Redraw();
+}
+
+void frmLiftArc::cmdRemoveArc_Click() {
+    std::vector<LiftArc>* arcs = CurrentArcs();
+    if (!arcs || !RemoveLiftArc(*arcs, Combo1->currentIndex())) return;
+    UpdateDisplay(true);
+    Redraw();
+}
+
+void frmLiftArc::cmdSetAsCwtRadius_Click() {
+    LiftArc* a = Chosen();
+    if (!a) return;
+    guard_ = true;
+    Check1->setChecked(false);
+    guard_ = false;
+    std::string& caller = app().CallerForm;
+    const std::string saved = caller;
+    caller = "frmLiftArc";
+    std::string file = craneData().CurrentCraneFile;
+    float room = 9999, base = 0;
+    std::int16_t mode = 0;
+    const float r = ComputeCraneExtent(file, room, mode, base, true);
+    caller = saved;
+    if (!std::isfinite(r) || r <= 0) {
+        MsgBox("The counterweight's tail swing of this crane is not known.", mb::Exclamation);
+        return;
+    }
+    SetArcAsCounterweight(*a, r, pose().SwingAngle, pose().CarrierAngle);
+    const int k = Combo1->currentIndex();
+    UpdateDisplay(true);
+    Combo1->setCurrentIndex(k);
+    UpdateDisplay(false);
+    Redraw();
+}
+
+void frmLiftArc::cmdSetAsMaxRadius_Click() {
+    // Only a tower crane has a jib reach; the button is off for any other.
+    if (craneData().CraneTypeCode != 300 || !Chosen()) {
+        MsgBox("Set as Max Radius needs a tower crane as the current crane.", mb::Exclamation);
+        return;
+    }
+}
+
+void frmLiftArc::picColor_Click() {
+    LiftArc* a = Chosen();
+    if (!a) return;
+    const int c = a->Colour;
+    const QColor chosen = QColorDialog::getColor(QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255),
+                                                 this, Q(UIText(1692)));
+    if (!chosen.isValid()) return; // Cancel keeps the colour
+    a->Colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    UpdateDisplay(false);
+    Redraw();
+}
+
+void frmLiftArc::EditValue(int which) {
+    LiftArc* a = Chosen();
+    if (!a) return;
+    const bool metric = prefs().MetricUnits == 1;
+    struct Ask {
+        std::string prompt, title;
+    };
+    const std::string unit = UIText(metric ? 167 : 166);
+    const Ask asks[] = {{"Enter angle (\u00B0):", "Start Angle"},
+                        {"Enter angle (\u00B0):", "End Angle"},
+                        {"Enter arc radius " + unit + ":", "Radius"},
+                        {"Enter Text Caption:", "Text Caption"},
+                        {"Enter Text Caption:", "Text Caption"},
+                        {"Enter Text Position:", "Text Position"},
+                        {"Enter text offset " + unit + ":", "Text Position"},
+                        {"Enter Line Width:", "Line Width"}};
+    QString initial = values_[static_cast<std::size_t>(which)]->text();
+    if (which <= 2 || which == 6) {
+        // Without the degree or unit sign.
+        const std::optional<double> plain = ParseNumber(initial.toStdString());
+        if (!plain) initial.chop(1);
+    }
+    const auto answer = InputBox(asks[which].prompt, asks[which].title, initial.toStdString());
+    if (answer && !answer->empty()) {
+        const std::optional<double> n = ParseNumber(*answer);
+        switch (which) {
+        case 0:
+            if (n && std::isfinite(*n)) a->StartAngle = float(*n);
+            break;
+        case 1:
+            if (n && std::isfinite(*n)) a->EndAngle = float(*n);
+            break;
+        case 2:
+            if (auto r = ArcRadiusFromEntry(*answer, metric)) SetArcRadius(*a, *r);
+            break;
+        case 3:
+            a->Text = *answer;
+            break;
+        case 4:
+            a->SecondText = *answer;
+            break;
+        case 5:
+            if (n && std::isfinite(*n)) a->TextPercent = float(*n);
+            break;
+        case 6:
+            if (auto r = ArcRadiusFromEntry(*answer, metric)) a->TextOffset = *r;
+            break;
+        default:
+            if (n && std::isfinite(*n) && *n >= 0 && *n <= 100)
+                a->LineWidth = static_cast<std::int16_t>(RoundHalfEven(*n));
+            break;
+        }
+    }
+    UpdateDisplay(false);
+    Redraw();
+}
+
+bool frmLiftArc::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == picColor) {
+            picColor_Click();
+            return true;
+        }
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            if (watched == values_[i]) {
+                EditValue(int(i));
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmLiftArc::closeEvent(QCloseEvent* e) {
+    liftArcWindow().LiftArcWindowShown = false;
+    liftArcWindow().UpdateDisplay = nullptr;
+    QDialog::closeEvent(e);
+}
 
 } // namespace veltrano

@@ -1,17 +1,52 @@
 #pragma once
-// The several-cranes bar. This version has none yet: asking for it tells the
-// user so, and with the bar never shown the lift view steps through the
-// cranes itself.
-class QWidget;
+// The several-cranes bar: a thin tool window over the lift view that shows
+// the current crane's letter and description, picks the current crane (from
+// its list or with the key A), adds and removes cranes, and switches the
+// crane letters and the mark of the current crane.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace veltrano {
 
-class frmMultipleCranes {
+class frmMultipleCranes : public QDialog {
+    Q_OBJECT
 public:
-    // False (after telling the user) when the bar cannot be shown.
+    // Places, fills and shows the bar owned by `owner`; true when shown.
     static bool PrepareToShow(QWidget* owner);
     // Steps the bar to the next crane; nothing while there is no bar.
     static void NextCrane();
+    // The bar while it is shown; null otherwise.
+    static frmMultipleCranes* Shown();
+
+    void FillList();
+    void lstCranes_Click(int index);
+    void cmdAddCrane_Click();
+    void cmdRemoveCrane_Click();
+    void Picture1_Click();
+    void chkShowLetter_Click(bool on);
+
+    QCheckBox* chkShowLetter = nullptr;
+    QLabel* lblCrane = nullptr;
+    QComboBox* lstCranes = nullptr;
+    QToolButton* Picture1 = nullptr;
+    QPushButton* cmdAddCrane = nullptr;
+    QPushButton* cmdRemoveCrane = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    explicit frmMultipleCranes(QWidget* owner);
+    void ShowMark();
+    void Refresh();
+    void RedrawLiftView();
+    bool filling_ = false;
 };
 
 } // namespace veltrano

@@ -1,14 +1,207 @@
 #include "site/ui/frmRotateJobsite.h"
 
+#include "geometry/view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_hooks.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/program_values.h"
+#include "site/jobsite_rotation.h"
+#include "text/ui_text.h"
 
-#include <string>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolButton>
 
 namespace veltrano {
 
-void frmRotateJobsite::Show(QWidget*) {
-    MsgBox("Rotating the job site is not available in this version of the program yet.",
-           mb::Information);
+namespace {
+
+QPointer<frmRotateJobsite> g_open;
+
+QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setMinimumSize(34, 28);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+frmRotateJobsite* frmRotateJobsite::Open() {
+    return g_open.data();
+}
+
+void frmRotateJobsite::Show(QWidget* owner) {
+    if (g_open) {
+        g_open->raise();
+        g_open->activateWindow();
+        return;
+    }
+    auto* w = new frmRotateJobsite(owner);
+    g_open = w;
+    if (owner) {
+        const QPoint at = owner->geometry().topLeft();
+        w->move(at.x() + 1665 / 15, at.y() + 735 / 15);
+    }
+    w->show();
+    w->ShowScreen();
+}
+
+frmRotateJobsite::frmRotateJobsite(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), owner_(owner) {
+    setObjectName("frmRotateJobsite");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(UIText(1161)));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    auto* row = new QHBoxLayout;
+    // Left to right: -2, -10, +10, +2.
+    const char* names[] = {"cmdRotate0", "cmdRotate1", "cmdRotate2", "cmdRotate3"};
+    const char* texts[] = {"+10\u00B0", "-10\u00B0", "+2\u00B0", "-2\u00B0"};
+    for (int i = 0; i < 4; ++i) {
+        cmdRotate[i] = Button(this, names[i], QString::fromUtf8(texts[i]), {});
+        connect(cmdRotate[i], &QToolButton::clicked, this, [this, i] { cmdRotate_Click(i); });
+    }
+    for (int i : {3, 1, 0, 2})
+        row->addWidget(cmdRotate[i]);
+    grid->addLayout(row, 0, 0, 1, 3);
+
+    lblAngle = new QLabel(this);
+    lblAngle->setObjectName("lblAngle");
+    lblAngle->setFrameShape(QFrame::Box);
+    lblAngle->setAlignment(Qt::AlignCenter);
+    lblAngle->setCursor(Qt::PointingHandCursor);
+    lblAngle->installEventFilter(this);
+    grid->addWidget(lblAngle, 1, 0, 1, 3);
+
+    cmdPanUp = Button(this, "cmdPanUp", QString::fromUtf8("\u25B2"), {});
+    cmdPanLeft = Button(this, "cmdPanLeft", QString::fromUtf8("\u25C0"), {});
+    cmdPanRight = Button(this, "cmdPanRight", QString::fromUtf8("\u25B6"), {});
+    cmdPanDown = Button(this, "cmdPanDown", QString::fromUtf8("\u25BC"), {});
+    connect(cmdPanUp, &QToolButton::clicked, this, [this] { cmdPan_Click(0, -1); });
+    connect(cmdPanDown, &QToolButton::clicked, this, [this] { cmdPan_Click(0, 1); });
+    connect(cmdPanLeft, &QToolButton::clicked, this, [this] { cmdPan_Click(1, 0); });
+    connect(cmdPanRight, &QToolButton::clicked, this, [this] { cmdPan_Click(-1, 0); });
+    grid->addWidget(cmdPanUp, 2, 1);
+    grid->addWidget(cmdPanLeft, 3, 0);
+    grid->addWidget(cmdPanRight, 3, 2);
+    grid->addWidget(cmdPanDown, 4, 1);
+    cmdZoom[0] = Button(this, "cmdZoom0", "+", QString::fromStdString(UIText(383)));
+    cmdZoom[1] = Button(this, "cmdZoom1", "-", QString::fromStdString(UIText(384)));
+    connect(cmdZoom[0], &QToolButton::clicked, this, [this] { cmdZoom_Click(0); });
+    connect(cmdZoom[1], &QToolButton::clicked, this, [this] { cmdZoom_Click(1); });
+    grid->addWidget(cmdZoom[0], 5, 0);
+    grid->addWidget(cmdZoom[1], 5, 2);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setMinimumSize(207, 153);
+    Picture1->setStyleSheet("background: white; border: 1px solid #808080;");
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(Picture1, 0, 3, 6, 1);
+    grid->setColumnStretch(3, 1);
+    resize(520, 240);
+
+    ResetRotatePreview();
+    sceneWindowFlags().RotateDialogOpen = true;
+    sceneServices().ShowRotatePreview = [] {
+        if (g_open) g_open->ShowScreen();
+    };
+    ShowAngle();
+}
+
+void frmRotateJobsite::ShowScreen() {
+    if (!Picture1) return;
+    const QSize size = Picture1->contentsRect().size();
+    if (size.width() < 8 || size.height() < 8) return;
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        const PreviewViewGuard guard;
+        ApplyRotatePreviewView(size.width());
+        ProgramValues& pv = programValues();
+        const std::int16_t idle = pv.view.DisplayIdle;
+        pv.view.DisplayIdle = 0;
+        // The preview must not call itself back through the scene update.
+        const bool open = sceneWindowFlags().RotateDialogOpen;
+        sceneWindowFlags().RotateDialogOpen = false;
+        QPainterTarget target(img, TargetKind::Canvas, CanvasOwner::RotateJobsite);
+        DrawLiftScene(&target, false, -1);
+        sceneWindowFlags().RotateDialogOpen = open;
+        pv.view.DisplayIdle = idle;
+    }
+    Picture1->setPixmap(QPixmap::fromImage(img));
+}
+
+void frmRotateJobsite::ShowAngle() {
+    lblAngle->setText(QString::number(view().JobsiteRotation) + QString::fromUtf8("\u00B0"));
+}
+
+void frmRotateJobsite::RedrawOwner() {
+    if (frmLiftDisplay::IsLoaded() && owner_ == frmLiftDisplay::Window())
+        frmLiftDisplay::Instance().RedrawLiftView(); // redraws the preview too
+    else if (owner_)
+        owner_->update();
+    ShowScreen();
+}
+
+void frmRotateJobsite::cmdRotate_Click(int index) {
+    view().JobsiteRotation = StepJobsiteRotation(view().JobsiteRotation, index);
+    RedrawOwner();
+    ShowAngle();
+}
+
+void frmRotateJobsite::lblAngle_Click() {
+    const auto answer =
+        InputBox(UIText(1584), UIText(1161), std::to_string(view().JobsiteRotation));
+    if (!answer) return;
+    const auto angle = TypedJobsiteRotation(*answer);
+    if (!angle) return;
+    view().JobsiteRotation = *angle;
+    RedrawOwner();
+    ShowAngle();
+}
+
+void frmRotateJobsite::cmdPan_Click(int dx, int dz) {
+    PanRotatePreview(dx, dz);
+    ShowScreen();
+}
+
+void frmRotateJobsite::cmdZoom_Click(int index) {
+    ZoomRotatePreview(index == 0);
+    ShowScreen();
+}
+
+bool frmRotateJobsite::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lblAngle && e->type() == QEvent::MouseButtonRelease) {
+        lblAngle_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmRotateJobsite::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    ShowScreen();
+}
+
+void frmRotateJobsite::closeEvent(QCloseEvent* e) {
+    sceneWindowFlags().RotateDialogOpen = false;
+    sceneServices().ShowRotatePreview = nullptr;
+    QDialog::closeEvent(e);
 }
 
 } // namespace veltrano

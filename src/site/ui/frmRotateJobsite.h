@@ -1,13 +1,52 @@
 #pragma once
-// The job-site rotation window. This version has none yet: asking for it
-// tells the user so and the site keeps its rotation.
-class QWidget;
+// The job-site rotation window: turns the site in steps of 10 and 2 degrees
+// or to a typed angle, with a plan preview of its own that pans and zooms
+// without touching the main view. A tool window of the window that opened it.
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QToolButton;
 
 namespace veltrano {
 
-class frmRotateJobsite {
+class frmRotateJobsite : public QDialog {
+    Q_OBJECT
 public:
+    // Opens (or raises) the window over `owner`, which is redrawn after
+    // each turn.
     static void Show(QWidget* owner);
+    // The open window; null while closed.
+    static frmRotateJobsite* Open();
+
+    // Redraws the preview.
+    void ShowScreen();
+
+    void cmdRotate_Click(int index);
+    void lblAngle_Click();
+    void cmdPan_Click(int dx, int dz);
+    void cmdZoom_Click(int index);
+
+    std::array<QToolButton*, 4> cmdRotate{};
+    QLabel* lblAngle = nullptr;
+    QToolButton* cmdPanUp = nullptr;
+    QToolButton* cmdPanLeft = nullptr;
+    QToolButton* cmdPanRight = nullptr;
+    QToolButton* cmdPanDown = nullptr;
+    std::array<QToolButton*, 2> cmdZoom{};
+    QLabel* Picture1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    explicit frmRotateJobsite(QWidget* owner);
+    void ShowAngle();
+    void RedrawOwner();
+    QWidget* owner_ = nullptr;
 };
 
 } // namespace veltrano

@@ -3,14 +3,17 @@
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
+#include "platform/event_pump.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
 #include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
+#include "support/local_servers.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
+#include "update/update_settings.h"
 
 #include <QImage>
 #include <QLabel>
@@ -131,13 +134,62 @@ private slots:
         QVERIFY(!log.empty());
         QVERIFY(QString::fromStdString(log[0]).startsWith("Starting Automatic Download Log "));
         QVERIFY(std::find(log.begin(), log.end(), "CheckForProxy: No Proxy Found") != log.end());
-        QCOMPARE(log.back(), std::string("CNetDownload created successfully (1)"));
+        QVERIFY(std::find(log.begin(), log.end(), "CNetDownload created successfully (1)") !=
+                log.end());
         QVERIFY(s.net.has_value());
+        // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
-                    .startsWith(QString::fromStdString(UIText(1070))));
+                    .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
+        QVERIFY(s.cmdCheckUpdates->isEnabled());
         QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
         QVERIFY(updateState().UpdateCheckAbandoned);
         QVERIFY(f.outside->requests.empty());
+    }
+
+    void aRunningCheckHoldsTheButtonAndAcceptEndsIt() {
+        ScreenFixture f;
+        // A server that takes the connection and never answers.
+        test::LocalHttpsServer silent([](const test::HttpRequest&) { return test::HttpResponse{}; },
+                                      test::LocalHttpsServer::Mode::Silent);
+        AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, silent.url(""), 1);
+        auto ca = f.env.writeFile(f.env.root() / "server.pem", silent.certificatePem());
+        AppRegistry().SetKeyValue(kUpdatesKey, kUpdateCaFileValue, ca.string(), 1);
+        // The program lets window events run while a transfer waits.
+        SetWindowEventPump([] { QCoreApplication::processEvents(); });
+        // An earlier accept or decline does not stop a check the user starts.
+        updateState().UpdateCheckAbandoned = true;
+        frmBrindleSplash& s = BrindleSplash();
+        s.AutoCheckDone = true;
+        bool heldWhileRunning = false;
+        // A timer does not fire again while its own handler runs, so the
+        // running check is watched by a second one.
+        auto* watch = new QTimer;
+        watch->setInterval(20);
+        connect(watch, &QTimer::timeout, [&, watch] {
+            if (!updateState().UpdateNet) return;
+            watch->stop();
+            watch->deleteLater();
+            heldWhileRunning = !s.cmdCheckUpdates->isEnabled();
+            s.cmdProductInfo[0]->click(); // accept: the transfer ends now
+        });
+        auto* start = new QTimer;
+        start->setInterval(20);
+        connect(start, &QTimer::timeout, [&, start] {
+            if (!QApplication::activeModalWidget()) return;
+            start->stop();
+            start->deleteLater();
+            watch->start();
+            s.cmdCheckUpdates->click(); // runs the check, with events, until it ends
+        });
+        start->start();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(s.ShowModal(), 6);
+        QVERIFY(heldWhileRunning);
+        QVERIFY(clock.elapsed() < 15000); // well before the transfer's own time-outs
+        QTRY_VERIFY_WITH_TIMEOUT(s.cmdCheckUpdates->isEnabled(), 15000);
+        QVERIFY(updateState().UpdateNet == nullptr);
+        SetWindowEventPump({});
     }
 
     void automaticCheckRunsOnlyAtTheFirstShowing() {

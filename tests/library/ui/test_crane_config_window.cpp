@@ -17,6 +17,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -39,16 +40,8 @@ namespace {
 
 // The row of the list item whose value reads as `shown` at display precision.
 int RowOf(QListWidget* list, float shown) {
-    for (int i = 0; i < list->count(); ++i)
-        if (EqualAtDisplayPrecision(list->item(i)->text().toFloat(), shown)) return i;
-    return -1;
-}
-
-void ClickItem(QListWidget* list, int row) {
-    QVERIFY(row >= 0);
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return test::RowWhere(
+        list, [&](const QString& t) { return EqualAtDisplayPrecision(t.toFloat(), shown); });
 }
 
 bool Marked(QListWidget* list, int row) {
@@ -88,8 +81,8 @@ class TestCraneConfigWindow : public QObject {
     // Boom and jib picked, Continue: the picker of the configuration's charts.
     frmSelectCharts* PickBoomAndJib(frmCraneConfig* w, float boomFeet, float jibFeet) {
         const double f = prefs().LengthFactor;
-        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(boomFeet * f)));
-        ClickItem(w->lvwJibLength, RowOf(w->lvwJibLength, float(jibFeet * f)));
+        test::ClickListItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(boomFeet * f)));
+        test::ClickListItem(w->lvwJibLength, RowOf(w->lvwJibLength, float(jibFeet * f)));
         if (!w->Command1->isEnabled()) return nullptr;
         w->Command1->click();
         return frmSelectCharts::Loaded();
@@ -152,7 +145,8 @@ private slots:
         if (metric) QCOMPARE(w->lvwBoomLength->item(0)->text().toFloat(), 12.19f);
 
         // A boom of 180 ft marks the jibs it can carry.
-        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(180 * prefs().LengthFactor)));
+        test::ClickListItem(w->lvwBoomLength,
+                            RowOf(w->lvwBoomLength, float(180 * prefs().LengthFactor)));
         QVERIFY(w->chkSelected[0]->isChecked());
         QCOMPARE(w->lblSelected[0]->text(), QString(metric ? "54.86" : "180.0"));
         for (int i = 0; i < 3; ++i)
@@ -200,7 +194,7 @@ private slots:
     void mainBoomChartAndCancelBackToTheLists() {
         frmCraneConfig* w = OpenConfiguration();
         QVERIFY(w);
-        ClickItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, 280));
+        test::ClickListItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, 280));
         // 280 ft takes no jib: the main boom alone (jib 0) is chosen for it.
         QVERIFY(w->Command1->isEnabled());
         w->Command1->click();

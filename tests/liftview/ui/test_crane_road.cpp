@@ -26,6 +26,7 @@
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/list_clicks.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -78,19 +79,6 @@ void SaveWithStrip(QWidget& lift, QWidget& strip, const QString& folder, const Q
     const fs::path dir = test::SourceDir() / "docs" / "screens" / folder.toStdString();
     fs::create_directories(dir);
     QVERIFY(img.save(QString::fromStdString((dir / name.toStdString()).string())));
-}
-
-int RowOf(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return i;
-    return -1;
-}
-
-void ClickItem(QListWidget* list, int row) {
-    QVERIFY(row >= 0);
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 } // namespace
@@ -176,8 +164,9 @@ private slots:
         frmCraneConfig* config = frmCraneConfig::Loaded();
         QVERIFY(config);
         QCOMPARE(forms().CurrentForm, config);
-        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, boomLength));
-        ClickItem(config->lvwJibLength, RowOf(config->lvwJibLength, "0"));
+        test::ClickListItem(config->lvwBoomLength,
+                            test::RowOfText(config->lvwBoomLength, boomLength));
+        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
 

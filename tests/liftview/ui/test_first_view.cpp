@@ -4,6 +4,7 @@
 // is laid out on the default paper), and the lift view at the default scale
 // and the window size of a fresh user draws the boom's outline and the hoist
 // lines one to three pixels wide.
+#include "app/preferences.h"
 #include "app/program_defaults.h"
 #include "app/startup.h"
 #include "app/ui/forms.h"
@@ -23,12 +24,12 @@
 #include "liftview/view_navigation.h"
 #include "parts/part_pen.h"
 #include "platform/qt/qt_printer_port.h"
-#include "scene/print_page.h"
 #include "scene/print_area.h"
+#include "scene/print_page.h"
 #include "settings/app_state.h"
-#include "app/preferences.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/list_clicks.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -50,19 +51,6 @@ using namespace veltrano;
 namespace fs = std::filesystem;
 
 namespace {
-
-int RowOf(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return i;
-    return -1;
-}
-
-void ClickItem(QListWidget* list, int row) {
-    QVERIFY(row >= 0);
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 // Canvas units to pixels of the rendered canvas (elevation: y up).
 QPointF Pixel(const QImage& img, double x, double y) {
@@ -165,8 +153,8 @@ class TestFirstView : public QObject {
 
         frmCraneConfig* config = frmCraneConfig::Loaded();
         QVERIFY(config);
-        ClickItem(config->lvwBoomLength, RowOf(config->lvwBoomLength, "120"));
-        ClickItem(config->lvwJibLength, RowOf(config->lvwJibLength, "0"));
+        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, "120"));
+        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
 

@@ -143,12 +143,11 @@ private slots:
         QVERIFY(!w.Item("LDmnuConfigParams")->isVisible());
         QVERIFY(!w.Item("LDmnuMattingIsLattice")->isEnabled());
         QCOMPARE(w.SSCommand1[10]->toolTip(), QString("Zoom In"));
-        // An item of a later version says so and changes nothing.
+        // Save Project asks for the file's name; cancelled, nothing changes.
         const int before = int(o.env.dialogs().shown.size());
         w.Item("LDmnuSaveProject")->trigger();
         QCOMPARE(int(o.env.dialogs().shown.size()), before + 1);
-        QVERIFY(
-            QString::fromStdString(o.env.dialogs().shown.back().prompt).contains("not available"));
+        QCOMPARE(QString::fromStdString(o.env.dialogs().shown.back().kind), QString("save"));
         // Every item can be triggered without harm.
         for (const char* name : {"LDmnuLoadProject", "LDmnu3DView", "LDmnuCollision",
                                  "LDmnuSetLoadRadius", "LDmnuHelpContents", "LDmnuXRes"})

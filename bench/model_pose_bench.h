@@ -1,0 +1,56 @@
+#pragma once
+// A crane type's set-up and kinematics run pose after pose, as every redraw
+// and every candidate of a crane search run them: the dimension vector, pose,
+// lift values and model of one crane, and the loop that swings it.
+#include "cranedata/crane_config_file.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "scene/crane_type_registry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrano::bench {
+
+struct ModelPoseBench {
+    std::vector<float> dims;
+    CranePose pose;
+    CraneLiftValues lift;
+    CraneModelState model;
+    CraneTypeContext ctx;
+
+    ModelPoseBench(std::int16_t typeCode, const std::vector<DimensionEntry>& entries) {
+        dims.push_back(static_cast<float>(entries.size()));
+        for (const auto& e : entries)
+            dims.push_back(e.Value);
+        ctx.CraneTypeCode = typeCode;
+        ctx.DimensionVector = &dims;
+        ctx.Pose = &pose;
+        ctx.Lift = &lift;
+        ctx.Model = &model;
+    }
+    ModelPoseBench(const ModelPoseBench&) = delete;
+    ModelPoseBench& operator=(const ModelPoseBench&) = delete;
+
+    // Poses the crane once per iteration, swinging it half a degree each
+    // time; `step` changes anything else before each pose.
+    template <class Step> void Run(benchmark::State& state, Step step) {
+        float swing = 0.0f;
+        for (auto _ : state) {
+            swing += 0.5f;
+            pose.SwingAngle = swing;
+            step(swing);
+            Status s = ComputeCraneGeometry(ctx);
+            benchmark::DoNotOptimize(s);
+            benchmark::DoNotOptimize(pose.LoadRadius);
+            benchmark::ClobberMemory();
+        }
+    }
+    void Run(benchmark::State& state) {
+        Run(state, [](float) {});
+    }
+};
+
+} // namespace veltrano::bench

@@ -1,0 +1,247 @@
+// The site drawer's share of a lift-view redraw: a seeded site of 1,000
+// objects (60 % boxes, 10 % each cylinders, lines, text labels and dimension
+// lines) around the sample type-126 crane, drawn into a 1024 x 837 image.
+//   FullRedraw    the whole scene with the orders built again
+//   QuickRedraw   the whole scene on the orders already built
+//   OrderOnly     building the order alone (the order's share)
+//   Replay        the primitives one full redraw made, recorded, painted
+//                 straight onto the same image (the floor for that picture)
+// Targets: FullRedraw / (QuickRedraw + 0 order) and QuickRedraw / Replay at
+// most 1.5 in each view; the ratios are printed after the run.
+#include "app/core_scene_services.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/view_navigation.h"
+#include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
+#include "scene/primitives.h"
+#include "scene/recording_target.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "site/scene_order.h"
+#include "site/site_objects.h"
+
+#include "sample_data.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace veltrano;
+
+const QSize kPixels(1024, 837);
+
+bool MakeSampleCraneCurrent() {
+    const auto folder = std::filesystem::temp_directory_path() / "veltrano_bench_site_drawer";
+    if (!sample::WriteSampleDataFolder(folder).ok()) return false;
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "LC150.cfg";
+    if (!LoadCraneFile().ok()) return false;
+    d.BoomLength = 180;
+    view().DrawingScale = FixedGridScale(4, false);
+    view().ViewOriginX = 4000;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 3270;
+    pose().CarrierAngle = 180;
+    pose().SwingAngle = 200;
+    pose().BoomAngle = 60;
+    drawing().LineWidthFactor = 0.12f;
+    return true;
+}
+
+void BuildSeededSite() {
+    ClearSiteObjects();
+    std::mt19937 rng(1000);
+    std::uniform_real_distribution<float> pos(-350, 350), size(3, 30), height(4, 60);
+    for (int k = 0; k < 1000; ++k) {
+        SiteObject o;
+        const int kind = k % 10;
+        o.X1 = pos(rng), o.Z1 = pos(rng);
+        o.X2 = o.X1 + size(rng), o.Z2 = o.Z1 + size(rng);
+        o.Y2 = height(rng);
+        o.Red = std::int16_t(rng() % 256), o.Green = std::int16_t(rng() % 256),
+        o.Blue = std::int16_t(rng() % 256);
+        o.OutlineWidth = 1;
+        if (kind < 6) {
+            o.TypeCode = sitetype::Box;
+            if (k % 7 == 0) o.Angle = float(rng() % 360);
+        } else if (kind == 6) {
+            o.TypeCode = std::int16_t(sitetype::XCylinder + int(rng() % 3));
+        } else if (kind == 7) {
+            o.TypeCode = std::int16_t(6 + int(rng() % 4));
+        } else if (kind == 8) {
+            o.TypeCode = sitetype::TextLabel;
+            o.Text = "label " + std::to_string(k);
+            if (k % 2)
+                o.Z1 = o.Z2 = kViewLabelPlane;
+            else
+                o.Y1 = o.Y2 = kViewLabelPlane;
+        } else {
+            o.TypeCode = k % 2 ? sitetype::XDimensionElevation : sitetype::XDimensionPlan;
+            o.Text = std::to_string(int(o.X2 - o.X1)) + "'";
+            o.CenterLine = 50, o.GapStart = 30, o.GapWidthOrTextLeft = 1, o.ArrowLength = 2;
+            if (k % 2)
+                o.Z1 = o.Z2 = kViewLabelPlane;
+            else
+                o.Y1 = o.Y2 = kViewLabelPlane;
+        }
+        AddSiteObject(o);
+    }
+}
+
+void Redraw(QImage& image, bool orderReady) {
+    image.fill(Qt::white);
+    QPainterTarget target(image);
+    std::int16_t ready = orderReady ? -1 : 0;
+    DrawLiftScene(&target, false, -1, ready, 0);
+}
+
+void Replay(const std::vector<RecordedPrimitive>& prims, DrawingTarget& t) {
+    WindowValues w;
+    SetupDrawingScale(&t, false, w);
+    std::vector<PixelPoint> pts;
+    for (const RecordedPrimitive& p : prims) {
+        t.DrawWidth = p.width;
+        t.drawStyle = p.drawStyle;
+        switch (p.kind) {
+        case PrimitiveKind::Line:
+            t.Line(p.xs[0], p.ys[0], p.xs[1], p.ys[1], p.colour);
+            break;
+        case PrimitiveKind::Box:
+            t.Box(p.xs[0], p.ys[0], p.xs[1], p.ys[1], p.colour, p.filled);
+            break;
+        case PrimitiveKind::Circle:
+            t.fillStyle = p.filled ? FillStyle::Solid : FillStyle::Transparent;
+            t.Circle(p.xs[0], p.ys[0], p.radius, p.colour, p.start, p.end, p.aspect);
+            break;
+        case PrimitiveKind::Text:
+            t.Font = p.font;
+            t.ForeColor = p.colour;
+            t.CurrentX = p.xs[0];
+            t.CurrentY = p.ys[0];
+            t.Print(p.text, p.angle);
+            break;
+        case PrimitiveKind::FillPolygon:
+            pts.clear();
+            for (std::size_t i = 0; i < p.xs.size(); ++i)
+                pts.push_back(PixelPoint{std::int32_t(p.xs[i]), std::int32_t(p.ys[i])});
+            t.FillPolygonPixels(pts, p.colour, p.filled);
+            break;
+        case PrimitiveKind::StyledSegment:
+            t.StyledSegmentPixels(PixelPoint{std::int32_t(p.xs[0]), std::int32_t(p.ys[0])},
+                                  PixelPoint{std::int32_t(p.xs[1]), std::int32_t(p.ys[1])},
+                                  p.colour, int(p.width), p.dashed);
+            break;
+        case PrimitiveKind::Picture:
+            break;
+        }
+    }
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    QImage image(kPixels, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Redraw(image, false);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_QuickRedraw(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    QImage image(kPixels, QImage::Format_RGB32);
+    Redraw(image, false);
+    for (auto _ : state) {
+        Redraw(image, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_OrderOnly(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    QImage image(kPixels, QImage::Format_RGB32);
+    QPainterTarget target(image);
+    for (auto _ : state) {
+        if (view().ViewMode == kElevationView)
+            BuildSceneOrder(&target);
+        else
+            BuildPlanOrder();
+        benchmark::DoNotOptimize(sceneOrder().SceneDrawOrder.data());
+    }
+}
+
+void BM_Replay(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    RecordingTarget rec(TargetKind::Canvas, CanvasOwner::LiftDisplay, kPixels.width(),
+                        kPixels.height());
+    std::int16_t ready = 0;
+    DrawLiftScene(&rec, false, -1, ready, 0);
+    const std::vector<RecordedPrimitive> prims = rec.primitives;
+    state.counters["primitives"] = double(prims.size());
+    QImage image(kPixels, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainterTarget target(image);
+        Replay(prims, target);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+BENCHMARK(BM_FullRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderOnly)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Replay)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+
+// Prints the ratios the targets are set on after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double full = times_["BM_FullRedraw" + a], quick = times_["BM_QuickRedraw" + a];
+            const double order = times_["BM_OrderOnly" + a], replay = times_["BM_Replay" + a];
+            if (replay <= 0) continue;
+            std::printf("%s: full/replay %.2f, quick/replay %.2f, full/quick %.2f, order share "
+                        "%.0f %% of the full redraw\n",
+                        v == 1 ? "elevation" : "plan", full / replay, quick / replay, full / quick,
+                        100.0 * order / full);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    InstallCoreSceneServices();
+    if (!MakeSampleCraneCurrent()) return 1;
+    BuildSeededSite();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,131 @@
+// Saving job sites and projects: the Save dialog, the write, and the quiet
+// saves of the hand-off and backup files.
+#include "files/job_document.h"
+#include "files/job_files.h"
+#include "platform/dialog_port.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+
+#include <system_error>
+
+namespace veltrano {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* extensionOf(std::int16_t kind) {
+    return kind == kProjectFile ? ".prj" : ".job";
+}
+
+std::string failureMessage(const fs::path& path, const std::string& why) {
+    return UIText(312) + "\r\n(" + path.string() + ")\r\n\r\n" + why;
+}
+
+// What the write found worth telling, once, after a save the user asked for.
+std::string notesOf(const JobWriteResult& r) {
+    std::string text;
+    if (r.linesSimplified > 0)
+        text += std::to_string(r.linesSimplified) +
+                (r.linesSimplified == 1 ? " line was" : " lines were") +
+                " saved in the plain line form with the same slopes.";
+    if (!r.objectsLeftOut.empty()) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text += "Left out of the file, being of no kind a job file holds:";
+        for (const std::string& o : r.objectsLeftOut)
+            text += "\r\n" + o;
+    }
+    return text;
+}
+
+Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool includeJobSpecs) {
+    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs));
+    if (!written)
+        return AppError{written.error().number, failureMessage(path, written.error().description)};
+    if (Status s = WriteFileAtomic(path, written->bytes); !s)
+        return AppError{s.error().number, failureMessage(path, s.error().description)};
+    return written;
+}
+
+Status saveQuietly(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    return WriteJobFile(path, kJobSiteFile, false);
+}
+
+} // namespace
+
+Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_specs) {
+    auto r = writeFile(path, kind, include_job_specs);
+    if (!r) return r.error();
+    return {};
+}
+
+bool savit(const std::string& path, bool include_job_specs) {
+    auto r = writeFile(path, jobFiles().JobFileKind, include_job_specs);
+    if (!r) {
+        MsgBox(r.error().description, mb::OKOnly | mb::Exclamation);
+        return false;
+    }
+    if (const std::string notes = notesOf(*r); !notes.empty())
+        MsgBox(notes, mb::OKOnly | mb::Information);
+    return true;
+}
+
+std::string ProposedSaveName(const std::string& lastJobFileName, std::int16_t kind) {
+    if (lastJobFileName.empty()) return {};
+    fs::path name = fs::path(lastJobFileName).filename();
+    if (name.empty()) return {};
+    name.replace_extension(extensionOf(kind));
+    return name.string();
+}
+
+std::string WithJobFileExtension(const std::string& chosen, std::int16_t kind) {
+    fs::path p(chosen);
+    if (p.has_filename() && !p.has_extension()) p += extensionOf(kind);
+    return p.string();
+}
+
+SaveOutcome DoSaveFile(bool include_job_specs) {
+    JobFilesState& files = jobFiles();
+    const std::int16_t kind = files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
+    FileDialogRequest request;
+    request.filter = kind == kProjectFile ? "Project (*.prj)|*.prj" : "Job Sites (*.job)|*.job";
+    files.WorkFolder = prefs().ProjectDir;
+    request.initialFolder = files.WorkFolder;
+    request.initialName = ProposedSaveName(files.LastJobFileName, kind);
+    auto chosen = dialogs().SaveFileName(request);
+    if (!chosen || TrimBlanks(*chosen).empty()) return SaveOutcome::Cancelled;
+    fs::path path = WithJobFileExtension(*chosen, kind);
+    if (path.is_relative() && !files.WorkFolder.empty()) path = fs::path(files.WorkFolder) / path;
+    if (!savit(path.string(), include_job_specs)) return SaveOutcome::Failed;
+    files.LastJobFileName = path.string();
+    return SaveOutcome::Saved;
+}
+
+bool DoSave(bool include_job_specs) {
+    return DoSaveFile(include_job_specs) == SaveOutcome::Saved;
+}
+
+fs::path MyProjectsFolder() {
+    return UserDataFolder() / "My Projects";
+}
+fs::path HandOffJobFilePath() {
+    return MyProjectsFolder() / kHandOffJobFileName;
+}
+fs::path BackupJobFilePath() {
+    return MyProjectsFolder() / kBackupJobFileName;
+}
+Status SaveHandOffJobFile() {
+    Status s = saveQuietly(HandOffJobFilePath());
+    if (s) jobFiles().HandOffWritten = true;
+    return s;
+}
+Status SaveBackupJobFile() {
+    return saveQuietly(BackupJobFilePath());
+}
+
+} // namespace veltrano

@@ -1,0 +1,111 @@
+#include "runner/ui/frmNewvanes.h"
+
+#include "app/ui/twips.h"
+#include "platform/dialog_port.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace veltrano {
+
+frmNewvanes::frmNewvanes(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint) {
+    setObjectName("frmNewvanes");
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
+    QFont f = Label1->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->move(TwX(200), TwY(120));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    setFixedSize(TwX(5010), TwY(555));
+}
+
+frmNewvanes::~frmNewvanes() {
+    stop_ = true;
+}
+
+void frmNewvanes::Form_Load() {
+    languageIndex = GetLanguagePreference();
+    texts = SetUpdateTexts(languageIndex);
+    Label1->setText(QString::fromStdString(texts.UpdateWaitText));
+    setWindowTitle(QString::fromStdString(texts.UpdateTitleText));
+    Label1->adjustSize();
+    const int width = Label1->width() + TwX(400);
+    setFixedSize(width, std::max(TwY(555), Label1->y() + Label1->height() + TwY(120)));
+    Label1->move(TwX(200), TwY(120));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(this->width() / 2, height() / 2));
+    }
+    Timer1->start(3000);
+}
+
+void frmNewvanes::Timer1_Timer() {
+    Timer1->stop();
+    auto inputs = CurrentRunnerInputs();
+    if (!inputs) {
+        outcome = {};
+        outcome.kind = RunOutcome::Failed;
+        outcome.detail = inputs.error().description;
+        ShowResult();
+        return;
+    }
+    RunnerInputs in = std::move(inputs).value();
+    in.install.stop = &stop_;
+    running_ = true;
+    // The work runs off the window thread, so the window keeps painting.
+    QThread* worker = QThread::create([this, in] { outcome = RunUpdateList(in); });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        worker->deleteLater();
+        running_ = false;
+        ShowResult();
+    });
+    worker->start();
+}
+
+std::string frmNewvanes::ResultMessage() const {
+    switch (outcome.kind) {
+    case RunOutcome::Success:
+        return texts.UpdateSuccessText;
+    case RunOutcome::NoUpdate:
+        return texts.NoUpdateText;
+    case RunOutcome::Failed:
+        break;
+    }
+    return texts.UpdateErrorText + "\r\n\r\n" + outcome.detail;
+}
+
+void frmNewvanes::ShowResult() {
+    finished = true;
+    MsgBox(ResultMessage(), mb::OKOnly, texts.UpdateTitleText);
+    emit runEnded();
+    accept();
+}
+
+void frmNewvanes::closeEvent(QCloseEvent* event) {
+    // The installation is never left half done: the window waits for it.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmNewvanes::reject() {
+    if (running_) return;
+    QDialog::reject();
+}
+
+} // namespace veltrano

@@ -1,0 +1,107 @@
+// Leaving the job specification for a crane: the site, the crane's pose and
+// the load it gives, and the hand-over file.
+#include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_inputs.h"
+#include "liftview/lift_view_state.h"
+#include "loads/rigging_state.h"
+#include "platform/folders.h"
+#include "scene/hook_load.h"
+#include "search/search_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/default_jobsite.h"
+#include "site/new_job.h"
+#include "site/site_list_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace veltrano {
+
+namespace {
+DefaultJobsiteState g_state;
+} // namespace
+
+DefaultJobsiteState& defaultJobsite() {
+    return g_state;
+}
+
+Status BuildDefaultJobsite(bool fromResults) {
+    const JobSpecification& job = jobSpec();
+    DefaultSiteInputs in;
+    in.showDim = jobSpecWindow().ShowDim;
+    in.setupDistance = searchState().CurrentSetupDistance;
+    const LoadValues& lv = programValues().load;
+    // Parts above 255 are full: the unset default (256 each) is white.
+    auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
+    in.groundColour =
+        RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
+    in.riggedLength = GetRiggedLoadLength(false);
+    in.riggedWidth = GetRiggedLoadWidth(false);
+    in.riggedHeight = GetRiggedLoadHeight();
+    DefaultSite built = BuildDefaultSite(job, in);
+    siteObjects().SiteObjects = std::move(built.site.SiteObjects);
+    siteObjects().NextSiteObject = built.site.NextSiteObject;
+    siteObjects().SelectedCount = 0;
+    siteObjects().ShowTextLabels = true;
+    g_state.SetupDimensionIndex = built.SetupDimensionIndex;
+
+    // The crane base.
+    ProgramValues& pv = programValues();
+    pv.view.MattingIsLattice = false;
+    const float pedestal = std::isfinite(job.PedestalHeight) ? job.PedestalHeight : 0;
+    const float matting = std::isfinite(job.MattingDistance) ? job.MattingDistance : 0;
+    liftView().MattingThickness = pedestal > 0 ? pedestal : std::max(0.0f, matting);
+    pose().CranePositionY = liftView().MattingThickness;
+    pv.view.MattingVisible = true;
+
+    // The crane at the setup distance, swung to the load.
+    const float S = std::isfinite(in.setupDistance) ? in.setupDistance : 0;
+    const float D = std::isfinite(job.LiftDepth) ? job.LiftDepth : 0;
+    const float O = std::isfinite(job.LiftOffset) ? job.LiftOffset : 0;
+    double theta = DirectionAngle(D + S, O);
+    if (fromResults && O == 0) theta = 0;
+    if (!fromResults) pose().CarrierAngle = 180;
+    pose().CranePositionZ = 0;
+    pose().CranePositionX = -S;
+    pose().SwingAngle = static_cast<float>(180.0 - std::trunc(-theta * 180.0 / 3.141592654));
+
+    // The load hangs on the hook at its height.
+    HookLoadState& load = hookLoad();
+    load.ShowBaseLoad = true;
+    load.LoadAttached = 1;
+    load.LoadAngle = 0;
+    load.LoadShapeKind = job.LoadType == loadtype::Cylinder ? kCylinderLoad : 1;
+    if (job.LoadType == loadtype::Cylinder) {
+        load.LoadCylinderTable.Size() = job.LoadCylinderRadius;
+        load.LoadCylinderTable.Height() = job.LoadHeight;
+    } else {
+        load.LoadBoxTable.Size() = job.BoxLoadLength;
+        load.LoadBoxTable.Height() = job.LoadHeight;
+        load.LoadBoxTable.Depth() = job.BoxLoadWidth;
+    }
+    craneData().HookHeight = job.LoadHeight + job.LoadElevation;
+    if (!fromResults && job.LoadType == loadtype::Custom)
+        load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+
+    // The hand-over file, without the job specification.
+    jobSiteFile().JobFileName = kJobSpecSiteFileName;
+    const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;
+    const std::filesystem::path file = folder / kJobSpecSiteFileName;
+    // The file is a copy for the user; the lift view works from memory, so
+    // without a job-file writer there is nothing to write and nothing lost.
+    const JobSiteWriter& writer = jobSiteWriter();
+    if (!writer) return Status{};
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    Status st = writer(file, 1, false);
+    if (!st)
+        return AppError{st.error().number,
+                        file.string() + " could not be written: " + st.error().description};
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,74 @@
+#include "site/jobsite_rotation.h"
+
+#include "scene/drawing_state.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+RotatePreviewState g_preview;
+} // namespace
+
+std::int16_t StepJobsiteRotation(std::int16_t rotation, int button) {
+    static constexpr int kSteps[] = {10, -10, 2, -2};
+    if (button < 0 || button > 3) return rotation;
+    int r = rotation + kSteps[button];
+    if (r >= 360) r -= 360;
+    if (r < 0) r += 360;
+    // A rotation that was already out of range is brought back into it.
+    r = ((r % 360) + 360) % 360;
+    return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int16_t> TypedJobsiteRotation(const std::string& answer) {
+    const std::optional<double> v = ParseNumber(answer);
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > 360) return std::nullopt;
+    double r = std::nearbyint(*v);
+    if (r >= 360) r = 0;
+    return static_cast<std::int16_t>(r);
+}
+
+RotatePreviewState& rotatePreview() {
+    return g_preview;
+}
+
+void ResetRotatePreview() {
+    g_preview = RotatePreviewState{};
+}
+
+void PanRotatePreview(int dx, int dz) {
+    g_preview.PreviewOriginX += 500.0f * static_cast<float>(dx);
+    g_preview.PreviewOriginZ += 500.0f * static_cast<float>(dz);
+}
+
+void ZoomRotatePreview(bool in) {
+    if (in)
+        g_preview.PreviewScale *= 0.9;
+    else
+        g_preview.PreviewScale /= 0.9;
+}
+
+PreviewViewGuard::PreviewViewGuard()
+    : scale_(view().DrawingScale), mode_(view().ViewMode), originX_(view().ViewOriginX),
+      originZ_(view().ViewOriginZ), lineWidthFactor_(drawing().LineWidthFactor) {}
+
+PreviewViewGuard::~PreviewViewGuard() {
+    view().DrawingScale = scale_;
+    view().ViewMode = mode_;
+    view().ViewOriginX = originX_;
+    view().ViewOriginZ = originZ_;
+    drawing().LineWidthFactor = lineWidthFactor_;
+}
+
+void ApplyRotatePreviewView(int pixelWidth) {
+    view().DrawingScale = g_preview.PreviewScale;
+    view().ViewMode = kPlanView;
+    view().ViewOriginX = g_preview.PreviewOriginX;
+    view().ViewOriginZ = g_preview.PreviewOriginZ;
+    // Twips over 15 over the window's 8000 units: pixels at 15 twips each.
+    drawing().LineWidthFactor = static_cast<float>(pixelWidth) / 8000.0f;
+}
+
+} // namespace veltrano

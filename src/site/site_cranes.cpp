@@ -1,0 +1,67 @@
+#include "site/site_cranes.h"
+
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+
+namespace veltrano {
+
+std::string CraneLetter(int crane) {
+    if (crane < 1 || crane > 26) return std::string();
+    return std::string(1, static_cast<char>('A' + crane - 1));
+}
+
+std::int16_t NextCraneNumber(std::int16_t current, std::int16_t count) {
+    if (count < 1) return 1;
+    const int next = current + 1;
+    return static_cast<std::int16_t>(next > count || next < 1 ? 1 : next);
+}
+
+Status AddCraneSlot() {
+    SceneState& s = scene();
+    Status st = SetCraneCount(s.CraneCount + 1);
+    if (!st) return st;
+    s.CurrentCrane = s.CraneCount;
+    return Status{};
+}
+
+Status RemoveCurrentCrane(SiteObjectsState& site) {
+    SceneState& s = scene();
+    if (s.CraneCount <= 1)
+        return AppError{errnum::InvalidCall, "The only crane on the site cannot be removed"};
+    const std::int16_t gone = s.CurrentCrane;
+    if (!IsValidCraneIndex(gone))
+        return AppError{errnum::InvalidCall, "There is no current crane to remove"};
+    std::vector<CraneOnSite> kept{CraneOnSite{}};
+    for (int i = 1; i <= s.CraneCount; ++i) {
+        if (i == gone) continue;
+        CraneOnSite r;
+        if (GetCraneRecord(i, r)) kept.push_back(std::move(r));
+    }
+    s.CranesOnSite = std::move(kept);
+    s.CraneCount = static_cast<std::int16_t>(s.CranesOnSite.size() - 1);
+    if (s.CurrentCrane > s.CraneCount) s.CurrentCrane = s.CraneCount;
+    // The removed crane's rig goes with it; the rigs of the cranes above it
+    // follow their crane's new place.
+    for (std::int32_t i = site.NextSiteObject - 1; i >= 1; --i) {
+        if (!site.IsObjectIndex(i)) continue;
+        SiteObject& o = site.at(i);
+        if (o.Role != kRiggedLoadPart) continue;
+        if (o.OwnerCrane == gone)
+            (void)DeleteSiteObject(site, i);
+        else if (o.OwnerCrane > gone)
+            --o.OwnerCrane;
+    }
+    return Status{};
+}
+
+Status RemoveCurrentCrane() {
+    return RemoveCurrentCrane(siteObjects());
+}
+
+void KeepCurrentCraneInRange() {
+    SceneState& s = scene();
+    if (s.CurrentCrane > s.CraneCount) s.CurrentCrane = s.CraneCount;
+    if (s.CurrentCrane < 1) s.CurrentCrane = 1;
+}
+
+} // namespace veltrano

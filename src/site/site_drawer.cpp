@@ -1,0 +1,360 @@
+#include "site/site_drawer.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "scene/cranes_on_site.h"
+#include "scene/drawing_state.h"
+#include "scene/hook_load.h"
+#include "scene/print_page.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/length_format.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "site/scene_order.h"
+#include "site/site_draw_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+// Widths and font sizes beyond these are taken as damaged records.
+constexpr int kMaxOutlineWidth = 200;
+constexpr int kMaxFontSize = 1000;
+
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+
+// The record can be drawn at all: a known kind, finite values, sane widths.
+bool Drawable(const SiteObject& o) {
+    if (o.TypeCode < sitetype::Box || o.TypeCode > sitetype::Surface) return false;
+    const float values[] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, o.ArrowLength};
+    for (float v : values)
+        if (!Finite(v)) return false;
+    if (o.TypeCode == sitetype::Surface) {
+        const float more[] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
+        for (float v : more)
+            if (!Finite(v)) return false;
+    }
+    if (o.OutlineWidth < 0 || o.OutlineWidth > kMaxOutlineWidth) return false;
+    if (o.FontSize < 0 || o.FontSize > kMaxFontSize) return false;
+    return true;
+}
+
+// Colour parts above 255 are full (the stored default ground colour is 256
+// in each part, white), below 0 none.
+int ColourPart(std::int16_t v) {
+    return std::clamp<int>(v, 0, 255);
+}
+
+Rgb ColourOf(const SiteObject& o, std::int16_t style) {
+    if (style == 2) return 0;
+    return RgbColor(ColourPart(o.Red), ColourPart(o.Green), ColourPart(o.Blue));
+}
+
+std::int16_t RoundHalfEven(float v) {
+    return static_cast<std::int16_t>(std::nearbyint(v));
+}
+
+// The width a lattice box's chords take: that of the current crane's
+// lattice sections.
+std::int16_t LatticeChordWidth() {
+    const std::vector<float>& d = craneModel().ScaledDimensions;
+    auto entry = [&](std::size_t k) { return k < d.size() ? d[k] : 0.0f; };
+    const std::int16_t type = craneData().CraneTypeCode;
+    float width = 0;
+    if (type == 300)
+        width = entry(36) / 2;
+    else if (IsLatticeType(type))
+        width = entry(36) / 3;
+    else
+        width = entry(35) / 1.25f / 3;
+    const float w = AtLeastOne(drawing().LineWidthFactor * width);
+    if (!Finite(w) || w > kMaxOutlineWidth) return 1;
+    return RoundHalfEven(w);
+}
+
+// Crane drawing is on while the load, the hook or a rigged-load part is
+// drawn, so the CAD document files them with the crane and the fill keeps
+// them solid whatever the site draw style.
+class CraneDrawing {
+public:
+    CraneDrawing() { drawing().CraneDrawingFlag = true; }
+    ~CraneDrawing() { drawing().CraneDrawingFlag = false; }
+    CraneDrawing(const CraneDrawing&) = delete;
+    CraneDrawing& operator=(const CraneDrawing&) = delete;
+};
+
+SiteDrawReport* g_report = nullptr;
+std::int32_t g_slot = 0;
+
+void DrawTheLoad(const SiteDrawContext& c) {
+    if (g_report) g_report->loadAtSlot = std::max(g_slot, 1);
+    const CraneDrawing on;
+    bool drawn = false;
+    (void)DrawLoad(c.target, c.printLike, c.window, false, drawn);
+}
+
+void DrawTheHook(const SiteDrawContext& c) {
+    if (g_report) g_report->hookAtSlot = std::max(g_slot, 1);
+    const CraneDrawing on;
+    if (auto& hook = sceneServices().DrawHookAndLines)
+        hook(c.target, c.view.ViewMode, c.craneColor);
+}
+
+// The load and the hook due at slot i of the elevation order.
+void LoadAndHookAt(const SiteDrawContext& c, std::int32_t i, bool loadHere, bool hookHere) {
+    const SceneOrder& order = sceneOrder();
+    const bool load = loadHere && i == order.LoadScenePosition;
+    const bool hook = hookHere && i == order.HookScenePosition;
+    // Both at one place: in the order the scene order found for them.
+    if (hook && load && order.HookBeforeLoad) {
+        DrawTheHook(c);
+        DrawTheLoad(c);
+        return;
+    }
+    if (load) DrawTheLoad(c);
+    if (hook) DrawTheHook(c);
+}
+
+std::int32_t OrderEntry(const std::vector<std::int32_t>& order, std::int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < order.size() ? order[static_cast<std::size_t>(i)]
+                                                                : 0;
+}
+
+std::int16_t CraneAtPlace(std::int32_t place) {
+    const auto& order = scene().PlanCraneOrder;
+    if (place >= 1 && static_cast<std::size_t>(place) < order.size() &&
+        IsValidCraneIndex(order[static_cast<std::size_t>(place)]))
+        return order[static_cast<std::size_t>(place)];
+    return static_cast<std::int16_t>(place);
+}
+
+bool RiggedPartShown(const SiteObject& o, const DrawingTarget& t, bool elevation) {
+    if (t.owner() == CanvasOwner::DrawJobsite && !t.isPrinter() && !scene().EditorShowsCrane)
+        return false;
+    if (!hookLoad().ShowBaseLoad) return false;
+    if (!elevation) return hookLoad().RiggedLoadOn;
+    if (!IsValidCraneIndex(o.OwnerCrane)) return false;
+    return scene().CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].RiggedLoadOn;
+}
+
+Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
+    const bool elevation = c.view.ViewMode == kElevationView;
+    const std::int16_t t = o.TypeCode;
+    if (t == sitetype::Box) return DrawBoxObject(c, p, o);
+    if (IsCylinderType(t)) return DrawCylinderObject(c, p, o);
+    if (t == sitetype::TextLabel) return DrawTextLabelObject(c, p, o);
+    if (t >= sitetype::FirstLine && t <= sitetype::FirstLine + 3) return DrawLineObject(c, p, o);
+    if (t == sitetype::XDimensionElevation || t == sitetype::YDimension)
+        return elevation ? DrawDimensionObject(c, p, o) : Status{};
+    if (t == sitetype::XDimensionPlan || t == sitetype::ZDimension)
+        return elevation ? Status{} : DrawDimensionObject(c, p, o);
+    if (t == sitetype::Wedge) return DrawWedgeObject(c, p, o);
+    if (t == sitetype::Pyramid) return DrawPyramidObject(c, p, o);
+    if (t == sitetype::Surface) return DrawSurfaceObject(c, p, o);
+    return Status{}; // lines 10 to 25 and unknown kinds: nothing
+}
+
+// One object of the stretch; false when it was skipped.
+bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
+    SiteObjectsState& site = siteObjects();
+    if (!site.IsObjectIndex(index)) return false;
+    const SiteObject& o = site.at(index);
+    if (!Drawable(o)) return false;
+    PreparedObject p;
+    p.index = index;
+    if (!PrepareSiteObject(o, c.view, p)) return false;
+    p.color = ColourOf(o, c.view.SiteDrawStyle);
+    DrawingTarget* t = c.target;
+    Rgb savedFore = 0;
+    if (!c.isCad) {
+        t->FillColor = p.color;
+        savedFore = t->ForeColor;
+        t->ForeColor = p.color;
+    }
+    (void)DrawKind(c, p, o);
+    if (!c.isCad) t->ForeColor = savedFore;
+    if (g_report) ++g_report->objectsDrawn;
+    return true;
+}
+
+} // namespace
+
+void UpdateSetupDimensions(float x) {
+    if (!Finite(x)) return;
+    SiteObjectsState& site = siteObjects();
+    for (std::int32_t i = 1; i < site.NextSiteObject; ++i) {
+        if (!site.IsObjectIndex(i)) break;
+        SiteObject& o = site.at(i);
+        if (o.Role != kGeneratedDimension) continue;
+        if (x > 0) {
+            o.X1 = 0;
+            o.X2 = x;
+        } else {
+            o.X1 = x;
+            o.X2 = 0;
+        }
+        o.Text = FormatLength(std::fabs(x));
+    }
+}
+
+SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
+    SiteDrawReport report;
+    DrawingTarget* target = r.target;
+    if (!target) return report;
+    // The report is filled as the call draws (the drawer runs on the window
+    // thread only and never re-enters itself).
+    struct ReportScope {
+        explicit ReportScope(SiteDrawReport* rep) { g_report = rep, g_slot = 0; }
+        ~ReportScope() { g_report = nullptr; }
+    } scope(&report);
+    SiteDrawContext c;
+    c.target = target;
+    c.view = view();
+    c.isCad = IsCadTarget(target);
+    c.isPrinter = target->isPrinter();
+    c.showsLabels = c.isPrinter || target->owner() != CanvasOwner::RotateJobsite;
+    c.textLabelsOn = siteObjects().ShowTextLabels;
+    c.printLike = r.printLike;
+    c.highlightColor = r.highlightColor;
+    c.singleObject = r.singleObject;
+    c.swingAngle = pose().SwingAngle;
+    const bool elevation = c.view.ViewMode == kElevationView;
+    // In 3-D only the elevation is drawn.
+    if (c.isCad && !elevation) return report;
+    if (!std::isfinite(c.view.DrawingScale) || c.view.DrawingScale <= 0) return report;
+
+    const PrintFontState& fonts = printFonts();
+    if (!fonts.InfoBoxFontName.empty()) c.infoFont.name = fonts.InfoBoxFontName;
+    c.infoFont.bold = fonts.InfoBoxFontBold;
+    c.infoFont.italic = fonts.InfoBoxFontItalic;
+    const float infoSize = fonts.InfoBoxFontSize > 0 ? fonts.InfoBoxFontSize : 8.0f;
+    c.infoFont.size = infoSize;
+    if (r.printLike) {
+        const PrintPageState& page = printPage();
+        const float scale =
+            page.PreviewSheetWidth / page.PrinterScaleWidth * 3.333f * page.PrintQualityFactor;
+        c.printFontScale =
+            page.PrinterScaleWidth > 0 && std::isfinite(scale) && scale > 0 ? scale : std::nanf("");
+        if (!c.isCad) {
+            target->Font = c.infoFont;
+            const float size = c.isPrinter ? infoSize : infoSize * c.printFontScale;
+            target->Font.size = std::isfinite(size) ? size : infoSize;
+        }
+    }
+    c.craneColor = IsLatticeType(craneData().CraneTypeCode) ? prefs().LatticeCraneColor
+                                                            : prefs().TelescopicCraneColor;
+    c.latticeChordWidth = LatticeChordWidth();
+
+    const SceneOrder& order = sceneOrder();
+    SiteObjectsState& site = siteObjects();
+    const std::int32_t nso = site.NextSiteObject;
+    const std::int16_t craneCount = scene().CraneCount;
+
+    // The stretch of slots this call draws.
+    std::int32_t first = 1, last = nso - 1;
+    if (r.singleObject > 0) {
+        first = last = r.singleObject;
+    } else {
+        const std::int32_t craneStart =
+            elevation ? OrderEntry(order.CraneScenePosition, CraneAtPlace(r.craneSlot))
+                      : order.PlanCranePosition;
+        if (r.beforeCrane) {
+            first = r.craneSlot < 2
+                        ? 1
+                        : OrderEntry(order.CraneScenePosition, CraneAtPlace(r.craneSlot - 1));
+            last = craneStart - 1;
+        } else {
+            first = craneStart;
+            last = nso - 1;
+        }
+        first = std::max<std::int32_t>(first, 1);
+        last = std::min<std::int32_t>(last, nso - 1);
+    }
+
+    // The scene update has cleared the target (or was asked to keep it).
+    if (!c.isCad) SetupDrawingScale(target, r.printLike, c.window);
+    // The setup-distance measure follows the current crane, once per scene.
+    if (r.beforeCrane && r.craneSlot == 1 && r.singleObject == 0 &&
+        IsValidCraneIndex(scene().CurrentCrane))
+        UpdateSetupDimensions(
+            scene().CranesOnSite[static_cast<std::size_t>(scene().CurrentCrane)].CranePositionX);
+
+    // Who draws the load and the hook.
+    bool loadHere = (order.LoadBeforeCrane != 0 || !elevation) ? r.beforeCrane : !r.beforeCrane;
+    bool hookHere = (order.HookBeforeCrane != 0 && elevation) ? r.beforeCrane : !r.beforeCrane;
+    const bool noCrane = craneData().CurrentCraneFile.empty() || craneData().CraneTypeCode == 0;
+    const bool editorHidesCrane =
+        !c.isPrinter && target->owner() == CanvasOwner::DrawJobsite && !scene().EditorShowsCrane;
+    if (noCrane || editorHidesCrane || r.singleObject > 0 || craneCount > 1)
+        loadHere = hookHere = false;
+
+    if (nso <= 1) {
+        if (loadHere) DrawTheLoad(c);
+        if (hookHere) DrawTheHook(c);
+        return report;
+    }
+
+    if (elevation) {
+        std::int32_t i = first;
+        for (; i <= last; ++i) {
+            g_slot = i;
+            LoadAndHookAt(c, i, loadHere, hookHere);
+            if (r.singleObject == 0) DrawProgressTick(1);
+            const std::int32_t index = r.singleObject > 0 ? i : OrderEntry(order.SceneDrawOrder, i);
+            if (!site.IsObjectIndex(index)) continue;
+            if (site.at(index).Role == kRiggedLoadPart) {
+                if (!RiggedPartShown(site.at(index), *target, true)) continue;
+                const CraneDrawing on;
+                DrawOneObject(c, index);
+                continue;
+            }
+            DrawOneObject(c, index);
+        }
+        g_slot = i;
+        LoadAndHookAt(c, i, loadHere, hookHere);
+    } else {
+        // The load is drawn by the call before the crane, under the objects
+        // higher than it; one that stands higher than the boom tips comes
+        // just before the crane. The hook, at the boom tip's height, by the
+        // call after the crane, at its slot or straight after the crane.
+        const bool anyCrane = craneData().CraneTypeCode > 0;
+        const std::int32_t loadSlot = std::min(order.PlanLoadPosition, order.PlanCranePosition);
+        const std::int32_t hookSlot = std::max(order.PlanHookPosition, order.PlanCranePosition);
+        const bool drawLoad = anyCrane && loadHere && r.beforeCrane;
+        const bool drawHook = anyCrane && hookHere && !r.beforeCrane;
+        std::int32_t i = first;
+        for (; i <= last; ++i) {
+            g_slot = i;
+            // Before the object at their slot, whether or not it is drawn.
+            if (drawLoad && i == loadSlot) DrawTheLoad(c);
+            if (drawHook && i == hookSlot) DrawTheHook(c);
+            const std::int32_t index =
+                r.singleObject > 0 ? i : OrderEntry(order.PlanObjectOrder, i);
+            if (!site.IsObjectIndex(index)) continue;
+            if (site.at(index).Role == kRiggedLoadPart &&
+                !RiggedPartShown(site.at(index), *target, false))
+                continue;
+            DrawOneObject(c, index);
+        }
+        g_slot = i;
+        if (drawLoad && loadSlot >= i) DrawTheLoad(c);
+        if (drawHook && hookSlot >= i) DrawTheHook(c);
+    }
+
+    if (!c.isCad && !r.printLike) {
+        target->Font = c.infoFont;
+        target->Font.size = LineWidthForTarget(infoSize, false);
+    }
+    return report;
+}
+
+} // namespace veltrano

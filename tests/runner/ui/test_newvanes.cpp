@@ -1,0 +1,79 @@
+// The update runner's window: its texts by language, the three-second wait,
+// and a run that ends in a message while the window stays live.
+#include "runner/ui/frmNewvanes.h"
+#include "settings/reg_api.h"
+#include "support/test_env.h"
+#include "update/update_files.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using namespace veltrano;
+
+class TestNewvanes : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsFollowTheLanguage() {
+        const std::pair<int, const char*> cases[] = {{0, "QRDX Update"},
+                                                     {1, "Actualisation QRDX"},
+                                                     {2, "QRDX-Aktualisierung"},
+                                                     {3, "Actualización QRDX"},
+                                                     {5, "QRDX Update"}};
+        for (const auto& [language, title] : cases) {
+            test::TestEnv env;
+            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Language Preference",
+                                      std::int32_t{language}, 4);
+            frmNewvanes w;
+            w.Form_Load();
+            QCOMPARE(w.windowTitle(), QString::fromUtf8(title));
+            QCOMPARE(w.Label1->text().toStdString(), w.texts.UpdateWaitText);
+            QVERIFY(w.width() >= w.Label1->width() + 20);
+            QCOMPARE(w.Timer1->interval(), 3000);
+            QVERIFY(w.Timer1->isActive());
+        }
+    }
+
+    void aRunEndsInItsMessage() {
+        test::TestEnv env;
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                                  (env.root() / "data").string(), 1);
+        std::filesystem::create_directories(env.root() / "data");
+        auto downloads = EnsureDownloadsDir();
+        QVERIFY(downloads.ok());
+        env.writeFile(downloads.value() / kExeListFile, "");
+        frmNewvanes w;
+        w.Form_Load();
+        w.show();
+        w.Timer1->stop();
+        QSignalSpy ended(&w, &frmNewvanes::runEnded);
+        w.Timer1_Timer();
+        QVERIFY(ended.wait(5000) || ended.count() == 1);
+        QCOMPARE(w.outcome.kind, RunOutcome::NoUpdate);
+        QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+        QCOMPARE(env.dialogs().shown[0].prompt, std::string("No update to execute!"));
+        QCOMPARE(env.dialogs().shown[0].title, std::string("QRDX Update"));
+        QVERIFY(std::filesystem::exists(downloads.value() / "exe_list.bak"));
+    }
+
+    void aMissingListIsAnError() {
+        test::TestEnv env;
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                                  (env.root() / "data").string(), 1);
+        std::filesystem::create_directories(env.root() / "data");
+        QVERIFY(EnsureDownloadsDir().ok());
+        frmNewvanes w;
+        w.Form_Load();
+        w.Timer1->stop();
+        QSignalSpy ended(&w, &frmNewvanes::runEnded);
+        w.Timer1_Timer();
+        QVERIFY(ended.wait(5000) || ended.count() == 1);
+        QCOMPARE(w.outcome.kind, RunOutcome::Failed);
+        QVERIFY(QString::fromStdString(env.dialogs().shown.at(0).prompt)
+                    .startsWith("An error occured while updating QRDX."));
+        QVERIFY(QString::fromStdString(env.dialogs().shown.at(0).prompt).contains("exe_list.txt"));
+    }
+};
+
+QTEST_MAIN(TestNewvanes)
+#include "test_newvanes.moc"

@@ -1,0 +1,175 @@
+// Turning the site and several cranes on it.
+#include "scene/cranes_on_site.h"
+#include "scene/drawing_state.h"
+#include "scene/scene_state.h"
+#include "site/jobsite_rotation.h"
+#include "site/site_cranes.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace veltrano {
+namespace {
+
+TEST(JobsiteRotation, StepsWrapRoundTheCircle) {
+    EXPECT_EQ(StepJobsiteRotation(355, 0), 5);
+    EXPECT_EQ(StepJobsiteRotation(5, 1), 355);
+    EXPECT_EQ(StepJobsiteRotation(358, 2), 0);
+    EXPECT_EQ(StepJobsiteRotation(0, 3), 358);
+}
+
+TEST(JobsiteRotation, TypedAnglesRoundToWholeDegrees) {
+    EXPECT_EQ(TypedJobsiteRotation("359.6"), 0);
+    EXPECT_EQ(TypedJobsiteRotation("12.5"), 12);
+    EXPECT_EQ(TypedJobsiteRotation("13.5"), 14);
+    EXPECT_EQ(TypedJobsiteRotation("360"), 0);
+    EXPECT_FALSE(TypedJobsiteRotation("361"));
+    EXPECT_FALSE(TypedJobsiteRotation("-5"));
+    EXPECT_FALSE(TypedJobsiteRotation("abc"));
+    EXPECT_FALSE(TypedJobsiteRotation(""));
+}
+
+TEST(JobsiteRotation, ThePreviewLeavesTheMainViewAsItWas) {
+    test::TestEnv env;
+    view().DrawingScale = 0.3;
+    view().ViewMode = kElevationView;
+    view().ViewOriginX = 1234;
+    view().ViewOriginZ = 567;
+    drawing().LineWidthFactor = 0.7f;
+    ResetRotatePreview();
+    for (int k = 0; k < 3; ++k)
+        ZoomRotatePreview(true);
+    EXPECT_NEAR(rotatePreview().PreviewScale, 0.05 * 0.9 * 0.9 * 0.9, 1e-12);
+    PanRotatePreview(1, 0);
+    {
+        const PreviewViewGuard guard;
+        ApplyRotatePreviewView(400);
+        EXPECT_EQ(view().ViewMode, kPlanView);
+        EXPECT_EQ(view().ViewOriginX, 4000);
+    }
+    EXPECT_EQ(view().DrawingScale, 0.3);
+    EXPECT_EQ(view().ViewMode, kElevationView);
+    EXPECT_EQ(view().ViewOriginX, 1234);
+    EXPECT_EQ(view().ViewOriginZ, 567);
+    EXPECT_EQ(drawing().LineWidthFactor, 0.7f);
+    ResetRotatePreview();
+    EXPECT_EQ(rotatePreview().PreviewOriginX, 3500);
+    EXPECT_EQ(rotatePreview().PreviewScale, 0.05);
+}
+
+struct CranesFixture : ::testing::Test {
+    test::TestEnv env;
+    void ThreeCranes() {
+        ASSERT_TRUE(SetCraneCount(3).ok());
+        for (int i = 1; i <= 3; ++i)
+            scene().CranesOnSite[static_cast<std::size_t>(i)].CurrentCraneDescription =
+                "crane " + std::to_string(i);
+    }
+    SiteObject Rig(std::int16_t owner) {
+        SiteObject o;
+        o.TypeCode = sitetype::Box;
+        o.Role = kRiggedLoadPart;
+        o.OwnerCrane = owner;
+        return o;
+    }
+};
+
+TEST_F(CranesFixture, RemovingAMiddleCraneMovesTheNextOneDown) {
+    ThreeCranes();
+    AddSiteObject(Rig(1));
+    AddSiteObject(Rig(2));
+    AddSiteObject(Rig(3));
+    scene().CurrentCrane = 2;
+    ASSERT_TRUE(RemoveCurrentCrane().ok());
+    EXPECT_EQ(scene().CraneCount, 2);
+    EXPECT_EQ(scene().CurrentCrane, 2);
+    EXPECT_EQ(scene().CranesOnSite[2].CurrentCraneDescription, "crane 3");
+    EXPECT_EQ(CraneLetter(scene().CurrentCrane), "B");
+    // The removed crane's rig is gone, crane 3's now belongs to crane 2.
+    ASSERT_EQ(siteObjects().ObjectCount(), 2);
+    EXPECT_EQ(siteObjects().at(1).OwnerCrane, 1);
+    EXPECT_EQ(siteObjects().at(2).OwnerCrane, 2);
+}
+
+TEST_F(CranesFixture, RemovingTheLastCraneMakesTheOneBeforeCurrent) {
+    ThreeCranes();
+    scene().CurrentCrane = 3;
+    ASSERT_TRUE(RemoveCurrentCrane().ok());
+    EXPECT_EQ(scene().CurrentCrane, 2);
+    EXPECT_EQ(scene().CraneCount, 2);
+}
+
+TEST_F(CranesFixture, OneCraneCannotBeRemovedButAnAddedOneCan) {
+    EXPECT_FALSE(RemoveCurrentCrane().ok());
+    ASSERT_TRUE(AddCraneSlot().ok());
+    EXPECT_EQ(scene().CraneCount, 2);
+    EXPECT_EQ(scene().CurrentCrane, 2);
+    EXPECT_TRUE(RemoveCurrentCrane().ok());
+}
+
+TEST_F(CranesFixture, TheNextCraneWrapsAndAShortenedListKeepsTheCurrentOne) {
+    EXPECT_EQ(NextCraneNumber(3, 3), 1);
+    EXPECT_EQ(NextCraneNumber(1, 3), 2);
+    EXPECT_EQ(NextCraneNumber(1, 1), 1);
+    ThreeCranes();
+    scene().CurrentCrane = 3;
+    ASSERT_TRUE(SetCraneCount(1).ok());
+    KeepCurrentCraneInRange();
+    EXPECT_EQ(scene().CurrentCrane, 1);
+}
+
+} // namespace
+} // namespace veltrano
+
+#include "settings/preferences_state.h"
+#include "site/lift_arc_edits.h"
+
+namespace veltrano {
+namespace {
+
+TEST(LiftArcEdits, ANewArcStartsWhereTheBoomPoints) {
+    test::TestEnv env;
+    const LiftArc a = NewLiftArc(100, 30, 0, 40);
+    EXPECT_EQ(a.StartAngle, 330);
+    EXPECT_EQ(a.EndAngle, 330);
+    EXPECT_EQ(a.Text, "100'");
+    EXPECT_EQ(a.Colour, 0);
+}
+
+TEST(LiftArcEdits, TheTailSwingIsTheHalfCircleBehindTheCrane) {
+    test::TestEnv env;
+    LiftArc a = NewLiftArc(100, 0, 0, 40);
+    SetArcAsCounterweight(a, 18, 0, 0);
+    EXPECT_EQ(a.StartAngle, 450);
+    EXPECT_EQ(a.EndAngle, 630);
+    EXPECT_EQ(a.TextPercent, 50);
+}
+
+TEST(LiftArcEdits, RemovingTheSecondOfThreeKeepsTheOthersInOrder) {
+    std::vector<LiftArc> arcs(3);
+    arcs[0].Radius = 1, arcs[1].Radius = 2, arcs[2].Radius = 3;
+    EXPECT_TRUE(RemoveLiftArc(arcs, 1));
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[1].Radius, 3);
+    EXPECT_FALSE(RemoveLiftArc(arcs, 5));
+}
+
+TEST(LiftArcEdits, MetricRadiiAreTypedInMetres) {
+    test::TestEnv env;
+    const auto r = ArcRadiusFromEntry("20", true);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, 65.62f, 0.01f);
+    EXPECT_FALSE(ArcRadiusFromEntry("abc", true));
+    EXPECT_FALSE(ArcRadiusFromEntry("", false));
+    LiftArc a = NewLiftArc(100, 0, 0, 0);
+    SetArcRadius(a, 50);
+    EXPECT_EQ(a.Text, "50'");
+    a.Text = "tail";
+    SetArcRadius(a, 60);
+    EXPECT_EQ(a.Text, "tail");
+}
+
+} // namespace
+} // namespace veltrano
