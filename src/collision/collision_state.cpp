@@ -1,5 +1,7 @@
 #include "collision/collision_state.h"
 
+#include "collision/clearance_lines.h"
+
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 
@@ -30,6 +32,8 @@ void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end,
     l.Ends.push_back(end);
     l.Colours.push_back(colour);
     l.Distances.push_back(showText ? distance : -1.0f);
+    // The lines belong to the drawing as it is while they are measured.
+    clearanceLinesFrame() = CurrentClearanceFrame();
 }
 
 void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,

@@ -200,6 +200,8 @@ float ChartCapacity(bool deductOnly) {
             ShowDataMessage(InvalidChartMessage(name), TooManyColumnsText());
             return -1;
         }
+        // No matching row leaves no row of an earlier lift (or crane) behind.
+        cd.MatchedChartRow = {};
         if (r.Found) {
             best = r.Capacity;
             cd.MatchedChartRow = {r.Row.Radius, r.Row.BoomLength, r.Row.BoomAngle, r.Row.JibLength,

@@ -46,11 +46,8 @@ struct LiftViewState {
     // The modifier held at the last key-down: 0 none, 1 Alt, 2 Ctrl, 3 Shift.
     std::int16_t ModifierKeys = 0;
 
-    // The zoom box that picks the part of the drawing to print.
-    std::int16_t PrintWindowSet = 0; // 1 while printing shows only the zoom box
-    std::int16_t PrintAreaPick = 0;  // -1 while the canvas waits for or drags a zoom box
-    std::int16_t ZoomBoxDragging = 0;
-    float PrintWindowX1 = 0, PrintWindowY1 = 0, PrintWindowX2 = 0, PrintWindowY2 = 0;
+    // The zoom box that picks the part of the drawing to print lives with
+    // the printed page: printPage().PrintWindow*, PrintAreaPick, PrintAreaDragging.
 
     // The measuring line of a Ctrl drag: readout values at its start
     // (display units) and its two ends (canvas units).

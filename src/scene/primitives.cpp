@@ -48,11 +48,11 @@ void SetupDrawingScale(DrawingTarget* target, bool printLike, WindowValues& w) {
     w.pixelHeight = RoundLong(target->ScaleHeight);
     if (printLike) {
         const PrintPageState& p = printPage();
-        if (p.PrintZoomActive == 1) {
-            const float left = std::min(p.PrintZoomBoxX1, p.PrintZoomBoxX2);
-            const float right = std::max(p.PrintZoomBoxX1, p.PrintZoomBoxX2);
-            const float top = std::max(p.PrintZoomBoxY1, p.PrintZoomBoxY2);
-            const float bottom = std::min(p.PrintZoomBoxY1, p.PrintZoomBoxY2);
+        if (p.PrintWindowActive == 1) {
+            const float left = std::min(p.PrintWindowX1, p.PrintWindowX2);
+            const float right = std::max(p.PrintWindowX1, p.PrintWindowX2);
+            const float top = std::max(p.PrintWindowY1, p.PrintWindowY2);
+            const float bottom = std::min(p.PrintWindowY1, p.PrintWindowY2);
             target->Scale(left, top, right, bottom);
         } else {
             target->Scale(0, kWindowHeightUnits, p.PageWidthUnits, 0);
@@ -116,13 +116,12 @@ Status ConvertPolygonToPixels(const DrawingTarget& target, const WindowValues& w
     const double pw = w.pixelWidth, ph = w.pixelHeight;
     for (PixelPoint& p : drawing().PolygonPoints) {
         double px, py;
-        if (windowRelative) {
-            px = pw * (p.x - target.ScaleLeft) / w.windowWidth;
-            py = ph - ph * (p.y - w.windowBottom) / w.windowHeight;
-        } else {
-            px = p.x / static_cast<double>(w.windowWidth) * pw;
-            py = ph - ph * p.y / w.windowHeight;
-        }
+        // Both forms measure from the window's own left and bottom edge: on a
+        // canvas these are 0, on a page that shows a print window they are
+        // the window's corner, and a fill must land where its outline does.
+        (void)windowRelative;
+        px = pw * (p.x - target.ScaleLeft) / w.windowWidth;
+        py = ph - ph * (p.y - w.windowBottom) / w.windowHeight;
         p.x = sixteenBit ? RoundInt16(px) : RoundLong(px);
         p.y = sixteenBit ? RoundInt16(py) : RoundLong(py);
     }

@@ -50,7 +50,7 @@ void ResetPrintAreaState() {
 
 Status DrawPrintArea(DrawingTarget* target) {
     const int craneCount = scene().CraneCount;
-    if (g_area.PrintAreaPick == -1 || !target) return Status{};
+    if (printPage().PrintAreaPick == -1 || !target) return Status{};
     DrawingScaleGuard guard;
     const double D = guard.kept();
 
@@ -80,7 +80,10 @@ Status DrawPrintArea(DrawingTarget* target) {
     pageState.PageWidthUnits = pageWidth;
 
     const double W = (pageWidth - 60.0) * P / D;
-    const double H = f * 6480.0 * P / D;
+    // The page's units are square on paper (the page scale covers only the
+    // part of a wide page they span), so the height needs no correction.
+    (void)f;
+    const double H = 6480.0 * P / D;
     const double left = (target->ScaleWidth - W) / 2.0;
     const double bottom = (-target->ScaleHeight - H) / 2.0;
     const double right = left + W;

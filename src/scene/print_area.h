@@ -9,8 +9,6 @@
 namespace veltrano {
 
 struct PrintAreaState {
-    // -1 while the canvas waits for a zoom box to print: no box is drawn.
-    int PrintAreaPick = 0;
     float PrinterPixelWidth = 0.0f;
     float g_PrintWindowLeft = 0.0f;
     float g_PrintWindowRight = 0.0f;

@@ -25,14 +25,29 @@ void SetPrinterPort(PrinterPort* port) {
     g_port = port;
 }
 
-float PageWidthUnitsFor(const PrinterPage& page) {
+double RawPageWidthUnitsFor(const PrinterPage& page) {
     const double big = std::max(page.pixelWidth, page.pixelHeight);
     const double small = std::min(page.pixelWidth, page.pixelHeight);
-    if (big <= 0.0) return 6540.0f;
+    if (big <= 0.0 || small <= 0.0) return 6540.0;
     const double aspect = page.orientation == 1 ? small / big : big / small;
-    float units = static_cast<float>(6540.0 * aspect);
-    if (units > 9600.0f) units = 9540.0f;
-    return units;
+    return 6540.0 * aspect;
+}
+
+float PageWidthUnitsFor(const PrinterPage& page) {
+    const double raw = RawPageWidthUnitsFor(page);
+    if (raw > 9600.0) return 9540.0f;
+    return static_cast<float>(raw);
+}
+
+double UsedWidthFractionFor(const PrinterPage& page) {
+    const double raw = RawPageWidthUnitsFor(page);
+    return raw > 9600.0 ? 9540.0 / raw : 1.0;
+}
+
+float PrintedPageProportion() {
+    std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
+    if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0) return 0.75f;
+    return static_cast<float>(6540.0 / PageWidthUnitsFor(*page));
 }
 
 Result<double> CalculateLiftDisplayScale() {
@@ -40,7 +55,9 @@ Result<double> CalculateLiftDisplayScale() {
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
     g_page.PageWidthUnits = PageWidthUnitsFor(*page);
-    const double widthInches = page->widthTwips / 1440.0;
+    // The inches the page units cover: all of the printable width, or the
+    // part of it a limited page uses, so that a unit is as tall as it is wide.
+    const double widthInches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
     return static_cast<double>(prefs().PrinterScale) * widthInches / g_page.PageWidthUnits;
 }
 

@@ -12,10 +12,16 @@ namespace veltrano {
 struct PrintPageState {
     // Width of the printed page for a page height of 6540 units.
     float PageWidthUnits = 6540.0f;
-    // 1 while printing the zoom box instead of the whole page.
-    int PrintZoomActive = 0;
-    float PrintZoomBoxX1 = 0.0f, PrintZoomBoxX2 = 0.0f;
-    float PrintZoomBoxY1 = 0.0f, PrintZoomBoxY2 = 0.0f;
+    // The part of the source drawing the page shows, in the source canvas's
+    // units; the corners may come in any order. While PrintWindowActive is 1
+    // a print-like target's coordinate window is this rectangle.
+    int PrintWindowActive = 0;
+    float PrintWindowX1 = 0.0f, PrintWindowX2 = 0.0f;
+    float PrintWindowY1 = 0.0f, PrintWindowY2 = 0.0f;
+    // -1 while a zoom-box print is in progress (the corners are the user's box).
+    int PrintAreaPick = 0;
+    // 1 from the mouse press that starts the box until it is released.
+    int PrintAreaDragging = 0;
     // The printer's print quality over 300, or 1.
     float PrintQualityFactor = 1.0f;
     // The print preview's sheet width and the printed page width it stands
@@ -48,9 +54,20 @@ public:
 PrinterPort* printerPort();
 void SetPrinterPort(PrinterPort* port);
 
+// The page width in units for the printer page before the limit: 6540 times
+// its aspect in its orientation.
+double RawPageWidthUnitsFor(const PrinterPage& page);
 // The page width in units for the printer page (6540 times its aspect in its
 // orientation; 9540 when that passes 9600).
 float PageWidthUnitsFor(const PrinterPage& page);
+// The part of the printable width the page units cover: 1, or below 1 when
+// the width was limited to 9540 units. Units stay square on paper: a limited
+// page keeps the full printable height and leaves the right of the paper free.
+double UsedWidthFractionFor(const PrinterPage& page);
+
+// Height over width of the printed page in page units (6540 over the page
+// width); 0.75 while no printer page is known.
+float PrintedPageProportion();
 
 // Feet per drawing unit of the printed page for the current printer scale:
 // PrinterScale x the page width in inches / PageWidthUnits. Sets

@@ -68,9 +68,10 @@ TEST_F(LookupTest, CapacityAtTheFirstRadiusNotBelowTheLoadRadius) {
     };
     const Case cases[] = {{100, 12, 40000, 15},     {100, 10, 50000, 10}, {100, 15, 40000, 15},
                           {100, 15.01f, 30000, 20}, {100, 9, 50000, 10},  {100.004f, 12, 40000, 15},
-                          {99.96f, 12, 40000, 15},  {100.06f, 12, 0, 15}, {100, 20.5f, 0, 15}};
+                          {99.96f, 12, 40000, 15},  {100.06f, 12, 0, 0},  {100, 20.5f, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.boom) + " ft at " + std::to_string(c.radius));
+        // A row left from an earlier lift never stays when no row matches.
         craneData().MatchedChartRow = {15, 0, 0, 0, 0};
         Lift(c.boom, c.radius);
         EXPECT_EQ(ChartCapacity(false), c.want);

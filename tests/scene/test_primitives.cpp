@@ -67,11 +67,11 @@ TEST_F(PrimitiveFixture, PrintLikeWindowUsesPageWidthOrZoomBox) {
     EXPECT_EQ(w.windowHeight, 6540);
     EXPECT_EQ(w.windowBottom, 0);
 
-    printPage().PrintZoomActive = 1;
-    printPage().PrintZoomBoxX1 = 3000;
-    printPage().PrintZoomBoxX2 = 1000; // corners in either order
-    printPage().PrintZoomBoxY1 = 500;
-    printPage().PrintZoomBoxY2 = 2500;
+    printPage().PrintWindowActive = 1;
+    printPage().PrintWindowX1 = 3000;
+    printPage().PrintWindowX2 = 1000; // corners in either order
+    printPage().PrintWindowY1 = 500;
+    printPage().PrintWindowY2 = 2500;
     SetupDrawingScale(&sheet, true, w);
     EXPECT_EQ(sheet.ScaleLeft, 1000);
     EXPECT_EQ(sheet.ScaleTop, 2500);

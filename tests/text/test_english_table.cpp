@@ -97,7 +97,7 @@ TEST_F(EnglishTable, LineBreaksAreCrLf) {
 TEST_F(EnglishTable, KeepsQuotesApostrophesAndSigns) {
     EXPECT_EQ(UIText(1546), "Rotating a cylinder load will not change its display.  However, a "
                             "\"box\" or \"custom\" load can be rotated.");
-    EXPECT_NE(UIText(1522).find("in the ''Extras'' directory"), std::string::npos);
+    EXPECT_NE(UIText(1522).find("print to a PDF file"), std::string::npos);
     EXPECT_EQ(UIText(566), "Boom Angle (°)");
     EXPECT_EQ(UIText(33), "E&xit Kestrand Veltrano");
 }
@@ -109,8 +109,7 @@ TEST_F(EnglishTable, AddressTextsJoinTheirPieces) {
     EXPECT_NE(UIText(1127).find("web site at " + std::string(kBrowserMakerSiteAddress) +
                                 " \r\nto obtain"),
               std::string::npos);
-    EXPECT_NE(UIText(1522).find("downloaded at " + std::string(kPdfPrinterMakerSiteAddress) +
-                                ".  After installing"),
+    EXPECT_NE(UIText(1522).find("found at " + std::string(kPdfPrinterMakerSiteAddress) + "."),
               std::string::npos);
 }
 

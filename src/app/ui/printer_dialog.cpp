@@ -11,10 +11,7 @@
 namespace veltrano {
 
 void ShowPrinterDialog() {
-    if (!SystemHasPrinter()) {
-        ReportNoPrinter();
-        return;
-    }
+    // Without a printer the dialog still offers a PDF file.
     const std::string& os = app().OperatingSystem;
     bool ignore = printState().g_IgnoreNTPrintSetup;
     PrinterDialogKind kind = ChoosePrinterDialogKind(os, ignore);

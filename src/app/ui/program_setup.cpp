@@ -12,6 +12,7 @@
 #include "platform/qt/qt_picture_reader.h"
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "print/ui/app_printer.h"
 #include "search/ui/frmProgress.h"
 
 #include <cstdlib>
@@ -27,6 +28,9 @@ void InstallQtPlatform(QApplication& qapp) {
     InstallQtNumberLocale();
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
     static QtPrinterPort printer;
+    // The page is laid out for the printer the program prints on, the one
+    // Print Setup chose, not the system's default.
+    printer.currentPrinter = [] { return &CurrentPrinter(); };
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
     setPrintFontPort(std::make_unique<QtPrintFontPort>());

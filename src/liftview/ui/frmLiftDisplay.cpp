@@ -26,7 +26,9 @@
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "print/print_multiplier.h"
+#include "print/ui/frmPrintPreview.h"
 #include "scene/crane_type_registry.h"
+#include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
@@ -140,6 +142,10 @@ void frmLiftDisplay::BuildControls() {
 
     Picture1 = new LiftCanvas(central);
     Picture1->onPointerMoved = [this](double x, double y) { PointerAt(x, y); };
+    // A zoom box to print opens the preview beside the view.
+    Picture1->onZoomBoxChosen = [this] {
+        (void)frmPrintPreview::ShowModeless(this, [this] { RedrawLiftView(); });
+    };
     Picture1->readouts = [this]() {
         auto read = [](QLabel* l) { return ReadLocaleNumber(FromQ(l->text())).value_or(0.0); };
         return std::pair<double, double>{read(Label1[7]), read(Label1[8])};
@@ -434,8 +440,8 @@ void frmLiftDisplay::BuildMenus() {
     });
     rewire("LDmnuPrintZoom", [this] {
         MsgBox(UIText(368), mb::OKOnly, UIText(369));
-        liftView().PrintWindowSet = 1;
-        liftView().PrintAreaPick = -1;
+        printPage().PrintWindowActive = 1;
+        printPage().PrintAreaPick = -1;
         RedrawLiftView();
     });
     rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });

@@ -5,8 +5,11 @@
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "scene/drawing_state.h"
+#include "scene/print_page.h"
+
 #include "settings/program_values.h"
 #include "text/ui_text.h"
+#include <cmath>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,15 +57,16 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
     else
         p.drawImage(rect(), scene_);
     const LiftViewState& lv = liftView();
+    const PrintPageState& pp = printPage();
     if (lineShown_) {
         p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
         p.drawLine(PixelAt(lv.MeasureX1, lv.MeasureY1), PixelAt(lv.MeasureX2, lv.MeasureY2));
     }
-    if (lv.PrintAreaPick == -1 && lv.ZoomBoxDragging == 1) {
+    if (pp.PrintAreaPick == -1 && pp.PrintAreaDragging == 1) {
         p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
         p.setBrush(QColor(0, 0, 180, 25));
-        p.drawRect(QRectF(PixelAt(lv.PrintWindowX1, lv.PrintWindowY1),
-                          PixelAt(lv.PrintWindowX2, lv.PrintWindowY2))
+        p.drawRect(QRectF(PixelAt(pp.PrintWindowX1, pp.PrintWindowY1),
+                          PixelAt(pp.PrintWindowX2, pp.PrintWindowY2))
                        .normalized());
     }
 }
@@ -79,11 +83,13 @@ void LiftCanvas::EraseMeasureLine() {
 
 void LiftCanvas::mousePressEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
+    PrintPageState& pp = printPage();
     const QPointF u = UnitsAt(e->position());
-    if (lv.PrintAreaPick == -1) {
-        lv.PrintWindowX1 = lv.PrintWindowX2 = float(u.x());
-        lv.PrintWindowY1 = lv.PrintWindowY2 = float(u.y());
-        lv.ZoomBoxDragging = 1;
+    if (pp.PrintAreaPick == -1) {
+        pp.PrintWindowX1 = pp.PrintWindowX2 = float(u.x());
+        pp.PrintWindowY1 = pp.PrintWindowY2 = float(u.y());
+        pp.PrintAreaDragging = 1;
+        zoomBoxProportion_ = PrintedPageProportion();
         update();
         return;
     }
@@ -100,11 +106,15 @@ void LiftCanvas::mousePressEvent(QMouseEvent* e) {
 
 void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
+    PrintPageState& pp = printPage();
     const QPointF u = UnitsAt(e->position());
-    if (lv.PrintAreaPick == -1) {
-        if (lv.ZoomBoxDragging == 1 && (e->buttons() & Qt::LeftButton)) {
-            lv.PrintWindowX2 = float(u.x());
-            lv.PrintWindowY2 = float(u.y());
+    if (pp.PrintAreaPick == -1) {
+        if (pp.PrintAreaDragging == 1 && (e->buttons() & Qt::LeftButton)) {
+            // The box keeps the page's proportion: its height follows its width,
+            // towards the pointer.
+            pp.PrintWindowX2 = float(u.x());
+            const float height = zoomBoxProportion_ * std::abs(pp.PrintWindowX2 - pp.PrintWindowX1);
+            pp.PrintWindowY2 = pp.PrintWindowY1 + (u.y() >= pp.PrintWindowY1 ? height : -height);
             update();
         }
         return;
@@ -120,8 +130,9 @@ void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
 
 void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
-    if (lv.PrintAreaPick == -1) {
-        if (lv.ZoomBoxDragging == 1) EndZoomBox();
+    const PrintPageState& pp = printPage();
+    if (pp.PrintAreaPick == -1) {
+        if (pp.PrintAreaDragging == 1) EndZoomBox();
         return;
     }
     if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) EndMeasurement();
@@ -138,19 +149,19 @@ void LiftCanvas::EndMeasurement() {
 }
 
 void LiftCanvas::EndZoomBox() {
-    LiftViewState& lv = liftView();
+    PrintPageState& pp = printPage();
+    pp.PrintAreaDragging = 0;
     const double d =
-        ZoomBoxDiagonalFeet(lv.PrintWindowX1, lv.PrintWindowY1, lv.PrintWindowX2, lv.PrintWindowY2);
-    if (d < kSmallestZoomBoxFeet) {
-        MsgBox(UIText(370), mb::OKOnly);
-    } else {
-        // The print preview that takes the box is not part of this version.
-        MsgBox("Printing a zoom box is not available in this version of the program yet.",
-               mb::Information);
+        ZoomBoxDiagonalFeet(pp.PrintWindowX1, pp.PrintWindowY1, pp.PrintWindowX2, pp.PrintWindowY2);
+    if (d >= kSmallestZoomBoxFeet && onZoomBoxChosen) {
+        // The preview takes the box as its print window and clears the flags
+        // once the page is done.
+        onZoomBoxChosen();
+        return;
     }
-    lv.PrintAreaPick = 0;
-    lv.PrintWindowSet = 0;
-    lv.ZoomBoxDragging = 0;
+    if (d < kSmallestZoomBoxFeet) MsgBox(UIText(370), mb::OKOnly);
+    pp.PrintAreaPick = 0;
+    pp.PrintWindowActive = 0;
     Redraw();
 }
 

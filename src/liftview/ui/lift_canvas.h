@@ -26,6 +26,9 @@ public:
     std::function<void(double x, double y)> onPointerMoved;
     // The window's readout values at the pointer, in display units.
     std::function<std::pair<double, double>()> readouts;
+    // Called when a zoom box to print was released at least 5 ft across; the
+    // box is printPage()'s print window.
+    std::function<void()> onZoomBoxChosen;
 
     bool MeasureLineShown() const { return lineShown_; }
     void EraseMeasureLine();
@@ -39,6 +42,7 @@ protected:
 
 private:
     void EndZoomBox();
+    float zoomBoxProportion_ = 0.75f; // page height over width while a box is dragged
     void EndMeasurement();
 
     QImage background_;

@@ -192,11 +192,8 @@ void frmLiftDisplay::PrintMenuOpening() {
 }
 
 void frmLiftDisplay::PrintEntireDrawing() {
-    if (!SystemHasPrinter()) {
-        ReportNoPrinter();
-        return;
-    }
-    (void)frmPrintPreview::ShowModal();
+    // A PDF can always be printed: no printer message before the user prints.
+    (void)frmPrintPreview::ShowModal(this, [this] { RedrawLiftView(); });
 }
 
 void frmLiftDisplay::PrintScreen() {

@@ -65,7 +65,7 @@ void frmLiftDisplay::WireNavigationMenus() {
     Rewire("LDmnuGotoJobSpec", [this] { GotoJobSpec(); });
     Rewire("LDmnuGotoResults", [this] { GotoResults(); });
     Rewire("LDmnuBaseLoadProps", [this] {
-        frmLoadDimens::ShowModal();
+        frmLoadDimens::ShowModal(this, [this] { RedrawLiftView(); });
         RedrawLiftView();
     });
     Rewire("LDmnuInfoBox", [this] {

@@ -1,13 +1,16 @@
 #pragma once
 // The load dimensions window. This version has no such window yet: asking for
-// it tells the user so and the load stays as it is.
+// it says so and offers the rigging weights window.
+#include <functional>
+
 class QWidget;
 
 namespace veltrano {
 
 class frmLoadDimens {
 public:
-    static void ShowModal();
+    // afterChange runs after each value stored (the lift view's redraw).
+    static void ShowModal(QWidget* parent = nullptr, std::function<void()> afterChange = {});
 };
 
 } // namespace veltrano

@@ -9,9 +9,7 @@
 
 namespace veltrano {
 
-namespace {
-
-std::optional<PrinterPage> PageOf(const QPrinter& printer) {
+std::optional<PrinterPage> PrinterPageOf(const QPrinter& printer) {
     const QPageLayout layout = printer.pageLayout();
     const int dpi = printer.resolution();
     if (dpi <= 0) return std::nullopt;
@@ -26,6 +24,10 @@ std::optional<PrinterPage> PageOf(const QPrinter& printer) {
     return page;
 }
 
+namespace {
+std::optional<PrinterPage> PageOf(const QPrinter& printer) {
+    return PrinterPageOf(printer);
+}
 } // namespace
 
 PaperSize ResolvedDefaultPaperSize() {
@@ -36,6 +38,11 @@ PaperSize ResolvedDefaultPaperSize() {
 }
 
 std::optional<PrinterPage> QtPrinterPort::DefaultPrinterPage() {
+    if (currentPrinter) {
+        if (QPrinter* printer = currentPrinter())
+            if (auto page = PageOf(*printer)) return page;
+        return DefaultPaperPage();
+    }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);

@@ -1,16 +1,336 @@
 #include "print/ui/frmPrintPreview.h"
 
+#include "geometry/view_state.h"
 #include "platform/dialog_port.h"
+#include "platform/qt/qt_printer_port.h"
+#include "print/ui/app_printer.h"
+#include "scene/drawing_state.h"
+#include "scene/print_page.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "text/ui_text.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
 
-#include <string>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace veltrano {
 
-bool frmPrintPreview::ShowModal() {
-    MsgBox("The print preview is not available in this version of the program yet; nothing was "
-           "printed.",
-           mb::Information);
-    return false;
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The sheet's pixels for the preview's client field (9600 by 6600 units).
+constexpr double kFieldWidth = 9600, kFieldHeight = 6600;
+
+bool UnsupportedLogo(const std::string& path) {
+    const QString suffix = QFileInfo(Q(path)).suffix().toLower();
+    return suffix == "wmf" || suffix == "emf" || suffix == "cur";
+}
+
+} // namespace
+
+const LogoPort& PageLogoPort() {
+    static const LogoPort port{
+        [](const std::string& path) -> std::optional<std::pair<double, double>> {
+            if (UnsupportedLogo(path)) return std::nullopt;
+            QImageReader reader(Q(path));
+            const QImage image = reader.read();
+            if (image.isNull()) return std::nullopt;
+            const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
+            const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : 96.0;
+            return std::make_pair(image.width() / dpiX, image.height() / dpiY);
+        },
+        [](DrawingTarget& target, const std::string& path, double left, double top, double width,
+           double height) {
+            auto* qt = dynamic_cast<QPainterTarget*>(&target);
+            if (!qt) return;
+            const QImage image = QImageReader(Q(path)).read();
+            if (image.isNull()) return;
+            const double x = target.ToPixelX(left);
+            const double y = target.ToPixelY(top);
+            const double w = width / std::abs(target.UnitsPerPixelX());
+            const double h = height / std::abs(target.UnitsPerPixelY());
+            qt->painter().drawImage(QRectF(x, y, w, h), image);
+        }};
+    return port;
+}
+
+frmPrintPreview::frmPrintPreview(QWidget* parent, std::function<void()> redrawSource)
+    : QDialog(parent), redrawSource_(std::move(redrawSource)) {
+    setObjectName("frmPrintPreview");
+    setWindowTitle(Q(UIText(558)));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
+                   ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    setStyleSheet("frmPrintPreview { background: #808080; }");
+    // The main window's size, within the screen.
+    QSize size(1200, 860);
+    if (parent && parent->window()) size = parent->window()->size().boundedTo(QSize(1800, 1000));
+    size = size.expandedTo(QSize(720, 520));
+    setFixedSize(size);
+    Sheet = new QLabel(this);
+    Sheet->setObjectName("Sheet");
+    Sheet->setStyleSheet("background: white;");
+    Sheet->hide();
+}
+
+frmPrintPreview::~frmPrintPreview() = default;
+
+bool frmPrintPreview::ShowModal(QWidget* parent, std::function<void()> redrawSource) {
+    printPage().PrintAreaPick = 0;
+    frmPrintPreview preview(parent, std::move(redrawSource));
+    preview.modal_ = true;
+    preview.exec();
+    return preview.printed_;
+}
+
+frmPrintPreview* frmPrintPreview::ShowModeless(QWidget* parent,
+                                               std::function<void()> redrawSource) {
+    auto* preview = new frmPrintPreview(parent, std::move(redrawSource));
+    preview->modal_ = false;
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->show();
+    return preview;
+}
+
+void frmPrintPreview::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (activated_) return; // a second activation does nothing
+    activated_ = true;
+    QTimer::singleShot(0, this, [this] { Activate(); });
+}
+
+PageDrawing frmPrintPreview::Drawing(bool onPrinter) const {
+    PageDrawing d;
+    d.Setup = setup_;
+    d.SourceScale = sourceScale_;
+    d.OnPrinter = onPrinter;
+    const PrintFontState& f = printFonts();
+    d.LabelFont = CanvasFont{f.InfoBoxFontName.empty() ? "Arial" : f.InfoBoxFontName,
+                             float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10),
+                             f.InfoBoxFontBold, f.InfoBoxFontItalic};
+    d.Logo = &PageLogoPort();
+    return d;
+}
+
+void frmPrintPreview::DrawPrintPreview() {
+    QPrinter& printer = CurrentPrinter();
+    GetPrintQualityFactor(printer.resolution());
+    const std::optional<PrinterPage> page = PrinterPageOf(printer);
+    if (!page) return;
+    // The source canvas's scale; the page draws the drawing at it.
+    sourceScale_ = view().DrawingScale;
+    setup_ = ComputePageSetup(*page, prefs().PrinterScale);
+    PrintPageState& st = printPage();
+    st.PageWidthUnits = setup_.PageWidthUnits;
+    if (st.PrintAreaPick != -1)
+        CenterPrintWindow(st, setup_.PageWidthUnits, setup_.PageScale, sourceScale_);
+
+    // The sheet in the field, in client pixels.
+    const SheetPlace place = PlaceSheet(setup_);
+    const double sx = width() / kFieldWidth, sy = height() / kFieldHeight;
+    const double scale = std::min(sx, sy);
+    const double offsetX = (width() - kFieldWidth * scale) / 2;
+    const double offsetY = (height() - kFieldHeight * scale) / 2;
+    const QRect rect(int(std::lround(offsetX + place.left * scale)),
+                     int(std::lround(offsetY + place.top * scale)),
+                     std::max(1, int(std::lround(place.width * scale))),
+                     std::max(1, int(std::lround(place.height * scale))));
+    Sheet->setGeometry(rect);
+    const qreal ratio = devicePixelRatioF();
+    sheet_ =
+        QImage(QSize(int(rect.width() * ratio), int(rect.height() * ratio)), QImage::Format_RGB32);
+    // The sheet's resolution is the paper's, so a text takes the same part
+    // of the sheet as of the paper.
+    const double paperInches = setup_.PageWidthUnits / setup_.UnitsPerInch;
+    const double dpi = sheet_.width() / paperInches;
+    sheet_.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    sheet_.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    sheet_.fill(Qt::white);
+    {
+        QPainterTarget target(sheet_, TargetKind::Canvas, CanvasOwner::PrintPreview);
+        const PrintFontState& f = printFonts();
+        if (!f.DrawingFontName.empty())
+            target.Font =
+                CanvasFont{f.DrawingFontName, float(f.DrawingFontSize > 0 ? f.DrawingFontSize : 8),
+                           f.DrawingFontBold, f.DrawingFontItalic};
+        DrawPrintedPage(target, Drawing(false));
+    }
+    QImage shown = sheet_;
+    shown.setDevicePixelRatio(ratio);
+    Sheet->setPixmap(QPixmap::fromImage(shown));
+    Sheet->show();
+}
+
+Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
+    const std::optional<PrinterPage> page = PrinterPageOf(printer);
+    if (!page) return AppError{482, "The printer reports no printable area."};
+    PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            return AppError{75, "The PDF file \"" + printer.outputFileName().toStdString() +
+                                    "\" could not be written. Choose another folder or name; "
+                                    "nothing was printed."};
+        return AppError{482, UIText(1522)};
+    }
+    GetPrintQualityFactor(printer.resolution());
+    // The page units cover the printable height and, on a page limited in
+    // width, the left part of the printable width: units stay square.
+    const QSize pixels(int(std::lround(page->pixelWidth * setup.UsedWidthFraction)),
+                       page->pixelHeight);
+    // Nothing of the drawing reaches past the page's printable area.
+    painter.setClipRect(QRect(QPoint(0, 0), pixels));
+    {
+        QPainterTarget target(painter, pixels, TargetKind::Printer, CanvasOwner::PrintPreview);
+        const PrintFontState& f = printFonts();
+        target.Font = CanvasFont{f.InfoBoxFontName.empty() ? "Arial" : f.InfoBoxFontName,
+                                 float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10),
+                                 f.InfoBoxFontBold, f.InfoBoxFontItalic};
+        PageDrawing d = Drawing(true);
+        d.Setup = setup;
+        DrawPrintedPage(target, d);
+    }
+    if (!painter.end())
+        return AppError{75, "The page could not be finished on the printer; nothing was printed."};
+    return {};
+}
+
+Status frmPrintPreview::PrintPage() {
+    QPrinter& printer = CurrentPrinter();
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        FileDialogRequest r;
+        r.title = "Print to PDF File";
+        r.filter = "PDF files|*.pdf";
+        r.initialFolder = prefs().ProjectDir;
+        r.initialName = "lift_plan.pdf";
+        const auto name = dialogs().SaveFileName(r);
+        if (!name || TrimBlanks(*name).empty()) return AppError{32755, "Cancel."};
+        std::string path = *name;
+        if (QFileInfo(Q(path)).suffix().isEmpty()) path += ".pdf";
+        printer.setOutputFileName(Q(path));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Status st = PrintPageOn(printer);
+        QApplication::restoreOverrideCursor();
+        // The next print asks for its file again.
+        printer.setOutputFileName(QString());
+        return st;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Status st = PrintPageOn(printer);
+    QApplication::restoreOverrideCursor();
+    return st;
+}
+
+void frmPrintPreview::PrintSetup() {
+    const double before = PageProportion(setup_);
+    CPrintDialog& dialog = AppPrintDialog();
+    dialog.flags = 64;
+    if (!dialog.ShowPrinter(this)) return; // cancelled: nothing changes
+    if (printPage().PrintAreaPick == -1 && before > 0) {
+        if (auto page = PrinterPageOf(CurrentPrinter())) {
+            const PageSetup next = ComputePageSetup(*page, prefs().PrinterScale);
+            ReshapePrintWindow(printPage(), PageProportion(next));
+        }
+    }
+    DrawPrintPreview();
+}
+
+void frmPrintPreview::Activate() {
+    // A blank print font is asked for once.
+    PrintFontState& fonts = printFonts();
+    if (TrimBlanks(fonts.InfoBoxFontName).empty()) {
+        MsgBox(UIText(187), mb::OKOnly);
+        (void)ChoosePrintFont(printFontPort());
+        if (TrimBlanks(fonts.InfoBoxFontName).empty()) fonts.InfoBoxFontName = "Arial";
+    }
+    DrawPrintPreview();
+    intSelection = 0;
+    if (askConfirmation) {
+        intSelection = askConfirmation();
+    } else {
+        frmPrintOK ok(this);
+        ok.exec();
+    }
+    if (intSelection == 1) {
+        Status st = PrintPage();
+        if (st) {
+            printed_ = true;
+        } else if (st.error().number != 32755) {
+            MsgBox(st.error().description, mb::OKOnly);
+        }
+    }
+    Finish();
+}
+
+void frmPrintPreview::Finish() {
+    PrintPageState& st = printPage();
+    st.PrintWindowActive = 0;
+    st.PrintAreaDragging = 0;
+    if (st.PrintAreaPick == -1) st.PrintAreaPick = 0;
+    if (redrawSource_) redrawSource_();
+    Sheet->clear();
+    if (modal_)
+        done(printed_ ? QDialog::Accepted : QDialog::Rejected);
+    else
+        close();
+}
+
+frmPrintOK::frmPrintOK(frmPrintPreview* preview) : QDialog(preview), preview_(preview) {
+    setObjectName("frmPrintOK");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
+                   ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Label1);
+    auto* row = new QHBoxLayout;
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdPrintSetup = new QPushButton(this);
+    cmdPrintSetup->setObjectName("cmdPrintSetup");
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    row->addWidget(cmdPrintSetup);
+    layout->addLayout(row);
+    TranslateCaptions();
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        preview_->intSelection = 1;
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        preview_->intSelection = 0;
+        reject();
+    });
+    connect(cmdPrintSetup, &QPushButton::clicked, this, [this] { preview_->PrintSetup(); });
+}
+
+void frmPrintOK::TranslateCaptions() {
+    setWindowTitle(Q(UIText(558)));
+    Label1->setText(Q(UIText(560)));
+    cmdPrintSetup->setText(Q(UIText(1220)));
 }
 
 } // namespace veltrano

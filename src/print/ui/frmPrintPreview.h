@@ -1,15 +1,90 @@
 #pragma once
-// The print preview: the page with border, scale and title block, printed
-// when the user confirms. This version has no preview yet: asking for it tells
-// the user so and prints nothing.
-class QWidget;
+// The print preview: the page (drawing at the printer scale or the zoom box,
+// clearance lines, outrigger loads, margin, frame and title block) on a
+// white sheet exactly as it will print, the confirmation, and the printing
+// on the current printer: a CUPS queue or a PDF file.
+#include "print/page_layout.h"
+#include "util/app_error.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPrinter;
 
 namespace veltrano {
 
-class frmPrintPreview {
+class frmPrintPreview : public QDialog {
+    Q_OBJECT
 public:
-    // Shows the preview of the entire drawing; false when nothing was printed.
-    static bool ShowModal();
+    // redrawSource redraws the window the print came from once the page is done.
+    explicit frmPrintPreview(QWidget* parent, std::function<void()> redrawSource = {});
+    ~frmPrintPreview() override;
+
+    // Print Entire Drawing: the centre of the drawing at the printer scale,
+    // opened modally. True when a page was printed.
+    static bool ShowModal(QWidget* parent, std::function<void()> redrawSource = {});
+    // A zoom box print: the box in printPage() is the print window; opened
+    // modeless (the window deletes itself when done).
+    static frmPrintPreview* ShowModeless(QWidget* parent, std::function<void()> redrawSource = {});
+
+    // Computes the page for the current printer and draws it on the sheet.
+    void DrawPrintPreview();
+    // Prints the page on the printer; a PDF printer without a file name asks
+    // for one. An error when nothing was printed (cancelled or not written).
+    Status PrintPage();
+    // Prints the page on the given printer as it is set up.
+    Status PrintPageOn(QPrinter& printer);
+    // Print Setup from the confirmation: the printer dialog, then the page
+    // again for the chosen paper (a zoom box takes the new proportion).
+    void PrintSetup();
+
+    int intSelection = 0; // 1 when the confirmation answered OK
+    QLabel* Sheet = nullptr;
+    const QImage& SheetImage() const { return sheet_; }
+    const PageSetup& Page() const { return setup_; }
+    bool Printed() const { return printed_; }
+
+    // The confirmation is asked by the activation; tests may answer it.
+    std::function<int()> askConfirmation;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Activate();
+    void Finish();
+    PageDrawing Drawing(bool onPrinter) const;
+
+    std::function<void()> redrawSource_;
+    PageSetup setup_;
+    double sourceScale_ = 0;
+    QImage sheet_;
+    bool activated_ = false;
+    bool printed_ = false;
+    bool modal_ = true;
 };
+
+// The confirmation: "Proceed with print?" with OK, Cancel and Print Setup.
+class frmPrintOK : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPrintOK(frmPrintPreview* preview);
+    void TranslateCaptions();
+
+    class QLabel* Label1 = nullptr;
+    class QPushButton* cmdOK = nullptr;
+    class QPushButton* cmdCancel = nullptr;
+    class QPushButton* cmdPrintSetup = nullptr;
+
+private:
+    frmPrintPreview* preview_;
+};
+
+// The logo picture reader and painter of the pages.
+const LogoPort& PageLogoPort();
 
 } // namespace veltrano

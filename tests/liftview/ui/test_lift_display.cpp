@@ -17,6 +17,7 @@
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
 #include "scene/drawing_state.h"
+#include "scene/print_page.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -229,12 +230,12 @@ private slots:
                  qPrintable(msg));
         // A zoom box under 5 ft is refused and ends the mode.
         w.Item("LDmnuPrintZoom")->trigger();
-        QCOMPARE(liftView().PrintAreaPick, std::int16_t(-1));
+        QCOMPARE(printPage().PrintAreaPick, -1);
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a + QPoint(1, 1));
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("This zoom resolution is too fine"));
-        QCOMPARE(liftView().PrintAreaPick, std::int16_t(0));
+        QCOMPARE(printPage().PrintAreaPick, 0);
     }
 
     void hideAllAndShowAllKeepThePanPad() {

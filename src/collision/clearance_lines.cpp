@@ -1,0 +1,21 @@
+#include "collision/clearance_lines.h"
+
+#include "geometry/view_state.h"
+
+namespace veltrano {
+
+namespace {
+ClearanceFrame g_frame;
+} // namespace
+
+ClearanceFrame& clearanceLinesFrame() {
+    return g_frame;
+}
+
+ClearanceFrame CurrentClearanceFrame() {
+    const ViewState& v = view();
+    return ClearanceFrame{v.ViewMode,    v.DrawingScale, v.ViewOriginX,
+                          v.ViewOriginY, v.ViewOriginZ,  v.JobsiteRotation};
+}
+
+} // namespace veltrano

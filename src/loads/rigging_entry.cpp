@@ -1,0 +1,81 @@
+#include "loads/rigging_entry.h"
+
+#include "loads/rigging_state.h"
+#include "settings/length_format.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+
+constexpr float kTonnesPerPound = 0.0004536f;
+constexpr int kCaptionSlots[6] = {1342, 1343, 1344, 1345, 1346, 1347};
+
+} // namespace
+
+std::string RiggingRowCaption(int place, bool metric) {
+    if (place < 0 || place > 5) return {};
+    if (place == rigging::SafetyFactor) return UIText(kCaptionSlots[place]) + " (%)";
+    return UIText(kCaptionSlots[place]) + " " + UIText(metric ? 169 : 168);
+}
+
+std::string RiggingRowValue(int place, bool metric) {
+    if (place < 0 || place > 5) return {};
+    const float v = riggingState().RiggingWeights[place];
+    if (place == rigging::SafetyFactor) {
+        // A plain number: no fixed digits and no lone decimal separator.
+        std::string s = FormatNumber(v, "##########0.######");
+        const std::string& point = numberLocale().decimal;
+        if (s.size() >= point.size() && s.compare(s.size() - point.size(), point.size(), point) == 0)
+            s.erase(s.size() - point.size());
+        return s;
+    }
+    return FormatWeight(metric ? v * kTonnesPerPound : v);
+}
+
+RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric,
+                               bool attachedJibOn) {
+    RiggingEntry out;
+    if (place < 0 || place > 5) return out;
+    const std::optional<double> read = ReadLocaleNumber(answer);
+    if (!read) return out; // blank, Cancel or letters: nothing changes, nothing is said
+    double value = *read;
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        out.refusal = "The number is too large. Enter a smaller value.";
+        return out;
+    }
+    if (place == rigging::SafetyFactor) {
+        if (value < 1 || value > 100) {
+            out.refusal = "The % of chart capacity must lie between 1 and 100; a larger value "
+                          "would rate the lift above its chart.";
+            return out;
+        }
+    } else {
+        if (value < 0) {
+            out.refusal = place == rigging::AttachedJibDeduction
+                              ? "The attached jib deduction cannot be negative: it would add "
+                                "capacity."
+                              : "A rigging weight cannot be negative: it would lighten the load.";
+            return out;
+        }
+        if (metric) value /= kTonnesPerPound;
+        if (std::abs(value) > std::numeric_limits<float>::max()) {
+            out.refusal = "The number is too large. Enter a smaller value.";
+            return out;
+        }
+        if (place == rigging::AttachedJibDeduction && attachedJibOn && !(value > 0)) {
+            out.refusal = "An attached jib is carried: its capacity deduction must be above 0. "
+                          "Switch the attached jib off first.";
+            return out;
+        }
+    }
+    riggingState().RiggingWeights[place] = static_cast<float>(value);
+    out.stored = true;
+    return out;
+}
+
+} // namespace veltrano

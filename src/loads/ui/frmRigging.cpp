@@ -1,0 +1,110 @@
+#include "loads/ui/frmRigging.h"
+
+#include "charts/capacity_check.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/current_configuration.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_entry.h"
+#include "loads/rigging_state.h"
+#include "loads/ui/frmAttachedJib.h"
+#include "platform/dialog_port.h"
+#include "settings/preferences_state.h"
+#include "text/ui_text.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+frmRigging::frmRigging(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmRigging");
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(Q(UIText(1341)));
+    const bool metric = prefs().MetricUnits != 0;
+    auto* grid = new QGridLayout(this);
+    Label0 = new QLabel(Q(UIText(684)), this);
+    Label0->setObjectName("Label0");
+    grid->addWidget(Label0, 0, 0, 1, 2);
+    int row = 1;
+    for (int place : kRiggingRowOrder) {
+        auto* caption = new QLabel(Q(RiggingRowCaption(place, metric)), this);
+        caption->setObjectName(QString("Label1_%1").arg(place));
+        caption->setStyleSheet("QLabel { background: #000080; color: white; padding: 3px; }");
+        auto* value = new QLabel(this);
+        value->setObjectName(QString("Label2_%1").arg(place));
+        value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(110);
+        value->setStyleSheet(
+            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setCursor(Qt::PointingHandCursor);
+        value->installEventFilter(this);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row, 1);
+        Label1[place] = caption;
+        Label2[place] = value;
+        ++row;
+    }
+    cmdDone = new QPushButton(Q(UIText(159)), this);
+    cmdDone->setObjectName("cmdDone");
+    cmdDone->setDefault(true);
+    cmdEditAttachedJib = new QPushButton(Q(UIText(1369)), this);
+    cmdEditAttachedJib->setObjectName("cmdEditAttachedJib");
+    grid->addWidget(cmdDone, row, 0);
+    grid->addWidget(cmdEditAttachedJib, row, 1);
+    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
+    connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdEditAttachedJib, &QPushButton::clicked, this, [] { frmAttachedJib::ShowModal(); });
+    ShowRiggingValues();
+}
+
+void frmRigging::ShowModal(QWidget* parent, std::function<void()> afterChange) {
+    frmRigging w(parent);
+    w.afterChange = std::move(afterChange);
+    w.exec();
+}
+
+void frmRigging::ShowRiggingValues() {
+    const bool metric = prefs().MetricUnits != 0;
+    for (int place = 0; place < 6; ++place)
+        Label2[place]->setText(Q(RiggingRowValue(place, metric)));
+}
+
+void frmRigging::EnterValue(int place) {
+    const bool metric = prefs().MetricUnits != 0;
+    const auto answer =
+        InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
+    if (!answer) return;
+    const RiggingEntry e = EnterRiggingValue(place, *answer, metric, capacityState().AttachedJibOn);
+    if (!e.refusal.empty()) {
+        MsgBox(e.refusal, mb::OKOnly | mb::Exclamation);
+        return;
+    }
+    if (!e.stored) return;
+    if (place == rigging::AttachedJibDeduction)
+        cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
+    ShowRiggingValues();
+    (void)UpdateGrossLoadWeight();
+    if (capacityState().CapacityWindowOpen == 1) (void)check_capacity();
+    if (afterChange) afterChange();
+}
+
+bool frmRigging::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int place = 0; place < 6; ++place)
+            if (watched == Label2[place]) {
+                EnterValue(place);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace veltrano

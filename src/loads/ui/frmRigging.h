@@ -1,0 +1,39 @@
+#pragma once
+// The rigging weights window: the four weights that hang on the hook with
+// the load, the chart-percentage limit and the attached-jib deduction. Each
+// value is stored the moment it is entered; the gross load weight is worked
+// out again, the lift view redrawn and the capacity strip rechecked.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace veltrano {
+
+class frmRigging : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRigging(QWidget* parent = nullptr);
+    // Shown modally; afterChange runs after each stored value (the lift view's redraw).
+    static void ShowModal(QWidget* parent = nullptr, std::function<void()> afterChange = {});
+
+    // Writes the six value labels.
+    void ShowRiggingValues();
+    // Asks for the value of a place (RiggingWeights order) and stores it.
+    void EnterValue(int place);
+
+    QLabel* Label0 = nullptr;
+    std::array<QLabel*, 6> Label1{}; // captions, by place
+    std::array<QLabel*, 6> Label2{}; // values, by place
+    QPushButton* cmdDone = nullptr;
+    QPushButton* cmdEditAttachedJib = nullptr;
+    std::function<void()> afterChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace veltrano

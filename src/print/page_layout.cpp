@@ -1,0 +1,204 @@
+#include "print/page_layout.h"
+
+#include "charts/outrigger_overlay_print.h"
+#include "collision/clearance_lines.h"
+#include "collision/collision_state.h"
+#include "geometry/view_state.h"
+#include "print/print_setup.h"
+#include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "util/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+PageSetup ComputePageSetup(const PrinterPage& page, double printerScale) {
+    PageSetup s;
+    s.RawWidthUnits = RawPageWidthUnitsFor(page);
+    s.PageWidthUnits = PageWidthUnitsFor(page);
+    s.UsedWidthFraction = UsedWidthFractionFor(page);
+    s.PrinterWidthPixels = page.pixelWidth;
+    s.Orientation = page.orientation;
+    const double widthInches = page.widthTwips / 1440.0;
+    const double heightInches = page.heightTwips / 1440.0;
+    s.PageScale =
+        widthInches > 0 ? printerScale * widthInches * s.UsedWidthFraction / s.PageWidthUnits : 0;
+    s.UnitsPerInch = heightInches > 0 ? 6540.0 / heightInches : 0;
+    return s;
+}
+
+void CenterPrintWindow(PrintPageState& st, double pageWidthUnits, double pageScale, double dsView,
+                       double W, double H) {
+    if (!(dsView > 0)) return;
+    st.PrintWindowActive = 1;
+    const double w = pageWidthUnits * pageScale / dsView;
+    const double h = 6540.0 * pageScale / dsView;
+    st.PrintWindowX1 = static_cast<float>((W - w) / 2);
+    st.PrintWindowX2 = static_cast<float>(st.PrintWindowX1 + w);
+    st.PrintWindowY2 = static_cast<float>((H - h) / 2);
+    st.PrintWindowY1 = static_cast<float>(st.PrintWindowY2 + h);
+}
+
+void ReshapePrintWindow(PrintPageState& st, double proportion) {
+    if (!(proportion > 0) || !std::isfinite(proportion)) return;
+    // The box keeps its vertical centre whichever corner is on top.
+    const double sign = st.PrintWindowY1 >= st.PrintWindowY2 ? 1.0 : -1.0;
+    const double width = std::abs(st.PrintWindowX2 - st.PrintWindowX1);
+    const double height = std::abs(st.PrintWindowY1 - st.PrintWindowY2);
+    const double grow = (width / proportion - height) / 2;
+    st.PrintWindowY1 = static_cast<float>(st.PrintWindowY1 + sign * grow);
+    st.PrintWindowY2 = static_cast<float>(st.PrintWindowY2 - sign * grow);
+}
+
+double PageProportion(const PageSetup& s) {
+    return s.PageWidthUnits / 6540.0;
+}
+
+SheetPlace PlaceSheet(const PageSetup& s) {
+    SheetPlace p;
+    if (s.RawWidthUnits <= 9600) {
+        p.left = (9600 - s.PageWidthUnits) / 2;
+        p.top = 30;
+        p.height = 6540;
+        p.width = s.PageWidthUnits;
+    } else {
+        // The limited page: as wide as the field allows, its units square.
+        p.left = 30;
+        p.width = 9540;
+        p.height = 6540 * 9540.0 / s.PageWidthUnits;
+        p.top = (6600 - p.height) / 2;
+    }
+    return p;
+}
+
+namespace {
+
+void SetWindow(DrawingTarget& t, const PrintPageState& st, float pageWidth) {
+    if (st.PrintWindowActive == 1) {
+        t.Scale(std::min(st.PrintWindowX1, st.PrintWindowX2),
+                std::max(st.PrintWindowY1, st.PrintWindowY2),
+                std::max(st.PrintWindowX1, st.PrintWindowX2),
+                std::min(st.PrintWindowY1, st.PrintWindowY2));
+    } else {
+        t.Scale(0, 6540, pageWidth, 0);
+    }
+}
+
+bool InsideWindow(const PrintPageState& st, double x1, double y1, double x2, double y2) {
+    const double left = std::min(st.PrintWindowX1, st.PrintWindowX2);
+    const double right = std::max(st.PrintWindowX1, st.PrintWindowX2);
+    const double bottom = std::min(st.PrintWindowY1, st.PrintWindowY2);
+    const double top = std::max(st.PrintWindowY1, st.PrintWindowY2);
+    return std::min(x1, x2) >= left && std::max(x1, x2) <= right && std::min(y1, y2) >= bottom &&
+           std::max(y1, y2) <= top;
+}
+
+} // namespace
+
+void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
+    const PrintPageState& st = printPage();
+    const ClearanceLineList& cl = collisionState().ClearanceLines;
+    // Lines of another drawing (another view, scale or origin) would mark
+    // clearances that are not where they are drawn: none then.
+    if (programValues().collision.CollisionCheckOn && cl.Count() > 0 &&
+        clearanceLinesFrame() == CurrentClearanceFrame()) {
+        const bool metric = prefs().MetricUnits != 0;
+        const double factor = metric ? 0.3048 : 1.0;
+        const std::string unit = metric ? "m" : "ft";
+        const bool plan = view().ViewMode != kElevationView;
+        const CanvasFont font = t.Font;
+        const float width = t.DrawWidth;
+        t.Font = page.LabelFont;
+        t.DrawWidth = 2;
+        for (std::size_t k = 1; k <= cl.Count(); ++k) {
+            const Point4& a = cl.Starts[k];
+            const Point4& b = cl.Ends[k];
+            const double x1 = a.x, x2 = b.x;
+            const double y1 = plan ? a.z : a.y;
+            const double y2 = plan ? b.z : b.y;
+            t.Line(x1, y1, x2, y2, cl.Colours[k]);
+            if (cl.Distances[k] < 0) continue;
+            const std::string label = FormatNumber(cl.Distances[k] * factor, "0.0") + " " + unit;
+            const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+            if (page.OnPrinter && st.PrintWindowActive == 1) {
+                const PixelExtent px = t.MeasureTextPixels(label);
+                const double w = px.cx * std::abs(t.UnitsPerPixelX());
+                const double h = px.cy * std::abs(t.UnitsPerPixelY());
+                if (!InsideWindow(st, mx, my, mx + w, my - h)) continue;
+            }
+            t.ForeColor = 0;
+            t.CurrentX = mx;
+            t.CurrentY = my;
+            t.Print(label);
+        }
+        t.Font = font;
+        t.DrawWidth = width;
+    }
+    if (sceneWindowFlags().OutriggerLoadsInPlan && view().ViewMode != kElevationView)
+        PrintOutriggerLoadsOnView(&t);
+}
+
+void print_border(DrawingTarget& t, const PageDrawing& page) {
+    const float W = page.Setup.PageWidthUnits;
+    t.Scale(0, 6540, W, 0);
+    constexpr Rgb white = RgbColor(255, 255, 255);
+    t.fillStyle = FillStyle::Solid;
+    t.FillColor = white;
+    t.Box(-15, 6510, W, 6555, white, true);
+    t.Box(-15, 0, 30, 6555, white, true);
+    t.Box(0, 0, W, 30, white, true);
+    t.Box(W - 30, 0, W, 6555, white, true);
+    t.fillStyle = FillStyle::Transparent;
+    const auto& p = prefs();
+    if (p.TitleMode >= 0 && p.ShowInfoBox) {
+        TitleBlockLayout layout = ProgramTitleBlockLayout(W, page.Setup.UnitsPerInch);
+        ProgramTitleBlockSource program;
+        TitleBlockSource& source = page.Source ? *page.Source : program;
+        (void)PrintNewInfobox(t, layout, source, page.Logo);
+    } else if (p.TitleMode >= 0) {
+        FillReportFields();
+    }
+    t.DrawWidth = 1;
+    t.drawStyle = DrawStyle::Solid;
+    t.Box(30, 30, W - 30, 6510, 0, false);
+}
+
+void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
+    const PrintPageState& st = printPage();
+    SetWindow(t, st, page.Setup.PageWidthUnits);
+    t.BackColor = RgbColor(255, 255, 255);
+    t.Cls();
+    SetWindow(t, st, page.Setup.PageWidthUnits);
+    t.ForeColor = 0;
+    const double canvasWindowWidth = std::abs(t.ScaleWidth);
+    drawing().LineWidthFactor =
+        canvasWindowWidth > 0 ? static_cast<float>(t.PixelWidth() / canvasWindowWidth) : 1.0f;
+    // The drawing at the source canvas's scale; the print window maps it onto the page.
+    const double keep = view().DrawingScale;
+    if (page.SourceScale > 0) view().DrawingScale = page.SourceScale;
+    DrawLiftScene(&t, true, 0);
+    SetWindow(t, st, page.Setup.PageWidthUnits);
+    DrawPageOverlays(t, page);
+    print_border(t, page);
+    view().DrawingScale = keep;
+}
+
+float GetPrintQualityFactor(int printerDpi) {
+    PrintPageState& st = printPage();
+    const double multiplier = printState().PrintMultiplier;
+    if (multiplier > 0)
+        st.PrintQualityFactor = static_cast<float>(multiplier);
+    else if (printerDpi > 0)
+        st.PrintQualityFactor = static_cast<float>(printerDpi / 300.0);
+    else
+        st.PrintQualityFactor = 1.0f;
+    return st.PrintQualityFactor;
+}
+
+} // namespace veltrano

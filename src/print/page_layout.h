@@ -1,0 +1,75 @@
+#pragma once
+// The printed page: its width in page units for the printer's paper, the
+// page scale, the print window that shows the centre of the drawing at the
+// printer scale (or the user's zoom box), the preview sheet's place, and the
+// drawing of a whole page on a target: the scene, the clearance lines, the
+// outrigger loads, the white margin with its frame and the title block.
+#include "print/title_block.h"
+#include "scene/drawing_target.h"
+#include "scene/print_page.h"
+
+namespace veltrano {
+
+struct PageSetup {
+    double RawWidthUnits = 6540;   // 6540 x the printable area's aspect, before the limit
+    float PageWidthUnits = 6540;   // after the 9600 / 9540 limit
+    double PrinterWidthPixels = 0; // printable width in printer pixels
+    double UsedWidthFraction = 1;  // of the printable width the page units cover
+    double PageScale = 0;          // feet per page unit at the printer scale
+    double UnitsPerInch = 0;       // page units per inch of paper
+    int Orientation = 1;           // 1 portrait, 2 landscape
+};
+
+// The page for the printer page at the printer scale (feet per inch).
+PageSetup ComputePageSetup(const PrinterPage& page, double printerScale);
+
+// Makes the print window the centre of the source canvas (W by H units)
+// that the page shows at the page scale, the drawing being at the source
+// scale dsView; sets PrintWindowActive.
+void CenterPrintWindow(PrintPageState& state, double pageWidthUnits, double pageScale,
+                       double dsView, double canvasWidth = 8000, double canvasHeight = 6540);
+
+// Gives a zoom box the proportion (width over height) of another page,
+// keeping its X corners and its vertical centre. A proportion of 0 or less
+// keeps the box.
+void ReshapePrintWindow(PrintPageState& state, double newProportion);
+
+// Width over height of the printed page in page units.
+double PageProportion(const PageSetup& setup);
+
+// The sheet's place in the preview's 9600 by 6600 field.
+struct SheetPlace {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+SheetPlace PlaceSheet(const PageSetup& setup);
+
+// What a page drawing needs besides the program's state.
+struct PageDrawing {
+    PageSetup Setup;
+    // The drawing scale of the source canvas; the page draws at it.
+    double SourceScale = 0;
+    bool OnPrinter = false;
+    // The info-box font for the clearance labels, at its size on the target.
+    CanvasFont LabelFont;
+    TitleBlockSource* Source = nullptr; // null: the program's cranes
+    const LogoPort* Logo = nullptr;
+};
+
+// The overlays over the scene, in the print window's coordinates: the
+// clearance lines of the last check when they belong to the drawing shown,
+// and the outrigger loads in plan.
+void DrawPageOverlays(DrawingTarget& target, const PageDrawing& page);
+
+// The margin, the title block and the frame, in page units.
+void print_border(DrawingTarget& target, const PageDrawing& page);
+
+// The whole page: the scene through the print window, the overlays and the
+// border. The target is cleared first. Leaves the line-width factor as the
+// source canvas needs it.
+void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
+
+// PrintQualityFactor: PrintMultiplier when above 0, else the printer's
+// resolution over 300, else 1.
+float GetPrintQualityFactor(int printerDpi);
+
+} // namespace veltrano

@@ -1,0 +1,259 @@
+#include "print/report_fields.h"
+
+#include "charts/capacity_check.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
+#include "scene/scene_state.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/text_edit.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kTonnesPerPound = 0.0004536;
+constexpr double kMetresPerFoot = 0.3048;
+
+ReportMarks g_marks;
+
+int MostDecimals(const char* pattern) {
+    const std::string p(pattern);
+    const auto dot = p.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(p.size() - dot - 1);
+}
+
+// v moved to a whole number of the pattern's last digit place. The values
+// are single precision: a guard of a few float steps keeps a value that is
+// on a place in its binary form (85% held as 85.0000024) on that place.
+double ToPlace(double v, int decimals, bool up) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = v * scale;
+    const double guard = std::abs(scaled) * 2e-7 + 1e-9;
+    const double moved =
+        up ? std::ceil(scaled - guard) : std::trunc(scaled + (scaled < 0 ? -guard : guard));
+    return moved / scale;
+}
+
+std::string Label(int slot) {
+    return UIText(slot);
+}
+
+std::string LengthText(float feet, bool metric) {
+    return metric ? FormatNumber(feet * kMetresPerFoot, "##0.0") + UIText(5)
+                  : FormatNumber(feet, "##0.0") + UIText(4);
+}
+
+// A load weight: raised at the digits shown.
+std::string WeightText(float pounds, bool metric) {
+    return metric ? FormatLoad(pounds * kTonnesPerPound, "##0.0#") + UIText(14)
+                  : FormatLoad(pounds, "###,##0.0") + UIText(13);
+}
+
+// A rigging value as it is: rounded to the digits shown.
+std::string RiggingText(float pounds, bool metric) {
+    return metric ? FormatNumber(pounds * kTonnesPerPound, "##0.0#") + UIText(14)
+                  : FormatNumber(pounds, "###,##0.0") + UIText(13);
+}
+
+} // namespace
+
+std::string FormatCapacity(double value, const char* pattern) {
+    if (!std::isfinite(value)) return FormatNumber(0, pattern);
+    double v = ToPlace(value, MostDecimals(pattern), false);
+    if (v > value) v = value; // never above the value itself
+    return FormatNumber(v, pattern);
+}
+
+std::string FormatLoad(double value, const char* pattern) {
+    if (!std::isfinite(value)) return FormatNumber(0, pattern);
+    return FormatNumber(ToPlace(value, MostDecimals(pattern), true), pattern);
+}
+
+ReportMarks& reportMarks() {
+    return g_marks;
+}
+
+ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& items) {
+    ReportMarks marks;
+    const bool metric = v.Metric;
+    auto set = [&items](int n, std::string text) { items[n].text = std::move(text); };
+
+    set(1, v.OwnerName);
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", v.Month, v.Day, v.Year);
+    set(2, date);
+
+    std::string cwt;
+    const std::string area = ParseWorkingArea(v.WorkingArea);
+    if (!area.empty()) cwt = TextBefore(area, "Cwt");
+    set(3, Label(1107) + cwt);
+
+    std::string description = v.CraneDescription;
+    if (v.CraneCount < 2 || v.CurrentCrane < 2)
+        description = Label(v.ViewMode == 1 ? 313 : 314) + description;
+    set(4, description);
+
+    if (metric)
+        set(5, Label(1) + FormatNumber(v.PrinterScale * v.LengthFactor / 2.54, "##0.0") + Label(3));
+    else
+        set(5, Label(1) + FormatNumber(v.PrinterScale, "##0.0") + Label(2));
+
+    set(6,
+        Label(15) + FormatNumber(v.LoadRadius * v.LengthFactor, "##0.0") + UIText(metric ? 5 : 4));
+    set(7, Label(6) + LengthText(v.BoomLength, metric));
+    if (v.LuffingType) {
+        set(8, Label(979) + " :" + LengthText(v.LuffingJibLength, metric));
+        set(9, Label(980) + " :" + FormatNumber(v.LuffingOffset, "##0.0") + UIText(9));
+    } else {
+        set(8, Label(7) + LengthText(v.FixedJibLength, metric));
+        set(9, Label(8) + FormatNumber(v.FixedJibOffset, "##0.0") + UIText(9));
+    }
+    set(10, Label(10) + LengthText(v.HookHeight, metric));
+    set(11, Label(11) + LengthText(v.TipHeight, metric));
+
+    std::string load = Label(12) + WeightText(v.GrossLoadWeight, metric);
+    if (v.UseRiggingWeights && v.LoadWeight != v.GrossLoadWeight) {
+        load = "*" + load;
+        marks.LoadWeightIncludesRigging = true;
+    }
+    set(12, load);
+
+    const PrintedCapacity& c = v.Capacity;
+    std::string capacity = Label(174) + ": ";
+    if (!c.Rated) {
+        capacity += "not rated";
+        if (!c.Reason.empty()) capacity += " (" + c.Reason + ")";
+    } else {
+        capacity += metric ? FormatCapacity(c.Capacity * kTonnesPerPound, "##0.0#") + UIText(14)
+                           : FormatCapacity(c.Capacity, "###,##0.0") + UIText(13);
+        // Marked whenever paper shows another capacity than the chart's: an
+        // attached jib is deducted even while rigging adjustments are off.
+        if (c.Capacity != c.ChartCapacity) {
+            capacity = "*" + capacity;
+            marks.CapacityAdjusted = true;
+        }
+    }
+    set(13, capacity);
+
+    static constexpr int kRiggingSlots[] = {1349, 1350, 1351, 1352, 1353};
+    for (int k = 0; k < 5; ++k)
+        set(14 + k, Label(kRiggingSlots[k]) + ": " + RiggingText(v.RiggingWeights[k], metric));
+
+    const std::string limit = FormatNumber(c.LimitInForce, "##0") + "% " + Label(1516) + ")";
+    if (c.Rated && c.DeductedOnly > 0) {
+        const float pct = v.GrossLoadWeight / c.DeductedOnly * 100.0f;
+        set(19, Label(1354) + ": " + FormatLoad(pct, "##0") + "% (" + limit);
+    } else {
+        set(19, Label(1354) + ": --% (" + limit);
+    }
+
+    set(20,
+        Label(1376) + (metric ? FormatLoad(v.LoadWeight * kTonnesPerPound, "###,##0.0") + UIText(14)
+                              : FormatLoad(v.LoadWeight, "###,##0.0") + UIText(13)));
+    return marks;
+}
+
+namespace {
+
+PrintedCapacity RatePrintedCapacity() {
+    PrintedCapacity out;
+    auto& cd = craneData();
+    // The strip's own rating of the lift: paper rates as the strip does.
+    const CapacityStripView& strip = check_capacity();
+    const auto& r = riggingState();
+    out.ChartCapacity = strip.ChartCapacity;
+    out.Capacity = strip.RatedCapacity;
+    out.DeductedOnly = ApplyRiggingDeduction(strip.ChartCapacity, true);
+    out.LimitInForce = r.UseRiggingWeights ? (r.RiggingWeights[rigging::SafetyFactor] == 0
+                                                  ? 100.0f
+                                                  : r.RiggingWeights[rigging::SafetyFactor])
+                                           : 100.0f;
+    const int index = cd.CurrentCraneListIndex;
+    const bool noChartList = HasCcgFile(cd.CurrentCraneFile) && index > 0 &&
+                             index < static_cast<int>(cd.CraneList.size()) &&
+                             !cd.CraneList[index].HasChartIndex;
+    out.ChartValuesBlank = noChartList;
+    const std::string problem = RiggingValuesProblem();
+    if (strip.FailedRead) {
+        out.Reason = strip.Message.empty() ? "the load chart cannot be read" : strip.Message;
+    } else if (!problem.empty()) {
+        out.Reason = problem;
+    } else if (noChartList) {
+        out.Reason = "the configuration has no chart list";
+    } else if (strip.ChartRow < 0) {
+        out.Reason = strip.Message.empty() ? "no chart row matches the lift" : strip.Message;
+    } else if (!(strip.RatedCapacity > 0)) {
+        out.Reason =
+            strip.Message.empty() ? "the chart rates no capacity for the lift" : strip.Message;
+    } else {
+        out.Rated = true;
+        out.HasRow = true;
+        // The governing row as the strip rated it.
+        auto chart = CachedChart(cd.CurrentChartFile);
+        if (chart && strip.ChartRow < static_cast<int>((*chart)->Rows.size())) {
+            const ChartRow& row = (*chart)->Rows[strip.ChartRow];
+            out.Row = {row.Radius, row.BoomLength, row.BoomAngle, row.JibLength, row.JibOffset};
+        } else {
+            out.HasRow = false;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ReportValues GatherReportValues() {
+    ReportValues v;
+    const auto& p = prefs();
+    const auto& cd = craneData();
+    v.OwnerName = p.OwnerName;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    v.Month = local.tm_mon + 1;
+    v.Day = local.tm_mday;
+    v.Year = local.tm_year + 1900;
+    v.CraneDescription = cd.CurrentCraneDescription;
+    v.ViewMode = view().ViewMode;
+    v.CraneCount = scene().CraneCount;
+    v.CurrentCrane = scene().CurrentCrane;
+    v.PrinterScale = p.PrinterScale;
+    v.Metric = p.MetricUnits != 0;
+    v.LengthFactor = p.LengthFactor;
+    v.LuffingType = IsLuffingJibType(cd.CraneTypeCode);
+    v.BoomLength = cd.BoomLength;
+    v.FixedJibLength = cd.FixedJibLength;
+    v.FixedJibOffset = cd.FixedJibOffset;
+    v.LuffingJibLength = cd.LuffingJibLength;
+    v.LuffingOffset = cd.LuffingOffset;
+    v.HookHeight = cd.HookHeight;
+    v.LoadWeight = jobSpec().LoadWeight;
+    v.UseRiggingWeights = riggingState().UseRiggingWeights;
+    v.RiggingWeights = riggingState().RiggingWeights;
+    v.Capacity = RatePrintedCapacity();
+    // The rating poses the crane: read the pose and the chart's text after it.
+    v.WorkingArea = cd.WorkingArea;
+    v.LoadRadius = pose().LoadRadius;
+    v.TipHeight = pose().TipHeight;
+    v.GrossLoadWeight = jobSpec().GrossLoadWeight;
+    return v;
+}
+
+void FillReportFields() {
+    g_marks = FillReportFieldsFrom(GatherReportValues(), prefs().TitleBlockItems);
+}
+
+} // namespace veltrano

@@ -1,0 +1,78 @@
+#pragma once
+// The title block's report fields: items 1 to 20 of prefs().TitleBlockItems
+// rebuilt from the current crane, its load, the rigging values and the page
+// scale, with the two marks the footnotes explain.
+#include "settings/preferences_state.h"
+
+#include <array>
+#include <string>
+
+namespace veltrano {
+
+// The capacity printed on paper, rated exactly as the capacity strip rates
+// the lift. A lift the strip cannot rate prints no number.
+struct PrintedCapacity {
+    bool Rated = false;
+    std::string Reason;       // why it is not rated (the strip's message)
+    float Capacity = 0;       // pounds: the rated capacity (deduction and limit applied)
+    float ChartCapacity = 0;  // pounds: the chart row's capacity before any deduction
+    float DeductedOnly = 0;   // pounds: with the attached-jib deduction, without the limit
+    float LimitInForce = 100; // percent of chart capacity that applies to this lift
+    // The chart row that rates the lift: radius, boom length, boom angle,
+    // jib length, jib offset (feet, degrees); valid only when HasRow.
+    bool HasRow = false;
+    std::array<float, 5> Row{};
+    // The configuration has no chart list, so the chart row is not shown.
+    bool ChartValuesBlank = false;
+};
+
+// Everything the fill reads, gathered from the program-wide state by
+// GatherReportValues (or set by a test).
+struct ReportValues {
+    std::string OwnerName;
+    int Month = 1, Day = 1, Year = 2000;
+    std::string WorkingArea; // the current chart's working-area text
+    std::string CraneDescription;
+    int ViewMode = 1;
+    int CraneCount = 1, CurrentCrane = 1;
+    float PrinterScale = 10;
+    bool Metric = false;
+    double LengthFactor = 1.0;
+    bool LuffingType = false;
+    float LoadRadius = 0, BoomLength = 0, FixedJibLength = 0, FixedJibOffset = 0;
+    float LuffingJibLength = 0, LuffingOffset = 0, HookHeight = 0, TipHeight = 0;
+    float LoadWeight = 0, GrossLoadWeight = 0;
+    bool UseRiggingWeights = false;
+    std::array<float, 6> RiggingWeights{0, 0, 0, 0, 0, 100};
+    PrintedCapacity Capacity;
+};
+
+struct ReportMarks {
+    bool LoadWeightIncludesRigging = false; // item 12 carries "*"
+    bool CapacityAdjusted = false;          // item 13 carries "*"
+};
+
+using TitleBlockItemTable = std::array<TitleBlockItem, kTitleBlockItemCount + 1>;
+
+// Rebuilds the texts of items 1 to 20 from the values; flags, orders and
+// items 21 to 30 are left as they are.
+ReportMarks FillReportFieldsFrom(const ReportValues& values, TitleBlockItemTable& items);
+
+// The values of the current crane (CurrentCrane, already selected), rated
+// as the capacity strip rates it.
+ReportValues GatherReportValues();
+
+// The marks of the last fill.
+ReportMarks& reportMarks();
+
+// Fills prefs().TitleBlockItems for the current crane and sets reportMarks().
+void FillReportFields();
+
+// Number texts of the page. Capacities are cut toward zero at the digits
+// shown, so paper never rates a lift higher than its chart; load weights and
+// load percentages are raised at the digits shown, so paper never shows a
+// load lighter than it is.
+std::string FormatCapacity(double value, const char* pattern);
+std::string FormatLoad(double value, const char* pattern);
+
+} // namespace veltrano

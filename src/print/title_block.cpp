@@ -1,0 +1,414 @@
+#include "print/title_block.h"
+
+#include "cranedata/crane_data_state.h"
+#include "print/page_text.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "text/contact_addresses.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr Rgb kWhite = RgbColor(255, 255, 255);
+constexpr Rgb kBlack = 0;
+constexpr double kTonnesPerPound = 0.0004536;
+
+std::string Trim(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t'))
+        ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t'))
+        --b;
+    return s.substr(a, b - a);
+}
+
+void WhiteBox(DrawingTarget& t, double x1, double y1, double x2, double y2) {
+    t.fillStyle = FillStyle::Solid;
+    t.FillColor = kWhite;
+    t.Box(x1, y1, x2, y2, kWhite, true);
+    t.fillStyle = FillStyle::Transparent;
+    t.ForeColor = kBlack;
+}
+
+void FramedWhiteBox(DrawingTarget& t, double x1, double y1, double x2, double y2) {
+    WhiteBox(t, x1, y1, x2, y2);
+    t.Box(x1, y1, x2, y2, kBlack, false);
+}
+
+void Frame(DrawingTarget& t, double x1, double y1, double x2, double y2) {
+    t.Box(x1, y1, x2, y2, kBlack, false);
+}
+
+// The heading of a list item for the table: label words and unit.
+struct ItemParts {
+    std::string line1, line2, unit, value;
+};
+
+ItemParts SplitItem(const std::string& text) {
+    ItemParts p;
+    const auto colon = text.find(':');
+    std::string label = Trim(colon == std::string::npos ? text : text.substr(0, colon + 1));
+    if (!label.empty() && label[0] == '*') label = Trim(label.substr(1));
+    std::string after = colon == std::string::npos ? std::string() : Trim(text.substr(colon + 1));
+    const auto space = label.find(' ');
+    if (space == std::string::npos) {
+        p.line2 = label.empty() ? label : label.substr(0, label.size() - 1);
+    } else {
+        p.line1 = label.substr(0, space);
+        std::string rest = label.substr(space + 1);
+        if (!rest.empty()) rest.pop_back(); // the colon
+        p.line2 = Trim(rest);
+    }
+    const auto paren = after.find('(');
+    if (paren != std::string::npos) p.unit = after.substr(paren);
+    p.value = Trim(paren == std::string::npos ? after : after.substr(0, paren));
+    return p;
+}
+
+std::string CutPointZero(std::string s) {
+    if (s.size() >= 2 && s.compare(s.size() - 2, 2, numberLocale().decimal + "0") == 0)
+        s.erase(s.size() - 2);
+    return s;
+}
+
+bool Shown(const TitleBlockItemTable& items, int g) {
+    return items[g].shown == "1";
+}
+
+} // namespace
+
+TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerInch) {
+    const auto& p = prefs();
+    TitleBlockLayout l;
+    l.PageWidth = pageWidthUnits;
+    l.UnitsPerInch = unitsPerInch;
+    l.TextOnly = p.TitleMode == 1;
+    l.AsList = p.ShowInfoBoxAsList;
+    l.PrintDescription = p.PrintDescription;
+    l.PrintLogo = p.PrintLogo;
+    l.LogoFilename = p.LogoFilename;
+    l.Metric = p.MetricUnits != 0;
+    l.ProductTitle = UIText(558);
+    l.WebAddress = std::string(AddressOf(ContactAddress::ProductWebPage));
+    return l;
+}
+
+int ProgramTitleBlockSource::CraneCount() {
+    return std::max<int>(1, scene().CraneCount);
+}
+int ProgramTitleBlockSource::CurrentCrane() {
+    return scene().CurrentCrane;
+}
+
+CraneBlock ProgramTitleBlockSource::Block(int i) {
+    // The current crane's values go back to its record before another is
+    // selected, so nothing the user set is lost.
+    if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
+    scene().CurrentCrane = static_cast<std::int16_t>(i);
+    SelectCrane(i);
+    CraneBlock b;
+    const ReportValues values = GatherReportValues();
+    reportMarks() = FillReportFieldsFrom(values, prefs().TitleBlockItems);
+    b.Items = prefs().TitleBlockItems;
+    b.Marks = reportMarks();
+    b.Capacity = values.Capacity;
+    b.ChartName = craneData().ChartDisplayName;
+    return b;
+}
+
+void ProgramTitleBlockSource::Restore(int i) {
+    if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
+    scene().CurrentCrane = static_cast<std::int16_t>(i);
+    SelectCrane(i);
+    FillReportFields();
+}
+
+TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
+                                 TitleBlockSource& source, const LogoPort* logo) {
+    TitleBlockPlaces places;
+    const int count = source.CraneCount();
+    const int entry = source.CurrentCrane();
+    const double W = L.PageWidth;
+    const double R = W - 30;
+    const double U = 0.75 * L.UnitsPerInch;
+    const double Ub = count > 1 ? 0.75 * U : U;
+    // More than three cranes leave no room for tables: their items go in the lists.
+    const bool listMode = L.AsList || count > 3;
+    const bool logoConfigured = L.PrintLogo && !Trim(L.LogoFilename).empty();
+    const double corr = L.TextCorrection;
+    const TextCellStyle cellStyle{!L.TextOnly, corr};
+
+    std::array<std::array<std::string, 5>, 8> grid{}; // columns 1..7
+    bool loadPrinted = false, capacityPrinted = false;
+    double listEnd = 6510;        // E of the previous crane
+    double previousBottom = 6510; // where the next block's right column starts
+    double LB = 6510;
+
+    for (int i = 1; i <= count; ++i) {
+        const CraneBlock block = source.Block(i);
+        const TitleBlockItemTable& items = block.Items;
+        const PrintedCapacity& cap = block.Capacity;
+
+        t.Font = CanvasFont{"Arial", L.FontSize, false, false};
+        t.DrawWidth = 1;
+        t.drawStyle = DrawStyle::Solid;
+
+        // Product box, bottom right.
+        FramedWhiteBox(t, W - 30 - 3 * U, 30, W - 30, 30 + U / 2);
+        PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 3, L.ProductTitle, corr);
+        PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 7.5, L.WebAddress, corr);
+        places.ProductLeft = W - 30 - 3 * U;
+        places.ProductRight = W - 30;
+        places.ProductBottom = 30;
+        places.ProductTop = 30 + U / 2;
+
+        const double T = i == 1 ? 6510 : previousBottom;
+        double H1 = T - Ub, H2 = H1 - Ub / 2, B = H2 - Ub / 2;
+        if (count > 3) H1 = H2 = B = T;
+        const double D = B - U / 3;
+        double x0 = 3 * U;
+        double lowest = T;
+
+        // Capacity table.
+        const bool anyLift =
+            Shown(items, 6) || Shown(items, 7) || Shown(items, 8) || Shown(items, 9);
+        const bool anyWeight = Shown(items, 12) || Shown(items, 13);
+        const int n = (anyLift ? 1 : 0) + Shown(items, 6) + Shown(items, 7) + Shown(items, 8) +
+                      Shown(items, 9) + (anyWeight ? 2 : 0);
+        const bool tableInUse = !listMode && n > 0;
+        double ax = 30, ay = 6510; // footnote anchor
+        std::string notRatedNote;
+        if (tableInUse) {
+            const double F = L.Metric ? 0.3048 : 1.0;
+            const bool blankChart = cap.ChartValuesBlank || !cap.HasRow;
+            auto chartValue = [&](int k, bool length) {
+                if (blankChart) return std::string();
+                return FormatNumber(cap.Row[k] * (length ? F : 1.0), "0.0");
+            };
+            if (anyLift) {
+                grid[1] = {"", "", "", UIText(1102), UIText(1103)};
+            }
+            static constexpr int kItem[] = {0, 0, 6, 7, 8, 9};
+            static constexpr int kRowValue[] = {0, 0, 0, 1, 3, 4};
+            for (int c = 2; c <= 5; ++c) {
+                if (!Shown(items, kItem[c])) continue;
+                const ItemParts parts = SplitItem(items[kItem[c]].text);
+                grid[c] = {parts.line1, parts.line2, parts.unit, parts.value,
+                           chartValue(kRowValue[c], c != 5)};
+            }
+            if (anyWeight) {
+                grid[6] = {"", "", "", "", ""};
+                grid[7] = {"", "", "", "", ""};
+                if (Shown(items, 12)) {
+                    grid[6][3] = UIText(1101);
+                    std::string v = CutPointZero(SplitItem(items[12].text).value);
+                    if (block.Marks.LoadWeightIncludesRigging) v = "*" + v;
+                    grid[7][3] = v;
+                    loadPrinted = true;
+                }
+                if (Shown(items, 13)) {
+                    grid[6][4] = UIText(174) + " " + UIText(L.Metric ? 169 : 168) + ":";
+                    if (cap.Rated) {
+                        const double G = L.Metric ? kTonnesPerPound : 1.0;
+                        std::string v =
+                            CutPointZero(FormatCapacity(cap.Capacity * G, "#,###,##0.0"));
+                        if (block.Marks.CapacityAdjusted) v = "*" + v;
+                        grid[7][4] = v;
+                    } else {
+                        grid[7][4] = "not rated";
+                        notRatedNote = UIText(174) + ": not rated" +
+                                       (cap.Reason.empty() ? "" : " (" + cap.Reason + ")");
+                    }
+                    capacityPrinted = true;
+                }
+            }
+            std::array<bool, 8> shownCol{};
+            shownCol[1] = anyLift;
+            for (int c = 2; c <= 5; ++c)
+                shownCol[c] = Shown(items, kItem[c]);
+            shownCol[6] = shownCol[7] = anyWeight;
+            std::array<double, 8> width{};
+            double S = 0;
+            for (int c = 1; c <= 7; ++c) {
+                if (!shownCol[c]) continue;
+                for (const std::string& s : grid[c])
+                    width[c] = std::max<double>(width[c], MeasureTextOnPage(t, s, corr).width);
+                S += width[c];
+            }
+            double P = R - x0 - S;
+            if (P < 0) {
+                x0 = x0 + P - n * U / 12;
+                if (x0 < 2.33 * U) x0 = 2.33 * U;
+                P = R - x0 - S;
+            }
+            FramedWhiteBox(t, x0, T, R, B);
+            double left = x0;
+            int k = 0;
+            for (int c = 1; c <= 7; ++c) {
+                if (!shownCol[c]) continue;
+                ++k;
+                const double colWidth = k == n ? R - left : width[c] + P / n;
+                const double mid = left + colWidth / 2;
+                PrintTextAt(t, mid, T - Ub / 4, grid[c][0], corr);
+                PrintTextAt(t, mid, T - Ub / 2, grid[c][1], corr);
+                PrintTextAt(t, mid, T - 3 * Ub / 4, grid[c][2], corr);
+                PrintTextAt(t, mid, (H1 + H2) / 2, grid[c][3], corr);
+                PrintTextAt(t, mid, (H2 + B) / 2, grid[c][4], corr);
+                t.drawStyle = DrawStyle::Solid;
+                t.Line(left, T, left, B, kBlack);
+                left += colWidth;
+            }
+            t.drawStyle = DrawStyle::Solid;
+            t.Line(x0, T, R, T, kBlack);
+            t.drawStyle = DrawStyle::Dot;
+            t.Line(x0, H1, R, H1, kBlack);
+            t.Line(x0, H2, R, H2, kBlack);
+            t.drawStyle = DrawStyle::Solid;
+            t.Line(x0, B, R, B, kBlack);
+            ax = x0;
+            ay = B;
+            lowest = std::min(lowest, B);
+            if (i == 1) {
+                places.TableColumns = n;
+                places.TableLeft = x0;
+                places.TableTop = T;
+                places.TableBottom = B;
+            }
+        }
+
+        // Logo, first crane only.
+        if (i == 1 && logoConfigured) {
+            std::optional<std::pair<double, double>> size;
+            if (logo && logo->NaturalSize) size = logo->NaturalSize(Trim(L.LogoFilename));
+            double w = size ? size->first * L.UnitsPerInch : 0;
+            double h = size ? size->second * L.UnitsPerInch : 0;
+            bool resized = false;
+            if (w > 0) {
+                const double f = std::min(1.0, (x0 - 30 - 50) / w);
+                if (f != 1.0) resized = true;
+                w *= f;
+                h *= f;
+            }
+            const double A = T - B - 50;
+            if (h <= std::abs(A)) {
+                LB = T - h - 100;
+                if (LB < B) LB = B;
+            } else {
+                const double f = std::min(1.0, std::abs(A / h));
+                if (f != 1.0) resized = true;
+                w *= f;
+                h *= f;
+                LB = B;
+            }
+            const double left = (30 + x0) / 2 - w / 2;
+            const double top = (T + LB) / 2 + h / 2;
+            FramedWhiteBox(t, 30, T, x0, LB);
+            if (size && w > 0 && h > 0 && logo->Paint) {
+                (void)resized; // painted at the fitted size, which is its own when not resized
+                logo->Paint(t, Trim(L.LogoFilename), left, top, w, h);
+            }
+            places.LogoBottom = LB;
+            lowest = std::min(lowest, LB);
+        }
+
+        // Item list.
+        const double listTop = i == 1 ? (logoConfigured ? LB : 6510) : listEnd;
+        if (!L.TextOnly) WhiteBox(t, 30, listTop, x0, listTop - U / 7.5);
+        double E = listTop - U / 7.5;
+        for (int p = 1; p <= 30; ++p) {
+            const std::string order = std::to_string(p);
+            for (int g = 1; g <= 30; ++g) {
+                if (items[g].order != order || !Shown(items, g)) continue;
+                const bool inTable = g == 6 || g == 7 || g == 8 || g == 9 || g == 12 || g == 13;
+                if (!listMode && inTable) continue;
+                if (i > 1 && (g == 1 || g == 2 || g == 5 || g >= 21)) continue;
+                if (g == 12) loadPrinted = true;
+                if (g == 13) capacityPrinted = true;
+                t.Font.bold = g == 1;
+                const int lines =
+                    PrintTextCell(t, items[g].text, 50, E, x0 - 70, -U / 3, cellStyle);
+                t.Font.bold = false;
+                E -= lines * U / 3;
+            }
+        }
+        if (!L.TextOnly) Frame(t, 30, listTop, x0, E);
+        if (listMode) {
+            ax = 30;
+            ay = E;
+        }
+        listEnd = E;
+        lowest = std::min(lowest, E);
+        double Eb = E - U / 3;
+        if (!L.TextOnly) {
+            if (E - U / 3 > B)
+                Eb = B;
+            else if (E - U / 3 > D)
+                Eb = D;
+        }
+
+        // The load chart's description.
+        bool described = false;
+        double descriptionBottom = 0;
+        if (L.PrintDescription) {
+            const double DT = tableInUse ? B : (i == 1 ? 6510 : previousBottom);
+            const double left = logoConfigured ? x0 : (Eb >= DT ? 30 : x0);
+            const PageTextSize whole = MeasureTextOnPage(t, block.ChartName, corr);
+            const double h = whole.height;
+            const double Q = h / 2 + U / 12;
+            const double usable = R - left - U / 12;
+            const std::vector<std::string> lines =
+                BreakTextCell(t, block.ChartName, usable, corr, false);
+            double y = DT - Q;
+            double last = y;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                if (k > 0) y -= h / 2 + U / 6;
+                if (!L.TextOnly) WhiteBox(t, left, y + Q, R, y - Q);
+                PrintTextAt(t, (left + R) / 2, y, lines[k], corr);
+                last = y;
+            }
+            descriptionBottom = L.TextOnly ? last : last - Q;
+            if (!L.TextOnly) Frame(t, left, DT, R, descriptionBottom);
+            ax = left;
+            ay = descriptionBottom;
+            described = true;
+            lowest = std::min(lowest, descriptionBottom);
+        }
+
+        // Footnotes.
+        auto footnote = [&](const std::string& text) {
+            // A long note wraps within the page frame.
+            for (const std::string& line : BreakTextCell(t, text, R - (ax + 60), corr, false)) {
+                const PageTextSize s = MeasureTextOnPage(t, line, corr);
+                if (!L.TextOnly)
+                    WhiteBox(t, ax + 60, ay - 30, ax + 60 + s.width, ay - 30 - s.height);
+                t.CurrentX = ax + 60;
+                t.CurrentY = ay - 30;
+                t.Print(line);
+                ay -= s.height;
+            }
+        };
+        if (block.Marks.LoadWeightIncludesRigging && loadPrinted) footnote("* " + UIText(1367));
+        if (block.Marks.CapacityAdjusted && capacityPrinted) footnote("* " + UIText(1366));
+        if (!notRatedNote.empty()) footnote(notRatedNote);
+        lowest = std::min(lowest, ay - 30);
+
+        // The next block's right column starts under this one: under its
+        // description, or, without one, under its lowest part.
+        previousBottom = described ? descriptionBottom : lowest;
+        ++places.Blocks;
+    }
+    places.ListEnd = listEnd;
+    t.fillStyle = FillStyle::Transparent;
+    t.drawStyle = DrawStyle::Solid;
+    source.Restore(entry);
+    return places;
+}
+
+} // namespace veltrano

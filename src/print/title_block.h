@@ -1,0 +1,94 @@
+#pragma once
+// The title block (info box) of a printed page: one block per crane on the
+// site, with the product box, the capacity table, the logo, the item list,
+// the load chart's description and the footnotes of the "*" marks. One
+// layout function draws it on any page target: the printer, a PDF, the
+// preview's sheet or the title block editor's preview.
+#include "print/report_fields.h"
+#include "scene/drawing_target.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace veltrano {
+
+// What the block's look depends on.
+struct TitleBlockLayout {
+    double PageWidth = 8583.75;   // W: the page width in page units
+    double UnitsPerInch = 817.5;  // page units per inch of paper (6540 / page height)
+    bool TextOnly = true;         // TitleMode 1: no white strips and frames
+    bool AsList = false;          // ShowInfoBoxAsList
+    bool PrintDescription = true; // the load chart's description
+    bool PrintLogo = false;       // with LogoFilename
+    std::string LogoFilename;
+    bool Metric = false;
+    float FontSize = 10.0f;      // points
+    double TextCorrection = 1.0; // the printer's text factor correction
+    std::string ProductTitle;    // slot 558
+    std::string WebAddress;      // the maker's web address
+};
+
+// The title block layout of the program's settings for a page.
+TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerInch);
+
+// One crane's block: its item texts and marks after the fill, its rating
+// and its chart's display name.
+struct CraneBlock {
+    TitleBlockItemTable Items;
+    ReportMarks Marks;
+    PrintedCapacity Capacity;
+    std::string ChartName;
+};
+
+// Where the blocks come from: the program's cranes, or a test's.
+class TitleBlockSource {
+public:
+    virtual ~TitleBlockSource() = default;
+    virtual int CraneCount() = 0;
+    virtual int CurrentCrane() = 0;
+    // Makes crane i current and fills the report fields for it.
+    virtual CraneBlock Block(int i) = 0;
+    // Makes crane i current again after the blocks and refills its fields.
+    virtual void Restore(int i) = 0;
+};
+
+// The cranes on the site: SelectCrane and FillReportFields for each.
+class ProgramTitleBlockSource : public TitleBlockSource {
+public:
+    int CraneCount() override;
+    int CurrentCrane() override;
+    CraneBlock Block(int i) override;
+    void Restore(int i) override;
+};
+
+// Reading and painting the logo picture; the windows give it.
+struct LogoPort {
+    // The picture's natural width and height in inches; nothing when the file
+    // is missing or no picture this program reads.
+    std::function<std::optional<std::pair<double, double>>(const std::string& path)> NaturalSize;
+    // Paints it with its top-left corner at (left, top), width and height in
+    // page units (height measured downwards).
+    std::function<void(DrawingTarget& target, const std::string& path, double left, double top,
+                       double width, double height)>
+        Paint;
+};
+
+// Where the parts of the last drawing went (page units), for tests and the
+// editor's preview.
+struct TitleBlockPlaces {
+    double ProductLeft = 0, ProductBottom = 0, ProductRight = 0, ProductTop = 0;
+    int TableColumns = 0; // of the first crane; 0 when no table
+    double TableLeft = 0, TableTop = 0, TableBottom = 0;
+    double LogoBottom = 0;
+    double ListEnd = 0;
+    int Blocks = 0;
+};
+
+// Draws every crane's block on the target, whose coordinate window is the
+// page's (0, 6540)-(PageWidth, 0). The crane current on entry is current
+// again afterwards, with its own item texts.
+TitleBlockPlaces PrintNewInfobox(DrawingTarget& target, const TitleBlockLayout& layout,
+                                 TitleBlockSource& source, const LogoPort* logo = nullptr);
+
+} // namespace veltrano
