@@ -55,6 +55,18 @@ PictureRef& SidePicture(SiteObject& o, int side) {
     }
 }
 
+const std::string& SideImageName(const SiteObject& o, int side) {
+    return SideImageName(const_cast<SiteObject&>(o), side);
+}
+
+std::int16_t SideImageFit(const SiteObject& o, int side) {
+    return SideImageFit(const_cast<SiteObject&>(o), side);
+}
+
+const PictureRef& SidePicture(const SiteObject& o, int side) {
+    return SidePicture(const_cast<SiteObject&>(o), side);
+}
+
 Status ChooseSidePicture(SiteObject& o, int side, const std::string& path) {
     Result<PictureRef> pic = LoadPicture(path);
     if (!pic) return pic.error();

@@ -13,6 +13,9 @@ inline constexpr int kSideCount = 5;
 std::string& SideImageName(SiteObject& o, int side);
 std::int16_t& SideImageFit(SiteObject& o, int side);
 PictureRef& SidePicture(SiteObject& o, int side);
+const std::string& SideImageName(const SiteObject& o, int side);
+std::int16_t SideImageFit(const SiteObject& o, int side);
+const PictureRef& SidePicture(const SiteObject& o, int side);
 
 // Reads the file for the side. A picture that cannot be read leaves the side
 // as it was (name, fit and picture) and says why.

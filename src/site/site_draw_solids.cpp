@@ -2,6 +2,7 @@
 #include "geometry/angles.h"
 #include "scene/lacing.h"
 #include "scene/picture.h"
+#include "site/side_pictures.h"
 #include "site/site_draw_parts.h"
 #include "site/site_drawer.h"
 #include "site/site_list_helpers.h"
@@ -41,60 +42,17 @@ Status Face(const SiteDrawContext& c, const Point4& a, const Point4& b, const Po
     return FillPolygonGdi(c.target, c.window, false, fill, edgeWidth, noFill, edge);
 }
 
-const std::string& SideName(const SiteObject& o, int k) {
-    switch (k) {
-    case 0:
-        return o.ImageFileRight;
-    case 1:
-        return o.ImageFileFront;
-    case 2:
-        return o.ImageFileLeft;
-    case 3:
-        return o.ImageFileRear;
-    default:
-        return o.ImageFileTop;
-    }
-}
-const PictureRef& SidePicture(const SiteObject& o, int k) {
-    switch (k) {
-    case 0:
-        return o.ImageRight;
-    case 1:
-        return o.ImageFront;
-    case 2:
-        return o.ImageLeft;
-    case 3:
-        return o.ImageRear;
-    default:
-        return o.ImageTop;
-    }
-}
-std::int16_t SideFit(const SiteObject& o, int k) {
-    switch (k) {
-    case 0:
-        return o.ImageFitRight;
-    case 1:
-        return o.ImageFitFront;
-    case 2:
-        return o.ImageFitLeft;
-    case 3:
-        return o.ImageFitRear;
-    default:
-        return o.ImageFitTop;
-    }
-}
-
 constexpr int kRight = 0, kFront = 1, kLeft = 2, kRear = 3, kTop = 4;
 
 // A side picture in the page rectangle from `first` to `second` (x, y).
 Status SideImage(const SiteDrawContext& c, const SiteObject& o, int k, const Point4& first,
                  const Point4& second) {
-    if (SideName(o, k).empty()) return Status{};
+    if (SideImageName(o, k).empty()) return Status{};
     const PictureRef& pic = SidePicture(o, k);
     if (!pic || pic->empty())
-        return AppError{errnum::FileNotFound, SideName(o, k) + ": the picture is not loaded"};
+        return AppError{errnum::FileNotFound, SideImageName(o, k) + ": the picture is not loaded"};
     c.target->PaintPicture(*pic, first.x, first.y, second.x - first.x, second.y - first.y,
-                           SideFit(o, k) == 1);
+                           SideImageFit(o, k) == 1);
     return Status{};
 }
 
