@@ -5,8 +5,10 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "platform/folders.h"
 #include "search/crane_search.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
@@ -14,6 +16,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/default_jobsite.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -25,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +61,17 @@ class TestResultsWindow : public QObject {
         return out;
     }
 
+    // Enough dark pixels in the preview for a drawn crane.
+    static bool CraneDrawn(const frmResults& w) {
+        const QImage img = w.Picture1->pixmap().toImage();
+        if (img.isNull()) return false;
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 160) ++dark;
+        return dark > 200;
+    }
+
 private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
@@ -69,6 +84,9 @@ private slots:
         BuildCraneList();
         RebuildCraneIndex();
         prefs().OwnerName = "VELTRANO TEST";
+        // The ground as a fresh program reads it from its defaults.
+        auto& load = programValues().load;
+        load.GroundColorR = load.GroundColorG = load.GroundColorB = 256;
     }
     void cleanup() {
         forms().CurrentForm = nullptr;
@@ -96,7 +114,31 @@ private slots:
         QCOMPARE(w->SelectedChartFile, row.Texts[1]);
         QVERIFY(w->Command2->isEnabled());
         QVERIFY(!w->Label4[0]->text().isEmpty());
+        // The preview shows the posed crane: dark crane lines on the white picture.
+        QVERIFY2(w->PreviewNote().isEmpty(), qPrintable(w->PreviewNote()));
+        QVERIFY(CraneDrawn(*w));
+        // The preview builds the site in memory: no hand-over file yet.
+        const fs::path handOff =
+            UserDataFolder() / prefs().ProjectFolderName / kJobSpecSiteFileName;
+        QVERIFY(!fs::exists(handOff));
         QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_wide.png"));
+        QVERIFY(test::SaveScreen(w->Picture1->grab().toImage(), "search", "preview_elevation.png"));
+        {
+            // Zoom and pan change the view and redraw; plan re-poses and refits.
+            const double scale = view().DrawingScale;
+            w->cmdScreenPlus->click();
+            QVERIFY(view().DrawingScale < scale);
+            const float x = view().ViewOriginX;
+            w->arrow_lt_sm->click();
+            QCOMPARE(view().ViewOriginX, x + 200);
+            QTest::mouseClick(w->lblCurView2, Qt::LeftButton);
+            QCOMPARE(w->lblCurView2->text(), QString::fromStdString(UIText(158)));
+            QCOMPARE(view().ViewMode, kPlanView);
+            QVERIFY(CraneDrawn(*w));
+            QVERIFY(test::SaveScreen(w->Picture1->grab().toImage(), "search", "preview_plan.png"));
+            QTest::mouseClick(w->lblCurView2, Qt::LeftButton);
+            QCOMPARE(view().ViewMode, kElevationView);
+        }
 
         // The load chart and back: the same list and selection.
         w->Command2->click();
@@ -121,6 +163,7 @@ private slots:
         QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
         QVERIFY(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f);
         QVERIFY(searchState().SearchResultsAvailable);
+        QVERIFY(fs::exists(handOff)); // written once, at the hand-over
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
                                  "after_results_hand_over.png"));
         // Goto Results comes back.
