@@ -2,6 +2,7 @@
 
 #include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
+#include "collision/collision_check.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
@@ -18,6 +19,7 @@ void InstallCoreSceneServices() {
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
+    InstallCollisionSceneServices();
     // The update check ends the program once the update runner has started.
     SetUpdateProgramExit([] { ExitProgram(false); });
 }
