@@ -44,6 +44,7 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
+#include "site/editor/editor_state.h"
 #include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/scene_order.h"
@@ -96,6 +97,7 @@ void ResetAllProgramState() {
     InstallCoreSceneServices();
     ResetHookLoadState();
     ResetSiteObjectsState();
+    ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();
     ResetSortArray();
