@@ -8,6 +8,7 @@
 #include "charts/chart_picker.h"
 #include "charts/chart_print.h"
 #include "charts/outrigger_loads.h"
+#include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/wizard_records.h"
@@ -43,6 +44,7 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
+#include "site/editor/editor_state.h"
 #include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/scene_order.h"
@@ -71,6 +73,7 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
+    ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftArcWindowState();
     ResetLiftViewServices();
@@ -94,6 +97,7 @@ void ResetAllProgramState() {
     InstallCoreSceneServices();
     ResetHookLoadState();
     ResetSiteObjectsState();
+    ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();
     ResetSortArray();

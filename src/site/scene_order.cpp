@@ -625,6 +625,11 @@ void SceneOrderBuilder::BuildSceneOrder() {
     }
 }
 
+namespace {
+// How far below its place the editor's plan order takes the ceiling block.
+constexpr float kPlanCeilingDrop = 5000.0f;
+} // namespace
+
 void SceneOrderBuilder::BuildPlanOrder() {
     const std::size_t cc = in_.cranes.size();
     // The cranes by rising tip, equal tips by crane number.
@@ -658,6 +663,13 @@ void SceneOrderBuilder::BuildPlanOrder() {
                 v = Largest({o.Y1, o.Y2, o.Y3, o.Y4});
             h[static_cast<std::size_t>(i)] =
                 std::isnan(v) ? std::numeric_limits<float>::infinity() : v;
+        }
+        if (in_.PlanLowersCeiling) {
+            for (std::int32_t i = 1; i < nso_; ++i)
+                if (Item(i).Role == kPlanTransparentBlock) {
+                    h[static_cast<std::size_t>(i)] -= kPlanCeilingDrop;
+                    break;
+                }
         }
         objects.resize(static_cast<std::size_t>(nso_) - 1);
         std::iota(objects.begin(), objects.end(), 1);

@@ -73,6 +73,10 @@ struct SceneOrderRun {
 // order as a small box at the hook point.
 struct SceneOrderOptions {
     bool DrawCraneAtBoomTip = false;
+    // The job-site editor's plan view: the ceiling block (the first object of
+    // role 3) is ordered as if it lay far below everything, so that it is
+    // painted first and picked last. Its record keeps its true height.
+    bool PlanLowersCeiling = false;
 };
 
 SceneOrder& sceneOrder();
@@ -125,6 +129,7 @@ struct SceneOrderInputs {
     std::vector<SceneCrane> cranes; // crane c at c - 1; the last is current
     SceneLoad load;
     bool DrawCraneAtBoomTip = false;
+    bool PlanLowersCeiling = false;
     // Whose progress bar shows the build; none for no target or the printer.
     bool onLiftView = false;
     bool onEditor = false;

@@ -80,6 +80,7 @@ SceneOrderInputs ProgramInputs(bool withExtents) {
     }
     LoadInputs(in);
     in.DrawCraneAtBoomTip = sceneOrderOptions().DrawCraneAtBoomTip;
+    in.PlanLowersCeiling = sceneOrderOptions().PlanLowersCeiling;
     return in;
 }
 

@@ -1,13 +1,20 @@
 #include "liftview/ui/view_panning.h"
 
+#include "app/ui/forms.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
 
 namespace veltrano {
 
 void RedrawActiveView() {
-    // The job-site editor and the results preview draw their own canvases
-    // when they are built; until then only the lift view has one.
+    // The job-site editor while it is the main window, else the lift view.
+    if (frmDrawJobsite* editorWindow = frmDrawJobsite::Instance();
+        editorWindow && forms().CurrentForm == editorWindow) {
+        editorWindow->ApplyRedraw(EditorRedraw::Full);
+        return;
+    }
     if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().DrawScene();
 }
 

@@ -1,17 +1,762 @@
 #include "site/editor/ui/frmDrawJobsite.h"
 
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/window_layout.h"
+#include "files/job_files.h"
+#include "geometry/view_state.h"
+#include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/frmPanView.h"
+#include "liftview/ui/lift_scene_render.h"
+#include "liftview/ui/toolbar_pictures.h"
+#include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "scene/lift_scene.h"
+#include "scene/print_page.h"
+#include "scene/scene_state.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
+#include "site/editor/ui/editor_pictures.h"
+#include "site/ui/frmRotateJobsite.h"
+#include "text/ui_text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace veltrano {
 
+namespace {
+
+QPointer<frmDrawJobsite> g_editor;
+
+QString Q(int slot) {
+    return QString::fromStdString(UIText(slot));
+}
+
+EditorInput InputOf(Qt::MouseButtons buttons, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    EditorInput in;
+    in.button = button == Qt::RightButton || (buttons & Qt::RightButton) ? 2 : 1;
+    if (button == Qt::NoButton && buttons == Qt::NoButton) in.button = 0;
+    in.shift = mods & Qt::ShiftModifier;
+    in.ctrl = mods & Qt::ControlModifier;
+    return in;
+}
+
+int KeyCodeOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
+        return 0;
+    }
+}
+
+QColor ObjectColour(const SiteObject& o) {
+    return QColor(o.Red & 255, o.Green & 255, o.Blue & 255);
+}
+
+} // namespace
+
+// ---- Canvas
+
+EditorCanvas::EditorCanvas(frmDrawJobsite* owner, QWidget* parent)
+    : QWidget(parent), owner_(owner) {
+    setObjectName("Picture1");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPointF EditorCanvas::UnitsAt(QPointF pixel) const {
+    const double w = std::max(1, width()), h = std::max(1, height());
+    return {pixel.x() * kEditorUnitsWide / w, kEditorUnitsHigh - pixel.y() * kEditorUnitsHigh / h};
+}
+
+QPointF EditorCanvas::PixelAt(double x, double y) const {
+    return {x * width() / kEditorUnitsWide, height() - y * height() / kEditorUnitsHigh};
+}
+
+void EditorCanvas::RedrawScene(bool full) {
+    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+    const bool gridOn = programValues().view.GridOn == 1;
+    if (background_.size() != px || backgroundGrid_ != gridOn) {
+        background_ = BuildGridBackground(px, gridOn);
+        backgroundGrid_ = gridOn;
+    }
+    scene_ = QImage(px, QImage::Format_RGB32);
+    SetCanvasWidth(px.width());
+    {
+        QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
+        target.painter().drawImage(0, 0, background_);
+        DrawGroundBand(target.painter(), px);
+        std::int16_t orderReady = full ? 0 : 1;
+        // A quick redraw that finds no order yet builds one.
+        if (!full && sceneOrder().SceneDrawOrder.size() <
+                         static_cast<std::size_t>(siteObjects().NextSiteObject))
+            orderReady = 0;
+        if (!full && view().ViewMode == kPlanView &&
+            sceneOrder().PlanObjectOrder.size() <
+                static_cast<std::size_t>(siteObjects().NextSiteObject))
+            orderReady = 0;
+        DrawLiftScene(&target, false, -1, orderReady, 0);
+    }
+    update();
+}
+
+void EditorCanvas::RedrawSceneAt(std::int16_t rotation) {
+    const std::int16_t kept = view().JobsiteRotation;
+    view().JobsiteRotation = rotation;
+    RedrawScene(true);
+    view().JobsiteRotation = kept;
+}
+
+void EditorCanvas::resizeEvent(QResizeEvent*) {
+    RedrawScene(false);
+}
+
+void EditorCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (scene_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(rect(), scene_);
+    PaintMarks(p);
+}
+
+void EditorCanvas::PaintMarks(QPainter& p) {
+    const EditorState& e = editor();
+    const EditorModel& m = owner_->model;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Hover: the object under the pointer and its group.
+    if (e.HighlightedObject > 0 && siteObjects().IsObjectIndex(e.HighlightedObject) &&
+        !e.DrawingInProgress && !e.MovingSelection)
+        owner_->HighlightObjectGroup(p, e.HighlightedObject);
+    // The selection: every selected object outlined, the current one boxed.
+    if (e.DrawTool == drawtool::Selected && !e.MovingSelection) {
+        const SiteObjectsState& site = siteObjects();
+        for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
+            if (!site.at(i).Selected || i == e.SelectedObject) continue;
+            const OutlinePath path = OutlineShape(site.at(i), view());
+            QPolygonF poly;
+            for (auto [x, y] : path.points)
+                poly << PixelAt(x, y);
+            p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            if (path.closed)
+                p.drawPolygon(poly);
+            else
+                p.drawPolyline(poly);
+        }
+        if (site.IsObjectIndex(e.SelectedObject)) {
+            const QRectF box = QRectF(PixelAt(e.SelectionLeft, e.SelectionBottom),
+                                      PixelAt(e.SelectionRight, e.SelectionTop))
+                                   .normalized();
+            QColor fill = ObjectColour(site.at(e.SelectedObject));
+            fill.setAlpha(40);
+            p.setBrush(fill);
+            p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+            p.drawRect(box);
+            if (m.SizePointsShown()) {
+                const double half = e.SizePointSize > 0 ? e.SizePointSize : 48.6;
+                for (auto [cx, cy] : m.SizePointCentres()) {
+                    const QRectF sq = QRectF(PixelAt(cx - half / 2, cy - half / 2),
+                                             PixelAt(cx + half / 2, cy + half / 2))
+                                          .normalized();
+                    p.setPen(QPen(Qt::white, 1));
+                    p.setBrush(QColor(0, 0, 128));
+                    p.drawRect(sq);
+                }
+            }
+        }
+    }
+    // The rubber band of a drawing, a selection rectangle or a drag.
+    bool circle = false;
+    if (const auto band = m.RubberBand(&circle)) {
+        const QRectF r =
+            QRectF(PixelAt(band->left, band->bottom), PixelAt(band->right, band->top)).normalized();
+        const bool moving = e.MovingSelection;
+        p.setPen(QPen(moving ? QColor(0, 0, 255) : QColor(0, 0, 0), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        if (circle)
+            p.drawEllipse(r);
+        else
+            p.drawRect(r);
+    }
+    // Drag texts and dimension lines.
+    const DragFeedback f = m.Feedback();
+    if (!f.texts.empty()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1));
+        for (const FeedbackSegment& s : f.lines)
+            p.drawLine(PixelAt(s.x1, s.y1), PixelAt(s.x2, s.y2));
+        QFont font = p.font();
+        const PrintFontState& pf = printFonts();
+        if (!pf.InfoBoxFontName.empty()) font.setFamily(QString::fromStdString(pf.InfoBoxFontName));
+        font.setPointSizeF(pf.InfoBoxFontSize > 0 ? pf.InfoBoxFontSize : 10);
+        font.setBold(false);
+        font.setItalic(false);
+        p.setFont(font);
+        for (const FeedbackText& t : f.texts) {
+            const QRectF r =
+                QRectF(PixelAt(t.left, t.top), PixelAt(t.left + t.width, t.top - t.height))
+                    .normalized();
+            p.drawText(r, Qt::AlignCenter, QString::fromStdString(t.text));
+        }
+    }
+    // The measuring line.
+    if (e.MeasureActive && e.MeasureLineShown) {
+        p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+        p.drawLine(PixelAt(e.MeasureLineX1, e.MeasureLineY1),
+                   PixelAt(e.MeasureLineX2, e.MeasureLineY2));
+    }
+    // The print zoom box.
+    if (printPage().PrintAreaPick == -1 && e.ZoomBoxDragging) {
+        p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
+        p.setBrush(QColor(0, 0, 180, 25));
+        p.drawRect(QRectF(PixelAt(e.ZoomBoxX1, e.ZoomBoxY1), PixelAt(e.ZoomBoxX2, e.ZoomBoxY2))
+                       .normalized());
+    }
+}
+
+void EditorCanvas::mousePressEvent(QMouseEvent* e) {
+    setFocus();
+    pressed_ = true;
+    const QPointF u = UnitsAt(e->position());
+    owner_->model.MouseDown(InputOf(e->buttons(), e->button(), e->modifiers()), u.x(), u.y());
+    owner_->RefreshEditItems();
+    update();
+}
+
+void EditorCanvas::mouseMoveEvent(QMouseEvent* e) {
+    // A drag that leaves the canvas stays at its edge.
+    QPointF at = e->position();
+    if (pressed_) {
+        at.setX(std::clamp<double>(at.x(), 0, width()));
+        at.setY(std::clamp<double>(at.y(), 0, height()));
+    }
+    const QPointF u = UnitsAt(at);
+    owner_->model.MouseMove(InputOf(e->buttons(), Qt::NoButton, e->modifiers()), u.x(), u.y());
+    owner_->RefreshReadouts();
+}
+
+void EditorCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (!pressed_) return;
+    pressed_ = false;
+    QPointF at = e->position();
+    at.setX(std::clamp<double>(at.x(), 0, width()));
+    at.setY(std::clamp<double>(at.y(), 0, height()));
+    const QPointF u = UnitsAt(at);
+    const EditorInput in = InputOf(e->buttons() | e->button(), e->button(), e->modifiers());
+    owner_->model.MouseUp(in, u.x(), u.y());
+    owner_->model.Click();
+    owner_->RefreshEditItems();
+    update();
+}
+
+void EditorCanvas::wheelEvent(QWheelEvent* e) {
+    const int steps = e->angleDelta().y() / 120;
+    for (int i = 0; i < std::abs(steps); ++i)
+        if (!owner_->model.Zoom(steps > 0)) break;
+    e->accept();
+}
+
+void EditorCanvas::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        pressed_ = false;
+        owner_->model.CancelDrag();
+        return;
+    }
+    EditorInput in;
+    in.shift = e->modifiers() & Qt::ShiftModifier;
+    in.ctrl = e->modifiers() & Qt::ControlModifier;
+    owner_->model.KeyDown(KeyCodeOf(e->key()), in);
+    owner_->RefreshEditItems();
+}
+
+void EditorCanvas::keyReleaseEvent(QKeyEvent* e) {
+    EditorInput in;
+    in.shift = e->modifiers() & Qt::ShiftModifier;
+    in.ctrl = e->modifiers() & Qt::ControlModifier;
+    owner_->model.KeyUp(KeyCodeOf(e->key()), in);
+}
+
+// ---- Window
+
 bool frmDrawJobsite::Show() {
-    MsgBox("The job-site editor is not available in this version of the program yet.",
-           mb::Information);
-    return false;
+    if (!g_editor) g_editor = new frmDrawJobsite();
+    frmDrawJobsite* w = g_editor;
+    w->leaving_ = false;
+    w->setEnabled(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    forms().CurrentForm = w;
+    w->ApplyRedraw(EditorRedraw::Full);
+    return true;
 }
 
 QWidget* frmDrawJobsite::Window() {
-    return nullptr;
+    if (!g_editor) g_editor = new frmDrawJobsite();
+    return g_editor;
+}
+
+frmDrawJobsite* frmDrawJobsite::Instance() {
+    return g_editor;
+}
+
+bool frmDrawJobsite::IsLoaded() {
+    return !g_editor.isNull();
+}
+
+void frmDrawJobsite::Unload() {
+    if (!g_editor) return;
+    frmDrawJobsite* w = g_editor;
+    g_editor = nullptr;
+    w->leaving_ = true;
+    w->hide();
+    w->deleteLater();
+}
+
+frmDrawJobsite::frmDrawJobsite() {
+    setObjectName("frmDrawJobsite");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    Picture1 = new EditorCanvas(this, central);
+    BuildToolbox(central);
+    BuildMenus();
+
+    EditorModel& m = model;
+    m.redraw = [this](EditorRedraw k) { ApplyRedraw(k); };
+    m.measureText = [this](const std::string& text, const SiteObject& font) {
+        QFont f(QString::fromStdString(font.FontName.empty() ? "Arial" : font.FontName));
+        f.setPointSizeF(font.FontSize > 0 ? font.FontSize : 10);
+        f.setBold(font.FontBold != 0);
+        f.setItalic(font.FontItalic != 0);
+        const QFontMetricsF fm(f);
+        const double unitsPerPixel = kEditorUnitsWide / std::max(1, Picture1->width());
+        return std::pair<double, double>(fm.horizontalAdvance(QString::fromStdString(text)) *
+                                             unitsPerPixel,
+                                         fm.height() * unitsPerPixel);
+    };
+    m.openPanPad = [this] { frmPanView::ShowFor(this, "frmDrawJobsite"); };
+    m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
+    m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
+    m.viewChanged = [this] { RefreshAfterView(); };
+    m.setPointer = [this](int shape) {
+        switch (shape) {
+        case 1:
+            Picture1->setCursor(Qt::CrossCursor);
+            break;
+        case 2:
+            Picture1->setCursor(Qt::OpenHandCursor);
+            break;
+        default:
+            Picture1->unsetCursor();
+            break;
+        }
+    };
+    turnTimer_.setInterval(30);
+    connect(&turnTimer_, &QTimer::timeout, this, [this] {
+        if (turnAt_ >= turnSteps_.size()) {
+            turnTimer_.stop();
+            Picture1->RedrawScene(true);
+            if (frmRotateJobsite* r = frmRotateJobsite::Open()) r->ShowScreen();
+            return;
+        }
+        Picture1->RedrawSceneAt(turnSteps_[turnAt_++]);
+    });
+
+    // Load.
+    if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
+    m.ClearSelection();
+    m.RememberCeilingObject();
+    TranslateEditorCaptions();
+    if (view().ViewMode == kElevationView)
+        m.SetElevationView();
+    else
+        m.SetPlanView();
+    editor().UndoEnabled = editor().CopyEnabled = editor().DeleteEnabled = false;
+    editor().PasteEnabled = editor().PropertiesEnabled = false;
+    const int wTw = app().MainWindowWidth, hTw = app().MainWindowHeight;
+    resize(wTw > 0 ? std::max(800, wTw / 15) : 1280, hTw > 0 ? std::max(600, hTw / 15) : 860);
+    RefreshEditItems();
+}
+
+frmDrawJobsite::~frmDrawJobsite() = default;
+
+QAction* frmDrawJobsite::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* frmDrawJobsite::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QAction* frmDrawJobsite::AddItem(QMenu* menu, const std::string& name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromStdString(name));
+    items_[name] = a;
+    return a;
+}
+
+void frmDrawJobsite::BuildToolbox(QWidget* side) {
+    Label5 = new QLabel(side);
+    Label5->setObjectName("Label5");
+    Label6 = new QLabel(side);
+    Label6->setObjectName("Label6");
+    for (QLabel* l : {Label5, Label6}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("QLabel { color: white; background: #000080; font-weight: bold; }");
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}) {
+        auto* b = new QToolButton(side);
+        b->setObjectName(QString("SSCommand1_%1").arg(i));
+        b->setIcon(EditorToolPicture(i));
+        b->setIconSize(QSize(30, 30));
+        b->setFixedSize(40, 40);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[static_cast<std::size_t>(i)] = b;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QToolButton(side);
+        b->setObjectName(QString("chkViewMode_%1").arg(i));
+        b->setCheckable(true);
+        b->setIcon(DrawStylePicture(i));
+        b->setFixedSize(23, 22);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
+        chkViewMode[static_cast<std::size_t>(i)] = b;
+    }
+    for (int i : {7, 8}) {
+        Label0[static_cast<std::size_t>(i)] = new QLabel(side);
+        Label0[static_cast<std::size_t>(i)]->setObjectName(QString("Label0_%1").arg(i));
+        Label0[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        Label0[static_cast<std::size_t>(i)]->setStyleSheet(
+            "QLabel { color: white; background: #000080; }");
+        Label1[static_cast<std::size_t>(i)] = new QLabel(side);
+        Label1[static_cast<std::size_t>(i)]->setObjectName(QString("Label1_%1").arg(i));
+        Label1[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        Label1[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
+        Label1[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
+        Label1[static_cast<std::size_t>(i)]->setText("0.00");
+    }
+}
+
+void frmDrawJobsite::LayoutControls() {
+    QWidget* c = centralWidget();
+    const int w = c->width(), h = c->height();
+    Picture1->setGeometry(105, 5, std::max(10, w - 110), std::max(10, h - 10));
+    Label5->setGeometry(8, 0, 90, 20);
+    const int tops[] = {24, 64, 104, 144, 184, 224};
+    const int at[16][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3},
+                           {1, 3}, {1, 4}, {0, 5}, {1, 5}, {0, 0}, {0, 0}, {0, 4}, {0, 4}};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15})
+        SSCommand1[static_cast<std::size_t>(i)]->move(at[i][0] ? 54 : 14, tops[at[i][1]]);
+    for (int i = 0; i < 3; ++i)
+        chkViewMode[static_cast<std::size_t>(i)]->move(16 + i * 24, 270);
+    Label6->setGeometry(8, 300, 90, 20);
+    Label0[7]->setGeometry(8, 322, 90, 16);
+    Label1[7]->setGeometry(8, 338, 90, 18);
+    Label0[8]->setGeometry(8, 358, 90, 16);
+    Label1[8]->setGeometry(8, 374, 90, 18);
+}
+
+void frmDrawJobsite::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menu = [&](const std::string& name) {
+        QMenu* m = bar->addMenu(QString());
+        m->setObjectName(QString::fromStdString(name));
+        menus_[name] = m;
+        return m;
+    };
+    QMenu* file = menu("DJmnuFile");
+    AddItem(file, "DJmnuExit", {});
+    QMenu* edit = menu("DJmnuEdit");
+    AddItem(edit, "DJmnuUndo", {});
+    edit->addSeparator();
+    AddItem(edit, "DJmnuCopy", {});
+    AddItem(edit, "DJmnuPaste", {});
+    AddItem(edit, "DJmnuDelete", {});
+    edit->addSeparator();
+    AddItem(edit, "DJmnuSelectObjects", {});
+    QMenu* viewMenu = menu("DJmnuView");
+    AddItem(viewMenu, "DJmnuElevation", {})->setCheckable(true);
+    AddItem(viewMenu, "DJmnuPlan", {})->setCheckable(true);
+    QMenu* go = menu("DJmnuGoto");
+    AddItem(go, "DJmnuLiftDisplay", {});
+    AddItem(go, "DJmnuGotomain", {});
+
+    connect(Item("DJmnuUndo"), &QAction::triggered, this, [this] { DJmnuUndo_Click(); });
+    connect(Item("DJmnuCopy"), &QAction::triggered, this, [this] {
+        model.mtCopyObject();
+        RefreshEditItems();
+    });
+    connect(Item("DJmnuPaste"), &QAction::triggered, this, [this] {
+        model.mtPasteObject();
+        RefreshEditItems();
+    });
+    connect(Item("DJmnuDelete"), &QAction::triggered, this, [this] { DJmnuDelete_Click(); });
+    connect(Item("DJmnuSelectObjects"), &QAction::triggered, this,
+            [this] { DJmnuSelectObjects_Click(); });
+    connect(Item("DJmnuElevation"), &QAction::triggered, this,
+            [this] { SSCommand1_Click(editortool::ViewIsPlan); });
+    connect(Item("DJmnuPlan"), &QAction::triggered, this,
+            [this] { SSCommand1_Click(editortool::ViewIsElevation); });
+    connect(Item("DJmnuLiftDisplay"), &QAction::triggered, this,
+            [this] { DJmnuLiftDisplay_Click(); });
+    connect(Item("DJmnuGotomain"), &QAction::triggered, this, [this] { DJmnuGotomain_Click(); });
+    connect(Item("DJmnuExit"), &QAction::triggered, this, [this] { close(); });
+}
+
+void frmDrawJobsite::TranslateEditorCaptions() {
+    Label5->setText(Q(512));
+    Label6->setText(Q(326));
+    const int tips[16] = {539,  540, 541, 542, 556, 543, 1120, 1121,
+                          1122, 382, 383, 384, 0,   0,   380,  381};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15})
+        SSCommand1[static_cast<std::size_t>(i)]->setToolTip(Q(tips[i]));
+    Menu("DJmnuFile")->setTitle("&File");
+    Menu("DJmnuEdit")->setTitle("&Edit");
+    Menu("DJmnuView")->setTitle("&View");
+    Menu("DJmnuGoto")->setTitle("&Goto");
+    Item("DJmnuExit")->setText("E&xit");
+    Item("DJmnuUndo")->setText("&Undo\tCtrl+Z");
+    Item("DJmnuCopy")->setText("&Copy\tCtrl+C");
+    Item("DJmnuPaste")->setText("&Paste\tCtrl+V");
+    Item("DJmnuDelete")->setText("&Delete\tDel");
+    Item("DJmnuSelectObjects")->setText("&Select Objects");
+    Item("DJmnuElevation")->setText("&Elevation");
+    Item("DJmnuPlan")->setText("&Plan");
+    Item("DJmnuLiftDisplay")->setText("Lift &Display");
+    Item("DJmnuGotomain")->setText("&Main Menu");
+    RefreshAfterView();
+}
+
+void frmDrawJobsite::RefreshAfterView() {
+    if (!Label0[7]) return;
+    const bool metric = prefs().MetricUnits == 1;
+    const bool elevation = view().ViewMode == kElevationView;
+    Label0[7]->setText(Q(metric ? 320 : 319));
+    Label0[8]->setText(Q(elevation ? (metric ? 322 : 321) : (metric ? 324 : 323)));
+    setWindowTitle(Q(elevation ? 313 : 314) + QString::fromStdString(prefs().OwnerName));
+    if (QAction* a = Item("DJmnuElevation")) a->setChecked(elevation);
+    if (QAction* a = Item("DJmnuPlan")) a->setChecked(!elevation);
+    SSCommand1[15]->setVisible(elevation);
+    SSCommand1[7]->setVisible(elevation);
+    SSCommand1[14]->setVisible(!elevation);
+    SSCommand1[8]->setVisible(!elevation);
+    SetViewModeCheckBox();
+}
+
+void frmDrawJobsite::SetViewModeCheckBox() {
+    const int style = view().SiteDrawStyle;
+    for (int i = 0; i < 3; ++i)
+        chkViewMode[static_cast<std::size_t>(i)]->setChecked(i == style);
+}
+
+void frmDrawJobsite::chkViewMode_Click(int index) {
+    view().SiteDrawStyle = static_cast<std::int16_t>(index);
+    SetViewModeCheckBox();
+    ApplyRedraw(EditorRedraw::Full);
+}
+
+void frmDrawJobsite::SSCommand1_Click(int index) {
+    model.ToolClicked(index);
+    RefreshEditItems();
+    if (index == editortool::ZoomIn || index == editortool::ZoomOut) frmCustomScale::UpdateLabels();
+}
+
+void frmDrawJobsite::RefreshReadouts() {
+    Label1[7]->setText(QString::fromStdString(model.ReadoutXText()));
+    Label1[8]->setText(QString::fromStdString(model.ReadoutYText()));
+    Label1[7]->repaint();
+    Label1[8]->repaint();
+}
+
+void frmDrawJobsite::RefreshEditItems() {
+    const EditorState& e = editor();
+    if (QAction* a = Item("DJmnuUndo")) a->setEnabled(e.UndoEnabled);
+    if (QAction* a = Item("DJmnuCopy")) a->setEnabled(e.CopyEnabled);
+    if (QAction* a = Item("DJmnuDelete")) a->setEnabled(e.DeleteEnabled);
+    if (QAction* a = Item("DJmnuPaste")) a->setEnabled(e.PasteEnabled);
+}
+
+void frmDrawJobsite::ApplyRedraw(EditorRedraw kind) {
+    if (!Picture1) return;
+    if (kind == EditorRedraw::Quick || kind == EditorRedraw::Full) {
+        Picture1->RedrawScene(kind == EditorRedraw::Full);
+        if (kind == EditorRedraw::Full)
+            if (frmRotateJobsite* r = frmRotateJobsite::Open()) r->ShowScreen();
+    } else {
+        Picture1->update();
+    }
+    RefreshEditItems();
+}
+
+void frmDrawJobsite::PlayTurn(const std::vector<std::int16_t>& steps) {
+    // The site turns in 5-degree steps, one frame per tick; the rotation
+    // itself is already set.
+    turnSteps_ = steps;
+    turnAt_ = 0;
+    if (steps.size() > 1) turnTimer_.start();
+}
+
+void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const {
+    const SiteObjectsState& site = siteObjects();
+    if (!site.IsObjectIndex(index)) return;
+    auto outline = [&](std::int32_t i) {
+        const OutlinePath path = OutlineShape(site.at(i), view());
+        QPolygonF poly;
+        for (auto [x, y] : path.points)
+            poly << Picture1->PixelAt(x, y);
+        if (path.closed)
+            p.drawPolygon(poly);
+        else
+            p.drawPolyline(poly);
+    };
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    outline(index);
+    const std::int16_t g = site.at(index).GroupNumber;
+    if (g <= 0) return;
+    for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
+        if (j != index && site.at(j).GroupNumber == g) outline(j);
+}
+
+void frmDrawJobsite::DJmnuUndo_Click() {
+    if (!editor().UndoEnabled) return;
+    model.undo(editor().UndoAction);
+    RefreshEditItems();
+}
+
+void frmDrawJobsite::DJmnuDelete_Click() {
+    if (model.mtDeleteObject()) jobFiles().JobSiteModified = true;
+    RefreshEditItems();
+}
+
+void frmDrawJobsite::DJmnuSelectObjects_Click() {
+    model.ClearSelection();
+    editor().SelectRectStep = 1;
+    editor().DrawTool = drawtool::Pointer;
+    ApplyRedraw(EditorRedraw::Quick);
+}
+
+void frmDrawJobsite::Leave(QWidget* next) {
+    // Leaving: the plan order no longer keeps the ceiling out of the way.
+    sceneOrderOptions().PlanLowersCeiling = false;
+    frmPanView::CloseIfShown();
+    model.ClearSelection();
+    setEnabled(false);
+    if (next) {
+        next->show();
+        forms().CurrentForm = next;
+    }
+    Unload();
+}
+
+void frmDrawJobsite::DJmnuLiftDisplay_Click() {
+    app().CallerForm = "frmDrawJobsite";
+    sceneOrderOptions().PlanLowersCeiling = false;
+    setEnabled(false);
+    if (!frmLiftDisplay::ShowAll()) {
+        setEnabled(true);
+        return;
+    }
+    Leave(frmLiftDisplay::Window());
+}
+
+bool frmDrawJobsite::DJmnuGotomain_Click() {
+    JobFilesState& files = jobFiles();
+    if (files.JobSiteModified || files.ProjectModified) {
+        const int answer =
+            MsgBox(UIText(515), mb::YesNoCancel + mb::Exclamation + mb::DefaultButton2);
+        if (answer == mb::Cancel) return false;
+        if (answer == mb::Yes) {
+            // The project when it changed, else the job site; the flags of
+            // what was saved are cleared, and nothing saved keeps the editor.
+            const bool project = files.ProjectModified;
+            files.JobFileKind = project ? 2 : 1;
+            if (DoSaveFile(false) != SaveOutcome::Saved) return false;
+            files.JobSiteModified = false;
+            if (project) files.ProjectModified = false;
+        }
+    }
+    QWidget* mm = &MainMenu();
+    CenterOverCurrentForm(mm);
+    Leave(mm);
+    return true;
+}
+
+void frmDrawJobsite::closeEvent(QCloseEvent* e) {
+    if (leaving_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    if (Item("DJmnuLiftDisplay") && Item("DJmnuLiftDisplay")->isEnabled())
+        DJmnuLiftDisplay_Click();
+    else
+        (void)DJmnuGotomain_Click(); // asks to save; Cancel stays
+}
+
+void frmDrawJobsite::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    LayoutControls();
+    editor().WindowPixelWidth = width();
+    SetViewModeCheckBox();
+    ApplyRedraw(EditorRedraw::Quick);
+}
+
+void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    LayoutControls();
+    editor().WindowPixelWidth = width();
+}
+
+void frmDrawJobsite::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        model.CancelDrag();
+        return;
+    }
+    if ((e->modifiers() & Qt::ControlModifier) && editor().DrawTool != drawtool::Selected)
+        Picture1->setCursor(Qt::CrossCursor);
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmDrawJobsite::keyReleaseEvent(QKeyEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        Picture1->unsetCursor();
+        if (editor().MeasureLineShown) {
+            editor().MeasureLineShown = false;
+            Picture1->update();
+        }
+        editor().MeasureActive = false;
+    }
+    QMainWindow::keyReleaseEvent(e);
 }
 
 } // namespace veltrano

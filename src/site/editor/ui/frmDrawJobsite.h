@@ -1,16 +1,126 @@
 #pragma once
-// The job-site editor. This version has no editor window yet: asking for it
-// tells the user so, and the caller stays where it is.
-class QWidget;
+// The job-site editor: the window in which the user draws and edits the
+// site objects in elevation or plan, with the toolbox, the readouts and the
+// drawing box. What it does lives in EditorModel; the window turns events
+// into model calls and paints the scene and the marks over it.
+#include "site/editor/editor_model.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
 
 namespace veltrano {
 
-class frmDrawJobsite {
+class frmDrawJobsite;
+
+// Picture1: the cached scene with the editor's marks painted over it. A
+// hover or a drag step repaints only the marks.
+class EditorCanvas : public QWidget {
+    Q_OBJECT
 public:
-    // Shows the editor not modal; false (after telling the user) when it
-    // cannot be shown.
+    EditorCanvas(frmDrawJobsite* owner, QWidget* parent);
+
+    // The scene drawn again: quick keeps the depth order, full builds it.
+    void RedrawScene(bool full);
+    const QImage& Scene() const { return scene_; }
+    QPointF UnitsAt(QPointF pixel) const;
+    QPointF PixelAt(double x, double y) const;
+    // A one-off rotation shown while the site turns to a picked object.
+    void RedrawSceneAt(std::int16_t rotation);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    void PaintMarks(QPainter& p);
+    frmDrawJobsite* owner_;
+    QImage background_;
+    bool backgroundGrid_ = true;
+    QImage scene_;
+    bool pressed_ = false;
+};
+
+class frmDrawJobsite : public QMainWindow {
+    Q_OBJECT
+public:
+    // Shows the editor (loading it); false when it cannot be shown.
     static bool Show();
     static QWidget* Window();
+    static frmDrawJobsite* Instance();
+    static bool IsLoaded();
+    // Closes the editor without asking.
+    static void Unload();
+
+    EditorModel model;
+    EditorCanvas* Picture1 = nullptr;
+    std::array<QToolButton*, 16> SSCommand1{};
+    std::array<QToolButton*, 3> chkViewMode{};
+    std::array<QLabel*, 9> Label0{};
+    std::array<QLabel*, 9> Label1{};
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    // Menu items by name (DJmnu...).
+    QAction* Item(const std::string& name) const;
+    QMenu* Menu(const std::string& name) const;
+
+    void SSCommand1_Click(int index);
+    void chkViewMode_Click(int index);
+    void SetViewModeCheckBox();
+    void TranslateEditorCaptions();
+    void RefreshAfterView();
+    void RefreshReadouts();
+    void RefreshEditItems();
+    void ApplyRedraw(EditorRedraw kind);
+    void DJmnuLiftDisplay_Click();
+    // Goto > Main Menu and the close box without the lift view: true when
+    // the editor was left.
+    bool DJmnuGotomain_Click();
+    void DJmnuUndo_Click();
+    void DJmnuDelete_Click();
+    void DJmnuSelectObjects_Click();
+    // Draws the marks of one object's outline and its group.
+    void HighlightObjectGroup(QPainter& p, std::int32_t index) const;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    frmDrawJobsite();
+    ~frmDrawJobsite() override;
+    void BuildToolbox(QWidget* side);
+    void BuildMenus();
+    void LayoutControls();
+    void PlayTurn(const std::vector<std::int16_t>& steps);
+    void Leave(QWidget* next);
+    QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);
+
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, QMenu*> menus_;
+    QTimer turnTimer_;
+    std::vector<std::int16_t> turnSteps_;
+    std::size_t turnAt_ = 0;
+    bool leaving_ = false;
 };
 
 } // namespace veltrano

@@ -1,0 +1,1198 @@
+#include "site/editor/editor_model.h"
+
+#include "files/job_files.h"
+#include "geometry/angles.h"
+#include "liftview/view_navigation.h"
+#include "platform/dialog_port.h"
+#include "scene/print_area.h"
+#include "scene/print_page.h"
+#include "settings/length_format.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "site/site_list_helpers.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+#include "util/text_edit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kFeetGridUnit = 0.003846154;
+constexpr double kMetreGridUnit = 0.012618615485564304;
+
+bool IsDrawingTool(std::int16_t t) {
+    return t >= 1 && t <= 32;
+}
+
+SiteObjectsState& Site() {
+    return siteObjects();
+}
+
+bool Metric() {
+    return prefs().MetricUnits == 1;
+}
+
+// The caption font of new labels and dimension lines.
+void SetDefaultFont(SiteObject& o) {
+    const PrintFontState& f = printFonts();
+    if (f.InfoBoxFontName.empty()) {
+        o.FontName = "Arial";
+        o.FontSize = 12;
+        o.FontBold = o.FontItalic = 0;
+    } else {
+        o.FontName = f.InfoBoxFontName;
+        o.FontSize = f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10;
+        o.FontBold = f.InfoBoxFontBold ? -1 : 0;
+        o.FontItalic = f.InfoBoxFontItalic ? -1 : 0;
+    }
+    o.FontUnderline = 0;
+}
+
+bool FiniteCorners(const SiteObject& o) {
+    for (float v : {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+} // namespace
+
+bool ZoomScaleAllowed(double scale, bool metric) {
+    if (!std::isfinite(scale) || scale <= 0) return false;
+    const double cells = scale / (metric ? kMetreGridUnit : kFeetGridUnit);
+    return metric ? (cells >= 0.3 && cells <= 15) : (cells >= 1 && cells <= 50);
+}
+
+double ScalePreset(int index, bool metric) {
+    static const double feet[4] = {5, 10, 15, 20};
+    static const double metres[4] = {1, 2, 5, 10};
+    if (index < 0 || index > 3) return 0;
+    return metric ? metres[index] * kMetreGridUnit : feet[index] * kFeetGridUnit;
+}
+
+int MatchingScalePreset(double scale, bool metric) {
+    for (int i = 0; i < 4; ++i)
+        if (static_cast<float>(ScalePreset(i, metric)) == static_cast<float>(scale)) return i;
+    return -1;
+}
+
+std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
+    std::vector<std::int16_t> steps;
+    if (!std::isfinite(angle)) return steps;
+    double a = WrapAngle360(static_cast<float>(rotation));
+    double b = WrapAngle360(-angle);
+    if (b - 180 > a)
+        b -= 360;
+    else if (b < a - 180)
+        a -= 360;
+    auto wrap = [](double v) {
+        return static_cast<std::int16_t>(WrapAngle360(static_cast<float>(std::nearbyint(v))));
+    };
+    double r = std::nearbyint(a);
+    if (a < b)
+        while (r + 5 <= b) {
+            r += 5;
+            steps.push_back(wrap(r));
+        }
+    else if (a > b)
+        while (r - 5 >= b) {
+            r -= 5;
+            steps.push_back(wrap(r));
+        }
+    const std::int16_t final = wrap(-static_cast<double>(angle));
+    if (steps.empty() || steps.back() != final) steps.push_back(final);
+    return steps;
+}
+
+EditorModel::EditorModel() {
+    if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
+}
+
+EditorGeometryOptions EditorModel::Options() const {
+    EditorGeometryOptions o;
+    o.DrawIncrement = prefs().DrawIncrement;
+    o.Metric = Metric();
+    o.ShowTextLabels = Site().ShowTextLabels;
+    return o;
+}
+
+void EditorModel::Redraw(EditorRedraw kind) const {
+    if (redraw) redraw(kind);
+}
+
+void EditorModel::Pointer(int shape) const {
+    if (setPointer) setPointer(shape);
+}
+
+double EditorModel::Snap(double c, bool vertical) const {
+    const ViewState& v = view();
+    double origin = v.ViewOriginX;
+    if (vertical) origin = v.ViewMode == kElevationView ? v.ViewOriginY : v.ViewOriginZ;
+    return SnapViewCoordinate(c, origin, v, Options());
+}
+
+void EditorModel::UpdateReadouts(double x, double y) {
+    EditorState& e = editor();
+    const ViewState& v = view();
+    const double lf = prefs().LengthFactor, s = v.DrawingScale, inc = Options().DrawIncrement;
+    e.ReadoutX = SnapToDrawIncrement((x - v.ViewOriginX) * lf * s, inc);
+    if (v.ViewMode == kElevationView)
+        e.ReadoutY = SnapToDrawIncrement((y - v.ViewOriginY) * lf * s, inc);
+    else
+        e.ReadoutY = SnapToDrawIncrement(-(y - v.ViewOriginZ) * lf * s, inc);
+}
+
+std::string EditorModel::ReadoutXText() const {
+    return FormatNumber(editor().ReadoutX, "##0.00");
+}
+
+std::string EditorModel::ReadoutYText() const {
+    return FormatNumber(editor().ReadoutY, "##0.00");
+}
+
+bool EditorModel::InScaleLabel(double x, double y) const {
+    return IsOnPrintAreaCaption(static_cast<float>(x), static_cast<float>(y));
+}
+
+void EditorModel::DisableObjectItems() {
+    EditorState& e = editor();
+    e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
+}
+
+// ---- Events
+
+void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
+    EditorState& e = editor();
+    const double x = Snap(rawX, false), y = Snap(rawY, true);
+    e.DrawStartX = x, e.DrawStartY = y;
+    e.DrawCurrentX = x, e.DrawCurrentY = y;
+    // The pointer is where the press is, as a move there would have left it.
+    e.CursorX = e.DrawTool == drawtool::Pointer ? rawX : x;
+    e.CursorY = e.DrawTool == drawtool::Pointer ? rawY : y;
+    if (e.SelectRectStep > 0) {
+        e.SelectRectX1 = x, e.SelectRectY1 = y;
+        e.DragStartX = x, e.DragStartY = y;
+        ++e.SelectRectStep;
+        return;
+    }
+    PrintPageState& pp = printPage();
+    if (pp.PrintAreaPick == -1) {
+        e.ZoomBoxX1 = e.ZoomBoxX2 = x;
+        e.ZoomBoxY1 = e.ZoomBoxY2 = y;
+        e.ZoomBoxDragging = true;
+        pp.PrintAreaDragging = 1;
+        return;
+    }
+    e.DragStartX = x, e.DragStartY = y;
+    e.MouseDownX = x, e.MouseDownY = y;
+    e.MouseButton = static_cast<std::int16_t>(in.button);
+    if (in.ctrl && e.DrawTool != drawtool::Selected) {
+        UpdateReadouts(x, y);
+        e.MeasureStartX = e.ReadoutX;
+        e.MeasureStartY = e.ReadoutY;
+        e.MeasureLineX1 = e.MeasureLineX2 = x;
+        e.MeasureLineY1 = e.MeasureLineY2 = y;
+        e.MeasureActive = true;
+        e.MeasureLineShown = false;
+        return;
+    }
+    if (e.DrawTool == drawtool::Pointer && prefs().ShowPrintArea && InScaleLabel(x, y)) {
+        Pointer(0);
+        if (openCustomScale) openCustomScale();
+        return;
+    }
+    if (e.DrawTool == sitetype::TextLabel && in.button == 1) {
+        CreateTextLabel();
+        return;
+    }
+    if (IsDrawingTool(e.DrawTool)) {
+        e.DrawingInProgress = true;
+        Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    if (e.DrawTool == drawtool::Selected && in.button == 1 && !e.MultiSelectKey) {
+        const std::int32_t r =
+            FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
+        if (r > 0 && r != e.SelectedObject && Site().at(r).Selected) {
+            e.SelectedObject = r;
+            e.ClickFromCode = true;
+            Click();
+            e.ClickFromCode = false;
+        }
+        if (e.DrawTool == drawtool::Selected) {
+            e.MovingSelection = true;
+            e.GrabOffsetX = x - e.SelectionLeft;
+            e.GrabOffsetY = y - e.SelectionBottom;
+            e.ActiveSizePoint = mtResizePointClick(rawX, rawY);
+            if (e.ActiveSizePoint < 1) {
+                e.MovingSelection = false;
+                e.DrawTool = drawtool::Pointer;
+            } else if (e.ActiveSizePoint <= 8) {
+                // The fixed corner or edge is the one across from the point.
+                const std::int16_t p = e.ActiveSizePoint;
+                const bool movesLeft = p == 1 || p == 7 || p == 8;
+                const bool movesBottom = p == 1 || p == 2 || p == 3;
+                e.DragStartX = movesLeft ? e.SelectionRight : e.SelectionLeft;
+                e.DragStartY = movesBottom ? e.SelectionTop : e.SelectionBottom;
+                e.DrawStartX = x, e.DrawStartY = y;
+            }
+        }
+        Redraw(EditorRedraw::Overlay);
+    }
+}
+
+void EditorModel::CreateTextLabel() {
+    EditorState& e = editor();
+    const std::optional<std::string> typed = dialogs().InputBox(UIText(513), "", "");
+    if (!typed || typed->empty()) {
+        e.DrawTool = drawtool::Pointer;
+        return;
+    }
+    const ViewState& v = view();
+    const double s = v.DrawingScale;
+    SiteObject o;
+    SetDefaultFont(o);
+    o.Text = typed->find('"') != std::string::npos ? EscapeQuotes(*typed) : *typed;
+    auto [w, h] = measureText ? measureText(o.Text, o)
+                              : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
+    w = std::round(w), h = std::round(h);
+    o.TypeCode = sitetype::TextLabel;
+    o.X1 = static_cast<float>((e.DragStartX - v.ViewOriginX) * s);
+    o.X2 = static_cast<float>(o.X1 + w * s);
+    if (v.ViewMode == kElevationView) {
+        o.Z1 = o.Z2 = kViewLabelPlane;
+        o.Y2 = static_cast<float>((e.DragStartY - v.ViewOriginY) * s);
+        o.Y1 = static_cast<float>(o.Y2 - h * s);
+    } else {
+        o.Y1 = o.Y2 = kViewLabelPlane;
+        o.Z1 = static_cast<float>((v.ViewOriginZ - e.DragStartY) * s);
+        o.Z2 = static_cast<float>(o.Z1 + h * s);
+    }
+    o.MadeAtRotation = v.JobsiteRotation;
+    o.ShowAtAllAngles = 0;
+    e.UndoSiteObject = o;
+    const std::int32_t index = AddSiteObject(Site(), o);
+    (void)BackupJobsite();
+    e.DrawTool = drawtool::Pointer;
+    e.UndoAction = undokind::Added;
+    e.UndoObjectIndex = index;
+    e.UndoChangedObjects.clear();
+    e.UndoEnabled = true;
+    e.DrawingInProgress = false;
+    Redraw(EditorRedraw::Full);
+}
+
+void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
+    EditorState& e = editor();
+    double x = rawX, y = rawY;
+    if (e.DrawTool != drawtool::Pointer) x = Snap(rawX, false), y = Snap(rawY, true);
+    e.DrawCurrentX = x, e.DrawCurrentY = y;
+    PrintPageState& pp = printPage();
+    if (pp.PrintAreaPick == -1) {
+        if (e.ZoomBoxDragging && in.button != 0) {
+            e.ZoomBoxX2 = x;
+            const double h = PrintedPageProportion() * std::fabs(e.ZoomBoxX2 - e.ZoomBoxX1);
+            e.ZoomBoxY2 = e.ZoomBoxY1 + (y >= e.ZoomBoxY1 ? h : -h);
+            Redraw(EditorRedraw::Overlay);
+        }
+        return;
+    }
+    e.CursorX = x, e.CursorY = y;
+    // The readouts always show snapped values.
+    UpdateReadouts(Snap(rawX, false), Snap(rawY, true));
+    if (e.SelectRectStep == 2) {
+        Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
+        Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    if (e.DrawTool == drawtool::Selected) {
+        if (e.ActiveSizePoint > 0 && e.MovingSelection) Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    if (IsDrawingTool(e.DrawTool)) return;
+    if (in.ctrl) Pointer(1);
+    if (e.MeasureActive) {
+        e.MeasureLineX2 = Snap(rawX, false);
+        e.MeasureLineY2 = Snap(rawY, true);
+        e.MeasureLineShown = true;
+        Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    if (in.ctrl) return;
+    if (e.DrawTool == drawtool::Pointer && prefs().ShowPrintArea && InScaleLabel(rawX, rawY)) {
+        Pointer(2); // the open hand: a press opens the custom scale
+        return;
+    }
+    Pointer(0);
+    // Hover: the object under the pointer and its group outlined.
+    const std::int32_t hit = FindObjectAt(rawX, rawY, Site(), view(), sceneOrder(), Options());
+    if (hit != e.HighlightedObject) {
+        e.HighlightedObject = hit;
+        Redraw(EditorRedraw::Overlay);
+    }
+}
+
+void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
+    EditorState& e = editor();
+    const double x = Snap(rawX, false), y = Snap(rawY, true);
+    PrintPageState& pp = printPage();
+    if (pp.PrintAreaPick == -1 && e.ZoomBoxDragging) {
+        e.ZoomBoxDragging = false;
+        pp.PrintAreaDragging = 0;
+        pp.PrintWindowX1 = static_cast<float>(e.ZoomBoxX1);
+        pp.PrintWindowY1 = static_cast<float>(e.ZoomBoxY1);
+        pp.PrintWindowX2 = static_cast<float>(e.ZoomBoxX2);
+        pp.PrintWindowY2 = static_cast<float>(e.ZoomBoxY2);
+        const double feet = ZoomBoxDiagonalFeet(pp.PrintWindowX1, pp.PrintWindowY1,
+                                                pp.PrintWindowX2, pp.PrintWindowY2);
+        if (feet >= 5) {
+            if (printZoomChosen) printZoomChosen();
+        } else {
+            MsgBox(UIText(370), mb::OKOnly);
+            pp.PrintAreaPick = 0;
+            pp.PrintWindowActive = 0;
+            Redraw(EditorRedraw::Quick);
+        }
+        return;
+    }
+    const double q = (e.DragStartX - x) / (e.DragStartY - y + 0.001);
+    const bool newSlope = view().ViewMode == kElevationView ? q > 0 : q <= 0;
+    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
+        mtSaveDrawnObject(newSlope, x, y);
+        e.DrawingInProgress = false;
+        Redraw(EditorRedraw::Full);
+    } else if (e.DrawTool == drawtool::Selected && e.MovingSelection) {
+        mtSaveMovedObject(newSlope, x, y);
+        e.MovingSelection = false;
+        Redraw(EditorRedraw::Full);
+    }
+    e.DrawingInProgress = false;
+    if (e.DrawTool == drawtool::Selected) {
+        e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = true;
+    } else {
+        DisableObjectItems();
+        if (in.ctrl && e.MeasureActive) EndMeasurement();
+    }
+}
+
+void EditorModel::EndMeasurement() {
+    EditorState& e = editor();
+    Pointer(0);
+    e.MeasureLineShown = false;
+    Redraw(EditorRedraw::Overlay);
+    MsgBox(MeasurementMessage(e.MeasureStartX, e.MeasureStartY, e.ReadoutX, e.ReadoutY),
+           mb::OKOnly);
+    e.MeasureActive = false;
+}
+
+void EditorModel::CancelDrag() {
+    EditorState& e = editor();
+    const bool selecting = e.MovingSelection;
+    e.DrawingInProgress = false;
+    e.MovingSelection = false;
+    e.ActiveSizePoint = 0;
+    e.MeasureActive = false;
+    e.MeasureLineShown = false;
+    e.ZoomBoxDragging = false;
+    if (printPage().PrintAreaPick == -1) {
+        printPage().PrintAreaPick = 0;
+        printPage().PrintAreaDragging = 0;
+    }
+    if (e.SelectRectStep > 0) e.SelectRectStep = 0;
+    if (IsDrawingTool(e.DrawTool)) e.DrawTool = drawtool::Pointer;
+    (void)selecting;
+    Redraw(EditorRedraw::Overlay);
+}
+
+void EditorModel::KeyDown(int key, const EditorInput& in) {
+    EditorState& e = editor();
+    if (key == 16 || key == 17) e.MultiSelectKey = true;
+    if (key == 46) {
+        if (mtDeleteObject()) jobFiles().JobSiteModified = true;
+        return;
+    }
+    if (!in.ctrl) return;
+    if (key == 90 && e.UndoEnabled) undo(e.UndoAction);
+    if (key == 67 && e.CopyEnabled) mtCopyObject();
+    if (key == 86 && e.PasteEnabled) mtPasteObject();
+    if (key == 88 && mtDeleteObject()) jobFiles().JobSiteModified = true;
+    if (e.DrawTool != drawtool::Selected) Pointer(1);
+}
+
+void EditorModel::KeyUp(int key, const EditorInput& in) {
+    EditorState& e = editor();
+    if (key == 16 || key == 17) e.MultiSelectKey = in.shift || in.ctrl;
+    if (!in.ctrl) {
+        Pointer(0);
+        if (e.MeasureLineShown) {
+            e.MeasureLineShown = false;
+            Redraw(EditorRedraw::Overlay);
+        }
+        e.MeasureActive = false;
+    }
+}
+
+// ---- Click and selection
+
+void EditorModel::Click() {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    if (e.SelectRectStep >= 1) {
+        if (e.SelectRectStep == 1) {
+            e.SelectRectX1 = e.CursorX, e.SelectRectY1 = e.CursorY;
+        } else {
+            e.SelectRectX2 = e.CursorX, e.SelectRectY2 = e.CursorY;
+            e.SelectRectStep = -1;
+            SelectObjectsInRectangle();
+            e.DrawTool = Site().SelectedCount > 0 ? drawtool::Selected : drawtool::Pointer;
+        }
+        ++e.SelectRectStep;
+        return;
+    }
+    e.MovingSelection = false;
+    e.SizePointSize = (kEditorUnitsHigh + kEditorUnitsWide) / 300.0;
+    const std::int32_t previous = e.SelectedObject;
+    if (!e.ClickFromCode)
+        e.SelectedObject =
+            FindObjectAt(e.CursorX, e.CursorY, site, view(), sceneOrder(), Options());
+    if ((e.DrawTool != drawtool::Selected || e.SelectedObject != previous) && !e.ClickFromCode) {
+        if (!e.MultiSelectKey) ClearSelection();
+        ToggleSelection(e.SelectedObject, false);
+        if (e.SelectedObject > 0) SelectGroup(site.at(e.SelectedObject).GroupNumber);
+        if (e.SelectedObject > 0 && !site.at(e.SelectedObject).Selected) {
+            // Taken out of the selection: the last selected object left is current.
+            e.SelectedObject = 0;
+            for (std::int32_t j = site.NextSiteObject - 1; j >= 1; --j)
+                if (site.IsObjectIndex(j) && site.at(j).Selected) {
+                    e.SelectedObject = j;
+                    break;
+                }
+        }
+        Redraw(EditorRedraw::Quick);
+    }
+    if (e.DrawTool == drawtool::Selected) e.DrawTool = drawtool::Pointer;
+    if (e.SelectedObject > 0 && site.IsObjectIndex(e.SelectedObject) &&
+        !IsTextOrDimensionType(site.at(e.SelectedObject).TypeCode))
+        TurnToSelectedObject();
+    if (e.MouseButton == 2 && !e.ClickFromCode) {
+        const std::int32_t picked = e.SelectedObject;
+        if (picked > 0 && openProperties) openProperties(picked);
+        e.DrawTool = drawtool::Pointer;
+        ClearSelection();
+        e.SelectedObject = 0;
+        DisableObjectItems();
+        Redraw(EditorRedraw::Full);
+        return;
+    }
+    if (e.SelectedObject < 1) {
+        e.DrawTool = drawtool::Pointer;
+    } else if (e.MouseButton != 2 && e.DrawTool == drawtool::Pointer) {
+        e.DrawTool = drawtool::Selected;
+        SetSelectionBox();
+    }
+    const bool on = e.DrawTool == drawtool::Selected;
+    e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = on;
+    Redraw(EditorRedraw::Overlay);
+}
+
+void EditorModel::TurnToSelectedObject() {
+    EditorState& e = editor();
+    const SiteObject& o = Site().at(e.SelectedObject);
+    const std::vector<std::int16_t> steps = TurnSteps(view().JobsiteRotation, o.Angle);
+    if (steps.empty() || (steps.size() == 1 && steps.front() == view().JobsiteRotation)) return;
+    view().JobsiteRotation = steps.back();
+    if (showTurn) showTurn(steps);
+    Redraw(EditorRedraw::Full);
+}
+
+void EditorModel::SetSelectionBox() {
+    EditorState& e = editor();
+    const SiteObjectsState& site = Site();
+    if (!site.IsObjectIndex(e.SelectedObject)) return;
+    const SiteObject& o = site.at(e.SelectedObject);
+    const ViewState& v = view();
+    const double s = v.DrawingScale;
+    auto ext = [&](int k) { return GetViewExtent(o, k, false, v); };
+    if (v.ViewMode == kElevationView) {
+        if (IsDimensionType(o.TypeCode)) {
+            e.SelectionLeft = o.X1 / s + v.ViewOriginX, e.SelectionRight = o.X2 / s + v.ViewOriginX;
+            e.SelectionBottom = ext(6), e.SelectionTop = ext(5);
+        } else if (o.TypeCode == sitetype::ZCylinder) {
+            const double d = std::fabs(o.Y1 - o.Y2);
+            e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
+            e.SelectionBottom = o.Y1 / s + v.ViewOriginY - d;
+            e.SelectionTop = o.Y2 / s + v.ViewOriginY + d;
+        } else if (o.TypeCode == sitetype::TextLabel) {
+            e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
+            e.SelectionBottom = ext(5), e.SelectionTop = ext(6);
+        } else {
+            e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
+            e.SelectionBottom = ext(6), e.SelectionTop = ext(5);
+        }
+    } else if (IsDimensionType(o.TypeCode)) {
+        e.SelectionLeft = o.X1 / s + v.ViewOriginX, e.SelectionRight = o.X2 / s + v.ViewOriginX;
+        e.SelectionBottom = -o.Z1 / s + v.ViewOriginZ, e.SelectionTop = -o.Z2 / s + v.ViewOriginZ;
+    } else {
+        e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
+        e.SelectionBottom = ext(3), e.SelectionTop = ext(4);
+    }
+}
+
+std::array<std::pair<double, double>, 8> EditorModel::SizePointCentres() const {
+    const EditorState& e = editor();
+    const double l = e.SelectionLeft, r = e.SelectionRight, b = e.SelectionBottom,
+                 t = e.SelectionTop;
+    const double mx = (l + r) / 2, my = (b + t) / 2;
+    return {{{l, b}, {mx, b}, {r, b}, {r, my}, {r, t}, {mx, t}, {l, t}, {l, my}}};
+}
+
+bool EditorModel::SizePointsShown() const {
+    const EditorState& e = editor();
+    if (e.DrawTool != drawtool::Selected || !Site().IsObjectIndex(e.SelectedObject)) return false;
+    if (Site().SelectedCount >= 2) return false;
+    return Site().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
+}
+
+std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
+    const EditorState& e = editor();
+    if (e.SelectedObject == 0 || !Site().IsObjectIndex(e.SelectedObject)) return 0;
+    const SiteObject& o = Site().at(e.SelectedObject);
+    const double half = e.SizePointSize > 0 ? e.SizePointSize : 48.6;
+    if (SizePointsShown()) {
+        const auto pts = SizePointCentres();
+        for (int k = 8; k >= 1; --k) {
+            const auto [cx, cy] = pts[static_cast<std::size_t>(k - 1)];
+            if (std::fabs(x - cx) <= half && std::fabs(y - cy) <= half) {
+                if (o.TypeCode == sitetype::Surface) return 9;
+                return static_cast<std::int16_t>(k);
+            }
+        }
+    }
+    const double l = std::min(e.SelectionLeft, e.SelectionRight);
+    const double r = std::max(e.SelectionLeft, e.SelectionRight);
+    const double b = std::min(e.SelectionBottom, e.SelectionTop);
+    const double t = std::max(e.SelectionBottom, e.SelectionTop);
+    if (e.CursorX >= l && e.CursorX <= r && e.CursorY >= b && e.CursorY <= t) return 9;
+    if (x >= l && x <= r && y >= b && y <= t) return 9;
+    return 0;
+}
+
+void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
+    SiteObjectsState& site = Site();
+    if (i < 1 || !site.IsObjectIndex(i)) return;
+    SiteObject& o = site.at(i);
+    if (o.Selected) {
+        if (keep) return;
+        o.Selected = 0;
+        --site.SelectedCount;
+    } else {
+        o.Selected = -1;
+        ++site.SelectedCount;
+    }
+}
+
+void EditorModel::ClearSelection() {
+    SiteObjectsState& site = Site();
+    for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
+        site.at(i).Selected = 0;
+    site.SelectedCount = 0;
+}
+
+void EditorModel::SelectGroup(std::int16_t group) {
+    if (group <= 0) return;
+    SiteObjectsState& site = Site();
+    for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
+        if (site.at(j).GroupNumber == group && j != editor().SelectedObject)
+            ToggleSelection(j, false);
+}
+
+void EditorModel::SelectObjectsInRectangle() {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    const ViewState& v = view();
+    if (e.SelectRectX1 > e.SelectRectX2) std::swap(e.SelectRectX1, e.SelectRectX2);
+    if (e.SelectRectY1 > e.SelectRectY2) std::swap(e.SelectRectY1, e.SelectRectY2);
+    const bool elevation = v.ViewMode == kElevationView;
+    const EditorGeometryOptions opt = Options();
+    for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
+        const SiteObject& o = site.at(i);
+        if (!EditorShowsObject(o, v, opt)) continue;
+        if (!elevation && o.Role == kGroundObject) continue;
+        const double left = GetViewExtent(o, 1, false, v), right = GetViewExtent(o, 2, false, v);
+        double top = GetViewExtent(o, elevation ? 5 : 3, false, v);
+        double bottom = GetViewExtent(o, elevation ? 6 : 4, false, v);
+        if (bottom > top) std::swap(bottom, top);
+        if (bottom <= e.SelectRectY2 && top >= e.SelectRectY1 && left <= e.SelectRectX2 &&
+            right >= e.SelectRectX1) {
+            ToggleSelection(i, true);
+            e.DrawTool = drawtool::Selected;
+            e.SelectedObject = i;
+        }
+    }
+    if (e.SelectedObject > 0 && e.DrawTool == drawtool::Selected) {
+        e.ClickFromCode = true;
+        e.MouseButton = 1;
+        Click();
+        e.ClickFromCode = false;
+    }
+    Redraw(EditorRedraw::Quick);
+}
+
+void EditorModel::DeleteSelectedObjects() {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    for (;;) {
+        std::int32_t i = 0;
+        for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
+            if (site.at(j).Selected) {
+                i = j;
+                break;
+            }
+        if (i == 0) break;
+        e.UndoSiteObject = site.at(i);
+        e.UndoSiteObject.Selected = 0;
+        e.UndoObjectIndex = i;
+        e.UndoAction = undokind::Deleted;
+        e.UndoChangedObjects.clear();
+        if (!DeleteSiteObject(site, i)) break;
+        e.DrawTool = drawtool::Pointer;
+    }
+    e.SelectedObject = 0;
+}
+
+// ---- Toolbox, zoom, views
+
+void EditorModel::ToolClicked(int index) {
+    EditorState& e = editor();
+    const bool elevation = view().ViewMode == kElevationView;
+    if (index >= 0 && index <= 8) {
+        e.DrawTool = static_cast<std::int16_t>(index + 1);
+        e.DrawingInProgress = false;
+        if (index == editortool::XDimension)
+            e.DrawTool = elevation ? sitetype::XDimensionElevation : sitetype::XDimensionPlan;
+        if (index == editortool::YDimension || index == editortool::ZDimension)
+            e.DrawTool = elevation ? sitetype::YDimension : sitetype::ZDimension;
+        if (index == editortool::Text || index >= editortool::XDimension) {
+            Site().ShowTextLabels = true;
+            Redraw(EditorRedraw::Quick);
+        }
+        DisableObjectItems();
+        Redraw(EditorRedraw::Overlay);
+        return;
+    }
+    switch (index) {
+    case editortool::Pan:
+        if (openPanPad) openPanPad();
+        break;
+    case editortool::ZoomIn:
+    case editortool::ZoomOut:
+        Zoom(index == editortool::ZoomIn);
+        break;
+    case editortool::ViewIsPlan:
+        SetElevationView();
+        Redraw(EditorRedraw::Full);
+        break;
+    case editortool::ViewIsElevation:
+        SetPlanView();
+        Redraw(EditorRedraw::Full);
+        break;
+    default:
+        break;
+    }
+}
+
+bool EditorModel::Zoom(bool in) {
+    ViewState& v = view();
+    const double s = v.DrawingScale;
+    const double next = in ? s * 0.9 : s / 0.9;
+    const bool metric = Metric();
+    const double cells = next / (metric ? kMetreGridUnit : kFeetGridUnit);
+    bool refused = false;
+    if (in)
+        refused = metric ? cells < 0.3 : cells < 1;
+    else
+        refused = metric ? cells > 15 : cells > 50;
+    if (!std::isfinite(next) || next <= 0) refused = true;
+    if (!refused) {
+        const double r = next / s;
+        const double W = kEditorUnitsWide, H = kEditorUnitsHigh;
+        v.DrawingScale = next;
+        v.ViewOriginX = static_cast<float>(W / 2 - (W / 2 - v.ViewOriginX) / r);
+        v.ViewOriginY = static_cast<float>(H / 2 - (H / 2 - v.ViewOriginY) / r);
+        v.ViewOriginZ = static_cast<float>(H / 2 - (H / 2 - v.ViewOriginZ) / r);
+    }
+    if (viewChanged) viewChanged();
+    Redraw(EditorRedraw::Full);
+    return !refused;
+}
+
+std::int32_t EditorModel::CeilingObject() const {
+    const SiteObjectsState& site = Site();
+    for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
+        if (site.at(i).Role == kPlanTransparentBlock) return i;
+    return 0;
+}
+
+void EditorModel::RememberCeilingObject() {
+    EditorState& e = editor();
+    const std::int32_t i = CeilingObject();
+    if (i == 0) {
+        e.CeilingObjectY1 = e.CeilingObjectHeight = 0;
+        return;
+    }
+    e.CeilingObjectY1 = Site().at(i).Y1;
+    e.CeilingObjectHeight = Site().at(i).Y2 - Site().at(i).Y1;
+}
+
+void EditorModel::SetElevationView() {
+    view().ViewMode = kElevationView;
+    // The ceiling stands at its own height again in the plan order.
+    sceneOrderOptions().PlanLowersCeiling = false;
+    if (viewChanged) viewChanged();
+}
+
+void EditorModel::SetPlanView() {
+    view().ViewMode = kPlanView;
+    // The ceiling would hide the site in plan: the plan order (and with it
+    // the hit test) takes it as lying far below everything; the record keeps
+    // its true height.
+    sceneOrderOptions().PlanLowersCeiling = true;
+    if (viewChanged) viewChanged();
+}
+
+// ---- Rubber band and feedback
+
+std::optional<EditorRect> EditorModel::RubberBand(bool* circle) const {
+    const EditorState& e = editor();
+    const bool elevation = view().ViewMode == kElevationView;
+    if (circle) *circle = false;
+    if (e.SelectRectStep == 2) {
+        EditorRect r{std::min(e.DragStartX, e.DrawCurrentX), std::min(e.DragStartY, e.DrawCurrentY),
+                     std::max(e.DragStartX, e.DrawCurrentX),
+                     std::max(e.DragStartY, e.DrawCurrentY)};
+        return r;
+    }
+    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
+        if (e.DrawTool == sitetype::TextLabel) return std::nullopt;
+        const double x = e.DrawCurrentX, y = e.DrawCurrentY;
+        const bool endOn = (e.DrawTool == sitetype::YCylinder && !elevation) ||
+                           (e.DrawTool == sitetype::ZCylinder && elevation);
+        if (endOn) {
+            if (circle) *circle = true;
+            const double side = std::max(std::fabs(x - e.DragStartX), std::fabs(y - e.DragStartY));
+            const double left = x > e.DragStartX ? e.DragStartX : e.DragStartX - side;
+            const double bottom = y > e.DragStartY ? e.DragStartY : e.DragStartY - side;
+            return EditorRect{left, bottom, left + side, bottom + side};
+        }
+        return EditorRect{std::min(e.DragStartX, x), std::min(e.DragStartY, y),
+                          std::max(e.DragStartX, x), std::max(e.DragStartY, y)};
+    }
+    if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0) {
+        const double x = e.DrawCurrentX, y = e.DrawCurrentY;
+        if (e.ActiveSizePoint == 9) {
+            const double du = x - e.GrabOffsetX - e.SelectionLeft;
+            const double dv = y - e.GrabOffsetY - e.SelectionBottom;
+            EditorRect r{e.SelectionLeft + du, e.SelectionBottom + dv, e.SelectionRight + du,
+                         e.SelectionTop + dv};
+            return EditorRect{std::min(r.left, r.right), std::min(r.bottom, r.top),
+                              std::max(r.left, r.right), std::max(r.bottom, r.top)};
+        }
+        const std::int16_t p = e.ActiveSizePoint;
+        const bool horizontal = p != 2 && p != 6;
+        const bool vertical = p != 4 && p != 8;
+        const bool movesLeft = p == 1 || p == 7 || p == 8;
+        const bool movesBottom = p == 1 || p == 2 || p == 3;
+        double l = e.SelectionLeft, r = e.SelectionRight, b = e.SelectionBottom, t = e.SelectionTop;
+        if (horizontal) (movesLeft ? l : r) = x;
+        if (vertical) (movesBottom ? b : t) = y;
+        return EditorRect{std::min(l, r), std::min(b, t), std::max(l, r), std::max(b, t)};
+    }
+    return std::nullopt;
+}
+
+DragFeedback EditorModel::Feedback() const {
+    const EditorState& e = editor();
+    auto measure = [this](const std::string& t) {
+        SiteObject font;
+        SetDefaultFont(font);
+        return measureText ? measureText(t, font)
+                           : std::pair<double, double>(t.size() * 60.0, 110.0);
+    };
+    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && e.DrawTool != sitetype::TextLabel)
+        return ShowDrawingDimensions(e, view(), Metric(), measure);
+    if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0 &&
+        Site().IsObjectIndex(e.SelectedObject))
+        return ShowObjectDimensions(Site().at(e.SelectedObject), e, view(), Metric(), measure);
+    return {};
+}
+
+// ---- Commits
+
+void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
+    EditorState& e = editor();
+    const ViewState& v = view();
+    const std::optional<EditorRect> band = RubberBand();
+    (void)x;
+    (void)y;
+    if (!band) return;
+    const double s = v.DrawingScale;
+    const double width = band->width() * s, height = band->height() * s;
+    if (!(width > 0) && !(height > 0)) return; // a click with the tool draws nothing
+    if (!std::isfinite(width) || !std::isfinite(height)) return;
+    const std::int16_t tool = e.DrawTool;
+    const bool elevation = v.ViewMode == kElevationView;
+    const double left = (band->left - v.ViewOriginX) * s;
+    const double bottom =
+        elevation ? (band->bottom - v.ViewOriginY) * s : (band->bottom - v.ViewOriginZ) * s;
+    SiteObject o;
+    o.X1 = static_cast<float>(left);
+    o.X2 = static_cast<float>(left + width);
+    const bool plain = IsTextOrDimensionType(tool);
+    o.Angle = plain ? 0.0f : WrapAngle180(-static_cast<float>(v.JobsiteRotation));
+    o.MadeAtRotation = v.JobsiteRotation;
+    const bool line = tool >= sitetype::FirstLine && tool <= 9;
+    const double third = tool == sitetype::XCylinder ? height : width;
+    if (elevation) {
+        o.Y1 = static_cast<float>(bottom);
+        o.Y2 = static_cast<float>(bottom + height);
+        o.Z1 = 0;
+        o.Z2 = line ? 0.0f : static_cast<float>(third);
+    } else {
+        o.Z1 = static_cast<float>(-bottom - height);
+        o.Z2 = static_cast<float>(-bottom);
+        o.Y1 = 0;
+        o.Y2 = line ? 0.0f : static_cast<float>(third);
+    }
+    if (IsDimensionType(tool)) {
+        const bool measuresX =
+            tool == sitetype::XDimensionElevation || tool == sitetype::XDimensionPlan;
+        float& a1 =
+            tool == sitetype::ZDimension ? o.Z1 : (tool == sitetype::YDimension ? o.Y1 : o.X1);
+        float& a2 =
+            tool == sitetype::ZDimension ? o.Z2 : (tool == sitetype::YDimension ? o.Y2 : o.X2);
+        float& b1 = measuresX ? (elevation ? o.Y1 : o.Z1) : o.X1;
+        float& b2 = measuresX ? (elevation ? o.Y2 : o.Z2) : o.X2;
+        if (elevation)
+            o.Z1 = o.Z2 = 1001;
+        else
+            o.Y1 = o.Y2 = 1001;
+        SetDefaultFont(o);
+        auto caption = [&] {
+            return FormatLengthValue(static_cast<float>((a2 - a1) * prefs().LengthFactor)) +
+                   (Metric() ? "m" : "'");
+        };
+        o.Text = caption();
+        const auto [tw, th] = measureText ? measureText(o.Text, o)
+                                          : std::pair<double, double>(o.Text.size() * 60.0, 110.0);
+        const double T = (measuresX ? tw : th) + 3;
+        const double Lp = (a2 - a1) / s;
+        if (T > std::fabs(Lp) || std::fabs(b2 - b1) / s < 100) {
+            if (std::fabs(Lp) < 100) a2 = static_cast<float>(a1 + 100 * s);
+            if (std::fabs(b2 - b1) / s < 100) b2 = static_cast<float>(b1 + 100 * s);
+            o.Text = caption();
+            o.GapStart = 100;
+        } else {
+            o.GapStart = static_cast<std::int16_t>(std::nearbyint(((Lp - T) / 2) / Lp * 100));
+        }
+        const bool right = x >= e.MouseDownX, up = y >= e.MouseDownY;
+        bool quarter = false;
+        if (measuresX) quarter = (!right && newSlope) || (right && !newSlope);
+        if (tool == sitetype::YDimension) quarter = (!up && newSlope) || (up && !newSlope);
+        if (tool == sitetype::ZDimension)
+            quarter = (x < e.MouseDownX && !newSlope) || (x <= e.MouseDownX && newSlope);
+        o.CenterLine = quarter ? 25 : 75;
+        o.GapWidthOrTextLeft = measuresX ? 1 : 0;
+        o.TextTopOrGapWidth = measuresX ? 0 : 1;
+        o.OutlineWidth = 1;
+        const std::optional<std::string> typed = dialogs().InputBox(UIText(1123), "", o.Text);
+        o.Text = typed ? EscapeQuotes(*typed) : std::string();
+    } else {
+        SetDefaultFont(o);
+    }
+    if (!plain) {
+        // The first corner into world coordinates; the extents stay.
+        Point4 p{o.X1, 0, o.Z1, 0};
+        RotatePointAboutVertical(p, static_cast<float>(v.JobsiteRotation), Point4{});
+        const float w = o.X2 - o.X1, d = o.Z2 - o.Z1;
+        o.X1 = p.x, o.Z1 = p.z;
+        o.X2 = o.X1 + w, o.Z2 = o.Z1 + d;
+    }
+    const bool dark = line || IsDimensionType(tool);
+    o.Red = dark ? 0 : 64, o.Green = dark ? 0 : 64, o.Blue = dark ? 0 : 128;
+    o.TypeCode = mtGetLineShape(tool, newSlope, v.ViewMode);
+    if (!FiniteCorners(o)) return;
+    const std::int32_t index = AddSiteObject(Site(), o);
+    (void)BackupJobsite(); // once, when the object is made
+    e.DrawTool = drawtool::Pointer;
+    e.UndoAction = undokind::Added;
+    e.UndoObjectIndex = index;
+    e.UndoChangedObjects.clear();
+    e.UndoEnabled = true;
+}
+
+void EditorModel::ApplyMove(SiteObject& o, double du, double dv) const {
+    // A drag on the screen turned back into site directions.
+    const ViewState& v = view();
+    const double s = v.DrawingScale;
+    const double dX = du * s, dV = dv * s;
+    double dx = 0, dy = 0, dz = 0;
+    if (IsTextOrDimensionType(o.TypeCode)) {
+        dx = dX;
+        if (v.ViewMode == kElevationView)
+            dy = dV;
+        else
+            dz = -dV;
+    } else {
+        const double t = DegToRad(v.JobsiteRotation), c = std::cos(t), sn = std::sin(t);
+        if (v.ViewMode == kElevationView) {
+            dx = dX * c, dz = dX * sn, dy = dV;
+        } else {
+            dx = dX * c + dV * sn;
+            dz = dX * sn - dV * c;
+        }
+    }
+    SiteObjectsState tmp;
+    tmp.SiteObjects = {SiteObject{}, o, SiteObject{}};
+    tmp.NextSiteObject = 2;
+    tmp.at(1).Selected = -1;
+    MoveSelectedObjects(tmp, dx, dy, dz);
+    const std::int16_t selected = o.Selected;
+    o = tmp.at(1);
+    o.Selected = selected;
+}
+
+void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    const ViewState& v = view();
+    const std::int16_t point = e.ActiveSizePoint;
+    e.DrawCurrentX = x, e.DrawCurrentY = y;
+    const std::optional<EditorRect> band = RubberBand();
+    e.ActiveSizePoint = 0;
+    if (!site.IsObjectIndex(e.SelectedObject)) return;
+    if (x == e.MouseDownX && y == e.MouseDownY) return; // released where pressed
+    SiteObject& o = site.at(e.SelectedObject);
+    if (!FiniteCorners(o)) return;
+    const double s = v.DrawingScale;
+    std::vector<std::pair<std::int32_t, SiteObject>> before;
+    if (point == 9) {
+        const double du = x - e.GrabOffsetX - e.SelectionLeft;
+        const double dv = y - e.GrabOffsetY - e.SelectionBottom;
+        if (du == 0 && dv == 0) return;
+        bool any = false;
+        for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
+            SiteObject& m = site.at(i);
+            if (!(m.Selected || i == e.SelectedObject) || !FiniteCorners(m)) continue;
+            before.emplace_back(i, m);
+            ApplyMove(m, du, dv);
+            any = true;
+        }
+        if (!any) return;
+    } else if (point >= 1 && point <= 8) {
+        before.emplace_back(e.SelectedObject, o);
+        // The drag carried over to the unturned first corner.
+        const double offX = (o.X1 / s + v.ViewOriginX) - GetViewExtent(o, 1, false, v);
+        double offY = 0;
+        if (v.ViewMode == kPlanView)
+            offY = (v.ViewOriginZ - o.Z1 / s) - GetViewExtent(o, 3, false, v);
+        else if (o.TypeCode == sitetype::TextLabel)
+            offY = (o.Y1 / s + v.ViewOriginY) - GetViewExtent(o, 5, false, v);
+        if (!band) return;
+        const double xlo = band->left + offX, xhi = band->right + offX;
+        const double ylo = band->bottom + offY, yhi = band->top + offY;
+        const float X1o = o.X1, Z1o = o.Z1;
+        const bool elevation = v.ViewMode == kElevationView;
+        double h = 0, d = 0, w = 0;
+        auto vertical = [&] {
+            if (elevation) {
+                o.Y1 = static_cast<float>((ylo - v.ViewOriginY) * s);
+                o.Y2 = static_cast<float>((yhi - v.ViewOriginY) * s);
+                h = o.Y2 - o.Y1;
+            } else {
+                o.Z1 = static_cast<float>((v.ViewOriginZ - yhi) * s);
+                o.Z2 = static_cast<float>((v.ViewOriginZ - ylo) * s);
+                d = o.Z2 - o.Z1;
+            }
+        };
+        auto horizontal = [&] {
+            o.X1 = static_cast<float>((xlo - v.ViewOriginX) * s);
+            o.X2 = static_cast<float>((xhi - v.ViewOriginX) * s);
+            w = o.X2 - o.X1;
+        };
+        const std::int16_t type = o.TypeCode;
+        if (point == 2 || point == 6) {
+            vertical();
+            if (elevation) {
+                if (type == 2) o.Z2 = static_cast<float>(o.Z1 + h);
+                if (type == 4) o.X2 = static_cast<float>(o.X1 + h);
+            } else {
+                if (type == 2) o.Y2 = static_cast<float>(o.Y1 + d);
+                if (type == 3) o.X2 = static_cast<float>(o.X1 + d);
+            }
+        } else if (point == 4 || point == 8) {
+            horizontal();
+            if (type == 3) o.Z2 = static_cast<float>(o.Z1 + w);
+            if (type == 4) o.Y2 = static_cast<float>(o.Y1 + w);
+        } else {
+            if (IsLineType(type) && (((point == 1 || point == 5) && !newSlope) ||
+                                     ((point == 3 || point == 7) && newSlope)))
+                o.TypeCode = mtGetLineShape(type, newSlope, v.ViewMode);
+            vertical();
+            horizontal();
+            const bool moreVertical =
+                std::fabs(e.CursorY - e.MouseDownY) > std::fabs(e.MouseDownX - e.CursorX);
+            if (elevation) {
+                if (type == 2) o.Z2 = static_cast<float>(o.Z1 + h);
+                if (type == 3) o.Z2 = static_cast<float>(o.Z1 + w);
+                if (type == 4) {
+                    if (moreVertical)
+                        o.X2 = static_cast<float>(o.X1 + h);
+                    else
+                        o.Y2 = static_cast<float>(o.Y1 + w);
+                }
+            } else {
+                if (type == 2) o.Y2 = static_cast<float>(o.Y1 + d);
+                if (type == 3) {
+                    if (moreVertical)
+                        o.X2 = static_cast<float>(o.X1 + d);
+                    else
+                        o.Z2 = static_cast<float>(o.Z1 + w);
+                }
+                if (type == 4) o.Y2 = static_cast<float>(o.Y1 + w);
+            }
+        }
+        if (!IsTextOrDimensionType(o.TypeCode) && o.Angle != 0) {
+            const double a = DegToRad(o.Angle);
+            const double dX = o.X1 - X1o, dZ = o.Z1 - Z1o;
+            const double rX = dX * std::cos(a) + dZ * std::sin(a);
+            const double rZ = -dX * std::sin(a) + dZ * std::cos(a);
+            const float nx = static_cast<float>(X1o + rX), nz = static_cast<float>(Z1o + rZ);
+            o.X2 += nx - o.X1, o.Z2 += nz - o.Z1;
+            o.X1 = nx, o.Z1 = nz;
+        }
+        if (!FiniteCorners(o)) {
+            o = before.front().second;
+            return;
+        }
+    } else {
+        return;
+    }
+    e.UndoAction = undokind::Changed;
+    e.UndoObjectIndex = e.SelectedObject;
+    e.UndoSiteObject = before.front().second;
+    for (auto& [i, m] : before)
+        if (i == e.SelectedObject) e.UndoSiteObject = m;
+    e.UndoChangedObjects = std::move(before);
+    e.UndoEnabled = true;
+    e.DrawTool = drawtool::Pointer;
+    (void)BackupJobsite(); // once, when the change is made
+}
+
+bool EditorModel::mtDeleteObject() {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    bool deleted = false;
+    if (site.SelectedCount < 2) {
+        if (e.SelectedObject != 0 && site.IsObjectIndex(e.SelectedObject)) {
+            e.UndoSiteObject = site.at(e.SelectedObject);
+            e.UndoSiteObject.Selected = 0;
+            e.UndoObjectIndex = e.SelectedObject;
+            e.UndoAction = undokind::Deleted;
+            e.UndoChangedObjects.clear();
+            deleted = static_cast<bool>(DeleteSiteObject(site, e.SelectedObject));
+            e.UndoEnabled = deleted;
+        }
+    } else {
+        const std::int32_t before = site.ObjectCount();
+        DeleteSelectedObjects();
+        deleted = site.ObjectCount() < before;
+        e.UndoEnabled = false;
+    }
+    e.SelectedObject = 0;
+    e.HighlightedObject = 0;
+    e.DrawTool = drawtool::Pointer;
+    e.DrawingInProgress = false;
+    DisableObjectItems();
+    if (deleted) (void)BackupJobsite();
+    Redraw(EditorRedraw::Full);
+    return deleted;
+}
+
+void EditorModel::mtCopyObject() {
+    EditorState& e = editor();
+    if (!Site().IsObjectIndex(e.SelectedObject)) return;
+    e.CopiedSiteObject = Site().at(e.SelectedObject);
+    e.CopiedSiteObject.Selected = 0;
+    e.HaveCopiedObject = true;
+    e.CopyEnabled = e.UndoEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
+    e.PasteEnabled = true;
+    Redraw(EditorRedraw::Quick);
+}
+
+void EditorModel::mtPasteObject() {
+    EditorState& e = editor();
+    if (!e.HaveCopiedObject) return;
+    SiteObject o = e.CopiedSiteObject;
+    if (o.TypeCode != sitetype::Surface) {
+        const float w = o.X2 - o.X1;
+        o.X1 += w, o.X2 += w;
+    }
+    o.Selected = 0;
+    const std::int32_t index = AddSiteObject(Site(), o);
+    e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
+    e.UndoAction = undokind::Added;
+    e.UndoObjectIndex = index;
+    e.UndoChangedObjects.clear();
+    e.UndoEnabled = true;
+    (void)BackupJobsite();
+    Redraw(EditorRedraw::Full);
+}
+
+void EditorModel::undo(std::int16_t action) {
+    EditorState& e = editor();
+    SiteObjectsState& site = Site();
+    switch (action) {
+    case 1:
+    case 5:
+        if (site.IsObjectIndex(e.UndoObjectIndex)) (void)DeleteSiteObject(site, e.UndoObjectIndex);
+        break;
+    case 2:
+    case 6:
+        (void)AddSiteObject(site, e.UndoSiteObject);
+        break;
+    case 4:
+        if (!e.UndoChangedObjects.empty()) {
+            // Every changed object back in its place.
+            for (auto& [i, m] : e.UndoChangedObjects)
+                if (site.IsObjectIndex(i)) {
+                    const std::int16_t sel = site.at(i).Selected;
+                    site.at(i) = m;
+                    site.at(i).Selected = sel;
+                }
+        } else if (site.IsObjectIndex(e.UndoObjectIndex)) {
+            (void)DeleteSiteObject(site, e.UndoObjectIndex);
+            (void)AddSiteObject(site, e.UndoSiteObject);
+        }
+        break;
+    default:
+        return;
+    }
+    e.UndoChangedObjects.clear();
+    e.UndoAction = undokind::None;
+    e.UndoEnabled = false;
+    e.DrawTool = drawtool::Pointer;
+    ClearSelection();
+    e.SelectedObject = 0;
+    DisableObjectItems();
+    jobFiles().JobSiteModified = true;
+    (void)BackupJobsite();
+    Redraw(EditorRedraw::Full);
+}
+
+} // namespace veltrano

@@ -1,0 +1,146 @@
+#pragma once
+// The job-site editor's behaviour without its window: the press, drag,
+// release and click on the drawing box as a state machine over snapped and
+// raw points, the keys, the toolbox, zoom, the view switch with the ceiling
+// rule, the selection and the commits of drawn, moved and resized objects
+// with their one-level undo. It works on the program-wide site, view and
+// editor state; the window hands it events in drawing units and paints what
+// the model asks for.
+#include "site/editor/editor_feedback.h"
+#include "site/editor/editor_geometry.h"
+#include "site/editor/editor_state.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrano {
+
+// What a change needs repainted: only the marks over the scene, the scene
+// with its order kept, or the scene with its order built again.
+enum class EditorRedraw { None = 0, Overlay = 1, Quick = 2, Full = 3 };
+
+// Keyboard and button bits of an event.
+struct EditorInput {
+    int button = 1; // 1 left, 2 right
+    bool shift = false;
+    bool ctrl = false;
+};
+
+// Drawing-box size in drawing units.
+inline constexpr double kEditorUnitsWide = 8000.0;
+inline constexpr double kEditorUnitsHigh = 6540.0;
+
+// Toolbox buttons.
+namespace editortool {
+constexpr int Box = 0, XCylinder = 1, YCylinder = 2, ZCylinder = 3, Text = 4, Line = 5,
+              XDimension = 6, YDimension = 7, ZDimension = 8, Pan = 9, ZoomIn = 10, ZoomOut = 11,
+              ViewIsPlan = 14, ViewIsElevation = 15;
+}
+
+class EditorModel {
+public:
+    EditorModel();
+
+    // Window hooks, all optional.
+    std::function<void(EditorRedraw)> redraw;
+    // Width and height of a text in the drawing box's font, drawing units.
+    std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
+        measureText;
+    // A right click on an object: its property dialog (modal).
+    std::function<void(std::int32_t index)> openProperties;
+    std::function<void()> openCustomScale;
+    std::function<void()> openPanPad;
+    // A zoom box of at least 5 ft was released: the print preview.
+    std::function<void()> printZoomChosen;
+    // The job site turns to the picked object: the rotations to show one
+    // after another (the last is the one already set).
+    std::function<void(const std::vector<std::int16_t>& steps)> showTurn;
+    // The pointer: 0 default, 1 cross, 2 open hand, 3 size, 4 move.
+    std::function<void(int shape)> setPointer;
+    // The view switched or the scale changed: captions and checks.
+    std::function<void()> viewChanged;
+
+    EditorGeometryOptions Options() const;
+
+    // Drawing-box events, points in drawing units as delivered.
+    void MouseDown(const EditorInput& in, double x, double y);
+    void MouseMove(const EditorInput& in, double x, double y);
+    void MouseUp(const EditorInput& in, double x, double y);
+    void Click();
+    void KeyDown(int key, const EditorInput& in);
+    void KeyUp(int key, const EditorInput& in);
+    // Esc: the drag in progress ends with nothing changed.
+    void CancelDrag();
+
+    // Toolbox button.
+    void ToolClicked(int index);
+    // Zoom by 0.9 (in) or 1 / 0.9 (out) about the drawing box's centre;
+    // false when refused by the scale bounds.
+    bool Zoom(bool in);
+    void SetElevationView();
+    void SetPlanView();
+    void RememberCeilingObject();
+    std::int32_t CeilingObject() const;
+
+    // Selection.
+    void ToggleSelection(std::int32_t i, bool keep);
+    void ClearSelection();
+    void SelectGroup(std::int16_t group);
+    void SelectObjectsInRectangle();
+    void DeleteSelectedObjects();
+    // The selection box around the current object, size points made.
+    void SetSelectionBox();
+    // The size point (1..8), 9 inside the selection box, 0 none.
+    std::int16_t mtResizePointClick(double x, double y) const;
+    // The eight size-point squares (centre points).
+    std::array<std::pair<double, double>, 8> SizePointCentres() const;
+    bool SizePointsShown() const;
+
+    // Commits.
+    void mtSaveDrawnObject(bool newSlope, double x, double y);
+    void mtSaveMovedObject(bool newSlope, double x, double y);
+    // True when something was deleted.
+    bool mtDeleteObject();
+    void mtCopyObject();
+    void mtPasteObject();
+    void undo(std::int16_t action);
+
+    // The rubber band while drawing or dragging the selection (drawing units);
+    // nothing when no band is shown. circle: an end-on cylinder.
+    std::optional<EditorRect> RubberBand(bool* circle = nullptr) const;
+    // The drag texts and dimension lines.
+    DragFeedback Feedback() const;
+
+    // Readout texts ("##0.00").
+    std::string ReadoutXText() const;
+    std::string ReadoutYText() const;
+
+    // Refresh the Edit items' enabling after a change of tool.
+    void DisableObjectItems();
+
+private:
+    void Redraw(EditorRedraw kind) const;
+    void Pointer(int shape) const;
+    double Snap(double c, bool vertical) const;
+    void UpdateReadouts(double x, double y);
+    void CreateTextLabel();
+    void TurnToSelectedObject();
+    void EndMeasurement();
+    void ApplyMove(SiteObject& o, double du, double dv) const;
+    bool InScaleLabel(double x, double y) const;
+};
+
+// Scale bounds of the zoom: grid cells of 1 to 50 ft, or 0.3 to 15 m.
+bool ZoomScaleAllowed(double scale, bool metric);
+// The preset of Options > Scale equal to the scale (0 to 3), -1 none.
+int MatchingScalePreset(double scale, bool metric);
+// The presets: feet per drawing unit.
+double ScalePreset(int index, bool metric);
+// The short way from the site rotation to the one that squares an object
+// turned by `angle`: steps of 5 degrees, each in 0..359, ending with the
+// final rotation.
+std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle);
+
+} // namespace veltrano

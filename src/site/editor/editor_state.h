@@ -1,0 +1,90 @@
+#pragma once
+// The job-site editor's state: the tool, the selection and its box, the drag
+// in progress, the one-level undo and the copy buffer. The editor window and
+// its model read and write it; it lives as long as the program.
+#include "site/site_objects.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+// DrawTool values besides the object type codes 1 to 32.
+namespace drawtool {
+constexpr std::int16_t Pointer = 128;  // no tool: a click selects
+constexpr std::int16_t Selected = 130; // objects selected: a drag moves or resizes
+} // namespace drawtool
+
+// Undo kinds.
+namespace undokind {
+constexpr std::int16_t None = 0;
+constexpr std::int16_t Added = 1;
+constexpr std::int16_t Deleted = 2;
+constexpr std::int16_t Changed = 4;
+} // namespace undokind
+
+// A drawing-box rectangle (drawing units, Y up).
+struct EditorRect {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+
+struct EditorState {
+    std::int16_t DrawTool = drawtool::Pointer;
+    bool DrawingInProgress = false;
+    bool MovingSelection = false;
+    std::int32_t SelectedObject = 0;
+    std::int32_t HighlightedObject = 0;
+    // 1..8 resize by that size point, 9 move, 0 nothing.
+    std::int16_t ActiveSizePoint = 0;
+    double SizePointSize = 0; // half the side of a size-point square
+    // The box around the current object. SelectionBottom is the lower edge
+    // in elevation and the upper one in plan.
+    double SelectionLeft = 0, SelectionRight = 0, SelectionBottom = 0, SelectionTop = 0;
+    double DragStartX = 0, DragStartY = 0;     // snapped press point
+    double CursorX = 0, CursorY = 0;           // last pointer position
+    double DrawStartX = 0, DrawStartY = 0;     // snapped press point of the band
+    double DrawCurrentX = 0, DrawCurrentY = 0; // snapped pointer while dragging
+    double MouseDownX = 0, MouseDownY = 0;
+    std::int16_t MouseButton = 0;
+    double GrabOffsetX = 0, GrabOffsetY = 0;
+    // The one-level undo. A change of several objects keeps each of them.
+    std::int16_t UndoAction = undokind::None;
+    std::int32_t UndoObjectIndex = 0;
+    SiteObject UndoSiteObject;
+    std::vector<std::pair<std::int32_t, SiteObject>> UndoChangedObjects;
+    SiteObject CopiedSiteObject;
+    bool HaveCopiedObject = false;
+    // Measuring line of a Ctrl drag (drawing units) and the readouts it
+    // started from (display units).
+    bool MeasureActive = false;
+    bool MeasureLineShown = false;
+    double MeasureStartX = 0, MeasureStartY = 0;
+    double MeasureLineX1 = 0, MeasureLineY1 = 0, MeasureLineX2 = 0, MeasureLineY2 = 0;
+    // The readouts, snapped, in display units.
+    double ReadoutX = 0, ReadoutY = 0;
+    bool MultiSelectKey = false;
+    // Edit > Select Objects: 1 waiting for the first corner, 2 taken, 0 off.
+    std::int16_t SelectRectStep = 0;
+    double SelectRectX1 = 0, SelectRectY1 = 0, SelectRectX2 = 0, SelectRectY2 = 0;
+    bool ClickFromCode = false;
+    // The ceiling object's true bottom and height (feet).
+    float CeilingObjectY1 = 0, CeilingObjectHeight = 0;
+    // Print zoom box being dragged.
+    bool ZoomBoxDragging = false;
+    double ZoomBoxX1 = 0, ZoomBoxY1 = 0, ZoomBoxX2 = 0, ZoomBoxY2 = 0;
+    // Edit menu enabling.
+    bool UndoEnabled = false;
+    bool CopyEnabled = false;
+    bool DeleteEnabled = false;
+    bool PropertiesEnabled = false;
+    bool PasteEnabled = false;
+    // Width of the editor window in pixels: sizes the drag arrows.
+    int WindowPixelWidth = 1280;
+};
+
+EditorState& editor();
+void ResetEditorState();
+
+} // namespace veltrano

@@ -1,0 +1,171 @@
+// The sample tower crane of the sample data folder, loaded through the crane
+// data reader and drawn offscreen: its base and mast in elevation at carrier
+// angles 0, 90 and 180 and in plan, saved under docs/screens/tower/ for people
+// to look at, each probed where the parts must show.
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "models/tower300/draw300.h"
+#include "models/tower300/model300.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/primitives.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+
+#include "sample_data.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+constexpr int kWidth = 1000, kHeight = 818;
+
+// The sample tower as the current crane, posed for one picture.
+void PoseSampleTower(const test::TestEnv& env, std::int16_t viewMode, float carrier, float swing,
+                     double scale, float originY) {
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "TC50.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType300));
+    d.BoomLength = 100;
+    d.FixedJibLength = 131.234f;
+    d.FixedJibOffset = 90;
+    d.LuffingJibLength = 0;
+    prefs().LatticeCraneColor = kCraneColour;
+    prefs().HideLatticeLines = false;
+    ViewState& v = view();
+    v.ViewMode = viewMode;
+    v.DrawingScale = scale;
+    v.ViewOriginX = 4000;
+    v.ViewOriginY = originY;
+    v.ViewOriginZ = 3270;
+    CranePose& p = pose();
+    p.CarrierAngle = carrier;
+    p.SwingAngle = swing;
+    p.TrolleyDistance = 60;
+    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+    drawing().LineWidthFactor = kWidth / 8000.0f;
+    const Status posed = ComputeCraneGeometry();
+    QVERIFY2(posed.ok(), posed ? "" : posed.error().description.c_str());
+}
+
+QPoint PixelOf(double x, double y) {
+    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
+}
+
+QColor ColourNear(const QImage& img, QPoint p, int reach, const QColor& want) {
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (img.rect().contains(q) && img.pixelColor(q) == want) return want;
+        }
+    return QColor(Qt::white);
+}
+
+bool InkNear(const QImage& img, QPoint p, int reach) {
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
+        }
+    return false;
+}
+
+// The base and mast in the plan's fixed order, or back to front in elevation.
+Status DrawBaseAndMast(CraneTypeContext& c, DrawingTarget& t) {
+    WindowValues w;
+    SetupDrawingScale(&t, false, w);
+    if (c.ViewMode == kElevationView) return DrawTowerBaseInOrder(c, t, false);
+    for (int pad = 1; pad <= 4; ++pad)
+        if (Status s = DrawTowerSupportPad(c, t, false, pad); !s) return s;
+    if (Status s = DrawTowerBaseFrame(c, t, false); !s) return s;
+    if (Status s = DrawTowerBaseArm(c, t, false, 1); !s) return s;
+    for (int platform = 1; platform <= 2; ++platform)
+        for (int side = 1; side <= 4; ++side)
+            if (Status s = DrawMastPlatformSide(c, t, false, side, platform); !s) return s;
+    return DrawTowerMast(c, t, false);
+}
+
+QImage RenderBaseAndMast() {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainterTarget target(img);
+        CraneLiftValues lift;
+        CraneTypeContext c = CurrentCraneTypeContext(lift);
+        c.LineWidthFactor = drawing().LineWidthFactor;
+        drawing().CraneDrawingFlag = true;
+        const Status s = DrawBaseAndMast(c, target);
+        drawing().CraneDrawingFlag = false;
+        if (!s) qWarning("%s", s.error().description.c_str());
+    }
+    return img;
+}
+
+} // namespace
+
+class TestTower300Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void baseAndMastInElevationAndPlan() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float carrier;
+            double scale;
+            float originY;
+        };
+        const Shot shots[] = {
+            {"base_mast_elevation_carrier0.png", kElevationView, 0, 0.018, 300},
+            {"base_mast_elevation_carrier90.png", kElevationView, 90, 0.018, 300},
+            {"base_mast_elevation_carrier180.png", kElevationView, 180, 0.018, 300},
+            {"base_elevation_carrier30_closeup.png", kElevationView, 30, 0.006, 600},
+            {"base_mast_plan.png", kPlanView, 30, 0.006, 0},
+        };
+        const QColor arms(220, 220, 220), pads(150, 150, 150), ladder(100, 100, 100);
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            PoseSampleTower(env, shot.viewMode, shot.carrier, 180, shot.scale, shot.originY);
+            const QImage img = RenderBaseAndMast();
+            QVERIFY(test::SaveScreen(img, "tower", shot.file));
+            const TowerPointSet& p = craneModel().Tower.Page;
+            auto at = [&](const Point4& q) {
+                return PixelOf(q.x, shot.viewMode == kElevationView ? q.y : q.z);
+            };
+            // An arm tip, the mast top and the anchors, where they lie on the page.
+            for (const Point4& q : {p.TowerBaseArmLower[1], p.MastCorner[6], p.BaseAnchorPoint[2]})
+                if (img.rect().contains(at(q))) QVERIFY2(InkNear(img, at(q), 3), shot.file);
+            QVERIFY2(img.rect().contains(at(p.BaseAnchorPoint[2])), shot.file);
+            if (shot.viewMode == kElevationView) {
+                // Grey arm plates and pads, the ladder in the mast.
+                QCOMPARE(ColourNear(img, at(p.TowerBaseArmLower[3]), 4, arms), arms);
+                QCOMPARE(ColourNear(img, at(p.SupportPadCentre[2]), 4, pads), pads);
+                if (shot.scale > 0.01) {
+                    const Point4 half{(p.MastCorner[1].x + p.MastCorner[7].x) / 2,
+                                      (p.MastCorner[1].y + p.MastCorner[7].y) / 2, 0, 1};
+                    QCOMPARE(ColourNear(img, at(half), 25, ladder), ladder);
+                }
+            } else {
+                // Platform floors grey around the mast; the page beyond stays blank.
+                QCOMPARE(ColourNear(img, at(p.MastPlatform1[1]), 4, pads), pads);
+                QVERIFY(!InkNear(img, PixelOf(7800, 6300), 3));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestTower300Screens)
+#include "test_tower300_screens.moc"

@@ -1,0 +1,225 @@
+// The job-site editor window offscreen: drawing with the Box tool and its
+// live sizes, a text label by a press, selecting, resizing by a corner
+// handle, moving to the snapped drop, undo, Shift-click, the measuring line,
+// a refused print box, the delete keys and the hover outline of a group.
+#include "files/job_files.h"
+#include "geometry/view_state.h"
+#include "scene/print_page.h"
+#include "settings/preferences_state.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "site/scene_order.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
+    SiteObject o;
+    o.TypeCode = sitetype::Box;
+    o.X1 = x1, o.Y1 = y1, o.Z1 = z1, o.X2 = x2, o.Y2 = y2, o.Z2 = z2;
+    o.Red = 64, o.Green = 64, o.Blue = 128;
+    return o;
+}
+
+} // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    frmDrawJobsite* w = nullptr;
+
+    EditorCanvas* canvas() { return w->Picture1; }
+    // The widget pixel of a world point (feet) in the current view.
+    QPoint At(double x, double yOrZ) {
+        const ViewState& v = view();
+        const double ux = x / v.DrawingScale + v.ViewOriginX;
+        const double uy = v.ViewMode == kElevationView ? yOrZ / v.DrawingScale + v.ViewOriginY
+                                                       : v.ViewOriginZ - yOrZ / v.DrawingScale;
+        return canvas()->PixelAt(ux, uy).toPoint();
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {}) {
+        QMouseEvent move0(QEvent::MouseMove, from, canvas()->mapToGlobal(from), Qt::NoButton,
+                          Qt::NoButton, mods);
+        QApplication::sendEvent(canvas(), &move0);
+        QTest::mousePress(canvas(), Qt::LeftButton, mods, from);
+        for (int k = 1; k <= 4; ++k) {
+            const QPoint p = from + (to - from) * k / 4;
+            QMouseEvent move(QEvent::MouseMove, p, canvas()->mapToGlobal(p), Qt::NoButton,
+                             Qt::LeftButton, mods);
+            QApplication::sendEvent(canvas(), &move);
+        }
+    }
+    void Release(QPoint at, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseRelease(canvas(), Qt::LeftButton, mods, at);
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        prefs().DrawIncrement = 1;
+        view().ViewMode = kElevationView;
+        // 1 ft = 52 drawing units, origin low left.
+        view().DrawingScale = 1.0 / 52;
+        view().ViewOriginX = 1000;
+        view().ViewOriginY = 1000;
+        view().ViewOriginZ = 5000;
+        view().JobsiteRotation = 0;
+        QVERIFY(frmDrawJobsite::Show());
+        w = frmDrawJobsite::Instance();
+        w->resize(1400, 1000);
+        QApplication::processEvents();
+    }
+    void cleanup() {
+        frmDrawJobsite::Unload();
+        QApplication::processEvents();
+        w = nullptr;
+        env.reset();
+    }
+
+    void boxToolDrawsExactBoxWithLiveSizes() {
+        w->SSCommand1[0]->click();
+        QCOMPARE(editor().DrawTool, std::int16_t(1));
+        Drag(At(0, 0), At(20, 10));
+        const DragFeedback f = w->model.Feedback();
+        QCOMPARE(f.texts.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(f.texts[0].text), QString("20.0"));
+        QCOMPARE(QString::fromStdString(f.texts[1].text), QString("10.0"));
+        QVERIFY(!f.lines.empty()); // the dimension lines and arrows
+        test::SaveScreen(*w, "editor", "editor_drag_sizes.png");
+        Release(At(20, 10));
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        const SiteObject& o = siteObjects().at(1);
+        QCOMPARE(o.X1, 0.0f);
+        QCOMPARE(o.X2, 20.0f);
+        QCOMPARE(o.Y1, 0.0f);
+        QCOMPARE(o.Y2, 10.0f);
+        QVERIFY(jobFiles().JobSiteModified);
+    }
+
+    void textLabelByPress() {
+        env->dialogs().answerText(std::string("North gate"));
+        w->SSCommand1[4]->click();
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 30));
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QCOMPARE(QString::fromStdString(siteObjects().at(1).Text), QString("North gate"));
+        QCOMPARE(siteObjects().at(1).TypeCode, sitetype::TextLabel);
+    }
+
+    void selectResizeMoveUndo() {
+        AddSiteObject(Box(0, 0, 0, 20, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        QCOMPARE(editor().SelectedObject, 1);
+        QCOMPARE(editor().DrawTool, drawtool::Selected);
+        test::SaveScreen(*w, "editor", "editor_selected_handles.png");
+        // The upper right handle (5) to (25, 15).
+        Drag(At(20, 10), At(25, 15));
+        Release(At(25, 15));
+        QCOMPARE(siteObjects().at(1).X2, 25.0f);
+        QCOMPARE(siteObjects().at(1).Y2, 15.0f);
+        QCOMPARE(siteObjects().at(1).X1, 0.0f);
+        // Select again and move by the middle to a snapped drop.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        Drag(At(10, 5), At(13.4, 7.2));
+        Release(At(13.4, 7.2));
+        QCOMPARE(siteObjects().at(1).X1, 3.0f);
+        QCOMPARE(siteObjects().at(1).Y1, 2.0f);
+        QCOMPARE(siteObjects().at(1).X2, 28.0f);
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(siteObjects().at(1).X1, 0.0f);
+        QCOMPARE(siteObjects().at(1).X2, 25.0f);
+    }
+
+    void shiftClickAdds() {
+        AddSiteObject(Box(0, 0, 0, 10, 10, 10));
+        AddSiteObject(Box(20, 0, 0, 30, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));
+        QTest::keyPress(canvas(), Qt::Key_Shift);
+        QTest::mouseClick(canvas(), Qt::LeftButton, Qt::ShiftModifier, At(25, 5));
+        QTest::keyRelease(canvas(), Qt::Key_Shift);
+        QCOMPARE(siteObjects().SelectedCount, 2);
+    }
+
+    void ctrlDragMeasures() {
+        env->dialogs().answerButton(mb::OK);
+        Drag(At(0, 0), At(3, 4), Qt::ControlModifier);
+        QVERIFY(editor().MeasureLineShown);
+        test::SaveScreen(*w, "editor", "editor_measuring_line.png");
+        Release(At(3, 4), Qt::ControlModifier);
+        QVERIFY(!env->dialogs().shown.empty());
+        const QString m = QString::fromStdString(env->dialogs().shown.back().prompt);
+        QVERIFY2(m.contains("3.00 ft") && m.contains("4.00 ft") && m.contains("5.00 ft"),
+                 qPrintable(m));
+    }
+
+    void smallPrintBoxRefused() {
+        printPage().PrintAreaPick = -1;
+        env->dialogs().answerButton(mb::OK);
+        Drag(At(0, 0), At(2, 1));
+        Release(At(2, 1));
+        QCOMPARE(printPage().PrintAreaPick, 0);
+        QVERIFY(!env->dialogs().shown.empty());
+        QCOMPARE(QString::fromStdString(env->dialogs().shown.back().prompt),
+                 QString::fromStdString(UIText(370)));
+    }
+
+    void deleteKeysMarkModified() {
+        AddSiteObject(Box(0, 0, 0, 10, 10, 10));
+        AddSiteObject(Box(20, 0, 0, 30, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        jobFiles().JobSiteModified = false;
+        QTest::keyClick(canvas(), Qt::Key_Delete);
+        QVERIFY(!jobFiles().JobSiteModified);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));
+        QTest::keyClick(canvas(), Qt::Key_Delete);
+        QVERIFY(jobFiles().JobSiteModified);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        jobFiles().JobSiteModified = false;
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(25, 5));
+        QTest::keyClick(canvas(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(jobFiles().JobSiteModified);
+        QCOMPARE(siteObjects().ObjectCount(), 0);
+    }
+
+    void hoverOutlinesGroup() {
+        SiteObject a = Box(0, 0, 0, 10, 10, 10), b = Box(20, 0, 0, 30, 15, 10);
+        a.GroupNumber = b.GroupNumber = 2;
+        AddSiteObject(a);
+        AddSiteObject(b);
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QPoint p = At(5, 5);
+        QMouseEvent move(QEvent::MouseMove, p, canvas()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         {});
+        QApplication::sendEvent(canvas(), &move);
+        QCOMPARE(editor().HighlightedObject, 1);
+        const QImage shot = canvas()->grab().toImage();
+        // The other member's outline is red too.
+        const QPoint edge = At(30, 7);
+        bool red = false;
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = shot.pixelColor(edge.x() + dx, edge.y());
+            red = red || (c.red() > 200 && c.green() < 80);
+        }
+        QVERIFY(red);
+        test::SaveScreen(*w, "editor", "editor_group_highlight.png");
+    }
+
+    void escapeEndsDragUnchanged() {
+        w->SSCommand1[0]->click();
+        Drag(At(0, 0), At(10, 10));
+        QTest::keyClick(canvas(), Qt::Key_Escape);
+        Release(At(10, 10));
+        QCOMPARE(siteObjects().ObjectCount(), 0);
+    }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "test_editor_window.moc"
