@@ -4,6 +4,7 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_folder_index.h"
 #include "cranedata/index_rebuild.h"
+#include "cranedata/parse_cache.h"
 #include "cranedata/text_items.h"
 #include "platform/text_file.h"
 #include "search/chart_evaluation.h"
@@ -46,104 +47,6 @@ void RebuildIndex(DataFolderIndex& index, std::vector<SearchError>& errors) {
     index.Refresh();
     if (!r) errors.push_back({"master.lst", r.error().description});
 }
-
-// The chart files of the chosen cranes from their ".lst" indexes, in crane
-// order. A crane whose index existed when the crane list was built but is
-// missing now has the whole index rebuilt, once per search.
-Gathered Gather(const SearchJob& job, DataFolderIndex& index) {
-    Gathered g;
-    if (!index.Contains("master.lst")) RebuildIndex(index, g.Errors);
-    for (;;) {
-        g.Charts.clear();
-        std::vector<SearchError> listErrors;
-        bool again = false;
-        for (const std::string& crane : job.Cranes) {
-            const std::string lst = TextBefore(crane, ".cfg") + ".lst";
-            if (auto path = index.Find(lst)) {
-                auto text = ReadTextFile(*path);
-                if (!text) {
-                    listErrors.push_back({lst, text.error().description});
-                    continue;
-                }
-                TextItemReader in(std::move(text).value(), lst);
-                std::string item;
-                while (!in.atEnd()) {
-                    if (!in.readItem(item, "chart file name")) {
-                        listErrors.push_back({lst, in.error().description});
-                        break;
-                    }
-                    if (item.empty()) continue;
-                    if (!IsPlainDataFileName(item)) {
-                        listErrors.push_back(
-                            {lst, "The chart index names \"" + item +
-                                      "\", which is not a file of the crane data folder; it was "
-                                      "not opened."});
-                        continue;
-                    }
-                    g.Charts.push_back(item);
-                }
-                continue;
-            }
-            const CraneListEntry* e = ListedEntry(job, crane);
-            if (e && e->HasChartIndex && !g.Rebuilt) {
-                if (auto master = index.Find("master.lst")) {
-                    std::error_code ec;
-                    std::filesystem::remove(*master, ec);
-                }
-                RebuildIndex(index, g.Errors);
-                g.Rebuilt = true;
-                again = true;
-                break;
-            }
-            // No index: a configuration without charts.
-        }
-        if (!again) {
-            g.Errors.insert(g.Errors.end(), listErrors.begin(), listErrors.end());
-            return g;
-        }
-    }
-}
-
-// Takes the charts' outcomes in chart order into the search's.
-class Merger {
-public:
-    Merger(const SearchJob& job, SearchOutcome& out) : job_(job), out_(out) {}
-
-    void Take(ChartOutcome& co) {
-        ++out_.ChartsEvaluated;
-        if (co.Error) out_.Errors.push_back(*co.Error);
-        if (co.Taken) {
-            const std::string display = co.Title + " - " + Translated(co.WorkingAreaText);
-            for (auto& row : co.Rows) {
-                row.Texts[0] = display;
-                out_.Rows.push_back(std::move(row));
-            }
-            out_.State.ChartDisplayName = display;
-        }
-        out_.Discards.Add(co.Discards);
-        auto& s = out_.State;
-        if (co.State.ConfigurationFile) s.ConfigurationFile = co.State.ConfigurationFile;
-        if (co.State.ConfigurationParameters)
-            s.ConfigurationParameters = co.State.ConfigurationParameters;
-        if (co.State.WorkingArea) s.WorkingArea = co.State.WorkingArea;
-        if (co.State.CurrentSetupDistance) s.CurrentSetupDistance = co.State.CurrentSetupDistance;
-        if (co.SkippedBase) ++out_.SkippedBaseCharts;
-        out_.UnposableRows += co.UnposableRows;
-    }
-
-private:
-    const std::string& Translated(const std::string& text) {
-        auto it = translations_.find(text);
-        if (it == translations_.end())
-            it = translations_
-                     .emplace(text, job_.TranslateHeader ? job_.TranslateHeader(text) : text)
-                     .first;
-        return it->second;
-    }
-    const SearchJob& job_;
-    SearchOutcome& out_;
-    std::map<std::string, std::string> translations_;
-};
 
 int ThreadCount(int asked, int charts) {
     const int threads =
@@ -211,6 +114,128 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
     return complete;
 }
 
+// One crane's ".lst" index: its chart file names in order, or nothing when
+// the crane has no index in the folder. Read through the parse cache, so a
+// repeated search never reads an unchanged list again.
+struct ChartListRead {
+    bool Found = false;
+    std::vector<std::string> Charts;
+    std::vector<SearchError> Errors;
+};
+
+ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& crane) {
+    ChartListRead r;
+    const std::string lst = TextBefore(crane, ".cfg") + ".lst";
+    auto path = index.Find(lst);
+    if (!path) return r;
+    r.Found = true;
+    auto bytes = CachedFileBytesAt(*path, lst);
+    if (!bytes) {
+        r.Errors.push_back({lst, bytes.error().description});
+        return r;
+    }
+    TextItemReader in(DecodeText(**bytes), lst);
+    std::string item;
+    while (!in.atEnd()) {
+        if (!in.readItem(item, "chart file name")) {
+            r.Errors.push_back({lst, in.error().description});
+            break;
+        }
+        if (item.empty()) continue;
+        if (!IsPlainDataFileName(item)) {
+            r.Errors.push_back({lst, "The chart index names \"" + item +
+                                         "\", which is not a file of the crane data folder; it "
+                                         "was not opened."});
+            continue;
+        }
+        r.Charts.push_back(item);
+    }
+    return r;
+}
+
+// The chart files of the chosen cranes from their ".lst" indexes, in crane
+// order, the lists read on the pool. A crane whose index existed when the
+// crane list was built but is missing now has the whole index rebuilt, once
+// per search.
+Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads) {
+    Gathered g;
+    if (!index.Contains("master.lst")) RebuildIndex(index, g.Errors);
+    const int n = static_cast<int>(job.Cranes.size());
+    for (;;) {
+        g.Charts.clear();
+        std::vector<SearchError> listErrors;
+        bool again = false;
+        InOrderOnPool(
+            n, ThreadCount(threads, n), std::stop_token{},
+            [&](int i) { return ReadChartList(index, job.Cranes[static_cast<std::size_t>(i)]); },
+            [&](int i, ChartListRead& r) {
+                if (r.Found) {
+                    listErrors.insert(listErrors.end(), r.Errors.begin(), r.Errors.end());
+                    g.Charts.insert(g.Charts.end(), r.Charts.begin(), r.Charts.end());
+                    return true;
+                }
+                const CraneListEntry* e = ListedEntry(job, job.Cranes[static_cast<std::size_t>(i)]);
+                if (e && e->HasChartIndex && !g.Rebuilt) {
+                    again = true;
+                    return false;
+                }
+                return true; // No index: a configuration without charts.
+            });
+        if (again) {
+            if (auto master = index.Find("master.lst")) {
+                std::error_code ec;
+                std::filesystem::remove(*master, ec);
+            }
+            RebuildIndex(index, g.Errors);
+            g.Rebuilt = true;
+            continue;
+        }
+        g.Errors.insert(g.Errors.end(), listErrors.begin(), listErrors.end());
+        return g;
+    }
+}
+
+// Takes the charts' outcomes in chart order into the search's.
+class Merger {
+public:
+    Merger(const SearchJob& job, SearchOutcome& out) : job_(job), out_(out) {}
+
+    void Take(ChartOutcome& co) {
+        ++out_.ChartsEvaluated;
+        if (co.Error) out_.Errors.push_back(*co.Error);
+        if (co.Taken) {
+            const std::string display = co.Title + " - " + Translated(co.WorkingAreaText);
+            for (auto& row : co.Rows) {
+                row.Texts[0] = display;
+                out_.Rows.push_back(std::move(row));
+            }
+            out_.State.ChartDisplayName = display;
+        }
+        out_.Discards.Add(co.Discards);
+        auto& s = out_.State;
+        if (co.State.ConfigurationFile) s.ConfigurationFile = co.State.ConfigurationFile;
+        if (co.State.ConfigurationParameters)
+            s.ConfigurationParameters = co.State.ConfigurationParameters;
+        if (co.State.WorkingArea) s.WorkingArea = co.State.WorkingArea;
+        if (co.State.CurrentSetupDistance) s.CurrentSetupDistance = co.State.CurrentSetupDistance;
+        if (co.SkippedBase) ++out_.SkippedBaseCharts;
+        out_.UnposableRows += co.UnposableRows;
+    }
+
+private:
+    const std::string& Translated(const std::string& text) {
+        auto it = translations_.find(text);
+        if (it == translations_.end())
+            it = translations_
+                     .emplace(text, job_.TranslateHeader ? job_.TranslateHeader(text) : text)
+                     .first;
+        return it->second;
+    }
+    const SearchJob& job_;
+    SearchOutcome& out_;
+    std::map<std::string, std::string> translations_;
+};
+
 } // namespace
 
 SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) {
@@ -226,7 +251,7 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         return out;
     }
     DataFolderIndex index(job.DataFolder);
-    Gathered gathered = Gather(job, index);
+    Gathered gathered = Gather(job, index, opt.Threads);
     out.ChartFiles = gathered.Charts;
     out.Errors = gathered.Errors;
     out.IndexRebuilt = gathered.Rebuilt;
@@ -271,7 +296,7 @@ BaseChartCounts CountBaseChartKinds(const SearchJob& job, int threads) {
     BaseChartCounts counts;
     if (job.DataFolder.empty()) return counts;
     DataFolderIndex index(job.DataFolder);
-    const Gathered gathered = Gather(job, index);
+    const Gathered gathered = Gather(job, index, threads);
     const int n = static_cast<int>(gathered.Charts.size());
     ChartPlanner planner(job, index);
     InOrderOnPool(

@@ -467,6 +467,13 @@ TEST_F(SearchFolder, ChartListsAndTheIndexRebuild) {
         EXPECT_FALSE(o.IndexRebuilt);
     }
     {
+        SCOPED_TRACE("an index changed since the last search is read again");
+        List("A.lst", "b.bin\r\n");
+        const SearchOutcome o = Run(Job({"A.cfg", "B.cfg"}));
+        EXPECT_EQ(o.ChartFiles, (std::vector<std::string>{"b.bin"}));
+        List("A.lst", "a.bin,b.bin\r\n");
+    }
+    {
         SCOPED_TRACE("an index there at start-up and missing now is rebuilt once");
         SearchJob sj = Job({"A.cfg", "B.cfg"});
         sj.CraneList.push_back({"B.cfg", true, false, true});

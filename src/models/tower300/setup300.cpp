@@ -109,6 +109,7 @@ Status BuildModel300(CraneTypeContext& c) {
     const double DS = c.DrawingScale;
     const int count = AvailableEntries(dv);
     tw.FirstMissingEntry = 0;
+    m.HasCarrier = false;
 
     pose.BoomAngle = 90.0f;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
