@@ -108,6 +108,7 @@ void EditorCanvas::RedrawScene(bool full) {
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.painter().drawImage(0, 0, background_);
+        DrawGroundBand(target.painter(), px);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
         if (!full && sceneOrder().SceneDrawOrder.size() <
@@ -210,8 +211,7 @@ void EditorCanvas::PaintMarks(QPainter& p) {
             p.drawLine(PixelAt(s.x1, s.y1), PixelAt(s.x2, s.y2));
         QFont font = p.font();
         const PrintFontState& pf = printFonts();
-        font.setFamily(
-            QString::fromStdString(pf.InfoBoxFontName.empty() ? "Arial" : pf.InfoBoxFontName));
+        if (!pf.InfoBoxFontName.empty()) font.setFamily(QString::fromStdString(pf.InfoBoxFontName));
         font.setPointSizeF(pf.InfoBoxFontSize > 0 ? pf.InfoBoxFontSize : 10);
         font.setBold(false);
         font.setItalic(false);
