@@ -624,7 +624,7 @@ void frmResults::DrawPreview() {
     QImage picture(px, QImage::Format_RGB32);
     QImage background(px, QImage::Format_RGB32);
     background.fill(Qt::white);
-    if (Status st = DrawLiftCanvas(picture, background); !st) {
+    if (Status st = DrawLiftCanvas(picture, background, CanvasOwner::Results); !st) {
         ClearPreview(Q(st.error().description));
         return;
     }
