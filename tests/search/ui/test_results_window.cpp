@@ -204,6 +204,29 @@ private slots:
         }
     }
 
+    void aNarrowScreenGetsTheNarrowLayout() {
+        Search(0);
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth = 800 * 15;
+        app().MainWindowHeight = 600 * 15;
+        programValues().search.ResultRowHeight = 2;
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        const int W = w->centralWidget()->width();
+        QCOMPARE(w->Picture1->x(), W - 206);
+        const int designed = w->Label7->height();
+        w->PickRow(0);
+        QVERIFY(CraneDrawn(*w));
+        QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_narrow.png"));
+        w->RowHeight(1);
+        QVERIFY(std::abs(w->Label7->height() - designed / 2.0) <= 0.5);
+        w->RowHeight(1); // the same choice: nothing changes
+        QVERIFY(std::abs(w->Label7->height() - designed / 2.0) <= 0.5);
+        w->RowHeight(2);
+        QCOMPARE(w->Label7->height(), designed);
+    }
+
     void aMissingChartClearsThePreviewAndNamesIt() {
         Search(0);
         QVERIFY(frmResults::Show());
