@@ -317,7 +317,8 @@ void frmResults::LayoutControls() {
     // heading down by its height.
     const int dy = lblIncomplete->text().isEmpty() ? 0 : 34;
     const ResultsLayout L =
-        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts, label7Height_);
+        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts,
+                      std::max(1, static_cast<int>(std::lround(label7Height_))));
     auto put = [dy](QWidget* w, const LayoutRect& r) {
         w->setGeometry(r.left, r.top + dy, r.width, r.height);
     };
@@ -511,7 +512,7 @@ void frmResults::RowHeight(int lines) {
     sort_and_show_results();
     // The narrow layout halves the description for one line and doubles it for two.
     if (!wideLayout_) {
-        label7Height_ = lines == 1 ? std::max(1, label7Height_ / 2) : label7Height_ * 2;
+        label7Height_ = lines == 1 ? label7Height_ / 2 : label7Height_ * 2;
         LayoutControls();
     }
 }
@@ -624,7 +625,7 @@ void frmResults::DrawPreview() {
     QImage picture(px, QImage::Format_RGB32);
     QImage background(px, QImage::Format_RGB32);
     background.fill(Qt::white);
-    if (Status st = DrawLiftCanvas(picture, background); !st) {
+    if (Status st = DrawLiftCanvas(picture, background, CanvasOwner::Results); !st) {
         ClearPreview(Q(st.error().description));
         return;
     }

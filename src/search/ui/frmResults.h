@@ -114,7 +114,7 @@ private:
     bool HasPickedRow() const;
     QString previewNote_;
     bool wideLayout_ = true;
-    int label7Height_ = kLabel7DesignedHeight;
+    double label7Height_ = kLabel7DesignedHeight; // halved and doubled without loss
 };
 
 } // namespace veltrano
