@@ -2,6 +2,8 @@
 
 #include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
+#include "collision/collision_check.h"
+#include "collision/swing/tele_carrier.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
@@ -18,6 +20,8 @@ void InstallCoreSceneServices() {
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
+    InstallCollisionSceneServices();
+    InstallSwingDrawers();
     // The update check ends the program once the update runner has started.
     SetUpdateProgramExit([] { ExitProgram(false); });
 }
