@@ -3,6 +3,7 @@
 #include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
 #include "collision/collision_check.h"
+#include "collision/swing/tele_carrier.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
@@ -20,6 +21,7 @@ void InstallCoreSceneServices() {
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
     InstallCollisionSceneServices();
+    InstallSwingDrawers();
     // The update check ends the program once the update runner has started.
     SetUpdateProgramExit([] { ExitProgram(false); });
 }
