@@ -626,7 +626,7 @@ void frmCollision::lblClearance_Click() {
     const std::string unit = UIText(metric ? 1013 : 1012);
     const double f = ClearanceUnitFactor(metric);
     const std::string initial =
-        FormatNumber(static_cast<double>(Values().CollisionClearance) * f, "##0.###");
+        ShortestClearanceText(static_cast<double>(Values().CollisionClearance) * f);
     const auto answer = InputBox(UIText(1176) + "(" + unit + ")", UIText(1174), initial);
     if (!answer || answer->empty()) return;
     const ClearanceEntry e = ReadClearanceEntry(*answer, metric);
