@@ -2,10 +2,12 @@
 
 #include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
+#include "collision/collision_check.h"
+#include "collision/swing/tele_carrier.h"
+#include "files/job_files.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
-#include "files/job_files.h"
 #include "site/scene_items.h"
 #include "site/site_list_helpers.h"
 #include "tower/tower_files.h"
@@ -20,6 +22,8 @@ void InstallCoreSceneServices() {
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
+    InstallCollisionSceneServices();
+    InstallSwingDrawers();
     // The generated job site's copy for the user ("Jobspec.job"); the lift
     // view reads it back only when this session wrote it.
     SetJobSiteWriter([](const std::filesystem::path& path, std::int16_t kind, bool withJobSpecs) {

@@ -8,6 +8,7 @@
 #include "charts/chart_picker.h"
 #include "charts/chart_print.h"
 #include "charts/outrigger_loads.h"
+#include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/wizard_records.h"
@@ -72,6 +73,7 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
+    ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftArcWindowState();
     ResetLiftViewServices();

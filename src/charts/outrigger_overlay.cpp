@@ -10,6 +10,19 @@
 
 namespace veltrano {
 
+namespace {
+
+// The outrigger record of each pad of the load tables (front left, front
+// right, rear left, rear right). The tables call right-hand the pads the
+// boom swings over at a swing of 90 degrees; the carrier model numbers its
+// outriggers by its dimension entries (41-48, 51-58, 61-68, 71-78), whose
+// first and third lie on the side the boom swings over at 90 degrees. So the
+// tables' right-hand pads are records 1 and 3, their left-hand pads records 2
+// and 4, and each load is printed beside the pad that carries it.
+constexpr std::size_t kPadRecord[4] = {1, 0, 3, 2};
+
+} // namespace
+
 OutriggerOverlay OutriggerOverlayOffsets(const std::array<Point4, 4>& padPoints,
                                          float jobsiteRotation, float carrierAngle,
                                          const std::array<std::string, 4>& padTexts) {
@@ -33,11 +46,13 @@ OutriggerOverlay OutriggerOverlayOffsets(const std::array<Point4, 4>& padPoints,
 
 std::optional<std::array<Point4, 4>> OutriggerPadPoints() {
     const CraneModelState& m = craneModel();
-    if (!m.GeometryValid) return std::nullopt;
+    // Only a posed carrier has pads: a crawler posed after a carrier leaves
+    // the carrier's records behind, and they are not its pads.
+    if (!m.GeometryValid || !m.HasCarrier) return std::nullopt;
     std::array<Point4, 4> pads{};
     bool any = false;
     for (std::size_t k = 0; k < 4; ++k) {
-        pads[k] = m.OutriggerRecords[k].BeamEndPage;
+        pads[k] = m.OutriggerRecords[kPadRecord[k]].BeamEndPage;
         any = any || pads[k].x != 0 || pads[k].z != 0 || pads[k].y != 0;
     }
     if (!any) return std::nullopt;

@@ -31,9 +31,11 @@ OutriggerOverlay OutriggerOverlayOffsets(const std::array<Point4, 4>& padPoints,
                                          float jobsiteRotation, float carrierAngle,
                                          const std::array<std::string, 4>& padTexts);
 
-// The pads of the current crane: the page points at the ends of its four
-// outrigger beams, as the carrier model left them. Nothing when the crane
-// is not posed or has no outriggers.
+// The pads of the current crane in the load tables' order (front left, front
+// right, rear left, rear right): the page points at the ends of its four
+// outrigger beams, as the carrier model left them, each named by the side the
+// boom swings over (right-hand: the side under the boom at a swing of 90
+// degrees). Nothing when the crane is not posed or is no carrier.
 std::optional<std::array<Point4, 4>> OutriggerPadPoints();
 
 // The overlay for the current lift: only while the overlay is switched on,

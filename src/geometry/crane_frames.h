@@ -14,10 +14,12 @@ namespace veltrano {
 enum class MatrixSlot : int {
     LuffingHeadJibFrame = 3,
     JibFrame = 3,      // telescopic types: BoomTipFrame x JibMatrix
+    JibBaseFrame = 4,  // telescopic carriers: BoomTipFrame x JibBaseMatrix
     JibStrutFrame = 6, // JibFrame x JibStrutMatrix
     BoomTipFrame = 9,
     BoomTipMatrix = 10,
-    JibMatrix = 11, // telescopic types: the jib at the boom head
+    JibMatrix = 11,     // telescopic types: the jib at the boom head
+    JibBaseMatrix = 12, // telescopic carriers: the jib's pivot without its offset
     LuffingHeadJibMatrix = 14,
     JibStrutMatrix = 14, // telescopic types with a luffing jib: its strut
     BoomFrame = 16,
@@ -49,6 +51,8 @@ struct CraneMatrices {
     Matrix4& LuffingHeadJibFrame() { return (*this)[MatrixSlot::LuffingHeadJibFrame]; }
     Matrix4& JibMatrix() { return (*this)[MatrixSlot::JibMatrix]; }
     Matrix4& JibFrame() { return (*this)[MatrixSlot::JibFrame]; }
+    Matrix4& JibBaseMatrix() { return (*this)[MatrixSlot::JibBaseMatrix]; }
+    Matrix4& JibBaseFrame() { return (*this)[MatrixSlot::JibBaseFrame]; }
     Matrix4& JibStrutMatrix() { return (*this)[MatrixSlot::JibStrutMatrix]; }
     Matrix4& JibStrutFrame() { return (*this)[MatrixSlot::JibStrutFrame]; }
     const Matrix4& CarrierMatrix() const { return (*this)[MatrixSlot::CarrierMatrix]; }
@@ -56,6 +60,7 @@ struct CraneMatrices {
     const Matrix4& BoomFrame() const { return (*this)[MatrixSlot::BoomFrame]; }
     const Matrix4& BoomTipFrame() const { return (*this)[MatrixSlot::BoomTipFrame]; }
     const Matrix4& JibFrame() const { return (*this)[MatrixSlot::JibFrame]; }
+    const Matrix4& JibBaseFrame() const { return (*this)[MatrixSlot::JibBaseFrame]; }
 };
 
 // Carrier heading and position: turns about the vertical by (180 - CarrierAngle)

@@ -53,7 +53,15 @@ struct CraneModelState {
     CraneMatrices Matrices;
     CranePoints Points;
 
-    // Carrier of the carrier-mounted types.
+    // Carrier of the carrier-mounted types. HasCarrier is set by the set-up of
+    // a carrier-mounted crane and cleared by every other set-up, so that no
+    // one reads a carrier (its outrigger pads above all) that an earlier crane
+    // left in these records.
+    bool HasCarrier = false;
+    // Set with the carrier when the chart is for lifting on tyres or a pick:
+    // the set-up has built the outrigger beams retracted, and they are drawn
+    // lifted off the ground.
+    bool OutriggersRetracted = false;
     std::int32_t CarrierColour = 0;
     std::array<Point4, 2> CarrierBodyBox{};
     std::array<Point4, 2> CarrierDeckBox{};
@@ -61,6 +69,13 @@ struct CraneModelState {
     std::array<Point4, 12> CarrierFrameModelPoints{};
     AxleTable Axles;
     Point4 CarrierWheelCentre;
+    // Written by the carrier kinematics: the page height of the carrier's
+    // underside (the crane base plus scaled entry 4) and the page x of the
+    // four corners of the frame profile's upper band the frame drawer tests
+    // (crane centre less scaled entries 33, 34, 31 and 31; y and z at the
+    // carrier level under the crane centre).
+    float CarrierLevelHeight = 0.0f;
+    std::array<Point4, 4> CarrierFrameOutlinePoints{};
 
     // Head sheaves and the box at the telescopic tip.
     float BoomHeadOffset = 0.0f;

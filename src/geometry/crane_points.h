@@ -41,9 +41,12 @@ struct HoistSheavePoints {
 
 struct CranePoints {
     Point4 CraneCentrePagePoint;
-    // Ten corners of the box at the tip of the outermost extended section, in
-    // the boom's frame until the kinematics moves them to the page.
+    // Ten corners of the box at the tip of the outermost extended section: in
+    // the boom's frame as the set-up writes them, and on the page as the
+    // kinematics moves them. Kept apart, so a set-up run on its own never
+    // leaves model points where page points are read.
     std::array<Point4, 10> HookBlockBoxModelPoints{};
+    std::array<Point4, 10> HookBlockBoxPagePoints{};
     // Four upper-works side panels, four corners each: the model points the
     // set-up writes and the page points the kinematics makes of them. Only the
     // panels in SidePanelsWritten belong to the crane posed (bit k-1 for

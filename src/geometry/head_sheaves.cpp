@@ -150,8 +150,9 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
 
 void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
     const Matrix4& frame = m.Matrices.BoomFrame();
-    for (Point4& p : m.Points.HookBlockBoxModelPoints)
-        p = TransformToPage(frame, p, in.Origin);
+    for (std::size_t i = 0; i < m.Points.HookBlockBoxModelPoints.size(); ++i)
+        m.Points.HookBlockBoxPagePoints[i] =
+            TransformToPage(frame, m.Points.HookBlockBoxModelPoints[i], in.Origin);
 }
 
 void SetSegmentEndPoints(Point4& out1, Point4& out2, Point4& out3, float radius1, float radius2,

@@ -40,8 +40,9 @@ Status SetFixedJibPoints(const ModelInputs& in, const JibLengths& jib, CraneMode
 void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
                      const SectionExtensionList& extensions, CraneModelState& m);
 
-// Moves the ten hook-block box points from the boom's frame to the page, in
-// place; the telescopic kinematics calls it once BoomFrame is composed.
+// Moves the ten hook-block box points from the boom's frame to the page
+// (HookBlockBoxPagePoints; the model points stay); the telescopic kinematics
+// calls it once BoomFrame is composed.
 void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m);
 
 // Where the hoist line leaves head sheave 2 in plan (out2), offset by its

@@ -26,6 +26,11 @@ struct TelescopicCranePoints {
     PointGroup<2> AdapterFootPoints;      // jib adapter foot pins at the boom head
     PointGroup<4> AdapterJointPoints;     // joint between the adapter's base and head parts
     PointGroup<4> AdapterFootFramePoints; // adapter foot frame on the boom head
+    // Telescopic carriers: the square about the jib-head sheave at the jib tip
+    // (jib frame; 1, 2 above the sheave, 3, 4 below; odd +z, even -z), and the
+    // tips of the jib backstay strut (jib base frame; 1 +z, 2 -z).
+    PointGroup<4> JibHeadBoxPoints;
+    PointGroup<2> JibBackstayPoints;
 
     // ---- the boom
     PointGroup<1> BoomTipPoints; // boom tip reference
@@ -41,6 +46,10 @@ struct TelescopicCranePoints {
     }
     PointGroup<2> LuffCylinderPoints; // 1 boom pin (boom frame), 2 upper-works pin
     PointGroup<1> BoomFootPoints;
+    // The boom-guying attachment on the base section (boom frame): 1, 2 the
+    // tips of arms 1 (+z) and 2 (-z), 3, 4 the strut ends at nine tenths of
+    // the arms, 5, 6 the arm roots.
+    PointGroup<6> BoomGuyingPoints;
 
     // ---- the upper works (upper-works frame)
     PointGroup<12> CabPoints;          // six-sided cab prism: 1-6 outer face, 7-12 inner face

@@ -2,6 +2,7 @@
 // than by static initialisers, which a static library would drop.
 #include "models/lattice126/model126.h"
 #include "models/lattice127/model127.h"
+#include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/tower300/model300.h"
 #include "scene/crane_type_registry.h"
@@ -11,6 +12,7 @@ namespace veltrano {
 void RegisterBuiltInCraneTypes() {
     RegisterCraneType126();
     RegisterCraneType127();
+    RegisterCraneType221();
     RegisterCraneType226();
     RegisterCraneType300();
 }

@@ -2,6 +2,7 @@
 
 #include "charts/outrigger_overlay_print.h"
 #include "collision/clearance_lines.h"
+#include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
 #include "geometry/view_state.h"
 #include "print/print_setup.h"
@@ -109,8 +110,6 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     if (programValues().collision.CollisionCheckOn && cl.Count() > 0 &&
         clearanceLinesFrame() == CurrentClearanceFrame()) {
         const bool metric = prefs().MetricUnits != 0;
-        const double factor = metric ? 0.3048 : 1.0;
-        const std::string unit = metric ? "m" : "ft";
         const bool plan = view().ViewMode != kElevationView;
         const CanvasFont font = t.Font;
         const float width = t.DrawWidth;
@@ -124,7 +123,8 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
             const double y2 = plan ? b.z : b.y;
             t.Line(x1, y1, x2, y2, cl.Colours[k]);
             if (cl.Distances[k] < 0) continue;
-            const std::string label = FormatNumber(cl.Distances[k] * factor, "0.0") + " " + unit;
+            // Rounded down, as the lift view shows it.
+            const std::string label = ClearanceLabel(cl.Distances[k], metric);
             const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
             if (page.OnPrinter && st.PrintWindowActive == 1) {
                 const PixelExtent px = t.MeasureTextPixels(label);

@@ -77,6 +77,7 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     const SiteRotationTurn turn(p, context.JobsiteRotation, TurnFor::Geometry);
     scene().TowerModelActive = false;
     context.Model->HookBlockBoxShown = false;
+    context.Model->HasCarrier = false;
     context.Model->LatticeScalars.MastUpright = false;
     Status status = type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);

@@ -46,6 +46,10 @@ struct CraneLiftValues {
     std::array<std::int16_t, 6> SectionPercents{};
     float LuffingOffset = 0.0f; // degrees, the working angle of a luffing jib
     std::string CraneFileName;  // the configuration file of the crane
+    // Working area of the selected chart ("360 Deg", "On Tires", ...): a
+    // carrier stands on its tyres, outriggers retracted, when it holds "tires"
+    // or "pick" in any letter case.
+    std::string WorkingArea;
     // Every lettered value of the configuration code (A adapter distance, T
     // transition distance; E is the crawler extension on crawler types and the
     // rear-right outrigger extension on carriers). The named fields above are
@@ -79,6 +83,9 @@ struct CraneTypeContext {
     std::int32_t LatticeCraneColor = 0;    // RGB colour of lattice cranes (0x00BBGGRR)
     std::int32_t TelescopicCraneColor = 0; // RGB colour of telescopic cranes
     float LineWidthFactor = 1.0f;          // line-width factor of the target
+    // Configuration files (compared whole, letter case included) whose boom
+    // guying arms stand without the strut between them; none by default.
+    const std::vector<std::string>* StrutlessGuyingFiles = nullptr;
 };
 
 using CraneModelProcedure = Status (*)(CraneTypeContext&);

@@ -37,6 +37,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.SectionPercents = d.SectionPercents;
     lift.LuffingOffset = d.LuffingOffset;
     lift.CraneFileName = d.CurrentCraneFile;
+    lift.WorkingArea = d.WorkingArea;
     const LiftViewState& lv = liftView();
     lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
     lift.HookBlock = lv.HookBlock;
@@ -56,6 +57,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     c.Model = &craneModel();
     c.LatticeCraneColor = prefs().LatticeCraneColor;
     c.TelescopicCraneColor = prefs().TelescopicCraneColor;
+    c.StrutlessGuyingFiles = &prefs().StrutlessGuyingConfigurations;
     return c;
 }
 

@@ -91,7 +91,7 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string());
     if (sv.MarkJustErased) sv.MarkJustErased();
-    if (sv.CheckCollisions) sv.CheckCollisions();
+    if (sv.CheckCollisions) sv.CheckCollisions(target);
 }
 
 void EditorTail(DrawingTarget* target) {

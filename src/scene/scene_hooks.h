@@ -44,7 +44,8 @@ struct SceneServices {
     std::function<void()> UpdateOutriggerLoads;
     // Prints the pad loads of the last outrigger computation on the picture.
     std::function<void(DrawingTarget*)> PrintOutriggerLoads;
-    std::function<void()> CheckCollisions;
+    // The clearance check, drawing on the lift view's own target.
+    std::function<void(DrawingTarget*)> CheckCollisions;
     // ---- 3-D view
     std::function<void()> ClearCadView;
     std::function<void()> ShowCadView;

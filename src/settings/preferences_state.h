@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -30,7 +31,7 @@ struct PreferencesState {
     // Drawing and job-site editor.
     bool ShowCraneLetter = true;
     bool HideLatticeLines = false;
-    std::int32_t DrawIncrement = 1; // feet; 0 no snapping
+    double DrawIncrement = 1; // the editor's snap step in display units; 0 no snapping
     std::int32_t DimensionDigits = -1;
 
     // Language.
@@ -59,6 +60,10 @@ struct PreferencesState {
     bool UnitsChanged = false;
     std::int32_t LatticeCraneColor = 0x0000FF;    // RGB(255, 0, 0); -1 from "user.inf"
     std::int32_t TelescopicCraneColor = 0x00FFFF; // RGB(255, 255, 0); -1 from "user.inf"
+    // Crane configuration files whose boom guying arms are drawn without the
+    // strut between them (names compared whole, letter case included). Empty
+    // unless the crane data asks for it.
+    std::vector<std::string> StrutlessGuyingConfigurations;
 
     // Lift view.
     bool ShowPrintArea = true;

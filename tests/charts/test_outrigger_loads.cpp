@@ -259,6 +259,7 @@ TEST_F(OutriggerLoadsTest, PlanOverlayOnlyWithLoadsInPlanView) {
     ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
     auto& m = craneModel();
     m.GeometryValid = true;
+    m.HasCarrier = true;
     for (int k = 0; k < 4; ++k)
         m.OutriggerRecords[k].BeamEndPage = Point4{100.0f * (k + 1), 0, 50.0f * (k + 1), 1};
     view().ViewMode = kPlanView;

@@ -104,6 +104,13 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
             continue;
         }
+        // The carrier has main-boom charts on outriggers fully and half out
+        // and one read through the telescoping index.
+        if (crane.Config.TypeCode == 221) {
+            EXPECT_EQ(mainCharts, 3);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 160u);
+            continue;
+        }
         EXPECT_EQ(mainCharts, 1);
         if (crane.Config.TypeCode == 126) {
             ++crawlers126;

@@ -179,10 +179,14 @@ TEST_F(SheaveFixture, HookBlockBoxPointsGoToThePageThroughTheBoomFrame) {
     in.Origin = PageOrigin{10, 20, 30};
     const Point4 before = model.Points.HookBlockBoxModelPoints[0];
     TransformUpperPoints10(in, model);
-    const Point4 after = model.Points.HookBlockBoxModelPoints[0];
+    const Point4 after = model.Points.HookBlockBoxPagePoints[0];
     EXPECT_EQ(after.x, 10 + before.x + 100);
     EXPECT_EQ(after.y, 20 + before.y);
     EXPECT_EQ(after.z, 30 - before.z);
+    // The model points stay, so moving them again gives the same page points.
+    EXPECT_EQ(model.Points.HookBlockBoxModelPoints[0], before);
+    TransformUpperPoints10(in, model);
+    EXPECT_EQ(model.Points.HookBlockBoxPagePoints[0], after);
 }
 
 TEST_F(SheaveFixture, SegmentEndAndSheaveAspect) {

@@ -4,6 +4,7 @@
 // computed.
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
+#include "models/crane221_fixture.h"
 #include "models/crane226_fixture.h"
 
 #include <atomic>
@@ -82,6 +83,27 @@ TEST(Model226Allocations, RepeatedPosesAllocateNothing) {
         c.pose.SwingAngle = static_cast<float>(i * 7);
         c.pose.BoomAngle = static_cast<float>(20 + i);
         c.lift.BoomLength = static_cast<float>(38 + i);
+        allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
+    }
+    const long after = g_allocations.load();
+    EXPECT_TRUE(allOk);
+    EXPECT_EQ(after - before, 0);
+}
+
+TEST(Model221Allocations, RepeatedPosesAllocateNothing) {
+    test::Crane221 c;
+    c.lift.FixedJibLength = 56;
+    c.lift.FixedJibOffset = 20;
+    c.lift.JibBackstayLength = 6;
+    c.lift.Configuration.B = c.lift.Configuration.E = 6.5f;
+    c.lift.WorkingArea = "On Tires";
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+    const long before = g_allocations.load();
+    bool allOk = true;
+    for (int i = 0; i < 50; ++i) {
+        c.pose.SwingAngle = static_cast<float>(i * 7);
+        c.pose.BoomAngle = static_cast<float>(20 + i);
+        c.lift.BoomLength = static_cast<float>(36 + 2 * i);
         allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
     }
     const long after = g_allocations.load();

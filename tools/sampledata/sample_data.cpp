@@ -325,7 +325,8 @@ std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
-            MastCrawler127(),    TelescopicCrawler226(),   TowerCrane300()};
+            MastCrawler127(),    TelescopicCrawler226(),   TelescopicCarrier221(),
+            TowerCrane300()};
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -345,6 +346,9 @@ Status WriteSampleCrane(const std::filesystem::path& folder, const SampleCrane& 
             return st;
     for (const auto& companion : crane.Companions) {
         const auto path = folder / companion.FileName;
+        // A companion may live in a folder of its own (the outrigger loads).
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
         if (Status st = companion.Binary ? WriteDataBytes(path, companion.Text)
                                          : WriteDataText(path, companion.Text);
             !st)

@@ -91,6 +91,16 @@ SampleCrane TelescopicCrawler226();
 // outside its reach.
 float SampleTelescopicCapacity(float boomLength, float radius);
 
+// A 90-ton class telescopic carrier crane (type 221) on a five-axle carrier:
+// a 36 ft base section and four 27 ft sections telescoped one after another
+// (boom 36 to 144 ft), boom-guying arms and a boom-head frame, a fixed jib of
+// 33 or 56 ft at 0 or 20 deg with a backstay strut; charts on outriggers
+// fully out, half out (B to E) and through a telescoping index (".bci"), jib
+// charts, and the pad loads of the full-outrigger chart in "PXJ_Outriggers".
+SampleCrane TelescopicCarrier221();
+// Its main-boom capacity on outriggers fully out (lb); 0 outside its reach.
+float SampleCarrierCapacity(float boomLength, float radius);
+
 // A hammerhead tower crane (type 300): mast sections of 20, 10 and 5 ft, jibs
 // of 30, 40 and 50 m with one chart each, an outer jib section, base file 1
 // (offered: a taller ballasted base) and base file 2 (kept out of the list),

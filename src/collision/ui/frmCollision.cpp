@@ -1,15 +1,756 @@
 #include "collision/ui/frmCollision.h"
 
+#include "app/help_files.h"
+#include "collision/clearance_texts.h"
+#include "collision/collision_check.h"
+#include "cranedata/crane_types.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmInputIT.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/frmPanView.h"
 #include "platform/dialog_port.h"
+#include "scene/hook_load.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "settings/warning_sounds.h"
+#include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
 
-#include <string>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace veltrano {
 
-bool frmCollision::Show(QWidget*) {
-    MsgBox("Collision detection is not available in this version of the program yet.",
-           mb::Information);
-    return false;
+namespace {
+
+frmCollision* g_panel = nullptr;
+
+constexpr int kTwipsPerPixel = 15;
+// The title bar and the menu bar: the window's height in twips less these is
+// its body.
+constexpr int kFrameTwips = 540;
+
+int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+QString Q(int slot) {
+    return ToQ(UIText(slot));
+}
+
+QString ColourSheet(std::int32_t c) {
+    return QString("background-color: rgb(%1,%2,%3); border: 1px solid #404040;")
+        .arg(RedOf(c))
+        .arg(GreenOf(c))
+        .arg(BlueOf(c));
+}
+
+bool Metric() {
+    return prefs().MetricUnits != 0;
+}
+
+CollisionValues& Values() {
+    return programValues().collision;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                  bool value) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    l->setTextFormat(Qt::PlainText);
+    if (value) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setStyleSheet("background-color: white; border: 1px solid #707070;");
+        MarkNoToolTip(l);
+    }
+    return l;
+}
+
+QWidget* MakeFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* f = new QWidget(parent);
+    f->setObjectName(name);
+    f->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return f;
+}
+
+// The row labels take the title-bar colours of the system.
+void RowLabelColours(QLabel* l) {
+    const QPalette p = QApplication::palette();
+    l->setStyleSheet(QString("background-color: %1; color: %2; padding-left: 2px;")
+                         .arg(p.color(QPalette::Highlight).name())
+                         .arg(p.color(QPalette::HighlightedText).name()));
+}
+
+std::int32_t CraneColour(int crane) {
+    const SceneState& s = scene();
+    if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return 0;
+    const CraneOnSite& r = s.CranesOnSite[static_cast<std::size_t>(crane)];
+    std::int16_t code = r.CraneTypeCode;
+    return IsLatticeType(code) ? r.LatticeCraneColor : r.TelescopicCraneColor;
+}
+
+CraneOnSite* Record(int crane) {
+    SceneState& s = scene();
+    if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return nullptr;
+    return &s.CranesOnSite[static_cast<std::size_t>(crane)];
+}
+
+std::string Description(int crane) {
+    const CraneOnSite* r = Record(crane);
+    return r ? r->CurrentCraneDescription : std::string();
+}
+
+} // namespace
+
+frmCollision* frmCollision::Current() {
+    return g_panel;
+}
+
+bool frmCollision::Show(QWidget* owner) {
+    if (!g_panel) {
+        g_panel = new frmCollision(owner);
+        g_panel->Load();
+    }
+    g_panel->show();
+    g_panel->raise();
+    return true;
+}
+
+void frmCollision::CloseIfShown() {
+    if (g_panel) g_panel->close();
+}
+
+frmCollision::frmCollision(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName("frmCollision");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The small type the panel was laid out for.
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    BuildControls();
+    BuildMenus();
+    // The window sees the keys before its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void frmCollision::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    menu = new QMenuBar(this);
+    menu->setObjectName("menu");
+    outer->setMenuBar(menu);
+    auto* body = new QWidget(this);
+    body->setObjectName("body");
+    outer->addWidget(body);
+
+    lblColClearance = MakeLabel(body, "lblColClearance", 30, 30, 2055, 255, false);
+    lblClearance = MakeLabel(body, "lblClearance", 180, 300, 615, 255, true);
+    lblClearance->setCursor(Qt::PointingHandCursor);
+    lblColor[3] = MakeLabel(body, "lblColor_3", 810, 300, 525, 255, false);
+    lblColor[4] = MakeLabel(body, "lblColor_4", 1380, 300, 525, 255, false);
+    chkCollisions = new QPushButton(body);
+    chkCollisions->setObjectName("chkCollisions");
+    chkCollisions->setCheckable(true);
+    chkCollisions->setGeometry(Px(510), Px(720), Px(1155), Px(375));
+    connect(chkCollisions, &QPushButton::clicked, this, [this] { chkCollisions_Click(); });
+    lblColDet = MakeLabel(body, "lblColDet", 30, 450, 2055, 255, false);
+    lblColDet->hide();
+    cmdLanguage = new LanguageKeyButton(body, [this] { SetCollisionCaptions(); });
+    cmdLanguage->setObjectName("cmdLanguage");
+    cmdLanguage->setGeometry(Px(-1000), 0, 17, 17);
+
+    fmEntireInterface = MakeFrame(body, "fmEntireInterface", 2130, -255, 5700, 1700);
+    fmMultiCranes = MakeFrame(fmEntireInterface, "fmMultiCranes", 0, 540, 5700, 1100);
+    fmNoLoad = MakeFrame(fmMultiCranes, "fmNoLoad", 0, 270, 5700, 830);
+    fmSingleCrane = MakeFrame(fmNoLoad, "fmSingleCrane", 0, 0, 5700, 560);
+    struct Row {
+        QWidget* frame;
+        int top;
+        int labelIndex;
+        int colour;
+    };
+    const Row rows[] = {{fmEntireInterface, 270, 1, 1},
+                        {fmMultiCranes, 0, 2, 2},
+                        {fmNoLoad, 0, 3, 5},
+                        {fmSingleCrane, 0, 0, 0},
+                        {fmSingleCrane, 270, 4, -1}};
+    for (const Row& r : rows) {
+        QLabel* l =
+            MakeLabel(r.frame, QString("lblDist_%1").arg(r.labelIndex), 0, r.top, 4410, 255, false);
+        RowLabelColours(l);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblDist[static_cast<std::size_t>(r.labelIndex)] = l;
+        if (r.colour >= 0)
+            lblColor[static_cast<std::size_t>(r.colour)] = MakeLabel(
+                r.frame, QString("lblColor_%1").arg(r.colour), 5070, r.top, 525, 255, false);
+    }
+    for (int i = 1; i <= kMaxVisibleColumns; ++i) {
+        const int left = ColumnLeftTwips(i);
+        auto* letter =
+            MakeLabel(fmEntireInterface, QString("lblCrane_%1").arg(i), left, 0, 600, 255, false);
+        letter->setAlignment(Qt::AlignCenter);
+        QFont f = letter->font();
+        f.setBold(true);
+        f.setPointSizeF(9.75);
+        letter->setFont(f);
+        MarkNoToolTip(letter);
+        lblCrane[static_cast<std::size_t>(i)] = letter;
+        const auto si = static_cast<std::size_t>(i);
+        lblDistLoadToObj[si] = MakeLabel(fmEntireInterface, QString("lblDistLoadToObj_%1").arg(i),
+                                         left, 270, 615, 255, true);
+        lblDistBoomToLoad[si] = MakeLabel(fmMultiCranes, QString("lblDistBoomToLoad_%1").arg(i),
+                                          left, 0, 615, 255, true);
+        lblDistCraneToCrane[si] =
+            MakeLabel(fmNoLoad, QString("lblDistCraneToCrane_%1").arg(i), left, 0, 615, 255, true);
+        lblDistCraneToObj[si] = MakeLabel(fmSingleCrane, QString("lblDistCraneToObj_%1").arg(i),
+                                          left, 0, 615, 255, true);
+        auto* box = new QCheckBox(fmSingleCrane);
+        box->setObjectName(QString("chkBoomJibOnly_%1").arg(i));
+        box->setGeometry(Px(left + 195), Px(300), Px(210) + 4, Px(240));
+        connect(box, &QCheckBox::clicked, this, [this, i] { chkBoomJibOnly_Click(i); });
+        chkBoomJibOnly[si] = box;
+    }
+    // Past seven cranes: the further columns come in from the left.
+    scrCraneColumns = new QScrollBar(Qt::Horizontal, fmSingleCrane);
+    scrCraneColumns->setObjectName("scrCraneColumns");
+    scrCraneColumns->setInvertedAppearance(true);
+    scrCraneColumns->setGeometry(Px(ColumnLeftTwips(7)), Px(555),
+                                 Px(4440 + 615 - ColumnLeftTwips(7)), Px(kScrollBarTwips));
+    scrCraneColumns->hide();
+    connect(scrCraneColumns, &QScrollBar::valueChanged, this, [this](int v) {
+        firstCrane_ = 1 + v;
+        FillSlots();
+    });
+    lblNotes = new QLabel(body);
+    lblNotes->setObjectName("lblNotes");
+    lblNotes->setTextFormat(Qt::PlainText);
+    lblNotes->setWordWrap(true);
+    lblNotes->setStyleSheet("color: #7a3000;");
+    MarkNoToolTip(lblNotes);
+    lblNotes->hide();
+
+    lblClearance->installEventFilter(this);
+    for (QLabel* c : lblColor) {
+        c->setCursor(Qt::PointingHandCursor);
+        c->installEventFilter(this);
+    }
+    watch_ = new QTimer(this);
+    watch_->setInterval(500);
+    // A crane added or removed while the panel is open: laid out again.
+    connect(watch_, &QTimer::timeout, this, [this] {
+        if (scene().CraneCount != craneColumns_) ShowControls();
+    });
+    watch_->start();
+}
+
+void frmCollision::BuildMenus() {
+    options_ = menu->addMenu(QString());
+    options_->setObjectName("CDmnuOptions");
+    QMenu* sounds = options_->addMenu(QString());
+    sounds->setObjectName("CDmnuOptionsSound");
+    connect(sounds, &QMenu::aboutToShow, this,
+            [this] { Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
+    auto add = [this](QMenu* m, const char* name, std::function<void()> f, bool checkable = false) {
+        QAction* a = m->addAction(QString());
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, std::move(f));
+        return a;
+    };
+    add(
+        sounds, "CDmnuSoundsEnabled",
+        [this] {
+            ToggleWarningSounds();
+            Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+        },
+        true);
+    add(sounds, "CDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
+    add(sounds, "CDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
+    add(sounds, "CDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
+    options_->addSeparator();
+    linesEnd_ = add(options_, "CDmnuShowAllLines", [this] { ShowAllLines(true); });
+    add(options_, "CDmnuHideAllLines", [this] { ShowAllLines(false); });
+    options_->addSeparator();
+    textEnd_ = add(options_, "CDmnuShowAllText", [this] { ShowAllText(true); });
+    add(options_, "CDmnuHideAllText", [this] { ShowAllText(false); });
+    options_->addSeparator();
+    add(
+        options_, "CDmnuShowAllCraneLines", [this] { CDmnuShowAllCraneLines_Click(); }, true);
+    options_->addSeparator();
+    add(options_, "CDmnuExit", [this] { close(); });
+    QMenu* help = menu->addMenu(QString());
+    help->setObjectName("CDmnuCollisionHelp");
+    add(help, "CDmnuCapacityHelpContents", [] { ShowHelpTopic(1914); });
+    add(help, "CDmnuCollisionHelpOnLine", [] { ShowHelpTopic(1985); });
+}
+
+QAction* frmCollision::Item(const char* name) const {
+    if (QString(name) == "CDmnuOptions") return options_->menuAction();
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    for (QMenu* m : menu->findChildren<QMenu*>())
+        if (m->objectName() == name) return m->menuAction();
+    return nullptr;
+}
+
+QAction* frmCollision::LinesItem(int crane) const {
+    return crane >= 1 && static_cast<std::size_t>(crane) < lines_.size()
+               ? lines_[static_cast<std::size_t>(crane)]
+               : nullptr;
+}
+
+QAction* frmCollision::TextItem(int crane) const {
+    return crane >= 1 && static_cast<std::size_t>(crane) < text_.size()
+               ? text_[static_cast<std::size_t>(crane)]
+               : nullptr;
+}
+
+void frmCollision::SetCollisionCaptions() {
+    setWindowTitle(Q(1174));
+    lblColClearance->setText(Q(1175));
+    const int dist[5] = {1177, 1178, 1179, 1565, 1185};
+    for (int k = 0; k < 5; ++k)
+        lblDist[static_cast<std::size_t>(k)]->setText(Q(dist[k]));
+    lblColDet->setText(Q(1184));
+    for (int i = 1; i <= kMaxVisibleColumns; ++i)
+        chkBoomJibOnly[static_cast<std::size_t>(i)]->setToolTip(Q(1185));
+    chkCollisions->setText(Q(Values().CollisionCheckOn ? 1186 : 1187));
+    const int tips[5] = {1191, 1192, 1193, 1194, 1195};
+    for (int k = 0; k < 5; ++k)
+        lblColor[static_cast<std::size_t>(k)]->setToolTip(Q(tips[k]));
+    lblColor[5]->setToolTip(Q(1565));
+    options_->setTitle(Q(49));
+    Item("CDmnuOptionsSound")->setText(Q(1250));
+    Item("CDmnuSoundsEnabled")->setText(Q(1251));
+    Item("CDmnuSoundCollision")->setText(Q(1252));
+    Item("CDmnuSoundCapacity")->setText(Q(1253));
+    Item("CDmnuSoundLoadRadius")->setText(Q(1254));
+    Item("CDmnuShowAllLines")->setText(Q(1559));
+    Item("CDmnuShowAllText")->setText(Q(1560));
+    Item("CDmnuHideAllLines")->setText(Q(1561));
+    Item("CDmnuHideAllText")->setText(Q(1562));
+    Item("CDmnuShowAllCraneLines")->setText(Q(1569));
+    Item("CDmnuExit")->setText(Q(32));
+    Item("CDmnuCollisionHelp")->setText(Q(81));
+    Item("CDmnuCapacityHelpContents")->setText(Q(110));
+    Item("CDmnuCollisionHelpOnLine")->setText(Q(1255));
+    UpdateDistances(0);
+    SetLabelToolTips(this);
+}
+
+void frmCollision::Load() {
+    PanelLoading = true;
+    craneColumns_ = std::max<int>(1, scene().CraneCount);
+    SetCollisionCaptions();
+    for (QLabel* l : lblDist)
+        l->setToolTip(l->text());
+    Values().ClearancePanelShown = true;
+    LoadClearancePanelSettings();
+    Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+    Item("CDmnuShowAllCraneLines")->setChecked(Values().LinesToAllCranesOn);
+    ClearancePanelHooks& h = clearancePanelHooks();
+    h.UpdateDistances = [](int i) {
+        if (g_panel) g_panel->UpdateDistances(i);
+    };
+    h.UpdateCraneDistances = [](int i, float d) {
+        if (g_panel) g_panel->UpdateCraneDistances(i, d);
+    };
+    h.CheckFinished = [] {
+        if (!g_panel) return;
+        if (scene().CraneCount != g_panel->craneColumns_) g_panel->ShowControls();
+        g_panel->ShowNotes();
+    };
+    // Beside the lift view's right edge, at its top.
+    if (QWidget* owner = parentWidget()) {
+        const QRect g = owner->frameGeometry();
+        const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
+        move(g.left() + width - Px(7830), g.top());
+        const QRect mine(g.left() + width - Px(7830), g.top(), Px(7830), Px(2220));
+        const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
+        if (liftView().InputToolShown && frmInputIT::Current() &&
+            frmInputIT::Current()->frameGeometry().intersects(mine))
+            frmInputIT::Current()->move(away);
+        if (liftView().PanPadShown && frmPanView::Current() &&
+            frmPanView::Current()->frameGeometry().intersects(mine))
+            frmPanView::Current()->move(away);
+    }
+    ShowControls();
+    UpdateDistances(0);
+    if (Values().CollisionCheckOn && hookLoad().LoadAttached == 0) MsgBox(UIText(1160), mb::OKOnly);
+    SetLabelToolTips(this);
+    PanelLoading = false;
+    RedrawLiftView();
+}
+
+void frmCollision::ShowControls() {
+    const int n = std::max<int>(1, scene().CraneCount);
+    craneColumns_ = n;
+    const ClearancePanelLayout l = LayoutClearancePanel(n);
+    chkCollisions->setChecked(Values().CollisionCheckOn);
+    chkCollisions->setText(Q(Values().CollisionCheckOn ? 1186 : 1187));
+    for (QLabel* d : lblDist)
+        d->resize(Px(l.RowLabelWidth), d->height());
+    fmMultiCranes->move(0, Px(l.FrameMultiTop));
+    fmSingleCrane->move(0, Px(l.FrameSingleTop));
+    fmEntireInterface->move(Px(2130), Px(l.FrameEntireTop));
+    fmNoLoad->move(0, Px(l.FrameNoLoadTop));
+    lblColDet->hide();
+    lblColDet->move(lblColDet->x(), Px(450));
+    chkCollisions->move(chkCollisions->x(), Px(720));
+    for (const char* name :
+         {"CDmnuShowAllLines", "CDmnuShowAllText", "CDmnuHideAllLines", "CDmnuHideAllText"})
+        Item(name)->setVisible(l.AllItems);
+    // The crane-to-crane row lies under the crane-to-object frame with one crane.
+    fmSingleCrane->raise();
+    scrCraneColumns->setVisible(l.Scrolls);
+    scrCraneColumns->setRange(0, std::max(0, n - kMaxVisibleColumns));
+    scrCraneColumns->setPageStep(kMaxVisibleColumns);
+    if (firstCrane_ > 1 + scrCraneColumns->maximum()) firstCrane_ = 1 + scrCraneColumns->maximum();
+    if (firstCrane_ < 1) firstCrane_ = 1;
+    fmSingleCrane->resize(fmSingleCrane->width(), Px(l.Scrolls ? 560 + kScrollBarTwips : 560));
+    fmNoLoad->resize(fmNoLoad->width(), fmSingleCrane->y() + fmSingleCrane->height());
+    fmMultiCranes->resize(fmMultiCranes->width(), fmNoLoad->y() + fmNoLoad->height());
+    fmEntireInterface->resize(fmEntireInterface->width(),
+                              fmMultiCranes->y() + fmMultiCranes->height());
+
+    // Per-crane menu items: one per crane, before Show All Lines / Text.
+    for (std::size_t i = static_cast<std::size_t>(n) + 1; i < lines_.size(); ++i) {
+        delete lines_[i];
+        delete text_[i];
+    }
+    lines_.resize(static_cast<std::size_t>(n) + 1, nullptr);
+    text_.resize(static_cast<std::size_t>(n) + 1, nullptr);
+    for (int i = 1; i <= n; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        if (!lines_[si]) {
+            lines_[si] = new QAction(options_);
+            lines_[si]->setObjectName(QString("CDmnuLines_%1").arg(i));
+            lines_[si]->setCheckable(true);
+            options_->insertAction(linesEnd_, lines_[si]);
+            connect(lines_[si], &QAction::triggered, this, [this, i] { CDmnuLines_Click(i); });
+            text_[si] = new QAction(options_);
+            text_[si]->setObjectName(QString("CDmnuText_%1").arg(i));
+            text_[si]->setCheckable(true);
+            options_->insertAction(textEnd_, text_[si]);
+            connect(text_[si], &QAction::triggered, this, [this, i] { CDmnuText_Click(i); });
+        }
+        const CraneOnSite* r = Record(i);
+        const bool lines = r ? r->ShowClearanceLines : true;
+        const bool text = r ? r->ShowClearanceText : true;
+        if (n == 1) {
+            lines_[si]->setText(Q(1189));
+            text_[si]->setText(Q(1190));
+        } else {
+            lines_[si]->setText(ToQ(UIText(1563) + Description(i)));
+            text_[si]->setText(ToQ(UIText(1564) + Description(i)));
+        }
+        lines_[si]->setChecked(lines);
+        text_[si]->setChecked(text);
+        text_[si]->setEnabled(lines);
+    }
+    SetBoxColours();
+    const int body = l.Height - kFrameTwips;
+    panelHeightTwips_ = l.Height;
+    findChild<QWidget*>("body")->setFixedSize(Px(l.Width), Px(body));
+    FillSlots();
+    ShowNotes();
+}
+
+void frmCollision::SetBoxColours() {
+    const CollisionValues& c = Values();
+    const std::int32_t colours[6] = {c.CraneObjectLineColor, c.LoadObjectLineColor,
+                                     c.BoomLoadLineColor,    c.CollidingPartColor,
+                                     c.CollidingObjectColor, c.CraneCraneLineColor};
+    for (int k = 0; k < 6; ++k)
+        lblColor[static_cast<std::size_t>(k)]->setStyleSheet(ColourSheet(colours[k]));
+}
+
+int frmCollision::CraneInSlot(int slot) const {
+    const int crane = firstCrane_ + slot - 1;
+    if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return 0;
+    return crane;
+}
+
+void frmCollision::FillSlots() {
+    const bool several = craneColumns_ > 1;
+    for (int j = 1; j <= kMaxVisibleColumns; ++j) {
+        const auto sj = static_cast<std::size_t>(j);
+        const int crane = CraneInSlot(j);
+        const bool shown = crane > 0;
+        for (QWidget* w : {static_cast<QWidget*>(lblDistLoadToObj[sj]),
+                           static_cast<QWidget*>(lblDistBoomToLoad[sj]),
+                           static_cast<QWidget*>(lblDistCraneToCrane[sj]),
+                           static_cast<QWidget*>(lblDistCraneToObj[sj]),
+                           static_cast<QWidget*>(chkBoomJibOnly[sj])})
+            w->setVisible(shown);
+        lblCrane[sj]->setVisible(shown && several);
+        if (!shown) continue;
+        lblCrane[sj]->setText(ToQ(CraneColumnName(crane)));
+        const std::int32_t c = CraneColour(crane);
+        lblCrane[sj]->setStyleSheet(
+            QString("color: rgb(%1,%2,%3);").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)));
+        const QString tip = ToQ(Description(crane));
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblCrane[sj]), static_cast<QWidget*>(chkBoomJibOnly[sj])})
+            w->setToolTip(tip);
+        const CraneOnSite* r = Record(crane);
+        chkBoomJibOnly[sj]->setChecked(r && r->BoomJibOnly);
+        UpdateDistances(crane);
+        if (several) UpdateCraneDistances(crane, clearanceResults().Crane(crane).CraneToCrane);
+    }
+}
+
+void frmCollision::UpdateDistances(int crane) {
+    const bool metric = Metric();
+    SetPlainCaption(lblClearance, ClearanceBoxText(Values().CollisionClearance, metric));
+    if (crane <= 0) {
+        for (int j = 1; j <= kMaxVisibleColumns; ++j) {
+            const auto sj = static_cast<std::size_t>(j);
+            for (QLabel* l : {lblDistLoadToObj[sj], lblDistBoomToLoad[sj], lblDistCraneToCrane[sj],
+                              lblDistCraneToObj[sj]}) {
+                l->setText("-");
+                l->setToolTip(ToQ(Description(CraneInSlot(j))));
+            }
+        }
+        lblDist[2]->setText(Q(1179));
+        return;
+    }
+    const int slot = crane - firstCrane_ + 1;
+    if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
+    const auto s = static_cast<std::size_t>(slot);
+    const ClearanceColumnTexts t =
+        ColumnTexts(clearanceResults().Crane(crane), Values().CollisionCheckOn, metric);
+    const QString name = ToQ(Description(crane));
+    auto set = [&](QLabel* l, const std::string& text, const std::string& why) {
+        l->setText(ToQ(text));
+        l->setToolTip(why.empty() ? name : name + "\n" + ToQ(why));
+    };
+    set(lblDistCraneToObj[s], t.CraneToObject, t.CraneToObjectWhy);
+    set(lblDistLoadToObj[s], t.LoadToObject, t.LoadToObjectWhy);
+    set(lblDistBoomToLoad[s], t.BoomToLoad, t.BoomToLoadWhy);
+    lblDist[2]->setText(Q(t.BoomRowIsJib ? 1180 : 1179));
+    update();
+}
+
+void frmCollision::UpdateCraneDistances(int crane, float distance) {
+    const int slot = crane - firstCrane_ + 1;
+    if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
+    CraneClearanceResult r = clearanceResults().Crane(crane);
+    r.CraneToCrane = distance;
+    const ClearanceColumnTexts t = ColumnTexts(r, Values().CollisionCheckOn, Metric());
+    QLabel* l = lblDistCraneToCrane[static_cast<std::size_t>(slot)];
+    l->setText(ToQ(t.CraneToCrane));
+    const QString name = ToQ(Description(crane));
+    l->setToolTip(t.CraneToCraneWhy.empty() ? name : name + "\n" + ToQ(t.CraneToCraneWhy));
+}
+
+void frmCollision::ShowNotes() {
+    QWidget* body = findChild<QWidget*>("body");
+    const int base = Px(panelHeightTwips_ - kFrameTwips);
+    const auto& notes = clearanceResults().Notes;
+    if (!Values().CollisionCheckOn || notes.empty()) {
+        lblNotes->hide();
+        lblNotes->clear();
+        body->setFixedSize(body->width(), base);
+        adjustSize();
+        return;
+    }
+    constexpr std::size_t kShown = 3;
+    QString text;
+    for (std::size_t k = 0; k < notes.size() && k < kShown; ++k)
+        text += (k ? "\n" : "") + ToQ(notes[k]);
+    if (notes.size() > kShown) text += QString("\n... and %1 more").arg(notes.size() - kShown);
+    QString all;
+    for (const std::string& n : notes)
+        all += (all.isEmpty() ? "" : "\n") + ToQ(n);
+    lblNotes->setText(text);
+    lblNotes->setToolTip(all);
+    const int lines = static_cast<int>(std::min(notes.size(), kShown + 1));
+    const int h = lines * (fontMetrics().height() + 1) + 4;
+    lblNotes->setGeometry(4, base, body->width() - 8, h);
+    lblNotes->show();
+    body->setFixedSize(body->width(), base + h + 2);
+    adjustSize();
+}
+
+void frmCollision::RedrawLiftView() {
+    if (PanelLoading || !frmLiftDisplay::IsLoaded()) return;
+    frmLiftDisplay::Instance().RedrawLiftView();
+}
+
+// ---- handlers ---------------------------------------------------------------
+
+void frmCollision::chkCollisions_Click() {
+    CollisionValues& c = Values();
+    if (chkCollisions->isChecked()) {
+        chkCollisions->setText(Q(1186));
+        if (hookLoad().LoadAttached == 0) MsgBox(UIText(1160), mb::OKOnly);
+        c.CollisionCheckOn = true;
+        if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().RedrawLiftView();
+    } else {
+        chkCollisions->setText(Q(1187));
+        c.CollisionCheckOn = false;
+        RedrawLiftView();
+        UpdateDistances(0);
+        for (int j = 1; j <= kMaxVisibleColumns; ++j)
+            lblDistCraneToCrane[static_cast<std::size_t>(j)]->setText("-");
+        ShowNotes();
+    }
+}
+
+void frmCollision::lblClearance_Click() {
+    const bool metric = Metric();
+    const std::string unit = UIText(metric ? 1013 : 1012);
+    const double f = ClearanceUnitFactor(metric);
+    const std::string initial =
+        ShortestClearanceText(static_cast<double>(Values().CollisionClearance) * f);
+    const auto answer = InputBox(UIText(1176) + "(" + unit + ")", UIText(1174), initial);
+    if (!answer || answer->empty()) return;
+    const ClearanceEntry e = ReadClearanceEntry(*answer, metric);
+    if (!e.feet) {
+        MsgBox(e.message, mb::OKOnly + mb::Exclamation, UIText(1174));
+        return;
+    }
+    Values().CollisionClearance = *e.feet;
+    UpdateDistances(0);
+    RedrawLiftView();
+}
+
+void frmCollision::lblColor_Click(int k) {
+    CollisionValues& c = Values();
+    std::int32_t* colours[6] = {&c.CraneObjectLineColor, &c.LoadObjectLineColor,
+                                &c.BoomLoadLineColor,    &c.CollidingPartColor,
+                                &c.CollidingObjectColor, &c.CraneCraneLineColor};
+    if (k < 0 || k > 5) return;
+    const std::string title = FromQ(lblColor[static_cast<std::size_t>(k)]->toolTip());
+    const auto chosen = dialogs().PickColor(title, *colours[k]);
+    if (chosen) *colours[k] = *chosen & 0xFFFFFF;
+    SetBoxColours();
+    RedrawLiftView();
+}
+
+void frmCollision::chkBoomJibOnly_Click(int slot) {
+    const int crane = CraneInSlot(slot);
+    CraneOnSite* r = Record(crane);
+    if (!r) return;
+    r->BoomJibOnly = chkBoomJibOnly[static_cast<std::size_t>(slot)]->isChecked();
+    if (crane == scene().CurrentCrane) scene().Current.BoomJibOnly = r->BoomJibOnly;
+    RedrawLiftView();
+}
+
+void frmCollision::CDmnuLines_Click(int crane) {
+    CraneOnSite* r = Record(crane);
+    QAction* a = LinesItem(crane);
+    if (!r || !a) return;
+    r->ShowClearanceLines = a->isChecked();
+    TextItem(crane)->setEnabled(r->ShowClearanceLines);
+    if (crane == scene().CurrentCrane) Values().ShowClearanceLines = r->ShowClearanceLines;
+    RedrawLiftView();
+}
+
+void frmCollision::CDmnuText_Click(int crane) {
+    CraneOnSite* r = Record(crane);
+    QAction* a = TextItem(crane);
+    if (!r || !a) return;
+    r->ShowClearanceText = a->isChecked();
+    if (crane == scene().CurrentCrane) Values().ShowClearanceText = r->ShowClearanceText;
+    RedrawLiftView();
+}
+
+void frmCollision::ShowAllLines(bool show) {
+    for (int i = 1; i <= craneColumns_; ++i) {
+        if (CraneOnSite* r = Record(i)) r->ShowClearanceLines = show;
+        if (QAction* a = LinesItem(i)) a->setChecked(show);
+        if (QAction* a = TextItem(i)) a->setEnabled(show);
+    }
+    Values().ShowClearanceLines = show;
+    RedrawLiftView();
+}
+
+void frmCollision::ShowAllText(bool show) {
+    for (int i = 1; i <= craneColumns_; ++i) {
+        if (CraneOnSite* r = Record(i)) r->ShowClearanceText = show;
+        if (QAction* a = TextItem(i)) a->setChecked(show);
+    }
+    Values().ShowClearanceText = show;
+    RedrawLiftView();
+}
+
+void frmCollision::CDmnuShowAllCraneLines_Click() {
+    bool& on = Values().LinesToAllCranesOn;
+    on = !on;
+    WritePanelSwitch(kCollisionsKey, "LinesToAllCranes", on);
+    Item("CDmnuShowAllCraneLines")->setChecked(on);
+    RedrawLiftView();
+}
+
+// ---- keys, clicks and closing ------------------------------------------------
+
+bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblClearance) {
+            lblClearance_Click();
+            return true;
+        }
+        for (int k = 0; k < 6; ++k)
+            if (watched == lblColor[static_cast<std::size_t>(k)]) {
+                lblColor_Click(k);
+                return true;
+            }
+    }
+    if (e->type() == QEvent::KeyPress && watched != cmdLanguage) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_A && scene().CraneCount > 1) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmCollision::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_A && scene().CraneCount > 1 && frmLiftDisplay::IsLoaded()) {
+        frmLiftDisplay::Instance().NextCrane();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmCollision::closeEvent(QCloseEvent* e) {
+    Values().ClearancePanelShown = false;
+    clearancePanelHooks() = ClearancePanelHooks{};
+    if (frmLiftDisplay::IsLoaded()) {
+        frmLiftDisplay& w = frmLiftDisplay::Instance();
+        if (!w.imgUp->isVisible()) {
+            w.picCapacity->show();
+            liftView().QuickButtonState = 55;
+        }
+    }
+    if (g_panel == this) g_panel = nullptr;
+    e->accept();
 }
 
 } // namespace veltrano

@@ -1,14 +1,115 @@
 #pragma once
-// The clearance panel. This version has no collision detection yet: asking
-// for the panel tells the user so.
-class QWidget;
+// The clearance panel: a small tool window of the lift view that turns the
+// clearance check on and off, takes the clearance, carries the colours of the
+// clearance lines and colliding parts and objects, and shows per crane the
+// last check's clearances: crane to closest object, load to closest object,
+// boom or jib to load and crane to closest crane. A crane that could not be
+// checked shows that, never a figure; below the columns the panel names what
+// was left out of the check. Every crane has a column: past seven, a scroll
+// bar under them brings the others in.
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTimer;
 
 namespace veltrano {
 
-class frmCollision {
+class frmCollision : public QWidget {
+    Q_OBJECT
 public:
-    // False (after telling the user) when the panel cannot be shown.
+    // Shows the panel owned by `owner` (loading it first); true when shown.
     static bool Show(QWidget* owner);
+    // The panel while it is loaded; null otherwise.
+    static frmCollision* Current();
+    // Unloads the panel when it is loaded.
+    static void CloseIfShown();
+
+    // Lays the window out for the cranes on the site and fills the per-crane
+    // menus and the colour boxes.
+    void ShowControls();
+    // The clearance box and, for crane >= 1, that crane's column from the
+    // last check; crane 0 blanks every column.
+    void UpdateDistances(int crane);
+    void UpdateCraneDistances(int crane, float distance);
+    void SetCollisionCaptions();
+
+    // ---- handlers (public for the tests)
+    void chkCollisions_Click();
+    void lblClearance_Click();
+    void lblColor_Click(int k);
+    void chkBoomJibOnly_Click(int slot);
+    void CDmnuLines_Click(int crane);
+    void CDmnuText_Click(int crane);
+    void ShowAllLines(bool show);
+    void ShowAllText(bool show);
+    void CDmnuShowAllCraneLines_Click();
+
+    // The crane shown in visible column slot 1..7 (0 when none).
+    int CraneInSlot(int slot) const;
+    int FirstColumnCrane() const { return firstCrane_; }
+    // Number of crane columns (one per crane on the site).
+    int CraneColumns() const { return craneColumns_; }
+    // The window's height in twips as laid out (title and menu bar included).
+    int HeightTwips() const { return panelHeightTwips_; }
+    QAction* Item(const char* name) const;
+    QAction* LinesItem(int crane) const;
+    QAction* TextItem(int crane) const;
+
+    QMenuBar* menu = nullptr;
+    QLabel* lblColClearance = nullptr;
+    QLabel* lblClearance = nullptr;
+    std::array<QLabel*, 6> lblColor{};
+    QPushButton* chkCollisions = nullptr;
+    QLabel* lblColDet = nullptr;
+    QPushButton* cmdLanguage = nullptr;
+    QWidget* fmEntireInterface = nullptr;
+    QWidget* fmMultiCranes = nullptr;
+    QWidget* fmNoLoad = nullptr;
+    QWidget* fmSingleCrane = nullptr;
+    std::array<QLabel*, 5> lblDist{};
+    // Visible column slots 1..7 (element 0 unused).
+    std::array<QLabel*, 8> lblCrane{};
+    std::array<QLabel*, 8> lblDistLoadToObj{};
+    std::array<QLabel*, 8> lblDistBoomToLoad{};
+    std::array<QLabel*, 8> lblDistCraneToCrane{};
+    std::array<QLabel*, 8> lblDistCraneToObj{};
+    std::array<QCheckBox*, 8> chkBoomJibOnly{};
+    QScrollBar* scrCraneColumns = nullptr;
+    QLabel* lblNotes = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    explicit frmCollision(QWidget* owner);
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void FillSlots();
+    void ShowNotes();
+    void RedrawLiftView();
+    void SetBoxColours();
+    int panelHeightTwips_ = 1755;
+    int craneColumns_ = 1;
+    int firstCrane_ = 1;
+    bool PanelLoading = false;
+    QMenu* options_ = nullptr;
+    QAction* linesEnd_ = nullptr; // items before which the per-crane Show Lines go
+    QAction* textEnd_ = nullptr;
+    std::vector<QAction*> lines_{nullptr}; // 1-based
+    std::vector<QAction*> text_{nullptr};
+    QTimer* watch_ = nullptr;
 };
 
 } // namespace veltrano

@@ -59,7 +59,9 @@ bool SiteHasGround() {
     return false;
 }
 
-void DrawGround(QPainter& p, QSize px) {
+} // namespace
+
+void DrawGroundBand(QPainter& p, QSize px) {
     if (view().ViewMode != kElevationView || SiteHasGround()) return;
     const double y = px.height() - view().ViewOriginY * px.height() / kCanvasUnitsHigh;
     if (y >= px.height()) return;
@@ -71,8 +73,6 @@ void DrawGround(QPainter& p, QSize px) {
     if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
 }
 
-} // namespace
-
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner) {
     QPainterTarget target(device, TargetKind::Canvas, owner);
     QPainter& p = target.painter();
@@ -81,7 +81,7 @@ Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwne
         p.drawImage(0, 0, background);
     else
         p.drawImage(QRect(QPoint(0, 0), px), background);
-    DrawGround(p, px);
+    DrawGroundBand(p, px);
     // The whole scene (site, crane, hook, hoist lines and load) over the grid
     // and ground already painted.
     DrawLiftScene(&target, false, -1);

@@ -8,6 +8,7 @@
 #include <QSize>
 
 class QPaintDevice;
+class QPainter;
 
 namespace veltrano {
 
@@ -15,6 +16,10 @@ namespace veltrano {
 // (8000 x 6540 units over the picture), darker every fifth line. Built once
 // per canvas size and kept by the canvas.
 QImage BuildGridBackground(QSize pixels, bool gridOn);
+
+// The ground in elevation: a band under site height 0 while the site has no
+// ground object of its own. The lift view and the job-site editor draw it.
+void DrawGroundBand(QPainter& p, QSize pixels);
 
 // Poses and draws the current crane over `background` (scaled to the
 // device when its size differs). A crane that cannot be posed leaves the

@@ -77,6 +77,7 @@ Status BuildModel126(CraneTypeContext& c) {
     k.CrawlerTrackWidth = S(5);
     k.CrawlerOffset = S(13);
     m.BuiltInPartOption = D(81);
+    m.HasCarrier = false;
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;

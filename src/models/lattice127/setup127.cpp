@@ -84,6 +84,7 @@ Status BuildModel127(CraneTypeContext& c) {
     k.CounterweightWheelRadius = D(123);
     k.CounterweightWheelWidth = D(124);
     m.BuiltInPartOption = D(81);
+    m.HasCarrier = false;
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;

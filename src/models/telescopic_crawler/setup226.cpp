@@ -8,6 +8,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/telescoping.h"
+#include "models/telescopic_setup.h"
 
 #include <cmath>
 #include <string>
@@ -20,102 +21,19 @@ Point4 P(float x, float y, float z) {
     return Point4{x, y, z, 1.0f};
 }
 
-bool Finite(double v) {
-    return std::isfinite(v);
-}
-
-AppError Refused(int number, const std::string& what) {
-    return AppError{number, "The telescopic crawler crane (type 226) cannot be posed: " + what};
-}
-
-std::string Feet(float v) {
-    std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s + " ft";
-}
-
 // Everything the set-up reads, checked before anything is written, so that a
 // crane that cannot be posed leaves no half-built model and no other crane's
 // numbers mixed into its own.
 Status CheckInputs(const CraneTypeContext& c) {
-    if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
-        return Refused(errnum::InvalidCall, "its pose, lift values or model are missing.");
-    if (!Finite(c.DrawingScale) || !(c.DrawingScale > 0.0))
-        return Refused(errnum::DivisionByZero,
-                       "the drawing scale is " + std::to_string(c.DrawingScale) +
-                           " feet per drawing unit; it must be a number above 0.");
-    const std::vector<float>& dv = *c.DimensionVector;
-    const double count = dv.empty() ? 0.0 : static_cast<double>(dv[0]);
-    const std::size_t present = dv.empty() ? 0 : dv.size() - 1;
-    if (!Finite(count) || count != std::floor(count) || count < 0.0)
-        return Refused(errnum::TypeMismatch,
-                       "the entry count of its dimension list is not a whole number. Check the "
-                       "crane file.");
-    if (count > static_cast<double>(present))
-        return Refused(errnum::SubscriptOutOfRange,
-                       "its dimension list counts " + std::to_string(static_cast<long>(count)) +
-                           " entries but holds " + std::to_string(present) +
-                           ". Check the crane file.");
-    if (count < kModel226LastEntry)
-        return Refused(errnum::SubscriptOutOfRange, "its dimension list ends at entry " +
-                                                        std::to_string(static_cast<long>(count)) +
-                                                        "; this crane type needs entries 1 to " +
-                                                        std::to_string(kModel226LastEntry) +
-                                                        ". Check the crane file.");
-    for (int n : kModel226DimensionEntries)
-        if (!Finite(dv[static_cast<std::size_t>(n)]))
-            return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
-                                                     " of the crane file is not a number.");
-    const CranePose& p = *c.Pose;
-    const CraneLiftValues& l = *c.Lift;
-    const struct {
-        const char* name;
-        float value;
-    } values[] = {{"carrier angle", p.CarrierAngle},
-                  {"swing angle", p.SwingAngle},
-                  {"boom angle", p.BoomAngle},
-                  {"crane position X", p.CranePositionX},
-                  {"crane position Y", p.CranePositionY},
-                  {"crane position Z", p.CranePositionZ},
-                  {"boom length", l.BoomLength},
-                  {"fixed jib length", l.FixedJibLength},
-                  {"fixed jib offset", l.FixedJibOffset},
-                  {"adapter distance", l.Configuration.A},
-                  {"transition distance", l.Configuration.T},
-                  {"crawler extension distance", l.CrawlerExtension},
-                  {"hook height", l.HookHeight},
-                  {"pedestal height", l.PedestalHeight},
-                  {"matting thickness", l.MattingThickness}};
-    for (const auto& v : values)
-        if (!Finite(v.value))
-            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
-    const float retracted = dv[125];
-    if (l.BoomLength < retracted)
-        return Refused(errnum::InvalidCall, "the boom length " + Feet(l.BoomLength) +
-                                                " is shorter than the retracted boom (" +
-                                                Feet(retracted) + ", dimension entry 125).");
-    if (l.FixedJibLength < 0.0f)
-        return Refused(errnum::InvalidCall,
-                       "the fixed jib length " + Feet(l.FixedJibLength) + " is negative.");
+    const TelescopicModelCheck check{"The telescopic crawler crane (type 226)", kModel226LastEntry,
+                                     kModel226DimensionEntries.data(),
+                                     kModel226DimensionEntries.size()};
+    if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
+    if (!std::isfinite(c.Lift->CrawlerExtension))
+        return AppError{errnum::Overflow, std::string(check.CraneName) +
+                                              " cannot be posed: the crawler extension distance "
+                                              "is not a number."};
     return Status{};
-}
-
-// The box corners of one boom section between x = rear and x = tip (drawing
-// units): the top edges set back by their tip offsets, the section's depth
-// below, height above and half width across the boom axis.
-void SectionBox(PointGroup<8>& box, float tip, float tipSetBack, float rear, float rearSetBack,
-                float depth, float height, float halfWidth) {
-    auto& b = box.Model;
-    b[0] = P(tip - tipSetBack, height, halfWidth);
-    b[1] = P(b[0].x, height, -halfWidth);
-    b[2] = P(tip, -depth, halfWidth);
-    b[3] = P(tip, -depth, -halfWidth);
-    b[4] = P(rear - rearSetBack, height, halfWidth);
-    b[5] = P(b[4].x, height, -halfWidth);
-    b[6] = P(rear, -depth, halfWidth);
-    b[7] = P(rear, -depth, -halfWidth);
 }
 
 } // namespace
@@ -161,6 +79,7 @@ Status BuildModel226(CraneTypeContext& c) {
     k.CrawlerTrackWidth = S(5);
     k.CrawlerOffset = S(13);
     m.BuiltInPartOption = 0.0f;
+    m.HasCarrier = false;
 
     // The head sheaves of the working head and of the main-boom head. A
     // luffing-jib length has no meaning on this type.
@@ -178,7 +97,6 @@ Status BuildModel226(CraneTypeContext& c) {
         m.GeometryValid = false;
         return s;
     }
-    const float headDrop1 = m.HoistHeadSheaves.Across1, headDrop2 = m.HoistHeadSheaves.Across2;
     const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
 
     TelescopingState& tel = m.Telescoping;
@@ -187,7 +105,6 @@ Status BuildModel226(CraneTypeContext& c) {
         tel.SectionExtensions[static_cast<std::size_t>(s)] =
             s < kModel226Sections ? static_cast<float>(S(126 + s) * DS) : 0.0f;
     TelescopeSections(lift.BoomLength, lift.SectionPercents, kModel226Sections, tel);
-    const auto& C = tel.CurrentSectionExtensions;
 
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;
@@ -207,117 +124,18 @@ Status BuildModel226(CraneTypeContext& c) {
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
     SetBoomTipMatrix(mx.JibMatrix(), jibTurn, U(static_cast<double>(T) + A), -u);
 
+    FixedJibInputs jibIn;
+    jibIn.JibLength = FJL;
+    jibIn.Adapter = A;
+    jibIn.Transition = T;
+    jibIn.JibAttachment = u;
+    jibIn.TipHeight = withJib ? S(150) : 0.0f;
+    jibIn.DrawingScale = DS;
+    (void)WriteFixedJibPoints(m, jibIn);
     TelescopicCranePoints& g = m.Telescopic;
-    HoistSheavePoints& sh = m.Sheaves;
-    auto& head = g.JibHeadPoints.Model;
-    auto& foot = g.JibFootPoints.Model;
-    auto& mid = g.JibMidPoints.Model;
-    if (!withJib) {
-        head.fill(P(0.0f, 0.0f, 0.0f));
-        foot.fill(P(0.0f, 0.0f, 0.0f));
-        mid.fill(P(0.0f, 0.0f, 0.0f));
-    } else {
-        const float yb1 = static_cast<float>(-boomDrop1 / DS - S(155));
-        const float yb2 = static_cast<float>(-boomDrop2 / DS - S(155));
-        sh.BoomHeadSheavePoints.Model[0] = P(0.0f, yb1, 0.0f);
-        sh.BoomHeadSheavePoints.Model[1] = P(0.0f, yb2, 0.0f);
-        head[0] = P(U(static_cast<double>(FJL) - T), S(150), 0.0f);
-        const double headFrameFeet = static_cast<double>(FJL) - S(154) * DS;
-        const bool shortJib = headFrameFeet <= static_cast<double>(T) + 2.0;
-        const float H = shortJib ? 0.0f : U(headFrameFeet - T);
-        foot[0] = P(S(153), yb1, S(152));
-        foot[1] = P(S(153), yb1, -S(152));
-        foot[2] = P(S(153), yb2, S(152));
-        foot[3] = P(S(153), yb2, -S(152));
-        const float ahead = shortJib ? U(A) : U(static_cast<double>(T) + A);
-        for (std::size_t i = 0; i < 4; ++i)
-            mid[i] = P(foot[i].x + ahead, foot[i].y, foot[i].z);
-        if (shortJib) {
-            for (std::size_t i = 0; i < 4; ++i)
-                head[i + 1] = P(mid[i].x, mid[i].y - u, mid[i].z);
-        } else {
-            head[1] = P(H, S(151) + S(150), S(152));
-            head[2] = P(H, S(151) + S(150), -S(152));
-            head[3] = P(H, 0.0f, S(152));
-            head[4] = P(H, 0.0f, -S(152));
-        }
-    }
-    const float headX = U(static_cast<double>(FJL) - T);
-    sh.HeadSheavePoints.Model[0] = P(headX, static_cast<float>(-headDrop1 / DS), 0.0f);
-    sh.HeadSheavePoints.Model[1] = P(headX, static_cast<float>(-headDrop2 / DS), 0.0f);
     g.BoomTipPoints.Model[0] = P(U(BL), S(155), 0.0f);
-
-    // The telescopic boom: the highest section that is out reaches the boom
-    // length; a section above it collapses at the boom tip.
-    const double RBL = tel.RetractedBoomLength;
-    std::array<float, kModel226Sections + 1> tip{};
-    tip[0] = U(RBL);
-    double out = RBL;
-    for (int s = 1; s <= kModel226Sections; ++s) {
-        out += C[static_cast<std::size_t>(s - 1)];
-        bool higherOut = false;
-        for (int h = s + 1; h <= kModel226Sections; ++h)
-            higherOut = higherOut || C[static_cast<std::size_t>(h - 1)] != 0.0f;
-        tip[static_cast<std::size_t>(s)] = higherOut ? U(out) : U(BL);
-    }
-    auto tipOffset = [&](int section, bool next) {
-        const Result<float> r = TeleSectionTipOffset(section, next, tel.SectionExtensions, m);
-        return r ? *r : 0.0f;
-    };
-    SectionBox(g.BaseSectionPoints(), tip[0], tipOffset(0, true), 0.0f, 0.0f, S(110), S(111),
-               S(112));
-    for (int s = 1; s <= kModel226Sections; ++s) {
-        const int e = 110 + 3 * s;
-        SectionBox(g.TeleSectionPoints(s), tip[static_cast<std::size_t>(s)], tipOffset(s, true),
-                   tip[static_cast<std::size_t>(s - 1)], tipOffset(s, false), S(e), S(e + 1),
-                   S(e + 2));
-    }
-
-    // The upper works.
-    g.LuffCylinderPoints.Model[0] = P(S(86), -S(110), 0.0f);
-    g.LuffCylinderPoints.Model[1] = P(S(81), S(82), 0.0f);
-    g.BoomFootPoints.Model[0] = P(S(84), S(83), 0.0f);
-    auto& cab = g.CabPoints.Model;
-    const float outer = -S(91) - S(92);
-    cab[0] = P(-S(87), S(93), outer);
-    cab[1] = P(S(88), S(93), outer);
-    cab[2] = P(S(89), S(95), outer);
-    cab[3] = P(S(90), S(94), outer);
-    cab[4] = P(-S(87), S(94), outer);
-    cab[5] = P(-S(87), S(95), outer);
-    for (std::size_t i = 0; i < 6; ++i)
-        cab[i + 6] = P(cab[i].x, cab[i].y, -S(91));
-    auto& uw = g.UpperWorksPoints.Model;
-    const float low = S(102), high = S(102) + S(103), half = S(104) / 2.0f;
-    const float front = S(101) - S(105), rear = -S(105);
-    uw[0] = P(front, high, S(106) - half);
-    uw[1] = P(rear, low, S(108) - half);
-    uw[2] = P(rear, high, half - S(108));
-    uw[3] = P(front, low, half - S(106));
-    uw[4] = P(front - S(107), low, -half);
-    uw[5] = P(S(109) - S(105), high, -half);
-    uw[6] = P(S(109) - S(105), low, half);
-    uw[7] = P(front - S(107), high, half);
-    auto& cw = g.CounterweightPoints.Model;
-    const float cwLow = S(26), cwHigh = S(26) + S(27), cwHalf = S(28) / 2.0f;
-    cw[0] = P(-S(29), cwLow, cwHalf);
-    cw[1] = P(-S(29), cwHigh, -cwHalf);
-    cw[2] = P(-S(25), cwLow, -cwHalf);
-    cw[3] = P(-S(25), cwHigh, cwHalf);
-    cw[4] = P(S(24) - S(29), cwHigh, cwHalf);
-    cw[5] = P(S(24) - S(29), cwHigh, -cwHalf);
-    cw[6] = P(-S(96) - S(23), S(97), -S(99) / 2.0f);
-    cw[7] = P(-S(96) - S(23), S(97), S(99) / 2.0f);
-    auto& blk = g.CounterweightBlockPoints.Model;
-    blk[0] = P(-S(100), S(97), S(99) / 2.0f);
-    blk[1] = P(-S(100), S(97) + S(98), -S(99) / 2.0f);
-    blk[2] = P(-S(96), S(97), -S(99) / 2.0f);
-    blk[3] = P(-S(96), S(97) + S(98), S(99) / 2.0f);
-    auto& side = g.SideBoxPoints.Model;
-    side[0] = P(-S(142), S(143), S(145) + S(146));
-    side[1] = P(-S(142), S(143) + S(144), S(145));
-    side[2] = P(S(141) - S(142), S(143), S(145));
-    side[3] = P(S(141) - S(142), S(143) + S(144), S(145) + S(146));
+    WriteTelescopicSectionBoxes(m, BL, DS, kModel226Sections);
+    WriteTelescopicUpperWorks(m);
 
     g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
     g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));

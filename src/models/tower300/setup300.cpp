@@ -109,6 +109,7 @@ Status BuildModel300(CraneTypeContext& c) {
     const double DS = c.DrawingScale;
     const int count = AvailableEntries(dv);
     tw.FirstMissingEntry = 0;
+    m.HasCarrier = false;
 
     pose.BoomAngle = 90.0f;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
@@ -151,6 +152,8 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpMast(e, lift.BoomLength, DS, sv, p);
     SetUpMastPlatform2(e, lift.BoomLength, DS, sv, p);
     SetUpSlewingSection(e, lift.BoomLength, DS, p);
+    SetUpCab(e, p);
+    SetUpCounterweight(e, p);
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);
     SetUpOuterJib(e, lift.FixedJibLength, DS, p);

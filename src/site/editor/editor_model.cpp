@@ -4,6 +4,7 @@
 #include "geometry/angles.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -153,9 +154,7 @@ std::string EditorModel::ReadoutYText() const {
 }
 
 bool EditorModel::InScaleLabel(double x, double y) const {
-    (void)x;
-    (void)y;
-    return false; // the grid's scale caption is not drawn on the editor
+    return IsOnPrintAreaCaption(static_cast<float>(x), static_cast<float>(y));
 }
 
 void EditorModel::DisableObjectItems() {
@@ -326,6 +325,10 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     if (in.ctrl) return;
+    if (e.DrawTool == drawtool::Pointer && prefs().ShowPrintArea && InScaleLabel(rawX, rawY)) {
+        Pointer(2); // the open hand: a press opens the custom scale
+        return;
+    }
     Pointer(0);
     // Hover: the object under the pointer and its group outlined.
     const std::int32_t hit = FindObjectAt(rawX, rawY, Site(), view(), sceneOrder(), Options());

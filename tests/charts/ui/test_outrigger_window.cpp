@@ -191,6 +191,7 @@ private slots:
         // Printed beside the posed crane's pads, in plan only.
         outriggerLoads().PadLoadTexts = {"1.0", "2.0", "3.0", "4.0"};
         craneModel().GeometryValid = true;
+        craneModel().HasCarrier = true;
         for (int k = 0; k < 4; ++k)
             craneModel().OutriggerRecords[k].BeamEndPage = {
                 1000.0f + 100.0f * static_cast<float>(k), 0, 2000, 1};

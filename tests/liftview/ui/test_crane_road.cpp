@@ -8,7 +8,9 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
+#include "charts/outrigger_loads.h"
 #include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmOutrigger.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
@@ -22,11 +24,14 @@
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "scene/drawing_state.h"
+#include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/list_clicks.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -135,6 +140,11 @@ private slots:
             << "74"
             << "TC60_MAIN.bin" << int(kCraneType226) << "TC60 Main Boom" << 60.0 << "crane226"
             << "lift_view" << 150;
+        QTest::newRow("telescopic carrier 221")
+            << "TC90"
+            << "90"
+            << "TC90_360.bin" << int(kCraneType221) << "TC90 Main Boom" << 60.0 << "crane221"
+            << "lift_view" << 150;
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
@@ -173,6 +183,15 @@ private slots:
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
         QCOMPARE(forms().CurrentForm, picker);
+        // A configuration with several charts: the user picks one.
+        for (int row = 0; row < picker->Grid1->rowCount() &&
+                          picker->SelectedChartFile != chart.toStdString();
+             ++row) {
+            QTableWidgetItem* cell = picker->Grid1->item(row, 0);
+            QVERIFY(cell);
+            QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
+                              picker->Grid1->visualItemRect(cell).center());
+        }
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), chart);
         picker->Command2->click();
         QApplication::processEvents();
@@ -231,6 +250,28 @@ private slots:
         const int planPixels = CranePixels(lift.Picture1->Scene());
         QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
+
+        if (typeCode != kCraneType221) return;
+        // A carrier: View > Outrigger Loads shows its four pad loads from the
+        // sample crane's table, and the plan overlay prints them by the pads.
+        lift.Item("LDmnuOutriggers")->trigger();
+        QApplication::processEvents();
+        frmOutrigger* pads = frmOutrigger::Current();
+        QVERIFY(pads);
+        QVERIFY(pads->isVisible());
+        lift.RedrawLiftView();
+        QVERIFY2(!pads->WarningShown(), qPrintable(pads->lblWarning->text()));
+        for (QLabel* l : pads->lblOutrigger)
+            QVERIFY2(l->text().toDouble() > 0, qPrintable(l->text()));
+        pads->Item("MnuViewLoadsPlan")->trigger();
+        QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
+        lift.RedrawLiftView();
+        QApplication::processEvents();
+        QVERIFY(outriggerLoads().PlanOverlay.has_value());
+        SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan_pad_loads.png");
+        QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
+        pads->Item("MnuViewLoadsPlan")->trigger();
+        frmOutrigger::CloseIfShown();
     }
 };
 

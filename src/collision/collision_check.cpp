@@ -1,0 +1,339 @@
+#include "collision/collision_check.h"
+
+#include "collision/crane_parts.h"
+#include "collision/crane_to_crane.h"
+#include "collision/load_check.h"
+#include "geometry/crane_model_state.h"
+#include "scene/canvas_texts.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
+#include "settings/warning_sounds.h"
+#include "site/site_objects.h"
+
+#include <exception>
+#include <fstream>
+
+namespace veltrano {
+
+namespace {
+
+constexpr std::size_t kMostObjectNotes = 20;
+
+// Object notices are named once by the measurement; the panel keeps showing
+// them until the site changes.
+std::vector<std::string>& objectNotes() {
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+// Runs one step; a step that throws counts as failed with its message.
+CheckResult RunStep(const std::function<CheckResult(int)>& step, int crane, CheckAnswer missing,
+                    const char* missingReason) {
+    CheckResult r;
+    if (!step) {
+        r.answer = missing;
+        r.reason = missingReason;
+        return r;
+    }
+    try {
+        r = step(crane);
+    } catch (const std::exception& e) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = std::string("The check stopped: ") + e.what();
+    } catch (...) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "The check stopped.";
+    }
+    return r;
+}
+
+bool RaisesFlag(const CheckResult& r) {
+    return r.answer == CheckAnswer::Collided || r.answer == CheckAnswer::Failed;
+}
+
+void DrawLine(CollisionState& s, DrawingTarget* t, const ViewState& v, Point4 a, Point4 b,
+              Rgb colour, float d, const ClearanceLineStyle& style) {
+    SiteToView(a, v);
+    SiteToView(b, v);
+    // Touching reads 0; -1 stays the mark of a line without a label.
+    const float recorded = d < 0 ? 0.0f : d;
+    AddClearanceLine(s, a, b, colour, recorded, style.showText);
+    if (!t) return;
+    const bool elevation = v.ViewMode == kElevationView;
+    const double y1 = elevation ? a.y : a.z, y2 = elevation ? b.y : b.z;
+    t->Line(a.x, y1, b.x, y2, colour);
+    if (style.showText)
+        DrawClippedText(t, ClearanceLabel(recorded, style.metric),
+                        static_cast<float>((a.x + b.x) / 2), static_cast<float>((y1 + y2) / 2), 0);
+}
+
+std::string CraneName(int crane, int count) {
+    return count > 1 ? "Crane " + CraneColumnName(crane) + ": " : std::string();
+}
+
+void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const CheckResult& r,
+                const char* what) {
+    if (r.answer != CheckAnswer::NotChecked && r.answer != CheckAnswer::Failed) return;
+    std::string line = CraneName(crane, count) + what;
+    line += r.answer == CheckAnswer::Failed ? " failed: " : " not checked: ";
+    line += r.reason;
+    notes.push_back(line);
+}
+
+} // namespace
+
+ClearancePanelHooks& clearancePanelHooks() {
+    static ClearancePanelHooks h;
+    return h;
+}
+
+const CraneClearanceResult& ClearanceResults::Crane(int i) const {
+    static const CraneClearanceResult none;
+    return i >= 1 && static_cast<std::size_t>(i) < Cranes.size()
+               ? Cranes[static_cast<std::size_t>(i)]
+               : none;
+}
+
+ClearanceResults& clearanceResults() {
+    static ClearanceResults r;
+    return r;
+}
+
+HoistLineTest& hoistLineTest() {
+    static HoistLineTest t;
+    return t;
+}
+
+bool IsWavFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::ifstream f(path, std::ios::binary);
+    char head[12] = {};
+    if (!f.read(head, sizeof head)) return false;
+    return std::string(head, 4) == "RIFF" && std::string(head + 8, 4) == "WAVE";
+}
+
+void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
+                             const ClearanceLineStyle& style) {
+    DrawingTarget* t = in.target;
+    if (t) {
+        const PrintFontState& f = printFonts();
+        CanvasFont font;
+        if (!f.InfoBoxFontName.empty()) font.name = f.InfoBoxFontName;
+        if (f.InfoBoxFontSize > 0) font.size = f.InfoBoxFontSize;
+        font.bold = f.InfoBoxFontBold;
+        font.italic = f.InfoBoxFontItalic;
+        t->Font = font;
+        t->DrawWidth = 2;
+    }
+    // Boom or jib to the load: the same one the panel shows, in elevation only.
+    const BoomOrJib bj = ChooseBoomOrJib(s.DistBoomToLoad, s.DistJibToLoad);
+    if (bj.found && in.view.ViewMode == kElevationView) {
+        const Point4 a = bj.jib ? s.JibLoadPointA : s.BoomLoadPointA;
+        const Point4 b = bj.jib ? s.JibLoadPointB : s.BoomLoadPointB;
+        DrawLine(s, t, in.view, a, b, style.boomLoad, bj.distance, style);
+    }
+    if (s.DistCraneToObject < kNothingFound)
+        DrawLine(s, t, in.view, s.CraneObjectPointA, s.CraneObjectPointB, style.craneObject,
+                 s.DistCraneToObject, style);
+    if (s.DistLoadToObject < kNothingFound)
+        DrawLine(s, t, in.view, s.LoadObjectPointA, s.LoadObjectPointB, style.loadObject,
+                 s.DistLoadToObject, style);
+}
+
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter) {
+    CollisionCheckSteps st;
+    auto inputs = [liftView, usePrefilter] {
+        MeasureInputs in = CurrentMeasureInputs(liftView);
+        in.UsePrefilter = usePrefilter;
+        return in;
+    };
+    auto prepared = [inputs] {
+        MeasureInputs in = inputs();
+        SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
+                     in.view.ViewOriginZ, in.CollisionObjectMargin};
+        siteSolidCache().Prepare(siteObjects(), f, collisionState());
+        return in;
+    };
+    st.SelectCrane = [](int i) {
+        ::veltrano::SelectCrane(i);
+        // The load's place is worked out when it is drawn; the crane just
+        // selected may not be the one drawn last, so place its load now.
+        bool shown = false;
+        (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
+    };
+    st.SlewCentre = [] { ComputeSlewCentre(); };
+    st.Inputs = inputs;
+    st.CraneParts = [prepared](int) {
+        const MeasureInputs in = prepared();
+        return CheckCraneParts(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
+                               siteSolidCache(), craneModel(), CurrentCranePartInputs());
+    };
+    if (hoistLineTest())
+        st.HoistLines = [prepared](int) {
+            const MeasureInputs in = prepared();
+            return hoistLineTest()(collisionState(), in, siteObjects(), siteSolidCache());
+        };
+    st.Load = [prepared](int crane) {
+        const MeasureInputs in = prepared();
+        const PartLoadInputs load = CurrentPartLoadInputs();
+        CollisionState& s = collisionState();
+        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
+        // The load hangs with the crane: the other cranes are measured against it.
+        ConvexShape solid;
+        if (in.CraneCount > 1 && load.shown && !load.rigged &&
+            BuildLoadSolid(load.load, in.view, solid)) {
+            const auto k = static_cast<std::size_t>(crane);
+            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+            s.CranePartSolids[k].push_back(solid);
+        }
+        return r;
+    };
+    st.PlaySound = [] {
+        const std::string& f = warningSounds().CollisionSoundFile;
+        // Anything but a WAV file plays nothing, quietly, on every redraw.
+        if (IsWavFile(f)) PlayWarningSound(f);
+    };
+    return st;
+}
+
+void CheckCollisions(DrawingTarget* liftView) {
+    CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView));
+}
+
+void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
+    CollisionValues& c = programValues().collision;
+    if (!c.CollisionCheckOn) return;
+    CollisionState& s = collisionState();
+    SceneState& sc = scene();
+    const int n = std::max<int>(1, sc.CraneCount);
+    s.ClearanceLines = ClearanceLineList{};
+    s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
+    s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
+    for (auto& h : s.HoistLinePoints)
+        h.assign(1, Point4{});
+    ClearanceResults& res = clearanceResults();
+    res = ClearanceResults{};
+    res.Cranes.resize(static_cast<std::size_t>(n) + 1);
+    bool collided = false;
+    const bool metric = prefs().MetricUnits != 0;
+    const ClearancePanelHooks& panel = clearancePanelHooks();
+
+    for (int i = 1; i <= n; ++i) {
+        try {
+            if (st.SelectCrane) st.SelectCrane(i);
+        } catch (...) {
+        }
+        s.TestedCraneIndex = static_cast<std::int16_t>(i);
+        s.MeasureFailed = false;
+        ResetCraneResults(s);
+        if (st.SlewCentre) st.SlewCentre();
+        CraneClearanceResult& r = res.Cranes[static_cast<std::size_t>(i)];
+        r.Parts = RunStep(st.CraneParts, i, CheckAnswer::NotChecked,
+                          "This crane type has no part tests.");
+        r.HoistLinesMeasured = static_cast<bool>(st.HoistLines);
+        r.HoistLines =
+            st.HoistLines ? RunStep(st.HoistLines, i, CheckAnswer::Clear, "") : CheckResult{};
+        r.Load = RunStep(st.Load, i, CheckAnswer::NotChecked, "The load is not measured.");
+        collided =
+            collided || RaisesFlag(r.Parts) || RaisesFlag(r.HoistLines) || RaisesFlag(r.Load);
+
+        if (s.DistCraneToObject < kNothingFound)
+            s.DistCraneToObject = ClearanceFromDistance(s.DistCraneToObject);
+        if (s.DistLoadToObject < kNothingFound)
+            s.DistLoadToObject = ClearanceFromDistance(s.DistLoadToObject);
+        r.CraneToObject = s.DistCraneToObject;
+        r.LoadToObject = s.DistLoadToObject;
+        r.BoomToLoad = s.DistBoomToLoad;
+        r.JibToLoad = s.DistJibToLoad;
+
+        const MeasureInputs in = st.Inputs ? st.Inputs() : MeasureInputs{};
+        r.LoadShown = in.ShowBaseLoad;
+        if (c.ShowClearanceLines) {
+            ClearanceLineStyle style;
+            style.showText = c.ShowClearanceText;
+            style.metric = metric;
+            style.craneObject = c.CraneObjectLineColor;
+            style.loadObject = c.LoadObjectLineColor;
+            style.boomLoad = c.BoomLoadLineColor;
+            DrawCraneClearanceLines(s, in, style);
+        }
+        if (c.ClearancePanelShown && panel.UpdateDistances) panel.UpdateDistances(i);
+
+        NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
+        if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
+        NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
+        if (!r.HoistLinesMeasured)
+            res.Notes.push_back(CraneName(i, n) + "Hoist lines and hook are not measured.");
+    }
+    try {
+        if (st.SelectCrane) st.SelectCrane(sc.CurrentCrane);
+    } catch (...) {
+    }
+
+    if (n > 1) {
+        CraneToCraneInputs cc;
+        cc.CraneCount = n;
+        cc.Flags.assign(static_cast<std::size_t>(n) + 1, CraneLineFlags{});
+        cc.Complete.assign(static_cast<std::size_t>(n) + 1, true);
+        for (int k = 1; k <= n; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            if (IsValidCraneIndex(k)) {
+                cc.Flags[uk] = {sc.CranesOnSite[uk].ShowClearanceLines,
+                                sc.CranesOnSite[uk].ShowClearanceText};
+            }
+            const auto a = res.Cranes[uk].Parts.answer;
+            cc.Complete[uk] = a == CheckAnswer::Clear || a == CheckAnswer::Collided;
+        }
+        cc.LinesToAllCranes = c.LinesToAllCranesOn;
+        cc.LineColour = c.CraneCraneLineColor;
+        cc.Metric = metric;
+        MeasureInputs in = st.Inputs ? st.Inputs() : MeasureInputs{};
+        try {
+            const CraneToCraneResult r = CheckCraneToCrane(s, in, cc);
+            collided = collided || r.collided;
+            for (int k = 1; k <= n; ++k) {
+                auto& ck = res.Cranes[static_cast<std::size_t>(k)];
+                ck.CraneToCrane = r.nearest[static_cast<std::size_t>(k)];
+                ck.CraneToCraneKnown = r.known[static_cast<std::size_t>(k)];
+                if (c.ClearancePanelShown && panel.UpdateCraneDistances)
+                    panel.UpdateCraneDistances(k, ck.CraneToCrane);
+            }
+        } catch (...) {
+            collided = true;
+            for (int k = 1; k <= n; ++k)
+                res.Cranes[static_cast<std::size_t>(k)].CraneToCraneKnown = false;
+            res.Notes.push_back("The cranes could not be measured against each other.");
+        }
+    }
+    if (liftView) liftView->DrawWidth = 1;
+
+    auto& notes = objectNotes();
+    for (std::string& m : s.Notices)
+        notes.push_back(std::move(m));
+    s.Notices.clear();
+    if (notes.size() > kMostObjectNotes)
+        notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(kMostObjectNotes));
+    if (s.NamedBadObjects.empty()) notes.clear();
+    res.Notes.insert(res.Notes.end(), notes.begin(), notes.end());
+    res.Collided = collided;
+
+    if (collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
+    if (panel.CheckFinished) panel.CheckFinished();
+}
+
+void ResetCollisionCheck() {
+    ResetCollisionState();
+    clearanceResults() = ClearanceResults{};
+    objectNotes().clear();
+}
+
+void InstallCollisionSceneServices() {
+    sceneServices().CheckCollisions = [](DrawingTarget* t) { CheckCollisions(t); };
+}
+
+} // namespace veltrano

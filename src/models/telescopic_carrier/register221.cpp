@@ -1,0 +1,14 @@
+#include "models/telescopic_carrier/model221.h"
+
+namespace veltrano {
+
+void RegisterCraneType221() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType221;
+    p.Setup = &BuildModel221;
+    p.Kinematics = &PoseModel221;
+    p.Draw = &DrawCrane221;
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano

@@ -1,0 +1,275 @@
+// Model set-up of crane type 221: the checks of its inputs, the dimension
+// defaults and configuration values written into the dimension vector, the
+// scaled dimensions, the boom-angle limits, the telescoping of the sections,
+// the part matrices, every model point of the crane and its carrier.
+#include "models/telescopic_carrier/model221.h"
+
+#include "geometry/angles.h"
+#include "geometry/carrier_model.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "geometry/telescoping.h"
+#include "models/telescopic_setup.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kCraneName = "The telescopic carrier crane (type 221)";
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+AppError Refused(int number, const std::string& what) {
+    return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
+}
+
+std::string Number(float v) {
+    std::string s = std::to_string(v);
+    while (s.size() > 1 && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+// The four outriggers' configuration letters: extension and beam angle.
+struct OutriggerLetters {
+    char extension, angle;
+    const char* name;
+};
+constexpr OutriggerLetters kOutriggerLetters[4] = {{'B', 'b', "front left"},
+                                                   {'C', 'c', "front right"},
+                                                   {'D', 'd', "rear left"},
+                                                   {'E', 'e', "rear right"}};
+
+std::array<float, 4> Extensions(const ConfigurationValues& v) {
+    return {v.B, v.C, v.D, v.E};
+}
+std::array<float, 4> BeamAngles(const ConfigurationValues& v) {
+    return {v.b, v.c, v.d, v.e};
+}
+
+Status CheckInputs(const CraneTypeContext& c) {
+    const TelescopicModelCheck check{kCraneName, kModel221LastEntry,
+                                     kModel221DimensionEntries.data(),
+                                     kModel221DimensionEntries.size()};
+    if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
+    const CraneLiftValues& l = *c.Lift;
+    if (!std::isfinite(l.JibBackstayLength))
+        return Refused(errnum::Overflow, "the jib backstay length (N) is not a number.");
+    const auto ext = Extensions(l.Configuration);
+    const auto ang = BeamAngles(l.Configuration);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const OutriggerLetters& o = kOutriggerLetters[k];
+        if (!std::isfinite(ext[k]) || ext[k] < 0.0f)
+            return Refused(errnum::InvalidCall,
+                           std::string("the ") + o.name + " outrigger extension (" + o.extension +
+                               ") is " + Number(ext[k]) +
+                               " ft; an outrigger extension cannot be negative.");
+        if (!std::isfinite(ang[k]) || ang[k] < 0.0f || ang[k] > 90.0f)
+            return Refused(errnum::InvalidCall,
+                           std::string("the ") + o.name + " outrigger beam angle (" + o.angle +
+                               ") is " + Number(ang[k]) +
+                               " degrees; a beam angle lies between 0 and 90 degrees.");
+    }
+    return Status{};
+}
+
+// True when the text holds "tires" or "pick" in any letter case: the crane
+// then stands on its tyres with the outriggers retracted.
+bool OnTyres(std::string_view area) {
+    auto holds = [&](std::string_view word) {
+        if (area.size() < word.size()) return false;
+        for (std::size_t i = 0; i + word.size() <= area.size(); ++i) {
+            bool same = true;
+            for (std::size_t j = 0; j < word.size() && same; ++j)
+                same = std::tolower(static_cast<unsigned char>(area[i + j])) == word[j];
+            if (same) return true;
+        }
+        return false;
+    };
+    return holds("tires") || holds("pick");
+}
+
+// A retracted beam: its end pulled in across the carrier to within 0.2 ft of
+// its root, its page points made again through the carrier matrix.
+void RetractOutriggers(CraneModelState& m, double DS, const PageOrigin& o) {
+    const float step = static_cast<float>(0.2 / DS);
+    const Matrix4& carrier = m.Matrices.CarrierMatrix();
+    for (OutriggerRecord& r : m.OutriggerRecords) {
+        const float root = r.BeamStartModel.z;
+        float& tip = r.BeamEndModel.z;
+        if (tip > root && tip > root + step) tip = root + step;
+        if (tip <= root && tip < root - step) tip = root - step;
+        r.BeamStartPage = TransformToPage(carrier, r.BeamStartModel, o);
+        r.BeamEndPage = TransformToPage(carrier, r.BeamEndModel, o);
+    }
+}
+
+} // namespace
+
+Status BuildModel221(CraneTypeContext& c) {
+    if (Status ok = CheckInputs(c); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const ConfigurationValues& cfg = lift.Configuration;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
+
+    // Defaults and the configuration's values go into the vector itself before
+    // it is scaled, so the scaled vector carries them: the outline width, the
+    // section set-back, the outrigger extensions when any is given, each beam
+    // angle given, and the jib backstay length.
+    if (D(35) < 0.5f) dv[35] = 0.5f;
+    if (D(139) == 0.0f) dv[139] = 1.0f;
+    const auto ext = Extensions(cfg);
+    const auto ang = BeamAngles(cfg);
+    if (ext[0] + ext[1] + ext[2] + ext[3] > 0.0f)
+        for (std::size_t k = 0; k < 4; ++k)
+            dv[43 + 10 * k] = ext[k];
+    if (ang[0] + ang[1] + ang[2] + ang[3] > 0.0f)
+        for (std::size_t k = 0; k < 4; ++k)
+            if (ang[k] != 0.0f) dv[42 + 10 * k] = ang[k];
+    if (lift.JibBackstayLength > 0.0f) dv[157] = lift.JibBackstayLength;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    if (S(156) == 0.0f) sv[156] = S(132) * 0.6f;
+
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(158);
+        lift.BoomAngleMax = D(159);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+    m.HookAllowance = S(160);
+    m.BuiltInPartOption = 0.0f;
+    m.HasCarrier = true;
+
+    // The head sheaves of the working head and of the main-boom head. A
+    // luffing-jib length has no meaning on this type.
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    const JibLengths jib{lift.FixedJibLength, 0.0f};
+    if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    if (Status s = SetFixedJibPoints(in, jib, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
+
+    TelescopingState& tel = m.Telescoping;
+    tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
+    for (int s = 0; s < 6; ++s)
+        tel.SectionExtensions[static_cast<std::size_t>(s)] =
+            s < kModel221Sections ? static_cast<float>(S(126 + s) * DS) : 0.0f;
+    TelescopeSections(lift.BoomLength, lift.SectionPercents, kModel221Sections, tel);
+
+    const float FJL = lift.FixedJibLength;
+    const float BL = lift.BoomLength;
+    const float A = cfg.A, T = cfg.T;
+    const bool withJib = FJL != 0.0f;
+    // Without a jib there is nothing to turn: an offset left set must not move
+    // the boom-head sheaves, which the load radius is measured from.
+    const float jibTurn = withJib ? lift.FixedJibOffset : 0.0f;
+    const float t = withJib ? S(155) : 0.0f;
+    const float u =
+        withJib ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + S(155)) : 0.0f;
+
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
+    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
+    SetBoomTipMatrix(mx.JibMatrix(), jibTurn, U(static_cast<double>(T) + A), -u);
+    SetBoomTipMatrix(mx.JibBaseMatrix(), 0.0f, U(static_cast<double>(T) + A), -u);
+
+    FixedJibInputs jibIn;
+    jibIn.JibLength = FJL;
+    jibIn.Adapter = A;
+    jibIn.Transition = T;
+    jibIn.JibAttachment = u;
+    jibIn.TipHeight = 0.0f;
+    jibIn.DrawingScale = DS;
+    (void)WriteFixedJibPoints(m, jibIn);
+    TelescopicCranePoints& g = m.Telescopic;
+    HoistSheavePoints& sh = m.Sheaves;
+    // The square about the jib-head sheave at the jib tip (at the boom tip
+    // less the transition without a jib).
+    const float tipX = g.JibHeadPoints.Model[0].x;
+    const float sheaveY = sh.HeadSheavePoints.Model[0].y;
+    auto& box = g.JibHeadBoxPoints.Model;
+    box[0] = P(tipX, sheaveY + S(156), S(156));
+    box[1] = P(tipX, sheaveY + S(156), -S(156));
+    box[2] = P(tipX, sheaveY - S(156), S(156));
+    box[3] = P(tipX, sheaveY - S(156), -S(156));
+    g.BoomTipPoints.Model[0] = P(U(BL), S(155), 0.0f);
+    WriteTelescopicSectionBoxes(m, BL, DS, kModel221Sections);
+    WriteTelescopicUpperWorks(m);
+    SetHookBlockBox(S(135), S(136), S(137), S(138), tel.SectionExtensions, m);
+
+    // The guying arms rise from the base section's top edges and lean out by
+    // half the spread; the strut joins them at nine tenths of their length.
+    {
+        const float R = S(79), R2 = S(79) + S(149);
+        const double a = DegToRad(static_cast<double>(S(148) / 2.0f) * DS);
+        const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
+        auto& gy = g.BoomGuyingPoints.Model;
+        const float x = S(80), half = S(112);
+        gy[0] = P(x, R * ca, half + R * sa);
+        gy[1] = P(x, R2 * ca, -half - R * sa);
+        gy[2] = P(x, 0.9f * R * ca, half + 0.9f * R * sa);
+        gy[3] = P(x, 0.9f * R2 * ca, -half - 0.9f * R * sa);
+        gy[4] = P(x, S(111), half);
+        gy[5] = P(x, S(111), -half);
+    }
+
+    // The backstay strut stands on the jib's pivot, over the main-boom head's
+    // first sheave (this crane's own, whether or not a jib is fitted).
+    if (D(157) != 0.0f) {
+        const float yf1 = static_cast<float>(-D(131) / DS - S(155));
+        g.JibBackstayPoints.Model[0] = P(0.0f, yf1 + S(157), S(152));
+        g.JibBackstayPoints.Model[1] = P(0.0f, yf1 + S(157), -S(152));
+    }
+
+    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
+    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
+
+    // The carrier, after this pose's carrier matrix: its outrigger page points
+    // are the pads the outrigger loads are printed beside. On tyres or a pick
+    // chart the beams are built retracted, so the pads do not depend on
+    // whether the crane was drawn.
+    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
+    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
+                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
+        if (Status s = step(in, m); !s) {
+            m.GeometryValid = false;
+            return s;
+        }
+    m.OutriggersRetracted = OnTyres(lift.WorkingArea);
+    if (m.OutriggersRetracted) RetractOutriggers(m, DS, c.Origin);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

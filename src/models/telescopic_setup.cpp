@@ -1,0 +1,251 @@
+#include "models/telescopic_setup.h"
+
+#include "geometry/head_sheaves.h"
+#include "geometry/scaled_dimensions.h"
+
+#include <array>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+// The box corners of one boom section between x = rear and x = tip (drawing
+// units): the top edges set back by their tip offsets, the section's depth
+// below, height above and half width across the boom axis.
+void SectionBox(PointGroup<8>& box, float tip, float tipSetBack, float rear, float rearSetBack,
+                float depth, float height, float halfWidth) {
+    auto& b = box.Model;
+    b[0] = P(tip - tipSetBack, height, halfWidth);
+    b[1] = P(b[0].x, height, -halfWidth);
+    b[2] = P(tip, -depth, halfWidth);
+    b[3] = P(tip, -depth, -halfWidth);
+    b[4] = P(rear - rearSetBack, height, halfWidth);
+    b[5] = P(b[4].x, height, -halfWidth);
+    b[6] = P(rear, -depth, halfWidth);
+    b[7] = P(rear, -depth, -halfWidth);
+}
+
+} // namespace
+
+std::string FeetText(float v) {
+    std::string s = std::to_string(v);
+    while (s.size() > 1 && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s + " ft";
+}
+
+void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double DS,
+                                 int sectionCount) {
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
+    const TelescopingState& tel = m.Telescoping;
+    const auto& C = tel.CurrentSectionExtensions;
+    const double RBL = tel.RetractedBoomLength;
+    std::array<float, kSectionBoxCount> tip{};
+    tip[0] = U(RBL);
+    double out = RBL;
+    for (int s = 1; s <= sectionCount; ++s) {
+        out += C[static_cast<std::size_t>(s - 1)];
+        bool higherOut = false;
+        for (int h = s + 1; h <= sectionCount; ++h)
+            higherOut = higherOut || C[static_cast<std::size_t>(h - 1)] != 0.0f;
+        tip[static_cast<std::size_t>(s)] = higherOut ? U(out) : U(boomLength);
+    }
+    auto tipOffset = [&](int section, bool next) {
+        const Result<float> r = TeleSectionTipOffset(section, next, tel.SectionExtensions, m);
+        return r ? *r : 0.0f;
+    };
+    TelescopicCranePoints& g = m.Telescopic;
+    SectionBox(g.BaseSectionPoints(), tip[0], tipOffset(0, true), 0.0f, 0.0f, S(110), S(111),
+               S(112));
+    for (int s = 1; s <= sectionCount; ++s) {
+        const int e = 110 + 3 * s;
+        SectionBox(g.TeleSectionPoints(s), tip[static_cast<std::size_t>(s)], tipOffset(s, true),
+                   tip[static_cast<std::size_t>(s - 1)], tipOffset(s, false), S(e), S(e + 1),
+                   S(e + 2));
+    }
+}
+
+void WriteTelescopicUpperWorks(CraneModelState& m) {
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    TelescopicCranePoints& g = m.Telescopic;
+    g.LuffCylinderPoints.Model[0] = P(S(86), -S(110), 0.0f);
+    g.LuffCylinderPoints.Model[1] = P(S(81), S(82), 0.0f);
+    g.BoomFootPoints.Model[0] = P(S(84), S(83), 0.0f);
+    auto& cab = g.CabPoints.Model;
+    const float outer = -S(91) - S(92);
+    cab[0] = P(-S(87), S(93), outer);
+    cab[1] = P(S(88), S(93), outer);
+    cab[2] = P(S(89), S(95), outer);
+    cab[3] = P(S(90), S(94), outer);
+    cab[4] = P(-S(87), S(94), outer);
+    cab[5] = P(-S(87), S(95), outer);
+    for (std::size_t i = 0; i < 6; ++i)
+        cab[i + 6] = P(cab[i].x, cab[i].y, -S(91));
+    auto& uw = g.UpperWorksPoints.Model;
+    const float low = S(102), high = S(102) + S(103), half = S(104) / 2.0f;
+    const float front = S(101) - S(105), rear = -S(105);
+    uw[0] = P(front, high, S(106) - half);
+    uw[1] = P(rear, low, S(108) - half);
+    uw[2] = P(rear, high, half - S(108));
+    uw[3] = P(front, low, half - S(106));
+    uw[4] = P(front - S(107), low, -half);
+    uw[5] = P(S(109) - S(105), high, -half);
+    uw[6] = P(S(109) - S(105), low, half);
+    uw[7] = P(front - S(107), high, half);
+    auto& cw = g.CounterweightPoints.Model;
+    const float cwLow = S(26), cwHigh = S(26) + S(27), cwHalf = S(28) / 2.0f;
+    cw[0] = P(-S(29), cwLow, cwHalf);
+    cw[1] = P(-S(29), cwHigh, -cwHalf);
+    cw[2] = P(-S(25), cwLow, -cwHalf);
+    cw[3] = P(-S(25), cwHigh, cwHalf);
+    cw[4] = P(S(24) - S(29), cwHigh, cwHalf);
+    cw[5] = P(S(24) - S(29), cwHigh, -cwHalf);
+    cw[6] = P(-S(96) - S(23), S(97), -S(99) / 2.0f);
+    cw[7] = P(-S(96) - S(23), S(97), S(99) / 2.0f);
+    auto& blk = g.CounterweightBlockPoints.Model;
+    blk[0] = P(-S(100), S(97), S(99) / 2.0f);
+    blk[1] = P(-S(100), S(97) + S(98), -S(99) / 2.0f);
+    blk[2] = P(-S(96), S(97), -S(99) / 2.0f);
+    blk[3] = P(-S(96), S(97) + S(98), S(99) / 2.0f);
+    auto& side = g.SideBoxPoints.Model;
+    side[0] = P(-S(142), S(143), S(145) + S(146));
+    side[1] = P(-S(142), S(143) + S(144), S(145));
+    side[2] = P(S(141) - S(142), S(143), S(145));
+    side[3] = P(S(141) - S(142), S(143) + S(144), S(145) + S(146));
+}
+
+bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in) {
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const double DS = in.DrawingScale;
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
+    const float FJL = in.JibLength, A = in.Adapter, T = in.Transition;
+    const float u = in.JibAttachment;
+    const float headDrop1 = m.HoistHeadSheaves.Across1, headDrop2 = m.HoistHeadSheaves.Across2;
+    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
+    TelescopicCranePoints& g = m.Telescopic;
+    HoistSheavePoints& sh = m.Sheaves;
+    auto& head = g.JibHeadPoints.Model;
+    auto& foot = g.JibFootPoints.Model;
+    auto& mid = g.JibMidPoints.Model;
+    bool shortJib = false;
+    if (FJL == 0.0f) {
+        head.fill(P(0.0f, 0.0f, 0.0f));
+        foot.fill(P(0.0f, 0.0f, 0.0f));
+        mid.fill(P(0.0f, 0.0f, 0.0f));
+    } else {
+        const float yb1 = static_cast<float>(-boomDrop1 / DS - S(155));
+        const float yb2 = static_cast<float>(-boomDrop2 / DS - S(155));
+        sh.BoomHeadSheavePoints.Model[0] = P(0.0f, yb1, 0.0f);
+        sh.BoomHeadSheavePoints.Model[1] = P(0.0f, yb2, 0.0f);
+        head[0] = P(U(static_cast<double>(FJL) - T), in.TipHeight, 0.0f);
+        const double headFrameFeet = static_cast<double>(FJL) - S(154) * DS;
+        shortJib =
+            static_cast<float>(headFrameFeet) <= static_cast<float>(static_cast<double>(T) + 2.0);
+        const float H = U(headFrameFeet - T);
+        foot[0] = P(S(153), yb1, S(152));
+        foot[1] = P(S(153), yb1, -S(152));
+        foot[2] = P(S(153), yb2, S(152));
+        foot[3] = P(S(153), yb2, -S(152));
+        const float ahead = shortJib ? U(A) : U(static_cast<double>(T) + A);
+        for (std::size_t i = 0; i < 4; ++i)
+            mid[i] = P(foot[i].x + ahead, foot[i].y, foot[i].z);
+        if (shortJib) {
+            for (std::size_t i = 0; i < 4; ++i)
+                head[i + 1] = P(mid[i].x, mid[i].y - u, mid[i].z);
+        } else {
+            head[1] = P(H, S(151) + S(150), S(152));
+            head[2] = P(H, S(151) + S(150), -S(152));
+            head[3] = P(H, 0.0f, S(152));
+            head[4] = P(H, 0.0f, -S(152));
+        }
+    }
+    const float headX = U(static_cast<double>(FJL) - T);
+    sh.HeadSheavePoints.Model[0] = P(headX, static_cast<float>(-headDrop1 / DS), 0.0f);
+    sh.HeadSheavePoints.Model[1] = P(headX, static_cast<float>(-headDrop2 / DS), 0.0f);
+    return shortJib;
+}
+
+namespace {
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+
+} // namespace
+
+Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicModelCheck& k) {
+    auto Refused = [&](int number, const std::string& what) {
+        return AppError{number, std::string(k.CraneName) + " cannot be posed: " + what};
+    };
+    if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
+        return Refused(errnum::InvalidCall, "its pose, lift values or model are missing.");
+    if (!Finite(c.DrawingScale) || !(c.DrawingScale > 0.0))
+        return Refused(errnum::DivisionByZero,
+                       "the drawing scale is " + std::to_string(c.DrawingScale) +
+                           " feet per drawing unit; it must be a number above 0.");
+    const std::vector<float>& dv = *c.DimensionVector;
+    const double count = dv.empty() ? 0.0 : static_cast<double>(dv[0]);
+    const std::size_t present = dv.empty() ? 0 : dv.size() - 1;
+    if (!Finite(count) || count != std::floor(count) || count < 0.0)
+        return Refused(errnum::TypeMismatch,
+                       "the entry count of its dimension list is not a whole number. Check the "
+                       "crane file.");
+    if (count > static_cast<double>(present))
+        return Refused(errnum::SubscriptOutOfRange,
+                       "its dimension list counts " + std::to_string(static_cast<long>(count)) +
+                           " entries but holds " + std::to_string(present) +
+                           ". Check the crane file.");
+    if (count < k.LastEntry)
+        return Refused(errnum::SubscriptOutOfRange, "its dimension list ends at entry " +
+                                                        std::to_string(static_cast<long>(count)) +
+                                                        "; this crane type needs entries 1 to " +
+                                                        std::to_string(k.LastEntry) +
+                                                        ". Check the crane file.");
+    for (std::size_t i = 0; i < k.EntryCount; ++i)
+        if (const int n = k.Entries[i]; !Finite(dv[static_cast<std::size_t>(n)]))
+            return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
+                                                     " of the crane file is not a number.");
+    const CranePose& p = *c.Pose;
+    const CraneLiftValues& l = *c.Lift;
+    const struct {
+        const char* name;
+        float value;
+    } values[] = {{"carrier angle", p.CarrierAngle},
+                  {"swing angle", p.SwingAngle},
+                  {"boom angle", p.BoomAngle},
+                  {"crane position X", p.CranePositionX},
+                  {"crane position Y", p.CranePositionY},
+                  {"crane position Z", p.CranePositionZ},
+                  {"boom length", l.BoomLength},
+                  {"fixed jib length", l.FixedJibLength},
+                  {"fixed jib offset", l.FixedJibOffset},
+                  {"adapter distance", l.Configuration.A},
+                  {"transition distance", l.Configuration.T},
+                  {"hook height", l.HookHeight},
+                  {"pedestal height", l.PedestalHeight},
+                  {"matting thickness", l.MattingThickness}};
+    for (const auto& v : values)
+        if (!Finite(v.value))
+            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
+    const float retracted = dv[125];
+    if (l.BoomLength < retracted)
+        return Refused(errnum::InvalidCall, "the boom length " + FeetText(l.BoomLength) +
+                                                " is shorter than the retracted boom (" +
+                                                FeetText(retracted) + ", dimension entry 125).");
+    if (l.FixedJibLength < 0.0f)
+        return Refused(errnum::InvalidCall,
+                       "the fixed jib length " + FeetText(l.FixedJibLength) + " is negative.");
+    return Status{};
+}
+
+} // namespace veltrano

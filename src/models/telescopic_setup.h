@@ -1,0 +1,64 @@
+#pragma once
+// The set-up steps every telescopic crane type shares: the boxes of the boom
+// sections, the upper works (cab, deck, counterweight, side box, boom hoist
+// cylinder) and the points of a fixed lattice jib at the boom head. Each step
+// writes model points of the telescopic point groups in drawing units from
+// the scaled dimensions; the entries are the same for the crawler and the
+// carrier types.
+#include "geometry/crane_model_state.h"
+#include "scene/crane_type_registry.h"
+
+#include <string>
+
+namespace veltrano {
+
+// Writes the boxes of the base section and telescopic sections 1 to
+// `sectionCount` from the telescoping values (feet) and the boom length: the
+// highest section that is out reaches the boom length; a section with none
+// beyond it out collapses at the boom tip. Box k reads its depth, height and
+// half width from scaled entries 110 + 3k to 112 + 3k; the top edges are set
+// back by the tip offset (scaled entry 139) where a section follows.
+void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double drawingScale,
+                                 int sectionCount);
+
+// The upper works in the upper-works frame (scaled entries 24-29, 81-109,
+// 141-146) and the boom hoist cylinder's boom pin (entries 86, 110).
+void WriteTelescopicUpperWorks(CraneModelState& m);
+
+// The fixed jib's model points from the scaled dimensions (entries 150-155)
+// and the sheave drops the jib helpers left: foot frame and main-boom head
+// sheaves in the boom-tip frame, middle frame, tip and head frame in the jib
+// frame, and the working head's sheaves. `jibAttachment` is the jib frame's
+// drop below the boom tip frame (the y move of the jib matrix). Without a jib
+// the jib's frames are put at the origin and the working head's sheaves at the
+// boom tip less the transition distance. Returns whether the jib is short (its
+// head frame within 2 ft of the transition).
+struct FixedJibInputs {
+    float JibLength = 0.0f;     // feet, 0 = none
+    float Adapter = 0.0f;       // A, feet
+    float Transition = 0.0f;    // T, feet
+    float JibAttachment = 0.0f; // drawing units
+    float TipHeight = 0.0f;     // the jib tip point above the jib axis, drawing units
+    double DrawingScale = 1.0;
+};
+bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in);
+
+// The checks every telescopic type makes before its set-up writes anything:
+// a complete context, a drawing scale that is a number above 0, a dimension
+// list whose count is a whole number no larger than the entries it holds and
+// not below `LastEntry`, every listed entry a number, the pose and the lift
+// values numbers, a boom length not below the retracted length (entry 125)
+// and a jib length not below 0. The message starts with `CraneName`.
+struct TelescopicModelCheck {
+    const char* CraneName;
+    int LastEntry;
+    const int* Entries;
+    std::size_t EntryCount;
+};
+Status CheckTelescopicModelInputs(const CraneTypeContext& context,
+                                  const TelescopicModelCheck& check);
+
+// A length in feet as the model messages print it ("38.5 ft").
+std::string FeetText(float feet);
+
+} // namespace veltrano

@@ -1,0 +1,41 @@
+#pragma once
+// The carrier part drawers of the swung-crane drawing that the carrier crane
+// types call: the carrier in depth order with the upper works on it, one
+// outrigger, one wheel and the plan faces of a telescopic boom. They belong
+// to the collision area, above the crane models, which reach them through
+// this table; the collision area fills it when the program starts
+// (InstallSwingDrawers). An entry not filled is skipped with an error.
+#include "geometry/crane_model_state.h"
+#include "scene/crane_type_registry.h"
+#include "scene/drawing_target.h"
+#include "scene/primitives.h"
+
+#include <functional>
+
+namespace veltrano {
+
+struct SwingDrawers {
+    // The carrier of a telescopic carrier crane in elevation (and on the CAD
+    // target) from the ground up to its upper works, near parts over far
+    // ones; `teleJib` draws the jib through the telescopic jib drawer rather
+    // than as the type-221 lattice jib.
+    std::function<Status(CraneTypeContext&, DrawingTarget&, bool teleJib, bool printLike,
+                         WindowValues&)>
+        DrawTeleCarrier;
+    // One outrigger (a record of the model state's four) as its record says.
+    std::function<Status(const CraneTypeContext&, const OutriggerRecord&, DrawingTarget&,
+                         bool printLike)>
+        DrawOutrigger;
+    // Wheel 1 to 18 (1-9 one side, 10-18 the other) at its axle.
+    std::function<Status(const CraneTypeContext&, int wheel, DrawingTarget&, bool printLike,
+                         const WindowValues&)>
+        DrawWheel;
+    // The telescopic boom sections in plan.
+    std::function<Status(const CraneTypeContext&, DrawingTarget&, bool printLike,
+                         const WindowValues&)>
+        DrawTeleBoomFaces;
+};
+
+SwingDrawers& swingDrawers();
+
+} // namespace veltrano

@@ -1,0 +1,607 @@
+// The check of one redraw: the order of its steps, the conversions, the
+// clearance lines and labels, the sound, the panel's figures rounded down,
+// the clearance entry, the panel's layout and switches, and the cranes
+// measured against each other as solids.
+#include "collision/clearance_texts.h"
+#include "collision/collision_check.h"
+#include "collision/crane_parts.h"
+#include "collision/crane_to_crane.h"
+#include "collision/load_check.h"
+#include "models/crane126_fixture.h"
+#include "platform/sound_port.h"
+#include "scene/crane_type_registry.h"
+#include "scene/recording_target.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "settings/reg_api.h"
+#include "settings/warning_sounds.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace veltrano {
+namespace {
+
+class CollisionCheckTest : public ::testing::Test {
+protected:
+    test::TestEnv env;
+    RecordingTarget target;
+    RecordingSoundPort* sounds = nullptr;
+    std::vector<std::string> calls;
+
+    void SetUp() override {
+        SetLabelsToEnglish();
+        ResetCollisionState();
+        clearanceResults() = ClearanceResults{};
+        clearancePanelHooks() = ClearancePanelHooks{};
+        auto port = std::make_unique<RecordingSoundPort>();
+        sounds = port.get();
+        setSoundPort(std::move(port));
+        warningSounds().WarningSoundsOn = true;
+        programValues().collision = CollisionValues{};
+        programValues().collision.CollisionCheckOn = true;
+        prefs().MetricUnits = 0;
+    }
+    void TearDown() override { setSoundPort(nullptr); }
+
+    void SetCranes(int n) {
+        scene().CraneCount = static_cast<std::int16_t>(n);
+        scene().CranesOnSite.assign(static_cast<std::size_t>(n) + 1, CraneOnSite{});
+        scene().CurrentCrane = 1;
+    }
+
+    MeasureInputs Inputs(std::int16_t mode = kElevationView) {
+        MeasureInputs in;
+        in.view.DrawingScale = 1.0;
+        in.view.ViewMode = mode;
+        in.target = &target;
+        in.CraneCount = scene().CraneCount;
+        return in;
+    }
+
+    // Steps that record their calls; crane i's parts find `parts[i]` feet
+    // to an object, the load `load[i]`, the boom `boom[i]` to the load.
+    struct Fake {
+        std::vector<float> parts, load, boom, jib;
+        std::vector<CheckAnswer> answers;
+    };
+    CollisionCheckSteps Steps(const Fake& f, std::int16_t mode = kElevationView) {
+        CollisionCheckSteps st;
+        auto at = [](const std::vector<float>& v, int i) {
+            return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 9999.f;
+        };
+        st.SelectCrane = [this](int i) { calls.push_back("select " + std::to_string(i)); };
+        st.SlewCentre = [this] { calls.push_back("slew"); };
+        st.Inputs = [this, mode] { return Inputs(mode); };
+        st.CraneParts = [this, f, at](int i) {
+            CollisionState& s = collisionState();
+            calls.push_back("parts " + std::to_string(i) + " from " +
+                            std::to_string(int(s.DistCraneToObject)));
+            s.ClearanceRadius = 0.5f;
+            s.DistCraneToObject = at(f.parts, i);
+            s.CraneObjectPointA = {100, 100, 0, 0};
+            s.CraneObjectPointB = {200, 100, 0, 0};
+            s.DistBoomToLoad = at(f.boom, i);
+            s.DistJibToLoad = at(f.jib, i);
+            s.BoomLoadPointA = {10, 10, 0, 0};
+            s.BoomLoadPointB = {20, 20, 0, 0};
+            s.JibLoadPointA = {30, 30, 0, 0};
+            s.JibLoadPointB = {40, 40, 0, 0};
+            CheckResult r;
+            if (static_cast<std::size_t>(i) < f.answers.size())
+                r.answer = f.answers[static_cast<std::size_t>(i)];
+            if (r.answer == CheckAnswer::Clear && s.DistCraneToObject <= 0.5f)
+                r.answer = CheckAnswer::Collided;
+            r.reason = r.answer == CheckAnswer::NotChecked ? "no tests" : "";
+            return r;
+        };
+        st.HoistLines = [this](int i) {
+            calls.push_back("hoist " + std::to_string(i));
+            return CheckResult{};
+        };
+        st.Load = [this, f, at](int i) {
+            calls.push_back("load " + std::to_string(i));
+            CollisionState& s = collisionState();
+            s.ClearanceRadius = 0.5f;
+            s.DistLoadToObject = at(f.load, i);
+            s.LoadObjectPointA = {300, 50, 0, 0};
+            s.LoadObjectPointB = {300, 80, 0, 0};
+            return CheckResult{};
+        };
+        st.PlaySound = [] { PlayWarningSound("/snd/collision.wav"); };
+        return st;
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& p : target.primitives)
+            if (p.kind == PrimitiveKind::Text) t.push_back(p.text);
+        return t;
+    }
+};
+
+TEST_F(CollisionCheckTest, StepsRunInOrderPerCraneAndTheCurrentCraneIsSelectedAgain) {
+    SetCranes(3);
+    scene().CurrentCrane = 2;
+    Fake f;
+    f.parts = {0, 5, 6, 7};
+    std::vector<int> panel;
+    programValues().collision.ClearancePanelShown = true;
+    clearancePanelHooks().UpdateDistances = [&](int i) { panel.push_back(i); };
+    CheckCollisions(&target, Steps(f));
+    const std::vector<std::string> want = {
+        "select 1", "slew", "parts 1 from 9999", "hoist 1", "load 1",
+        "select 2", "slew", "parts 2 from 9999", "hoist 2", "load 2",
+        "select 3", "slew", "parts 3 from 9999", "hoist 3", "load 3",
+        "select 2"};
+    EXPECT_EQ(calls, want);
+    EXPECT_EQ(panel, (std::vector<int>{1, 2, 3}));
+    // Distances to objects become clearances; the boom-to-load figure stays.
+    EXPECT_NEAR(clearanceResults().Crane(2).CraneToObject, std::sqrt(36.0 - 0.25), 1e-5);
+    EXPECT_EQ(target.DrawWidth, 1.0f);
+}
+
+TEST_F(CollisionCheckTest, OffDoesNothingAndKeepsTheLastLines) {
+    SetCranes(1);
+    AddClearanceLine({1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
+    programValues().collision.CollisionCheckOn = false;
+    Fake f;
+    f.parts = {0, 0.1f};
+    CheckCollisions(&target, Steps(f));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
+    EXPECT_TRUE(sounds->played.empty());
+}
+
+TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
+    SetCranes(1);
+    Fake f;
+    f.parts = {0, 12.4f};
+    f.load = {0, 3.0f};
+    f.boom = {0, 4.0f};
+    f.jib = {0, 3.2f};
+    CheckCollisions(&target, Steps(f));
+    const auto& l = collisionState().ClearanceLines;
+    ASSERT_EQ(l.Count(), 3u);
+    // Boom or jib first: the jib is nearer, and the label is the one the panel shows.
+    EXPECT_EQ(l.Starts[1].x, 30.0f);
+    EXPECT_FLOAT_EQ(l.Distances[1], 3.2f);
+    EXPECT_EQ(l.Colours[2], programValues().collision.CraneObjectLineColor);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "3.2 ft");
+    EXPECT_EQ(texts[1], "12.3 ft"); // sqrt(12.4^2 - 0.25) = 12.38...
+    EXPECT_EQ(texts[2], "2.9 ft");  // sqrt(9 - 0.25) = 2.958, rounded down
+    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(1), true, false).BoomToLoad, "3.2 ft");
+    EXPECT_TRUE(ColumnTexts(clearanceResults().Crane(1), true, false).BoomRowIsJib);
+    // Without labels: lines recorded with -1 and no text.
+    target.primitives.clear();
+    programValues().collision.ShowClearanceText = false;
+    CheckCollisions(&target, Steps(f));
+    ASSERT_EQ(collisionState().ClearanceLines.Count(), 3u);
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_EQ(collisionState().ClearanceLines.Distances[k], -1.0f);
+    EXPECT_TRUE(Texts().empty());
+    // Lines off: measured and shown in the panel, nothing drawn or recorded.
+    target.primitives.clear();
+    programValues().collision.ShowClearanceLines = false;
+    CheckCollisions(&target, Steps(f));
+    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
+    EXPECT_TRUE(target.primitives.empty());
+    EXPECT_LT(clearanceResults().Crane(1).CraneToObject, 9999.f);
+}
+
+TEST_F(CollisionCheckTest, PlanViewHasNoBoomLineAndJibOnlyStillDrawsOne) {
+    SetCranes(1);
+    Fake f;
+    f.parts = {0, 8.0f};
+    f.jib = {0, 2.0f}; // boom 9999: the jib line alone
+    CheckCollisions(&target, Steps(f, kPlanView));
+    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
+    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
+              programValues().collision.CraneObjectLineColor);
+    target.primitives.clear();
+    CheckCollisions(&target, Steps(f, kElevationView));
+    ASSERT_EQ(collisionState().ClearanceLines.Count(), 2u);
+    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
+              programValues().collision.BoomLoadLineColor);
+    EXPECT_EQ(collisionState().ClearanceLines.Starts[1].x, 30.0f);
+}
+
+TEST_F(CollisionCheckTest, TheSoundPlaysOnlyWhileSomethingCollidesOrFailsAndSoundsAreOn) {
+    struct Case {
+        std::vector<float> parts;
+        std::vector<CheckAnswer> answers;
+        bool soundsOn;
+        bool plays;
+    };
+    const Case cases[] = {
+        {{0, 9, 9}, {}, true, false},
+        {{0, 0.2f, 9}, {}, true, true}, // only the first of two collides
+        {{0, 0.2f, 9}, {}, false, false},
+        {{0, 9, 9}, {CheckAnswer::Clear, CheckAnswer::Failed}, true, true},
+        {{0, 9, 9}, {CheckAnswer::Clear, CheckAnswer::NotChecked}, true, false},
+    };
+    for (const Case& c : cases) {
+        SetCranes(2);
+        // Far apart: the cranes have no solids to meet.
+        sounds->played.clear();
+        warningSounds().WarningSoundsOn = c.soundsOn;
+        Fake f;
+        f.parts = c.parts;
+        f.answers = c.answers;
+        CheckCollisions(&target, Steps(f));
+        EXPECT_EQ(sounds->played.size(), c.plays ? 1u : 0u) << c.parts[1];
+    }
+}
+
+TEST_F(CollisionCheckTest, ACraneWithoutPartTestsStillGetsHoistLinesLoadAndAColumn) {
+    SetCranes(1);
+    Fake f;
+    f.load = {0, 6.0f};
+    CollisionCheckSteps st = Steps(f);
+    st.CraneParts = nullptr;
+    CheckCollisions(&target, st);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"select 1", "slew", "hoist 1", "load 1", "select 1"}));
+    const auto t = ColumnTexts(clearanceResults().Crane(1), true, false);
+    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
+    EXPECT_EQ(t.BoomToLoad, kNotCheckedText);
+    EXPECT_EQ(t.LoadToObject, "5.9 ft");
+    ASSERT_FALSE(clearanceResults().Notes.empty());
+    EXPECT_NE(clearanceResults().Notes[0].find("not checked"), std::string::npos);
+}
+
+TEST_F(CollisionCheckTest, AStepThatThrowsFailsThatCraneOnlyAndRaisesTheFlag) {
+    SetCranes(2);
+    Fake f;
+    f.parts = {0, 9, 9};
+    CollisionCheckSteps st = Steps(f);
+    auto parts = st.CraneParts;
+    st.CraneParts = [parts](int i) -> CheckResult {
+        if (i == 1) throw std::runtime_error("bad pose");
+        return parts(i);
+    };
+    CheckCollisions(&target, st);
+    EXPECT_EQ(clearanceResults().Crane(1).Parts.answer, CheckAnswer::Failed);
+    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(1), true, false).CraneToObject, kFailedText);
+    EXPECT_EQ(clearanceResults().Crane(2).Parts.answer, CheckAnswer::Clear);
+    EXPECT_TRUE(clearanceResults().Collided);
+    EXPECT_EQ(sounds->played.size(), 1u);
+    // A crane not measured completely: the crane-to-crane figures are not shown.
+    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(2), true, false).CraneToCrane, kNotCheckedText);
+}
+
+TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
+    SetCranes(1);
+    Fake f;
+    f.parts = {0, 9999};
+    f.load = {0, 9999};
+    f.boom = {0, 9999};
+    f.jib = {0, 9999};
+    CheckCollisions(&target, Steps(f));
+    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
+    const auto t = ColumnTexts(clearanceResults().Crane(1), true, false);
+    EXPECT_EQ(t.CraneToObject, "-");
+    EXPECT_EQ(t.BoomToLoad, "-");
+}
+
+// ---- cranes against each other
+
+PartBox Boom(float x0, float z0, float x1, float z1, float y) {
+    // A boom 6 ft wide and 6 ft deep along the line (x0, z0) - (x1, z1).
+    PartBox b;
+    const float dx = x1 - x0, dz = z1 - z0;
+    const float len = std::sqrt(dx * dx + dz * dz);
+    const float nx = -dz / len * 3, nz = dx / len * 3;
+    b.Corners = {Point4{x0 + nx, y - 3, z0 + nz, 0}, Point4{x0 - nx, y - 3, z0 - nz, 0},
+                 Point4{x0 + nx, y + 3, z0 + nz, 0}, Point4{x0 - nx, y + 3, z0 - nz, 0},
+                 Point4{x1 + nx, y - 3, z1 + nz, 0}, Point4{x1 - nx, y - 3, z1 - nz, 0},
+                 Point4{x1 + nx, y + 3, z1 + nz, 0}, Point4{x1 - nx, y + 3, z1 - nz, 0}};
+    return b;
+}
+
+ConvexShape Solid(const PartBox& b) {
+    std::vector<Vec3> p;
+    for (const Point4& q : b.Corners)
+        p.push_back({q.x, q.y, q.z});
+    return ConvexShape::Hull(p);
+}
+
+TEST_F(CollisionCheckTest, CrossingBoomsReadZeroAndBothPartsAreDrawn) {
+    SetCranes(2);
+    CollisionState& s = collisionState();
+    s.CranePartSolids.assign(3, {});
+    // Two 6 ft booms whose axes pass 3 ft apart: they overlap by 3 ft.
+    s.CranePartSolids[1].push_back(Solid(Boom(-50, 0, 50, 0, 100)));
+    s.CranePartSolids[2].push_back(Solid(Boom(0, -50, 0, 50, 103)));
+    CraneToCraneInputs c;
+    c.CraneCount = 2;
+    c.Flags.assign(3, {});
+    MeasureInputs in = Inputs();
+    const CraneToCraneResult r = CheckCraneToCrane(s, in, c);
+    EXPECT_TRUE(r.collided);
+    EXPECT_EQ(r.nearest[1], 0.0f);
+    EXPECT_EQ(r.nearest[2], 0.0f);
+    int partLines = 0;
+    for (const auto& p : target.primitives)
+        if (p.kind == PrimitiveKind::Line && p.colour == in.CollidingPartColor) ++partLines;
+    EXPECT_EQ(partLines, 24); // both boxes, twelve edges each
+    // The same booms 10 ft apart (4 ft of gap between their faces).
+    s.CranePartSolids[2] = {Solid(Boom(0, -50, 0, 50, 110))};
+    const CraneToCraneResult far = CheckCraneToCrane(s, in, c);
+    EXPECT_FALSE(far.collided);
+    EXPECT_NEAR(far.nearest[1], std::sqrt(16.0 - 0.25), 1e-4);
+}
+
+TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
+    SetCranes(3);
+    CollisionState& s = collisionState();
+    for (bool all : {false, true}) {
+        s.ClearanceLines = ClearanceLineList{};
+        s.CranePartSolids.assign(4, {});
+        s.CranePartSolids[1].push_back(Solid(Boom(0, 0, 10, 0, 0)));
+        s.CranePartSolids[2].push_back(Solid(Boom(0, 100, 10, 100, 0)));
+        s.CranePartSolids[3].push_back(Solid(Boom(0, 300, 10, 300, 0)));
+        CraneToCraneInputs c;
+        c.CraneCount = 3;
+        c.Flags.assign(4, {});
+        c.LinesToAllCranes = all;
+        const CraneToCraneResult r = CheckCraneToCrane(s, Inputs(), c);
+        EXPECT_EQ(s.ClearanceLines.Count(), 3u) << all;
+        EXPECT_NEAR(r.nearest[3], std::sqrt(194.0 * 194.0 - 0.25), 1e-2);
+        EXPECT_FLOAT_EQ(r.nearest[1], r.nearest[2]);
+    }
+}
+
+// ---- texts
+
+TEST(ClearanceTexts, MeasuredClearancesAreRoundedDown) {
+    SetLabelsToEnglish();
+    struct Case {
+        float feet;
+        bool metric;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0.96f, false, "0.9 ft"}, {-0.0001f, false, "0.0 ft"}, {0.0f, false, "0.0 ft"},
+        {0.7f, false, "0.7 ft"},  {12.38f, false, "12.3 ft"},  {9.99f, false, "9.9 ft"},
+        {1.0f, true, "0.3 m"},    {3.2808399f, true, "1.0 m"}, {3.28f, true, "0.9 m"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ClearanceLabel(c.feet, c.metric), c.want) << c.feet;
+}
+
+TEST(ClearanceTexts, ClearanceBoxAndEntry) {
+    test::TestEnv env;
+    SetLabelsToEnglish();
+    EXPECT_EQ(ClearanceBoxText(3, false), "3 ft");
+    EXPECT_EQ(ClearanceBoxText(2.5f, false), "2.5 ft");
+    EXPECT_EQ(ClearanceBoxText(1.23456f, false), "1.235 ft");
+    EXPECT_EQ(ClearanceBoxText(static_cast<float>(1 / 0.3048), true), "1 m");
+    EXPECT_EQ(ClearanceBoxText(static_cast<float>(0.8 / 0.3048), true), "0.8 m");
+    struct Case {
+        const char* typed;
+        bool metric;
+        float feet; // < 0: refused
+    };
+    const Case cases[] = {{"3", false, 3},      {"1", true, 3.2808399f},
+                          {"2.5", false, 2.5f}, {"1.23456", false, 1.23456f},
+                          {"0", false, 0},      {"-1", false, -1},
+                          {"abc", false, -1},   {"1e40", false, -1},
+                          {" ", false, -1}};
+    for (const Case& c : cases) {
+        const ClearanceEntry e = ReadClearanceEntry(c.typed, c.metric);
+        if (c.feet < 0) {
+            EXPECT_FALSE(e.feet) << c.typed;
+            EXPECT_FALSE(e.message.empty()) << c.typed;
+        } else {
+            ASSERT_TRUE(e.feet) << c.typed;
+            EXPECT_NEAR(*e.feet, c.feet, 1e-4) << c.typed;
+        }
+    }
+    // In a locale that writes 2,5.
+    SetNumberLocale({",", "."});
+    const ClearanceEntry comma = ReadClearanceEntry("2,5", false);
+    ResetNumberLocale();
+    ASSERT_TRUE(comma.feet);
+    EXPECT_FLOAT_EQ(*comma.feet, 2.5f);
+}
+
+TEST(ClearanceTexts, BoomOrJibTieTakesTheBoomEverywhere) {
+    EXPECT_FALSE(ChooseBoomOrJib(9999, 9999).found);
+    EXPECT_FALSE(ChooseBoomOrJib(3, 9999).jib);
+    EXPECT_TRUE(ChooseBoomOrJib(9999, 3).jib);
+    EXPECT_TRUE(ChooseBoomOrJib(4.0f, 3.2f).jib);
+    EXPECT_FALSE(ChooseBoomOrJib(3.2f, 3.2f).jib);
+}
+
+TEST(ClearanceTexts, ColumnsShowNoFigureForCranesNotChecked) {
+    SetLabelsToEnglish();
+    CraneClearanceResult r;
+    r.CraneToObject = 4.25f;
+    r.LoadToObject = 1.0f;
+    EXPECT_EQ(ColumnTexts(r, false, false).CraneToObject, "-");
+    EXPECT_EQ(ColumnTexts(r, true, false).CraneToObject, "4.2 ft");
+    r.Parts.answer = CheckAnswer::NotChecked;
+    r.Parts.reason = "Clearances are not checked for crane type 221.";
+    const auto t = ColumnTexts(r, true, false);
+    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
+    EXPECT_EQ(t.CraneToObjectWhy, r.Parts.reason);
+    EXPECT_EQ(t.LoadToObject, "1.0 ft");
+    r.Load.answer = CheckAnswer::Failed;
+    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, kFailedText);
+    r.LoadShown = false;
+    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, "-");
+}
+
+TEST(ClearanceTexts, PanelLayoutForOneThreeAndEightCranes) {
+    const ClearancePanelLayout one = LayoutClearancePanel(1);
+    EXPECT_EQ(one.Height, 1755);
+    EXPECT_FALSE(one.Letters);
+    EXPECT_FALSE(one.AllItems);
+    EXPECT_EQ(one.RowLabelWidth, 4410);
+    const ClearancePanelLayout three = LayoutClearancePanel(3);
+    EXPECT_EQ(three.Height, 2295);
+    EXPECT_EQ(three.RowLabelWidth, 3150);
+    EXPECT_TRUE(three.Letters && three.AllItems && !three.Scrolls);
+    const ClearancePanelLayout eight = LayoutClearancePanel(8);
+    EXPECT_EQ(eight.VisibleColumns, 7);
+    EXPECT_EQ(eight.RowLabelWidth, 630);
+    EXPECT_TRUE(eight.Scrolls);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(ColumnLeftTwips(i), 4440 - 630 * (i - 1));
+}
+
+TEST(ClearanceTexts, PanelSwitchesReadTwoOneZeroAndOthers) {
+    test::TestEnv env;
+    CRegAPI& reg = AppRegistry();
+    struct Case {
+        SettingInput stored;
+        bool store;
+        bool before;
+        bool want;
+        bool writesOne;
+    };
+    const Case cases[] = {
+        {std::int32_t{2}, true, false, true, false},  {std::int32_t{1}, true, true, false, false},
+        {std::int32_t{0}, true, true, false, true},   {std::int32_t{3}, true, true, true, false},
+        {std::int32_t{3}, true, false, false, false}, {std::int32_t{0}, false, true, false, true},
+        {std::string("on"), true, true, false, true}};
+    for (const Case& c : cases) {
+        env.settings().DeleteValue(Hive::CurrentUser, kCollisionsKey, "LinesToAllCranes");
+        if (c.store)
+            reg.SetKeyValue(kCollisionsKey, "LinesToAllCranes", c.stored,
+                            std::holds_alternative<std::string>(c.stored) ? 1 : 4);
+        EXPECT_EQ(ReadPanelSwitch(kCollisionsKey, "LinesToAllCranes", c.before), c.want);
+        const SettingValue after = reg.QueryValue(kCollisionsKey, "LinesToAllCranes");
+        if (c.writesOne) EXPECT_EQ(after, SettingValue(std::int32_t{1}));
+    }
+}
+
+TEST(ClearanceTexts, OnlyWavFilesPlay) {
+    test::TestEnv env;
+    EXPECT_FALSE(IsWavFile(""));
+    EXPECT_FALSE(IsWavFile((env.programDir() / "missing.wav").string()));
+    EXPECT_FALSE(IsWavFile(env.writeProgramFile("text.wav", "just some text here").string()));
+    EXPECT_TRUE(IsWavFile(
+        env.writeProgramFile("ok.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)).string()));
+}
+
+} // namespace
+} // namespace veltrano
+
+// ---- the pre-filter changes nothing that is shown
+
+namespace veltrano {
+namespace {
+
+SiteObject Block(double x1, double x2, double y2, double z1, double z2) {
+    SiteObject o;
+    o.TypeCode = sitetype::Box;
+    o.X1 = static_cast<float>(x1);
+    o.X2 = static_cast<float>(x2);
+    o.Y2 = static_cast<float>(y2);
+    o.Z1 = static_cast<float>(z1);
+    o.Z2 = static_cast<float>(z2);
+    return o;
+}
+
+struct RunOutput {
+    ClearanceLineList lines;
+    ClearanceColumnTexts texts;
+    std::vector<RecordedPrimitive> drawn;
+};
+
+RunOutput RunSample126(bool prefilter, float swing) {
+    test::Crane126 crane;
+    crane.ctx.Origin = {4000, 300, 3270};
+    crane.pose.SwingAngle = swing;
+    crane.pose.BoomAngle = 55;
+    SiteObjectsState objects;
+    SiteSolidCache cache;
+    auto add = [&](const SiteObject& o) { AddSiteObject(objects, o); };
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 30.0 * 3.14159265 / 180.0, r = 110 + 10 * (k % 3);
+        add(Block(r * std::cos(a) - 10, r * std::cos(a) + 10, 40 + 5 * (k % 4),
+                  r * std::sin(a) - 10, r * std::sin(a) + 10));
+    }
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g);
+        add(Block(x, x + 5 + 30 * u(g), 10 + 60 * u(g), z, z + 5 + 30 * u(g)));
+    }
+    RecordingTarget target;
+    auto inputs = [&] {
+        MeasureInputs in;
+        in.view.DrawingScale = crane.ctx.DrawingScale;
+        in.view.ViewOriginX = 4000;
+        in.view.ViewOriginY = 300;
+        in.view.ViewOriginZ = 3270;
+        in.CollisionClearance = 2;
+        in.target = &target;
+        in.UsePrefilter = prefilter;
+        return in;
+    };
+    auto load = [&] {
+        PartLoadInputs l;
+        const auto& b = crane.model.Lattice.BoomPage;
+        l.load.px = (b.X[1] + b.X[2] + b.X[3] + b.X[4]) / 4;
+        l.load.pz = (b.Z[1] + b.Z[2] + b.Z[3] + b.Z[4]) / 4;
+        l.load.py = (b.Y[1] + b.Y[2] + b.Y[3] + b.Y[4]) / 4 -
+                    static_cast<float>(60 / crane.ctx.DrawingScale);
+        l.load.size = 8;
+        l.load.height = 6;
+        l.load.depth = 8;
+        return l;
+    };
+    CollisionCheckSteps st;
+    st.SelectCrane = [&](int) { (void)ComputeCraneGeometry(crane.ctx); };
+    st.Inputs = inputs;
+    st.CraneParts = [&](int) {
+        const MeasureInputs in = inputs();
+        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+        CranePartInputs p;
+        p.TypeCode = 126;
+        return CheckCraneParts(collisionState(), in, load(), objects, cache, crane.model, p);
+    };
+    st.Load = [&](int) {
+        return CheckLoadCollisions(collisionState(), inputs(), load(), objects, cache);
+    };
+    CheckCollisions(&target, st);
+    return {collisionState().ClearanceLines, ColumnTexts(clearanceResults().Crane(1), true, false),
+            target.primitives};
+}
+
+TEST_F(CollisionCheckTest, ThePrefilterOffGivesTheSameLinesTextsAndDrawing) {
+    SetCranes(1);
+    for (float swing : {0.0f, 40.0f, 150.0f, 250.0f}) {
+        const RunOutput on = RunSample126(true, swing);
+        const RunOutput off = RunSample126(false, swing);
+        ASSERT_EQ(on.lines.Count(), off.lines.Count()) << swing;
+        for (std::size_t k = 1; k <= on.lines.Count(); ++k) {
+            EXPECT_EQ(on.lines.Starts[k], off.lines.Starts[k]);
+            EXPECT_EQ(on.lines.Ends[k], off.lines.Ends[k]);
+            EXPECT_EQ(on.lines.Distances[k], off.lines.Distances[k]);
+        }
+        EXPECT_EQ(on.texts.CraneToObject, off.texts.CraneToObject);
+        EXPECT_EQ(on.texts.LoadToObject, off.texts.LoadToObject);
+        EXPECT_EQ(on.texts.BoomToLoad, off.texts.BoomToLoad);
+        ASSERT_EQ(on.drawn.size(), off.drawn.size()) << swing;
+        for (std::size_t k = 0; k < on.drawn.size(); ++k) {
+            EXPECT_EQ(on.drawn[k].xs, off.drawn[k].xs);
+            EXPECT_EQ(on.drawn[k].ys, off.drawn[k].ys);
+            EXPECT_EQ(on.drawn[k].colour, off.drawn[k].colour);
+            EXPECT_EQ(on.drawn[k].text, off.drawn[k].text);
+        }
+        EXPECT_NE(on.texts.CraneToObject, "-") << swing;
+    }
+}
+
+} // namespace
+} // namespace veltrano

@@ -1,0 +1,231 @@
+// The sample type-221 crane of the sample data folder, loaded through the
+// crane data reader and drawn offscreen in elevation at both headings, in
+// plan with the pad-load overlay and with a fixed jib, saved under
+// docs/screens/crane221/ for people to look at. Each picture is probed at the
+// computed tip; the plan pictures are probed for the four pad-load texts
+// beside the drawn pads at carrier headings 0 and 90 and at a site rotation
+// of 30 degrees.
+#include "text/ui_text.h"
+
+#include "charts/outrigger_loads.h"
+#include "charts/outrigger_overlay.h"
+#include "charts/outrigger_overlay_print.h"
+#include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "models/telescopic_carrier/model221.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/scene_hooks.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+
+#include "sample_data.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+constexpr int kWidth = 1000, kHeight = 818;
+
+struct Shot {
+    const char* file;
+    std::int16_t viewMode;
+    float originX, carrier, swing, boomAngle, jib;
+    double scale = 0.05;
+    std::int16_t siteRotation = 0;
+    float boom = 90;
+};
+
+// The sample crane of the sample data folder, loaded as the current crane and
+// posed for one picture.
+void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "TC90.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType221));
+    d.BoomLength = s.boom;
+    d.SectionPercents = s.boom >= 144 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
+                                      : std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 0};
+    d.FixedJibLength = s.jib;
+    d.FixedJibOffset = s.jib > 0 ? 20.0f : 0.0f;
+    d.ConfigurationParameters = ConfigurationValues{};
+    d.ConfigurationParameters.A = s.jib > 0 ? 1.0f : 0.0f;
+    d.ConfigurationParameters.T = s.jib > 0 ? 3.0f : 0.0f;
+    d.ConfigurationParameters.N = s.jib > 0 ? 6.0f : 0.0f;
+    d.WorkingArea = "360 Deg Outriggers 100% Out";
+    liftView().HookBlock = -1;
+    prefs().TelescopicCraneColor = kCraneColour;
+    prefs().HideLatticeLines = false;
+    ViewState& v = view();
+    v.ViewMode = s.viewMode;
+    v.DrawingScale = s.scale;
+    v.ViewOriginX = s.originX;
+    v.ViewOriginY = 600;
+    v.ViewOriginZ = 3270;
+    v.JobsiteRotation = s.siteRotation;
+    CranePose& p = pose();
+    p.CarrierAngle = s.carrier;
+    p.SwingAngle = s.swing;
+    p.BoomAngle = s.boomAngle;
+    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+    drawing().LineWidthFactor = 0.12f;
+}
+
+QPoint PixelOf(double x, double y) {
+    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
+}
+
+bool InkNear(const QImage& img, QPoint p, int reach) {
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
+        }
+    return false;
+}
+
+// Pixels that differ between two pictures within a box from p (right and
+// down, as a text runs from its top left corner).
+int ChangedPixels(const QImage& a, const QImage& b, QPoint p, int w, int h) {
+    int n = 0;
+    for (int dx = 0; dx < w; ++dx)
+        for (int dy = 0; dy < h; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (a.rect().contains(q) && a.pixel(q) != b.pixel(q)) ++n;
+        }
+    return n;
+}
+
+QImage Render(bool overlay) {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainterTarget target(img);
+        const Status posed = ComputeCraneGeometry();
+        if (!posed) qWarning("%s", posed.error().description.c_str());
+        drawing().CraneDrawingFlag = true;
+        const Status drawn = DrawCraneByType(target, false);
+        drawing().CraneDrawingFlag = false;
+        if (!drawn) qWarning("%s", drawn.error().description.c_str());
+        if (overlay) PrintOutriggerLoadsOnView(&target);
+    }
+    return img;
+}
+
+} // namespace
+
+class TestCrane221Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallSwingDrawers(); }
+
+    void elevationBothHeadingsPlanAndJib() {
+        const Shot shots[] = {
+            // Folded headings of 0 and above: the carrier first, the head
+            // sheaves over it; below 0 the other way round.
+            {"elevation_boom_right.png", kElevationView, 1800, 180, 180, 55, 0},
+            {"elevation_boom_left.png", kElevationView, 6200, 0, 180, 55, 0},
+            {"elevation_boom_right_turned.png", kElevationView, 1800, 150, 180, 45, 0},
+            {"elevation_boom_left_turned.png", kElevationView, 6200, 30, 180, 45, 0},
+            {"elevation_jib.png", kElevationView, 1200, 180, 180, 65, 56, 0.05, 0, 144},
+            {"plan_jib.png", kPlanView, 1500, 200, 170, 55, 33, 0.05, 0, 144},
+            // The carrier close up: wheels, outriggers, frame and upper works.
+            {"elevation_closeup.png", kElevationView, 3400, 160, 180, 35, 0, 0.015},
+            {"elevation_3d_heading.png", kElevationView, 2600, 140, 200, 50, 0, 0.03},
+        };
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            PoseSampleCrane(env, shot);
+            const QImage img = Render(false);
+            QVERIFY(test::SaveScreen(img, "crane221", shot.file));
+            QVERIFY2(craneModel().GeometryValid, shot.file);
+            QVERIFY2(craneModel().HasCarrier, shot.file);
+            const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
+            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            if (img.rect().contains(at)) {
+                QVERIFY2(InkNear(img, at, 5), shot.file);
+            } else {
+                QVERIFY2(shot.scale < 0.03, shot.file); // only the close-ups lose the tip
+            }
+            // The pads are drawn where the carrier model put them.
+            for (const OutriggerRecord& r : craneModel().OutriggerRecords) {
+                const QPoint pad =
+                    PixelOf(r.BeamEndPage.x,
+                            shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
+                if (img.rect().contains(pad)) QVERIFY2(InkNear(img, pad, 3), shot.file);
+            }
+        }
+    }
+
+    // The plan overlay prints the four pad loads beside the drawn pads.
+    void padLoadsBesideThePadsInPlan_data() {
+        QTest::addColumn<float>("carrier");
+        QTest::addColumn<int>("siteRotation");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("heading 0") << 0.0f << 0 << "plan_pad_loads_heading_0.png";
+        QTest::newRow("heading 90") << 90.0f << 0 << "plan_pad_loads_heading_90.png";
+        QTest::newRow("site rotation 30") << 0.0f << 30 << "plan_pad_loads_site_30.png";
+    }
+    void padLoadsBesideThePadsInPlan() {
+        QFETCH(float, carrier);
+        QFETCH(int, siteRotation);
+        QFETCH(QString, file);
+        test::TestEnv env;
+        Shot shot{"", kPlanView, 3000, carrier, 180, 55, 0, 0.025};
+        shot.siteRotation = static_cast<std::int16_t>(siteRotation);
+        PoseSampleCrane(env, shot);
+        sceneWindowFlags().OutriggerLoadsInPlan = true;
+        outriggerLoads().PadLoadTexts = {"31.5", "32.5", "33.5", "34.5"};
+        const QImage bare = Render(false);
+        const QImage img = Render(true);
+        QVERIFY(test::SaveScreen(img, "crane221", file));
+        const auto pads = OutriggerPadPoints();
+        QVERIFY(pads.has_value());
+        const auto overlay = CurrentOutriggerOverlay(outriggerLoads().PadLoadTexts);
+        QVERIFY(overlay.has_value());
+        for (const OverlayText& t : *overlay) {
+            const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
+            // The pad is drawn, and its text stands within about 700 units
+            // of it (the text box begins 500 out, 300 left and 100 up).
+            QVERIFY2(InkNear(bare, PixelOf(pad.x, pad.z), 2), qPrintable(file));
+            const double gap = std::hypot(t.x - pad.x, t.y - pad.z);
+            QVERIFY2(gap < 900, qPrintable(QString::number(gap)));
+            const int changed = ChangedPixels(bare, img, PixelOf(t.x, t.y), 40, 16);
+            QVERIFY2(changed > 15, qPrintable(QString::fromStdString(t.text)));
+            // Its own pad is the nearest to the text, which stands outside it
+            // (farther from the crane centre than the pad).
+            const double cx = t.x + 120, cy = t.y - 60; // about the text's middle
+            std::size_t nearest = 0;
+            for (std::size_t k = 1; k < 4; ++k)
+                if (std::hypot(cx - (*pads)[k].x, cy - (*pads)[k].z) <
+                    std::hypot(cx - (*pads)[nearest].x, cy - (*pads)[nearest].z))
+                    nearest = k;
+            QCOMPARE(int(nearest), t.pad);
+            const Point4 centre = craneModel().Telescopic.CranePositionPoints.Page[0];
+            QVERIFY2(std::hypot(cx - centre.x, cy - centre.z) >
+                         std::hypot(pad.x - centre.x, pad.z - centre.z),
+                     qPrintable(QString::fromStdString(t.text)));
+        }
+        sceneWindowFlags().OutriggerLoadsInPlan = false;
+        view().JobsiteRotation = 0;
+    }
+};
+
+QTEST_MAIN(TestCrane221Screens)
+#include "test_crane221_screens.moc"
