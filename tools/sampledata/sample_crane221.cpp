@@ -257,22 +257,22 @@ SampleChart MainChart(const std::string& file, const std::string& description,
 // The pad loads (thousands of pounds) of the full-outrigger chart: the
 // crane's own weight shared over the pads, shifted toward the pads under the
 // boom by the load's moment.
-OutriggerTable PadLoadTable(float boomLength) {
+OutriggerTable PadLoadTable(float boomLength, float jibReach) {
     OutriggerTable t;
     t.Title = "TC90 outrigger loads, " + FormatShortest(boomLength) + " ft boom";
     t.Subtitle = "Invented sample data - not for lift planning";
     const double own = 110.0; // kips
-    for (float r : Radii(boomLength, 0.0f))
-        for (float load : {0.0f, 20000.0f})
-            for (int swing = 0; swing <= 180; swing += 15) {
+    for (float r : Radii(boomLength, jibReach))
+        for (int swing = 0; swing <= 180; swing += 45)
+            for (float load : {0.0f, 20.0f}) { // kips: an empty hook, then the reference load
                 const double a = swing * kPi / 180.0;
-                const double m = (load / 1000.0 * r + 0.4 * boomLength * r / 10.0) / 26.0; // kips
+                const double m = (load * r + 0.4 * boomLength * r / 10.0) / 26.0; // kips
                 const double front = std::cos(a), right = std::sin(a);
                 OutriggerRow row;
                 row.Radius = r;
                 row.HookLoad = load;
                 row.Swing = swing;
-                const double share = (own + load / 1000.0) / 4.0;
+                const double share = (own + load) / 4.0;
                 const double fl = share + m * (front - right) / 2.0;
                 const double fr = share + m * (front + right) / 2.0;
                 const double rl = share + m * (-front - right) / 2.0;
@@ -392,11 +392,22 @@ SampleCrane TelescopicCarrier221() {
     }
     crane.Companions.push_back({"TC90.bcm", WriteBoomComponents(components)});
 
-    // Pad loads of the full-outrigger chart, in the default outrigger folder.
-    for (float boom : kBoomLengths)
-        crane.Companions.push_back(
-            {"PXJ_Outriggers/" + BuildOutriggerFileName("TC90_360", boom, 0.0f, 0.0f),
-             WriteOutriggerTable(PadLoadTable(boom))});
+    // Pad loads of every chart at each of its boom lengths, in the default
+    // outrigger folder.
+    for (const SampleChart& chart : crane.Charts) {
+        const std::string name = chart.FileName.substr(0, chart.FileName.size() - 4);
+        float lastBoom = -1;
+        for (const ChartRow& row : chart.Chart.Rows) {
+            if (row.BoomLength == lastBoom) continue;
+            lastBoom = row.BoomLength;
+            crane.Companions.push_back(
+                {"PXJ_Outriggers/" +
+                     BuildOutriggerFileName(name, row.BoomLength, row.JibLength, row.JibOffset),
+                 WriteOutriggerTable(PadLoadTable(
+                     row.BoomLength,
+                     static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0))))});
+        }
+    }
     return crane;
 }
 

@@ -96,7 +96,8 @@ float SampleTelescopicCapacity(float boomLength, float radius);
 // (boom 36 to 144 ft), boom-guying arms and a boom-head frame, a fixed jib of
 // 33 or 56 ft at 0 or 20 deg with a backstay strut; charts on outriggers
 // fully out, half out (B to E) and through a telescoping index (".bci"), jib
-// charts, and the pad loads of the full-outrigger chart in "PXJ_Outriggers".
+// charts, and the pad loads of every chart and boom length in
+// "PXJ_Outriggers".
 SampleCrane TelescopicCarrier221();
 // Its main-boom capacity on outriggers fully out (lb); 0 outside its reach.
 float SampleCarrierCapacity(float boomLength, float radius);
