@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -127,15 +128,17 @@ void readRegistryPreferences(CRegAPI& reg) {
     v = r.dword(K, "TitleMode");
     p.TitleMode = v.value_or(0);
 
-    v = r.dword(K, "DrawIncrement");
-    if (!v || *v == 0) {
+    // The snap step as the editor stored it (a number text such as "2.5"),
+    // or a whole number from older versions.
+    const std::optional<double> increment = r.number(K, "DrawIncrement");
+    if (!increment || *increment == 0 || !std::isfinite(*increment)) {
         p.DrawIncrement = 1;
         r.write(K, "DrawIncrement", 1, kDword);
-    } else if (*v < 0) {
+    } else if (*increment < 0) {
         p.DrawIncrement = 0;
         r.write(K, "DrawIncrement", -1, kDword);
     } else {
-        p.DrawIncrement = *v;
+        p.DrawIncrement = *increment;
     }
 
     p.LogoFilename = r.text(K, "LogoFilename");

@@ -48,6 +48,11 @@ struct TowerPointSet {
     std::array<Point4, 3> OuterJibTiePoint{};  // outer jib frame
     std::array<Point4, 5> JibStrut{};          // outer jib frame
     std::array<Point4, 9> TrolleyCorner{};     // jib or outer jib frame
+    // The cab: 1..6 at the roof, 7..12 at the floor, 13..16 at the window
+    // break. The counterweight slab: its outline 1..10 on the face nearer
+    // the axis, 11..20 on the far face.
+    std::array<Point4, 17> CabCorner{};
+    std::array<Point4, 21> CounterweightOutline{};
 };
 
 struct TowerModel {

@@ -31,7 +31,7 @@ struct PreferencesState {
     // Drawing and job-site editor.
     bool ShowCraneLetter = true;
     bool HideLatticeLines = false;
-    std::int32_t DrawIncrement = 1; // feet; 0 no snapping
+    double DrawIncrement = 1; // the editor's snap step in display units; 0 no snapping
     std::int32_t DimensionDigits = -1;
 
     // Language.

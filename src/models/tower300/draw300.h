@@ -61,9 +61,53 @@ Status DrawMastLadderIfShown(CraneTypeContext& c, DrawingTarget& t, Rgb colour,
 Status DrawMastLadder(CraneTypeContext& c, DrawingTarget& t, Rgb colour,
                       const std::array<Point4, 8>& corners);
 
-// The part of the tower that does not slew, back to front for the heading
-// of the base: the four pads, the two arms with the mast between them, the
-// base frame last.
+// The parts on the tower axis: cylinder A (entries 80 to 82), cylinder B
+// (85 to 87) and the block (90 to 93), turned with the jib.
+Status DrawAxisCylinderA(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawAxisCylinderB(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawAxisBlock(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The laced slewing section and tower head, the solid top of the head.
+Status DrawSlewingSection(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawTowerHead(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawTowerHeadTop(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// Counter-jib tie 1 (-z) or, for any other side, 2 (+z).
+Status DrawCounterJibTie(CraneTypeContext& c, DrawingTarget& t, bool printLike, int side);
+// The operator's cab (grey when entry 47 is exactly 1) and the counterweight.
+Status DrawTowerCab(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawTowerCounterweight(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The jib with its ties (stepped in elevation when entry 76 counts), the
+// outer jib section with its strut and ties (nothing when it is shorter than
+// 0.1 ft), the strut alone, and the trolley.
+Status DrawTowerJib(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawOuterJib(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawJibStrut(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawTrolley(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The side walkways, the box parts and the railed platforms of the slewing
+// frame have their places in the orders; they draw nothing yet.
+Status DrawWalkwayA(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawWalkwayB(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+Status DrawTowerBoxPart(CraneTypeContext& c, DrawingTarget& t, bool printLike, int part);
+Status DrawRailedPlatform(CraneTypeContext& c, DrawingTarget& t, bool printLike, int platform,
+                          bool sideA, bool sideB);
+
+// The plan direction of the jib in the view, -180 to 180 degrees: swing plus
+// carrier angle plus 180.
+float TowerJibViewAngle(const CraneTypeContext& c);
+
+// Back to front in elevation and 3-D. Each part is drawn whatever the parts
+// before it did; the first failure is returned.
+// The part of the tower that does not slew, for the heading of the base: the
+// four pads, the two arms with the mast between them, the base frame last.
 Status DrawTowerBaseInOrder(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The counter-jib side: ties, head top, railed platforms, box parts and the
+// counterweight.
+Status DrawSlewingFrameInOrder(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The whole tower, its order chosen by the jib's view angle.
+Status DrawTowerInDepthOrder(CraneTypeContext& c, DrawingTarget& t, bool printLike);
+// The drawer of crane type 300: the crane's base block, then the tower in
+// the plan's fixed order or back to front (the 3-D view has no base block);
+// the pen width is 1 afterwards. A part that fails is told once for the crane
+// and the other parts are still drawn.
+Status DrawCrane300(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 
 } // namespace veltrano

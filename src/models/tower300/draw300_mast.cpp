@@ -285,22 +285,4 @@ Status DrawTowerMast(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     });
 }
 
-Status DrawTowerBaseInOrder(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Pose) return DrawTowerMast(c, t, printLike); // refuses the same way
-    // Pads, the arm behind, the mast, the arm in front, then the frame.
-    struct Order {
-        int pads[4];
-        int back, front;
-    };
-    constexpr Order kOrders[4] = {
-        {{2, 1, 3, 4}, 2, 1}, {{3, 2, 4, 1}, 2, 1}, {{4, 1, 3, 2}, 1, 2}, {{1, 2, 4, 3}, 1, 2}};
-    const Order& o = kOrders[TowerViewSector(c.Pose->CarrierAngle) - 1];
-    for (int pad : o.pads)
-        if (Status s = DrawTowerSupportPad(c, t, printLike, pad); !s) return s;
-    if (Status s = DrawTowerBaseArm(c, t, printLike, o.back); !s) return s;
-    if (Status s = DrawTowerMast(c, t, printLike); !s) return s;
-    if (Status s = DrawTowerBaseArm(c, t, printLike, o.front); !s) return s;
-    return DrawTowerBaseFrame(c, t, printLike);
-}
-
 } // namespace veltrano

@@ -70,6 +70,8 @@ Status PoseModel300(CraneTypeContext& c) {
     OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
     OnPage(slewing, a.AxisCylinderEndB, p.AxisCylinderEndB, o);
     p.AxisBlockCentre = TransformToPage(slewing, a.AxisBlockCentre, o);
+    OnPage(slewing, a.CabCorner, p.CabCorner, o);
+    OnPage(slewing, a.CounterweightOutline, p.CounterweightOutline, o);
     OnPage(slewing, a.CounterJibTieAnchor, p.CounterJibTieAnchor, o);
     OnPage(slewing, a.TowerHeadTop, p.TowerHeadTop, o);
     p.JibFoot = TransformToPage(slewing, a.JibFoot, o);

@@ -1,5 +1,7 @@
 #include "models/tower300/model300.h"
 
+#include "models/tower300/draw300.h"
+
 namespace veltrano {
 
 void RegisterCraneType300() {
@@ -7,9 +9,7 @@ void RegisterCraneType300() {
     p.CraneTypeCode = kCraneType300;
     p.Setup = &BuildModel300;
     p.Kinematics = &PoseModel300;
-    // Drawn by its own drawer once the tower's part drawers exist; until then
-    // the hook, the load and the lift values are shown without the tower.
-    p.Draw = nullptr;
+    p.Draw = &DrawCrane300;
     RegisterCraneType(p);
 }
 

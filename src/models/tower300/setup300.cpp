@@ -152,6 +152,8 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpMast(e, lift.BoomLength, DS, sv, p);
     SetUpMastPlatform2(e, lift.BoomLength, DS, sv, p);
     SetUpSlewingSection(e, lift.BoomLength, DS, p);
+    SetUpCab(e, p);
+    SetUpCounterweight(e, p);
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);
     SetUpOuterJib(e, lift.FixedJibLength, DS, p);

@@ -38,4 +38,53 @@ void SetUpSlewingSection(const TowerEntries& e, float mastLength, double drawing
     p.AxisBlockCentre = P(S(91) / 2 + S(90), 0, 0);
 }
 
+void SetUpCab(const TowerEntries& e, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    // Roof, floor and window-break levels; the closed rear part reaches
+    // from the rear wall to rearEnd, the cab spans zB to zA.
+    const double roof = S(44), floor = S(43), brk = S(45);
+    const double rear = S(37), rearEnd = S(37) + S(46);
+    const double zA = S(41) + S(42), zB = S(41);
+    auto& c = p.CabCorner;
+    c[1] = P(roof, rear, zA);
+    c[2] = P(roof, rearEnd, zA);
+    c[3] = P(roof, S(40), zA);
+    c[4] = P(roof, S(40), zB);
+    c[5] = P(roof, rearEnd, zB);
+    c[6] = P(roof, rear, zB);
+    c[7] = P(floor, rear, zA);
+    c[8] = P(floor, rearEnd, zA);
+    c[9] = P(floor, S(38), zA);
+    c[10] = P(floor, S(38), zB);
+    c[11] = P(floor, rearEnd, zB);
+    c[12] = P(floor, rear, zB);
+    c[13] = P(brk, rearEnd, zA);
+    c[14] = P(brk, S(39), zA);
+    c[15] = P(brk, S(39), zB);
+    c[16] = P(brk, rearEnd, zB);
+}
+
+void SetUpCounterweight(const TowerEntries& e, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    const double bottom = S(201), y = S(200);
+    // Along the outline: the step, the top edge, the step on the other side,
+    // the full width down to the chamfers and the bottom edge.
+    const double xz[11][2] = {{0, 0},
+                              {bottom + S(203), -S(206)},
+                              {bottom + S(203), -S(208)},
+                              {bottom + S(204), -S(209)},
+                              {bottom + S(204), S(209)},
+                              {bottom + S(203), S(208)},
+                              {bottom + S(203), S(206)},
+                              {bottom + S(205), S(206)},
+                              {bottom, S(207)},
+                              {bottom, -S(207)},
+                              {bottom + S(205), -S(206)}};
+    auto& c = p.CounterweightOutline;
+    for (std::size_t i = 1; i <= 10; ++i) {
+        c[i] = P(xz[i][0], y, xz[i][1]);
+        c[i + 10] = P(xz[i][0], y + S(202), xz[i][1]);
+    }
+}
+
 } // namespace veltrano

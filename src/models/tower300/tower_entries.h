@@ -42,6 +42,8 @@ void SetUpMastPlatform2(const TowerEntries& e, float mastLength, double drawingS
                         std::vector<float>& s, TowerPointSet& p);
 void SetUpSlewingSection(const TowerEntries& e, float mastLength, double drawingScale,
                          TowerPointSet& p);
+void SetUpCab(const TowerEntries& e, TowerPointSet& p);
+void SetUpCounterweight(const TowerEntries& e, TowerPointSet& p);
 void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,
               TowerPointSet& p);
 void SetUpTowerHeadTop(const TowerEntries& e, TowerPointSet& p);

@@ -1,7 +1,9 @@
 // The sample tower crane of the sample data folder, loaded through the crane
 // data reader and drawn offscreen: its base and mast in elevation at carrier
-// angles 0, 90 and 180 and in plan, saved under docs/screens/tower/ for people
-// to look at, each probed where the parts must show.
+// angles 0, 90 and 180 and in plan, and the whole tower through the crane
+// drawer at four swing angles, in plan and with its outer jib section, saved
+// under docs/screens/tower/ for people to look at, each probed where the parts
+// must show: the jib's tip and the hoist point under the trolley among them.
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -32,7 +34,7 @@ constexpr int kWidth = 1000, kHeight = 818;
 
 // The sample tower as the current crane, posed for one picture.
 void PoseSampleTower(const test::TestEnv& env, std::int16_t viewMode, float carrier, float swing,
-                     double scale, float originY) {
+                     double scale, float originY, float outerSection = 0, float originX = 4000) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
@@ -43,13 +45,13 @@ void PoseSampleTower(const test::TestEnv& env, std::int16_t viewMode, float carr
     d.BoomLength = 100;
     d.FixedJibLength = 131.234f;
     d.FixedJibOffset = 90;
-    d.LuffingJibLength = 0;
+    d.LuffingJibLength = outerSection;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
     ViewState& v = view();
     v.ViewMode = viewMode;
     v.DrawingScale = scale;
-    v.ViewOriginX = 4000;
+    v.ViewOriginX = originX;
     v.ViewOriginY = originY;
     v.ViewOriginZ = 3270;
     CranePose& p = pose();
@@ -97,6 +99,20 @@ Status DrawBaseAndMast(CraneTypeContext& c, DrawingTarget& t) {
         for (int side = 1; side <= 4; ++side)
             if (Status s = DrawMastPlatformSide(c, t, false, side, platform); !s) return s;
     return DrawTowerMast(c, t, false);
+}
+
+// The whole crane as the lift view draws it.
+QImage RenderCrane() {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainterTarget target(img);
+        drawing().CraneDrawingFlag = true;
+        const Status s = DrawCraneByType(target, false);
+        drawing().CraneDrawingFlag = false;
+        if (!s) qWarning("%s", s.error().description.c_str());
+    }
+    return img;
 }
 
 QImage RenderBaseAndMast() {
@@ -162,6 +178,59 @@ private slots:
                 // Platform floors grey around the mast; the page beyond stays blank.
                 QCOMPARE(ColourNear(img, at(p.MastPlatform1[1]), 4, pads), pads);
                 QVERIFY(!InkNear(img, PixelOf(7800, 6300), 3));
+            }
+        }
+    }
+
+    void wholeTowerAtFourSwingsInPlanAndWithAnOuterSection() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float swing, outer;
+            float originX = 2600;
+        };
+        const Shot shots[] = {
+            {"tower_elevation_swing0.png", kElevationView, 0, 0},
+            {"tower_elevation_swing90.png", kElevationView, 90, 0, 4000},
+            {"tower_elevation_swing180.png", kElevationView, 180, 0, 5400},
+            {"tower_elevation_swing270.png", kElevationView, 270, 0, 4000},
+            {"tower_plan.png", kPlanView, 150, 0, 3400},
+            {"tower_elevation_outer_section.png", kElevationView, 0, 16.404f, 2000},
+        };
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            PoseSampleTower(env, shot.viewMode, 0, shot.swing, 0.036,
+                            shot.viewMode == kElevationView ? 200 : 0, shot.outer, shot.originX);
+            if (shot.outer > 0) pose().TrolleyDistance = 140;
+            QVERIFY(ComputeCraneGeometry().ok());
+            const QImage img = RenderCrane();
+            QVERIFY(test::SaveScreen(img, "tower", shot.file));
+            const TowerPointSet& p = craneModel().Tower.Page;
+            const bool elev = shot.viewMode == kElevationView;
+            auto at = [&](const Point4& q) { return PixelOf(q.x, elev ? q.y : q.z); };
+            // The jib's tip, the hoist point under the trolley, the mast's foot
+            // and the tower head.
+            const Point4 tip{(p.JibChordEnd[7].x + p.JibChordEnd[8].x) / 2,
+                             (p.JibChordEnd[7].y + p.JibChordEnd[8].y) / 2,
+                             (p.JibChordEnd[7].z + p.JibChordEnd[8].z) / 2, 1};
+            for (const Point4& q :
+                 {tip, craneModel().HoistPoint, p.MastCorner[1], p.TowerHeadCorner[6]}) {
+                QVERIFY2(img.rect().contains(at(q)), shot.file);
+                QVERIFY2(InkNear(img, at(q), 3), shot.file);
+            }
+            // The trolley, unless the jib points at the viewer or away.
+            const QColor trolley(150, 150, 150);
+            if (!elev || shot.swing == 0 || shot.swing == 180)
+                QVERIFY2(ColourNear(img, at(craneModel().HoistPoint), 3, trolley) == trolley,
+                         shot.file);
+            if (shot.outer > 0) {
+                for (const Point4& o : {p.OuterJibChordEnd[3], p.JibStrut[1]})
+                    QVERIFY2(InkNear(img, at(o), 3), shot.file);
+            }
+            if (elev) { // the counterweight's grey slab
+                const Point4& cw = p.CounterweightOutline[3];
+                const QColor slab(220, 220, 220);
+                QVERIFY2(ColourNear(img, at(cw), 6, slab) == slab, shot.file);
             }
         }
     }

@@ -12,6 +12,10 @@
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest>
 
@@ -210,6 +214,74 @@ private slots:
         }
         QVERIFY(red);
         test::SaveScreen(*w, "editor", "editor_group_highlight.png");
+    }
+
+    void menusInEnglishMetricAndSpanish() {
+        const char* menus[] = {"DJmnuFile",    "DJmnuEdit", "DJmnuView1",
+                               "DJmnuOptions", "DJmnuGoto", "DJmnuHelp"};
+        auto shoot = [&](const QString& suffix) {
+            for (const char* name : menus) {
+                QMenu* m = w->Menu(name);
+                QVERIFY(m);
+                m->popup(w->mapToGlobal(QPoint(10, 20)));
+                QApplication::processEvents();
+                QImage menuShot = m->grab().toImage();
+                QImage sheet(w->size(), QImage::Format_RGB32);
+                w->render(&sheet);
+                QPainter p(&sheet);
+                p.drawImage(QPoint(8, w->menuBar()->height()), menuShot);
+                p.end();
+                test::SaveScreen(sheet, "editor",
+                                 QString("editor_menu_%1_%2.png").arg(name + 5).arg(suffix));
+                m->hide();
+            }
+        };
+        QCOMPARE(w->Item("DJmnuCopy")->text(), QString("&Copy\tCTRL + C"));
+        QCOMPARE(w->Menu("DJmnuFile")->title(), QString("&File"));
+        shoot("english");
+        prefs().MetricUnits = 1;
+        w->TranslateEditorCaptions();
+        QCOMPARE(w->Label0[7]->text(), QString("X position (m)"));
+        QCOMPARE(w->Item("DJmnuScale3")->text(), QString("Grid=5 m"));
+        shoot("metric");
+        prefs().MetricUnits = 0;
+        SetLabelsToSpanish();
+        texts().UILanguage = lang::Spanish;
+        w->TranslateEditorCaptions();
+        QCOMPARE(w->Label5->font().family(), QString("Arial"));
+        shoot("spanish");
+        SetLabelsToEnglish();
+        texts().UILanguage = lang::English;
+    }
+
+    void printScreenSavesPicture() {
+        const QString path = QString::fromStdString((env->userDir() / "shot").string());
+        env->dialogs().answerText(path.toStdString());
+        w->Item("DJmnuPrintScreen")->trigger();
+        QImage saved(path + ".png");
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.size(), canvas()->size());
+    }
+
+    void snapIncrementMenu() {
+        env->dialogs().answerText(std::string("2.5"));
+        w->Item("DJmnuDrawIncrement")->trigger();
+        QCOMPARE(prefs().DrawIncrement, 2.5);
+        QCOMPARE(w->Item("DJmnuDrawIncrement")->text(), QString("Object Snap &Increment: 2.5 ft"));
+    }
+
+    void clearJobSiteResetsSelection() {
+        AddSiteObject(Box(0, 0, 0, 10, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));
+        QCOMPARE(editor().SelectedObject, 1);
+        jobFiles().JobSiteModified = false;
+        w->Item("DJmnuClearJobsite")->trigger();
+        QCOMPARE(siteObjects().ObjectCount(), 0);
+        QCOMPARE(editor().SelectedObject, 0);
+        w->EditMenuOpening();
+        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
+        QVERIFY(!w->Item("DJmnuObjectProps")->isEnabled());
     }
 
     void escapeEndsDragUnchanged() {

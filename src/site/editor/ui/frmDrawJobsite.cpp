@@ -20,6 +20,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
+#include "site/editor/editor_menus.h"
 #include "site/editor/ui/editor_pictures.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
@@ -485,77 +486,6 @@ void frmDrawJobsite::LayoutControls() {
     Label1[8]->setGeometry(8, 374, 90, 18);
 }
 
-void frmDrawJobsite::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    auto menu = [&](const std::string& name) {
-        QMenu* m = bar->addMenu(QString());
-        m->setObjectName(QString::fromStdString(name));
-        menus_[name] = m;
-        return m;
-    };
-    QMenu* file = menu("DJmnuFile");
-    AddItem(file, "DJmnuExit", {});
-    QMenu* edit = menu("DJmnuEdit");
-    AddItem(edit, "DJmnuUndo", {});
-    edit->addSeparator();
-    AddItem(edit, "DJmnuCopy", {});
-    AddItem(edit, "DJmnuPaste", {});
-    AddItem(edit, "DJmnuDelete", {});
-    edit->addSeparator();
-    AddItem(edit, "DJmnuSelectObjects", {});
-    QMenu* viewMenu = menu("DJmnuView");
-    AddItem(viewMenu, "DJmnuElevation", {})->setCheckable(true);
-    AddItem(viewMenu, "DJmnuPlan", {})->setCheckable(true);
-    QMenu* go = menu("DJmnuGoto");
-    AddItem(go, "DJmnuLiftDisplay", {});
-    AddItem(go, "DJmnuGotomain", {});
-
-    connect(Item("DJmnuUndo"), &QAction::triggered, this, [this] { DJmnuUndo_Click(); });
-    connect(Item("DJmnuCopy"), &QAction::triggered, this, [this] {
-        model.mtCopyObject();
-        RefreshEditItems();
-    });
-    connect(Item("DJmnuPaste"), &QAction::triggered, this, [this] {
-        model.mtPasteObject();
-        RefreshEditItems();
-    });
-    connect(Item("DJmnuDelete"), &QAction::triggered, this, [this] { DJmnuDelete_Click(); });
-    connect(Item("DJmnuSelectObjects"), &QAction::triggered, this,
-            [this] { DJmnuSelectObjects_Click(); });
-    connect(Item("DJmnuElevation"), &QAction::triggered, this,
-            [this] { SSCommand1_Click(editortool::ViewIsPlan); });
-    connect(Item("DJmnuPlan"), &QAction::triggered, this,
-            [this] { SSCommand1_Click(editortool::ViewIsElevation); });
-    connect(Item("DJmnuLiftDisplay"), &QAction::triggered, this,
-            [this] { DJmnuLiftDisplay_Click(); });
-    connect(Item("DJmnuGotomain"), &QAction::triggered, this, [this] { DJmnuGotomain_Click(); });
-    connect(Item("DJmnuExit"), &QAction::triggered, this, [this] { close(); });
-}
-
-void frmDrawJobsite::TranslateEditorCaptions() {
-    Label5->setText(Q(512));
-    Label6->setText(Q(326));
-    const int tips[16] = {539,  540, 541, 542, 556, 543, 1120, 1121,
-                          1122, 382, 383, 384, 0,   0,   380,  381};
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15})
-        SSCommand1[static_cast<std::size_t>(i)]->setToolTip(Q(tips[i]));
-    Menu("DJmnuFile")->setTitle("&File");
-    Menu("DJmnuEdit")->setTitle("&Edit");
-    Menu("DJmnuView")->setTitle("&View");
-    Menu("DJmnuGoto")->setTitle("&Goto");
-    Item("DJmnuExit")->setText("E&xit");
-    Item("DJmnuUndo")->setText("&Undo\tCtrl+Z");
-    Item("DJmnuCopy")->setText("&Copy\tCtrl+C");
-    Item("DJmnuPaste")->setText("&Paste\tCtrl+V");
-    Item("DJmnuDelete")->setText("&Delete\tDel");
-    Item("DJmnuSelectObjects")->setText("&Select Objects");
-    Item("DJmnuElevation")->setText("&Elevation");
-    Item("DJmnuPlan")->setText("&Plan");
-    Item("DJmnuLiftDisplay")->setText("Lift &Display");
-    Item("DJmnuGotomain")->setText("&Main Menu");
-    RefreshAfterView();
-}
-
 void frmDrawJobsite::RefreshAfterView() {
     if (!Label0[7]) return;
     const bool metric = prefs().MetricUnits == 1;
@@ -603,6 +533,8 @@ void frmDrawJobsite::RefreshEditItems() {
     if (QAction* a = Item("DJmnuCopy")) a->setEnabled(e.CopyEnabled);
     if (QAction* a = Item("DJmnuDelete")) a->setEnabled(e.DeleteEnabled);
     if (QAction* a = Item("DJmnuPaste")) a->setEnabled(e.PasteEnabled);
+    if (QAction* a = Item("DJmnuObjectProps"))
+        a->setEnabled(e.PropertiesEnabled && model.openProperties);
 }
 
 void frmDrawJobsite::ApplyRedraw(EditorRedraw kind) {
@@ -690,21 +622,7 @@ void frmDrawJobsite::DJmnuLiftDisplay_Click() {
 }
 
 bool frmDrawJobsite::DJmnuGotomain_Click() {
-    JobFilesState& files = jobFiles();
-    if (files.JobSiteModified || files.ProjectModified) {
-        const int answer =
-            MsgBox(UIText(515), mb::YesNoCancel + mb::Exclamation + mb::DefaultButton2);
-        if (answer == mb::Cancel) return false;
-        if (answer == mb::Yes) {
-            // The project when it changed, else the job site; the flags of
-            // what was saved are cleared, and nothing saved keeps the editor.
-            const bool project = files.ProjectModified;
-            files.JobFileKind = project ? 2 : 1;
-            if (DoSaveFile(false) != SaveOutcome::Saved) return false;
-            files.JobSiteModified = false;
-            if (project) files.ProjectModified = false;
-        }
-    }
+    if (LeaveForMainMenu().stay) return false;
     QWidget* mm = &MainMenu();
     CenterOverCurrentForm(mm);
     Leave(mm);

@@ -95,6 +95,15 @@ public:
     void DJmnuUndo_Click();
     void DJmnuDelete_Click();
     void DJmnuSelectObjects_Click();
+    void EditMenuOpening();
+    void OptionsMenuOpening();
+    void ViewMenuOpening();
+    void PrintScreen();
+    void FitToPage();
+    void SetScaleChecks();
+    void SetOptionChecks();
+    void DJmnuDrawIncrement_Click();
+    void ApplyFileResult(const struct FileCommandResult& r);
     // Draws the marks of one object's outline and its group.
     void HighlightObjectGroup(QPainter& p, std::int32_t index) const;
 

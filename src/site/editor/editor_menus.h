@@ -1,0 +1,99 @@
+#pragma once
+// What the job-site editor's menus do to the site and the program state,
+// without the window: the Edit enabling rule, extrusion of lines into walls,
+// grouping, the clears, loads and saves with their flags, the preset
+// scales, the snap increment and the composed captions.
+#include "site/editor/editor_model.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace veltrano {
+
+// ---- Edit
+
+struct EditMenuEnabling {
+    bool copy = false;
+    bool saveObject = false;
+    bool extrude = false;
+    bool group = false;
+    bool ungroup = false;
+};
+EditMenuEnabling EditEnabling(const SiteObjectsState& site, std::int32_t selectedObject);
+
+// A typed length: a number (either decimal mark), 0 or more and at most
+// `maximum`; nothing otherwise.
+std::optional<double> ParseLengthEntry(const std::string& text, double maximum);
+// "Your entry is invalid; ..."
+std::string InvalidEntryMessage();
+inline constexpr double kMaxExtrusionHeight = 10000; // display units
+inline constexpr double kMaxDrawIncrement = 1000;    // display units
+
+// Every selected line becomes a vertical wall `heightFeet` high standing on
+// the line's lower end. Returns how many lines were extruded.
+int ExtrudeSelectedLines(SiteObjectsState& site, double heightFeet);
+// Asks the height and extrudes; a change marks the site modified, writes
+// the backup and turns Undo off. True when something changed.
+bool ExtrudeObjects(EditorModel& model);
+
+// Every selected object gets one new group number; true when any did.
+bool GroupSelectedObjects(SiteObjectsState& site);
+bool UngroupSelectedObjects(SiteObjectsState& site);
+// The same with the change recorded: modified, backup, Undo off.
+bool GroupObjects(EditorModel& model, bool group);
+
+// ---- File
+
+// An empty site, and nothing left of the old one in the editor: no
+// selection, no current, highlighted or copied-from-undo object, Undo off.
+void NewEmptyJobsite();
+
+// What a file command did, for the window to redraw and enable.
+struct FileCommandResult {
+    bool changed = false;        // the site in memory changed (redraw)
+    bool stay = true;            // Goto Main: false when the editor may be left
+    bool liftDisplay = false;    // Goto > Lift Display enabled afterwards
+    bool setLiftDisplay = false; // whether liftDisplay is to be applied
+};
+
+FileCommandResult EditorClearJobSite();
+FileCommandResult EditorClearProject();
+FileCommandResult EditorLoadJobSite(EditorModel& model);
+FileCommandResult EditorLoadProject(EditorModel& model);
+// Save Job Site (project false) and Save Project (with or without the job
+// specification); the flags of what was saved are cleared.
+bool SaveFromEditor(bool project, bool includeJobSpecs);
+// Goto > Main Menu and the close box without the lift view: asks to save
+// when anything changed; Yes saves the project when it changed, else the
+// job site. stay is false when the editor may be left.
+FileCommandResult LeaveForMainMenu();
+
+// ---- View and Options
+
+// Feet per drawing unit of Options > Scale item 0..3.
+double PresetScaleValue(int index, bool metric);
+std::string PresetScaleText(int index, bool metric);
+
+// Options > Object Snap Increment: the answer typed (nothing for Cancel).
+// A valid answer becomes the increment and is stored; anything else is told
+// and changes nothing. True when the increment changed.
+bool SetDrawIncrementFromAnswer(const std::optional<std::string>& answer);
+// Stores the increment as typed, -1 for none.
+void SaveDrawIncrement();
+// "Object Snap &Increment: 2.5 ft".
+std::string DrawIncrementItemText();
+// The increment as a plain number, at most seven significant digits.
+std::string PlainNumberText(double value);
+
+// ---- Captions
+
+// The text of every captioned control by name, in the current language.
+std::vector<std::pair<std::string, std::string>> EditorCaptions();
+// The three Dimensions items with their unit mark.
+std::string DimensionItemText(int digits);
+// The font of the two blue headings in the current language.
+std::string EditorHeadingFont();
+
+} // namespace veltrano

@@ -1,0 +1,395 @@
+// The job-site editor's six menus: File, Edit, View, Options, Goto and Help.
+#include "app/help_files.h"
+#include "app/program_exit.h"
+#include "app/ui/printer_dialog.h"
+#include "files/job_files.h"
+#include "geometry/view_state.h"
+#include "liftview/ui/frmCustomScale.h"
+#include "liftview/view_navigation.h"
+#include "loads/rigged_load_import.h"
+#include "platform/dialog_port.h"
+#include "print/ui/frmInfoBoxSetup.h"
+#include "print/ui/frmPrintPreview.h"
+#include "scene/fit_to_page.h"
+#include "scene/print_page.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
+#include "settings/reg_api.h"
+#include "site/editor/editor_menus.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "site/ui/frmRotateJobsite.h"
+#include "text/ui_text.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kHelpWithDrawingJobSite = 1931;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+void frmDrawJobsite::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menu = [&](QMenu* parent, const std::string& name) {
+        QMenu* m = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
+        m->setObjectName(Q(name));
+        menus_[name] = m;
+        return m;
+    };
+    auto item = [&](QMenu* m, const std::string& name, auto handler, bool checkable = false) {
+        QAction* a = AddItem(m, name, {});
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu* file = menu(nullptr, "DJmnuFile");
+    item(file, "DJmnuLoadProject", [this] { ApplyFileResult(EditorLoadProject(model)); });
+    item(file, "DJmnuSaveProject", [this] { (void)SaveFromEditor(true, false); });
+    item(file, "DJmnuSaveProjectWithJobSpecs", [this] { (void)SaveFromEditor(true, true); });
+    item(file, "DJmnuClearProject", [this] { ApplyFileResult(EditorClearProject()); });
+    file->addSeparator();
+    item(file, "DJmnuLoadJobsite", [this] { ApplyFileResult(EditorLoadJobSite(model)); });
+    item(file, "DJmnuSaveJobsite", [this] { (void)SaveFromEditor(false, false); });
+    item(file, "DJmnuClearJobsite", [this] { ApplyFileResult(EditorClearJobSite()); });
+    file->addSeparator();
+    item(file, "DJmnuImportFromSlingwise", [this] {
+        ImportRiggedLoad();
+        ApplyRedraw(EditorRedraw::Full);
+    });
+    file->addSeparator();
+    item(file, "DJmnuFitToPage", [this] { FitToPage(); });
+    item(file, "DJmnuPrinterScale", [this] {
+        app().CallerForm = "frmDrawJobsite";
+        frmCustomScale::ShowFor(this);
+        ApplyRedraw(EditorRedraw::Quick);
+    });
+    QMenu* print = menu(file, "DJmnuPrint");
+    item(print, "DJmnuPrintEntire", [this] {
+        (void)frmPrintPreview::ShowModal(this, [this] { ApplyRedraw(EditorRedraw::Full); });
+    });
+    item(print, "DJmnuPrintZoom", [this] {
+        MsgBox("Using the mouse, draw a zoom box to print", mb::OKOnly, "Print Zoom Box");
+        printPage().PrintAreaPick = -1;
+        printPage().PrintWindowActive = 1;
+        ApplyRedraw(EditorRedraw::Quick);
+    });
+    item(print, "DJmnuPrintScreen", [this] { PrintScreen(); });
+    file->addSeparator();
+    item(
+        file, "DJmnuPrintArea",
+        [this] {
+            prefs().ShowPrintArea = !prefs().ShowPrintArea;
+            Item("DJmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+            ApplyRedraw(EditorRedraw::Quick);
+        },
+        true);
+    file->addSeparator();
+    item(file, "DJmnuInfoBoxSetup", [this] {
+        frmInfoBoxSetup::ShowModal();
+        ApplyRedraw(EditorRedraw::Quick);
+    });
+    item(file, "DJmnuPrintSetup", [this] {
+        ShowPrinterDialog();
+        ApplyRedraw(EditorRedraw::Quick);
+    });
+    item(file, "DJmnuFontSetup", [this] {
+        (void)ChoosePrintFont(printFontPort());
+        ApplyRedraw(EditorRedraw::Quick);
+    });
+    file->addSeparator();
+    item(file, "DJmnuExit", [] { (void)ExitProgram(true); });
+
+    QMenu* edit = menu(nullptr, "DJmnuEdit");
+    connect(edit, &QMenu::aboutToShow, this, [this] { EditMenuOpening(); });
+    item(edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
+    edit->addSeparator();
+    item(edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
+    item(edit, "DJmnuCopy", [this] {
+        model.mtCopyObject();
+        RefreshEditItems();
+    });
+    item(edit, "DJmnuPaste", [this] {
+        model.mtPasteObject();
+        RefreshEditItems();
+    });
+    item(edit, "DJmnuPasteSpecial", [] {});
+    edit->addSeparator();
+    item(edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
+    item(edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
+    edit->addSeparator();
+    item(edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
+    item(edit, "DJmnuUngroupObjects", [this] { (void)GroupObjects(model, false); });
+    edit->addSeparator();
+    item(edit, "DJmnuImportObject", [] {});
+    item(edit, "DJmnuSaveObject", [] {});
+    edit->addSeparator();
+    item(edit, "DJmnuObjectProps", [this] {
+        if (editor().SelectedObject > 0 && model.openProperties)
+            model.openProperties(editor().SelectedObject);
+        editor().DrawTool = drawtool::Pointer;
+        model.ClearSelection();
+        ApplyRedraw(EditorRedraw::Full);
+    });
+
+    QMenu* view1 = menu(nullptr, "DJmnuView1");
+    connect(view1, &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
+    item(view1, "DJmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
+    item(view1, "DJmnuResetJobSite", [this] {
+        view().JobsiteRotation = 0;
+        editor().DrawTool = drawtool::Pointer;
+        editor().HighlightedObject = 0;
+        ApplyRedraw(EditorRedraw::Full);
+    });
+    item(
+        view1, "DJmnuViewText",
+        [this] {
+            siteObjects().ShowTextLabels = !siteObjects().ShowTextLabels;
+            ApplyRedraw(EditorRedraw::Full);
+            Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+        },
+        true);
+
+    QMenu* options = menu(nullptr, "DJmnuOptions");
+    connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuOpening(); });
+    item(
+        options, "DJmnuViewCrane",
+        [this] {
+            scene().EditorShowsCrane = !scene().EditorShowsCrane;
+            Item("DJmnuViewCrane")->setChecked(scene().EditorShowsCrane);
+            ApplyRedraw(EditorRedraw::Full);
+        },
+        true);
+    QMenu* scale = menu(options, "DJmnuScale");
+    for (int i = 0; i < 4; ++i)
+        item(
+            scale, "DJmnuScale" + std::to_string(i + 1),
+            [this, i] {
+                view().DrawingScale = PresetScaleValue(i, prefs().MetricUnits == 1);
+                SetScaleChecks();
+                frmCustomScale::UpdateLabels();
+                ApplyRedraw(EditorRedraw::Quick);
+            },
+            true);
+    item(
+        scale, "DJmnuScaleCustom",
+        [this] {
+            app().CallerForm = "frmDrawJobsite";
+            frmCustomScale::ShowFor(this);
+            SetScaleChecks();
+            ApplyRedraw(EditorRedraw::Quick);
+        },
+        true);
+    QMenu* viewSub = menu(options, "DJmnuView");
+    item(
+        viewSub, "DJmnuElevation", [this] { SSCommand1_Click(editortool::ViewIsPlan); }, true);
+    item(
+        viewSub, "DJmnuPlan", [this] { SSCommand1_Click(editortool::ViewIsElevation); }, true);
+    item(
+        options, "DJmnuGrid",
+        [this] {
+            auto& grid = programValues().view.GridOn;
+            grid = grid == 1 ? 2 : 1;
+            Item("DJmnuGrid")->setChecked(grid == 1);
+            ApplyRedraw(EditorRedraw::Quick);
+        },
+        true);
+    QMenu* origin = menu(options, "DJmnuOrigin");
+    item(
+        origin, "DJmnuJobSite",
+        [this] {
+            auto& on = programValues().view.OriginAtJobSite;
+            on = on == 1 ? 0 : 1;
+            Item("DJmnuJobSite")->setChecked(on == 1);
+            ApplyRedraw(EditorRedraw::Quick);
+        },
+        true);
+    item(
+        origin, "DJmnuCrane",
+        [this] {
+            auto& on = sceneWindowFlags().OriginAtCrane;
+            on = on == 1 ? 0 : 1;
+            Item("DJmnuCrane")->setChecked(on == 1);
+            ApplyRedraw(EditorRedraw::Quick);
+        },
+        true);
+    QMenu* dims = menu(options, "DJmnuDimensions");
+    const std::pair<const char*, int> digits[] = {
+        {"DJmnuZeroSigDigits", -1}, {"DJmnuOneSigDigit", 1}, {"DJmnuTwoSigDigits", 2}};
+    for (auto [name, d] : digits)
+        item(
+            dims, name,
+            [this, d] {
+                prefs().DimensionDigits = d;
+                AppRegistry().SetKeyValue("Software\\Veltrano\\Dimensions", "Digits",
+                                          std::int32_t(d), 4);
+                SetOptionChecks();
+            },
+            true);
+    item(options, "DJmnuDrawIncrement", [this] { DJmnuDrawIncrement_Click(); });
+
+    QMenu* go = menu(nullptr, "DJmnuGoto");
+    item(go, "DJmnuLiftDisplay", [this] { DJmnuLiftDisplay_Click(); });
+    item(go, "DJmnuGotomain", [this] { (void)DJmnuGotomain_Click(); });
+
+    QMenu* help = menu(nullptr, "DJmnuHelp");
+    item(help, "DJmnuHelpContents", [] { ShowHelpTopic(kHelpContents); });
+    item(help, "DJmnuHelpOnLine", [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
+
+    // Items whose windows this version does not have stay off.
+    for (const char* off : {"DJmnuPasteSpecial", "DJmnuImportObject", "DJmnuSaveObject"})
+        Item(off)->setEnabled(false);
+    Item("DJmnuUndo")->setEnabled(false);
+}
+
+void frmDrawJobsite::TranslateEditorCaptions() {
+    for (const auto& [name, text] : EditorCaptions()) {
+        if (QAction* a = Item(name)) {
+            a->setText(Q(text));
+        } else if (QMenu* m = Menu(name)) {
+            m->setTitle(Q(text));
+        } else if (name == "Label5") {
+            Label5->setText(Q(text));
+        } else if (name == "Label6") {
+            Label6->setText(Q(text));
+        } else if (name == "frmDrawJobsite") {
+            setWindowTitle(Q(text));
+        } else if (name.rfind("SSCommand1_", 0) == 0) {
+            const int i = std::stoi(name.substr(11));
+            if (SSCommand1[static_cast<std::size_t>(i)])
+                SSCommand1[static_cast<std::size_t>(i)]->setToolTip(Q(text));
+        } else if (name == "Label0_7") {
+            Label0[7]->setText(Q(text));
+        } else if (name == "Label0_8") {
+            Label0[8]->setText(Q(text));
+        }
+    }
+    const QString font = Q(EditorHeadingFont());
+    for (QLabel* l : {Label5, Label6}) {
+        QFont f = l->font();
+        f.setFamily(font);
+        l->setFont(f);
+    }
+    RefreshAfterView();
+    SetScaleChecks();
+    SetOptionChecks();
+}
+
+void frmDrawJobsite::SetScaleChecks() {
+    const int preset = MatchingScalePreset(view().DrawingScale, prefs().MetricUnits == 1);
+    for (int i = 0; i < 4; ++i)
+        if (QAction* a = Item("DJmnuScale" + std::to_string(i + 1))) a->setChecked(i == preset);
+    if (QAction* a = Item("DJmnuScaleCustom")) a->setChecked(preset < 0);
+}
+
+void frmDrawJobsite::SetOptionChecks() {
+    auto check = [this](const char* name, bool on) {
+        if (QAction* a = Item(name)) a->setChecked(on);
+    };
+    check("DJmnuGrid", programValues().view.GridOn == 1);
+    check("DJmnuJobSite", programValues().view.OriginAtJobSite == 1);
+    check("DJmnuCrane", sceneWindowFlags().OriginAtCrane == 1);
+    check("DJmnuViewCrane", scene().EditorShowsCrane);
+    check("DJmnuZeroSigDigits", prefs().DimensionDigits == -1);
+    check("DJmnuOneSigDigit", prefs().DimensionDigits == 1);
+    check("DJmnuTwoSigDigits", prefs().DimensionDigits == 2);
+    check("DJmnuPrintArea", prefs().ShowPrintArea);
+    check("DJmnuViewText", siteObjects().ShowTextLabels);
+}
+
+void frmDrawJobsite::EditMenuOpening() {
+    const EditMenuEnabling r = EditEnabling(siteObjects(), editor().SelectedObject);
+    Item("DJmnuCopy")->setEnabled(r.copy);
+    Item("DJmnuExtrudeObjects")->setEnabled(r.extrude);
+    Item("DJmnuGroupObjects")->setEnabled(r.group);
+    Item("DJmnuUngroupObjects")->setEnabled(r.ungroup);
+    Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
+    Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
+    Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);
+    Item("DJmnuObjectProps")
+        ->setEnabled(editor().PropertiesEnabled && static_cast<bool>(model.openProperties));
+}
+
+void frmDrawJobsite::OptionsMenuOpening() {
+    Item("DJmnuZeroSigDigits")->setText(Q(DimensionItemText(-1)));
+    Item("DJmnuOneSigDigit")->setText(Q(DimensionItemText(1)));
+    Item("DJmnuTwoSigDigits")->setText(Q(DimensionItemText(2)));
+    Item("DJmnuDrawIncrement")->setText(Q(DrawIncrementItemText()));
+    SetScaleChecks();
+    SetOptionChecks();
+}
+
+void frmDrawJobsite::ViewMenuOpening() {
+    Item("DJmnuResetJobSite")->setEnabled(view().JobsiteRotation != 0);
+    Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+}
+
+void frmDrawJobsite::DJmnuDrawIncrement_Click() {
+    const bool metric = prefs().MetricUnits == 1;
+    const std::string prompt =
+        std::string("Enter object snap increment ") + (metric ? "(m)" : "(ft)") + ":";
+    const auto answer =
+        dialogs().InputBox(prompt, "", PlainNumberText(std::max(0.0, prefs().DrawIncrement)));
+    (void)SetDrawIncrementFromAnswer(answer);
+    Item("DJmnuDrawIncrement")->setText(Q(DrawIncrementItemText()));
+}
+
+void frmDrawJobsite::ApplyFileResult(const FileCommandResult& r) {
+    if (r.setLiftDisplay) Item("DJmnuLiftDisplay")->setEnabled(r.liftDisplay);
+    if (!r.changed) return;
+    SetViewModeCheckBox();
+    Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+    ApplyRedraw(EditorRedraw::Full);
+}
+
+void frmDrawJobsite::FitToPage() {
+    app().CallerForm = "frmDrawJobsite";
+    QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
+                QImage::Format_RGB32);
+    SetCanvasWidth(page.width());
+    {
+        QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
+        veltrano::FitToPage(target, false);
+    }
+    SetScaleChecks();
+    ApplyRedraw(EditorRedraw::Full);
+}
+
+void frmDrawJobsite::PrintScreen() {
+    // The drawing as it is shown, marks included, saved as a picture the
+    // user can print or attach; no outside program is started.
+    FileDialogRequest request;
+    request.filter = "PNG Pictures (*.png)|*.png";
+    request.initialFolder = prefs().ProjectDir;
+    request.initialName = "job_site.png";
+    auto chosen = dialogs().SaveFileName(request);
+    if (!chosen || chosen->empty()) return;
+    std::string path = *chosen;
+    if (std::filesystem::path(path).extension().empty()) path += ".png";
+    const QImage shot = Picture1->grab().toImage();
+    QSaveFile file(QString::fromStdString(path));
+    const bool saved = !shot.isNull() && file.open(QIODevice::WriteOnly) &&
+                       shot.save(&file, "PNG") && file.commit();
+    if (!saved)
+        MsgBox("The picture of the job site cannot be saved as \"" + path + "\".", mb::Exclamation);
+    Picture1->setFocus();
+}
+
+} // namespace veltrano
