@@ -4,10 +4,12 @@
 #include "charts/outrigger_overlay_print.h"
 #include "collision/collision_check.h"
 #include "collision/swing/tele_carrier.h"
+#include "files/job_files.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
 #include "site/scene_items.h"
+#include "site/site_list_helpers.h"
 #include "tower/tower_files.h"
 #include "update/update_check.h"
 
@@ -22,6 +24,13 @@ void InstallCoreSceneServices() {
     InstallOutriggerSceneServices();
     InstallCollisionSceneServices();
     InstallSwingDrawers();
+    // The generated job site's copy for the user ("Jobspec.job"); the lift
+    // view reads it back only when this session wrote it.
+    SetJobSiteWriter([](const std::filesystem::path& path, std::int16_t kind, bool withJobSpecs) {
+        Status s = WriteJobFile(path, kind, withJobSpecs);
+        if (s && path.filename() == kHandOffJobFileName) jobFiles().HandOffWritten = true;
+        return s;
+    });
     // The update check ends the program once the update runner has started.
     SetUpdateProgramExit([] { ExitProgram(false); });
 }

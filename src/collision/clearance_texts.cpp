@@ -63,6 +63,14 @@ std::string ClearanceBoxText(float clearanceFeet, bool metric) {
     return FormatNumber(v, "##0.000") + ClearanceUnitSuffix(metric);
 }
 
+std::string ShortestClearanceText(double value) {
+    std::string t = FormatNumber(value, "##0.###");
+    const std::string point = GetDecimalSeparator();
+    if (t.size() >= point.size() && t.compare(t.size() - point.size(), point.size(), point) == 0)
+        t.erase(t.size() - point.size());
+    return t;
+}
+
 ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric) {
     ClearanceEntry e;
     const std::string unit = UIText(metric ? 1013 : 1012);

@@ -31,6 +31,9 @@ std::string ClearanceLabel(float feet, bool metric);
 // and the unit ("2.5 ft", "1.235 ft", "1 m").
 std::string ClearanceBoxText(float clearanceFeet, bool metric);
 
+// A number in its shortest display form, up to three decimals ("2.5", "3").
+std::string ShortestClearanceText(double value);
+
 // The clearance entry: a number in the user's number format (or with "."),
 // not below 0, finite. The answer in feet, or the message that refuses it.
 struct ClearanceEntry {

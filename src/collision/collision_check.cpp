@@ -6,6 +6,7 @@
 #include "geometry/crane_model_state.h"
 #include "scene/canvas_texts.h"
 #include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -158,7 +159,13 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
         siteSolidCache().Prepare(siteObjects(), f, collisionState());
         return in;
     };
-    st.SelectCrane = [](int i) { ::veltrano::SelectCrane(i); };
+    st.SelectCrane = [](int i) {
+        ::veltrano::SelectCrane(i);
+        // The load's place is worked out when it is drawn; the crane just
+        // selected may not be the one drawn last, so place its load now.
+        bool shown = false;
+        (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
+    };
     st.SlewCentre = [] { ComputeSlewCentre(); };
     st.Inputs = inputs;
     st.CraneParts = [prepared](int) {
@@ -260,9 +267,8 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
         if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
         NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
-        if (!r.HoistLinesMeasured)
-            res.Notes.push_back(CraneName(i, n) + "Hoist lines and hook are not measured.");
     }
+    if (!st.HoistLines) res.Notes.push_back("Hoist lines and hook are not measured.");
     try {
         if (st.SelectCrane) st.SelectCrane(sc.CurrentCrane);
     } catch (...) {

@@ -304,46 +304,64 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
     std::vector<std::int32_t> ids;
     if (in.UsePrefilter) {
         const double reachFeet = std::max<double>(collide, ReachOf(s, in));
-        cache.Candidates(lo, hi, reachFeet * (1 + 1e-6) / scale + 1e-6, ids);
-        struct Near {
-            double bound; // feet
-            std::int32_t index;
-        };
-        std::vector<Near> near;
-        for (std::int32_t i : ids) {
-            if (i >= last) continue;
-            const auto& e = cache.entry(i);
-            if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
-            near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) * scale, i});
-        }
-        std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-            return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
-        });
-        // The smallest distance found so far for each routed result.
-        float crane = s.DistCraneToObject, loadD = s.DistLoadToObject, boom = s.DistBoomToLoad;
-        for (const Near& n : near) {
-            const SiteObject& o = objects.at(n.index);
-            if (!s.TrackRiggedPartDistance) {
-                const float routed = RoutedValue(s, in, o);
-                const float sofar = s.TestingLoad
-                                        ? loadD
-                                        : (o.Role == kRiggedLoadPart ? (routed > 0 ? boom : 0.0f)
-                                                                     : (routed > 0 ? crane : 0.0f));
-                const double could = std::max<double>(collide, sofar);
-                // Every later bound is at least this one; rigged-load parts,
-                // listed always, are still measured below.
-                if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
+        // One pass over the objects whose bounds lie within `reach` feet,
+        // nearest bound first; answers the most any later object could
+        // still lower.
+        auto pass = [&](double reach) {
+            measured.clear();
+            cache.Candidates(lo, hi, reach * (1 + 1e-6) / scale + 1e-6, ids);
+            struct Near {
+                double bound; // feet
+                std::int32_t index;
+            };
+            std::vector<Near> near;
+            for (std::int32_t i : ids) {
+                if (i >= last) continue;
+                const auto& e = cache.entry(i);
+                if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
+                near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) * scale, i});
             }
-            const ClosestPair c = measure(cache.entry(n.index).shape);
-            const float d = ToFeet(c.distance, scale);
-            if (s.TestingLoad)
-                loadD = std::min(loadD, d);
-            else if (o.Role == kRiggedLoadPart)
-                boom = std::min(boom, d);
-            else
-                crane = std::min(crane, d);
-            measured.push_back({n.index, c});
+            std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+                return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
+            });
+            // The smallest distance found so far for each routed result.
+            float crane = s.DistCraneToObject, loadD = s.DistLoadToObject, boom = s.DistBoomToLoad;
+            for (const Near& n : near) {
+                const SiteObject& o = objects.at(n.index);
+                if (!s.TrackRiggedPartDistance) {
+                    const float routed = RoutedValue(s, in, o);
+                    const float sofar =
+                        s.TestingLoad ? loadD
+                                      : (o.Role == kRiggedLoadPart ? (routed > 0 ? boom : 0.0f)
+                                                                   : (routed > 0 ? crane : 0.0f));
+                    const double could = std::max<double>(collide, sofar);
+                    // Every later bound is at least this one; rigged-load parts,
+                    // listed always, are still measured below.
+                    if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
+                }
+                const ClosestPair c = measure(cache.entry(n.index).shape);
+                const float d = ToFeet(c.distance, scale);
+                if (s.TestingLoad)
+                    loadD = std::min(loadD, d);
+                else if (o.Role == kRiggedLoadPart)
+                    boom = std::min(boom, d);
+                else
+                    crane = std::min(crane, d);
+                measured.push_back({n.index, c});
+            }
+            return std::max<double>(collide, s.TestingLoad ? loadD : crane);
+        };
+        // Nearby objects first: when what they leave is well inside that
+        // reach, no object beyond it could lower anything, so the answer is
+        // the one the whole reach gives; otherwise the whole reach is taken.
+        constexpr double kFirstReachFeet = 200.0;
+        const double first = std::max(collide * 2 + 1, kFirstReachFeet);
+        bool done = false;
+        if (!s.TrackRiggedPartDistance && reachFeet > first) {
+            const double left = pass(first);
+            done = left * (1 + 1e-6) + 1e-6 <= first * 0.5;
         }
+        if (!done) pass(reachFeet);
         std::sort(measured.begin(), measured.end(),
                   [](const Measured& a, const Measured& b) { return a.index < b.index; });
     } else {

@@ -111,7 +111,22 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
     if (!in)
         return AppError{errnum::PermissionDenied,
                         "Cannot open " + path.string() + ": " + std::strerror(errno)};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file where its size is known; a file that grows
+    // meanwhile is read on to its end.
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return AppError{errnum::PathFileAccess, "Cannot read " + path.string()};
+        in.clear();
+    }
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return AppError{errnum::PathFileAccess, "Cannot read " + path.string()};
     return bytes;
 }

@@ -61,8 +61,10 @@ DefaultJobsiteState& defaultJobsite();
 // crane at the lift (the carrier at 180 too unless `fromResults`), sets the
 // load and the hook height, and writes the site to "Jobspec.job" in "My
 // Projects" without the job specification (when a job-file writer is
-// installed). The site in memory is the one the lift view shows; a failed
-// write is returned (naming the file) after everything else was done.
-Status BuildDefaultJobsite(bool fromResults);
+// installed, and unless `writeFile` is clear: the results preview builds
+// the site in memory only). The site in memory is the one the lift view
+// shows; a failed write is returned (naming the file) after everything else
+// was done.
+Status BuildDefaultJobsite(bool fromResults, bool writeFile = true);
 
 } // namespace veltrano

@@ -29,7 +29,7 @@ DefaultJobsiteState& defaultJobsite() {
     return g_state;
 }
 
-Status BuildDefaultJobsite(bool fromResults) {
+Status BuildDefaultJobsite(bool fromResults, bool writeFile) {
     const JobSpecification& job = jobSpec();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
@@ -87,6 +87,7 @@ Status BuildDefaultJobsite(bool fromResults) {
     if (!fromResults && job.LoadType == loadtype::Custom)
         load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
 
+    if (!writeFile) return Status{};
     // The hand-over file, without the job specification.
     jobSiteFile().JobFileName = kJobSpecSiteFileName;
     const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;

@@ -4,8 +4,12 @@
 // measured against each other as solids.
 #include "collision/clearance_texts.h"
 #include "collision/collision_check.h"
+#include "collision/crane_parts.h"
 #include "collision/crane_to_crane.h"
+#include "collision/load_check.h"
+#include "models/crane126_fixture.h"
 #include "platform/sound_port.h"
+#include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -17,6 +21,8 @@
 #include "util/number_format.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace veltrano {
 namespace {
@@ -484,6 +490,117 @@ TEST(ClearanceTexts, OnlyWavFilesPlay) {
     EXPECT_FALSE(IsWavFile(env.writeProgramFile("text.wav", "just some text here").string()));
     EXPECT_TRUE(IsWavFile(
         env.writeProgramFile("ok.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)).string()));
+}
+
+} // namespace
+} // namespace veltrano
+
+// ---- the pre-filter changes nothing that is shown
+
+namespace veltrano {
+namespace {
+
+SiteObject Block(double x1, double x2, double y2, double z1, double z2) {
+    SiteObject o;
+    o.TypeCode = sitetype::Box;
+    o.X1 = static_cast<float>(x1);
+    o.X2 = static_cast<float>(x2);
+    o.Y2 = static_cast<float>(y2);
+    o.Z1 = static_cast<float>(z1);
+    o.Z2 = static_cast<float>(z2);
+    return o;
+}
+
+struct RunOutput {
+    ClearanceLineList lines;
+    ClearanceColumnTexts texts;
+    std::vector<RecordedPrimitive> drawn;
+};
+
+RunOutput RunSample126(bool prefilter, float swing) {
+    test::Crane126 crane;
+    crane.ctx.Origin = {4000, 300, 3270};
+    crane.pose.SwingAngle = swing;
+    crane.pose.BoomAngle = 55;
+    SiteObjectsState objects;
+    SiteSolidCache cache;
+    auto add = [&](const SiteObject& o) { AddSiteObject(objects, o); };
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 30.0 * 3.14159265 / 180.0, r = 110 + 10 * (k % 3);
+        add(Block(r * std::cos(a) - 10, r * std::cos(a) + 10, 40 + 5 * (k % 4),
+                  r * std::sin(a) - 10, r * std::sin(a) + 10));
+    }
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g);
+        add(Block(x, x + 5 + 30 * u(g), 10 + 60 * u(g), z, z + 5 + 30 * u(g)));
+    }
+    RecordingTarget target;
+    auto inputs = [&] {
+        MeasureInputs in;
+        in.view.DrawingScale = crane.ctx.DrawingScale;
+        in.view.ViewOriginX = 4000;
+        in.view.ViewOriginY = 300;
+        in.view.ViewOriginZ = 3270;
+        in.CollisionClearance = 2;
+        in.target = &target;
+        in.UsePrefilter = prefilter;
+        return in;
+    };
+    auto load = [&] {
+        PartLoadInputs l;
+        const auto& b = crane.model.Lattice.BoomPage;
+        l.load.px = (b.X[1] + b.X[2] + b.X[3] + b.X[4]) / 4;
+        l.load.pz = (b.Z[1] + b.Z[2] + b.Z[3] + b.Z[4]) / 4;
+        l.load.py = (b.Y[1] + b.Y[2] + b.Y[3] + b.Y[4]) / 4 -
+                    static_cast<float>(60 / crane.ctx.DrawingScale);
+        l.load.size = 8;
+        l.load.height = 6;
+        l.load.depth = 8;
+        return l;
+    };
+    CollisionCheckSteps st;
+    st.SelectCrane = [&](int) { (void)ComputeCraneGeometry(crane.ctx); };
+    st.Inputs = inputs;
+    st.CraneParts = [&](int) {
+        const MeasureInputs in = inputs();
+        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+        CranePartInputs p;
+        p.TypeCode = 126;
+        return CheckCraneParts(collisionState(), in, load(), objects, cache, crane.model, p);
+    };
+    st.Load = [&](int) {
+        return CheckLoadCollisions(collisionState(), inputs(), load(), objects, cache);
+    };
+    CheckCollisions(&target, st);
+    return {collisionState().ClearanceLines, ColumnTexts(clearanceResults().Crane(1), true, false),
+            target.primitives};
+}
+
+TEST_F(CollisionCheckTest, ThePrefilterOffGivesTheSameLinesTextsAndDrawing) {
+    SetCranes(1);
+    for (float swing : {0.0f, 40.0f, 150.0f, 250.0f}) {
+        const RunOutput on = RunSample126(true, swing);
+        const RunOutput off = RunSample126(false, swing);
+        ASSERT_EQ(on.lines.Count(), off.lines.Count()) << swing;
+        for (std::size_t k = 1; k <= on.lines.Count(); ++k) {
+            EXPECT_EQ(on.lines.Starts[k], off.lines.Starts[k]);
+            EXPECT_EQ(on.lines.Ends[k], off.lines.Ends[k]);
+            EXPECT_EQ(on.lines.Distances[k], off.lines.Distances[k]);
+        }
+        EXPECT_EQ(on.texts.CraneToObject, off.texts.CraneToObject);
+        EXPECT_EQ(on.texts.LoadToObject, off.texts.LoadToObject);
+        EXPECT_EQ(on.texts.BoomToLoad, off.texts.BoomToLoad);
+        ASSERT_EQ(on.drawn.size(), off.drawn.size()) << swing;
+        for (std::size_t k = 0; k < on.drawn.size(); ++k) {
+            EXPECT_EQ(on.drawn[k].xs, off.drawn[k].xs);
+            EXPECT_EQ(on.drawn[k].ys, off.drawn[k].ys);
+            EXPECT_EQ(on.drawn[k].colour, off.drawn[k].colour);
+            EXPECT_EQ(on.drawn[k].text, off.drawn[k].text);
+        }
+        EXPECT_NE(on.texts.CraneToObject, "-") << swing;
+    }
 }
 
 } // namespace

@@ -2,17 +2,9 @@
 // jib's view angle with the cab's two places, the plan's fixed order, the
 // jib plain or stepped, its ties, the outer section, the trolley, the cab and
 // the counterweight, and a part that fails told once while the rest is drawn.
-#include "models/tower300_fixture.h"
+#include "models/tower300_draw_fixture.h"
 
-#include "cranedata/crane_data_state.h"
-#include "geometry/crane_model_state.h"
-#include "geometry/view_state.h"
-#include "models/tower300/draw300.h"
 #include "models/tower300/draw300_order.h"
-#include "parts/part_pen.h"
-#include "scene/recording_target.h"
-#include "settings/preferences_state.h"
-#include "support/test_env.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,73 +12,11 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kCrane = RgbColor(240, 170, 0);
+constexpr Rgb kCrane = test::kTowerTestColour;
 
-struct DrawTower300 : ::testing::Test {
-    test::TestEnv env;
-    test::Tower300 t;
-    RecordingTarget canvas;
-    RecordingTarget cad{TargetKind::Cad};
-
-    void SetUp() override {
-        prefs().HideLatticeLines = true;
-        t.ctx.LatticeCraneColor = kCrane;
-        t.ctx.LineWidthFactor = 0.2f;
-    }
-    void Pose(std::int16_t viewMode) {
-        t.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = t.ctx.DrawingScale;
-        ASSERT_TRUE(t.Pose());
-        craneModel().ScaledDimensions = t.model.ScaledDimensions;
-        craneData().CraneTypeCode = kCraneType300;
-    }
+struct DrawTower300 : test::TowerDrawTest {
     // Swing for a jib view angle A at carrier angle 0.
     void SwingFor(float A) { t.pose.SwingAngle = A - 180.0f; }
-    const TowerPointSet& page() const { return t.model.Tower.Page; }
-
-    int First(PrimitiveKind kind, Rgb colour) const {
-        for (std::size_t i = 0; i < canvas.primitives.size(); ++i)
-            if (canvas.primitives[i].kind == kind && canvas.primitives[i].colour == colour)
-                return static_cast<int>(i);
-        return -1;
-    }
-    int Last(PrimitiveKind kind, Rgb colour) const {
-        int last = -1;
-        for (std::size_t i = 0; i < canvas.primitives.size(); ++i)
-            if (canvas.primitives[i].kind == kind && canvas.primitives[i].colour == colour)
-                last = static_cast<int>(i);
-        return last;
-    }
-    int Count(PrimitiveKind kind, Rgb colour) const {
-        int n = 0;
-        for (const auto& p : canvas.primitives)
-            n += p.kind == kind && p.colour == colour;
-        return n;
-    }
-    // The first line between the view's coordinates of a and b, either way.
-    int LineIndex(const Point4& a, const Point4& b) const {
-        const bool elev = t.ctx.ViewMode == kElevationViewMode;
-        auto near = [](double u, double v) { return std::fabs(u - v) < 0.01; };
-        const double ay = elev ? a.y : a.z, by = elev ? b.y : b.z;
-        for (std::size_t i = 0; i < canvas.primitives.size(); ++i) {
-            const auto& p = canvas.primitives[i];
-            if (p.kind != PrimitiveKind::Line) continue;
-            if ((near(p.xs[0], a.x) && near(p.ys[0], ay) && near(p.xs[1], b.x) &&
-                 near(p.ys[1], by)) ||
-                (near(p.xs[0], b.x) && near(p.ys[0], by) && near(p.xs[1], a.x) &&
-                 near(p.ys[1], ay)))
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-    int CadFaces(Rgb colour) const {
-        int n = 0;
-        for (const auto& b : cad.cadDocument().blocks())
-            for (const auto& e : b.entities)
-                n += e.kind == CadEntityKind::Face && e.colour == colour;
-        return n;
-    }
 };
 
 int PositionOf(const TowerOrder& o, TowerPart part) {

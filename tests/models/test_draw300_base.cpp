@@ -3,18 +3,9 @@
 // rule for the second pair of arms, the ladder's rungs, flights and rest
 // platforms, the platform sides and their colour, and nothing drawn (and
 // said) for a scale that is not a number.
-#include "models/tower300_fixture.h"
+#include "models/tower300_draw_fixture.h"
 
-#include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
-#include "geometry/crane_model_state.h"
-#include "geometry/view_state.h"
-#include "models/tower300/draw300.h"
-#include "parts/part_pen.h"
-#include "scene/drawing_state.h"
-#include "scene/recording_target.h"
-#include "settings/preferences_state.h"
-#include "support/test_env.h"
 
 #include <cmath>
 #include <limits>
@@ -22,36 +13,12 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kCrane = RgbColor(240, 170, 0);
+constexpr Rgb kCrane = test::kTowerTestColour;
 
-struct Draw300 : ::testing::Test {
-    test::TestEnv env;
-    test::Tower300 t;
-    RecordingTarget canvas;
-    RecordingTarget cad{TargetKind::Cad};
-
+struct Draw300 : test::TowerDrawTest {
     void SetUp() override {
-        prefs().HideLatticeLines = true; // no lacing in the counts
-        t.ctx.LatticeCraneColor = kCrane;
-        t.ctx.LineWidthFactor = 0.2f;
+        TowerDrawTest::SetUp();
         t.D(9) = 0; // one pair of arms unless a test asks for two
-    }
-    void Pose(std::int16_t viewMode) {
-        t.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = t.ctx.DrawingScale;
-        ASSERT_TRUE(t.Pose());
-        // The lacing reads the current crane's widths.
-        craneModel().ScaledDimensions = t.model.ScaledDimensions;
-        craneData().CraneTypeCode = kCraneType300;
-    }
-    TowerPointSet& page() { return t.model.Tower.Page; }
-
-    std::vector<RecordedPrimitive> Lines(Rgb colour) const {
-        std::vector<RecordedPrimitive> out;
-        for (const auto& p : canvas.primitives)
-            if (p.kind == PrimitiveKind::Line && p.colour == colour) out.push_back(p);
-        return out;
     }
     std::vector<RecordedPrimitive> ArmBoxes() const {
         std::vector<RecordedPrimitive> out;
@@ -60,37 +27,7 @@ struct Draw300 : ::testing::Test {
                 out.push_back(p);
         return out;
     }
-    int FillsOf(Rgb colour) const {
-        int n = 0;
-        for (const auto& p : canvas.primitives)
-            n += p.kind == PrimitiveKind::FillPolygon && p.colour == colour;
-        return n;
-    }
-    int CadFacesOf(Rgb colour) const {
-        int n = 0;
-        for (const auto& b : cad.cadDocument().blocks())
-            for (const auto& e : b.entities)
-                n += e.kind == CadEntityKind::Face && e.colour == colour;
-        return n;
-    }
-    // Index of the first primitive that is a line from a to b in elevation.
-    int LineIndex(const Point4& a, const Point4& b) const {
-        for (std::size_t i = 0; i < canvas.primitives.size(); ++i) {
-            const auto& p = canvas.primitives[i];
-            if (p.kind == PrimitiveKind::Line && std::fabs(p.xs[0] - a.x) < 0.01 &&
-                std::fabs(p.ys[0] - a.y) < 0.01 && std::fabs(p.xs[1] - b.x) < 0.01 &&
-                std::fabs(p.ys[1] - b.y) < 0.01)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-    int FirstArmBox() const {
-        for (std::size_t i = 0; i < canvas.primitives.size(); ++i)
-            if (canvas.primitives[i].kind == PrimitiveKind::Box &&
-                canvas.primitives[i].colour == kTowerArmGrey)
-                return static_cast<int>(i);
-        return -1;
-    }
+    int FirstArmBox() const { return First(PrimitiveKind::Box, kTowerArmGrey); }
 };
 
 TEST_F(Draw300, ArmFacesFollowTheQuadrantOfTheCarrierAngle) {
@@ -180,7 +117,7 @@ TEST_F(Draw300, TheSecondPairOfArmsFollowsOneRuleInEveryView) {
         canvas.primitives.clear();
         Pose(kPlanView);
         ASSERT_TRUE(DrawTowerBaseArm(t.ctx, canvas, false, 1)); // the whole base in plan
-        EXPECT_EQ(FillsOf(kTowerArmGrey), 3 * arms);
+        EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerArmGrey), 3 * arms);
         EXPECT_EQ(Lines(kCrane).size(), 4u); // all four struts
 
         canvas.primitives.clear();
@@ -189,14 +126,14 @@ TEST_F(Draw300, TheSecondPairOfArmsFollowsOneRuleInEveryView) {
         ASSERT_TRUE(DrawTowerBaseArm(t.ctx, canvas, false, 2));
         EXPECT_EQ(ArmBoxes().size(), 5u * arms); // arms 3 and 4 once each
 
-        const int before = CadFacesOf(kTowerArmGrey);
+        const int before = CadFaces(kTowerArmGrey);
         ASSERT_TRUE(DrawTowerBaseArm(t.ctx, cad, false, 1));
         ASSERT_TRUE(DrawTowerBaseArm(t.ctx, cad, false, 2));
-        EXPECT_EQ(CadFacesOf(kTowerArmGrey) - before, 3 * 6 * arms);
+        EXPECT_EQ(CadFaces(kTowerArmGrey) - before, 3 * 6 * arms);
         // Asked for directly, arms 3 and 4 obey the same rule.
-        const int pair = CadFacesOf(kTowerArmGrey);
+        const int pair = CadFaces(kTowerArmGrey);
         ASSERT_TRUE(DrawTowerBaseArm(t.ctx, cad, false, 3));
-        EXPECT_EQ(CadFacesOf(kTowerArmGrey) - pair, k.present ? 18 : 0);
+        EXPECT_EQ(CadFaces(kTowerArmGrey) - pair, k.present ? 18 : 0);
     }
 }
 
@@ -222,7 +159,7 @@ TEST_F(Draw300, SupportPadsShowTheTwoFacesTowardsTheViewer) {
         t.pose.CarrierAngle = carrier;
         Pose(kElevationViewMode);
         ASSERT_TRUE(DrawTowerSupportPad(t.ctx, canvas, false, 1));
-        EXPECT_EQ(FillsOf(kTowerPartGrey), 2);
+        EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerPartGrey), 2);
         // The column reaches the anchors, 0.4 of the smaller side either way.
         const auto& s = t.model.ScaledDimensions;
         const auto& col = canvas.primitives[0];
@@ -233,7 +170,8 @@ TEST_F(Draw300, SupportPadsShowTheTwoFacesTowardsTheViewer) {
     canvas.primitives.clear();
     Pose(kPlanView);
     ASSERT_TRUE(DrawTowerSupportPad(t.ctx, canvas, false, 3));
-    EXPECT_EQ(FillsOf(kTowerPartGrey), 1); // the filled outline, no column
+    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerPartGrey),
+              1); // the filled outline, no column
     EXPECT_TRUE(ArmBoxes().empty());
     EXPECT_EQ(Lines(kBlack).size(), 4u);
     Pose(kElevationViewMode);
@@ -323,7 +261,7 @@ TEST_F(Draw300, TheLadderPutsThePenWidthBackOnEveryPath) {
     SetCadLineWidth(3.0f);
     ASSERT_TRUE(DrawMastLadder(t.ctx, cad, kTowerLadderGrey, Section(t, 12)));
     EXPECT_FLOAT_EQ(GetCadLineWidth(), 3.0f);
-    EXPECT_EQ(CadFacesOf(kTowerLadderGrey), 3 * 6);
+    EXPECT_EQ(CadFaces(kTowerLadderGrey), 3 * 6);
     // Hidden lattice lines: no ladder, the width untouched.
     prefs().HideLatticeLines = true;
     canvas.primitives.clear();
@@ -401,7 +339,7 @@ TEST_F(Draw300, PlatformsAreGreyOnlyWhenTheSwitchIsExactlyOne) {
         canvas.primitives.clear();
         Pose(kPlanView);
         ASSERT_TRUE(DrawMastPlatformSide(t.ctx, canvas, false, 1, 1));
-        EXPECT_EQ(FillsOf(want), 1);
+        EXPECT_EQ(Count(PrimitiveKind::FillPolygon, want), 1);
         EXPECT_EQ(Lines(kBlack).size(), 3u);
     }
 }
@@ -416,7 +354,7 @@ TEST_F(Draw300, ThePlanAndElevationOrdersDrawTheWholeBaseAndMast) {
         Pose(kElevationViewMode);
         ASSERT_TRUE(DrawTowerBaseInOrder(t.ctx, canvas, false));
         EXPECT_EQ(ArmBoxes().size(), 20u);
-        EXPECT_EQ(FillsOf(kTowerPartGrey), 8); // two faces of each pad
+        EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerPartGrey), 8); // two faces of each pad
         EXPECT_FALSE(Lines(kTowerLadderGrey).empty());
     }
     canvas.primitives.clear();
@@ -429,9 +367,9 @@ TEST_F(Draw300, ThePlanAndElevationOrdersDrawTheWholeBaseAndMast) {
         for (int side = 1; side <= 4; ++side)
             ASSERT_TRUE(DrawMastPlatformSide(t.ctx, canvas, false, side, pf));
     ASSERT_TRUE(DrawTowerMast(t.ctx, canvas, false));
-    EXPECT_EQ(FillsOf(kTowerArmGrey), 12);
+    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerArmGrey), 12);
     // Platform 1 has four sides, platform 2 two; grey by the switch.
-    EXPECT_EQ(FillsOf(kTowerPartGrey), 4 + 4 + 2);
+    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerPartGrey), 4 + 4 + 2);
     // On the CAD target: pads, arms, mast and frame, with no error.
     Pose(kElevationViewMode);
     ASSERT_TRUE(DrawTowerBaseInOrder(t.ctx, cad, false));

@@ -57,3 +57,20 @@ TEST(TextFile, AtomicWriteReplacesAndFailureKeepsOldFile) {
     ASSERT_FALSE(notFound.ok());
     EXPECT_EQ(notFound.error().number, errnum::FileNotFound);
 }
+
+TEST(TextFile, ReadsEveryByteOfFilesOfAnySize) {
+    test::TestEnv env;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095},
+                                   std::size_t{4096}, std::size_t{70001}}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 37 + 11) & 255); // NULs and high bytes too
+        const auto path = env.userDir() / ("bytes" + std::to_string(size) + ".bin");
+        ASSERT_TRUE(WriteFileAtomic(path, bytes).ok());
+        const auto read = ReadFileBytes(path);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(*read, bytes);
+    }
+    EXPECT_EQ(ReadFileBytes(env.userDir()).error().number, errnum::PathFileAccess);
+}

@@ -155,6 +155,16 @@ frmCollision::frmCollision(QWidget* owner) : QWidget(owner, Qt::Tool) {
         w->installEventFilter(this);
 }
 
+// Deleted with its owner (the lift view unloaded) as well as when closed:
+// the check then stops reaching it.
+frmCollision::~frmCollision() {
+    if (g_panel == this) {
+        g_panel = nullptr;
+        Values().ClearancePanelShown = false;
+        clearancePanelHooks() = ClearancePanelHooks{};
+    }
+}
+
 void frmCollision::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -626,7 +636,7 @@ void frmCollision::lblClearance_Click() {
     const std::string unit = UIText(metric ? 1013 : 1012);
     const double f = ClearanceUnitFactor(metric);
     const std::string initial =
-        FormatNumber(static_cast<double>(Values().CollisionClearance) * f, "##0.###");
+        ShortestClearanceText(static_cast<double>(Values().CollisionClearance) * f);
     const auto answer = InputBox(UIText(1176) + "(" + unit + ")", UIText(1174), initial);
     if (!answer || answer->empty()) return;
     const ClearanceEntry e = ReadClearanceEntry(*answer, metric);

@@ -344,6 +344,10 @@ void frmJobSpec::BuildControls() {
         optCraneType[k] = new QRadioButton(c);
         optCraneType[k]->setObjectName(QString("optCraneType_%1").arg(k));
         connect(optCraneType[k], &QRadioButton::clicked, this, [this, k] {
+            // A click is the user's: the window's set-up is over, and the job
+            // takes the class the option shows (a job left on the other class
+            // would search the wrong cranes).
+            jobSpecWindow().FormSettingUp = false;
             auto out = SelectCraneClassOption(k, jobSpec(), jobSpecWindow());
             if (out.setupDistanceMoved)
                 txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.setupDistanceText));

@@ -73,8 +73,8 @@ void DrawGroundBand(QPainter& p, QSize px) {
     if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
 }
 
-Status DrawLiftCanvas(QPaintDevice& device, const QImage& background) {
-    QPainterTarget target(device);
+Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner) {
+    QPainterTarget target(device, TargetKind::Canvas, owner);
     QPainter& p = target.painter();
     const QSize px(target.PixelWidth(), target.PixelHeight());
     if (background.size() == px)

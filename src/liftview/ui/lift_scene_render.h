@@ -1,6 +1,7 @@
 #pragma once
 // One full drawing of the lift canvas: the grid background, the ground line
 // in elevation and the current crane posed by its type's model.
+#include "scene/drawing_target.h"
 #include "util/app_error.h"
 
 #include <QImage>
@@ -22,7 +23,10 @@ void DrawGroundBand(QPainter& p, QSize pixels);
 
 // Poses and draws the current crane over `background` (scaled to the
 // device when its size differs). A crane that cannot be posed leaves the
-// background and the ground drawn and returns the error.
-Status DrawLiftCanvas(QPaintDevice& device, const QImage& background);
+// background and the ground drawn and returns the error. `owner` is the
+// window the picture is for: only the lift view's gets its tails (readouts,
+// print-area box, checks).
+Status DrawLiftCanvas(QPaintDevice& device, const QImage& background,
+                      CanvasOwner owner = CanvasOwner::LiftDisplay);
 
 } // namespace veltrano

@@ -5,10 +5,17 @@
 
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
+#include "search/ui/frmResults.h"
+#include "settings/app_state.h"
 
 namespace veltrano {
 
 void RedrawActiveView() {
+    // The results window's preview while it shifts its own view.
+    if (frmResults* results = frmResults::Loaded(); results && app().CallerForm == "frmResults") {
+        results->DrawPreview();
+        return;
+    }
     // The job-site editor while it is the main window, else the lift view.
     if (frmDrawJobsite* editorWindow = frmDrawJobsite::Instance();
         editorWindow && forms().CurrentForm == editorWindow) {

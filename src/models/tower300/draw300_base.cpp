@@ -165,10 +165,6 @@ void Arm(TowerPen& pen, int arm) {
         BasePlan(pen, w);
 }
 
-Point4 Mid(const Point4& a, const Point4& b) {
-    return Point4{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1.0f};
-}
-
 } // namespace
 
 bool TowerHasSecondArmPair(float entry9) {

@@ -15,10 +15,6 @@ bool Counts(float entry) {
     return std::fabs(entry) > 0.1f;
 }
 
-Point4 Mid(const Point4& a, const Point4& b) {
-    return Point4{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1.0f};
-}
-
 // A lattice girder's points: the chord ends (1, 2 top and 3, 4 bottom at the
 // root, 5 to 8 above them at the tip), the panel ends under the ends of the
 // top chords and the two cross-sections of a height change.

@@ -24,6 +24,11 @@ inline void Check(const Status& s) {
     if (!s) throw TowerDrawFailure{s.error()};
 }
 
+// The midpoint of two page points.
+inline Point4 Mid(const Point4& a, const Point4& b) {
+    return Point4{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1.0f};
+}
+
 struct TowerPen {
     CraneTypeContext& c;
     DrawingTarget& t;

@@ -13,19 +13,31 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/working_boom_length.h"
+#include "files/job_files.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_scene_render.h"
+#include "liftview/ui/view_panning.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
+#include "search/result_view.h"
+#include "search/results_layout.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
+#include "settings/design_screen.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/editor/editor_state.h"
 
 #include <cmath>
 
@@ -38,10 +50,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace veltrano {
 
@@ -156,6 +171,33 @@ frmResults::frmResults() {
     cmdfocus = button("cmdfocus");
     cmdfocus->move(-1000, -1000);
 
+    Picture1 = new QLabel(c);
+    Picture1->setObjectName("Picture1");
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setWordWrap(true);
+    Picture1->setStyleSheet("background: white; color: #404040; border: 1px solid #808080;");
+    auto arrow = [&](const char* name, Qt::ArrowType type) {
+        auto* b = new QToolButton(c);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setAutoRaise(false);
+        return b;
+    };
+    arrow_up_sm = arrow("arrow_up_sm", Qt::UpArrow);
+    arrow_dn_sm = arrow("arrow_dn_sm", Qt::DownArrow);
+    arrow_lt_sm = arrow("arrow_lt_sm", Qt::LeftArrow);
+    arrow_rt_sm = arrow("arrow_rt_sm", Qt::RightArrow);
+    cmdScreenMinus = button("cmdScreenMinus");
+    cmdScreenMinus->setText("-");
+    cmdScreenPlus = button("cmdScreenPlus");
+    cmdScreenPlus->setText("+");
+    for (QPushButton* b : {cmdScreenMinus, cmdScreenPlus})
+        b->setStyleSheet("padding: 0px;");
+    lblCurView1 = Heading(c, "lblCurView1");
+    lblCurView2 = Value(c, "lblCurView2");
+    lblCurView2->installEventFilter(this);
+    cmdfocus->installEventFilter(this);
+
     RmnuFile = menuBar()->addMenu(QString());
     RmnuExit = RmnuFile->addAction(QString());
     RmnuOptions = menuBar()->addMenu(QString());
@@ -214,6 +256,19 @@ frmResults::frmResults() {
     connect(scrColumn, &QScrollBar::valueChanged, this,
             [this] { ResultsColumnGrid.ScrollChange(); });
     connect(Label7, &QLabel::linkActivated, this, [] {});
+    connect(cmdScreenPlus, &QPushButton::clicked, this, [this] { ZoomIn(); });
+    connect(cmdScreenMinus, &QPushButton::clicked, this, [this] { ZoomOut(); });
+    // The pan arrows move the picture by 200 drawing units.
+    auto pan = [this](void (*shift)(float)) {
+        if (!HasPickedRow()) return;
+        app().CallerForm = "frmResults";
+        shift(200); // redraws the preview
+        cmdfocus->setFocus();
+    };
+    connect(arrow_dn_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewUp); });
+    connect(arrow_up_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewDown); });
+    connect(arrow_lt_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewRight); });
+    connect(arrow_rt_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewLeft); });
     ResultsColumnGrid.ColumnGrid = Grid1;
     ResultsColumnGrid.ColumnForm = this;
     ResultsColumnGrid.scrColumn = scrColumn;
@@ -230,6 +285,13 @@ frmResults::~frmResults() {
 
 void frmResults::Form_Load() {
     cmdLanguage->move(-1000, 0);
+    // The preview's view state.
+    ViewState& v = view();
+    v.DrawingScale = kPreviewFallbackScale;
+    v.ViewOriginX = 4000;
+    v.ViewOriginY = 400;
+    v.ViewOriginZ = 3270;
+    v.ViewMode = kElevationView;
     capacityState().DataColumnLetter = "a";
     SelectedResultRow = -1;
     SelectedChartFile.clear();
@@ -251,30 +313,41 @@ void frmResults::LayoutControls() {
     QWidget* c = centralWidget();
     const int W = c->width() > 0 ? c->width() : width();
     const int H = c->height() > 0 ? c->height() : height() - menuBar()->sizeHint().height();
-    const int m = 8, row = 18;
-    Label2->setGeometry(m, m, W - 2 * m, row);
-    lblIncomplete->setGeometry(m, m + row + 2, W - 2 * m, lblIncomplete->text().isEmpty() ? 0 : 32);
-    const int top = lblIncomplete->geometry().bottom() + 6;
-    lblTopDescr0->setGeometry(m, top, W - 2 * m, row);
-    lblTipHeight->move(m + 4, top + 1);
-    const int gridTop = top + row;
-    const int gridH = std::max(120, H * 45 / 100);
-    Grid1->setGeometry(m, gridTop, W - 2 * m, gridH);
+    // The incomplete-list line, when shown, pushes everything under the
+    // heading down by its height.
+    const int dy = lblIncomplete->text().isEmpty() ? 0 : 34;
+    const ResultsLayout L =
+        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts,
+                      std::max(1, static_cast<int>(std::lround(label7Height_))));
+    auto put = [dy](QWidget* w, const LayoutRect& r) {
+        w->setGeometry(r.left, r.top + dy, r.width, r.height);
+    };
+    Label2->setGeometry(L.Label2.left, L.Label2.top, L.Label2.width, L.Label2.height);
+    lblIncomplete->setGeometry(8, L.Label2.bottom() + 2, W - 14, dy ? dy - 4 : 0);
+    put(lblTopDescr0, L.lblTopDescr0);
+    lblTipHeight->move(L.lblTopDescr0.left + 4, L.lblTopDescr0.top + dy + 1);
+    put(Grid1, L.Grid1);
     ResultsColumnGrid.ResizeButton();
-    int y = gridTop + gridH + 26;
-    const int cellW = (W - 2 * m) / 6;
-    for (int k = 0; k < 6; ++k) {
-        label3[static_cast<std::size_t>(k)]->setGeometry(m + k * cellW, y, cellW - 2, row);
-        Label4[static_cast<std::size_t>(k)]->setGeometry(m + k * cellW, y + row, cellW - 2, row);
+    for (std::size_t k = 0; k < 6; ++k) {
+        put(label3[k], L.label3[k]);
+        put(Label4[k], L.Label4[k]);
     }
-    y += 2 * row + 10;
-    Label6->setGeometry(m, y, W - 2 * m, row);
-    Label7->setGeometry(m, y + row, W - 2 * m, 29);
-    y += row + 29 + 12;
-    const int bw = 102, bh = 33, gap = (W - 2 * m - 4 * bw) / 3;
-    QPushButton* buttons[4] = {Command2, Command3, Command4, Command1};
-    for (int k = 0; k < 4; ++k)
-        buttons[k]->setGeometry(m + k * (bw + gap), std::min(y, H - bh - m), bw, bh);
+    put(Label6, L.Label6);
+    put(Label7, L.Label7);
+    put(Picture1, L.Picture1);
+    put(arrow_up_sm, L.arrow_up_sm);
+    put(arrow_dn_sm, L.arrow_dn_sm);
+    put(arrow_lt_sm, L.arrow_lt_sm);
+    put(arrow_rt_sm, L.arrow_rt_sm);
+    put(cmdScreenMinus, L.cmdScreenMinus);
+    put(cmdScreenPlus, L.cmdScreenPlus);
+    put(lblCurView1, L.lblCurView1);
+    put(lblCurView2, L.lblCurView2);
+    put(Command1, L.Command1);
+    put(Command2, L.Command2);
+    put(Command3, L.Command3);
+    put(Command4, L.Command4);
+    wideLayout_ = L.wide;
 }
 
 void frmResults::resizeEvent(QResizeEvent* event) {
@@ -300,6 +373,8 @@ void frmResults::SetResultsCaptions() {
                                               prefs().LengthFactor, metric, false);
     Label4[1]->setText(Q(none.RequiredCapacity));
     Label6->setText(Q(UIText(455)));
+    lblCurView1->setText(Q(UIText(1168)));
+    lblCurView2->setText(Q(UIText(view().ViewMode == kElevationView ? 157 : 158)));
     Label7->setToolTip(Q(UIText(890)));
     Command1->setText(Q(UIText(165)));
     Command2->setText(Q(UIText(456)));
@@ -421,6 +496,7 @@ void frmResults::PickRow(int row) {
     Label4[5]->setText(Q(l.JibOffset));
     searchState().CurrentSetupDistance = r.Values[8];
     pose().CarrierAngle = 180;
+    view_crane(true);
 }
 
 void frmResults::SaveResultsGridSettings() {
@@ -430,8 +506,15 @@ void frmResults::SaveResultsGridSettings() {
 }
 
 void frmResults::RowHeight(int lines) {
-    programValues().search.ResultRowHeight = static_cast<std::int16_t>(lines);
+    std::int16_t& height = programValues().search.ResultRowHeight;
+    if (height == lines) return;
+    height = static_cast<std::int16_t>(lines);
     sort_and_show_results();
+    // The narrow layout halves the description for one line and doubles it for two.
+    if (!wideLayout_) {
+        label7Height_ = lines == 1 ? label7Height_ / 2 : label7Height_ * 2;
+        LayoutControls();
+    }
 }
 
 void frmResults::CapacityMode(int mode) {
@@ -472,38 +555,55 @@ void frmResults::Command2_Click() {
 }
 
 void frmResults::LiftDisplay() {
-    if (SelectedResultRow < 1 || SelectedResultRow > static_cast<int>(shown_.Rows.size())) return;
     SaveResultsGridSettings();
-    const SearchResultRow r = shown_.Rows[static_cast<std::size_t>(SelectedResultRow - 1)];
-    auto& cd = craneData();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setEnabled(false);
-    cd.CurrentCraneFile = r.Texts[2];
+    app().CallerForm = "frmResults";
+    if (Label7->text().isEmpty() || SelectedChartFile.empty() || !HasPickedRow()) return;
+    craneData().CurrentChartFile = SelectedChartFile;
+    craneData().CurrentCraneFile = SelectedConfigFile;
     FindCurrentCraneIndex();
-    if (Status st = LoadCraneFile(); !st) {
+    view_crane(false);
+}
+
+bool frmResults::HasPickedRow() const {
+    return SelectedResultRow >= 1 && SelectedResultRow <= static_cast<int>(shown_.Rows.size());
+}
+
+void frmResults::ClearPreview(const QString& why) {
+    previewNote_ = why;
+    Picture1->setPixmap(QPixmap());
+    Picture1->setText(why);
+}
+
+void frmResults::view_crane(bool preview) {
+    if (!HasPickedRow()) return;
+    const SearchResultRow r = shown_.Rows[static_cast<std::size_t>(SelectedResultRow - 1)];
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!preview) setEnabled(false);
+    const ResultViewOutcome o = MakeResultCurrent(r, !preview);
+    if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
-        // The window stays usable with its list.
+        // The list and the window stay usable; the preview shows no crane of
+        // an earlier row.
         setEnabled(true);
-        MsgBox(st.error().description, mb::Exclamation);
+        ClearPreview(Q(o.status.error().description));
+        if (!o.told) MsgBox(o.status.error().description, mb::Exclamation);
         return;
     }
-    cd.BoomLength = r.Values[1];
-    if (IsLuffingJibType(cd.CraneTypeCode)) {
-        cd.LuffingJibLength = r.Values[3];
-    } else {
-        cd.FixedJibLength = r.Values[3];
-        cd.FixedJibOffset = r.Values[4];
-    }
-    cd.CurrentChartFile = r.Texts[1];
-    if (!UseChart(r.Texts[1], r.Texts[0])) {
+    if (o.siteWriteFailed) MsgBox(o.status.error().description, mb::Exclamation);
+    if (preview) {
+        programValues().collision.CollisionCheckOn = false;
+        editor().DrawTool = drawtool::Pointer;
+        if (craneData().CraneTypeCode > 200) SetWorkingBoomLength(craneData().BoomLength);
+        drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
+        (void)FitPreviewToWindow([] {
+            DrawLiftScene(nullptr);
+            return craneModel().GeometryValid;
+        });
+        DrawPreview();
         QApplication::restoreOverrideCursor();
-        setEnabled(true);
         return;
     }
     searchState().SearchResultsAvailable = true;
-    searchState().CurrentSetupDistance = r.Values[8];
-    app().CallerForm = "frmResults";
-    pose().LoadRadius = r.Values[6];
     if (!frmLiftDisplay::ShowAll()) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
@@ -511,9 +611,42 @@ void frmResults::LiftDisplay() {
     }
     if (prefs().AutoSetLoadRadius == 1) (void)FindAngleForRadius(r.Values[6], false);
     forms().CurrentForm = frmLiftDisplay::Window();
+    jobFiles().ProjectModified = true;
     frmLiftDisplay::Instance().DrawScene();
     QApplication::restoreOverrideCursor();
     Unload();
+}
+
+void frmResults::DrawPreview() {
+    if (!HasPickedRow()) return;
+    const QSize px = Picture1->contentsRect().size();
+    if (px.isEmpty()) return;
+    drawing().LineWidthFactor = static_cast<float>(px.width()) / kPreviewUnitsWide;
+    QImage picture(px, QImage::Format_RGB32);
+    QImage background(px, QImage::Format_RGB32);
+    background.fill(Qt::white);
+    if (Status st = DrawLiftCanvas(picture, background, CanvasOwner::Results); !st) {
+        ClearPreview(Q(st.error().description));
+        return;
+    }
+    previewNote_.clear();
+    Picture1->setText(QString());
+    Picture1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void frmResults::ZoomIn() {
+    if (HasPickedRow() && ZoomPreview(true, prefs().MetricUnits != 0)) DrawPreview();
+}
+
+void frmResults::ZoomOut() {
+    if (HasPickedRow() && ZoomPreview(false, prefs().MetricUnits != 0)) DrawPreview();
+}
+
+void frmResults::ToggleView() {
+    ViewState& v = view();
+    v.ViewMode = v.ViewMode == kElevationView ? kPlanView : kElevationView;
+    lblCurView2->setText(Q(UIText(v.ViewMode == kElevationView ? 157 : 158)));
+    view_crane(true);
 }
 
 void frmResults::Leave() {
@@ -538,6 +671,11 @@ void frmResults::GotoMainMenu() {
 }
 
 bool frmResults::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdfocus && event->type() == QEvent::FocusIn) DrawPreview();
+    if (watched == lblCurView2 && event->type() == QEvent::MouseButtonRelease) {
+        ToggleView();
+        return true;
+    }
     if (watched == Grid1 && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down) &&

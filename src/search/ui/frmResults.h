@@ -4,6 +4,7 @@
 // report, and the ways on to the load chart, the lift view, the job
 // specification and the main menu.
 #include "search/result_list.h"
+#include "search/results_layout.h"
 #include "search/ui/CColumnGrid.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
+class QToolButton;
 
 namespace veltrano {
 
@@ -51,6 +53,12 @@ public:
     QPushButton* Command4 = nullptr; // Advanced
     QPushButton* cmdLanguage = nullptr;
     QPushButton* cmdfocus = nullptr;
+    // The preview of the picked result's crane and its pan, zoom and view.
+    QLabel* Picture1 = nullptr;
+    QToolButton *arrow_up_sm = nullptr, *arrow_dn_sm = nullptr, *arrow_lt_sm = nullptr,
+                *arrow_rt_sm = nullptr;
+    QPushButton *cmdScreenMinus = nullptr, *cmdScreenPlus = nullptr;
+    QLabel *lblCurView1 = nullptr, *lblCurView2 = nullptr;
     QMenu *RmnuFile = nullptr, *RmnuOptions = nullptr, *RmnuRowHeight = nullptr,
           *RmnuCapCol = nullptr, *RmnuGoto = nullptr, *RmnuHelp = nullptr;
     QAction *RmnuExit = nullptr, *RmnuSortExcess = nullptr, *RmnuRowHeight_1 = nullptr,
@@ -77,6 +85,16 @@ public:
     void RowHeight(int lines);
     void CapacityMode(int mode);
     void ToggleHideJibs();
+    // Makes the picked result current and poses it; draws it in the preview,
+    // or hands it to the lift view.
+    void view_crane(bool preview);
+    // Redraws the preview as the view state stands (the view shifts call it).
+    void DrawPreview();
+    void ZoomIn();     // cmdScreenPlus
+    void ZoomOut();    // cmdScreenMinus
+    void ToggleView(); // lblCurView2
+    // What the preview shows instead of a crane, and why (empty: nothing).
+    QString PreviewNote() const { return previewNote_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +110,11 @@ private:
     ShownList shown_;
     bool closingByCode_ = false;
     bool filling_ = false; // the grid is being filled: no row is picked
+    void ClearPreview(const QString& why);
+    bool HasPickedRow() const;
+    QString previewNote_;
+    bool wideLayout_ = true;
+    double label7Height_ = kLabel7DesignedHeight; // halved and doubled without loss
 };
 
 } // namespace veltrano

@@ -236,6 +236,11 @@ private slots:
         prefs().MetricUnits = 0;
         QCOMPARE(QString::fromStdString(w.env.dialogs().shown.front().prompt),
                  QString("Enter the clearance:(ft)"));
+        // The entry starts from the clearance as it is, in its shortest form.
+        programValues().collision.CollisionClearance = 0;
+        w.env.dialogs().answerText(std::nullopt);
+        p.lblClearance_Click();
+        QCOMPARE(QString::fromStdString(ShortestClearanceText(0)), QString("0"));
     }
 };
 

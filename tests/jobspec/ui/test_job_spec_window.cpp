@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace veltrano;
@@ -68,6 +69,16 @@ private slots:
         QVERIFY(w.JSmnuScaleN[0]->isChecked());
         QVERIFY(!w.JSmnuScaleCustom->isChecked());
         QCOMPARE(jobSpec().LoadType, loadtype::Cylinder);
+    }
+
+    void theCraneClassOptionsSetTheJobsClassBeforeTheWindowIsActivated() {
+        test::TestEnv env;
+        ReferenceJob();
+        frmJobSpec w; // never activated: still setting up
+        for (const int k : {1, 0, 1}) {
+            w.optCraneType[k]->click();
+            QCOMPARE(jobSpec().CraneClass, k == 0 ? craneclass::Telescopic : craneclass::Lattice);
+        }
     }
 
     void anEntryIsStoredWhenTheBoxLosesTheFocusAndTheSketchFollows() {

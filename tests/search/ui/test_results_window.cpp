@@ -2,21 +2,29 @@
 // picked row's labels, the load chart and back, and the hand-over to the
 // lift view and back again.
 #include "app/ui/forms.h"
+#include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "platform/folders.h"
 #include "search/crane_search.h"
+#include "search/result_list.h"
+#include "search/result_view.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/default_jobsite.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include "sample_data.h"
 
@@ -25,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +66,17 @@ class TestResultsWindow : public QObject {
         return out;
     }
 
+    // Enough dark pixels in the preview for a drawn crane.
+    static bool CraneDrawn(const frmResults& w) {
+        const QImage img = w.Picture1->pixmap().toImage();
+        if (img.isNull()) return false;
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 160) ++dark;
+        return dark > 200;
+    }
+
 private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
@@ -69,6 +89,9 @@ private slots:
         BuildCraneList();
         RebuildCraneIndex();
         prefs().OwnerName = "VELTRANO TEST";
+        // The ground as a fresh program reads it from its defaults.
+        auto& load = programValues().load;
+        load.GroundColorR = load.GroundColorG = load.GroundColorB = 256;
     }
     void cleanup() {
         forms().CurrentForm = nullptr;
@@ -96,7 +119,31 @@ private slots:
         QCOMPARE(w->SelectedChartFile, row.Texts[1]);
         QVERIFY(w->Command2->isEnabled());
         QVERIFY(!w->Label4[0]->text().isEmpty());
+        // The preview shows the posed crane: dark crane lines on the white picture.
+        QVERIFY2(w->PreviewNote().isEmpty(), qPrintable(w->PreviewNote()));
+        QVERIFY(CraneDrawn(*w));
+        // The preview builds the site in memory: no hand-over file yet.
+        const fs::path handOff =
+            UserDataFolder() / prefs().ProjectFolderName / kJobSpecSiteFileName;
+        QVERIFY(!fs::exists(handOff));
         QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_wide.png"));
+        QVERIFY(test::SaveScreen(w->Picture1->grab().toImage(), "search", "preview_elevation.png"));
+        {
+            // Zoom and pan change the view and redraw; plan re-poses and refits.
+            const double scale = view().DrawingScale;
+            w->cmdScreenPlus->click();
+            QVERIFY(view().DrawingScale < scale);
+            const float x = view().ViewOriginX;
+            w->arrow_lt_sm->click();
+            QCOMPARE(view().ViewOriginX, x + 200);
+            QTest::mouseClick(w->lblCurView2, Qt::LeftButton);
+            QCOMPARE(w->lblCurView2->text(), QString::fromStdString(UIText(158)));
+            QCOMPARE(view().ViewMode, kPlanView);
+            QVERIFY(CraneDrawn(*w));
+            QVERIFY(test::SaveScreen(w->Picture1->grab().toImage(), "search", "preview_plan.png"));
+            QTest::mouseClick(w->lblCurView2, Qt::LeftButton);
+            QCOMPARE(view().ViewMode, kElevationView);
+        }
 
         // The load chart and back: the same list and selection.
         w->Command2->click();
@@ -121,6 +168,7 @@ private slots:
         QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
         QVERIFY(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f);
         QVERIFY(searchState().SearchResultsAvailable);
+        QVERIFY(fs::exists(handOff)); // written once, at the hand-over
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
                                  "after_results_hand_over.png"));
         // Goto Results comes back.
@@ -129,6 +177,66 @@ private slots:
         gotoResults->trigger();
         QApplication::processEvents();
         QVERIFY(frmResults::Loaded());
+    }
+
+    void everyShownRowHandsOverALiftItsChartRates() {
+        for (const float ceiling : {0.0f, 150.0f}) {
+            const SearchOutcome out = Search(ceiling);
+            QVERIFY(!out.Rows.empty());
+            ResultListSettings settings;
+            const ShownList shown = BuildShownList(out.Rows, settings);
+            QVERIFY(!shown.Rows.empty());
+            for (const SearchResultRow& row : shown.Rows) {
+                const ResultViewOutcome o = MakeResultCurrent(row, true);
+                QVERIFY2(o.status.ok(), row.Texts[0].c_str());
+                // Posed by tenths of a degree: never out beyond the row's radius.
+                QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),
+                         row.Texts[0].c_str());
+                QVERIFY2(pose().LoadRadius > row.Values[6] - 0.5f, row.Texts[0].c_str());
+                // The lift view then sets the row's radius itself.
+                (void)FindAngleForRadius(row.Values[6], false);
+                QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f,
+                         row.Texts[0].c_str());
+                const CapacityStripView& v = check_capacity();
+                QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
+                QVERIFY2(v.RatedCapacity >= jobSpec().GrossLoadWeight, row.Texts[0].c_str());
+            }
+        }
+    }
+
+    void aNarrowScreenGetsTheNarrowLayout() {
+        Search(0);
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth = 800 * 15;
+        app().MainWindowHeight = 600 * 15;
+        programValues().search.ResultRowHeight = 2;
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        const int W = w->centralWidget()->width();
+        QCOMPARE(w->Picture1->x(), W - 206);
+        const int designed = w->Label7->height();
+        w->PickRow(0);
+        QVERIFY(CraneDrawn(*w));
+        QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_narrow.png"));
+        w->RowHeight(1);
+        QVERIFY(std::abs(w->Label7->height() - designed / 2.0) <= 0.5);
+        w->RowHeight(1); // the same choice: nothing changes
+        QVERIFY(std::abs(w->Label7->height() - designed / 2.0) <= 0.5);
+        w->RowHeight(2);
+        QCOMPARE(w->Label7->height(), designed);
+    }
+
+    void aMissingChartClearsThePreviewAndNamesIt() {
+        Search(0);
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        const std::string chart = w->Shown().Rows[0].Texts[1];
+        fs::remove(fs::path(craneData().DataDir) / chart);
+        w->PickRow(0);
+        QVERIFY(w->PreviewNote().contains(QString::fromStdString(chart)));
+        QVERIFY(w->Picture1->pixmap().isNull());
+        QVERIFY(w->isEnabled());
     }
 
     void aCeilingGivesTheTipColumn() {

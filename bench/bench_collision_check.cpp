@@ -1,0 +1,180 @@
+// The clearance check of one redraw for the sample type-126 crane with a box
+// load on its hook, its swing swept a degree per iteration, on seeded sites
+// of 100, 1,000 and 10,000 objects scattered on a 2,000 ft square with the
+// ground block and a dozen buildings within its reach; one crane and three.
+// The third argument runs it with the pre-filter off, for comparison.
+#include "collision/collision_check.h"
+#include "collision/crane_parts.h"
+#include "collision/load_check.h"
+#include "models/lattice126/model126.h"
+#include "scene/crane_type_registry.h"
+#include "scene/recording_target.h"
+#include "scene/scene_state.h"
+#include "settings/program_values.h"
+
+#include "sample_data.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace veltrano;
+
+namespace {
+
+struct Crane {
+    std::vector<float> dims;
+    CranePose pose;
+    CraneLiftValues lift;
+    CraneModelState model;
+    CraneTypeContext ctx;
+    Crane() {
+        const auto entries = sample::LatticeCrawler126().Config.Dimensions;
+        dims.push_back(static_cast<float>(entries.size()));
+        for (const auto& e : entries)
+            dims.push_back(e.Value);
+        pose.BoomAngle = 55;
+        lift.BoomLength = 160;
+        ctx.CraneTypeCode = kCraneType126;
+        ctx.DimensionVector = &dims;
+        ctx.DrawingScale = 1.0 / 52.0;
+        ctx.Origin = {4000, 300, 3270};
+        ctx.Pose = &pose;
+        ctx.Lift = &lift;
+        ctx.Model = &model;
+    }
+};
+
+SiteObject Box(double x1, double x2, double y2, double z1, double z2) {
+    SiteObject o;
+    o.TypeCode = sitetype::Box;
+    o.X1 = static_cast<float>(x1);
+    o.X2 = static_cast<float>(x2);
+    o.Y1 = 0;
+    o.Y2 = static_cast<float>(y2);
+    o.Z1 = static_cast<float>(z1);
+    o.Z2 = static_cast<float>(z2);
+    return o;
+}
+
+SiteObjectsState SeededSite(int count) {
+    SiteObjectsState objects;
+    auto add = [&](const SiteObject& o) {
+        objects.SiteObjects.back() = o;
+        CommitSpareSiteObject(objects);
+    };
+    SiteObject ground = Box(-1000, 1000, 0, -1000, 1000);
+    ground.Y1 = -2;
+    ground.Role = kGroundObject;
+    ground.IgnoreCollisionsWithCrane = -1;
+    add(ground);
+    // A dozen buildings round the crane, within the boom's reach.
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 30.0 * 3.14159265 / 180.0;
+        const double r = 110 + 10 * (k % 3);
+        const double x = r * std::cos(a), z = r * std::sin(a);
+        add(Box(x - 10, x + 10, 40 + 5 * (k % 4), z - 10, z + 10));
+    }
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 13; i < count; ++i) {
+        const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g);
+        const double w = 5 + 30 * u(g), d = 5 + 30 * u(g);
+        add(Box(x, x + w, 10 + 60 * u(g), z, z + d));
+    }
+    return objects;
+}
+
+struct Check {
+    std::vector<std::unique_ptr<Crane>> cranes;
+    SiteObjectsState objects;
+    SiteSolidCache cache;
+    RecordingTarget target;
+    float sweep = 0;
+    bool prefilter = true;
+
+    MeasureInputs Inputs() {
+        MeasureInputs in;
+        in.view.DrawingScale = 1.0 / 52.0;
+        in.view.ViewOriginX = 4000;
+        in.view.ViewOriginY = 300;
+        in.view.ViewOriginZ = 3270;
+        in.view.ViewMode = kElevationView;
+        in.CollisionClearance = 2;
+        in.CraneCount = static_cast<std::int16_t>(cranes.size());
+        in.target = &target;
+        in.UsePrefilter = prefilter;
+        return in;
+    }
+    PartLoadInputs Load(const Crane& c) {
+        PartLoadInputs l;
+        const auto& b = c.model.Lattice.BoomPage;
+        l.load.px = (b.X[1] + b.X[2] + b.X[3] + b.X[4]) / 4;
+        l.load.pz = (b.Z[1] + b.Z[2] + b.Z[3] + b.Z[4]) / 4;
+        // Sixty feet under the boom head (52 drawing units to the foot).
+        l.load.py = (b.Y[1] + b.Y[2] + b.Y[3] + b.Y[4]) / 4 - 60.0f * 52.0f;
+        l.load.size = 8;
+        l.load.height = 6;
+        l.load.depth = 8;
+        l.swingPlusCarrier = c.pose.SwingAngle + c.pose.CarrierAngle;
+        return l;
+    }
+    CollisionCheckSteps Steps() {
+        CollisionCheckSteps st;
+        st.SelectCrane = [this](int i) {
+            if (i < 1 || i > static_cast<int>(cranes.size())) return;
+            Crane& c = *cranes[static_cast<std::size_t>(i - 1)];
+            c.pose.SwingAngle = sweep + 120.0f * static_cast<float>(i - 1);
+            (void)ComputeCraneGeometry(c.ctx);
+        };
+        st.Inputs = [this] { return Inputs(); };
+        auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
+        st.CraneParts = [this, crane](int i) {
+            const MeasureInputs in = Inputs();
+            cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+            CranePartInputs p;
+            p.TypeCode = 126;
+            return CheckCraneParts(collisionState(), in, Load(crane(i)), objects, cache,
+                                   crane(i).model, p);
+        };
+        st.Load = [this, crane](int i) {
+            return CheckLoadCollisions(collisionState(), Inputs(), Load(crane(i)), objects, cache);
+        };
+        return st;
+    }
+};
+
+void CollisionCheckOfOneRedraw(benchmark::State& state) {
+    Check c;
+    const int objects = static_cast<int>(state.range(0));
+    const int cranes = static_cast<int>(state.range(1));
+    c.prefilter = state.range(2) != 0;
+    c.objects = SeededSite(objects);
+    for (int i = 0; i < cranes; ++i) {
+        c.cranes.push_back(std::make_unique<Crane>());
+        c.cranes.back()->pose.CranePositionX = static_cast<float>(i * 150);
+    }
+    scene().CraneCount = static_cast<std::int16_t>(cranes);
+    scene().CranesOnSite.assign(static_cast<std::size_t>(cranes) + 1, CraneOnSite{});
+    scene().CurrentCrane = 1;
+    programValues().collision.CollisionCheckOn = true;
+    programValues().collision.CollisionClearance = 2;
+    const CollisionCheckSteps steps = c.Steps();
+    for (auto _ : state) {
+        c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps);
+        benchmark::DoNotOptimize(clearanceResults().Collided);
+    }
+}
+BENCHMARK(CollisionCheckOfOneRedraw)
+    ->ArgNames({"objects", "cranes", "prefilter"})
+    ->Args({100, 1, 1})
+    ->Args({1000, 1, 1})
+    ->Args({10000, 1, 1})
+    ->Args({1000, 3, 1})
+    ->Args({10000, 3, 1})
+    ->Args({1000, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

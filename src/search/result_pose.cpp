@@ -1,0 +1,263 @@
+#include "search/result_pose.h"
+
+#include "cranedata/chart_lookups.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_extent.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/dimension_patches.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "scene/lift_scene.h"
+#include "search/search_state.h"
+#include "util/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+class Poser {
+public:
+    Poser(float& R, ResultPose& p, const ResultPoseJob& job, const ResultPoseHooks& hooks)
+        : R_(R), p_(p), job_(job), hooks_(hooks) {}
+
+    int Run() {
+        const float b1 = job_.SetupDistance;
+        if (job_.ExactSetupDistance)
+            R_ = static_cast<float>(std::sqrt(double(job_.LiftDepth + b1) * (job_.LiftDepth + b1) +
+                                              double(job_.LiftOffset) * job_.LiftOffset));
+        p_.HookBlock = job_.OverhaulBall ? 0 : -1;
+        Recompute();
+        // Where a move back that is stopped at its first step stays.
+        lastGood_ = p_.CranePositionX;
+        k_ = hooks_.Extent(RearDistance(p_.CranePositionX), p_).Code;
+        kGood_ = k_;
+        if (job_.CeilingHeight > 0)
+            UnderCeiling();
+        else
+            InTheOpen();
+        return n_;
+    }
+
+private:
+    bool HasRear() const { return job_.RearObstructionDistance > 0; }
+    float Room() const { return job_.RearObstructionDistance - job_.RearClearance; }
+    float RearDistance(float x) const { return HasRear() ? Room() + x : x; }
+
+    void Recompute() { radius_ = hooks_.Recompute(p_); }
+    // One step up; false (and no step) when the boom is at its top angle.
+    bool Raise() {
+        if (job_.StepsLuffingJib) {
+            p_.LuffingOffset -= 0.1f;
+            return true;
+        }
+        p_.BoomAngle += 0.1f;
+        if (p_.BoomAngle > job_.BoomAngleMax) {
+            p_.BoomAngle -= 0.1f;
+            return false;
+        }
+        return true;
+    }
+    void Lower() {
+        if (job_.StepsLuffingJib)
+            p_.LuffingOffset += 1;
+        else
+            p_.BoomAngle -= 1;
+    }
+
+    // Under a ceiling the boom is raised until the hook is in, the crane is
+    // moved back toward the load, turned, and raised once more.
+    void UnderCeiling() {
+        lastGood_ = p_.CranePositionX;
+        violated_ = false;
+        while (IsGreater(radius_, R_) && n_ < kResultAngleSteps) {
+            if (!Raise()) break;
+            Recompute();
+            ++n_;
+        }
+        MoveBack(true);
+        Orient(kGood_);
+        Recompute();
+        while (GreaterAtDisplayPrecision(radius_, R_) && n_ < kResultAngleSteps) {
+            if (!Raise()) break;
+            Recompute();
+            ++n_;
+        }
+    }
+
+    void InTheOpen() {
+        Recompute();
+        if (p_.LuffingOffset > job_.LuffingOffsetMax) {
+            p_.LuffingOffset = job_.LuffingOffsetMin;
+            Recompute();
+        }
+        bool moveBack = false;
+        if (R_ > radius_) {
+            // Lowered until the hook reaches out to the radius, or the boom
+            // or the jib is at its lowest.
+            while (radius_ < R_ && n_ < kResultAngleSteps) {
+                Lower();
+                if (p_.BoomAngle < job_.BoomAngleMin) {
+                    p_.BoomAngle += 1;
+                    moveBack = true;
+                    break;
+                }
+                if (p_.LuffingOffset > job_.LuffingOffsetMax) {
+                    p_.LuffingOffset -= 1;
+                    moveBack = true;
+                    break;
+                }
+                Recompute();
+                ++n_;
+            }
+        }
+        if (!moveBack) {
+            while (IsGreater(radius_, R_) && n_ < kResultAngleSteps) {
+                if (!Raise()) {
+                    moveBack = true;
+                    break;
+                }
+                Recompute();
+                ++n_;
+            }
+        }
+        if (moveBack) MoveBack(false);
+        Orient(k_);
+        Recompute();
+    }
+
+    // The crane moved back half a foot at a time until its hook is over the
+    // load; when the tail would reach into the rear clearance it stays at the
+    // last spot that kept it and reaches the load by standing off to the side
+    // and swinging.
+    void MoveBack(bool keepGoodCode) {
+        const float D = radius_ - R_ - p_.CranePositionX;
+        while (GreaterAtDisplayPrecision(p_.CranePositionX, -D) && n_ < kResultPositionSteps) {
+            p_.CranePositionX -= 0.5f;
+            if (HasRear()) {
+                const ResultExtent e = hooks_.Extent(RearDistance(p_.CranePositionX), p_);
+                k_ = e.Code;
+                if (Room() < static_cast<float>(e.Extent - p_.CranePositionX)) {
+                    violated_ = true;
+                } else {
+                    lastGood_ = p_.CranePositionX;
+                    if (keepGoodCode) kGood_ = k_;
+                }
+            } else {
+                lastGood_ = p_.CranePositionX;
+            }
+            Recompute();
+            ++n_;
+        }
+        if (!violated_) return;
+        const double b1 = job_.SetupDistance;
+        const double far = double(p_.CranePositionX) - b1;
+        const double kept = double(lastGood_) - b1;
+        p_.CranePositionX = lastGood_;
+        if (std::abs(far) > 1e-6) {
+            const double ratio = std::clamp(kept / far, -1.0, 1.0);
+            p_.CranePositionZ =
+                static_cast<float>(-std::sqrt(std::max(0.0, far * far - kept * kept)));
+            p_.SwingAngle = static_cast<float>(180.0 + 90.0 - RadToDeg(ArcSin(ratio)));
+        }
+        Recompute();
+    }
+
+    void Orient(int code) {
+        if (code == 1 || code == 5) {
+            p_.CarrierAngle = 0;
+            p_.SwingAngle -= 180;
+        } else if (code == 3) {
+            p_.CarrierAngle = 270;
+            p_.SwingAngle -= 90;
+        }
+    }
+
+    float& R_;
+    ResultPose& p_;
+    const ResultPoseJob& job_;
+    const ResultPoseHooks& hooks_;
+    float radius_ = 0;
+    int n_ = 0;
+    int k_ = 0, kGood_ = 0;
+    float lastGood_ = 0;
+    bool violated_ = false;
+};
+
+} // namespace
+
+int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const ResultPoseHooks& hooks) {
+    return Poser(R, p, job, hooks).Run();
+}
+
+void PoseCraneForResult(float& R) {
+    CranePose& ps = pose();
+    CraneDataState& cd = craneData();
+    const JobSpecification& js = jobSpec();
+    ResultPose p;
+    p.BoomAngle = ps.BoomAngle;
+    p.LuffingOffset = cd.LuffingOffset;
+    p.CranePositionX = ps.CranePositionX;
+    p.CranePositionZ = ps.CranePositionZ;
+    p.SwingAngle = ps.SwingAngle;
+    p.CarrierAngle = ps.CarrierAngle;
+    p.HookBlock = liftView().HookBlock;
+
+    ResultPoseJob j;
+    j.ExactSetupDistance = js.ExactSetupDistance;
+    j.LiftDepth = js.LiftDepth;
+    j.LiftOffset = js.LiftOffset;
+    j.SetupDistance = searchState().CurrentSetupDistance;
+    j.CeilingHeight = js.CeilingHeight;
+    j.RearObstructionDistance = js.RearObstructionDistance;
+    j.RearClearance = js.RearClearance;
+    j.BoomAngleMin = cd.BoomAngleMin;
+    j.BoomAngleMax = cd.BoomAngleMax;
+    j.LuffingOffsetMin = cd.LuffingOffsetMin;
+    j.LuffingOffsetMax = cd.LuffingOffsetMax;
+    const bool xIsOne = cd.ConfigurationParameters.X == 1;
+    j.StepsLuffingJib = IsLuffingJibType(cd.CraneTypeCode) && !xIsOne;
+    j.OverhaulBall = (cd.FixedJibLength != 0 || cd.LuffingJibLength != 0) &&
+                     cd.CraneTypeCode != 128 && !xIsOne && !HasExtendedDimensions();
+
+    auto apply = [&](const ResultPose& q) {
+        ps.BoomAngle = q.BoomAngle;
+        cd.LuffingOffset = q.LuffingOffset;
+        ps.CranePositionX = q.CranePositionX;
+        ps.CranePositionZ = q.CranePositionZ;
+        ps.SwingAngle = q.SwingAngle;
+        ps.CarrierAngle = q.CarrierAngle;
+        liftView().HookBlock = q.HookBlock;
+    };
+    // The configuration and the chart's dimension patches are current: the
+    // extent computation must not load the configuration again over them.
+    std::string& evaluated = searchState().SearchCraneFile;
+    const std::string evaluatedBefore = evaluated;
+    evaluated = cd.CurrentCraneFile;
+
+    ResultPoseHooks hooks;
+    hooks.Recompute = [&](const ResultPose& q) {
+        apply(q);
+        DrawLiftScene(nullptr);
+        return ps.LoadRadius;
+    };
+    hooks.Extent = [&](float distance, const ResultPose& q) {
+        apply(q);
+        std::string file = cd.CurrentCraneFile;
+        float room = distance, base = 0;
+        std::int16_t mode = 0;
+        const float e = ComputeCraneExtent(file, room, mode, base, true);
+        return ResultExtent{e, mode};
+    };
+    (void)PoseForResult(R, p, j, hooks);
+    apply(p);
+    evaluated = evaluatedBefore;
+    ChooseDataColumn(false);
+}
+
+} // namespace veltrano

@@ -1,0 +1,186 @@
+#include "search/result_view.h"
+
+#include "cranedata/chart_loader.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "loads/rigging_state.h"
+#include "scene/fit_to_page.h"
+#include "scene/hook_load.h"
+#include "search/result_pose.h"
+#include "search/search_state.h"
+#include "settings/app_state.h"
+#include "settings/length_format.h"
+#include "site/default_jobsite.h"
+#include "site/site_objects.h"
+#include "text/ui_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+AppError MissingFile(const std::string& file) {
+    return AppError{errnum::FileNotFound, UIText(415) + file + UIText(416)};
+}
+
+// The description line up to its first " - ".
+std::string DescriptionOf(const std::string& line) {
+    const auto at = line.find(" - ");
+    return at == std::string::npos ? std::string() : line.substr(0, at);
+}
+
+} // namespace
+
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
+    ResultViewOutcome out;
+    CraneDataState& cd = craneData();
+    const std::string& chart = row.Texts[1];
+    const std::string& config = row.Texts[2];
+    if (chart.find(".bin") == std::string::npos || config.empty()) {
+        out.status =
+            AppError{errnum::InvalidCall, "This result has no load chart to draw the crane from."};
+        return out;
+    }
+    cd.CurrentChartFile = chart;
+    cd.CurrentCraneFile = config;
+    if (!DataFilePath(config)) {
+        out.status = MissingFile(config);
+        return out;
+    }
+    app().CallerForm = "frmResults";
+    FindCurrentCraneIndex();
+    if (Status st = LoadCraneFile(); !st) {
+        out.status = st;
+        out.told = true;
+        return out;
+    }
+    if (cd.DimensionVector.empty() || cd.DimensionVector[0] == 0) {
+        out.status = AppError{errnum::InvalidCall, "The configuration file " + config +
+                                                       " holds no dimensions: the crane cannot "
+                                                       "be drawn."};
+        return out;
+    }
+    // The message names the file that is actually missing.
+    if (!DataFilePath(chart)) {
+        out.status = MissingFile(chart);
+        return out;
+    }
+    // Read again: the configuration was just loaded over the chart's
+    // dimension patches.
+    ForgetLoadedChart();
+    LoadChartFile(chart, true);
+    searchState().CurrentSetupDistance = row.Values[8];
+    const Status site = BuildDefaultJobsite(true, handOver);
+
+    liftView().NewCraneChosen = 1;
+    cd.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
+    cd.ChartDisplayName = row.Texts[0];
+    cd.BoomLength = row.Values[1];
+    pose().BoomAngle = row.Values[2];
+    cd.FixedJibLength = row.Values[3];
+    cd.FixedJibOffset = row.Values[4];
+    cd.LuffingOffset = 0;
+    const ConfigurationValues& code = cd.ConfigurationParameters;
+    if (HasTowerLengthList(cd.CraneTypeCode)) cd.MastLength = code.M;
+    if (HasExtraConfigList(cd.CraneTypeCode)) cd.TowerHeight = code.M;
+    if (IsLuffingJibType(cd.CraneTypeCode)) {
+        cd.LuffingJibLength = row.Values[3];
+        cd.FixedJibLength = code.J > 0 ? code.J : 0;
+        cd.FixedJibOffset = code.J > 0 ? code.F : 0;
+        cd.LuffingOffset = row.Values[4] != 0 ? row.Values[4] : 70;
+    } else {
+        cd.LuffingJibLength = 0;
+    }
+    float R = row.Values[6];
+    PoseCraneForResult(R);
+
+    app().CallerForm = "frmResults";
+    cd.ChartWarningPending = true;
+    SiteObjectsState& so = siteObjects();
+    const std::int32_t dim = defaultJobsite().SetupDimensionIndex;
+    if (dim >= 0 && so.IsObjectIndex(dim)) {
+        so.at(dim).X1 = pose().CranePositionX;
+        so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));
+    }
+    if (jobSpec().LoadType == loadtype::Custom)
+        hookLoad().LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+    if (!site) {
+        out.status = site;
+        out.siteWriteFailed = true;
+    }
+    return out;
+}
+
+bool FitPreviewToWindow(const std::function<bool()>& measure) {
+    ViewState& v = view();
+    v.ViewOriginX = 1000;
+    v.ViewOriginY = 400;
+    v.ViewOriginZ = 3270;
+    const double startScale = v.DrawingScale > 0 && std::isfinite(v.DrawingScale)
+                                  ? v.DrawingScale
+                                  : kPreviewFallbackScale;
+    v.DrawingScale = startScale;
+    DrawingExtents e;
+    float h = 0, w = 0;
+    auto take = [&] {
+        if (!measure()) return false;
+        e = GetDrawingExtents();
+        h = e.top - e.bottom;
+        w = e.right - e.left;
+        // Nothing measured: the sentinels are still in place.
+        return e.top >= e.bottom && e.right >= e.left && std::isfinite(h) && std::isfinite(w);
+    };
+    auto fallBack = [&] {
+        v.DrawingScale = kPreviewFallbackScale;
+        return false;
+    };
+    // The shared step limit of the preview's loops.
+    constexpr int kSteps = kResultPositionSteps;
+    int n = 0;
+    bool fits = true;
+    do {
+        v.DrawingScale *= 0.9;
+        if (!take()) return fallBack();
+        fits = !(kPreviewUnitsHigh < h || w > kPreviewUnitsWide);
+    } while (fits && ++n < kSteps);
+    if (fits) return fallBack();
+    n = 0;
+    do {
+        v.DrawingScale /= 0.9;
+        if (!take()) return fallBack();
+        fits = kPreviewUnitsHigh > h && w < kPreviewUnitsWide;
+    } while (!fits && ++n < kSteps);
+    if (!fits) return fallBack();
+    v.ViewOriginX += (kPreviewUnitsWide - w) / 2 - e.left;
+    if (v.ViewMode == kElevationView)
+        v.ViewOriginY -= e.bottom;
+    else
+        v.ViewOriginZ += (kPreviewUnitsHigh - (e.top + e.bottom)) / 2;
+    return true;
+}
+
+bool ZoomPreview(bool in, bool metric) {
+    ViewState& v = view();
+    const double s = v.DrawingScale;
+    constexpr double kFootCell = 0.003846154, kMetreCell = 0.012618615485564304;
+    const double next = in ? s * 0.9 : s / 0.9;
+    const bool allowed = in ? (metric ? next / kMetreCell >= 0.3 : next / kFootCell >= 1)
+                            : (metric ? next / kMetreCell <= 10 : next / kFootCell <= 20);
+    if (!allowed) return false;
+    const float cx = kPreviewUnitsWide / 2, cy = -kPreviewUnitsHigh / 2;
+    const double f = in ? 1 / 0.9 : 0.9;
+    v.DrawingScale = next;
+    v.ViewOriginX = static_cast<float>(cx - (cx - v.ViewOriginX) * f);
+    v.ViewOriginY = static_cast<float>(cy - (cy - v.ViewOriginY) * f);
+    v.ViewOriginZ = static_cast<float>(cy - (cy - v.ViewOriginZ) * f);
+    return true;
+}
+
+} // namespace veltrano

@@ -1,0 +1,275 @@
+// The clearance check in the lift view as a user reaches it: the crane road to
+// the sample type-126 crane, buildings beside and under its boom, View >
+// Collision Detection, checking turned on in the panel. The lift view then
+// shows the clearance lines with their labels and the panel the figures;
+// a building the boom passes through is drawn in the object colour and the
+// boom in the part colour; a second crane gets a crane-to-crane line.
+// Pictures with the panel go under docs/screens/collision/.
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "collision/clearance_texts.h"
+#include "collision/collision_check.h"
+#include "collision/ui/frmCollision.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
+#include "platform/sound_port.h"
+#include "scene/cranes_on_site.h"
+#include "scene/drawing_state.h"
+#include "scene/hook_load.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "settings/warning_sounds.h"
+#include "site/site_objects.h"
+#include "support/test_env.h"
+#include "support/ui/list_clicks.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+int CountColour(const QImage& img, Rgb c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor q = img.pixelColor(x, y);
+            if (RgbColor(q.red(), q.green(), q.blue()) == c) ++n;
+        }
+    return n;
+}
+
+// The lift view with the panel drawn where it stands over it.
+void SaveWithPanel(QWidget& lift, QWidget& panel, const QString& name) {
+    QImage img = lift.grab().toImage();
+    QPainter p(&img);
+    const QPoint at(img.width() - panel.width() - 4, 40);
+    p.drawPixmap(at, panel.grab());
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(QRect(at, panel.size()).adjusted(0, 0, -1, -1));
+    p.end();
+    const fs::path dir = test::SourceDir() / "docs" / "screens" / "collision";
+    fs::create_directories(dir);
+    QVERIFY(img.save(QString::fromStdString((dir / name.toStdString()).string())));
+}
+
+// Page point to feet on the site.
+struct Feet {
+    double x, y, z;
+};
+Feet ToFeet(float px, float py, float pz) {
+    const ViewState& v = view();
+    return {(px - v.ViewOriginX) * v.DrawingScale, (py - v.ViewOriginY) * v.DrawingScale,
+            -(pz - v.ViewOriginZ) * v.DrawingScale};
+}
+
+SiteObject Building(double x1, double x2, double height, double z1, double z2) {
+    SiteObject o;
+    o.TypeCode = sitetype::Box;
+    o.X1 = static_cast<float>(x1);
+    o.X2 = static_cast<float>(x2);
+    o.Y1 = 0;
+    o.Y2 = static_cast<float>(height);
+    o.Z1 = static_cast<float>(z1);
+    o.Z2 = static_cast<float>(z2);
+    o.Red = o.Green = o.Blue = 150;
+    return o;
+}
+
+} // namespace
+
+class TestClearanceLiftView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        const fs::path dataDir = env->root() / "data";
+        fs::create_directories(dataDir);
+        QVERIFY(sample::WriteSampleDataFolder(dataDir));
+        craneData().DataDir = dataDir.string();
+        craneData().CraneListReady = true;
+        BuildCraneList();
+        prefs().OwnerName = "VELTRANO TEST";
+        prefs().ShowPrintArea = false;
+        prefs().AutoFitToPage = 2;
+    }
+    void cleanup() {
+        forms().CurrentForm = nullptr;
+        frmCollision::CloseIfShown();
+        frmCapacity::CloseIfShown();
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        if (auto* c = frmCraneConfig::Loaded()) delete c;
+        frmLiftDisplay::Unload();
+        DestroyMainMenu();
+        QApplication::processEvents();
+        setSoundPort(nullptr);
+        env.reset();
+    }
+
+    void nearAndCollidingInTheLiftView() {
+        frmMainMenu& menu = MainMenu();
+        menu.show();
+        menu.Command3->click();
+        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
+        QVERIFY(library);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
+            if ((*it)->text(0).contains("LC150")) node = *it;
+        QVERIFY(node);
+        library->Tree1->scrollToItem(node);
+        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
+                          library->Tree1->visualItemRect(node).center());
+        library->Command1->click();
+        frmCraneConfig* config = frmCraneConfig::Loaded();
+        QVERIFY(config);
+        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, "180"));
+        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
+        config->Command1->click();
+        frmSelectCharts* picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        picker->Command2->click();
+        QApplication::processEvents();
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+
+        lift.resize(1400, 860);
+        view().DrawingScale = FixedGridScale(2, false) * 1.15;
+        view().ViewOriginX = 3000;
+        view().ViewOriginY = 500;
+        view().ViewOriginZ = 3270;
+        drawing().LineWidthFactor = 0.12f;
+        // A box load of 10 x 8 x 10 ft on the hook.
+        for (auto* t : {&scene().CranesOnSite[1]}) {
+            t->LoadShapeKind = 1;
+            t->LoadBoxTable[3] = 10;
+            t->LoadBoxTable[4] = 8;
+            t->LoadBoxTable[5] = 10;
+            t->ShowBaseLoad = true;
+            t->LoadAttached = 1;
+        }
+        hookLoad().LoadShapeKind = 1;
+        hookLoad().LoadBoxTable.at(1, 2) = 10;
+        hookLoad().LoadBoxTable.at(2, 2) = 8;
+        hookLoad().LoadBoxTable.at(3, 2) = 10;
+        hookLoad().ShowBaseLoad = true;
+        hookLoad().LoadAttached = 1;
+        lift.RedrawLiftView();
+        QCOMPARE(int(craneData().CraneTypeCode), 126);
+
+        // A building 4 ft under the middle of the boom, one the load hangs beside.
+        const auto& b = craneModel().Lattice.BoomPage;
+        float mx = 0, my = 0, mz = 0;
+        for (int k = 1; k <= 8; ++k) {
+            mx += b.X[static_cast<std::size_t>(k)] / 8;
+            my += b.Y[static_cast<std::size_t>(k)] / 8;
+            mz += b.Z[static_cast<std::size_t>(k)] / 8;
+        }
+        const Feet mid = ToFeet(mx, my, mz);
+        AddSiteObject(Building(mid.x - 1.5, mid.x + 1.5, mid.y - 13, mid.z - 30, mid.z + 30));
+        // A low shed beside the load, 6 ft out from its side.
+        const Feet load =
+            ToFeet(hookLoad().LoadPointX, hookLoad().LoadPointY, hookLoad().LoadPointZ);
+        AddSiteObject(Building(load.x + 11, load.x + 31, load.y + 2, load.z - 15, load.z + 15));
+
+        auto port = std::make_unique<RecordingSoundPort>();
+        RecordingSoundPort* sounds = port.get();
+        setSoundPort(std::move(port));
+        lift.Item("LDmnuCollision")->trigger();
+        frmCollision* panel = frmCollision::Current();
+        QVERIFY(panel);
+        QVERIFY(!lift.picCapacity->isVisible());
+        warningSounds().WarningSoundsOn = true;
+        warningSounds().CollisionSoundFile = (env->programDir() / "snd_collision.wav").string();
+        env->writeProgramFile("snd_collision.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+        env->dialogs().answerButton(mb::OK); // no load attached, perhaps
+        panel->chkCollisions->click();
+        QVERIFY(programValues().collision.CollisionCheckOn);
+        QApplication::processEvents();
+        lift.RedrawLiftView();
+
+        const CraneClearanceResult& r = clearanceResults().Crane(1);
+        QCOMPARE(int(r.Parts.answer), int(CheckAnswer::Clear));
+        QCOMPARE(int(r.Load.answer), int(CheckAnswer::Clear));
+        QVERIFY2(r.LoadToObject > 4 && r.LoadToObject < 7,
+                 qPrintable(QString::number(r.LoadToObject)));
+        QVERIFY2(r.CraneToObject > 1 && r.CraneToObject < 8,
+                 qPrintable(QString::number(r.CraneToObject)));
+        QCOMPARE(panel->lblDistCraneToObj[1]->text(),
+                 QString::fromStdString(ClearanceLabel(r.CraneToObject, false)));
+        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        QVERIFY(sounds->played.empty());
+        SaveWithPanel(lift, *panel, "lift_view_near_elevation.png");
+        lift.SSCommand1_Click(15);
+        QApplication::processEvents();
+        QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
+        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        SaveWithPanel(lift, *panel, "lift_view_near_plan.png");
+        lift.SSCommand1_Click(14);
+        QApplication::processEvents();
+
+        // A taller building farther out: the boom passes through it.
+        const Feet tip = ToFeet(b.X[1], b.Y[1], b.Z[1]);
+        const Feet far{mid.x + (tip.x - mid.x) * 0.5, mid.y + (tip.y - mid.y) * 0.5,
+                       mid.z + (tip.z - mid.z) * 0.5};
+        AddSiteObject(Building(far.x - 6, far.x + 6, far.y + 10, far.z - 25, far.z + 25));
+        lift.RedrawLiftView();
+        QCOMPARE(int(clearanceResults().Crane(1).Parts.answer), int(CheckAnswer::Collided));
+        QCOMPARE(panel->lblDistCraneToObj[1]->text(), QString("0.0 ft"));
+        QVERIFY(!sounds->played.empty());
+        const QImage img = lift.Picture1->Scene();
+        QVERIFY(CountColour(img, programValues().collision.CollidingPartColor) > 30);
+        QVERIFY(CountColour(img, programValues().collision.CollidingObjectColor) > 30);
+        SaveWithPanel(lift, *panel, "lift_view_colliding_elevation.png");
+
+        // A second crane beside the first: a crane-to-crane line and a column B.
+        // Each crane is measured with its own load where it hangs.
+        const float loadBefore = clearanceResults().Crane(1).LoadToObject;
+        QVERIFY(SetCraneCount(2).ok());
+        CraneOnSite second = scene().CranesOnSite[1];
+        second.CranePositionX += 40;
+        second.CranePositionZ -= 60;
+        second.SwingAngle += 25;
+        second.CurrentCraneDescription = "LC150 beside";
+        scene().CranesOnSite[2] = second;
+        QTRY_COMPARE(panel->CraneColumns(), 2);
+        lift.RedrawLiftView();
+        QVERIFY(clearanceResults().Crane(2).CraneToCrane < 9999);
+        QCOMPARE(clearanceResults().Crane(1).LoadToObject, loadBefore);
+        QCOMPARE(clearanceResults().Crane(1).CraneToCrane,
+                 clearanceResults().Crane(2).CraneToCrane);
+        QVERIFY(panel->lblDistCraneToCrane[1]->text().endsWith(" ft"));
+        lift.SSCommand1_Click(15);
+        QApplication::processEvents();
+        SaveWithPanel(lift, *panel, "lift_view_two_cranes_plan.png");
+        lift.SSCommand1_Click(14);
+        QApplication::processEvents();
+        SaveWithPanel(lift, *panel, "lift_view_two_cranes_elevation.png");
+    }
+};
+
+QTEST_MAIN(TestClearanceLiftView)
+#include "test_clearance_lift_view.moc"
