@@ -267,9 +267,8 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
         if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
         NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
-        if (!r.HoistLinesMeasured)
-            res.Notes.push_back(CraneName(i, n) + "Hoist lines and hook are not measured.");
     }
+    if (!st.HoistLines) res.Notes.push_back("Hoist lines and hook are not measured.");
     try {
         if (st.SelectCrane) st.SelectCrane(sc.CurrentCrane);
     } catch (...) {

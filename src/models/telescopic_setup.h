@@ -7,6 +7,7 @@
 // carrier types.
 #include "geometry/crane_model_state.h"
 #include "scene/crane_type_registry.h"
+#include "util/app_error.h"
 
 #include <string>
 
@@ -57,6 +58,20 @@ struct TelescopicModelCheck {
 };
 Status CheckTelescopicModelInputs(const CraneTypeContext& context,
                                   const TelescopicModelCheck& check);
+
+// The boom every telescopic type sets up alike, once the scaled dimensions
+// are made: the boom angle held to the crane's limits (entries 158, 159)
+// unless the limits are free, the hook allowance (entry 160), the head
+// sheaves of the working and the main-boom head, the sections telescoped to
+// the boom length (`sectionCount` of them), the carrier, swing, boom,
+// boom-tip and jib matrices (without a jib the jib does not turn: an offset
+// left set must not move the head the load radius is measured from), the
+// fixed jib's points with its tip point at the jib head's height (entry 150)
+// when `tipAtHeadHeight`, else on the jib axis, the boom tip, the section
+// boxes and the upper works. Gives the jib frame's rise above the boom-tip
+// frame in drawing units (0 without a jib).
+Result<float> SetUpTelescopicBoom(CraneTypeContext& context, int sectionCount,
+                                  bool tipAtHeadHeight);
 
 // A length in feet as the model messages print it ("38.5 ft").
 std::string FeetText(float feet);

@@ -4,6 +4,7 @@
 // strut, and nothing for a crane that is not posed.
 #include "models/crane221_fixture.h"
 
+#include "cad/cad_document.h"
 #include "collision/swing/carrier_parts.h"
 #include "collision/swing/tele_carrier.h"
 #include "geometry/angles.h"
@@ -242,6 +243,24 @@ TEST_F(Draw221, PlanDrawsEighteenWheelsAndFourOutriggersFromTheRecords) {
         EXPECT_EQ(c.model.OutriggerRecords[k].BeamEndPage, retracted[k].BeamEndPage);
         EXPECT_NE(retracted[k].BeamEndPage, before[k].BeamEndPage);
     }
+}
+
+TEST_F(Draw221, TheCadDocumentGetsTheElevationDrawingWhateverTheView) {
+    Jib(33, 1);
+    Pose(kPlanView);
+    RecordingTarget cad(TargetKind::Cad);
+    ASSERT_TRUE(DrawCrane221(c.ctx, cad, false));
+    int cylinders = 0, entities = 0;
+    for (const auto& b : cad.cadDocument().blocks())
+        for (const auto& e : b.entities) {
+            ++entities;
+            cylinders += e.kind == CadEntityKind::Cylinder;
+        }
+    // Eighteen tyres and their hubs, four floats, the guying arms and the
+    // strut, whatever the plan asks; nothing drawn flat.
+    EXPECT_GE(cylinders, 18 * 2 + 4 + 3);
+    EXPECT_GT(entities, cylinders);
+    EXPECT_TRUE(cad.primitives.empty());
 }
 
 TEST_F(Draw221, NothingIsDrawnForACraneThatIsNotPosed) {

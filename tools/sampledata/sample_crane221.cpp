@@ -189,8 +189,8 @@ float Entry221(int n) {
     return 0.0f;
 }
 
-float RoundDown(float v, float step) {
-    return std::floor(v / step) * step;
+TelescopicReach Reach() {
+    return {Entry221(84), Entry221(158), Entry221(159), 200.0f};
 }
 
 // Boom lengths of the charts: retracted, then each section out in halves,
@@ -198,30 +198,6 @@ float RoundDown(float v, float step) {
 const float kBoomLengths[] = {36, 49.5f, 63, 76.5f, 90, 103.5f, 117, 130.5f, 144};
 // The data-column value of the rows read through the telescoping index.
 constexpr float kIndexColumn = 2.0f;
-
-std::array<std::int16_t, 4> PercentsAt(float boomLength) {
-    std::array<std::int16_t, 4> p{};
-    double out = boomLength - Entry221(125);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const double full = Entry221(126 + static_cast<int>(k));
-        const double here = std::clamp(out, 0.0, full);
-        p[k] = static_cast<std::int16_t>(std::lround(here / full * 100.0));
-        out -= here;
-    }
-    return p;
-}
-
-// Radii the chart tabulates for a boom: from the reach at the greatest boom
-// angle to the reach at the least, on a 5 ft grid from 10 ft.
-std::vector<float> Radii(float boomLength, float jibReach) {
-    const double foot = Entry221(84);
-    const double rMin = foot + boomLength * std::cos(Entry221(159) * kPi / 180.0) + jibReach * 0.5;
-    const double rMax = foot + boomLength * std::cos(Entry221(158) * kPi / 180.0) + jibReach;
-    std::vector<float> out;
-    for (float r = 10.0f; r <= 200.0f; r += 5.0f)
-        if (r >= rMin && r <= rMax) out.push_back(r);
-    return out;
-}
 
 // The capacity (lb) of the sample carrier on outriggers set out `spread` ft
 // from its centre line (13 ft fully out).
@@ -247,7 +223,7 @@ SampleChart MainChart(const std::string& file, const std::string& description,
     ch.HeelDistance = Entry221(84);
     ch.HeelHeight = Entry221(83);
     for (float boom : kBoomLengths)
-        for (float r : Radii(boom, 0.0f)) {
+        for (float r : TelescopicChartRadii(Reach(), boom, 0.0f)) {
             const float cap = CarrierCapacity(boom, r, spread);
             if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, column});
         }
@@ -257,22 +233,22 @@ SampleChart MainChart(const std::string& file, const std::string& description,
 // The pad loads (thousands of pounds) of the full-outrigger chart: the
 // crane's own weight shared over the pads, shifted toward the pads under the
 // boom by the load's moment.
-OutriggerTable PadLoadTable(float boomLength) {
+OutriggerTable PadLoadTable(float boomLength, float jibReach) {
     OutriggerTable t;
     t.Title = "TC90 outrigger loads, " + FormatShortest(boomLength) + " ft boom";
     t.Subtitle = "Invented sample data - not for lift planning";
     const double own = 110.0; // kips
-    for (float r : Radii(boomLength, 0.0f))
-        for (float load : {0.0f, 20000.0f})
-            for (int swing = 0; swing <= 180; swing += 15) {
+    for (float r : TelescopicChartRadii(Reach(), boomLength, jibReach))
+        for (int swing = 0; swing <= 180; swing += 45)
+            for (float load : {0.0f, 20.0f}) { // kips: an empty hook, then the reference load
                 const double a = swing * kPi / 180.0;
-                const double m = (load / 1000.0 * r + 0.4 * boomLength * r / 10.0) / 26.0; // kips
+                const double m = (load * r + 0.4 * boomLength * r / 10.0) / 26.0; // kips
                 const double front = std::cos(a), right = std::sin(a);
                 OutriggerRow row;
                 row.Radius = r;
                 row.HookLoad = load;
                 row.Swing = swing;
-                const double share = (own + load / 1000.0) / 4.0;
+                const double share = (own + load) / 4.0;
                 const double fl = share + m * (front - right) / 2.0;
                 const double fr = share + m * (front + right) / 2.0;
                 const double rl = share + m * (-front - right) / 2.0;
@@ -369,7 +345,7 @@ SampleCrane TelescopicCarrier221() {
             const float jibLimit = jib <= 33 ? 16000.0f : 10000.0f;
             for (float boom : kBoomLengths) {
                 if (boom < 76.0f) continue;
-                for (float r : Radii(boom, static_cast<float>(reach))) {
+                for (float r : TelescopicChartRadii(Reach(), boom, static_cast<float>(reach))) {
                     float cap =
                         std::min(jibLimit, 0.8f * SampleCarrierCapacity(boom + jib * 0.5f, r));
                     cap = RoundDown(cap, 100.0f);
@@ -381,22 +357,27 @@ SampleCrane TelescopicCarrier221() {
 
     // The boom component list: the section percents of every chart boom
     // length, so that the sections follow the boom length.
-    std::vector<BoomComponent> components;
-    for (float boom : kBoomLengths) {
-        BoomComponent r;
-        r.Value = boom;
-        const auto p = PercentsAt(boom);
-        std::copy(p.begin(), p.end(), r.Values.begin());
-        r.Kind = 1;
-        components.push_back(r);
-    }
-    crane.Companions.push_back({"TC90.bcm", WriteBoomComponents(components)});
+    crane.Companions.push_back(
+        {"TC90.bcm",
+         SequentialBoomComponents(c.BoomLengths.Values, Entry221(125),
+                                  {Entry221(126), Entry221(127), Entry221(128), Entry221(129)})});
 
-    // Pad loads of the full-outrigger chart, in the default outrigger folder.
-    for (float boom : kBoomLengths)
-        crane.Companions.push_back(
-            {"PXJ_Outriggers/" + BuildOutriggerFileName("TC90_360", boom, 0.0f, 0.0f),
-             WriteOutriggerTable(PadLoadTable(boom))});
+    // Pad loads of every chart at each of its boom lengths, in the default
+    // outrigger folder.
+    for (const SampleChart& chart : crane.Charts) {
+        const std::string name = chart.FileName.substr(0, chart.FileName.size() - 4);
+        float lastBoom = -1;
+        for (const ChartRow& row : chart.Chart.Rows) {
+            if (row.BoomLength == lastBoom) continue;
+            lastBoom = row.BoomLength;
+            crane.Companions.push_back(
+                {"PXJ_Outriggers/" +
+                     BuildOutriggerFileName(name, row.BoomLength, row.JibLength, row.JibOffset),
+                 WriteOutriggerTable(PadLoadTable(
+                     row.BoomLength,
+                     static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0))))});
+        }
+    }
     return crane;
 }
 

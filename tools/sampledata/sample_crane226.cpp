@@ -124,38 +124,12 @@ float Entry226(int n) {
     return 0.0f;
 }
 
-float RoundDown(float v, float step) {
-    return std::floor(v / step) * step;
-}
-
 // Boom lengths of the charts: retracted, then each section out in halves,
 // one after another.
 const float kBoomLengths[] = {38, 47, 56, 65, 74, 83, 92, 101, 110};
 
-// The percents of sections 1 to 4 at a chart boom length: sections come out
-// in order, each fully before the next starts.
-std::array<std::int16_t, 4> PercentsAt(float boomLength) {
-    std::array<std::int16_t, 4> p{};
-    double out = boomLength - Entry226(125);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const double full = Entry226(126 + static_cast<int>(k));
-        const double here = std::clamp(out, 0.0, full);
-        p[k] = static_cast<std::int16_t>(std::lround(here / full * 100.0));
-        out -= here;
-    }
-    return p;
-}
-
-// Radii the chart tabulates for a boom: from the reach at the greatest boom
-// angle to the reach at the least, on a 5 ft grid from 10 ft.
-std::vector<float> Radii(float boomLength, float jibReach) {
-    const double foot = Entry226(84);
-    const double rMin = foot + boomLength * std::cos(Entry226(159) * kPi / 180.0) + jibReach * 0.5;
-    const double rMax = foot + boomLength * std::cos(Entry226(158) * kPi / 180.0) + jibReach;
-    std::vector<float> out;
-    for (float r = 10.0f; r <= 160.0f; r += 5.0f)
-        if (r >= rMin && r <= rMax) out.push_back(r);
-    return out;
+TelescopicReach Reach() {
+    return {Entry226(84), Entry226(158), Entry226(159), 160.0f};
 }
 
 } // namespace
@@ -208,7 +182,7 @@ SampleCrane TelescopicCrawler226() {
         ch.HeelDistance = Entry226(84);
         ch.HeelHeight = Entry226(83);
         for (float boom : kBoomLengths)
-            for (float r : Radii(boom, 0.0f)) {
+            for (float r : TelescopicChartRadii(Reach(), boom, 0.0f)) {
                 const float cap = SampleTelescopicCapacity(boom, r);
                 if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, 1});
             }
@@ -238,7 +212,7 @@ SampleCrane TelescopicCrawler226() {
             const float jibLimit = jib <= 30 ? 12000.0f : 8000.0f;
             for (float boom : kBoomLengths) {
                 if (boom < 56.0f) continue;
-                for (float r : Radii(boom, static_cast<float>(reach))) {
+                for (float r : TelescopicChartRadii(Reach(), boom, static_cast<float>(reach))) {
                     float cap =
                         std::min(jibLimit, 0.8f * SampleTelescopicCapacity(boom + jib * 0.5f, r));
                     cap = RoundDown(cap, 100.0f);
@@ -250,16 +224,10 @@ SampleCrane TelescopicCrawler226() {
 
     // The boom component list: the section percents of every chart boom
     // length, so that the sections follow the boom length.
-    std::vector<BoomComponent> components;
-    for (float boom : kBoomLengths) {
-        BoomComponent r;
-        r.Value = boom;
-        const auto p = PercentsAt(boom);
-        std::copy(p.begin(), p.end(), r.Values.begin());
-        r.Kind = 1;
-        components.push_back(r);
-    }
-    crane.Companions.push_back({"TC60.bcm", WriteBoomComponents(components)});
+    crane.Companions.push_back(
+        {"TC60.bcm",
+         SequentialBoomComponents(c.BoomLengths.Values, Entry226(125),
+                                  {Entry226(126), Entry226(127), Entry226(128), Entry226(129)})});
     return crane;
 }
 

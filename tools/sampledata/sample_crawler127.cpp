@@ -183,10 +183,6 @@ const Numbered kPanelEntries[] = {
 
 constexpr float kFootForward = 4.0f; // entry 6
 
-float RoundDown(float v, float step) {
-    return std::floor(v / step) * step;
-}
-
 std::vector<float> Steps(float from, float to, float step) {
     std::vector<float> v;
     for (float x = from; x <= to + 0.001f; x += step)
@@ -354,7 +350,8 @@ SampleCrane MastCrawler127(int entryCount) {
             for (float r : ChartRadii(boom, least, greatest)) {
                 const float rr =
                     static_cast<float>(r + RoundDown(static_cast<float>(reach * 0.5), 5));
-                float cap = std::min(jibLimit, 0.85f * CrawlerCapacity(kMastCrawler250, boom, rr, 1));
+                float cap =
+                    std::min(jibLimit, 0.85f * CrawlerCapacity(kMastCrawler250, boom, rr, 1));
                 cap = RoundDown(cap, 100.0f);
                 if (cap <= 0) continue;
                 ch.Rows.push_back({boom, rr, 0, j.jib, j.offset, cap, 1});

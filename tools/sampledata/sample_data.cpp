@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "app/user_info.h"
+#include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
@@ -327,6 +328,41 @@ std::vector<SampleCrane> AllSampleCranes() {
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
             MastCrawler127(),    TelescopicCrawler226(),   TelescopicCarrier221(),
             TowerCrane300()};
+}
+
+float RoundDown(float v, float step) {
+    return std::floor(v / step) * step;
+}
+
+std::vector<float> TelescopicChartRadii(const TelescopicReach& k, float boomLength,
+                                        float jibReach) {
+    constexpr double kDegree = 3.141592654 / 180.0;
+    const double rMin =
+        k.FootForward + boomLength * std::cos(k.GreatestAngle * kDegree) + jibReach * 0.5;
+    const double rMax = k.FootForward + boomLength * std::cos(k.LeastAngle * kDegree) + jibReach;
+    std::vector<float> out;
+    for (float r = 10.0f; r <= k.Farthest; r += 5.0f)
+        if (r >= rMin && r <= rMax) out.push_back(r);
+    return out;
+}
+
+std::string SequentialBoomComponents(const std::vector<float>& boomLengths, float retracted,
+                                     const std::array<float, 4>& fullExtensions) {
+    std::vector<BoomComponent> components;
+    for (float boom : boomLengths) {
+        BoomComponent r;
+        r.Value = boom;
+        double out = boom - retracted;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const double full = fullExtensions[k];
+            const double here = std::clamp(out, 0.0, full);
+            r.Values[k] = static_cast<std::int16_t>(std::lround(here / full * 100.0));
+            out -= here;
+        }
+        r.Kind = 1;
+        components.push_back(r);
+    }
+    return WriteBoomComponents(components);
 }
 
 Status WriteDataBytes(const std::filesystem::path& path, const std::string& bytes) {

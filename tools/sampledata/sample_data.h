@@ -8,6 +8,7 @@
 #include "cranedata/list_files.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,10 +97,30 @@ float SampleTelescopicCapacity(float boomLength, float radius);
 // (boom 36 to 144 ft), boom-guying arms and a boom-head frame, a fixed jib of
 // 33 or 56 ft at 0 or 20 deg with a backstay strut; charts on outriggers
 // fully out, half out (B to E) and through a telescoping index (".bci"), jib
-// charts, and the pad loads of the full-outrigger chart in "PXJ_Outriggers".
+// charts, and the pad loads of every chart and boom length in
+// "PXJ_Outriggers".
 SampleCrane TelescopicCarrier221();
 // Its main-boom capacity on outriggers fully out (lb); 0 outside its reach.
 float SampleCarrierCapacity(float boomLength, float radius);
+
+// What the telescopic sample cranes' files are made of: a rating rounded down
+// to a step; the radii a chart tabulates for a boom (from the reach at the
+// greatest boom angle, plus half the jib's reach, to the reach at the least
+// angle plus the jib's, on a 5 ft grid from 10 ft to `farthest`); and the boom
+// component list (".bcm") of a boom whose four sections come out one after
+// another, each fully before the next: the section percents at every chart
+// boom length.
+float RoundDown(float value, float step);
+struct TelescopicReach {
+    float FootForward;   // boom foot pin ahead of the slewing centre, ft
+    float LeastAngle;    // degrees
+    float GreatestAngle; // degrees
+    float Farthest;      // last radius of the grid, ft
+};
+std::vector<float> TelescopicChartRadii(const TelescopicReach& reach, float boomLength,
+                                        float jibReach);
+std::string SequentialBoomComponents(const std::vector<float>& boomLengths, float retracted,
+                                     const std::array<float, 4>& fullExtensions);
 
 // A hammerhead tower crane (type 300): mast sections of 20, 10 and 5 ft, jibs
 // of 30, 40 and 50 m with one chart each, an outer jib section, base file 1

@@ -1,5 +1,7 @@
 #include "collision/swing/tele_superstructure.h"
 
+#include "collision/swing/carrier_order.h"
+
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/lattice_jib221.h"
 #include "models/telescopic_carrier/tele_boom.h"
@@ -183,12 +185,33 @@ Status DrawTeleSuperstructure(CraneTypeContext& c, DrawingTarget& t, bool teleJi
     auto C = [&] { f.Take(DrawTeleCounterweight(c, t, view, printLike, colour)); };
     auto D = [&] { f.Take(DrawTeleUpperDeck(c, t)); };
     auto U = [&] { f.Take(DrawUpperWorks(c, t, view, printLike, w, colour)); };
-    const float h = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
-    if (IsCadTarget(&t) || h <= 0.0f) {
-        L(), J(), S(), B(), X(), C(), D(), U();
-    } else {
-        B(), S(), U(), D(), C(), X(), L(), J();
-    }
+    for (char part : TeleUpperWorksOrder(IsCadTarget(&t), c.Pose->SwingAngle, c.Pose->CarrierAngle))
+        switch (part) {
+        case 'L':
+            L();
+            break;
+        case 'J':
+            J();
+            break;
+        case 'S':
+            S();
+            break;
+        case 'B':
+            B();
+            break;
+        case 'X':
+            X();
+            break;
+        case 'C':
+            C();
+            break;
+        case 'D':
+            D();
+            break;
+        default:
+            U();
+            break;
+        }
     return f.first;
 }
 

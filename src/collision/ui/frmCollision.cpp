@@ -155,6 +155,16 @@ frmCollision::frmCollision(QWidget* owner) : QWidget(owner, Qt::Tool) {
         w->installEventFilter(this);
 }
 
+// Deleted with its owner (the lift view unloaded) as well as when closed:
+// the check then stops reaching it.
+frmCollision::~frmCollision() {
+    if (g_panel == this) {
+        g_panel = nullptr;
+        Values().ClearancePanelShown = false;
+        clearancePanelHooks() = ClearancePanelHooks{};
+    }
+}
+
 void frmCollision::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -32,6 +32,7 @@ public:
     static frmCollision* Current();
     // Unloads the panel when it is loaded.
     static void CloseIfShown();
+    ~frmCollision() override;
 
     // Lays the window out for the cranes on the site and fills the per-crane
     // menus and the colour boxes.

@@ -150,68 +150,15 @@ Status BuildModel221(CraneTypeContext& c) {
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
     if (S(156) == 0.0f) sv[156] = S(132) * 0.6f;
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(158);
-        lift.BoomAngleMax = D(159);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
-    m.HookAllowance = S(160);
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
-
-    // The head sheaves of the working head and of the main-boom head. A
-    // luffing-jib length has no meaning on this type.
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    const JibLengths jib{lift.FixedJibLength, 0.0f};
-    if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) {
+    const Result<float> jibRise = SetUpTelescopicBoom(c, kModel221Sections, false);
+    if (!jibRise) {
         m.GeometryValid = false;
-        return s;
+        return jibRise.error();
     }
-    if (Status s = SetFixedJibPoints(in, jib, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
-
-    TelescopingState& tel = m.Telescoping;
-    tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
-    for (int s = 0; s < 6; ++s)
-        tel.SectionExtensions[static_cast<std::size_t>(s)] =
-            s < kModel221Sections ? static_cast<float>(S(126 + s) * DS) : 0.0f;
-    TelescopeSections(lift.BoomLength, lift.SectionPercents, kModel221Sections, tel);
-
-    const float FJL = lift.FixedJibLength;
-    const float BL = lift.BoomLength;
-    const float A = cfg.A, T = cfg.T;
-    const bool withJib = FJL != 0.0f;
-    // Without a jib there is nothing to turn: an offset left set must not move
-    // the boom-head sheaves, which the load radius is measured from.
-    const float jibTurn = withJib ? lift.FixedJibOffset : 0.0f;
-    const float t = withJib ? S(155) : 0.0f;
-    const float u =
-        withJib ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + S(155)) : 0.0f;
-
-    CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
-    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
-    SetBoomTipMatrix(mx.JibMatrix(), jibTurn, U(static_cast<double>(T) + A), -u);
-    SetBoomTipMatrix(mx.JibBaseMatrix(), 0.0f, U(static_cast<double>(T) + A), -u);
-
-    FixedJibInputs jibIn;
-    jibIn.JibLength = FJL;
-    jibIn.Adapter = A;
-    jibIn.Transition = T;
-    jibIn.JibAttachment = u;
-    jibIn.TipHeight = 0.0f;
-    jibIn.DrawingScale = DS;
-    (void)WriteFixedJibPoints(m, jibIn);
+    const float T = cfg.T, A = cfg.A;
+    SetBoomTipMatrix(m.Matrices.JibBaseMatrix(), 0.0f, U(static_cast<double>(T) + A), -*jibRise);
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
     // The square about the jib-head sheave at the jib tip (at the boom tip
@@ -223,10 +170,7 @@ Status BuildModel221(CraneTypeContext& c) {
     box[1] = P(tipX, sheaveY + S(156), -S(156));
     box[2] = P(tipX, sheaveY - S(156), S(156));
     box[3] = P(tipX, sheaveY - S(156), -S(156));
-    g.BoomTipPoints.Model[0] = P(U(BL), S(155), 0.0f);
-    WriteTelescopicSectionBoxes(m, BL, DS, kModel221Sections);
-    WriteTelescopicUpperWorks(m);
-    SetHookBlockBox(S(135), S(136), S(137), S(138), tel.SectionExtensions, m);
+    SetHookBlockBox(S(135), S(136), S(137), S(138), m.Telescoping.SectionExtensions, m);
 
     // The guying arms rise from the base section's top edges and lean out by
     // half the spread; the strut joins them at nine tenths of their length.
@@ -259,6 +203,11 @@ Status BuildModel221(CraneTypeContext& c) {
     // are the pads the outrigger loads are printed beside. On tyres or a pick
     // chart the beams are built retracted, so the pads do not depend on
     // whether the crane was drawn.
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
     using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
     for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
                              &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})

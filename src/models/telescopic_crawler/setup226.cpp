@@ -62,17 +62,9 @@ Status BuildModel226(CraneTypeContext& c) {
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(158);
-        lift.BoomAngleMax = D(159);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
-
     // The crawler records, as every crawler type writes them; this crane has
     // no built-in crawler part, whatever another crane left set.
     LatticeModelScalars& k = m.LatticeScalars;
-    m.HookAllowance = S(160);
     k.CrawlerLength = S(2);
     k.CrawlerHeight = S(3);
     k.CrawlerInnerOffset = S(4);
@@ -81,62 +73,11 @@ Status BuildModel226(CraneTypeContext& c) {
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = false;
 
-    // The head sheaves of the working head and of the main-boom head. A
-    // luffing-jib length has no meaning on this type.
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    const JibLengths jib{lift.FixedJibLength, 0.0f};
-    if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) {
+    if (Result<float> jib = SetUpTelescopicBoom(c, kModel226Sections, true); !jib) {
         m.GeometryValid = false;
-        return s;
+        return jib.error();
     }
-    if (Status s = SetFixedJibPoints(in, jib, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
-
-    TelescopingState& tel = m.Telescoping;
-    tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
-    for (int s = 0; s < 6; ++s)
-        tel.SectionExtensions[static_cast<std::size_t>(s)] =
-            s < kModel226Sections ? static_cast<float>(S(126 + s) * DS) : 0.0f;
-    TelescopeSections(lift.BoomLength, lift.SectionPercents, kModel226Sections, tel);
-
-    const float FJL = lift.FixedJibLength;
-    const float BL = lift.BoomLength;
-    const float A = lift.Configuration.A, T = lift.Configuration.T;
-    const bool withJib = FJL != 0.0f;
-    // Without a jib there is nothing to turn: an offset left set must not move
-    // the boom-head sheaves, which the load radius is measured from.
-    const float jibTurn = withJib ? lift.FixedJibOffset : 0.0f;
-    const float t = withJib ? S(155) : 0.0f;
-    const float u =
-        withJib ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + S(155)) : 0.0f;
-
-    CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
-    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
-    SetBoomTipMatrix(mx.JibMatrix(), jibTurn, U(static_cast<double>(T) + A), -u);
-
-    FixedJibInputs jibIn;
-    jibIn.JibLength = FJL;
-    jibIn.Adapter = A;
-    jibIn.Transition = T;
-    jibIn.JibAttachment = u;
-    jibIn.TipHeight = withJib ? S(150) : 0.0f;
-    jibIn.DrawingScale = DS;
-    (void)WriteFixedJibPoints(m, jibIn);
     TelescopicCranePoints& g = m.Telescopic;
-    g.BoomTipPoints.Model[0] = P(U(BL), S(155), 0.0f);
-    WriteTelescopicSectionBoxes(m, BL, DS, kModel226Sections);
-    WriteTelescopicUpperWorks(m);
-
     g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
     g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
     m.GeometryValid = true;

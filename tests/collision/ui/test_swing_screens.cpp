@@ -1,0 +1,78 @@
+// The sample type-221 crane close up in elevation at carrier angles 0, 60,
+// 120, -60 and -120 with swing 0 and 90: the carrier drawn in depth order,
+// so that the near wheels, outriggers and body faces cover the far ones, and
+// the upper works at their place. Sheets under docs/screens/swing/.
+#include "collision/swing/tele_carrier.h"
+#include "geometry/view_state.h"
+#include "models/crane221_fixture.h"
+#include "scene/crane_type_registry.h"
+#include "scene/primitives.h"
+#include "scene/ui/qpainter_target.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr int kWidth = 700, kHeight = 572;
+
+QImage DrawOne(float carrier, float swing, bool& ok) {
+    test::Crane221 crane;
+    crane.pose.CarrierAngle = carrier;
+    crane.pose.SwingAngle = swing;
+    crane.pose.BoomAngle = 30;
+    crane.ctx.ViewMode = kElevationView;
+    crane.ctx.DrawingScale = 0.012;
+    crane.ctx.Origin = {4000, 900, 3270};
+    crane.ctx.TelescopicCraneColor = RgbColor(235, 165, 20);
+    crane.ctx.LineWidthFactor = 0.3f;
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    ok = ComputeCraneGeometry(crane.ctx).ok();
+    QPainterTarget t(img);
+    WindowValues w;
+    SetupDrawingScale(&t, false, w);
+    ok = ok && DrawCraneByType(crane.ctx, t, false).ok();
+    t.ForeColor = 0;
+    t.CurrentX = 150;
+    t.CurrentY = 6400;
+    t.Print(QString("carrier %1, swing %2").arg(carrier).arg(swing).toStdString());
+    return img;
+}
+
+} // namespace
+
+class TestSwingScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallSwingDrawers(); }
+
+    void carrierHeadingsWithSwing0And90() {
+        test::TestEnv env;
+        for (float swing : {0.0f, 90.0f}) {
+            const float angles[] = {0, 60, 120, -60, -120};
+            QImage sheet(kWidth * 3, kHeight * 2, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter p(&sheet);
+            for (int k = 0; k < 5; ++k) {
+                bool ok = false;
+                const QImage one = DrawOne(angles[k], swing, ok);
+                QVERIFY2(ok, qPrintable(QString("carrier %1 swing %2").arg(angles[k]).arg(swing)));
+                p.drawImage(kWidth * (k % 3), kHeight * (k / 3), one);
+                p.setPen(QColor(180, 180, 180));
+                p.drawRect(kWidth * (k % 3), kHeight * (k / 3), kWidth - 1, kHeight - 1);
+            }
+            p.end();
+            QVERIFY(test::SaveScreen(sheet, "swing",
+                                     QString("telescopic_carrier_swing%1.png").arg(int(swing))));
+        }
+    }
+};
+
+QTEST_MAIN(TestSwingScreens)
+#include "test_swing_screens.moc"
