@@ -52,7 +52,7 @@ class TestResultsWindow : public QObject {
     std::unique_ptr<test::TestEnv> env;
 
     // A lift the sample crawler can make: over an obstruction, under a ceiling.
-    SearchOutcome Search(float ceiling) {
+    static void ReferenceJob(float ceiling) {
         auto& j = jobSpec();
         j.CraneClass = craneclass::Lattice;
         j.NumObstructions = 1;
@@ -66,6 +66,9 @@ class TestResultsWindow : public QObject {
         j.BoomClearance = 3;
         j.CeilingHeight = ceiling;
         j.CeilingClearance = 5;
+    }
+    SearchOutcome Search(float ceiling) {
+        ReferenceJob(ceiling);
         programValues().search.SearchCraneList = {"", "LC150.cfg"};
         const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
         ApplySearchOutcome(out);
@@ -214,18 +217,8 @@ private slots:
     // search, results with the preview, the load chart and back, the lift view
     // and back to the results.
     void theJobRoadEndToEnd() {
-        auto& j = jobSpec();
-        j.NumObstructions = 1;
-        j.ObstructionX = {0, 10};
-        j.ObstructionY = {0, 20};
-        j.LiftDepth = 20;
-        j.LoadHeight = 8;
-        j.LoadCylinderRadius = 4;
-        j.LoadWeight = j.GrossLoadWeight = 10000;
-        j.SetupDistance = 10;
-        j.BoomClearance = 3;
-        j.CeilingHeight = 150;
-        j.CeilingClearance = 5;
+        ReferenceJob(150);
+        jobSpec().CraneClass = craneclass::Telescopic; // the option below sets it
         auto& menu = MainMenu();
         menu.show();
         menu.Command1->click(); // Specify A Job
