@@ -14,6 +14,7 @@
 #include "liftview/lift_view_files.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
@@ -40,7 +41,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <filesystem>
@@ -199,21 +199,7 @@ void frmLiftDisplay::PrintEntireDrawing() {
 void frmLiftDisplay::PrintScreen() {
     // The screen dump: the canvas as it is shown, measuring marks included,
     // saved as a picture the user can print or attach.
-    FileDialogRequest request;
-    request.filter = "PNG Pictures (*.png)|*.png";
-    request.initialFolder = prefs().ProjectDir;
-    request.initialName = "lift_view.png";
-    auto chosen = dialogs().SaveFileName(request);
-    if (!chosen || chosen->empty()) return;
-    std::string path = *chosen;
-    if (std::filesystem::path(path).extension().empty()) path += ".png";
-    const QImage shot = Picture1->grab().toImage();
-    QSaveFile file(QString::fromStdString(path));
-    const bool saved = !shot.isNull() && file.open(QIODevice::WriteOnly) &&
-                       shot.save(&file, "PNG") && file.commit();
-    if (!saved)
-        MsgBox("The picture of the lift view cannot be saved as \"" + path + "\".",
-               mb::Exclamation);
+    SaveCanvasPicture(*Picture1, "lift_view.png", "lift view");
     Picture1->setFocus();
 }
 

@@ -159,18 +159,33 @@ void NewEmptyJobsite() {
     e.CeilingObjectY1 = e.CeilingObjectHeight = 0;
 }
 
+namespace {
+
+enum class ClearAnswer { Clear, Kept };
+
+// "Clear without saving?" for a modified job: Yes clears; No saves (the
+// flags of what was saved cleared) and clears nothing; Cancel keeps all.
+ClearAnswer AskClearWithoutSaving(std::int16_t kind) {
+    JobFilesState& files = jobFiles();
+    const int answer = MsgBox(UIText(331), kSaveQuestion);
+    if (answer == mb::Yes) return ClearAnswer::Clear;
+    if (answer == mb::No) {
+        files.JobFileKind = kind;
+        if (DoSave(false)) {
+            files.JobSiteModified = false;
+            if (kind == 2) files.ProjectModified = false;
+        }
+    }
+    return ClearAnswer::Kept;
+}
+
+} // namespace
+
 FileCommandResult EditorClearJobSite() {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     files.JobFileKind = 1;
-    if (files.JobSiteModified) {
-        const int answer = MsgBox(UIText(331), kSaveQuestion);
-        if (answer == mb::Cancel) return r;
-        if (answer == mb::No) {
-            if (DoSave(false)) files.JobSiteModified = false;
-            return r;
-        }
-    }
+    if (files.JobSiteModified && AskClearWithoutSaving(1) == ClearAnswer::Kept) return r;
     NewEmptyJobsite();
     files.JobSiteModified = false;
     r.changed = true;
@@ -194,15 +209,9 @@ void ResetProject() {
 FileCommandResult EditorClearProject() {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
-    if (files.JobSiteModified || files.ProjectModified) {
-        const int answer = MsgBox(UIText(331), kSaveQuestion);
-        if (answer == mb::Cancel) return r;
-        if (answer == mb::No) {
-            files.JobFileKind = 2;
-            if (DoSave(false)) files.JobSiteModified = files.ProjectModified = false;
-            return r;
-        }
-    }
+    if ((files.JobSiteModified || files.ProjectModified) &&
+        AskClearWithoutSaving(2) == ClearAnswer::Kept)
+        return r;
     ResetProject();
     NewEmptyJobsite();
     files.JobSiteModified = files.ProjectModified = false;

@@ -2,12 +2,14 @@
 // picked row's labels, the load chart and back, and the hand-over to the
 // lift view and back again.
 #include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
@@ -16,6 +18,7 @@
 #include "search/result_view.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
+#include "search/ui/frmLimitCranes.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -30,9 +33,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -202,6 +208,84 @@ private slots:
                 QVERIFY2(v.RatedCapacity >= jobSpec().GrossLoadWeight, row.Texts[0].c_str());
             }
         }
+    }
+
+    // The whole road a planner takes: main menu, job specification, filter,
+    // search, results with the preview, the load chart and back, the lift view
+    // and back to the results.
+    void theJobRoadEndToEnd() {
+        auto& j = jobSpec();
+        j.NumObstructions = 1;
+        j.ObstructionX = {0, 10};
+        j.ObstructionY = {0, 20};
+        j.LiftDepth = 20;
+        j.LoadHeight = 8;
+        j.LoadCylinderRadius = 4;
+        j.LoadWeight = j.GrossLoadWeight = 10000;
+        j.SetupDistance = 10;
+        j.BoomClearance = 3;
+        j.CeilingHeight = 150;
+        j.CeilingClearance = 5;
+        auto& menu = MainMenu();
+        menu.show();
+        menu.Command1->click(); // Specify A Job
+        QApplication::processEvents();
+        frmJobSpec& js = frmJobSpec::Instance();
+        QVERIFY(js.isVisible());
+        js.optCraneType[1]->click(); // Lattice
+        QCOMPARE(jobSpec().CraneClass, craneclass::Lattice);
+        // The filter is modal: tick the sample crawler and continue once it shows.
+        bool ticked = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* filter = qobject_cast<frmLimitCranes*>(top);
+                    filter && filter->isVisible()) {
+                    for (int r = 0; r < filter->lstDoCrane->count(); ++r) {
+                        QListWidgetItem* item = filter->lstDoCrane->item(r);
+                        const bool mine =
+                            filter->Cranes()[static_cast<std::size_t>(r)].ConfigFile == "LC150.cfg";
+                        item->setCheckState(mine ? Qt::Checked : Qt::Unchecked);
+                        ticked = ticked || mine;
+                    }
+                    filter->cmdContinue->click();
+                }
+        });
+        js.Command1->click(); // Begin Crane Selection
+        QVERIFY(ticked);
+        QTRY_VERIFY_WITH_TIMEOUT(frmResults::Loaded() && frmResults::Loaded()->isVisible(), 30000);
+        frmResults* w = frmResults::Loaded();
+        QVERIFY(w->Grid1->rowCount() > 0);
+        w->PickRow(0);
+        QVERIFY(CraneDrawn(*w));
+        const SearchResultRow row = w->Shown().Rows[0];
+        QTest::mouseClick(w->lblCurView2, Qt::LeftButton); // plan
+        QVERIFY(CraneDrawn(*w));
+        QTest::mouseClick(w->lblCurView2, Qt::LeftButton);
+        // The load chart and back: the same list and selection.
+        w->Command2->click();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmLoadChart" && top->isVisible()) top->close();
+        QApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->SelectedResultRow, 1);
+        // The lift view with the row's chart, configuration and radius.
+        w->Command3->click();
+        QApplication::processEvents();
+        QVERIFY(!frmResults::Loaded());
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QCOMPARE(craneData().CurrentChartFile, row.Texts[1]);
+        QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
+        QVERIFY(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
+        QVERIFY(check_capacity().Rated);
+        QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
+                                 "job_road_hand_over.png"));
+        auto* gotoResults = frmLiftDisplay::Window()->findChild<QAction*>("LDmnuGotoResults");
+        QVERIFY(gotoResults);
+        gotoResults->trigger();
+        QApplication::processEvents();
+        QVERIFY(frmResults::Loaded());
+        menu.hide();
     }
 
     void aNarrowScreenGetsTheNarrowLayout() {

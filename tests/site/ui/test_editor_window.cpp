@@ -6,6 +6,7 @@
 #include "geometry/view_state.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/scene_order.h"
 #include "support/test_env.h"
@@ -282,6 +283,18 @@ private slots:
         w->EditMenuOpening();
         QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
         QVERIFY(!w->Item("DJmnuObjectProps")->isEnabled());
+    }
+
+    void gridIsDottedAndSwitches() {
+        programValues().view.GridOn = 1;
+        prefs().ShowPrintArea = false;
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QPoint dot = canvas()->PixelAt(260 * 20, 260 * 20).toPoint();
+        QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
+        QCOMPARE(canvas()->Scene().pixelColor(dot + QPoint(3, 3)), QColor(Qt::white));
+        w->Item("DJmnuGrid")->trigger();
+        QCOMPARE(programValues().view.GridOn, std::int16_t(2));
+        QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::white));
     }
 
     void escapeEndsDragUnchanged() {

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace veltrano {
 
 namespace {
@@ -52,6 +54,22 @@ void Magnifier(QPainter& p, bool in) {
 }
 
 } // namespace
+
+QImage BuildDottedGrid(QSize pixels, bool gridOn) {
+    QImage img(pixels.isEmpty() ? QSize(1, 1) : pixels, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (!gridOn || pixels.isEmpty()) return img;
+    constexpr double kUnitsWide = 8000, kUnitsHigh = 6540, kCell = 260;
+    const double sx = pixels.width() / kUnitsWide, sy = pixels.height() / kUnitsHigh;
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 1; i * kCell < kUnitsWide; ++i)
+        for (int j = 1; j * kCell < kUnitsHigh; ++j) {
+            const int x = static_cast<int>(std::lround(i * kCell * sx));
+            const int y = static_cast<int>(std::lround(pixels.height() - j * kCell * sy));
+            if (x >= 0 && x < img.width() && y >= 0 && y < img.height()) img.setPixel(x, y, black);
+        }
+    return img;
+}
 
 QIcon EditorToolPicture(int index) {
     QPixmap pm(36, 36);

@@ -101,7 +101,7 @@ void EditorCanvas::RedrawScene(bool full) {
     const QSize px = size().isEmpty() ? QSize(800, 654) : size();
     const bool gridOn = programValues().view.GridOn == 1;
     if (background_.size() != px || backgroundGrid_ != gridOn) {
-        background_ = BuildGridBackground(px, gridOn);
+        background_ = BuildDottedGrid(px, gridOn);
         backgroundGrid_ = gridOn;
     }
     scene_ = QImage(px, QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "app/ui/printer_dialog.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
+#include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/view_navigation.h"
 #include "loads/rigged_load_import.h"
@@ -28,10 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QToolButton>
-
-#include <filesystem>
 
 namespace veltrano {
 
@@ -373,22 +371,8 @@ void frmDrawJobsite::FitToPage() {
 }
 
 void frmDrawJobsite::PrintScreen() {
-    // The drawing as it is shown, marks included, saved as a picture the
-    // user can print or attach; no outside program is started.
-    FileDialogRequest request;
-    request.filter = "PNG Pictures (*.png)|*.png";
-    request.initialFolder = prefs().ProjectDir;
-    request.initialName = "job_site.png";
-    auto chosen = dialogs().SaveFileName(request);
-    if (!chosen || chosen->empty()) return;
-    std::string path = *chosen;
-    if (std::filesystem::path(path).extension().empty()) path += ".png";
-    const QImage shot = Picture1->grab().toImage();
-    QSaveFile file(QString::fromStdString(path));
-    const bool saved = !shot.isNull() && file.open(QIODevice::WriteOnly) &&
-                       shot.save(&file, "PNG") && file.commit();
-    if (!saved)
-        MsgBox("The picture of the job site cannot be saved as \"" + path + "\".", mb::Exclamation);
+    // The drawing as it is shown, marks included; no outside program is started.
+    SaveCanvasPicture(*Picture1, "job_site.png", "job site");
     Picture1->setFocus();
 }
 
