@@ -149,15 +149,7 @@ void BM_Replay(benchmark::State& state) {
                         kPixels.height());
     std::int16_t ready = 0;
     DrawLiftScene(&rec, false, -1, ready, 0);
-    const std::vector<RecordedPrimitive> prims = rec.primitives;
-    state.counters["primitives"] = double(prims.size());
-    QImage image(kPixels, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainterTarget target(image);
-        bench::Replay(prims, target);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::ReplayLoop(state, rec.primitives, kPixels);
 }
 
 BENCHMARK(BM_FullRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);

@@ -87,15 +87,7 @@ void BM_Replay(benchmark::State& state) {
     drawing().CraneDrawingFlag = true;
     (void)DrawCraneByType(rec, false);
     drawing().CraneDrawingFlag = false;
-    const std::vector<RecordedPrimitive> prims = rec.primitives;
-    state.counters["primitives"] = double(prims.size());
-    QImage image(kPixels, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainterTarget target(image);
-        bench::Replay(prims, target);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::ReplayLoop(state, rec.primitives, kPixels);
 }
 
 BENCHMARK(BM_Redraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,10 @@
 // the same picture is measured against.
 #include "scene/primitives.h"
 #include "scene/recording_target.h"
+#include "scene/ui/qpainter_target.h"
+
+#include <benchmark/benchmark.h>
+#include <QImage>
 
 #include <cstdint>
 #include <vector>
@@ -48,6 +52,19 @@ inline void Replay(const std::vector<RecordedPrimitive>& prims, DrawingTarget& t
         case PrimitiveKind::Picture:
             break;
         }
+    }
+}
+
+// The benchmark loop: the primitives painted onto a white image of that size.
+inline void ReplayLoop(benchmark::State& state, const std::vector<RecordedPrimitive>& prims,
+                       QSize pixels) {
+    state.counters["primitives"] = double(prims.size());
+    QImage image(pixels, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainterTarget target(image);
+        Replay(prims, target);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
