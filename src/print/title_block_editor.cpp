@@ -36,9 +36,9 @@ std::string TrueFalse(bool v) {
 } // namespace
 
 int DefaultTitleBlockPosition(int item) {
-    static const std::array<int, kCount + 1> position = {
-        0,  1,  2,  13, 4,  3,  5,  6,  7,  8,  11, 12, 9,  10, 14, 15,
-        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    static const std::array<int, kCount + 1> position = {0,  1,  2,  13, 4,  3,  5,  6,  7,  8,  11,
+                                                         12, 9,  10, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                         22, 23, 24, 25, 26, 27, 28, 29, 30};
     return item >= 1 && item <= kCount ? position[static_cast<std::size_t>(item)] : 0;
 }
 

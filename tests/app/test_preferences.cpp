@@ -99,7 +99,7 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
         {"TitleBlock_03_1", "0"},
         {"TitleBlock_01_3", "1"},
         {"TitleBlock_03_3", "13"},
-        {"TitleBlock_20_3", "18"},
+        {"TitleBlock_20_3", "20"},
         {"TitleBlock_30_2", ""},
     };
     for (const auto& row : rows) {

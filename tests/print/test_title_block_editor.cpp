@@ -44,7 +44,7 @@ TEST_F(TitleBlockEditorTest, DefaultListOrder) {
 TEST_F(TitleBlockEditorTest, OrderRepairKeepsValidPositions) {
     struct Case {
         const char* name;
-        int storedUpTo; // items above this have no position
+        int storedUpTo;                                  // items above this have no position
         std::vector<std::pair<int, std::string>> stored; // item, position
         std::vector<int> firstItems;                     // the list's first entries
     };
@@ -104,9 +104,9 @@ TEST_F(TitleBlockEditorTest, MovesSwapPositionsAndFollowTheItem) {
 
 TEST_F(TitleBlockEditorTest, EditableItemsAndEdits) {
     ApplyDefaultTitleBlockOrder(items);
-    EXPECT_TRUE(EntryEditable(items, 0));   // owner banner
-    EXPECT_FALSE(EntryEditable(items, 1));  // date
-    EXPECT_TRUE(EntryEditable(items, 20));  // item 21
+    EXPECT_TRUE(EntryEditable(items, 0));  // owner banner
+    EXPECT_FALSE(EntryEditable(items, 1)); // date
+    EXPECT_TRUE(EntryEditable(items, 20)); // item 21
     // Item 1 writes the owner name and "Owner Banner" at once.
     env.dialogs().answerText("Acme \"North\"");
     EXPECT_TRUE(EditInfoboxEntry(items, 0));
@@ -190,12 +190,12 @@ TEST(UnattendedPrinterChoice, QueuesByName) {
     };
     using K = UnattendedTarget::Kind;
     const Case cases[] = {
-        {"main_plot", K::Queue, "Main_Plotter", 0},     // a part of a name, any case
-        {"plot", K::Queue, "Site_Plotter_2", 1},        // two match: the later, noted
-        {"", K::Queue, "Office_Laser", 0},              // empty: the default queue
-        {"main_plotter", K::Queue, "Main_Plotter", 0},  // exact
-        {"nowhere", K::Queue, "Office_Laser", 1},       // none: the default, noted
-        {"out/plan.pdf", K::Pdf, "Office_Laser", 0},    // a path
+        {"main_plot", K::Queue, "Main_Plotter", 0},    // a part of a name, any case
+        {"plot", K::Queue, "Site_Plotter_2", 1},       // two match: the later, noted
+        {"", K::Queue, "Office_Laser", 0},             // empty: the default queue
+        {"main_plotter", K::Queue, "Main_Plotter", 0}, // exact
+        {"nowhere", K::Queue, "Office_Laser", 1},      // none: the default, noted
+        {"out/plan.pdf", K::Pdf, "Office_Laser", 0},   // a path
         {"PLAN.PDF", K::Pdf, "Office_Laser", 0},
     };
     for (const Case& c : cases) {

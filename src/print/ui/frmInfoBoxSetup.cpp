@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +31,6 @@ namespace veltrano {
 
 namespace {
 
-constexpr int kHelpContents = 1914;
 constexpr int kHelpInfoBoxSetup = 1986;
 constexpr double kTwipsPerPixel = 15;
 
@@ -42,6 +42,10 @@ double FontFactor() {
     return app().LargeFonts ? 1.25 : 1.0;
 }
 
+int MenuHeight() {
+    return QFontMetrics(QApplication::font()).height() + 10;
+}
+
 } // namespace
 
 frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
@@ -49,7 +53,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     setObjectName("frmInfoBoxSetup");
     loading_ = true;
     const double f = FontFactor();
-    setFixedSize(int(600 * f), int(6120 / kTwipsPerPixel * f));
+    setFixedSize(int(600 * f), int(6120 / kTwipsPerPixel * f) + MenuHeight());
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");
@@ -67,7 +71,8 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     IBmnuInfoBoxHelpContents->setObjectName("IBmnuInfoBoxHelpContents");
     IBmnuInfoBoxHelpOnLine = IBmnuInfoBoxHelp->addAction(QString());
     IBmnuInfoBoxHelpOnLine->setObjectName("IBmnuInfoBoxHelpOnLine");
-    const int top = menuBar->sizeHint().height();
+    menuBar->setNativeMenuBar(false);
+    const int top = MenuHeight();
     menuBar->setGeometry(0, 0, width(), top);
 
     auto at = [&](QWidget* w, int x, int y, int wd, int ht) {
@@ -274,8 +279,8 @@ void frmInfoBoxSetup::cmdEdit_Click() {
         busy_ = true;
         const int item = ItemAtEntry(prefs().TitleBlockItems, entry);
         if (QListWidgetItem* row = lstInfo->item(entry))
-            row->setText(Q(InfoboxEntryText(prefs().TitleBlockItems, item,
-                                            prefs().ShowInfoBoxAsList)));
+            row->setText(
+                Q(InfoboxEntryText(prefs().TitleBlockItems, item, prefs().ShowInfoBoxAsList)));
         busy_ = false;
     }
     RedrawInfoboxPreview();
@@ -324,7 +329,7 @@ void frmInfoBoxSetup::chkPreview_Click() {
 
 void frmInfoBoxSetup::PlaceSheet() {
     const double f = FontFactor();
-    const int top = menuBar->sizeHint().height();
+    const int top = MenuHeight();
     const bool on = chkPreview && chkPreview->isChecked();
     const int left = int((on ? 9 : 305) * f);
     const int w = int((on ? 573 : 277) * f);
