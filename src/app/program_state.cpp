@@ -1,5 +1,6 @@
 #include "app/program_state.h"
 
+#include "app/unattended_dialogs.h"
 #include "app/core_scene_services.h"
 #include "app/program_exit.h"
 #include "app/user_info.h"
@@ -61,6 +62,8 @@ namespace veltrano {
 
 void ResetAllProgramState() {
     ResetAppState();
+    UnattendedRun() = false;
+    UnattendedExitStatus() = kUnattendedNotEnded;
     ResetTextState();
     ResetHeaderTranslationState();
     ResetPrintState();

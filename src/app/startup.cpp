@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/command_line.h"
+#include "app/unattended_dialogs.h"
+#include "print/unattended_print.h"
 #include "app/core_scene_services.h"
 #include "app/switch_files.h"
 #include "platform/dialog_port.h"
@@ -126,7 +128,16 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.PrintToPrinter = req.PrintToPrinter;
     a.PrintToMode = req.PrintToMode;
     if (req.failed) ReportStartupError(req.error);
+    // A print run that cannot print ends at once with its status.
+    if (req.failed || (req.EndAtOnce && req.PrintToMode)) {
+        UnattendedRun() = true;
+        EndUnattended(unattended::BadCommandLine,
+                      req.failed ? req.error.description
+                                 : "The /pt command line names no job-site or project file.");
+        return StartOutcome::EndNow;
+    }
     if (req.EndAtOnce) return StartOutcome::EndNow;
+    if (req.PrintToMode) UnattendedRun() = true;
 
     a.TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
     a.TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));

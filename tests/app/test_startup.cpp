@@ -1,4 +1,6 @@
 #include "app/startup.h"
+#include "app/unattended_dialogs.h"
+#include "print/unattended_print.h"
 #include "app/switch_files.h"
 #include "platform/folders.h"
 #include "print/print_setup.h"
@@ -135,7 +137,9 @@ TEST(Startup, CommandLineRequestsReachTheProgramState) {
     {
         test::TestEnv env;
         FakeHost host;
-        EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::RunEventLoop);
+        // A print run without "**" cannot print: it ends with status 1.
+        EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::EndNow);
+        EXPECT_EQ(UnattendedExitStatus(), unattended::BadCommandLine);
         EXPECT_FALSE(app().PrintToMode);
         EXPECT_EQ(app().PrintToPrinter, "");
         EXPECT_TRUE(app().ErrorReported);

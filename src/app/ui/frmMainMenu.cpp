@@ -2,6 +2,7 @@
 #include "text/ui_text.h"
 
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/unattended_run.h"
 
 #include "app/help_files.h"
 #include "app/main_menu_commands.h"
@@ -377,7 +378,13 @@ void frmMainMenu::TranslateCaptions() {
 }
 
 bool frmMainMenu::startup() {
-    return RunMainMenuStartup(*this) != MainMenuStartupOutcome::EndProgram;
+    const MainMenuStartupOutcome outcome = RunMainMenuStartup(*this);
+    if (outcome == MainMenuStartupOutcome::PrintUnattended) {
+        // Print the named file and end: the program never waits for a user.
+        RunUnattendedPrint(*this);
+        return false;
+    }
+    return outcome != MainMenuStartupOutcome::EndProgram;
 }
 
 // ---- start-up host -----------------------------------------------------------
@@ -598,13 +605,13 @@ void frmMainMenu::Command4_Click() {
     ShowDutyCycleCalculator(this);
 }
 
-void frmMainMenu::MMmnuLoadJobsite_Click() {
+bool frmMainMenu::MMmnuLoadJobsite_Click() {
     jobFiles().JobFileKind = 1;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
     // A new job starts only when the file has been read whole: a cancel or a
     // refused file keeps the job that was open.
-    if (!DoLoad(name, true)) return;
+    if (!DoLoad(name, true)) return false;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
     if (c.CurrentCraneFile.empty() || c.DataDir.empty() ||
@@ -614,32 +621,37 @@ void frmMainMenu::MMmnuLoadJobsite_Click() {
         if (IsNonBinChart()) c.CurrentChartFile = programValues().site.LastLiftChartFile;
     }
     SetMousePointer(pointer::Default);
-    if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
+    if (!frmDrawJobsite::Show()) return false;
+    ShowOtherMainWindow(frmDrawJobsite::Window());
+    return true;
 }
 
-void frmMainMenu::MMmnuLoadProject_Click() {
+bool frmMainMenu::MMmnuLoadProject_Click() {
     auto& files = jobFiles();
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name, true) || files.JobFileKind != 2) return;
+    if (!DoLoad(name, true) || files.JobFileKind != 2) return false;
     auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
         if (!c.CurrentCraneFile.empty()) {
             if (files.ConvertingOldProject) Command3_Click();
-            return;
+            return false;
         }
         c.CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
-        if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
-        return;
+        if (!frmDrawJobsite::Show()) return false;
+        ShowOtherMainWindow(frmDrawJobsite::Window());
+        return true;
     }
     if (files.ConvertingOldProject) {
         Command3_Click();
-        return;
+        return false;
     }
-    if (frmLiftDisplay::ShowAll()) ShowOtherMainWindow(frmLiftDisplay::Window());
+    if (!frmLiftDisplay::ShowAll()) return false;
+    ShowOtherMainWindow(frmLiftDisplay::Window());
+    return true;
 }
 
 void frmMainMenu::MMmnuEdit_Click() {
