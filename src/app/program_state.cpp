@@ -1,8 +1,8 @@
 #include "app/program_state.h"
 
-#include "app/unattended_dialogs.h"
 #include "app/core_scene_services.h"
 #include "app/program_exit.h"
+#include "app/unattended_dialogs.h"
 #include "app/user_info.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"

@@ -31,8 +31,7 @@ int UnattendedDialogPort::MsgBox(const std::string& prompt, int style, const std
 }
 
 std::optional<std::string> UnattendedDialogPort::InputBox(const std::string& prompt,
-                                                          const std::string&,
-                                                          const std::string&) {
+                                                          const std::string&, const std::string&) {
     ReportUnattended("no answer to: " + prompt);
     return std::nullopt;
 }

@@ -63,9 +63,9 @@ int RunUnattendedPrint(frmMainMenu& menu) {
     const std::string file = a.CommandLineFile;
     const QFileInfo info(Q(file));
     if (!info.isFile() || !info.isReadable())
-        return Fail(unattended::FileUnreadable, "The file " + file + " could not be opened: " +
-                                                    (info.exists() ? "it cannot be read."
-                                                                   : "there is no such file."));
+        return Fail(unattended::FileUnreadable,
+                    "The file " + file + " could not be opened: " +
+                        (info.exists() ? "it cannot be read." : "there is no such file."));
 
     // Choose where the page goes before anything is opened.
     const QStringList names = QPrinterInfo::availablePrinterNames();
@@ -113,15 +113,15 @@ int RunUnattendedPrint(frmMainMenu& menu) {
     CenterPrintWindow(printPage(), setup.PageWidthUnits, setup.PageScale, view().DrawingScale);
     const Status printed = preview.PrintPageOn(printer);
     if (!printed)
-        return Fail(unattended::PrintFailed, "The page could not be printed: " +
-                                                 printed.error().description);
+        return Fail(unattended::PrintFailed,
+                    "The page could not be printed: " + printed.error().description);
     // A PDF must be there and hold something.
     if (target.kind == UnattendedTarget::Kind::Pdf) {
         const QFileInfo pdf(printer.outputFileName());
         if (!pdf.isFile() || pdf.size() == 0)
-            return Fail(unattended::PrintFailed,
-                        "The PDF file " + printer.outputFileName().toStdString() +
-                            " could not be written.");
+            return Fail(unattended::PrintFailed, "The PDF file " +
+                                                     printer.outputFileName().toStdString() +
+                                                     " could not be written.");
     }
     const std::string where = target.kind == UnattendedTarget::Kind::Pdf
                                   ? printer.outputFileName().toStdString()

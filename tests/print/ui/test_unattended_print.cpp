@@ -10,6 +10,7 @@
 #include "print/unattended_print.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -32,7 +33,7 @@ struct Run {
     QString errors;
 };
 
-}
+} // namespace
 
 class UnattendedPrintTest : public QObject {
     Q_OBJECT
@@ -105,6 +106,12 @@ private slots:
         const QString out = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(out.contains("Lift supervisor: J. Doe"), qPrintable(out));
         QVERIFY2(out.contains("Boom"), qPrintable(out));
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
+        const QString base = home.path() + "/page";
+        QProcess render;
+        render.start("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, base});
+        QVERIFY(render.waitForFinished(30000));
+        QVERIFY(test::SaveScreen(QImage(base + ".png"), "print", "unattended_project_page.png"));
     }
 
     void jobSiteIntoAPdf() {
@@ -122,22 +129,25 @@ private slots:
         };
         QList<Case> cases = {
             {"no **", {"/pt", "plan.pdf", project}, unattended::BadCommandLine},
-            {"no job or project file", {"/pt", "plan.pdf**", home.path() + "/x.spc"},
+            {"no job or project file",
+             {"/pt", "plan.pdf**", home.path() + "/x.spc"},
              unattended::BadCommandLine},
-            {"missing file", {"/pt", home.path() + "/a.pdf**", home.path() + "/nothing.prj"},
+            {"missing file",
+             {"/pt", home.path() + "/a.pdf**", home.path() + "/nothing.prj"},
              unattended::FileUnreadable},
-            {"unwritable PDF", {"/pt", "/nonexistent-folder/out.pdf**", project},
+            {"unwritable PDF",
+             {"/pt", "/nonexistent-folder/out.pdf**", project},
              unattended::PrintFailed},
         };
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            cases.push_back({"queue without printers", {"/pt", "Shop_Laser**", project},
+            cases.push_back({"queue without printers",
+                             {"/pt", "Shop_Laser**", project},
                              unattended::NoPrinter});
         for (const Case& c : cases) {
             const Run r = Start(c.args);
-            QVERIFY2(r.status == c.status, qPrintable(QString("%1: status %2, %3")
-                                                          .arg(c.name)
-                                                          .arg(r.status)
-                                                          .arg(r.errors)));
+            QVERIFY2(
+                r.status == c.status,
+                qPrintable(QString("%1: status %2, %3").arg(c.name).arg(r.status).arg(r.errors)));
             QVERIFY2(!r.errors.trimmed().isEmpty(), c.name);
         }
     }
