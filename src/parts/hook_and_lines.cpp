@@ -60,9 +60,8 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const float R1feet = m.HoistHeadSheaves.Radius1, R2feet = m.HoistHeadSheaves.Radius2;
     const double R1 = R1feet / s, R2 = R2feet / s;
     const double aspectA = m.SheaveAspect1, aspectB = m.SheaveAspect2;
-    const Point4& T =
-        HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
-                                                     : m.Sheaves.HeadLinePoint;
+    const Point4& T = HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
+                                                                   : m.Sheaves.HeadLinePoint;
     const bool block = IsBlockHook(lift.HookBlock);
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&
@@ -97,11 +96,7 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         } else {
             SetCadLineWidth(AtLeastOne(static_cast<float>(c.LineWidthFactor * thin)));
             st = CadAddLine(&t, T, {T.x, float(Yh + r), T.z, 1}, kBlack);
-            // The ball as a short disc across the boom.
-            if (st)
-                st = CadAddCylinder(&t, {T.x, float(Yh + 2 * r), float(T.z - 0.5 * r), 1},
-                                    {T.x, float(Yh + 2 * r), float(T.z + 0.5 * r), 1}, r, kBlack,
-                                    true, true);
+            if (st) st = CadAddSphere(&t, {T.x, float(Yh + 2 * r), T.z, 1}, r, 6, 12);
             if (st)
                 st = CadAddArc(&t, {T.x, float(Yh + 0.5 * r), T.z, 1}, 0.5 * r, 1.5707964,
                                6.2831855, kBlack, true, true);
