@@ -95,6 +95,7 @@ public:
     void DJmnuUndo_Click();
     void DJmnuDelete_Click();
     void DJmnuSelectObjects_Click();
+    void DJmnuImportObject_Click();
     void EditMenuOpening();
     void OptionsMenuOpening();
     void ViewMenuOpening();
