@@ -20,7 +20,6 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
-#include "jobspec/rigged_load_model.h"
 #include "library/config_window.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
@@ -90,7 +89,6 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();
-    ResetRiggedLoadModel();
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();
