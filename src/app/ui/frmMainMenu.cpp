@@ -2,7 +2,6 @@
 #include "text/ui_text.h"
 
 #include "app/ui/frmMainMenu.h"
-#include "app/ui/unattended_run.h"
 
 #include "app/help_files.h"
 #include "app/main_menu_commands.h"
@@ -17,15 +16,18 @@
 #include "app/ui/logo_art.h"
 #include "app/ui/printer_dialog.h"
 #include "app/ui/twips.h"
+#include "app/ui/unattended_run.h"
 #include "app/ui/window_layout.h"
 #include "app/user_info.h"
 #include "app/web_links.h"
 #include "charts/ui/frmTestPackage.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/crane_library_session.h"
+#include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
@@ -635,8 +637,20 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
     auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
         if (!c.CurrentCraneFile.empty()) {
-            if (files.ConvertingOldProject) Command3_Click();
-            return false;
+            if (files.ConvertingOldProject) {
+                Command3_Click();
+                return false;
+            }
+            // The oldest projects choose their crane's configuration again,
+            // when its type still exists (the load has said so otherwise).
+            if (!IsKnownCraneType(c.CraneTypeCode)) return false;
+            SetMousePointer(pointer::Hourglass);
+            auto* config = new frmCraneConfig(nullptr);
+            config->show();
+            forms().CurrentForm = config;
+            hide();
+            SetMousePointer(pointer::Default);
+            return true;
         }
         c.CraneTypeCode = 0;
         files.JobSiteModified = false;
