@@ -137,7 +137,7 @@ float From(float v, float gate, int item) {
 TEST(JobFileGates, EachVersionAddsItsFields) {
     for (const char* text :
          {"3.2", "3.3", "3.4", "3.5", "3.6", "3.62", "3.63", "3.7", "3.75", "3.76", "3.77", "3.8",
-          "3.81", "3.82", "3.83", "3.85", "3.9", "4", "4.4"}) {
+          "3.81", "3.82", "3.83", "3.85", "3.9", "4.0", "4.4"}) {
         SCOPED_TRACE(std::string("version ") + text);
         const float v = std::stof(text);
         const Built b = JobSiteOfVersion(text);
