@@ -8,6 +8,7 @@
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/log_file.h"
+#include "site/rigged_load_site_link.h"
 #include "site/scene_items.h"
 #include "site/site_list_helpers.h"
 #include "tower/tower_files.h"
@@ -18,6 +19,7 @@ namespace veltrano {
 void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
+    InstallRiggedLoadSiteLink();
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();

@@ -9,6 +9,7 @@
 #include "library/crane_library_store.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "print/title_block_editor.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -278,6 +279,9 @@ void readRegistryPreferences(CRegAPI& reg) {
         item.text = r.text(K, titleBlockName(i, 2).c_str());
         item.order = r.text(K, titleBlockName(i, 3).c_str());
     }
+    // Stored positions that are not one each of 1..30 would leave items off
+    // the page and stop the editor's moves.
+    RepairTitleBlockOrder(p.TitleBlockItems);
 
     v = r.dword(K, "Language Preference");
     texts().UILanguage = v.value_or(0);
@@ -350,11 +354,7 @@ std::filesystem::path DefaultJobSpecPath() {
 }
 
 void SetDefaultTitleBlockOrder() {
-    static const int order[kTitleBlockItemCount + 1] = {0,  1,  2,  13, 4,  3,  5,  6,  7,  8,  11,
-                                                        12, 9,  10, 14, 15, 16, 17, 19, 20, 18, 21,
-                                                        22, 23, 24, 25, 26, 27, 28, 29, 30};
-    for (int i = 1; i <= kTitleBlockItemCount; ++i)
-        prefs().TitleBlockItems[i].order = std::to_string(order[i]);
+    ApplyDefaultTitleBlockOrder(prefs().TitleBlockItems);
 }
 
 void load_defaults() {

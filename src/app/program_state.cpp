@@ -19,7 +19,6 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
-#include "jobspec/rigged_load_model.h"
 #include "library/config_window.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
@@ -87,7 +86,6 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();
-    ResetRiggedLoadModel();
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();

@@ -47,7 +47,6 @@ struct CraneClearanceResult {
     float CraneToObject = 9999, LoadToObject = 9999, BoomToLoad = 9999, JibToLoad = 9999;
     float CraneToCrane = 9999;
     CheckResult Parts, HoistLines, Load;
-    bool HoistLinesMeasured = false;
     bool LoadShown = true;
     // False when a crane of a pair it was compared with (or itself) could not
     // be measured completely.

@@ -2,10 +2,14 @@
 
 #include "collision/crane_parts.h"
 #include "collision/crane_to_crane.h"
+#include "collision/hoist_lines.h"
 #include "collision/load_check.h"
+#include "collision/rigged_load_check.h"
 #include "geometry/crane_model_state.h"
+#include "parts/hoist_point.h"
 #include "scene/canvas_texts.h"
 #include "scene/cranes_on_site.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -104,11 +108,6 @@ ClearanceResults& clearanceResults() {
     return r;
 }
 
-HoistLineTest& hoistLineTest() {
-    static HoistLineTest t;
-    return t;
-}
-
 bool IsWavFile(const std::string& path) {
     if (path.empty()) return false;
     std::ifstream f(path, std::ios::binary);
@@ -161,8 +160,12 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
     };
     st.SelectCrane = [](int i) {
         ::veltrano::SelectCrane(i);
-        // The load's place is worked out when it is drawn; the crane just
-        // selected may not be the one drawn last, so place its load now.
+        // The hoist point and the load's place are worked out when they are
+        // drawn; the crane just selected may not be the one drawn last, so
+        // choose its hoist point and place its load as the lift view does.
+        CraneLiftValues lift;
+        CraneTypeContext c = CurrentCraneTypeContext(lift);
+        SelectHoistPoint(c, true);
         bool shown = false;
         (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
     };
@@ -173,15 +176,17 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
         return CheckCraneParts(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
                                siteSolidCache(), craneModel(), CurrentCranePartInputs());
     };
-    if (hoistLineTest())
-        st.HoistLines = [prepared](int) {
-            const MeasureInputs in = prepared();
-            return hoistLineTest()(collisionState(), in, siteObjects(), siteSolidCache());
-        };
+    st.HoistLines = [prepared](int) {
+        const MeasureInputs in = prepared();
+        return CheckHoistLineCollisions(collisionState(), in, siteObjects(), siteSolidCache(),
+                                        CurrentHookPoints());
+    };
     st.Load = [prepared](int crane) {
         const MeasureInputs in = prepared();
         const PartLoadInputs load = CurrentPartLoadInputs();
         CollisionState& s = collisionState();
+        if (crane == 1)
+            NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
         // The load hangs with the crane: the other cranes are measured against it.
         ConvexShape solid;
@@ -235,9 +240,8 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         CraneClearanceResult& r = res.Cranes[static_cast<std::size_t>(i)];
         r.Parts = RunStep(st.CraneParts, i, CheckAnswer::NotChecked,
                           "This crane type has no part tests.");
-        r.HoistLinesMeasured = static_cast<bool>(st.HoistLines);
-        r.HoistLines =
-            st.HoistLines ? RunStep(st.HoistLines, i, CheckAnswer::Clear, "") : CheckResult{};
+        r.HoistLines = RunStep(st.HoistLines, i, CheckAnswer::NotChecked,
+                               "The hoist lines and hook are not measured.");
         r.Load = RunStep(st.Load, i, CheckAnswer::NotChecked, "The load is not measured.");
         collided =
             collided || RaisesFlag(r.Parts) || RaisesFlag(r.HoistLines) || RaisesFlag(r.Load);
@@ -268,7 +272,6 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
         NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
     }
-    if (!st.HoistLines) res.Notes.push_back("Hoist lines and hook are not measured.");
     try {
         if (st.SelectCrane) st.SelectCrane(sc.CurrentCrane);
     } catch (...) {
@@ -285,8 +288,11 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
                 cc.Flags[uk] = {sc.CranesOnSite[uk].ShowClearanceLines,
                                 sc.CranesOnSite[uk].ShowClearanceText};
             }
-            const auto a = res.Cranes[uk].Parts.answer;
-            cc.Complete[uk] = a == CheckAnswer::Clear || a == CheckAnswer::Collided;
+            auto measured = [](CheckAnswer a) {
+                return a == CheckAnswer::Clear || a == CheckAnswer::Collided;
+            };
+            cc.Complete[uk] =
+                measured(res.Cranes[uk].Parts.answer) && measured(res.Cranes[uk].HoistLines.answer);
         }
         cc.LinesToAllCranes = c.LinesToAllCranesOn;
         cc.LineColour = c.CraneCraneLineColor;
@@ -317,7 +323,7 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
     s.Notices.clear();
     if (notes.size() > kMostObjectNotes)
         notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(kMostObjectNotes));
-    if (s.NamedBadObjects.empty()) notes.clear();
+    if (s.NamedBadObjects.empty() && s.NamedPartsWithoutCrane.empty()) notes.clear();
     res.Notes.insert(res.Notes.end(), notes.begin(), notes.end());
     res.Collided = collided;
 

@@ -38,8 +38,7 @@ struct ClearanceResults {
 ClearanceResults& clearanceResults();
 
 // The steps of one crane's pass. The program's steps work on the current-
-// crane values; tests put their own in. A step left empty is skipped, a
-// missing hoist-line test leaves the crane's hoist lines unmeasured.
+// crane values; tests put their own in. A step left empty is skipped.
 struct CollisionCheckSteps {
     std::function<void(int crane)> SelectCrane;
     std::function<void()> SlewCentre;
@@ -54,11 +53,6 @@ struct CollisionCheckSteps {
 // The program's steps on the lift view's target. `usePrefilter` false
 // measures every object (the results are the same).
 CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter = true);
-
-// The hoist-line test, installed by the area that measures hoist lines.
-using HoistLineTest = std::function<CheckResult(CollisionState&, const MeasureInputs&,
-                                                const SiteObjectsState&, SiteSolidCache&)>;
-HoistLineTest& hoistLineTest();
 
 // The whole check; nothing when checking is off.
 void CheckCollisions(DrawingTarget* liftView);

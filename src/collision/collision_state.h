@@ -78,6 +78,9 @@ struct CollisionState {
     bool TestingJibPart = false;
     bool TestingBoomToLoad = false;
     bool TestingLoad = false;
+    // The hoist lines and hook: kept like the boom under Boom / Jib Only, and
+    // never measured against the crane's own rigged load they carry.
+    bool TestingHoistLines = false;
     bool SuppressCollidingPartDraw = false;
     bool UseCollidingEdge = false;
     Point4 CollidingEdgeStart, CollidingEdgeEnd;
@@ -98,6 +101,8 @@ struct CollisionState {
     // ---- input that could not be measured, named once
     // Site objects already named as left out; cleared when the objects change.
     std::set<std::int32_t> NamedBadObjects;
+    // Rigged-load parts named as carried by no crane on the site.
+    std::set<std::int32_t> NamedPartsWithoutCrane;
     // Messages not yet shown or logged; the reader empties it.
     std::vector<std::string> Notices;
 };

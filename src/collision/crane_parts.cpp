@@ -127,6 +127,7 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     }
     s.TestingBoomPart = s.TestingJibPart = s.TestingBoomToLoad = s.TestingLoad = false;
+    s.TestingHoistLines = false;
     s.UseCollidingEdge = s.SuppressCollidingPartDraw = s.MeasuringAgainstLoad = false;
     return r;
 }

@@ -215,7 +215,8 @@ bool CheckSegmentAgainstLoad(CollisionState& s, const MeasureInputs& in, const P
 
 bool TestingFlagsClear(const CollisionState& s) {
     return !s.TestingBoomPart && !s.TestingJibPart && !s.TestingBoomToLoad && !s.TestingLoad &&
-           !s.SuppressCollidingPartDraw && !s.UseCollidingEdge && !s.MeasuringAgainstLoad;
+           !s.TestingHoistLines && !s.SuppressCollidingPartDraw && !s.UseCollidingEdge &&
+           !s.MeasuringAgainstLoad;
 }
 
 CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,

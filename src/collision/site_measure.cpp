@@ -205,8 +205,11 @@ bool FinitePoint(const Point4& p) {
 bool Skipped(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
     if (o.Role == kRiggedLoadPart) {
         const bool loadCase = s.TestingLoad && !in.RiggedLoadOn;
-        const bool craneCase = !s.TestingLoad && in.RiggedLoadOn && in.ShowBaseLoad &&
-                               in.LoadAttached == 1 && in.CraneCount <= 1;
+        // A crane's parts against its own rigged load, however many cranes
+        // stand on the site; the others' loads meet it crane to crane.
+        const bool craneCase = !s.TestingLoad && !s.TestingHoistLines && in.RiggedLoadOn &&
+                               in.ShowBaseLoad && in.LoadAttached == 1 &&
+                               o.OwnerCrane == s.TestedCraneIndex;
         if (!loadCase && !craneCase) return true;
     }
     if (o.IgnoreCollisionsWithLoad != 0 && s.TestingLoad) return true;
@@ -214,12 +217,18 @@ bool Skipped(const CollisionState& s, const MeasureInputs& in, const SiteObject&
     return false;
 }
 
+// Whether the part under test is left out of the results under Boom / Jib
+// Only: all but the boom, the jib and the hoist lines they carry.
+bool LeftOutUnderBoomJibOnly(const CollisionState& s, const MeasureInputs& in) {
+    return in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart && !s.TestingHoistLines;
+}
+
 // What the distance of this part could still lower (feet).
 float ReachOf(const CollisionState& s, const MeasureInputs& in) {
     float r = s.TrackRiggedPartDistance ? s.RiggedPartDistance : 0.0f;
     if (s.TestingLoad)
         r = std::max(r, s.DistLoadToObject);
-    else if (!(in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart)) {
+    else if (!LeftOutUnderBoomJibOnly(s, in)) {
         r = std::max(r, s.DistCraneToObject);
         if (in.RiggedLoadOn) r = std::max(r, s.DistBoomToLoad);
     }
@@ -245,7 +254,7 @@ void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, flo
         }
         return;
     }
-    if (in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart) return;
+    if (LeftOutUnderBoomJibOnly(s, in)) return;
     if (o.Role == kRiggedLoadPart) {
         if (in.RiggedLoadOn && d < s.DistBoomToLoad) {
             s.DistBoomToLoad = d;
@@ -276,7 +285,7 @@ Status Refuse(CollisionState& s, const std::string& why) {
 // value it could lower (feet), or 0 when it lowers none.
 float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
     if (s.TestingLoad) return s.DistLoadToObject;
-    if (in.BoomJibOnly && !s.TestingBoomPart && !s.TestingJibPart) return 0.0f;
+    if (LeftOutUnderBoomJibOnly(s, in)) return 0.0f;
     if (o.Role == kRiggedLoadPart) return in.RiggedLoadOn ? s.DistBoomToLoad : 0.0f;
     return s.DistCraneToObject;
 }
@@ -449,6 +458,37 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                 DrawCollidingPart(s, in, e->a, e->b);
         }
     }
+    return {};
+}
+
+Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const Point4& centre, double radius) {
+    if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
+        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+    if (!FinitePoint(centre) || !std::isfinite(radius) || radius < 0)
+        return Refuse(s, "A crane part has points that are not numbers; its clearance "
+                         "cannot be measured.");
+    const Vec3 c = ToVec(centre);
+    const Vec3 lo{c.x - radius, c.y - radius, c.z - radius};
+    const Vec3 hi{c.x + radius, c.y + radius, c.z + radius};
+    MeasureAgainstSite(
+        s, in, objects, cache, lo, hi,
+        [&](const ConvexShape& sh) {
+            // The centre's distance less the radius: exact for a ball.
+            ClosestPair p = MeasurePointToShape(c, sh);
+            if (p.distance <= radius) {
+                p.distance = 0;
+                p.onFirst = p.onSecond;
+            } else {
+                p.onFirst = c + (radius / p.distance) * (p.onSecond - c);
+                p.distance -= radius;
+            }
+            return p;
+        },
+        nullptr);
+    if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance)
+        s.SegmentCollided = true;
     return {};
 }
 

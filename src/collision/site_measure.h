@@ -105,6 +105,12 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                              const SiteObjectsState& objects, SiteSolidCache& cache,
                              const ConvexShape& solid, std::span<const PartSegment> outline);
 
+// The same for a ball of `radius` drawing units about `centre`; a colliding
+// ball is left for the caller to draw.
+Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const Point4& centre, double radius);
+
 // Draws the segment (site frame) as a colliding part in CollidingPartColor
 // and CollidingPartWidth (at least 1), or the edge held in
 // CollidingEdgeStart/End while UseCollidingEdge is set.

@@ -403,7 +403,8 @@ struct Sketcher {
             const float Lr = GetRiggedLoadLength(false);
             const float Hr = GetRiggedLoadHeight();
             const auto& r = riggingState();
-            const double hr = r.RiggedLoadCornersB[1].y - r.RiggedLoadCornersA[1].y;
+            const double hr =
+                r.RiggedLoadPoints.LoadBoxTop[0].y - r.RiggedLoadPoints.LoadBoxBottom[0].y;
             const double side = lb.xm + Lr * sc / 2.0;
             if (noOffset && shown(6, 8))
                 vdim(lb.ylow, lb.ylow + hr * sc, side + 190, FormatLengthText(Hr), 8, side, side);

@@ -8,44 +8,6 @@
 
 namespace veltrano {
 
-namespace {
-RiggedLoadModel g_model;
-
-template <std::size_t N> void Clear(std::array<Point4, N>& points) {
-    for (auto& p : points)
-        p.x = p.y = p.z = 0.0f;
-}
-} // namespace
-
-RiggedLoadModel& riggedLoadModel() {
-    return g_model;
-}
-
-void ResetRiggedLoadModel() {
-    g_model = RiggedLoadModel{};
-}
-
-void ClearRiggedLoadPoints() {
-    auto& p = g_model.RiggedLoadPoints;
-    Clear(p.UpperBarHookPoints);
-    Clear(p.UpperBarLowerPoints);
-    Clear(p.UpperBarBottomFace);
-    Clear(p.UpperBarTopFace);
-    Clear(p.Bar1UpperPoints);
-    Clear(p.Bar1LowerPoints);
-    Clear(p.Bar1BottomFace);
-    Clear(p.Bar1TopFace);
-    Clear(p.Bar2UpperPoints);
-    Clear(p.Bar2LowerPoints);
-    Clear(p.Bar2BottomFace);
-    Clear(p.Bar2TopFace);
-    Clear(p.LoadPickPoints);
-    Clear(p.LoadBottomFace);
-    Clear(p.LoadTopFace);
-    Clear(p.SecondLoadBottomFace);
-    Clear(p.SecondLoadTopFace);
-}
-
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs() {
     const auto& j = jobSpec();
     const auto& r = riggingState();
@@ -56,12 +18,12 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs() {
     in.LoadRotated90 = r.LoadRotated90 ? -1 : 0;
     in.NumSpreaderBars = r.NumSpreaderBars;
     in.KeepLowerSlingsStraight = r.KeepLowerSlingsStraight;
-    in.SlingsPerBottomSpreaderBar = g_model.SlingsPerBottomSpreaderBar;
-    in.RiggedLoadIsCylinder = g_model.RiggedLoadIsCylinder;
-    in.RiggedLoadHasSecondBox = g_model.RiggedLoadHasSecondBox;
+    in.SlingsPerBottomSpreaderBar = r.Spreaders.SlingsPerBottomSpreaderBar;
+    in.RiggedLoadRound = r.RiggedLoadRound;
+    in.RiggedLoadStepped = r.RiggedLoadStepped;
     in.BoomTipX = jobSketchResults().JobTipX;
     in.BoomTipZ = jobSketchResults().JobTipZ;
-    in.Points = g_model.RiggedLoadPoints;
+    in.Points = r.RiggedLoadPoints;
     return in;
 }
 
@@ -87,9 +49,8 @@ bool DrawRiggedLoadSketch(std::int16_t view, double scale, Rgb colour, double x,
     const float height = GetRiggedLoadHeight();
     if (scale <= 0.0 || target == nullptr) {
         if (view != 1 || pointSelector != 0) return false;
-        const auto& top = r.RiggedLoadCornersB[1];
-        out1 = j.LiftDepth + top.x;
-        out2 = j.LoadElevation + height + top.y;
+        out1 = j.LiftDepth + r.RiggedLoadPoints.LoadBoxTop[0].x;
+        out2 = j.LoadElevation + height;
         return true;
     }
     if (view == 1) {

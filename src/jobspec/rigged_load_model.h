@@ -1,26 +1,12 @@
 #pragma once
-// The rigged load as the rigging builder lays it out: the point sets of
-// spreader bars, slings and load, relative to the hook, and the settings of
-// the arrangement. Until the builder fills them, the sets stay cleared and
-// NumSpreaderBars (in RiggingState) below 0 says that no rigging was built.
+// The rigged load as the job specification sketches it: the sketch points,
+// flags and spreader set-up of the last build (RiggingState). Before any
+// build, NumSpreaderBars below 0 says that no rigging was built.
 #include "jobspec/rigged_load_sketch.h"
 
 #include <cstdint>
 
 namespace veltrano {
-
-struct RiggedLoadModel {
-    RiggedLoadPointSets RiggedLoadPoints;
-    std::int16_t SlingsPerBottomSpreaderBar = 1; // 2 doubles the lower slings
-    bool RiggedLoadIsCylinder = false;
-    bool RiggedLoadHasSecondBox = false;
-};
-
-RiggedLoadModel& riggedLoadModel();
-void ResetRiggedLoadModel();
-
-// x, y and z of every point of the sets become 0.
-void ClearRiggedLoadPoints();
 
 // The sketch's inputs from the job, the rigging and the current boom tip.
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs();

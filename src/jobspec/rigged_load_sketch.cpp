@@ -82,17 +82,17 @@ void LowerSlings(const SketchFrame& f, int bars, Rgb colour, DrawingTarget& t) {
     const bool twice = f.in.SlingsPerBottomSpreaderBar == 2;
     if (bars == 1) {
         const bool straight = f.in.KeepLowerSlingsStraight && !f.turned;
-        LowerSling(f, p.Bar1LowerPoints[0], p.LoadPickPoints[0], straight, colour, t);
-        if (twice) LowerSling(f, p.Bar1LowerPoints[0], p.LoadPickPoints[2], straight, colour, t);
-        LowerSling(f, p.Bar1LowerPoints[1], p.LoadPickPoints[1], straight, colour, t);
-        if (twice) LowerSling(f, p.Bar1LowerPoints[1], p.LoadPickPoints[3], straight, colour, t);
+        LowerSling(f, p.BarLowerPoints[0], p.PickPoints[0], straight, colour, t);
+        if (twice) LowerSling(f, p.BarLowerPoints[0], p.PickPoints[2], straight, colour, t);
+        LowerSling(f, p.BarLowerPoints[1], p.PickPoints[1], straight, colour, t);
+        if (twice) LowerSling(f, p.BarLowerPoints[1], p.PickPoints[3], straight, colour, t);
         return;
     }
-    const std::array<const Point4*, 4> from{&p.Bar1LowerPoints[0], &p.Bar1LowerPoints[1],
-                                            &p.Bar2LowerPoints[0], &p.Bar2LowerPoints[1]};
+    const std::array<const Point4*, 4> from{&p.BarLowerPoints[0], &p.BarLowerPoints[1],
+                                            &p.SecondBarLowerPoints[0], &p.SecondBarLowerPoints[1]};
     for (int k = 0; k < 4; ++k) {
-        LowerSling(f, *from[k], p.LoadPickPoints[2 * k], false, colour, t);
-        if (twice) LowerSling(f, *from[k], p.LoadPickPoints[2 * k + 1], false, colour, t);
+        LowerSling(f, *from[k], p.PickPoints[2 * k], false, colour, t);
+        if (twice) LowerSling(f, *from[k], p.PickPoints[2 * k + 1], false, colour, t);
     }
 }
 
@@ -104,36 +104,36 @@ void DrawElevation(const SketchFrame& f, Rgb colour, DrawingTarget& t) {
     case 0:
         load();
         for (int k = 0; k < 4; ++k)
-            t.Line(f.hookX, f.HookY(), f.NoBarSlingX(p.LoadPickPoints[k]),
-                   f.Y(p.LoadPickPoints[k].y), colour);
+            t.Line(f.hookX, f.HookY(), f.NoBarSlingX(p.PickPoints[k]), f.Y(p.PickPoints[k].y),
+                   colour);
         break;
     case 1:
-        UpperSlingsToHook(f, p.Bar1UpperPoints, p.Bar1BottomFace, colour, t);
-        DrawBar(f, p.Bar1BottomFace, p.Bar1TopFace, colour, t);
+        UpperSlingsToHook(f, p.BarUpperPoints, p.BarBoxBottom, colour, t);
+        DrawBar(f, p.BarBoxBottom, p.BarBoxTop, colour, t);
         load();
         LowerSlings(f, 1, colour, t);
         break;
     case 2:
-        UpperSlingsToHook(f, p.Bar1UpperPoints, p.Bar1BottomFace, colour, t);
-        DrawBar(f, p.Bar1BottomFace, p.Bar1TopFace, colour, t);
-        UpperSlingsToHook(f, p.Bar2UpperPoints, p.Bar2BottomFace, colour, t);
-        DrawBar(f, p.Bar2BottomFace, p.Bar2TopFace, colour, t);
+        UpperSlingsToHook(f, p.BarUpperPoints, p.BarBoxBottom, colour, t);
+        DrawBar(f, p.BarBoxBottom, p.BarBoxTop, colour, t);
+        UpperSlingsToHook(f, p.SecondBarUpperPoints, p.SecondBarBoxBottom, colour, t);
+        DrawBar(f, p.SecondBarBoxBottom, p.SecondBarBoxTop, colour, t);
         load();
         LowerSlings(f, 2, colour, t);
         break;
     case 3: {
-        UpperSlingsToHook(f, p.UpperBarHookPoints, p.UpperBarBottomFace, colour, t);
-        DrawBar(f, p.UpperBarBottomFace, p.UpperBarTopFace, colour, t);
+        UpperSlingsToHook(f, p.TopBarUpperPoints, p.TopBarBoxBottom, colour, t);
+        DrawBar(f, p.TopBarBoxBottom, p.TopBarBoxTop, colour, t);
         auto toUpperBar = [&](const std::array<Point4, 2>& upper,
                               const std::array<Point4, 4>& barBottom) {
             for (int k = 0; k < 2; ++k)
-                t.Line(f.X(upper[k]), f.Y(barBottom[0].y), f.X(p.UpperBarLowerPoints[k]),
-                       f.Y(p.UpperBarTopFace[0].y), colour);
+                t.Line(f.X(upper[k]), f.Y(barBottom[0].y), f.X(p.TopBarLowerPoints[k]),
+                       f.Y(p.TopBarBoxTop[0].y), colour);
         };
-        toUpperBar(p.Bar1UpperPoints, p.Bar1BottomFace);
-        DrawBar(f, p.Bar1BottomFace, p.Bar1TopFace, colour, t);
-        toUpperBar(p.Bar2UpperPoints, p.Bar2BottomFace);
-        DrawBar(f, p.Bar2BottomFace, p.Bar2TopFace, colour, t);
+        toUpperBar(p.BarUpperPoints, p.BarBoxBottom);
+        DrawBar(f, p.BarBoxBottom, p.BarBoxTop, colour, t);
+        toUpperBar(p.SecondBarUpperPoints, p.SecondBarBoxBottom);
+        DrawBar(f, p.SecondBarBoxBottom, p.SecondBarBoxTop, colour, t);
         load();
         LowerSlings(f, 3, colour, t);
         break;
@@ -174,24 +174,24 @@ void DrawPlan(const SketchFrame& f, const PolygonScale& ps, Rgb colour, Rgb fill
               DrawingTarget& t) {
     const auto& p = f.in.Points;
     // The load first.
-    if (f.in.RiggedLoadIsCylinder) {
+    if (f.in.RiggedLoadRound) {
         t.fillStyle = FillStyle::Solid;
         t.FillColor = fill;
         double sx = 0, sy = 0;
         for (int k = 0; k < 4; ++k) {
             double x, y;
             if (f.turned)
-                f.Outward(p.LoadBottomFace[k], x, y);
+                f.Outward(p.LoadBoxBottom[k], x, y);
             else
-                f.Reflected(p.LoadBottomFace[k], x, y);
+                f.Reflected(p.LoadBoxBottom[k], x, y);
             const PixelPoint r = f.Round(x, y);
             sx += r.x;
             sy += r.y;
         }
-        const double radius = (p.LoadBottomFace[1].x - p.LoadBottomFace[0].x) * f.scale / 2.0;
+        const double radius = (p.LoadBoxBottom[1].x - p.LoadBoxBottom[0].x) * f.scale / 2.0;
         t.Circle(sx / 4.0, sy / 4.0, radius, fill, 0.0, 0.0, 1.0);
     } else {
-        FillPlanPolygon(f, ps, p.LoadBottomFace, f.turned, fill, t);
+        FillPlanPolygon(f, ps, p.LoadBoxBottom, f.turned, fill, t);
     }
     if (f.in.NumSpreaderBars > 3) return;
 
@@ -207,29 +207,29 @@ void DrawPlan(const SketchFrame& f, const PolygonScale& ps, Rgb colour, Rgb fill
     switch (f.in.NumSpreaderBars) {
     case 0:
         for (int k = 0; k < 4; ++k)
-            lineFromHookTo(p.LoadPickPoints[k], f.turned);
+            lineFromHookTo(p.PickPoints[k], f.turned);
         break;
     case 1:
-        FillPlanPolygon(f, ps, p.Bar1BottomFace, true, fill, t);
+        FillPlanPolygon(f, ps, p.BarBoxBottom, true, fill, t);
         for (int k = 0; k < 2; ++k)
-            lineFromHookTo(p.Bar1UpperPoints[k], true);
+            lineFromHookTo(p.BarUpperPoints[k], true);
         break;
     case 2:
-        FillPlanPolygon(f, ps, p.Bar1BottomFace, true, fill, t);
-        FillPlanPolygon(f, ps, p.Bar2BottomFace, true, fill, t);
+        FillPlanPolygon(f, ps, p.BarBoxBottom, true, fill, t);
+        FillPlanPolygon(f, ps, p.SecondBarBoxBottom, true, fill, t);
         for (int k = 0; k < 2; ++k)
-            lineFromHookTo(p.Bar1UpperPoints[k], true);
+            lineFromHookTo(p.BarUpperPoints[k], true);
         for (int k = 0; k < 2; ++k)
-            lineFromHookTo(p.Bar2UpperPoints[k], true);
+            lineFromHookTo(p.SecondBarUpperPoints[k], true);
         break;
     case 3: {
-        FillPlanPolygon(f, ps, p.Bar1BottomFace, true, fill, t);
-        FillPlanPolygon(f, ps, p.Bar2BottomFace, true, fill, t);
+        FillPlanPolygon(f, ps, p.BarBoxBottom, true, fill, t);
+        FillPlanPolygon(f, ps, p.SecondBarBoxBottom, true, fill, t);
         // From the upper bar's lower points (not rounded; the along-term of
         // Y from the matching hook point) down to the bars' upper points.
         auto fromUpperBar = [&](int k, const Point4& to) {
-            const Point4& low = p.UpperBarLowerPoints[k];
-            const Point4& hook = p.UpperBarHookPoints[k];
+            const Point4& low = p.TopBarLowerPoints[k];
+            const Point4& hook = p.TopBarUpperPoints[k];
             const double x1 = f.hookX + (f.U(low) * f.C - f.W(low) * f.S) * f.scale;
             const double y1 = f.baseY + (f.U(hook) * f.S + f.W(low) * f.C) * f.scale;
             double x2, y2;
@@ -237,13 +237,13 @@ void DrawPlan(const SketchFrame& f, const PolygonScale& ps, Rgb colour, Rgb fill
             const PixelPoint r = f.Round(x2, y2);
             t.Line(x1, y1, r.x, r.y, colour);
         };
-        fromUpperBar(1, p.Bar1UpperPoints[1]);
-        fromUpperBar(0, p.Bar1UpperPoints[0]);
-        fromUpperBar(1, p.Bar2UpperPoints[1]);
-        fromUpperBar(0, p.Bar2UpperPoints[0]);
-        FillPlanPolygon(f, ps, p.UpperBarBottomFace, true, fill, t);
+        fromUpperBar(1, p.BarUpperPoints[1]);
+        fromUpperBar(0, p.BarUpperPoints[0]);
+        fromUpperBar(1, p.SecondBarUpperPoints[1]);
+        fromUpperBar(0, p.SecondBarUpperPoints[0]);
+        FillPlanPolygon(f, ps, p.TopBarBoxBottom, true, fill, t);
         for (int k = 0; k < 2; ++k)
-            lineFromHookTo(p.UpperBarHookPoints[k], true);
+            lineFromHookTo(p.TopBarUpperPoints[k], true);
         break;
     }
     default:
@@ -265,9 +265,8 @@ void DrawRiggedLoadBoxSides(const RiggedLoadSketchInputs& in, double scale, Rgb 
         t.Box(f.X(b[2]), low, f.X(b[0]), high, colour, true);
         t.Box(f.X(b[1]), low, f.X(b[0]), high, colour, true);
     };
-    sides(in.Points.LoadBottomFace, in.Points.LoadTopFace);
-    if (in.RiggedLoadHasSecondBox)
-        sides(in.Points.SecondLoadBottomFace, in.Points.SecondLoadTopFace);
+    sides(in.Points.LoadBoxBottom, in.Points.LoadBoxTop);
+    if (in.RiggedLoadStepped) sides(in.Points.SecondBlockBottom, in.Points.SecondBlockTop);
 }
 
 void DrawRiggedLoadSketch(const RiggedLoadSketchInputs& in, std::int16_t mode, double scale,
@@ -297,13 +296,12 @@ void DrawRiggedLoadSketch(const RiggedLoadSketchInputs& in, std::int16_t mode, d
         if (in.NumSpreaderBars > 3) return;
         if (scale == 0.0) {
             const auto& p = in.Points;
-            const Point4* r = &p.LoadTopFace[0];
+            const Point4* r = &p.LoadBoxTop[0];
             if (selector == 1 && (in.NumSpreaderBars == 1 || in.NumSpreaderBars == 2))
-                r = &p.Bar1TopFace[0];
-            if (selector == 1 && in.NumSpreaderBars == 3) r = &p.UpperBarTopFace[0];
+                r = &p.BarBoxTop[0];
+            if (selector == 1 && in.NumSpreaderBars == 3) r = &p.TopBarBoxTop[0];
             horizontal = in.LiftDepth + (f.turned ? r->z : r->x);
-            if (in.NumSpreaderBars == 0 && !f.turned)
-                horizontal = in.LiftDepth - p.LoadTopFace[1].x;
+            if (in.NumSpreaderBars == 0 && !f.turned) horizontal = in.LiftDepth - p.LoadBoxTop[1].x;
             vertical = in.LoadHeight + in.LoadElevation + r->y;
             return;
         }

@@ -3,28 +3,13 @@
 // spreader bars and the load (one box, two boxes or a vertical cylinder),
 // drawn in elevation or plan, or measured for the clearance tests.
 #include "geometry/matrix4.h"
+#include "loads/rigged/rigged_load_points.h"
 #include "scene/drawing_target.h"
 
 #include <array>
 #include <cstdint>
 
 namespace veltrano {
-
-// The point sets of the rigging model, feet, relative to the hook (y up, x
-// along the load's length, z along its width). A box is two faces of four
-// corners, the bottom face first, each in the order (x1, z1), (x2, z1),
-// (x1, z2), (x2, z2) with x1 < x2 and z1 < z2.
-struct RiggedLoadPointSets {
-    std::array<Point4, 2> UpperBarHookPoints{}, UpperBarLowerPoints{};
-    std::array<Point4, 4> UpperBarBottomFace{}, UpperBarTopFace{};
-    std::array<Point4, 2> Bar1UpperPoints{}, Bar1LowerPoints{};
-    std::array<Point4, 4> Bar1BottomFace{}, Bar1TopFace{};
-    std::array<Point4, 2> Bar2UpperPoints{}, Bar2LowerPoints{};
-    std::array<Point4, 4> Bar2BottomFace{}, Bar2TopFace{};
-    std::array<Point4, 8> LoadPickPoints{}; // 0-3 under bar 1 or the hook, 4-7 under bar 2
-    std::array<Point4, 4> LoadBottomFace{}, LoadTopFace{};
-    std::array<Point4, 4> SecondLoadBottomFace{}, SecondLoadTopFace{};
-};
 
 // Everything the sketch reads, filled by its caller.
 struct RiggedLoadSketchInputs {
@@ -36,8 +21,8 @@ struct RiggedLoadSketchInputs {
     std::int16_t NumSpreaderBars = -1; // 0 to 3; below 0 no rigging was built
     std::int16_t SlingsPerBottomSpreaderBar = 1;
     bool KeepLowerSlingsStraight = false;
-    bool RiggedLoadHasSecondBox = false;
-    bool RiggedLoadIsCylinder = false;
+    bool RiggedLoadStepped = false;
+    bool RiggedLoadRound = false;
     // The boom tip in plan relative to the slewing centre (ft): the direction
     // the rigging is seen from.
     float BoomTipX = 0, BoomTipZ = 0;

@@ -1,9 +1,12 @@
 #pragma once
 // The rigging that hangs between hook and load: the weights that add to the
-// load, the chart deduction and limit, and the custom rigged load (spreader
-// bars, slings and the load's own corners) that the job specification reads.
+// load, the chart deduction and limit, and the custom rigged load (its
+// description, spreader bars and slings, and the sketch points of the last
+// build) that the job specification reads.
 // Lengths in feet, weights in pounds.
-#include "geometry/matrix4.h"
+#include "loads/rigged/rigged_load_points.h"
+#include "loads/rigged/spreader_setup.h"
+#include "util/app_error.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +35,8 @@ struct RiggingState {
     // The custom rigged load.
     bool RiggedLoadOn = false;
     std::vector<std::string> RiggedLoadDimensions; // empty: no rigged load defined
-    bool RiggedLoadRound = false;
+    bool RiggedLoadRound = false;                  // the body is an upright cylinder
+    bool RiggedLoadStepped = false;                // the load box is two blocks (a stepped body)
     bool KeepLowerSlingsStraight = false;
     bool LoadRotated90 = false;
     std::int16_t NumSpreaderBars = -1; // below 0: no rigging built
@@ -46,26 +50,32 @@ struct RiggingState {
     // value texts in the order the job-specification file holds them; kept
     // whole so that a file read and written again loses none of it.
     std::vector<std::pair<std::string, std::string>> SpreaderBarItems;
-    // Corners of the load's upper (A) and lower (B) faces, 1-based (element 0 unused).
-    std::array<Point4, 5> RiggedLoadCornersA{};
-    std::array<Point4, 5> RiggedLoadCornersB{};
+    // The spreader sections of the last rigging import, as texts.
+    std::vector<std::string> ImportedSpreaders, ImportedSpreaderBar1, ImportedSpreaderBar2;
+    // The spreader set-up the last build used.
+    SpreaderSetup Spreaders;
+    // The sketch points of the last build.
+    RiggedLoadPointSets RiggedLoadPoints;
 };
 
 RiggingState& riggingState();
 void ResetRiggingState();
 
-// The rigged load's height: the largest height difference between
-// corresponding corners of the two faces.
+// The rigged load's sizes from the load box of the last build (0 before
+// any): its height; its length along X (or, turned 90 degrees and not
+// ignoring the turn, its width along Z), and its width the other way.
 float GetRiggedLoadHeight();
-// Its length along x (or, turned 90 degrees and not ignoring the turn, its
-// width along z), and its width the other way.
 float GetRiggedLoadLength(bool ignoreTurn);
 float GetRiggedLoadWidth(bool ignoreTurn);
 
-// Set one size of the rigged load and lay its corners out anew. A length or
-// width with the flag false follows the 90-degree turn.
-void SetRiggedLoadHeight(float feet);
-void SetRiggedLoadLength(float feet, bool flag);
-void SetRiggedLoadWidth(float feet, bool flag);
+// Size edits of the rigged load (loads/rigged/rigged_load_build.cpp): the
+// new size, in feet, replaces the description's entry that holds it (as a
+// feet-inch text) and the load is built anew. A length or width with the
+// flag false follows the 90-degree turn. An edit the load cannot take (no
+// such entry, a size not above 0, a build that fails) changes nothing and
+// says why.
+Status SetRiggedLoadHeight(float feet);
+Status SetRiggedLoadLength(float feet, bool flag);
+Status SetRiggedLoadWidth(float feet, bool flag);
 
 } // namespace veltrano

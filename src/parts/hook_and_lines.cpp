@@ -2,11 +2,13 @@
 
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
 #include "parts/part_pen.h"
 #include "parts/tower_hook.h"
 #include "scene/hoist_rules.h"
 #include "scene/primitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -60,9 +62,8 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const float R1feet = m.HoistHeadSheaves.Radius1, R2feet = m.HoistHeadSheaves.Radius2;
     const double R1 = R1feet / s, R2 = R2feet / s;
     const double aspectA = m.SheaveAspect1, aspectB = m.SheaveAspect2;
-    const Point4& T =
-        HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
-                                                     : m.Sheaves.HeadLinePoint;
+    const Point4& T = HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
+                                                                   : m.Sheaves.HeadLinePoint;
     const bool block = IsBlockHook(lift.HookBlock);
     const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&
@@ -97,11 +98,7 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         } else {
             SetCadLineWidth(AtLeastOne(static_cast<float>(c.LineWidthFactor * thin)));
             st = CadAddLine(&t, T, {T.x, float(Yh + r), T.z, 1}, kBlack);
-            // The ball as a short disc across the boom.
-            if (st)
-                st = CadAddCylinder(&t, {T.x, float(Yh + 2 * r), float(T.z - 0.5 * r), 1},
-                                    {T.x, float(Yh + 2 * r), float(T.z + 0.5 * r), 1}, r, kBlack,
-                                    true, true);
+            if (st) st = CadAddSphere(&t, {T.x, float(Yh + 2 * r), T.z, 1}, r, 6, 12);
             if (st)
                 st = CadAddArc(&t, {T.x, float(Yh + 0.5 * r), T.z, 1}, 0.5 * r, 1.5707964,
                                6.2831855, kBlack, true, true);
@@ -202,6 +199,98 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     }
     t.DrawWidth = 1.0f;
     return Status{};
+}
+
+namespace {
+
+// An upright box about (cx, cz) in plan from height y0 to y1, `along` either
+// side along the heading (ux, uz) and `across` either side square to it.
+std::array<Point4, 8> UprightBox(double cx, double cz, double y0, double y1, double ux, double uz,
+                                 double along, double across) {
+    const double vx = -uz, vz = ux;
+    std::array<Point4, 8> b{};
+    std::size_t k = 0;
+    constexpr double kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (double y : {std::min(y0, y1), std::max(y0, y1)})
+        for (const auto& sg : kSigns) {
+            const double sa = sg[0], sc = sg[1];
+            b[k++] = Point4{static_cast<float>(cx + sa * along * ux + sc * across * vx),
+                            static_cast<float>(y),
+                            static_cast<float>(cz + sa * along * uz + sc * across * vz), 1.0f};
+        }
+    return b;
+}
+
+Point4 At(const Point4& p, double dx, double y, double dz) {
+    return Point4{static_cast<float>(p.x + dx), static_cast<float>(y), static_cast<float>(p.z + dz),
+                  1.0f};
+}
+
+} // namespace
+
+Result<HookPoints> HookAndLinesPoints(const CraneTypeContext& c) {
+    if (!CranePosed(c))
+        return AppError{errnum::InvalidCall,
+                        "The crane has not been posed, so its hoist lines and hook are not known."};
+    const CraneModelState& m = *c.Model;
+    const CraneLiftValues& lift = *c.Lift;
+    const double s = c.DrawingScale;
+    const double Yh = lift.HookHeight / s + c.Origin.y;
+    // The boom's heading on the page: x along cos, page z against sin.
+    const double b =
+        DegToRad(c.Pose->CarrierAngle - static_cast<float>(c.JobsiteRotation) + c.Pose->SwingAngle);
+    const double ux = std::cos(b), uz = -std::sin(b);
+    HookPoints h;
+    if (c.CraneTypeCode == kTowerCraneTypeCode) {
+        // Falls 3 ft either side along the jib down to the block's middle, a
+        // block 6 ft by 2 ft and two hook units high, the hook below it.
+        const Point4& H = m.HoistPoint;
+        const double R = m.HookRadius, d = 3.0 / s, k = 1.0 / s;
+        h.block = true;
+        for (int i = 0; i < 2; ++i) {
+            const double sg = i == 0 ? 1.0 : -1.0;
+            h.LineTop[static_cast<std::size_t>(i)] = At(H, sg * d * ux, H.y, sg * d * uz);
+            h.LineBottom[static_cast<std::size_t>(i)] =
+                At(H, sg * d * ux, Yh + 4.5 * R, sg * d * uz);
+        }
+        h.Boxes.push_back(UprightBox(H.x, H.z, Yh + 2.5 * R, Yh + 4.5 * R, ux, uz, d, k));
+        h.Boxes.push_back(
+            UprightBox(H.x, H.z, Yh, Yh + 2.5 * R, ux, uz, 0.75 * R, std::min(k, 0.75 * R)));
+        return h;
+    }
+    const Result<float> hookEntry = ScaledEntry(c, IsLatticeType(c.CraneTypeCode) ? 1 : 160);
+    if (!hookEntry) return hookEntry.error();
+    const double r = *hookEntry;
+    if (IsBlockHook(lift.HookBlock)) {
+        // The falls leave the head sheave either side of its centre and meet
+        // the block at its widest, 4.5 hook units up; the block reaches from
+        // 2.5 to 6 units, drawn 2.5 units long in elevation and 2 ft thick
+        // (or the sheave's width) in plan; the hook hangs below it.
+        const Point4& P = m.HoistPoint;
+        const double o = m.HoistSheaveOffset / s;
+        h.block = true;
+        for (int i = 0; i < 2; ++i) {
+            const double sg = i == 0 ? 1.0 : -1.0;
+            h.LineTop[static_cast<std::size_t>(i)] = At(P, sg * o * ux, P.y, sg * o * uz);
+            h.LineBottom[static_cast<std::size_t>(i)] =
+                At(P, sg * 1.25 * r * ux, Yh + 4.5 * r, sg * 1.25 * r * uz);
+        }
+        const double across = std::max(o, 1.0 / s);
+        h.Boxes.push_back(UprightBox(P.x, P.z, Yh + 2.5 * r, Yh + 6 * r, ux, uz, 1.25 * r, across));
+        h.Boxes.push_back(
+            UprightBox(P.x, P.z, Yh, Yh + 2.5 * r, ux, uz, 0.75 * r, std::min(across, 0.75 * r)));
+        return h;
+    }
+    // The overhaul ball: one line from where it leaves the sheave down
+    // through the ball, the ball 2.5 hook units up, the hook below it.
+    const Point4& T = HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
+                                                                   : m.Sheaves.HeadLinePoint;
+    h.LineTop = {At(T, 0, T.y, 0), At(T, 0, T.y, 0)};
+    h.LineBottom = {At(T, 0, Yh + r, 0), At(T, 0, Yh + r, 0)};
+    h.BallCentre = At(T, 0, Yh + 2.5 * r, 0);
+    h.BallRadius = r;
+    h.Boxes.push_back(UprightBox(T.x, T.z, Yh, Yh + 1.5 * r, ux, uz, 0.5 * r, 0.5 * r));
+    return h;
 }
 
 } // namespace veltrano

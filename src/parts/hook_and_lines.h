@@ -5,6 +5,7 @@
 #include "scene/drawing_target.h"
 
 #include <array>
+#include <vector>
 
 namespace veltrano {
 
@@ -25,5 +26,27 @@ using TipSidePoints = std::array<Point4, 2>;
 Status DrawHookAndLines(const CraneTypeContext& context, DrawingTarget& target,
                         std::int16_t viewMode, Rgb colour,
                         const TipSidePoints* tipSidePoints = nullptr);
+
+// Where the hoist lines and the hook hang as DrawHookAndLines draws them in
+// the lift view, as page points of the lift view, for measuring them: the
+// lines as segments and the hook as the solids it is drawn as.
+struct HookPoints {
+    bool block = false; // two falls to a block (also the tower crane's hook)
+    // Upper and lower end of each fall; the single line of an overhaul ball
+    // is given as both.
+    std::array<Point4, 2> LineTop{}, LineBottom{};
+    // The block and the hook below it (for a ball, the hook only), each as
+    // the eight corners of an upright box turned with the boom: the four
+    // lower corners, then the four upper ones.
+    std::vector<std::array<Point4, 8>> Boxes;
+    // The overhaul ball (drawing units); radius 0 for a block.
+    Point4 BallCentre{};
+    double BallRadius = 0;
+};
+
+// The same hoist point, hook size and hook height the drawer reads, with the
+// boom's heading in the lift view (less the job-site rotation). An error when
+// the crane has not been posed or has no hook-size entry.
+Result<HookPoints> HookAndLinesPoints(const CraneTypeContext& context);
 
 } // namespace veltrano

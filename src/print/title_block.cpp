@@ -100,6 +100,17 @@ TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerI
     return l;
 }
 
+TitleBlockLayout PreviewTitleBlockLayout(double sheetWidth, bool enlarged) {
+    TitleBlockLayout l = ProgramTitleBlockLayout(sheetWidth, 400);
+    l.BlockUnit = 300;
+    l.TopEdge = kPreviewSheetTop - 30;
+    l.LabelFactor = enlarged ? kPreviewZoom : 1.0;
+    l.FontSize = enlarged ? static_cast<float>(3 * kPreviewZoom) : 3.0f;
+    l.ItemCellInset = 50;
+    l.ProductBox = false;
+    return l;
+}
+
 int ProgramTitleBlockSource::CraneCount() {
     return std::max<int>(1, scene().CraneCount);
 }
@@ -137,7 +148,7 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
     const int entry = source.CurrentCrane();
     const double W = L.PageWidth;
     const double R = W - 30;
-    const double U = 0.75 * L.UnitsPerInch;
+    const double U = L.BlockUnit > 0 ? L.BlockUnit : 0.75 * L.UnitsPerInch;
     const double Ub = count > 1 ? 0.75 * U : U;
     // More than three cranes leave no room for tables: their items go in the lists.
     const bool listMode = L.AsList || count > 3;
@@ -147,9 +158,10 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
 
     std::array<std::array<std::string, 5>, 8> grid{}; // columns 1..7
     bool loadPrinted = false, capacityPrinted = false;
-    double listEnd = 6510;        // E of the previous crane
-    double previousBottom = 6510; // where the next block's right column starts
-    double LB = 6510;
+    const double top = L.TopEdge;
+    double listEnd = top;        // E of the previous crane
+    double previousBottom = top; // where the next block's right column starts
+    double LB = top;
 
     for (int i = 1; i <= count; ++i) {
         const CraneBlock block = source.Block(i);
@@ -161,19 +173,21 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
         t.drawStyle = DrawStyle::Solid;
 
         // Product box, bottom right.
-        FramedWhiteBox(t, W - 30 - 3 * U, 30, W - 30, 30 + U / 2);
-        PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 3, L.ProductTitle, corr);
-        PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 7.5, L.WebAddress, corr);
-        places.ProductLeft = W - 30 - 3 * U;
-        places.ProductRight = W - 30;
-        places.ProductBottom = 30;
-        places.ProductTop = 30 + U / 2;
+        if (L.ProductBox) {
+            FramedWhiteBox(t, W - 30 - 3 * U, 30, W - 30, 30 + U / 2);
+            PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 3, L.ProductTitle, corr);
+            PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 7.5, L.WebAddress, corr);
+            places.ProductLeft = W - 30 - 3 * U;
+            places.ProductRight = W - 30;
+            places.ProductBottom = 30;
+            places.ProductTop = 30 + U / 2;
+        }
 
-        const double T = i == 1 ? 6510 : previousBottom;
+        const double T = i == 1 ? top : previousBottom;
         double H1 = T - Ub, H2 = H1 - Ub / 2, B = H2 - Ub / 2;
         if (count > 3) H1 = H2 = B = T;
         const double D = B - U / 3;
-        double x0 = 3 * U;
+        double x0 = 3 * U * L.LabelFactor;
         double lowest = T;
 
         // Capacity table.
@@ -183,7 +197,7 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
         const int n = (anyLift ? 1 : 0) + Shown(items, 6) + Shown(items, 7) + Shown(items, 8) +
                       Shown(items, 9) + (anyWeight ? 2 : 0);
         const bool tableInUse = !listMode && n > 0;
-        double ax = 30, ay = 6510; // footnote anchor
+        double ax = 30, ay = top; // footnote anchor
         std::string notRatedNote;
         if (tableInUse) {
             const double F = L.Metric ? 0.3048 : 1.0;
@@ -319,7 +333,7 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
         }
 
         // Item list.
-        const double listTop = i == 1 ? (logoConfigured ? LB : 6510) : listEnd;
+        const double listTop = i == 1 ? (logoConfigured ? LB : top) : listEnd;
         if (!L.TextOnly) WhiteBox(t, 30, listTop, x0, listTop - U / 7.5);
         double E = listTop - U / 7.5;
         for (int p = 1; p <= 30; ++p) {
@@ -333,7 +347,7 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
                 if (g == 13) capacityPrinted = true;
                 t.Font.bold = g == 1;
                 const int lines =
-                    PrintTextCell(t, items[g].text, 50, E, x0 - 70, -U / 3, cellStyle);
+                    PrintTextCell(t, items[g].text, 50, E, x0 - L.ItemCellInset, -U / 3, cellStyle);
                 t.Font.bold = false;
                 E -= lines * U / 3;
             }
@@ -357,7 +371,7 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
         bool described = false;
         double descriptionBottom = 0;
         if (L.PrintDescription) {
-            const double DT = tableInUse ? B : (i == 1 ? 6510 : previousBottom);
+            const double DT = tableInUse ? B : (i == 1 ? top : previousBottom);
             const double left = logoConfigured ? x0 : (Eb >= DT ? 30 : x0);
             const PageTextSize whole = MeasureTextOnPage(t, block.ChartName, corr);
             const double h = whole.height;

@@ -27,7 +27,22 @@ struct TitleBlockLayout {
     double TextCorrection = 1.0; // the printer's text factor correction
     std::string ProductTitle;    // slot 558
     std::string WebAddress;      // the maker's web address
+    // The title block editor's sheet draws the same block with a fixed unit,
+    // its own top edge, a wider label part in the enlarged view, wider item
+    // cells and no product box.
+    double BlockUnit = 0;      // U in page units; 0: 0.75 inch of the page
+    double TopEdge = 6510;     // the first block's top
+    double LabelFactor = 1.0;  // x0 = 3 U times this
+    double ItemCellInset = 70; // an item's cell is x0 minus this wide
+    bool ProductBox = true;
 };
+
+// The block as the title block editor's sheet shows it: the sheet's window
+// is `sheetWidth` units wide with its top edge at 4340; `enlarged` is the
+// editor's Show Preview.
+TitleBlockLayout PreviewTitleBlockLayout(double sheetWidth, bool enlarged);
+inline constexpr double kPreviewSheetTop = 4340;
+inline constexpr double kPreviewZoom = 2.3;
 
 // The title block layout of the program's settings for a page.
 TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerInch);

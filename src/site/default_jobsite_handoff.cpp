@@ -37,8 +37,7 @@ Status BuildDefaultJobsite(bool fromResults, bool writeFile) {
     const LoadValues& lv = programValues().load;
     // Parts above 255 are full: the unset default (256 each) is white.
     auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
-    in.groundColour =
-        RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
+    in.groundColour = RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
     in.riggedLength = GetRiggedLoadLength(false);
     in.riggedWidth = GetRiggedLoadWidth(false);
     in.riggedHeight = GetRiggedLoadHeight();
@@ -54,7 +53,12 @@ Status BuildDefaultJobsite(bool fromResults, bool writeFile) {
     pv.view.MattingIsLattice = false;
     const float pedestal = std::isfinite(job.PedestalHeight) ? job.PedestalHeight : 0;
     const float matting = std::isfinite(job.MattingDistance) ? job.MattingDistance : 0;
-    liftView().MattingThickness = pedestal > 0 ? pedestal : std::max(0.0f, matting);
+    // A pedestal or tower base stands the crane on its height; a tower is
+    // drawn as a lattice. Matting otherwise.
+    const std::int16_t baseKind = liftView().BaseKind;
+    const bool onPedestal = pedestal > 0 && baseKind > 0;
+    liftView().MattingThickness = onPedestal ? pedestal : std::max(0.0f, matting);
+    pv.view.MattingIsLattice = onPedestal && baseKind == 2;
     pose().CranePositionY = liftView().MattingThickness;
     pv.view.MattingVisible = true;
 

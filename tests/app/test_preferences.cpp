@@ -99,7 +99,7 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
         {"TitleBlock_03_1", "0"},
         {"TitleBlock_01_3", "1"},
         {"TitleBlock_03_3", "13"},
-        {"TitleBlock_20_3", "18"},
+        {"TitleBlock_20_3", "20"},
         {"TitleBlock_30_2", ""},
     };
     for (const auto& row : rows) {
@@ -327,7 +327,7 @@ TEST_F(Preferences, QuickButtonSetting) {
 TEST_F(Preferences, DefaultTitleBlockOrder) {
     SetDefaultTitleBlockOrder();
     const int want[] = {0,  1,  2,  13, 4,  3,  5,  6,  7,  8,  11, 12, 9,  10, 14, 15,
-                        16, 17, 19, 20, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     for (int i = 1; i <= kTitleBlockItemCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(prefs().TitleBlockItems[i].order, std::to_string(want[i]));

@@ -102,8 +102,9 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
         std::int16_t ignoreCrane = 0, ignoreLoad = 0, role = kUserObject;
         bool testingLoad = false, boomJibOnly = false, boomPart = false, riggedOn = false;
         std::int16_t craneCount = 1;
-        bool measured;      // lowers the segment minimum
-        const char* result; // which result it lowers: "crane", "load", "boom", "none"
+        bool measured;          // lowers the segment minimum
+        const char* result;     // which result it lowers: "crane", "load", "boom", "none"
+        std::int16_t owner = 1; // the crane carrying a rigged-load part
     };
     const Case cases[] = {
         {"plain box, crane part", 1, 0, 0, 0, false, false, false, false, 1, true, "crane"},
@@ -121,7 +122,9 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
         {"rigged part, crane, rigged load on", 1, 0, 0, kRiggedLoadPart, false, false, false, true,
          1, true, "boom"},
         {"rigged part, crane, two cranes", 1, 0, 0, kRiggedLoadPart, false, false, false, true, 2,
-         false, "none"},
+         true, "boom"},
+        {"rigged part of the other crane", 1, 0, 0, kRiggedLoadPart, false, false, false, true, 2,
+         false, "none", 2},
         {"rigged part, crane, rigged load off", 1, 0, 0, kRiggedLoadPart, false, false, false,
          false, 1, false, "none"},
         {"rigged part, load segment, rigged load off", 1, 0, 0, kRiggedLoadPart, true, false, false,
@@ -137,6 +140,7 @@ TEST(CollisionSiteMeasure, SkipRulesAndRouting) {
         o.IgnoreCollisionsWithCrane = c.ignoreCrane;
         o.IgnoreCollisionsWithLoad = c.ignoreLoad;
         o.Role = c.role;
+        o.OwnerCrane = c.owner;
         s.Add(o);
         s.state.TestingLoad = c.testingLoad;
         s.state.TestingBoomPart = c.boomPart;

@@ -4,6 +4,8 @@
 #include "app/program_defaults.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigged/rigged_load_build.h"
+#include "loads/rigging_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -32,6 +34,17 @@ protected:
         InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w);
         boxes = out.boxes;
         return out;
+    }
+    // A rigged box, 10 ft by 4 ft high by 10 ft, hung on one leg with its
+    // top 13 ft below the hook.
+    void describeRiggedBox() {
+        auto& r = riggingState();
+        r.RiggedLoadType = 1;
+        r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "10' 0''"};
+        r.NumSpreaderBars = 0;
+        r.HitchType = 8;
+        r.HitchDims = {"0' 0''", "13' 0''"};
+        ASSERT_TRUE(BuildRiggedLoad(false));
     }
     // Leaves a box without typing.
     InputOutcome tab(int index) {

@@ -131,6 +131,7 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
 
 TEST_F(JobSpecTest, CustomLoadCaptions) {
     auto& j = jobSpec();
+    describeRiggedBox();
     SetRiggedLoadLength(16.0f, false);
     SetRiggedLoadWidth(6.0f, false);
     SwitchLoadToCustom(j);

@@ -348,6 +348,7 @@ TEST_F(JobSpecTest, TheRadiusOfABoxLoadIsNotTyped) {
 
 TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
     jobSpec().LoadType = loadtype::Custom;
+    describeRiggedBox();
     SetRiggedLoadLength(16.0f, false);
     SetRiggedLoadWidth(6.0f, false);
     enter(6, "7");

@@ -53,10 +53,10 @@ inline RiggedLoadSketchInputs RiggedLoad(int bars) {
     in.NumSpreaderBars = static_cast<std::int16_t>(bars);
     in.LoadHeight = 14;
     auto& p = in.Points;
-    BoxFaces(p.LoadBottomFace, p.LoadTopFace, -5, 5, -3, 3, -14, -10);
+    BoxFaces(p.LoadBoxBottom, p.LoadBoxTop, -5, 5, -3, 3, -14, -10);
     const float px[4] = {-4.5f, 4.5f, -4.5f, 4.5f}, pz[4] = {-2.5f, -2.5f, 2.5f, 2.5f};
     for (int k = 0; k < 8; ++k)
-        p.LoadPickPoints[k] = {px[k % 4], -10, pz[k % 4], 1};
+        p.PickPoints[k] = {px[k % 4], -10, pz[k % 4], 1};
     auto bar = [](std::array<Point4, 2>& upper, std::array<Point4, 2>& lower,
                   std::array<Point4, 4>& bottom, std::array<Point4, 4>& top, float z, float y,
                   float half) {
@@ -65,17 +65,17 @@ inline RiggedLoadSketchInputs RiggedLoad(int bars) {
         lower = {Point4{-half + 0.5f, y - 0.5f, z, 1}, Point4{half - 0.5f, y - 0.5f, z, 1}};
     };
     if (bars == 1)
-        bar(p.Bar1UpperPoints, p.Bar1LowerPoints, p.Bar1BottomFace, p.Bar1TopFace, 0, -5, 5);
+        bar(p.BarUpperPoints, p.BarLowerPoints, p.BarBoxBottom, p.BarBoxTop, 0, -5, 5);
     if (bars >= 2) {
-        bar(p.Bar1UpperPoints, p.Bar1LowerPoints, p.Bar1BottomFace, p.Bar1TopFace, -2.5f, -6, 5);
-        bar(p.Bar2UpperPoints, p.Bar2LowerPoints, p.Bar2BottomFace, p.Bar2TopFace, 2.5f, -6, 5);
+        bar(p.BarUpperPoints, p.BarLowerPoints, p.BarBoxBottom, p.BarBoxTop, -2.5f, -6, 5);
+        bar(p.SecondBarUpperPoints, p.SecondBarLowerPoints, p.SecondBarBoxBottom, p.SecondBarBoxTop, 2.5f, -6, 5);
         for (int k = 0; k < 4; ++k) {
-            p.LoadPickPoints[k] = {px[k % 2], -10, -2.5f, 1};
-            p.LoadPickPoints[4 + k] = {px[k % 2], -10, 2.5f, 1};
+            p.PickPoints[k] = {px[k % 2], -10, -2.5f, 1};
+            p.PickPoints[4 + k] = {px[k % 2], -10, 2.5f, 1};
         }
     }
     if (bars == 3)
-        bar(p.UpperBarHookPoints, p.UpperBarLowerPoints, p.UpperBarBottomFace, p.UpperBarTopFace, 0,
+        bar(p.TopBarUpperPoints, p.TopBarLowerPoints, p.TopBarBoxBottom, p.TopBarBoxTop, 0,
             -2.5f, 4);
     return in;
 }

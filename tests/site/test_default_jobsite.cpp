@@ -1,6 +1,9 @@
 // The job site a job specification gives.
 #include "geometry/crane_pose.h"
+#include "jobspec/job_inputs.h"
+#include "liftview/lift_view_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/default_jobsite.h"
 #include "site/site_list_helpers.h"
 #include "support/test_env.h"
@@ -156,6 +159,27 @@ TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     ASSERT_TRUE(BuildDefaultJobsite(true).ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
+}
+
+TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
+    struct Case {
+        std::int16_t baseKind;
+        float pedestal, matting;
+        float thickness;
+        bool lattice;
+    };
+    for (const Case c :
+         {Case{0, 6, 1.5f, 1.5f, false}, Case{1, 6, 1.5f, 6, false}, Case{2, 6, 1.5f, 6, true},
+          Case{2, 0, 1.5f, 1.5f, false}, Case{1, -3, -2, 0, false}}) {
+        SCOPED_TRACE(c.baseKind);
+        liftView().BaseKind = c.baseKind;
+        jobSpec().PedestalHeight = c.pedestal;
+        jobSpec().MattingDistance = c.matting;
+        ASSERT_TRUE(BuildDefaultJobsite(false).ok());
+        EXPECT_EQ(liftView().MattingThickness, c.thickness);
+        EXPECT_EQ(pose().CranePositionY, c.thickness);
+        EXPECT_EQ(programValues().view.MattingIsLattice, c.lattice);
+    }
 }
 
 } // namespace

@@ -1,13 +1,79 @@
 #pragma once
-// The title block (info box) editor. This version has no editor yet: asking
-// for it tells the user so and changes nothing.
-class QWidget;
+// The title block (info box) editor: the thirty items in display order with
+// their ticks, moves and edits, the print options, the title mode, the logo,
+// the registry defaults and a preview of the block as the page prints it.
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
 
 namespace veltrano {
 
-class frmInfoBoxSetup {
+class frmInfoBoxSetup : public QDialog {
+    Q_OBJECT
 public:
-    static void ShowModal();
+    explicit frmInfoBoxSetup(QWidget* parent = nullptr);
+
+    // Opens the editor modally over the active window.
+    static void ShowModal(QWidget* parent = nullptr);
+
+    void FillInfoboxList();
+    void RedrawInfoboxPreview();
+    void SetInfoboxCaptions();
+
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdEdit_Click();
+    void cmdLoadDefaults_Click();
+    void cmdSaveDefaults_Click();
+    void chkShowNothing_Click();
+    void chkShowAsList_Click();
+    void chkPreview_Click();
+
+    QListWidget* lstInfo = nullptr;
+    QToolButton* cmdUp = nullptr;
+    QToolButton* cmdDown = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QCheckBox* chkShowNothing = nullptr;
+    QCheckBox* chkShowAsList = nullptr;
+    QCheckBox* chkPrintDescription = nullptr;
+    QCheckBox* chkPrintLogo = nullptr;
+    QPushButton* cmdChooseLogo = nullptr;
+    QPushButton* chkPreview = nullptr;
+    QPushButton* cmdSaveDefaults = nullptr;
+    QPushButton* cmdLoadDefaults = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Sheet = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMenu* IBMnuOptions = nullptr;
+    QAction* IBMnuOptionsTextOnly = nullptr;
+    QAction* IBMnuOptionsTextWithBorder = nullptr;
+    QMenu* IBmnuInfoBoxHelp = nullptr;
+    QAction* IBmnuInfoBoxHelpContents = nullptr;
+    QAction* IBmnuInfoBoxHelpOnLine = nullptr;
+
+protected:
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowOptionBoxes();
+    void SelectEntry(int entry);
+    void EntrySelected();
+    void EntryTicked(QListWidgetItem* item);
+    void PlaceSheet();
+    void SetTitleMode(int mode);
+
+    bool busy_ = false;
+    bool loading_ = false;
 };
 
 } // namespace veltrano

@@ -56,7 +56,7 @@ private slots:
                 RiggedLoadSketchInputs in = test::RiggedLoad(bars);
                 in.BoomTipX = 60;
                 in.BoomTipZ = bars == 3 ? 30.0f : 0.0f;
-                in.RiggedLoadIsCylinder = bars == 2;
+                in.RiggedLoadRound = bars == 2;
                 float h = 0, v = 0;
                 DrawRiggedLoadSketch(in, 2, 300.0, 0, 3100, 3100, &t, 0, h, v,
                                      RgbColor(128, 128, 128));

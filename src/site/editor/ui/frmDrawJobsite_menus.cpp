@@ -21,8 +21,10 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/editor/editor_library.h"
 #include "site/editor/editor_menus.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "site/ui/frmObjectLibrary.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
 
@@ -136,8 +138,8 @@ void frmDrawJobsite::BuildMenus() {
     item(edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
     item(edit, "DJmnuUngroupObjects", [this] { (void)GroupObjects(model, false); });
     edit->addSeparator();
-    item(edit, "DJmnuImportObject", [] {});
-    item(edit, "DJmnuSaveObject", [] {});
+    item(edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
+    item(edit, "DJmnuSaveObject", [this] { (void)SaveObjectToLibrary(ObjectLibraryPath()); });
     edit->addSeparator();
     item(edit, "DJmnuObjectProps", [this] {
         if (editor().SelectedObject > 0 && model.openProperties)
@@ -201,13 +203,7 @@ void frmDrawJobsite::BuildMenus() {
     item(
         viewSub, "DJmnuPlan", [this] { SSCommand1_Click(editortool::ViewIsElevation); }, true);
     item(
-        options, "DJmnuGrid",
-        [this] {
-            auto& grid = programValues().view.GridOn;
-            grid = grid == 1 ? 2 : 1;
-            Item("DJmnuGrid")->setChecked(grid == 1);
-            ApplyRedraw(EditorRedraw::Quick);
-        },
+        options, "DJmnuGrid", [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); },
         true);
     QMenu* origin = menu(options, "DJmnuOrigin");
     item(
@@ -252,7 +248,7 @@ void frmDrawJobsite::BuildMenus() {
     item(help, "DJmnuHelpOnLine", [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
 
     // Items whose windows this version does not have stay off.
-    for (const char* off : {"DJmnuPasteSpecial", "DJmnuImportObject", "DJmnuSaveObject"})
+    for (const char* off : {"DJmnuPasteSpecial", "DJmnuSaveObject"})
         Item(off)->setEnabled(false);
     Item("DJmnuUndo")->setEnabled(false);
 }
@@ -312,12 +308,20 @@ void frmDrawJobsite::SetOptionChecks() {
     check("DJmnuViewText", siteObjects().ShowTextLabels);
 }
 
+void frmDrawJobsite::DJmnuImportObject_Click() {
+    frmObjectLibrary library(
+        ObjectLibraryPath(), [this] { ApplyRedraw(EditorRedraw::Full); }, this);
+    library.exec();
+    RefreshEditItems();
+}
+
 void frmDrawJobsite::EditMenuOpening() {
     const EditMenuEnabling r = EditEnabling(siteObjects(), editor().SelectedObject);
     Item("DJmnuCopy")->setEnabled(r.copy);
     Item("DJmnuExtrudeObjects")->setEnabled(r.extrude);
     Item("DJmnuGroupObjects")->setEnabled(r.group);
     Item("DJmnuUngroupObjects")->setEnabled(r.ungroup);
+    Item("DJmnuSaveObject")->setEnabled(r.saveObject);
     Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
     Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
     Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);

@@ -1,0 +1,128 @@
+#include "collision/hoist_lines.h"
+
+#include "scene/current_crane_geometry.h"
+#include "settings/program_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+constexpr std::int32_t kCollidingLineWidth = 2;
+
+bool Finite(const Point4& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+Vec3 V(const Point4& p) {
+    return {p.x, p.y, p.z};
+}
+
+void Keep(CollisionState& s, const MeasureInputs& in, const ConvexShape& solid) {
+    if (in.CraneCount <= 1) return;
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    s.CranePartSolids[k].push_back(solid);
+}
+
+} // namespace
+
+Result<HookPoints> CurrentHookPoints() {
+    CraneLiftValues lift;
+    const CraneTypeContext c = CurrentCraneTypeContext(lift);
+    return HookAndLinesPoints(c);
+}
+
+CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
+                                     const SiteObjectsState& objects, SiteSolidCache& cache,
+                                     const Result<HookPoints>& hook) {
+    CheckResult r;
+    auto fail = [&](const std::string& why) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = why;
+        s.MeasureFailed = true;
+        return r;
+    };
+    if (!hook) return fail(hook.error().description);
+    HookPoints h = *hook;
+    std::vector<Point4*> all;
+    for (std::size_t i = 0; i < 2; ++i) {
+        all.push_back(&h.LineTop[i]);
+        all.push_back(&h.LineBottom[i]);
+    }
+    for (auto& b : h.Boxes)
+        for (Point4& p : b)
+            all.push_back(&p);
+    if (h.BallRadius > 0) all.push_back(&h.BallCentre);
+    for (Point4* p : all) {
+        if (!Finite(*p))
+            return fail("The hoist lines or the hook have points that are not numbers.");
+        ViewToSite(*p, in.view);
+        p->w = 0;
+    }
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    for (auto& list : s.HoistLinePoints)
+        if (list.size() <= k) list.resize(k + 1);
+    s.HoistLinePoints[0][k] = h.LineTop[0];
+    s.HoistLinePoints[1][k] = h.LineBottom[0];
+    s.HoistLinePoints[2][k] = h.LineTop[1];
+    s.HoistLinePoints[3][k] = h.LineBottom[1];
+
+    const TestingFlagScope lines(s.TestingHoistLines);
+    s.CollidingPartWidth = kCollidingLineWidth;
+    bool collided = false;
+    Status st;
+    // The falls (one line for a ball).
+    for (std::size_t i = 0; i < (h.block ? 2u : 1u) && st.ok(); ++i) {
+        s.SegmentCollided = false;
+        st = MeasureSegmentToObjects(s, in, objects, cache, h.LineTop[i], h.LineBottom[i]);
+        collided = collided || s.SegmentCollided;
+    }
+    // The block and the hook, drawn by their edges when they collide.
+    for (const auto& b : h.Boxes) {
+        if (!st.ok()) break;
+        std::vector<Vec3> pts;
+        for (const Point4& p : b)
+            pts.push_back(V(p));
+        const ConvexShape solid = ConvexShape::Hull(pts);
+        std::vector<PartSegment> edges;
+        for (std::size_t e = 0; e < 4; ++e) {
+            edges.push_back({b[e], b[(e + 1) % 4]});
+            edges.push_back({b[e + 4], b[(e + 1) % 4 + 4]});
+            edges.push_back({b[e], b[e + 4]});
+        }
+        s.SegmentCollided = false;
+        st = MeasureSolidToObjects(s, in, objects, cache, solid, edges);
+        collided = collided || s.SegmentCollided;
+        Keep(s, in, solid);
+    }
+    // The ball.
+    if (st.ok() && h.BallRadius > 0) {
+        s.SegmentCollided = false;
+        st = MeasureBallToObjects(s, in, objects, cache, h.BallCentre, h.BallRadius);
+        if (s.SegmentCollided) {
+            collided = true;
+            if (DrawingTarget* t = in.target) {
+                Point4 c = h.BallCentre;
+                SiteToView(c, in.view);
+                const float saved = t->DrawWidth;
+                t->DrawWidth = static_cast<float>(kCollidingLineWidth);
+                t->Circle(c.x, in.view.ViewMode == kElevationView ? c.y : c.z, h.BallRadius,
+                          in.CollidingPartColor, 0, 0, 1);
+                t->DrawWidth = saved;
+            }
+        }
+        // Crane to crane: the upright cylinder around the ball.
+        const Vec3 c = V(h.BallCentre);
+        Keep(s, in,
+             ConvexShape::Cylinder({c.x, c.y - h.BallRadius, c.z}, {c.x, c.y + h.BallRadius, c.z},
+                                   h.BallRadius));
+    }
+    if (!st.ok()) return fail(st.error().description);
+    r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;
+    return r;
+}
+
+} // namespace veltrano

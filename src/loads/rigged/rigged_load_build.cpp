@@ -1,0 +1,128 @@
+#include "loads/rigged/rigged_load_build.h"
+
+#include "loads/rigged/feet_inches.h"
+#include "loads/rigging_state.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+Result<RiggedLoadDescription> CurrentRiggedLoadDescription(bool fromImport) {
+    const RiggingState& r = riggingState();
+    RiggedLoadDescription d;
+    d.RiggedLoadType = r.RiggedLoadType;
+    d.RiggedLoadDimensions = r.RiggedLoadDimensions;
+    d.HitchType = r.HitchType;
+    d.HitchDims = r.HitchDims;
+    d.KeepLowerSlingsStraight = r.KeepLowerSlingsStraight;
+    d.Spreaders = SpreaderSetupFromItems(r.NumSpreaderBars, r.SpreaderBarItems);
+    if (fromImport) {
+        if (Status s = ApplyImportedSpreaders(r.ImportedSpreaders, r.ImportedSpreaderBar1,
+                                              r.ImportedSpreaderBar2, d.Spreaders);
+            !s)
+            return s.error();
+    }
+    return d;
+}
+
+Status BuildRiggedLoad(bool fromImport) {
+    auto description = CurrentRiggedLoadDescription(fromImport);
+    if (!description) return description.error();
+    auto build = ComputeRiggedLoad(*description);
+    if (!build) return build.error();
+    if (!build->Built) return {};
+    RiggedLoadSite* site = riggedLoadSite();
+    if (site == nullptr)
+        return AppError{errnum::InvalidCall,
+                        "The rigged load cannot be built: there is no job site to hang it on."};
+
+    RemoveRiggedLoadObjects(*site, site->CurrentCrane());
+    for (const RiggedLoadPart& p : build->Parts)
+        AddRiggedLoadPrimitive(*site, p.X1, p.Y1, p.Z1, p.X2, p.Y2, p.Z2, p.Red, p.Green, p.Blue,
+                               p.TypeCode, p.LoadBody);
+    RiggingState& r = riggingState();
+    r.RiggedLoadPoints = build->Points;
+    r.RiggedLoadRound = build->RiggedLoadRound;
+    r.RiggedLoadStepped = build->RiggedLoadStepped;
+    const SpreaderSetup& s = description->Spreaders;
+    r.Spreaders = s;
+    r.NumSpreaderBars = s.NumSpreaderBars > 0 ? s.NumSpreaderBars : std::int16_t{0};
+    if (fromImport) {
+        r.SpreaderBarItems.clear();
+        if (s.NumSpreaderBars > 0)
+            r.SpreaderBarItems = SpreaderItemsFromSetup(s, r.KeepLowerSlingsStraight);
+    }
+    site->SetLoadHeight(build->LoadHeight);
+    return {};
+}
+
+Status SetRiggedLoadDimension(int which, float feet) {
+    RiggingState& r = riggingState();
+    auto refuse = [](const std::string& why) {
+        return AppError{errnum::InvalidCall, "The rigged load's size cannot be changed: " + why};
+    };
+    if (!std::isfinite(feet) || !(feet > 0.0f)) return refuse("a size must be above 0.");
+    if (which < riggedextent::Length || which > riggedextent::Width)
+        return refuse("there is no such size.");
+    const std::int16_t type = r.RiggedLoadType;
+    std::size_t entry = 0; // 1-based
+    double value = feet;
+    using namespace riggedload;
+    if ((type >= FirstBox && type <= LastBox) || (type >= ISection && type <= riggedload::Angle) ||
+        type == SteppedBody || type == OffsetBox) {
+        entry = static_cast<std::size_t>(which);
+    } else if (type == LyingCylinder || type == LyingCylinder2) {
+        entry = which == riggedextent::Length ? 1 : 2;
+    } else if (type == UprightCylinder || type == CappedCylinder) {
+        entry = which == riggedextent::Height ? 2 : 1;
+    } else if (type >= FirstBundle && type <= LastBundle) {
+        entry = which == riggedextent::Length ? 1 : 2;
+        if (which != riggedextent::Length) {
+            if (r.RiggedLoadDimensions.size() < 3)
+                return refuse("the bundle's number of items is missing.");
+            const auto n = ParseNumber(r.RiggedLoadDimensions[2]);
+            if (!n || *n != std::trunc(*n) || std::fabs(*n) > 32767.0)
+                return refuse("the bundle's number of items, \"" + r.RiggedLoadDimensions[2] +
+                              "\", is not a whole number.");
+            value /= BundleItemsAcross(static_cast<std::int16_t>(*n));
+        }
+    } else {
+        return refuse("load type " + std::to_string(type) + " has no such size.");
+    }
+    if (entry > r.RiggedLoadDimensions.size())
+        return refuse("the load's description has no entry " + std::to_string(entry) + ".");
+    r.RiggedLoadDimensions[entry - 1] = FormatFeetInches(value);
+    return {};
+}
+
+namespace {
+
+// One size edit: the entry changes and the load is built anew; when the
+// build refuses the new size, the old entry comes back.
+Status editAndBuild(int which, float feet) {
+    RiggingState& r = riggingState();
+    const std::vector<std::string> before = r.RiggedLoadDimensions;
+    if (Status s = SetRiggedLoadDimension(which, feet); !s) return s;
+    Status built = BuildRiggedLoad(false);
+    if (!built) r.RiggedLoadDimensions = before;
+    return built;
+}
+
+} // namespace
+
+Status SetRiggedLoadHeight(float feet) {
+    return editAndBuild(riggedextent::Height, feet);
+}
+
+Status SetRiggedLoadLength(float feet, bool flag) {
+    const bool swap = riggingState().LoadRotated90 && !flag;
+    return editAndBuild(swap ? riggedextent::Width : riggedextent::Length, feet);
+}
+
+Status SetRiggedLoadWidth(float feet, bool flag) {
+    const bool swap = riggingState().LoadRotated90 && !flag;
+    return editAndBuild(swap ? riggedextent::Length : riggedextent::Width, feet);
+}
+
+} // namespace veltrano

@@ -1,0 +1,123 @@
+#include "site/editor/editor_library.h"
+
+#include "files/job_files.h"
+#include "platform/dialog_port.h"
+#include "site/editor/editor_state.h"
+#include "site/site_list_helpers.h"
+#include "util/number_text.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kSaveObjectTitle = "Save Object";
+
+void TellFailure(const std::string& what, const AppError& error) {
+    MsgBox(what + "\n\n" + error.description, mb::OKOnly | mb::Exclamation);
+}
+
+} // namespace
+
+SaveObjectOutcome SaveObjectToLibrary(const std::filesystem::path& file) {
+    SiteObjectsState& site = siteObjects();
+    const std::int32_t current = editor().SelectedObject;
+    if (!site.IsObjectIndex(current) || current >= site.NextSiteObject)
+        return SaveObjectOutcome::Cancelled;
+    std::string offered = "untitled";
+    for (;;) {
+        const std::optional<std::string> answer =
+            dialogs().InputBox("Enter a name for this object:", kSaveObjectTitle, offered);
+        if (!answer) return SaveObjectOutcome::Cancelled;
+        const std::string name = TrimBlanks(*answer);
+        if (name.empty()) return SaveObjectOutcome::Cancelled;
+        if (Status s = CheckLibraryName(name); !s) {
+            MsgBox(s.error().description, mb::OKOnly | mb::Exclamation, kSaveObjectTitle);
+            offered = name;
+            continue;
+        }
+        bool replace = false;
+        if (LibraryEntryExists(file, name)) {
+            const int choice = MsgBox("An object has already been saved with that name.  Would you "
+                                      "like to overwrite the existing object?",
+                                      mb::YesNoCancel | mb::Question, kSaveObjectTitle);
+            if (choice == mb::Cancel) return SaveObjectOutcome::Cancelled;
+            if (choice == mb::No) {
+                offered = name;
+                continue;
+            }
+            replace = true;
+        }
+        std::vector<SiteObject> objects;
+        if (site.SelectedCount < 2) {
+            objects.push_back(site.at(current));
+        } else {
+            for (std::int32_t i = 1; i < site.NextSiteObject; ++i)
+                if (site.at(i).Selected != 0) objects.push_back(site.at(i));
+        }
+        const Status saved = replace               ? ReplaceLibraryEntry(file, name, objects)
+                             : objects.size() == 1 ? WriteLibraryEntry(file, name, objects.front())
+                                                   : SaveSelectionToLibrary(file, name, site);
+        if (!saved) {
+            TellFailure("The object could not be saved in the library.", saved.error());
+            return SaveObjectOutcome::Failed;
+        }
+        return SaveObjectOutcome::Saved;
+    }
+}
+
+LibraryInsertResult ImportLibraryObject(const std::filesystem::path& file,
+                                        const std::string& name) {
+    LibraryInsertResult r = InsertLibraryGroup(file, name, siteObjects());
+    EditorState& e = editor();
+    if (r.inserted > 0) {
+        e.UndoAction = undokind::Added;
+        e.UndoObjectIndex = r.lastIndex;
+        // The site changed: a later exit asks to save it.
+        jobFiles().JobSiteModified = true;
+        (void)BackupJobsite();
+    }
+    e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
+    e.UndoEnabled = r.inserted > 0 && siteObjects().SelectedCount < 2;
+    if (!r.problems.empty())
+        MsgBox(LibraryProblemsMessage(r.problems), mb::OKOnly | mb::Exclamation);
+    return r;
+}
+
+bool DeleteLibraryObject(const std::filesystem::path& file, const std::string& name) {
+    const int choice = MsgBox("Delete \"" + name + "\" from the object library?",
+                              mb::YesNo | mb::Question | mb::DefaultButton2, "Delete Object");
+    if (choice != mb::Yes) return false;
+    if (Status s = DeleteLibraryGroup(file, name); !s) {
+        TellFailure("The object could not be deleted from the library.", s.error());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> LibraryNamesForWindow(const std::filesystem::path& file, bool tell) {
+    auto purged = PurgeOldObjectLibrary(file);
+    if (!purged)
+        MsgBox(purged.error().description, mb::OKOnly | mb::Exclamation);
+    else if (purged->has_value())
+        MsgBox(**purged, mb::OKOnly | mb::Information);
+    auto library = ReadObjectLibrary(file);
+    if (!library) {
+        TellFailure("The object library could not be read.", library.error());
+        return {};
+    }
+    if (tell && !library->problems.empty())
+        MsgBox(LibraryProblemsMessage(library->problems), mb::OKOnly | mb::Exclamation);
+    return LibraryListNames(*library);
+}
+
+std::string LibraryProblemsMessage(const std::vector<std::string>& problems) {
+    std::string text = "Some entries of the object library could not be read:\n";
+    const std::size_t shown = std::min<std::size_t>(problems.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > shown)
+        text += "\n... and " + std::to_string(problems.size() - shown) + " more";
+    return text;
+}
+
+} // namespace veltrano
