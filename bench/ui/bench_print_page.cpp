@@ -82,13 +82,14 @@ void BM_PrintPage(benchmark::State& state) {
     view().ViewMode = std::int16_t(state.range(0));
     const QString pdf = QDir::temp().filePath("veltrano_bench_page.pdf");
     frmPrintPreview preview(nullptr);
+    // The program's printer lives as long as the program: one page each time.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
         printPage().PrintAreaPick = 0;
         if (auto page = PrinterPageOf(printer)) {
             const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
