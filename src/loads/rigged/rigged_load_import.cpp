@@ -127,7 +127,7 @@ namespace {
 bool importByChoice(RiggingImportRoad road) {
     FileDialogRequest request;
     request.title = "Import Load";
-    request.filter = "(*.txt)|*.txt";
+    request.filter = "Rigging project exports|*.txt";
     request.initialFolder = RiggingExportStartFolder();
     const auto chosen = dialogs().OpenFileName(request);
     if (!chosen || TrimBlanks(*chosen).empty()) return false;
