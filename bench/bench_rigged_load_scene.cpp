@@ -4,14 +4,12 @@
 // hook puts them. Both on the recording target; the ratio is the cost of
 // hanging the load.
 #include "app/program_state.h"
-#include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigging_state.h"
-#include "platform/text_file.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -34,18 +32,11 @@ void PrepareSite(bool rigged) {
     ResetAllProgramState();
     const fs::path dir = fs::temp_directory_path() / "veltrano_bench_rigged_load";
     fs::create_directories(dir);
-    CraneConfigFile c;
-    c.Title = "Bench crawler ";
-    c.Subtitle = "invented";
-    c.TypeCode = 126;
-    c.BoomLengths = {"Boom Lengths", {100, 160, 200}};
-    c.JibLengths = {"Jib Lengths", {40}};
-    c.JibOffsets = {"Jib Offsets", {15}};
-    c.Dimensions = sample::LatticeCrawler126().Config.Dimensions;
-    if (!WriteFileAtomic(dir / "BENCH.cfg", WriteCraneConfig(c))) std::abort();
+    const sample::SampleCrane crane = sample::LatticeCrawler126();
+    if (!WriteSampleCrane(dir, crane)) std::abort();
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = "BENCH.cfg";
+    d.CurrentCraneFile = crane.ConfigFileName;
     d.BoomLength = 160;
     if (!LoadCraneFile()) std::abort();
 

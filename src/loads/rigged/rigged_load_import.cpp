@@ -84,17 +84,8 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
         return built.error();
     }
     if (road == RiggingImportRoad::JobSpecification) site->SetCustomLoadType();
-    const ImportedRiggingWeights& w = *weights;
-    if (w.Given) {
-        r.ImportWeightFactor = w.ImportWeightFactor;
-        r.RiggingWeights[rigging::RiggingBeam] = w.RiggingBeam;
-        r.RiggingWeights[rigging::SuspendedLoadLine] = 0.0f;
-        r.RiggingWeights[rigging::HookBlock] = w.HookBlock;
-        r.RiggingWeights[rigging::Rigging] = w.Rigging;
-        if (w.RiggingBeam > 0 || w.HookBlock > 0 || w.Rigging > 0) r.UseRiggingWeights = true;
-        if (w.LoadWeight) site->SetLoadWeight(*w.LoadWeight);
-    }
-    out.Notes = w.Notes;
+    ApplyImportedRiggingWeights(*weights, *site);
+    out.Notes = weights->Notes;
     r.RiggedLoadOn = true;
     site->ShowRiggedLoad();
     site->UpdateGrossLoadWeight();

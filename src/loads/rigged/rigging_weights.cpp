@@ -1,6 +1,7 @@
 #include "loads/rigged/rigging_weights.h"
 
-#include "settings/length_format.h"
+#include "loads/rigged/rigged_load_site.h"
+#include "loads/rigging_state.h"
 #include "util/number_text.h"
 
 namespace veltrano {
@@ -103,6 +104,18 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     if (!w.LoadWeight)
         w.Notes.push_back("The export's legend gives no load weight: the load weight was kept.");
     return w;
+}
+
+void ApplyImportedRiggingWeights(const ImportedRiggingWeights& w, RiggedLoadSite& site) {
+    if (!w.Given) return;
+    RiggingState& r = riggingState();
+    r.ImportWeightFactor = w.ImportWeightFactor;
+    r.RiggingWeights[rigging::RiggingBeam] = w.RiggingBeam;
+    r.RiggingWeights[rigging::SuspendedLoadLine] = 0.0f;
+    r.RiggingWeights[rigging::HookBlock] = w.HookBlock;
+    r.RiggingWeights[rigging::Rigging] = w.Rigging;
+    if (w.RiggingBeam > 0 || w.HookBlock > 0 || w.Rigging > 0) r.UseRiggingWeights = true;
+    if (w.LoadWeight) site.SetLoadWeight(*w.LoadWeight);
 }
 
 } // namespace veltrano

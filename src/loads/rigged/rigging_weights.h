@@ -42,4 +42,12 @@ struct ImportedRiggingWeights {
 Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<std::string>& legend,
                                                              const SpreaderSetup& built);
 
+// Applies weights that were given: the four hook weights of RiggingWeights
+// (rigging beam, suspended load line 0, hook block, rigging), the weight
+// factor, the rigging weights switched on when any is above 0 (never off),
+// and the load weight when the legend gave it. The gross load weight is the
+// caller's to recompute.
+class RiggedLoadSite;
+void ApplyImportedRiggingWeights(const ImportedRiggingWeights& weights, RiggedLoadSite& site);
+
 } // namespace veltrano

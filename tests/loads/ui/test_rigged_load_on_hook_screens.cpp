@@ -1,7 +1,6 @@
 // A rigged load drawn with the lift scene: on a job site turned by 30
 // degrees, the load's pixels lie under the drawn hook in elevation and
 // around it in plan. Pictures under docs/screens/loads/.
-#include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -9,7 +8,6 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
-#include "platform/text_file.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
@@ -33,18 +31,11 @@ namespace {
 constexpr Rgb kLoadColour = RgbColor(255, 0, 255);
 
 void PrepareCrane(const std::filesystem::path& dir) {
-    CraneConfigFile c;
-    c.Title = "Probe crawler ";
-    c.Subtitle = "invented";
-    c.TypeCode = 126;
-    c.BoomLengths = {"Boom Lengths", {100, 160, 200}};
-    c.JibLengths = {"Jib Lengths", {40}};
-    c.JibOffsets = {"Jib Offsets", {15}};
-    c.Dimensions = sample::LatticeCrawler126().Config.Dimensions;
-    QVERIFY(WriteFileAtomic(dir / "PROBE.cfg", WriteCraneConfig(c)));
+    const sample::SampleCrane crane = sample::LatticeCrawler126();
+    QVERIFY(WriteSampleCrane(dir, crane));
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = "PROBE.cfg";
+    d.CurrentCraneFile = crane.ConfigFileName;
     d.BoomLength = 160;
     QVERIFY(LoadCraneFile());
 }
