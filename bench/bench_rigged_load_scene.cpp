@@ -32,11 +32,11 @@ void PrepareSite(bool rigged) {
     ResetAllProgramState();
     const fs::path dir = fs::temp_directory_path() / "veltrano_bench_rigged_load";
     fs::create_directories(dir);
-    const sample::SampleCrane crane = sample::LatticeCrawler126();
-    if (!WriteSampleCrane(dir, crane)) std::abort();
+    const sample::SampleCrane crawler = sample::LatticeCrawler126();
+    if (!WriteSampleCrane(dir, crawler)) std::abort();
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = crane.ConfigFileName;
+    d.CurrentCraneFile = crawler.ConfigFileName;
     d.BoomLength = 160;
     if (!LoadCraneFile()) std::abort();
 
