@@ -28,6 +28,7 @@
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
+#include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigging_state.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -89,6 +90,7 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();
+    ResetRiggedLoadPlacement();
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();
