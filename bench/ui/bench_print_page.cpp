@@ -20,8 +20,10 @@
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
 
-#include "sample_data.h"
+#include "ratio_reporter.h"
 #include "seeded_site.h"
+
+#include "sample_data.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +38,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace {
@@ -106,28 +107,6 @@ void BM_PrintPage(benchmark::State& state) {
 BENCHMARK(BM_LiftViewRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPage)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
-            const double view = times_["BM_LiftViewRedraw" + a], page = times_["BM_PrintPage" + a];
-            if (view <= 0) continue;
-            std::printf("%s: print page / lift-view redraw %.2f\n", v == 1 ? "elevation" : "plan",
-                        page / view);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -137,7 +116,15 @@ int main(int argc, char** argv) {
     if (!MakeSampleCraneCurrent()) return 1;
     bench::BuildSeededSite();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double view = t("BM_LiftViewRedraw" + a), page = t("BM_PrintPage" + a);
+            if (view > 0)
+                std::printf("%s: print page / lift-view redraw %.2f\n", bench::ViewName(v),
+                            page / view);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

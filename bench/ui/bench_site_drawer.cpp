@@ -23,6 +23,7 @@
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
+#include "ratio_reporter.h"
 #include "replay_primitives.h"
 #include "seeded_site.h"
 
@@ -36,8 +37,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <random>
 #include <string>
 
 namespace {
@@ -118,32 +117,6 @@ BENCHMARK(BM_QuickRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::
 BENCHMARK(BM_OrderOnly)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replay)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 
-// Prints the ratios the targets are set on after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
-            const double full = times_["BM_FullRedraw" + a], quick = times_["BM_QuickRedraw" + a];
-            const double order = times_["BM_OrderOnly" + a], replay = times_["BM_Replay" + a];
-            if (replay <= 0) continue;
-            std::printf("%s: full/replay %.2f, quick/replay %.2f, full/quick %.2f, order share "
-                        "%.0f %% of the full redraw\n",
-                        v == 1 ? "elevation" : "plan", full / replay, quick / replay, full / quick,
-                        100.0 * order / full);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -153,7 +126,18 @@ int main(int argc, char** argv) {
     if (!MakeSampleCraneCurrent()) return 1;
     bench::BuildSeededSite();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double full = t("BM_FullRedraw" + a), quick = t("BM_QuickRedraw" + a);
+            const double order = t("BM_OrderOnly" + a), replay = t("BM_Replay" + a);
+            if (replay <= 0) continue;
+            std::printf("%s: full/replay %.2f, quick/replay %.2f, full/quick %.2f, order share "
+                        "%.0f %% of the full redraw\n",
+                        bench::ViewName(v), full / replay, quick / replay, full / quick,
+                        100.0 * order / full);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

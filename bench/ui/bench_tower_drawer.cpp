@@ -16,6 +16,7 @@
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 
+#include "ratio_reporter.h"
 #include "replay_primitives.h"
 #include "sample_data.h"
 
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace {
@@ -93,28 +93,6 @@ void BM_Replay(benchmark::State& state) {
 BENCHMARK(BM_Redraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Replay)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
-            const double redraw = times_["BM_Redraw" + a], replay = times_["BM_Replay" + a];
-            if (replay > 0)
-                std::printf("%s: redraw/replay %.2f\n", v == 1 ? "elevation" : "plan",
-                            redraw / replay);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +101,14 @@ int main(int argc, char** argv) {
     InstallCoreSceneServices();
     if (!MakeSampleTowerCurrent()) return 1;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double redraw = t("BM_Redraw" + a), replay = t("BM_Replay" + a);
+            if (replay > 0)
+                std::printf("%s: redraw/replay %.2f\n", bench::ViewName(v), redraw / replay);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

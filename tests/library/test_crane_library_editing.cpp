@@ -27,6 +27,21 @@ protected:
         Rebuild();
     }
     void Rebuild() { Open_Config_For_Tree(tree); }
+    // The sample crane library, with the sample crane whose name begins so
+    // made current.
+    void MakeSampleCraneCurrent(const std::string& name) {
+        ASSERT_TRUE(sample::WriteSampleDataFolder(dataDir));
+        BuildCraneList();
+        open_config();
+        Rebuild();
+        int crane = 0;
+        for (int i = 1; i <= tree.Count(); ++i)
+            if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find(name) != std::string::npos)
+                crane = i;
+        ASSERT_NE(crane, 0);
+        EXPECT_EQ(tree.node(crane).Image, "lattice");
+        ASSERT_TRUE(MakeCraneCurrent(tree, crane));
+    }
     int N(const std::string& key) { return tree.FindByKey(key); }
     std::string Owner(const std::string& key) {
         auto o = Lib().FindByKey(key);
@@ -363,18 +378,8 @@ TEST_F(Editing, NextWithTheSampleTowerOpensTheTowerConfigurationAfresh) {
 }
 
 TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
-    ASSERT_TRUE(sample::WriteSampleDataFolder(dataDir));
-    BuildCraneList();
-    open_config();
-    Rebuild();
     // The 150-ton type-126 crawler.
-    int crane = 0;
-    for (int i = 1; i <= tree.Count(); ++i)
-        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)
-            crane = i;
-    ASSERT_NE(crane, 0);
-    EXPECT_EQ(tree.node(crane).Image, "lattice");
-    ASSERT_TRUE(MakeCraneCurrent(tree, crane));
+    ASSERT_NO_FATAL_FAILURE(MakeSampleCraneCurrent("LC150 "));
     pose().SwingAngle = 20;
     EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
     EXPECT_EQ(craneData().CraneTypeCode, 126);
@@ -386,16 +391,7 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
 }
 
 TEST_F(Editing, ACraneAddedToTheSiteStartsClearOfTheOthers) {
-    ASSERT_TRUE(sample::WriteSampleDataFolder(dataDir));
-    BuildCraneList();
-    open_config();
-    Rebuild();
-    int crane = 0;
-    for (int i = 1; i <= tree.Count(); ++i)
-        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)
-            crane = i;
-    ASSERT_NE(crane, 0);
-    ASSERT_TRUE(MakeCraneCurrent(tree, crane));
+    ASSERT_NO_FATAL_FAILURE(MakeSampleCraneCurrent("LC150 "));
     // Crane 1 stands where a new crane starts; crane 2 is the one being placed.
     ASSERT_TRUE(SetCraneCount(2).ok());
     scene().CranesOnSite[1].CranePositionX = -15;

@@ -254,18 +254,16 @@ void frmInfoBoxSetup::EntryTicked(QListWidgetItem* item) {
 }
 
 void frmInfoBoxSetup::cmdUp_Click() {
-    int entry = lstInfo->currentRow();
-    if (!MoveInfoboxEntry(prefs().TitleBlockItems, entry, true)) return;
-    busy_ = true;
-    FillInfoboxList();
-    SelectEntry(entry);
-    busy_ = false;
-    RedrawInfoboxPreview();
+    MoveSelectedEntry(true);
 }
 
 void frmInfoBoxSetup::cmdDown_Click() {
+    MoveSelectedEntry(false);
+}
+
+void frmInfoBoxSetup::MoveSelectedEntry(bool up) {
     int entry = lstInfo->currentRow();
-    if (!MoveInfoboxEntry(prefs().TitleBlockItems, entry, false)) return;
+    if (!MoveInfoboxEntry(prefs().TitleBlockItems, entry, up)) return;
     busy_ = true;
     FillInfoboxList();
     SelectEntry(entry);

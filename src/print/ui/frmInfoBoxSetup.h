@@ -66,6 +66,8 @@ protected:
 
 private:
     void ShowOptionBoxes();
+    // Moves the chosen item one place; the selection follows it.
+    void MoveSelectedEntry(bool up);
     void SelectEntry(int entry);
     void EntrySelected();
     void EntryTicked(QListWidgetItem* item);
