@@ -1,36 +1,103 @@
 #pragma once
-// The CAD document the 3-D view shows and the DXF export writes: blocks of
-// entities in the order they were added. While the crane is being drawn its
-// blocks are named as crane objects.
+// The CAD drawing behind the 3-D view and the DXF files: a block table, the
+// model space (block inserts and loose entities), a paper space, selection
+// sets, the view angles and the lights. Lengths are inches with Z up.
+//
+// As a CadSink it takes the scene drawers' primitives in drawing units and
+// turns them into CAD entities: points relative to the view origin scaled to
+// inches (drawing z becomes CAD Y, drawing y the height Z), RGB colours into
+// palette indexes, and each group of primitives into a block "Block<n>"
+// inserted at the origin. Entities drawn while the crane is drawn are named
+// "CRANE_OBJECT".
 #include "scene/cad_sink.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
 
-enum class CadEntityKind { Line, Arc, Cylinder, Face };
+inline constexpr const char* kCraneObjectName = "CRANE_OBJECT";
+// Every line is a tube of this radius in the drawing, whatever the zoom or
+// the line weight.
+inline constexpr double kCadLineTubeRadius = 2.4;
+// The depth of the band an arc is drawn as, in inches (0.8 feet: what the
+// lift view's default zoom gave).
+inline constexpr double kCadArcBandThickness = 9.6;
 
-struct CadEntity {
-    CadEntityKind kind = CadEntityKind::Line;
-    std::array<double, 12> coords{}; // up to four corners x, y, z
-    double radius = 0.0;
-    double startAngle = 0.0;
-    double endAngle = 0.0;
-    std::int32_t colour = 0;
-    float weight = 0.0f;
+struct CadPoint {
+    double x = 0.0, y = 0.0, z = 0.0;
+    bool operator==(const CadPoint&) const = default;
 };
 
-struct CadBlock {
-    std::vector<CadEntity> entities;
-    bool inserted = false; // closed and placed in the drawing
-    bool craneObject = false;
+enum class CadEntityType { Line, Arc, Circle, Face, Polyface, Polyline, Text, Dimension, Insert };
+
+// The type's name as the drawing reports it ("VDLINE", "VDCIRCLE", ...).
+const char* EntityTypeName(CadEntityType type);
+
+struct CadDocEntity {
+    CadEntityType type = CadEntityType::Line;
+    std::string name;                 // "CRANE_OBJECT" or empty
+    std::int16_t penColor = 7;        // palette index
+    std::array<CadPoint, 4> points{}; // Line: 0-1; Arc, Circle: the centre;
+                                      // Face: four corners; Text, Insert: 0;
+                                      // Dimension: 0-1 measured, 2 text
+    double radius = 0.0;              // Arc, Circle
+    double startAngle = 0.0;          // Arc, radians, about the extrusion
+    double endAngle = 0.0;
+    CadPoint extrusion{0.0, 0.0, 1.0}; // unit normal of the entity's plane
+    double thickness = 0.0;            // along the extrusion
+    bool filled = false;               // Circle
+    std::int16_t fillColor = 7;
+    std::vector<CadPoint> vertices; // Polyface, Polyline
+    // Polyface: per face four 1-based vertex numbers (a negative number hides
+    // the edge that starts there; 0 for an unused fourth) and a colour.
+    std::vector<std::array<std::int32_t, 5>> faces;
+    bool closed = false; // Polyline
+    std::string text;    // Text, Dimension
+    double textHeight = 0.0;
+    double rotation = 0.0;          // Text, Insert: degrees
+    std::int16_t dimensionKind = 0; // Dimension
+    double measurement = 0.0;
+    std::string blockName;         // Insert
+    CadPoint scale{1.0, 1.0, 1.0}; // Insert
+};
+
+struct CadDocBlock {
+    std::string name;
+    CadPoint base;
+    std::vector<CadDocEntity> entities;
+};
+
+// Extents in the drawing's order: x1, y1, x2, y2, z1, z2.
+struct CadExtents {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, z1 = 0.0, z2 = 0.0;
+};
+
+struct CadLight {
+    std::string name;
+    std::array<float, 4> position{0.0f, 0.0f, 1000.0f, 1.0f};
+    bool on = true;
+    std::array<float, 4> colour{0.5f, 0.5f, 0.5f, 1.0f};
+};
+
+// How drawing units become inches: the view origin and the drawing scale
+// (feet per drawing unit) of the drawing.
+struct CadMapping {
+    double originX = 0.0, originY = 0.0, originZ = 0.0;
+    double drawingScale = 1.0;
 };
 
 class CadDocument : public CadSink {
 public:
+    CadDocument();
+
+    // ---- the scene drawers' primitives (drawing units, RGB)
+    void SetMapping(const CadMapping& m) { mapping_ = m; }
+    const CadMapping& mapping() const { return mapping_; }
     void AddLine(double x1, double y1, double z1, double x2, double y2, double z2,
                  std::int32_t colour, float weight, bool beginBlock, bool endBlock) override;
     void AddArc(double x, double y, double z, double radius, double startAngle, double endAngle,
@@ -39,20 +106,88 @@ public:
                      double radius, std::int32_t colour, bool beginBlock, bool endBlock) override;
     void AddFace(const double (&corners)[12], std::int32_t colour, bool beginBlock,
                  bool endBlock) override;
+    void AddSphere(double x, double y, double z, double radius, std::int16_t firstCount,
+                   std::int16_t secondCount) override;
+    // Removes every entity and every block; block names start from Block1.
     void ClearScreen() override;
 
-    // Blocks added from now on are crane objects.
-    void SetCraneDrawing(bool on) { craneDrawing_ = on; }
+    // A drawing point in inches.
+    CadPoint ToCad(double x, double y, double z) const;
 
-    const std::vector<CadBlock>& blocks() const { return blocks_; }
-    std::size_t entityCount() const;
+    // Blocks opened since the last clear, and the name of the last one.
+    std::int32_t BlockCounter() const { return blockCounter_; }
+    const std::string& CurrentBlockName() const { return currentBlockName_; }
+    // Primitives left out since the last clear: a point not a number or
+    // infinite (a pose that failed), and a cylinder or line without length.
+    std::int32_t SkippedBadPoints() const { return skippedBadPoints_; }
+    std::int32_t SkippedNoLength() const { return skippedNoLength_; }
+
+    // ---- the document
+    const std::vector<CadDocBlock>& blocks() const { return blocks_; }
+    // The block of that name (compared without regard to case), or -1.
+    int BlockIndex(const std::string& name) const;
+    const CadDocBlock* BlockByName(const std::string& name) const;
+    // Adds an empty block (a name in use is replaced) and gives its index.
+    int AddBlock(const std::string& name, CadPoint base);
+    void AddToBlock(int blockIndex, CadDocEntity e);
+    const std::vector<CadDocEntity>& entities() const { return entities_; }
+    void AddEntity(CadDocEntity e);
+    void InsertBlock(const std::string& name, CadPoint at, double xScale = 1.0, double yScale = 1.0,
+                     double rotation = 0.0);
+    const std::vector<CadDocEntity>& paperSpace() const { return paperSpace_; }
+    void AddPaperEntity(CadDocEntity e);
+    // Every change counts up, so a view knows when to build its picture anew.
+    std::uint64_t revision() const { return revision_; }
+
+    // Extents of one model-space entity (an insert with its block's entities)
+    // and of the whole model space; none for an empty drawing.
+    std::optional<CadExtents> EntityExtents(const CadDocEntity& e) const;
+    std::optional<CadExtents> Extents() const;
+
+    // ---- selection sets: lists of model-space entity indexes. Set 0 always
+    // exists; a selection by the user goes into set 1.
+    std::vector<std::vector<std::size_t>> SelectionSets{{}};
+    void ClearSelection(std::size_t set);
+
+    // ---- the view and the lights
+    std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};
+    std::vector<CadLight> Lights;
+    CadLight* FindLight(const std::string& name);
+    CadLight& AddLight(const std::string& name);
 
 private:
-    void Add(CadEntity e, bool beginBlock, bool endBlock);
+    void Grouped(CadDocEntity e, bool beginBlock, bool endBlock, bool skip);
+    bool Finite(const CadPoint& p) const;
+    // Direction and length from p1 to p2 with the axis snap; false without length.
+    bool Axis(const CadPoint& p1, const CadPoint& p2, CadPoint& direction, double& length) const;
+    void Extend(const CadDocEntity& e, std::optional<CadExtents>& ext, int depth,
+                const std::array<double, 12>* transform) const;
 
-    std::vector<CadBlock> blocks_;
-    bool open_ = false;
-    bool craneDrawing_ = false;
+    CadMapping mapping_;
+    std::vector<CadDocBlock> blocks_;
+    std::unordered_map<std::string, int> blockIndex_; // by lower-case name
+    std::vector<CadDocEntity> entities_;
+    std::vector<CadDocEntity> paperSpace_;
+    std::int32_t blockCounter_ = 0;
+    std::string currentBlockName_;
+    int currentBlock_ = -1;
+    std::int32_t skippedBadPoints_ = 0;
+    std::int32_t skippedNoLength_ = 0;
+    std::uint64_t revision_ = 0;
 };
+
+// The 3x4 transform (row-major, rotation-scale then translation) that places a
+// block's entities for an insert: base point to the origin, scale, rotation
+// about Z, then the insert point.
+std::array<double, 12> InsertTransform(const CadDocEntity& insert, const CadPoint& base);
+CadPoint Transformed(const std::array<double, 12>& m, const CadPoint& p);
+// Directions: the rotation-scale part only.
+CadPoint TransformedDirection(const std::array<double, 12>& m, const CadPoint& d);
+std::array<double, 12> Compose(const std::array<double, 12>& outer,
+                               const std::array<double, 12>& inner);
+
+// The two unit axes of an entity's plane for its extrusion (the drawing
+// format's arbitrary axis rule), so that angles and centres can be read in it.
+void PlaneAxes(const CadPoint& normal, CadPoint& ax, CadPoint& ay);
 
 } // namespace veltrano

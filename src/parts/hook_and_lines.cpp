@@ -98,11 +98,7 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         } else {
             SetCadLineWidth(AtLeastOne(static_cast<float>(c.LineWidthFactor * thin)));
             st = CadAddLine(&t, T, {T.x, float(Yh + r), T.z, 1}, kBlack);
-            // The ball as a short disc across the boom.
-            if (st)
-                st = CadAddCylinder(&t, {T.x, float(Yh + 2 * r), float(T.z - 0.5 * r), 1},
-                                    {T.x, float(Yh + 2 * r), float(T.z + 0.5 * r), 1}, r, kBlack,
-                                    true, true);
+            if (st) st = CadAddSphere(&t, {T.x, float(Yh + 2 * r), T.z, 1}, r, 6, 12);
             if (st)
                 st = CadAddArc(&t, {T.x, float(Yh + 0.5 * r), T.z, 1}, 0.5 * r, 1.5707964,
                                6.2831855, kBlack, true, true);

@@ -21,6 +21,10 @@ public:
                              bool endBlock) = 0;
     virtual void AddFace(const double (&corners)[12], std::int32_t colour, bool beginBlock,
                          bool endBlock) = 0;
+    // A sphere mesh of the two counts, outside any block, always named as a
+    // crane object (the hook's overhaul ball).
+    virtual void AddSphere(double x, double y, double z, double radius, std::int16_t firstCount,
+                           std::int16_t secondCount) = 0;
     // Deletes every block and entity.
     virtual void ClearScreen() = 0;
 };

@@ -234,6 +234,14 @@ Status CadAddFace(DrawingTarget* target, const Point4& p1, const Point4& p2, con
     return Status{};
 }
 
+Status CadAddSphere(DrawingTarget* target, const Point4& c, double radius, std::int16_t firstCount,
+                    std::int16_t secondCount) {
+    CadSink* cad = target ? target->Cad() : nullptr;
+    if (!cad) return NoCad("CadAddSphere");
+    cad->AddSphere(c.x, c.y, c.z, radius, firstCount, secondCount);
+    return Status{};
+}
+
 Status CadAddBox(DrawingTarget* target, const Point4& b1, const Point4& b2, const Point4& b3,
                  const Point4& b4, const Point4& t1, const Point4& t2, const Point4& t3,
                  const Point4& t4, Rgb colour) {

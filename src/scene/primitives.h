@@ -73,6 +73,9 @@ Status CadAddCylinder(DrawingTarget* target, const Point4& p1, const Point4& p2,
 Status CadAddFace(DrawingTarget* target, const Point4& p1, const Point4& p2, const Point4& p3,
                   const Point4& p4, Rgb colour, bool beginBlock, bool endBlock);
 // Six faces in one block; B1-B2-B4-B3 and T1-T2-T4-T3 are the two perimeters.
+// A sphere of the radius about the centre, with the two segment counts.
+Status CadAddSphere(DrawingTarget* target, const Point4& centre, double radius,
+                    std::int16_t firstCount, std::int16_t secondCount);
 Status CadAddBox(DrawingTarget* target, const Point4& b1, const Point4& b2, const Point4& b3,
                  const Point4& b4, const Point4& t1, const Point4& t2, const Point4& t3,
                  const Point4& t4, Rgb colour);

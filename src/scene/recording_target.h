@@ -2,7 +2,7 @@
 // A target that keeps what is drawn on it as an ordered list of primitives,
 // so that tests can check a drawing without pixels. Its device is a picture of
 // a chosen pixel size; text is measured with a fixed cell per character.
-#include "cad/cad_document.h"
+#include "scene/cad_recording.h"
 #include "scene/drawing_target.h"
 
 #include <optional>
@@ -65,8 +65,8 @@ public:
 
     std::vector<RecordedPrimitive> primitives;
     int clearCount = 0;
-    const CadDocument& cadDocument() const { return cad_; }
-    CadDocument& cadDocument() { return cad_; }
+    const CadRecording& cadDocument() const { return cad_; }
+    CadRecording& cadDocument() { return cad_; }
     // The primitives of one kind, in drawing order.
     std::vector<RecordedPrimitive> Only(PrimitiveKind kind) const;
 
@@ -76,7 +76,7 @@ protected:
 private:
     int pixelWidth_, pixelHeight_;
     double twips_;
-    CadDocument cad_;
+    CadRecording cad_;
 };
 
 } // namespace veltrano

@@ -108,5 +108,20 @@ TEST_F(HookAndLines, CadGetsLinesBlockHookArcAndTheHoistSheave) {
     EXPECT_FLOAT_EQ(GetCadLineWidth(), 1.0f);
 }
 
+TEST_F(HookAndLines, CadBallIsASphereOfTheHookRadiusAboveTheHook) {
+    lift.HookBlock = 0; // overhaul ball
+    RecordingTarget cad(TargetKind::Cad);
+    ASSERT_TRUE(DrawHookAndLines(ctx, cad, kElevationView, kTestCraneColour));
+    std::vector<CadEntity> spheres;
+    for (const CadBlock& b : cad.cadDocument().blocks())
+        for (const CadEntity& e : b.entities)
+            if (e.kind == CadEntityKind::Sphere) spheres.push_back(e);
+    ASSERT_EQ(spheres.size(), 1u);
+    EXPECT_FLOAT_EQ(spheres[0].coords[1], 2000 + 2 * 20);
+    EXPECT_FLOAT_EQ(spheres[0].radius, 20);
+    EXPECT_EQ(spheres[0].firstCount, 6);
+    EXPECT_EQ(spheres[0].secondCount, 12);
+}
+
 } // namespace
 } // namespace veltrano::test

@@ -208,7 +208,7 @@ TEST_F(PrimitiveFixture, CadEntitiesAndBoxFaces) {
     RecordingTarget cad(TargetKind::Cad, CanvasOwner::Other);
     SetCadLineWidth(2.5f);
     ASSERT_TRUE(DrawLine3D(&cad, {0, 0, 0, 0}, {1, 2, 3, 0}, 4));
-    const CadDocument& doc = cad.cadDocument();
+    const CadRecording& doc = cad.cadDocument();
     ASSERT_EQ(doc.blocks().size(), 1u);
     EXPECT_EQ(doc.blocks()[0].entities[0].weight, 2.5f);
     EXPECT_TRUE(doc.blocks()[0].inserted);

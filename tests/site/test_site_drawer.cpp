@@ -324,7 +324,7 @@ TEST_F(SiteDrawerFixture, TheCadViewGetsOneBlockPerSolidAndNothingForTexts) {
     Order();
     SiteDrawRequest r{&cad, false, false, true, 0, 0, 1};
     DrawJobsiteObjects(r);
-    const CadDocument& doc = cad.cadDocument();
+    const CadRecording& doc = cad.cadDocument();
     int faces = 0, cylinders = 0, lines = 0;
     for (const CadBlock& b : doc.blocks())
         for (const CadEntity& e : b.entities) {

@@ -72,7 +72,6 @@ LibraryInsertResult ImportLibraryObject(const std::filesystem::path& file,
     if (r.inserted > 0) {
         e.UndoAction = undokind::Added;
         e.UndoObjectIndex = r.lastIndex;
-        e.UndoChangedObjects.clear();
         // The site changed: a later exit asks to save it.
         jobFiles().JobSiteModified = true;
         (void)BackupJobsite();

@@ -35,7 +35,6 @@ void RecordChange() {
     jobFiles().JobSiteModified = true;
     EditorState& e = editor();
     e.UndoAction = undokind::None;
-    e.UndoChangedObjects.clear();
     e.UndoEnabled = false;
 }
 
@@ -153,7 +152,6 @@ void NewEmptyJobsite() {
     e.DrawingInProgress = e.MovingSelection = false;
     e.ActiveSizePoint = 0;
     e.UndoAction = undokind::None;
-    e.UndoChangedObjects.clear();
     e.UndoEnabled = false;
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
     e.CeilingObjectY1 = e.CeilingObjectHeight = 0;

@@ -6,6 +6,7 @@
 #include "platform/dialog_port.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
+#include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -279,7 +280,6 @@ void EditorModel::CreateTextLabel() {
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
-    e.UndoChangedObjects.clear();
     e.UndoEnabled = true;
     e.DrawingInProgress = false;
     Redraw(EditorRedraw::Full);
@@ -308,11 +308,11 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
-        Redraw(EditorRedraw::Overlay);
+        mtMouseMoveDraw(x, y);
         return;
     }
     if (e.DrawTool == drawtool::Selected) {
-        if (e.ActiveSizePoint > 0 && e.MovingSelection) Redraw(EditorRedraw::Overlay);
+        if (e.ActiveSizePoint > 0 && e.MovingSelection) mtMouseMoveResize(x, y);
         return;
     }
     if (IsDrawingTool(e.DrawTool)) return;
@@ -330,12 +330,60 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     Pointer(0);
-    // Hover: the object under the pointer and its group outlined.
-    const std::int32_t hit = FindObjectAt(rawX, rawY, Site(), view(), sceneOrder(), Options());
+    HighlightObject();
+}
+
+void EditorModel::HighlightObject() {
+    EditorState& e = editor();
+    // The current object follows the pointer; its group is outlined with it.
+    e.SelectedObject = 0;
+    e.CopyEnabled = e.PropertiesEnabled = false;
+    const std::int32_t hit =
+        FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
+    e.SelectedObject = hit;
     if (hit != e.HighlightedObject) {
         e.HighlightedObject = hit;
         Redraw(EditorRedraw::Overlay);
     }
+}
+
+void EditorModel::mtReselectObject() {
+    EditorState& e = editor();
+    if (e.SelectedObject == 0 || !Site().IsObjectIndex(e.SelectedObject)) return;
+    e.DrawTool = drawtool::Selected;
+    const SiteObject& o = Site().at(e.SelectedObject);
+    const ViewState& v = view();
+    const double s = v.DrawingScale;
+    e.SelectionLeft = o.X1 / s + v.ViewOriginX;
+    e.SelectionRight = o.X2 / s + v.ViewOriginX;
+    if (v.ViewMode == kElevationView) {
+        e.SelectionBottom = o.Y1 / s + v.ViewOriginY;
+        e.SelectionTop = o.Y2 / s + v.ViewOriginY;
+    } else {
+        e.SelectionBottom = -o.Z1 / s + v.ViewOriginZ;
+        e.SelectionTop = -o.Z2 / s + v.ViewOriginZ;
+    }
+    e.SelectionRed = 255, e.SelectionGreen = 0, e.SelectionBlue = 255;
+    mtCreateSizePoints(e.SizePointSize, e.SelectionLeft, e.SelectionBottom, e.SelectionRight,
+                       e.SelectionTop);
+    Redraw(EditorRedraw::Overlay);
+}
+
+void EditorModel::HideMTShape() {
+    EditorState& e = editor();
+    e.DrawTool = drawtool::Pointer;
+    e.HighlightedObject = 0;
+    Redraw(EditorRedraw::Overlay);
+}
+
+void EditorModel::mtCreateSizePoints(double ofst, double x1, double y1, double x2, double y2) {
+    EditorState& e = editor();
+    const double xm = x1 + (x2 - x1) / 2, ym = y1 + (y2 - y1) / 2;
+    const std::pair<double, double> c[8] = {{x1, y1}, {xm, y1}, {x2, y1}, {x2, ym},
+                                            {x2, y2}, {xm, y2}, {x1, y2}, {x1, ym}};
+    for (std::size_t k = 0; k < 8; ++k)
+        e.SizePoints[k] = EditorRect{c[k].first - ofst, c[k].second - ofst, c[k].first + ofst,
+                                     c[k].second + ofst};
 }
 
 void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
@@ -542,6 +590,10 @@ void EditorModel::SetSelectionBox() {
         e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
         e.SelectionBottom = ext(3), e.SelectionTop = ext(4);
     }
+    e.SelectionRed = o.Red, e.SelectionGreen = o.Green, e.SelectionBlue = o.Blue;
+    if (!(e.SizePointSize > 0)) e.SizePointSize = (kEditorUnitsHigh + kEditorUnitsWide) / 300.0;
+    mtCreateSizePoints(e.SizePointSize, e.SelectionLeft, e.SelectionBottom, e.SelectionRight,
+                       e.SelectionTop);
 }
 
 std::array<std::pair<double, double>, 8> EditorModel::SizePointCentres() const {
@@ -561,26 +613,35 @@ bool EditorModel::SizePointsShown() const {
 
 std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
     const EditorState& e = editor();
-    if (e.SelectedObject == 0 || !Site().IsObjectIndex(e.SelectedObject)) return 0;
+    if (e.SelectedObject <= 0) return e.ActiveSizePoint;
+    if (!Site().IsObjectIndex(e.SelectedObject)) return 0;
     const SiteObject& o = Site().at(e.SelectedObject);
-    const double half = e.SizePointSize > 0 ? e.SizePointSize : 48.6;
-    if (SizePointsShown()) {
-        const auto pts = SizePointCentres();
-        for (int k = 8; k >= 1; --k) {
-            const auto [cx, cy] = pts[static_cast<std::size_t>(k - 1)];
-            if (std::fabs(x - cx) <= half && std::fabs(y - cy) <= half) {
-                if (o.TypeCode == sitetype::Surface) return 9;
-                return static_cast<std::int16_t>(k);
-            }
+    // The squares take the press whether drawn or not; where they overlap
+    // the higher number wins, and a border counts.
+    std::int16_t hit = 0;
+    for (int k = 8; k >= 1; --k) {
+        const EditorRect& q = e.SizePoints[static_cast<std::size_t>(k - 1)];
+        if (q.left <= x && x <= q.right && q.bottom <= y && y <= q.top) {
+            hit = static_cast<std::int16_t>(k);
+            break;
         }
     }
-    const double l = std::min(e.SelectionLeft, e.SelectionRight);
-    const double r = std::max(e.SelectionLeft, e.SelectionRight);
-    const double b = std::min(e.SelectionBottom, e.SelectionTop);
-    const double t = std::max(e.SelectionBottom, e.SelectionTop);
-    if (e.CursorX >= l && e.CursorX <= r && e.CursorY >= b && e.CursorY <= t) return 9;
-    if (x >= l && x <= r && y >= b && y <= t) return 9;
-    return 0;
+    if (o.TypeCode == sitetype::Surface) return 9; // a surface is only ever moved
+    if (hit > 0) return hit;
+    // Inside the frame of the squares: a move.
+    const EditorRect& q1 = e.SizePoints[0];
+    const EditorRect& q5 = e.SizePoints[4];
+    const double left = std::min(q1.left, q5.left), right = std::max(q1.right, q5.right);
+    const bool inX = left < e.CursorX && e.CursorX < right;
+    const bool outer = view().ViewMode == kElevationView && o.TypeCode != sitetype::TextLabel;
+    double lo = 0, hi = 0;
+    if (outer) {
+        lo = std::min(q1.bottom, q5.bottom), hi = std::max(q1.top, q5.top);
+    } else {
+        lo = std::min(q1.top, q5.top), hi = std::max(q1.bottom, q5.bottom);
+    }
+    const bool inY = lo < e.CursorY && e.CursorY < hi;
+    return inX && inY ? 9 : 0;
 }
 
 void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
@@ -659,7 +720,6 @@ void EditorModel::DeleteSelectedObjects() {
         e.UndoSiteObject.Selected = 0;
         e.UndoObjectIndex = i;
         e.UndoAction = undokind::Deleted;
-        e.UndoChangedObjects.clear();
         if (!DeleteSiteObject(site, i)) break;
         e.DrawTool = drawtool::Pointer;
     }
@@ -834,17 +894,97 @@ DragFeedback EditorModel::Feedback() const {
 
 // ---- Commits
 
+bool IsLineShape(const SiteObject& o) {
+    return IsLineType(o.TypeCode);
+}
+
+namespace {
+
+std::int16_t GapPercent(double L, double T) {
+    const double g = std::nearbyint(((L - T) / 2) / L * 100);
+    if (!std::isfinite(g)) return 100;
+    return static_cast<std::int16_t>(std::clamp(g, -32768.0, 32767.0));
+}
+
+std::string DimensionCaption(double length) {
+    return FormatLengthValue(static_cast<float>(length * prefs().LengthFactor)) +
+           (Metric() ? "m" : "'");
+}
+
+} // namespace
+
+void LayoutDimensionLine(
+    SiteObject& o, double s,
+    const std::function<std::pair<double, double>(const std::string&)>& captionPixels) {
+    const std::int16_t type = o.TypeCode;
+    if (!IsDimensionType(type) || !(s > 0)) return;
+    const bool measuresX =
+        type == sitetype::XDimensionElevation || type == sitetype::XDimensionPlan;
+    float& a1 = type == sitetype::ZDimension ? o.Z1 : (type == sitetype::YDimension ? o.Y1 : o.X1);
+    float& a2 = type == sitetype::ZDimension ? o.Z2 : (type == sitetype::YDimension ? o.Y2 : o.X2);
+    const bool sideIsX = type == sitetype::ZDimension || type == sitetype::YDimension;
+    float& b1 = sideIsX ? o.X1 : (type == sitetype::XDimensionElevation ? o.Y1 : o.Z1);
+    float& b2 = sideIsX ? o.X2 : (type == sitetype::XDimensionElevation ? o.Y2 : o.Z2);
+    if (type == sitetype::XDimensionElevation || type == sitetype::YDimension)
+        o.Z1 = o.Z2 = 1001;
+    else
+        o.Y1 = o.Y2 = 1001;
+    o.Text = DimensionCaption(a2 - a1);
+    const auto [cx, cy] = captionPixels ? captionPixels(o.Text)
+                                        : std::pair<double, double>(o.Text.size() * 7.0, 16.0);
+    const AppState& a = app();
+    const double T = measuresX ? (cx + 3) * a.TwipsPerPixelX : (cy + 3) * a.TwipsPerPixelY;
+    const double L = (a2 - a1) / s;
+    if (std::fabs(L) >= T && std::fabs(b2 - b1) / s >= 100 && L != 0) {
+        o.GapStart = GapPercent(L, T);
+    } else {
+        if (std::fabs(L) < 100) a2 = static_cast<float>(a1 + 100 * s);
+        if (std::fabs(b2 - b1) / s < 100) b2 = static_cast<float>(b1 + 100 * s);
+        o.GapStart = 100;
+    }
+    o.Text = DimensionCaption(a2 - a1);
+}
+
+bool EditorModel::RoomForObjects(std::int32_t count) const {
+    const std::int32_t have = Site().ObjectCount();
+    if (count >= 0 && have + static_cast<std::int64_t>(count) <= kMaxEditorObjects) return true;
+    const std::int32_t fit = std::max(0, kMaxEditorObjects - have);
+    std::string text = "The job site holds at most 32,766 objects";
+    if (count == 1)
+        text += "; it is full, so nothing was added.";
+    else
+        text += "; " + std::to_string(fit) + (fit == 1 ? " more fits" : " more fit") + ", not " +
+                std::to_string(count) + ".";
+    MsgBox(text, mb::OKOnly + mb::Exclamation);
+    return false;
+}
+
+void EditorModel::mtMouseMoveDraw(double x, double y) {
+    EditorState& e = editor();
+    if (e.DrawTool == sitetype::TextLabel) return;
+    e.DrawCurrentX = x, e.DrawCurrentY = y;
+    Redraw(EditorRedraw::Overlay);
+}
+
+void EditorModel::mtMouseMoveResize(double x, double y) {
+    EditorState& e = editor();
+    if (Site().IsObjectIndex(e.SelectedObject) &&
+        Site().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
+        e.ActiveSizePoint = 9; // a label is only ever moved
+    e.DrawCurrentX = x, e.DrawCurrentY = y;
+    Redraw(EditorRedraw::Overlay);
+}
+
 void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
     const ViewState& v = view();
     const std::optional<EditorRect> band = RubberBand();
-    (void)x;
-    (void)y;
     if (!band) return;
     const double s = v.DrawingScale;
     const double width = band->width() * s, height = band->height() * s;
     if (!(width > 0) && !(height > 0)) return; // a click with the tool draws nothing
     if (!std::isfinite(width) || !std::isfinite(height)) return;
+    if (!RoomForObjects(1)) return;
     const std::int16_t tool = e.DrawTool;
     const bool elevation = v.ViewMode == kElevationView;
     const double left = (band->left - v.ViewOriginX) * s;
@@ -869,37 +1009,15 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         o.Y1 = 0;
         o.Y2 = line ? 0.0f : static_cast<float>(third);
     }
+    SetDefaultFont(o);
     if (IsDimensionType(tool)) {
+        o.TypeCode = tool;
+        LayoutDimensionLine(o, s, [&](const std::string& t) {
+            return measureCaptionPixels ? measureCaptionPixels(t, o)
+                                        : std::pair<double, double>(t.size() * 7.0, 16.0);
+        });
         const bool measuresX =
             tool == sitetype::XDimensionElevation || tool == sitetype::XDimensionPlan;
-        float& a1 =
-            tool == sitetype::ZDimension ? o.Z1 : (tool == sitetype::YDimension ? o.Y1 : o.X1);
-        float& a2 =
-            tool == sitetype::ZDimension ? o.Z2 : (tool == sitetype::YDimension ? o.Y2 : o.X2);
-        float& b1 = measuresX ? (elevation ? o.Y1 : o.Z1) : o.X1;
-        float& b2 = measuresX ? (elevation ? o.Y2 : o.Z2) : o.X2;
-        if (elevation)
-            o.Z1 = o.Z2 = 1001;
-        else
-            o.Y1 = o.Y2 = 1001;
-        SetDefaultFont(o);
-        auto caption = [&] {
-            return FormatLengthValue(static_cast<float>((a2 - a1) * prefs().LengthFactor)) +
-                   (Metric() ? "m" : "'");
-        };
-        o.Text = caption();
-        const auto [tw, th] = measureText ? measureText(o.Text, o)
-                                          : std::pair<double, double>(o.Text.size() * 60.0, 110.0);
-        const double T = (measuresX ? tw : th) + 3;
-        const double Lp = (a2 - a1) / s;
-        if (T > std::fabs(Lp) || std::fabs(b2 - b1) / s < 100) {
-            if (std::fabs(Lp) < 100) a2 = static_cast<float>(a1 + 100 * s);
-            if (std::fabs(b2 - b1) / s < 100) b2 = static_cast<float>(b1 + 100 * s);
-            o.Text = caption();
-            o.GapStart = 100;
-        } else {
-            o.GapStart = static_cast<std::int16_t>(std::nearbyint(((Lp - T) / 2) / Lp * 100));
-        }
         const bool right = x >= e.MouseDownX, up = y >= e.MouseDownY;
         bool quarter = false;
         if (measuresX) quarter = (!right && newSlope) || (right && !newSlope);
@@ -912,8 +1030,6 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         o.OutlineWidth = 1;
         const std::optional<std::string> typed = dialogs().InputBox(UIText(1123), "", o.Text);
         o.Text = typed ? EscapeQuotes(*typed) : std::string();
-    } else {
-        SetDefaultFont(o);
     }
     if (!plain) {
         // The first corner into world coordinates; the extents stay.
@@ -932,40 +1048,37 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
-    e.UndoChangedObjects.clear();
     e.UndoEnabled = true;
 }
 
-void EditorModel::ApplyMove(SiteObject& o, double du, double dv) const {
-    // A drag on the screen turned back into site directions.
-    const ViewState& v = view();
+namespace {
+
+// A drag of (du, dv) drawing units on the screen in site directions (feet):
+// the view's turn taken back out.
+void ViewDragToSite(const ViewState& v, double du, double dv, double& dx, double& dy, double& dz) {
     const double s = v.DrawingScale;
     const double dX = du * s, dV = dv * s;
-    double dx = 0, dy = 0, dz = 0;
-    if (IsTextOrDimensionType(o.TypeCode)) {
-        dx = dX;
-        if (v.ViewMode == kElevationView)
-            dy = dV;
-        else
-            dz = -dV;
+    const double t = DegToRad(v.JobsiteRotation), c = std::cos(t), sn = std::sin(t);
+    dx = dy = dz = 0;
+    if (v.ViewMode == kElevationView) {
+        dx = dX * c, dz = dX * sn, dy = dV;
     } else {
-        const double t = DegToRad(v.JobsiteRotation), c = std::cos(t), sn = std::sin(t);
-        if (v.ViewMode == kElevationView) {
-            dx = dX * c, dz = dX * sn, dy = dV;
-        } else {
-            dx = dX * c + dV * sn;
-            dz = dX * sn - dV * c;
-        }
+        dx = dX * c + dV * sn;
+        dz = dX * sn - dV * c;
     }
-    SiteObjectsState tmp;
-    tmp.SiteObjects = {SiteObject{}, o, SiteObject{}};
-    tmp.NextSiteObject = 2;
-    tmp.at(1).Selected = -1;
-    MoveSelectedObjects(tmp, dx, dy, dz);
-    const std::int16_t selected = o.Selected;
-    o = tmp.at(1);
-    o.Selected = selected;
 }
+
+void ShiftCorners(SiteObject& o, double dx, double dy, double dz, bool allFour) {
+    o.X1 = static_cast<float>(o.X1 + dx), o.X2 = static_cast<float>(o.X2 + dx);
+    o.Y1 = static_cast<float>(o.Y1 + dy), o.Y2 = static_cast<float>(o.Y2 + dy);
+    o.Z1 = static_cast<float>(o.Z1 + dz), o.Z2 = static_cast<float>(o.Z2 + dz);
+    if (!allFour) return;
+    o.X3 = static_cast<float>(o.X3 + dx), o.X4 = static_cast<float>(o.X4 + dx);
+    o.Y3 = static_cast<float>(o.Y3 + dy), o.Y4 = static_cast<float>(o.Y4 + dy);
+    o.Z3 = static_cast<float>(o.Z3 + dz), o.Z4 = static_cast<float>(o.Z4 + dz);
+}
+
+} // namespace
 
 void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
@@ -977,37 +1090,56 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     e.ActiveSizePoint = 0;
     if (!site.IsObjectIndex(e.SelectedObject)) return;
     if (x == e.MouseDownX && y == e.MouseDownY) return; // released where pressed
+    if (point < 1 || point > 9) return;
     SiteObject& o = site.at(e.SelectedObject);
     if (!FiniteCorners(o)) return;
+    const SiteObject before = o;
     const double s = v.DrawingScale;
-    std::vector<std::pair<std::int32_t, SiteObject>> before;
+    const bool elevation = v.ViewMode == kElevationView;
+    const bool group = site.SelectedCount >= 2;
     if (point == 9) {
+        // Where the press held the selection box, and where it was dropped.
         const double du = x - e.GrabOffsetX - e.SelectionLeft;
         const double dv = y - e.GrabOffsetY - e.SelectionBottom;
+        if (!std::isfinite(du) || !std::isfinite(dv)) return;
         if (du == 0 && dv == 0) return;
-        bool any = false;
-        for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
-            SiteObject& m = site.at(i);
-            if (!(m.Selected || i == e.SelectedObject) || !FiniteCorners(m)) continue;
-            before.emplace_back(i, m);
-            ApplyMove(m, du, dv);
-            any = true;
+        if (group) {
+            double dx = 0, dy = 0, dz = 0;
+            ViewDragToSite(v, du, dv, dx, dy, dz);
+            MoveSelectedObjects(site, dx, dy, dz);
+        } else {
+            const double dX = du * s, dY = elevation ? dv * s : 0, dZ = elevation ? 0 : -dv * s;
+            double rX = dX, rZ = dZ;
+            if (!IsTextOrDimensionType(o.TypeCode) && o.Angle != 0) {
+                // Drawn in the object's own frame: the drag turned back into
+                // site directions.
+                const double a = DegToRad(o.Angle);
+                rX = dX * std::cos(a) + dZ * std::sin(a);
+                rZ = -dX * std::sin(a) + dZ * std::cos(a);
+            }
+            if (o.TypeCode == sitetype::TextLabel) {
+                // A label keeps the plane that marks its view.
+                o.X1 = static_cast<float>(o.X1 + rX), o.X2 = static_cast<float>(o.X2 + rX);
+                if (elevation)
+                    o.Y1 = static_cast<float>(o.Y1 + dY), o.Y2 = static_cast<float>(o.Y2 + dY);
+                else
+                    o.Z1 = static_cast<float>(o.Z1 + rZ), o.Z2 = static_cast<float>(o.Z2 + rZ);
+            } else {
+                ShiftCorners(o, rX, dY, rZ, o.TypeCode == sitetype::Surface);
+            }
         }
-        if (!any) return;
-    } else if (point >= 1 && point <= 8) {
-        before.emplace_back(e.SelectedObject, o);
+    } else {
+        if (!band) return;
         // The drag carried over to the unturned first corner.
         const double offX = (o.X1 / s + v.ViewOriginX) - GetViewExtent(o, 1, false, v);
         double offY = 0;
-        if (v.ViewMode == kPlanView)
+        if (!elevation)
             offY = (v.ViewOriginZ - o.Z1 / s) - GetViewExtent(o, 3, false, v);
         else if (o.TypeCode == sitetype::TextLabel)
             offY = (o.Y1 / s + v.ViewOriginY) - GetViewExtent(o, 5, false, v);
-        if (!band) return;
         const double xlo = band->left + offX, xhi = band->right + offX;
         const double ylo = band->bottom + offY, yhi = band->top + offY;
         const float X1o = o.X1, Z1o = o.Z1;
-        const bool elevation = v.ViewMode == kElevationView;
         double h = 0, d = 0, w = 0;
         auto vertical = [&] {
             if (elevation) {
@@ -1076,21 +1208,28 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
             o.X2 += nx - o.X1, o.Z2 += nz - o.Z1;
             o.X1 = nx, o.Z1 = nz;
         }
-        if (!FiniteCorners(o)) {
-            o = before.front().second;
-            return;
-        }
-    } else {
+        // A dimension line of this view laid out for its new length.
+        const bool ownView = elevation ? (o.TypeCode == sitetype::XDimensionElevation ||
+                                          o.TypeCode == sitetype::YDimension)
+                                       : (o.TypeCode == sitetype::XDimensionPlan ||
+                                          o.TypeCode == sitetype::ZDimension);
+        if (ownView)
+            LayoutDimensionLine(o, s, [&](const std::string& t) {
+                return measureCaptionPixels ? measureCaptionPixels(t, o)
+                                            : std::pair<double, double>(t.size() * 7.0, 16.0);
+            });
+    }
+    if (!FiniteCorners(o)) {
+        o = before;
         return;
     }
     e.UndoAction = undokind::Changed;
     e.UndoObjectIndex = e.SelectedObject;
-    e.UndoSiteObject = before.front().second;
-    for (auto& [i, m] : before)
-        if (i == e.SelectedObject) e.UndoSiteObject = m;
-    e.UndoChangedObjects = std::move(before);
-    e.UndoEnabled = true;
+    e.UndoSiteObject = before;
+    e.UndoSiteObject.Selected = 0;
+    e.UndoEnabled = !group;
     e.DrawTool = drawtool::Pointer;
+    if (group) mtReselectObject();
     (void)BackupJobsite(); // once, when the change is made
 }
 
@@ -1104,7 +1243,6 @@ bool EditorModel::mtDeleteObject() {
             e.UndoSiteObject.Selected = 0;
             e.UndoObjectIndex = e.SelectedObject;
             e.UndoAction = undokind::Deleted;
-            e.UndoChangedObjects.clear();
             deleted = static_cast<bool>(DeleteSiteObject(site, e.SelectedObject));
             e.UndoEnabled = deleted;
         }
@@ -1126,18 +1264,22 @@ bool EditorModel::mtDeleteObject() {
 
 void EditorModel::mtCopyObject() {
     EditorState& e = editor();
-    if (!Site().IsObjectIndex(e.SelectedObject)) return;
-    e.CopiedSiteObject = Site().at(e.SelectedObject);
-    e.CopiedSiteObject.Selected = 0;
-    e.HaveCopiedObject = true;
+    if (Site().IsObjectIndex(e.SelectedObject)) {
+        e.CopiedSiteObject = Site().at(e.SelectedObject);
+        // A copy is never part of the selection, which counts its members.
+        e.CopiedSiteObject.Selected = 0;
+        e.HaveCopiedObject = true;
+        e.DrawingInProgress = false;
+        Redraw(EditorRedraw::Quick);
+    }
     e.CopyEnabled = e.UndoEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
-    e.PasteEnabled = true;
-    Redraw(EditorRedraw::Quick);
+    e.PasteEnabled = e.HaveCopiedObject;
 }
 
 void EditorModel::mtPasteObject() {
     EditorState& e = editor();
     if (!e.HaveCopiedObject) return;
+    if (!RoomForObjects(1)) return;
     SiteObject o = e.CopiedSiteObject;
     if (o.TypeCode != sitetype::Surface) {
         const float w = o.X2 - o.X1;
@@ -1148,7 +1290,6 @@ void EditorModel::mtPasteObject() {
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
-    e.UndoChangedObjects.clear();
     e.UndoEnabled = true;
     (void)BackupJobsite();
     Redraw(EditorRedraw::Full);
@@ -1157,41 +1298,48 @@ void EditorModel::mtPasteObject() {
 void EditorModel::undo(std::int16_t action) {
     EditorState& e = editor();
     SiteObjectsState& site = Site();
+    bool changed = false;
     switch (action) {
     case 1:
     case 5:
-        if (site.IsObjectIndex(e.UndoObjectIndex)) (void)DeleteSiteObject(site, e.UndoObjectIndex);
+        changed = site.IsObjectIndex(e.UndoObjectIndex) &&
+                  static_cast<bool>(DeleteSiteObject(site, e.UndoObjectIndex));
         break;
     case 2:
     case 6:
-        (void)AddSiteObject(site, e.UndoSiteObject);
+        if (site.ObjectCount() < kMaxEditorObjects) {
+            (void)AddSiteObject(site, e.UndoSiteObject);
+            changed = true;
+        }
         break;
     case 4:
-        if (!e.UndoChangedObjects.empty()) {
-            // Every changed object back in its place.
-            for (auto& [i, m] : e.UndoChangedObjects)
-                if (site.IsObjectIndex(i)) {
-                    const std::int16_t sel = site.at(i).Selected;
-                    site.at(i) = m;
-                    site.at(i).Selected = sel;
-                }
-        } else if (site.IsObjectIndex(e.UndoObjectIndex)) {
-            (void)DeleteSiteObject(site, e.UndoObjectIndex);
+        // The changed object goes and its former record comes back last.
+        if (site.IsObjectIndex(e.UndoObjectIndex) && DeleteSiteObject(site, e.UndoObjectIndex)) {
             (void)AddSiteObject(site, e.UndoSiteObject);
+            changed = true;
+        }
+        break;
+    case undokind::PasteBatch:
+        // The batch goes; the object it was copied from never left.
+        if (e.UndoPasteCount >= 1 && e.UndoPasteCount <= site.ObjectCount()) {
+            for (std::int32_t n = 0; n < e.UndoPasteCount; ++n)
+                (void)DeleteSiteObject(site, site.NextSiteObject - 1);
+            changed = true;
         }
         break;
     default:
         return;
     }
-    e.UndoChangedObjects.clear();
-    e.UndoAction = undokind::None;
     e.UndoEnabled = false;
     e.DrawTool = drawtool::Pointer;
     ClearSelection();
     e.SelectedObject = 0;
+    e.HighlightedObject = 0;
     DisableObjectItems();
-    jobFiles().JobSiteModified = true;
-    (void)BackupJobsite();
+    if (changed) {
+        jobFiles().JobSiteModified = true;
+        (void)BackupJobsite();
+    }
     Redraw(EditorRedraw::Full);
 }
 

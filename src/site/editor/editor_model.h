@@ -48,6 +48,10 @@ public:
     // Width and height of a text in the drawing box's font, drawing units.
     std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
         measureText;
+    // Width and height of a dimension caption in pixels on the drawing box,
+    // in the object's font; the layout turns them into twips.
+    std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
+        measureCaptionPixels;
     // A right click on an object: its property dialog (modal).
     std::function<void(std::int32_t index)> openProperties;
     std::function<void()> openCustomScale;
@@ -92,11 +96,24 @@ public:
     void DeleteSelectedObjects();
     // The selection box around the current object, size points made.
     void SetSelectionBox();
-    // The size point (1..8), 9 inside the selection box, 0 none.
+    // Pointer mode: the object under the cursor becomes the current one.
+    void HighlightObject();
+    // Selection mode again for the current object, boxed by its unturned
+    // corners (after a group move).
+    void mtReselectObject();
+    // Pointer mode, nothing highlighted, no selection box.
+    void HideMTShape();
+    // The eight squares of half side `ofst` around the rectangle.
+    void mtCreateSizePoints(double ofst, double x1, double y1, double x2, double y2);
+    // The size point (1..8) under the press, 9 inside the selection box, 0
+    // none; with no current object the grabbed point as it was.
     std::int16_t mtResizePointClick(double x, double y) const;
     // The eight size-point squares (centre points).
     std::array<std::pair<double, double>, 8> SizePointCentres() const;
     bool SizePointsShown() const;
+    // One step of a drag with a drawing tool, and of a drag of the selection.
+    void mtMouseMoveDraw(double x, double y);
+    void mtMouseMoveResize(double x, double y);
 
     // Commits.
     void mtSaveDrawnObject(bool newSlope, double x, double y);
@@ -106,6 +123,8 @@ public:
     void mtCopyObject();
     void mtPasteObject();
     void undo(std::int16_t action);
+    // Room for `count` more objects; otherwise says how many still fit.
+    bool RoomForObjects(std::int32_t count) const;
 
     // The rubber band while drawing or dragging the selection (drawing units);
     // nothing when no band is shown. circle: an end-on cylinder.
@@ -131,6 +150,19 @@ private:
     void ApplyMove(SiteObject& o, double du, double dv) const;
     bool InScaleLabel(double x, double y) const;
 };
+
+// A line shape (types 6 to 25).
+bool IsLineShape(const SiteObject& o);
+
+// A dimension line (types 26 to 29) laid out for its measured length: the
+// caption made from the length, both ends of the depth axis at 1001, and a
+// line under 100 drawing units (or a caption wider than the line, or a side
+// under 100 units) lengthened to 100 units on each short axis with the gap at
+// 100 percent; else the gap centred on the caption. captionPixels measures a
+// caption in pixels.
+void LayoutDimensionLine(
+    SiteObject& o, double drawingScale,
+    const std::function<std::pair<double, double>(const std::string&)>& captionPixels);
 
 // Scale bounds of the zoom: grid cells of 1 to 50 ft, or 0.3 to 15 m.
 bool ZoomScaleAllowed(double scale, bool metric);

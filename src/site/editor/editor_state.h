@@ -4,6 +4,7 @@
 // its model read and write it; it lives as long as the program.
 #include "site/site_objects.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,12 @@ constexpr std::int16_t None = 0;
 constexpr std::int16_t Added = 1;
 constexpr std::int16_t Deleted = 2;
 constexpr std::int16_t Changed = 4;
+constexpr std::int16_t PasteBatch = 7; // a Paste Special batch was appended
 } // namespace undokind
+
+// The most objects the job site holds besides its spare record: indices are
+// 16-bit in the files and the editor.
+inline constexpr std::int32_t kMaxEditorObjects = 32766;
 
 // A drawing-box rectangle (drawing units, Y up).
 struct EditorRect {
@@ -39,6 +45,12 @@ struct EditorState {
     // 1..8 resize by that size point, 9 move, 0 nothing.
     std::int16_t ActiveSizePoint = 0;
     double SizePointSize = 0; // half the side of a size-point square
+    // The eight size-point squares around the selection box, clockwise from
+    // its first corner; made at every selection, drawn only when shown.
+    std::array<EditorRect, 8> SizePoints{};
+    // The selection box's colour: the object's at a click, magenta after a
+    // re-selection.
+    std::int16_t SelectionRed = 0, SelectionGreen = 0, SelectionBlue = 0;
     // The box around the current object. SelectionBottom is the lower edge
     // in elevation and the upper one in plan.
     double SelectionLeft = 0, SelectionRight = 0, SelectionBottom = 0, SelectionTop = 0;
@@ -53,7 +65,7 @@ struct EditorState {
     std::int16_t UndoAction = undokind::None;
     std::int32_t UndoObjectIndex = 0;
     SiteObject UndoSiteObject;
-    std::vector<std::pair<std::int32_t, SiteObject>> UndoChangedObjects;
+    std::int32_t UndoPasteCount = 0; // objects the last Paste Special appended
     SiteObject CopiedSiteObject;
     bool HaveCopiedObject = false;
     // Measuring line of a Ctrl drag (drawing units) and the readouts it

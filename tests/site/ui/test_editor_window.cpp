@@ -297,6 +297,64 @@ private slots:
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::white));
     }
 
+    void arrowsGridAndDimensionLine() {
+        prefs().ShowPrintArea = false;
+        w->DJmnuScaleOnOff(1);
+        QCOMPARE(programValues().view.GridOn, std::int16_t(1));
+        QVERIFY(w->Item("DJmnuGrid")->isChecked());
+        AddSiteObject(Box(0, 0, 0, 20, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        // A new X dimension above the box, with the caption offered.
+        env->dialogs().answerText(std::string("20.0'"));
+        w->SSCommand1[6]->click();
+        Drag(At(0, 14), At(20, 19));
+        Release(At(20, 19));
+        QCOMPARE(siteObjects().ObjectCount(), 2);
+        const SiteObject& d = siteObjects().at(2);
+        QCOMPARE(d.TypeCode, sitetype::XDimensionElevation);
+        QCOMPARE(d.X2 - d.X1, 20.0f);
+        QVERIFY(d.GapStart > 0 && d.GapStart < 50);
+        QCOMPARE(d.Z1, 1001.0f);
+        test::SaveScreen(*w, "editor", "editor_new_dimension.png");
+        // The axis arrows while a property dialog is open.
+        w->c_draw_arrows = true;
+        const QImage shown = canvas()->grab().toImage();
+        const int H = canvas()->height(), W = canvas()->width();
+        QCOMPARE(shown.pixelColor(W / 2, H - 40), QColor(0, 0, 160));
+        QCOMPARE(shown.pixelColor(W - 20, H / 2), QColor(0, 0, 160));
+        test::SaveScreen(*w, "editor", "editor_arrows.png");
+        w->c_draw_arrows = false;
+        QVERIFY(canvas()->grab().toImage().pixelColor(W / 2, H - 40) != QColor(0, 0, 160));
+        // Clearing keeps the dotted background only.
+        w->mtClearScreen();
+        const QPoint dot = canvas()->PixelAt(260 * 20, 260 * 20).toPoint();
+        QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
+        QCOMPARE(canvas()->Scene().pixelColor(At(10, 5)), QColor(Qt::white));
+        w->DJmnuScaleOnOff(2);
+        QVERIFY(!w->Item("DJmnuGrid")->isChecked());
+        QCOMPARE(programValues().view.GridOn, std::int16_t(2));
+    }
+
+    void selectedBoxInPlanShowsItsSizePoints() {
+        AddSiteObject(Box(0, 0, 0, 20, 10, 10));
+        w->model.SetPlanView();
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        QCOMPARE(editor().SelectedObject, 1);
+        QCOMPARE(editor().DrawTool, drawtool::Selected);
+        // Square 5 sits on the corner (20, 10) of the plan.
+        const EditorRect& q = editor().SizePoints[4];
+        QVERIFY(q.left < 20 * 52 + 1000 && q.right > 20 * 52 + 1000);
+        const QImage shown = canvas()->grab().toImage();
+        QCOMPARE(shown.pixelColor(At(20, 10)), QColor(0, 0, 128));
+        test::SaveScreen(*w, "editor", "editor_selected_plan.png");
+        // Dragging the middle of the lower edge makes the box deeper.
+        Drag(At(10, 10), At(10, 14));
+        Release(At(10, 14));
+        QCOMPARE(siteObjects().at(1).Z2, 14.0f);
+        QCOMPARE(siteObjects().at(1).Z1, 0.0f);
+    }
+
     void escapeEndsDragUnchanged() {
         w->SSCommand1[0]->click();
         Drag(At(0, 0), At(10, 10));

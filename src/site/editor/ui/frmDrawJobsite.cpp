@@ -72,10 +72,6 @@ int KeyCodeOf(int qtKey) {
     }
 }
 
-QColor ObjectColour(const SiteObject& o) {
-    return QColor(o.Red & 255, o.Green & 255, o.Blue & 255);
-}
-
 } // namespace
 
 // ---- Canvas
@@ -131,6 +127,17 @@ void EditorCanvas::RedrawSceneAt(std::int16_t rotation) {
     view().JobsiteRotation = kept;
 }
 
+void EditorCanvas::ClearScene() {
+    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+    const bool gridOn = programValues().view.GridOn == 1;
+    if (background_.size() != px || backgroundGrid_ != gridOn) {
+        background_ = BuildDottedGrid(px, gridOn);
+        backgroundGrid_ = gridOn;
+    }
+    scene_ = background_.copy();
+    update();
+}
+
 void EditorCanvas::resizeEvent(QResizeEvent*) {
     RedrawScene(false);
 }
@@ -142,6 +149,7 @@ void EditorCanvas::paintEvent(QPaintEvent*) {
     else
         p.drawImage(rect(), scene_);
     PaintMarks(p);
+    if (owner_->c_draw_arrows) owner_->DrawArrows(p);
 }
 
 void EditorCanvas::PaintMarks(QPainter& p) {
@@ -172,21 +180,21 @@ void EditorCanvas::PaintMarks(QPainter& p) {
             const QRectF box = QRectF(PixelAt(e.SelectionLeft, e.SelectionBottom),
                                       PixelAt(e.SelectionRight, e.SelectionTop))
                                    .normalized();
-            QColor fill = ObjectColour(site.at(e.SelectedObject));
+            QColor fill(e.SelectionRed & 255, e.SelectionGreen & 255, e.SelectionBlue & 255);
             fill.setAlpha(40);
             p.setBrush(fill);
             p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
             p.drawRect(box);
             if (m.SizePointsShown()) {
-                const double half = e.SizePointSize > 0 ? e.SizePointSize : 48.6;
-                for (auto [cx, cy] : m.SizePointCentres()) {
-                    const QRectF sq = QRectF(PixelAt(cx - half / 2, cy - half / 2),
-                                             PixelAt(cx + half / 2, cy + half / 2))
-                                          .normalized();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                for (const EditorRect& q : e.SizePoints) {
+                    const QRectF sq =
+                        QRectF(PixelAt(q.left, q.bottom), PixelAt(q.right, q.top)).normalized();
                     p.setPen(QPen(Qt::white, 1));
                     p.setBrush(QColor(0, 0, 128));
                     p.drawRect(sq);
                 }
+                p.setRenderHint(QPainter::Antialiasing, true);
             }
         }
     }
@@ -360,6 +368,15 @@ frmDrawJobsite::frmDrawJobsite() {
                                              unitsPerPixel,
                                          fm.height() * unitsPerPixel);
     };
+    m.measureCaptionPixels = [this](const std::string& text, const SiteObject& font) {
+        QFont f(QString::fromStdString(font.FontName.empty() ? "Arial" : font.FontName));
+        f.setPointSizeF(font.FontSize > 0 ? font.FontSize : 10);
+        f.setBold(font.FontBold != 0);
+        f.setItalic(font.FontItalic != 0);
+        const QFontMetricsF fm(f, Picture1);
+        return std::pair<double, double>(fm.horizontalAdvance(QString::fromStdString(text)),
+                                         fm.height());
+    };
     m.openPanPad = [this] { frmPanView::ShowFor(this, "frmDrawJobsite"); };
     m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
     m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
@@ -503,12 +520,83 @@ void frmDrawJobsite::RefreshAfterView() {
 }
 
 void frmDrawJobsite::SetViewModeCheckBox() {
+    UpdatingViewModeBoxes = true;
     const int style = view().SiteDrawStyle;
     for (int i = 0; i < 3; ++i)
         chkViewMode[static_cast<std::size_t>(i)]->setChecked(i == style);
+    UpdatingViewModeBoxes = false;
+}
+
+void frmDrawJobsite::DrawArrows(QPainter& p) const {
+    // Positions in pixels from the lower left corner of the drawing box.
+    const double W = Picture1->width(), H = Picture1->height();
+    auto at = [H](double u, double v) { return QPointF(u, H - v); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(0, 0, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    auto line = [&](double u1, double v1, double u2, double v2) {
+        p.drawLine(at(u1, v1), at(u2, v2));
+    };
+    // X along the bottom, pointing right.
+    line(30, 40, W - 130, 40);
+    line(30, 80, W - 130, 80);
+    line(30, 40, 30, 80);
+    line(W - 130, 40, W - 130, 30);
+    line(W - 130, 80, W - 130, 90);
+    line(W - 130, 30, W - 109, 61);
+    line(W - 130, 90, W - 110, 60);
+    // The vertical arrow along the right edge: up in elevation, down in plan.
+    const bool elevation = view().ViewMode == kElevationView;
+    const double tail = elevation ? 80 : H - 20, base = elevation ? H - 20 : 80;
+    const double tip = elevation ? 21 : -21, tip2 = elevation ? 20 : -20;
+    line(W - 20, tail, W - 20, base);
+    line(W - 60, tail, W - 60, base);
+    line(W - 60, tail, W - 20, tail);
+    line(W - 20, base, W - 10, base);
+    line(W - 60, base, W - 70, base);
+    line(W - 10, base, W - 41, base + tip);
+    line(W - 70, base, W - 40, base + tip2);
+    QFont small = p.font();
+    small.setPointSize(10);
+    small.setBold(false);
+    QFont big = small;
+    big.setPointSize(20);
+    big.setBold(true);
+    p.setPen(QColor(0, 0, 0));
+    auto text = [&](const QFont& f, double u, double v, const QString& t) {
+        // (u, v) is the text's upper left corner.
+        p.setFont(f);
+        const QFontMetricsF fm(f);
+        p.drawText(at(u, v) + QPointF(0, fm.ascent()), t);
+    };
+    text(small, 30, 30, Q(533));
+    text(small, W - 120, 30, Q(534));
+    text(big, (30 + W - 130) / 2, 78, "X");
+    if (elevation) {
+        text(small, W - 60, std::min(H - 2, H + 20.0), Q(531));
+        text(small, W - 60, 70 + 30, Q(532));
+    } else {
+        text(small, W - 60, 50 + 30, Q(535));
+        text(small, W - 60, std::min(H - 2, H + 10.0), Q(536));
+    }
+    text(big, W - 50, 260, elevation ? "Y" : "Z");
+    p.restore();
+}
+
+void frmDrawJobsite::DJmnuScaleOnOff(int onoff) {
+    auto& grid = programValues().view.GridOn;
+    grid = onoff == 1 ? 1 : 2;
+    if (QAction* a = Item("DJmnuGrid")) a->setChecked(grid == 1);
+    ApplyRedraw(EditorRedraw::Quick);
+}
+
+void frmDrawJobsite::mtClearScreen() {
+    Picture1->ClearScene();
 }
 
 void frmDrawJobsite::chkViewMode_Click(int index) {
+    if (UpdatingViewModeBoxes) return;
     view().SiteDrawStyle = static_cast<std::int16_t>(index);
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Full);

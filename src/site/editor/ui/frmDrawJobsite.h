@@ -36,6 +36,8 @@ public:
     QPointF PixelAt(double x, double y) const;
     // A one-off rotation shown while the site turns to a picked object.
     void RedrawSceneAt(std::int16_t rotation);
+    // The drawing dropped, the background kept: the next redraw starts clean.
+    void ClearScene();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -80,9 +82,20 @@ public:
     QAction* Item(const std::string& name) const;
     QMenu* Menu(const std::string& name) const;
 
+    // While set, the canvas shows the axis arrows with their side names (a
+    // property dialog is open).
+    bool c_draw_arrows = false;
+    // Held while the render-mode boxes are set from code.
+    bool UpdatingViewModeBoxes = false;
+
     void SSCommand1_Click(int index);
     void chkViewMode_Click(int index);
     void SetViewModeCheckBox();
+    // The two hollow arrows along the bottom and the right edge, in pixels.
+    void DrawArrows(QPainter& p) const;
+    // 1 shows the grid, anything else hides it.
+    void DJmnuScaleOnOff(int onoff);
+    void mtClearScreen();
     void TranslateEditorCaptions();
     void RefreshAfterView();
     void RefreshReadouts();

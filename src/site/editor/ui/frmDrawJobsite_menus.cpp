@@ -203,13 +203,7 @@ void frmDrawJobsite::BuildMenus() {
     item(
         viewSub, "DJmnuPlan", [this] { SSCommand1_Click(editortool::ViewIsElevation); }, true);
     item(
-        options, "DJmnuGrid",
-        [this] {
-            auto& grid = programValues().view.GridOn;
-            grid = grid == 1 ? 2 : 1;
-            Item("DJmnuGrid")->setChecked(grid == 1);
-            ApplyRedraw(EditorRedraw::Quick);
-        },
+        options, "DJmnuGrid", [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); },
         true);
     QMenu* origin = menu(options, "DJmnuOrigin");
     item(
