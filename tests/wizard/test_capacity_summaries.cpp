@@ -187,13 +187,29 @@ Status FailInDataFolder(AtomicWriteStage stage, const fs::path& temporary) {
         return AppError{errnum::PermissionDenied, "read-only"};
     return {};
 }
+bool OnlyOutsideDataFolder(const fs::path& folder) {
+    return folder.filename() != "data";
+}
+struct ReadOnlyData {
+    ReadOnlyData() {
+        SetAtomicWriteHook(&FailInDataFolder);
+        SetSummaryStageHook(&OnlyOutsideDataFolder);
+    }
+    ~ReadOnlyData() {
+        SetAtomicWriteHook(nullptr);
+        SetSummaryStageHook(nullptr);
+    }
+};
 
 TEST_F(SummaryTest, AReadOnlyFolderPutsSummariesInTheCache) {
     WriteGoldenFolder();
-    SetAtomicWriteHook(&FailInDataFolder);
-    const SummaryBuildReport report = BuildCapacitySummaries(dataDir);
-    const auto listed = ListCapacitySummaries(dataDir);
-    SetAtomicWriteHook(nullptr);
+    SummaryBuildReport report;
+    std::vector<ListedSummary> listed;
+    {
+        ReadOnlyData readOnly;
+        report = BuildCapacitySummaries(dataDir);
+        listed = ListCapacitySummaries(dataDir);
+    }
     EXPECT_EQ(report.Written, 1);
     EXPECT_FALSE(fs::exists(dataDir / "CRANE.lwc"));
     EXPECT_FALSE(fs::exists(dataDir / "master.lwc"));
@@ -213,9 +229,11 @@ TEST_F(SummaryTest, AStaleSummaryBesideAReadOnlyListGivesWayToTheCache) {
     // Written long ago, before the charts.
     fs::last_write_time(dataDir / "CRANE.lwc",
                         fs::last_write_time(dataDir / "A.bin") - std::chrono::hours(48));
-    SetAtomicWriteHook(&FailInDataFolder);
-    const auto listed = ListCapacitySummaries(dataDir);
-    SetAtomicWriteHook(nullptr);
+    std::vector<ListedSummary> listed;
+    {
+        ReadOnlyData readOnly;
+        listed = ListCapacitySummaries(dataDir);
+    }
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Path, SummaryCacheFolder(dataDir) / "CRANE.lwc");
 }

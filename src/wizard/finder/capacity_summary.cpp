@@ -3,8 +3,11 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace veltrano {
 
@@ -20,6 +23,14 @@ std::string WholeText(float value) {
     return FormatShortest(value);
 }
 
+// Equal floats give equal keys (0 and -0 alike).
+std::uint32_t RadiusKey(float radius) {
+    if (radius == 0) radius = 0;
+    std::uint32_t bits;
+    std::memcpy(&bits, &radius, sizeof bits);
+    return bits;
+}
+
 double RoundHalfAwayFromZero(double v) {
     return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5);
 }
@@ -27,14 +38,25 @@ double RoundHalfAwayFromZero(double v) {
 } // namespace
 
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries) {
+    RadiusIndex index;
+    AddChartCapacities(chart, entries, index);
+}
+
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
+                        RadiusIndex& index) {
+    // The index follows the entries: rebuilt when it was made for others.
+    if (index.size() != entries.size()) {
+        index.clear();
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            index.emplace(RadiusKey(entries[k].Radius), k);
+    }
     for (const ChartRow& row : chart.Rows) {
         if (!std::isfinite(row.Radius) || !std::isfinite(row.Capacity)) continue;
-        auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const RadiusCapacities& e) { return e.Radius == row.Radius; });
-        if (it == entries.end())
+        auto [it, added] = index.emplace(RadiusKey(row.Radius), entries.size());
+        if (added)
             entries.push_back({row.Radius, {row.Capacity}});
         else
-            it->Capacities.push_back(row.Capacity);
+            entries[it->second].Capacities.push_back(row.Capacity);
     }
 }
 
@@ -84,18 +106,41 @@ std::string WriteCapacitySummaryText(const std::vector<SummaryRow>& rows) {
     return out;
 }
 
+namespace {
+
+std::string_view TrimField(std::string_view f) {
+    while (!f.empty() && (f.front() == ' ' || f.front() == '\t'))
+        f.remove_prefix(1);
+    while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
+        f.remove_suffix(1);
+    return f;
+}
+
+// A decimal or exponent form, "." as the point; nothing for any other text.
+std::optional<double> FieldNumber(std::string_view f) {
+    if (!f.empty() && f.front() == '+') f.remove_prefix(1);
+    if (f.empty()) return std::nullopt;
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
+    if (ec != std::errc() || ptr != f.data() + f.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
 Result<std::vector<SummaryRow>> ParseCapacitySummary(std::string_view text,
                                                      const std::string& fileName) {
     std::vector<SummaryRow> rows;
+    rows.reserve(text.size() / 16);
     float values[3] = {0, 0, 0};
     int have = 0;
     std::size_t pos = 0, fieldNumber = 0;
     while (pos < text.size()) {
         std::size_t end = text.find_first_of(",\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view field = text.substr(pos, end - pos);
+        const std::string_view field = TrimField(text.substr(pos, end - pos));
         pos = end + 1;
-        if (TrimBlanks(field).empty()) {
+        if (field.empty()) {
             // Line ends in a row, or a blank line: no field. A blank between
             // two commas is not a number.
             if (end < text.size() && text[end] == ',')
@@ -104,11 +149,11 @@ Result<std::vector<SummaryRow>> ParseCapacitySummary(std::string_view text,
             continue;
         }
         ++fieldNumber;
-        const auto v = ParseNumber(field);
+        const auto v = FieldNumber(field);
         if (!v || std::fabs(*v) > 3.4e38)
             return AppError{errnum::TypeMismatch, "The capacity summary " + fileName + " holds \"" +
-                                                      std::string(TrimBlanks(field)) +
-                                                      "\" as value " + std::to_string(fieldNumber) +
+                                                      std::string(field) + "\" as value " +
+                                                      std::to_string(fieldNumber) +
                                                       ", which is not a number."};
         values[have++] = static_cast<float>(*v);
         if (have == 3) {
@@ -116,7 +161,10 @@ Result<std::vector<SummaryRow>> ParseCapacitySummary(std::string_view text,
             have = 0;
         }
     }
-    SortCapacitySummary(rows);
+    const auto byRadius = [](const SummaryRow& a, const SummaryRow& b) {
+        return a.Radius < b.Radius;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), byRadius)) SortCapacitySummary(rows);
     return rows;
 }
 

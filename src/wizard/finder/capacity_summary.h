@@ -7,8 +7,10 @@
 #include "cranedata/chart_file.h"
 #include "util/app_error.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -31,6 +33,11 @@ struct RadiusCapacities {
 // appears (4-byte float equality). Rows whose radius or capacity is not a
 // finite number are passed over.
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries);
+// The same with an index of the entries by radius kept between the charts of
+// one list.
+using RadiusIndex = std::unordered_map<std::uint32_t, std::size_t>;
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
+                        RadiusIndex& index);
 
 // The row of one entry: the largest capacity rounded to a whole number
 // (halves to even), 0 when none is above 0; the average is the sum of every

@@ -2,11 +2,13 @@
 
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_types.h"
-#include "cranedata/data_folder_index.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 
 #include <cmath>
+#include <optional>
 
 namespace veltrano {
 
@@ -90,6 +92,21 @@ LwcRowVerdict EvaluateSummaryRows(const std::vector<SummaryRow>& rows, float loa
     return v;
 }
 
+namespace {
+// The bytes of the configuration file in the data folder: its own spelling
+// first, else found without regard to case. Only a plain name is looked for.
+Result<std::shared_ptr<const std::string>> ConfigBytes(const std::filesystem::path& data,
+                                                       const std::string& name) {
+    if (!IsPlainDataFileName(name))
+        return AppError{errnum::FileNotFound, name + " is not a plain file name."};
+    auto exact = CachedFileBytesAt(data / name, name);
+    if (exact) return exact;
+    if (auto found = FindPathNoCase(data, name); found && *found != data / name)
+        return CachedFileBytesAt(*found, name);
+    return exact;
+}
+} // namespace
+
 RadiusRangeCheck CheckRadiusRange(float minRadius, float maxRadius) {
     RadiusRangeCheck r;
     if (!std::isfinite(minRadius) || !std::isfinite(maxRadius)) {
@@ -113,20 +130,18 @@ FinderResult FindOptimalCranes(const std::vector<ListedSummary>& summaries,
                                const std::string& dataDir, std::int16_t craneClass, float load,
                                const LwcCriteria& criteria) {
     FinderResult out;
-    const DataFolderIndex data{std::filesystem::path(dataDir)};
+    const std::filesystem::path data(dataDir);
     for (const ListedSummary& s : summaries) {
         if (s.Name.empty()) continue;
         // The configuration's title and type, read without a message per crane.
         std::string title;
         std::int16_t type = 0;
         bool known = false;
-        if (auto path = data.Find(s.ConfigFile)) {
-            if (auto bytes = CachedFileBytesAt(*path, s.ConfigFile)) {
-                if (auto header = ParseCraneHeader(**bytes, s.ConfigFile)) {
-                    title = header->Title;
-                    type = header->TypeCode;
-                    known = true;
-                }
+        if (auto bytes = ConfigBytes(data, s.ConfigFile)) {
+            if (auto header = ParseCraneHeader(**bytes, s.ConfigFile)) {
+                title = header->Title;
+                type = header->TypeCode;
+                known = true;
             }
         }
         if (!known) {
@@ -135,12 +150,12 @@ FinderResult FindOptimalCranes(const std::vector<ListedSummary>& summaries,
         }
         const bool lattice = IsLatticeType(type);
         if (craneClass == 1 ? lattice : !lattice) continue;
-        auto bytes = ReadFileBytes(s.Path);
+        auto bytes = CachedFileBytesAt(s.Path, s.Name);
         if (!bytes) {
             out.Unreadable.push_back({s.Name, bytes.error().description});
             continue;
         }
-        auto rows = ParseCapacitySummary(DecodeText(*bytes), s.Name);
+        auto rows = ParseCapacitySummary(**bytes, s.Name);
         if (!rows) {
             out.Unreadable.push_back({s.Name, rows.error().description});
             continue;

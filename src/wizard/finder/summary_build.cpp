@@ -9,13 +9,19 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace veltrano {
 
@@ -104,6 +110,7 @@ ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder)
 
 std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
     std::vector<RadiusCapacities> entries;
+    RadiusIndex index;
     for (std::size_t k = 0; k < in.Charts.size(); ++k) {
         auto chart = CachedChartAt(in.Charts[k], in.Names[k]);
         if (!chart) {
@@ -112,7 +119,7 @@ std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
             in.Problems.push_back({in.Names[k], chart.error().description});
             continue;
         }
-        AddChartCapacities(**chart, entries);
+        AddChartCapacities(**chart, entries, index);
     }
     return SummaryRowsOf(entries);
 }
@@ -122,13 +129,89 @@ bool SameBytes(const fs::path& path, const std::string& text) {
     return bytes && *bytes == text;
 }
 
+SummaryStageHook g_stageHook = nullptr;
+
+// The summaries one build writes, as one batch: each goes to a temporary
+// file beside its target; once all are written one flush per file system
+// makes them durable, then each is renamed over its target and the folders
+// are flushed. A crash leaves every summary either as it was or whole, and
+// the build pays for one flush instead of one per file.
+class SummaryBatch {
+public:
+    // False when the folder cannot take the file (it is not writable).
+    bool Stage(const fs::path& target, const std::string& bytes) {
+        const fs::path folder = target.parent_path();
+        if (g_stageHook && !g_stageHook(folder)) return false;
+        std::string name = (folder / (".lwc-XXXXXX")).string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return false;
+        bool ok = ::fchmod(fd, 0644) == 0;
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += static_cast<std::size_t>(n);
+        }
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        std::lock_guard lock(mutex_);
+        pending_.push_back({fs::path(name), target});
+        return true;
+    }
+
+    // Flushes, renames and flushes the folders; a rename that fails is
+    // reported and its temporary file removed.
+    void Commit(std::vector<SummaryProblem>& problems) {
+        std::set<fs::path> folders;
+        for (const auto& p : pending_)
+            folders.insert(p.Temporary.parent_path());
+        std::vector<int> fds;
+        for (const auto& f : folders) {
+            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) fds.push_back(fd);
+        }
+        // One flush per file system (a folder's descriptor names its own).
+        for (int fd : fds)
+            (void)::syncfs(fd);
+        for (const auto& p : pending_) {
+            if (::rename(p.Temporary.c_str(), p.Target.c_str()) != 0) {
+                problems.push_back(
+                    {p.Target.filename().string(), "The capacity summary could not be saved: " +
+                                                       std::string(std::strerror(errno))});
+                ::unlink(p.Temporary.c_str());
+            }
+        }
+        for (int fd : fds) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+        pending_.clear();
+    }
+
+    ~SummaryBatch() {
+        for (const auto& p : pending_)
+            ::unlink(p.Temporary.c_str());
+    }
+
+private:
+    struct Pending {
+        fs::path Temporary, Target;
+    };
+    std::mutex mutex_;
+    std::vector<Pending> pending_;
+};
+
 struct UpdateResult {
     SummaryUpdate Kind = SummaryUpdate::Failed;
     fs::path Path;
 };
 
 UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
-                       std::vector<SummaryProblem>& problems) {
+                       std::vector<SummaryProblem>& problems, SummaryBatch* batch = nullptr) {
     UpdateResult r;
     const std::string listName = listPath.filename().string();
     const std::string summaryName = SummaryNameForList(listName);
@@ -159,7 +242,26 @@ UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
             return r;
         }
     }
-    Status st = WriteFileAtomic(beside, text);
+    if (batch) {
+        if (batch->Stage(beside, text)) {
+            r.Kind = SummaryUpdate::Written;
+            r.Path = beside;
+            return r;
+        }
+        std::error_code ec;
+        fs::create_directories(cache.parent_path(), ec);
+        if (batch->Stage(cache, text)) {
+            r.Kind = SummaryUpdate::Written;
+            r.Path = cache;
+            return r;
+        }
+        problems.push_back({summaryName, "The capacity summary could not be written beside its "
+                                         "list nor in the user data folder."});
+        return r;
+    }
+    Status st = (g_stageHook && !g_stageHook(beside.parent_path()))
+                    ? Status(AppError{errnum::PermissionDenied, "read-only"})
+                    : WriteFileAtomic(beside, text);
     if (st) {
         r.Kind = SummaryUpdate::Written;
         r.Path = beside;
@@ -227,6 +329,10 @@ bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
 
 } // namespace
 
+void SetSummaryStageHook(SummaryStageHook hook) {
+    g_stageHook = hook;
+}
+
 fs::path SummaryCacheFolder(const fs::path& listFolder) {
     std::error_code ec;
     fs::path canonical = fs::weakly_canonical(fs::absolute(listFolder, ec), ec);
@@ -269,9 +375,11 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     std::vector<std::vector<SummaryProblem>> problems(lists.size());
     std::vector<SummaryUpdate> kinds(lists.size(), SummaryUpdate::Failed);
     std::atomic<std::size_t> next{0};
+    SummaryBatch batch;
     auto work = [&] {
         for (std::size_t k = next++; k < lists.size(); k = next++) {
-            kinds[k] = UpdateOne(lists[k].second, *indexes[lists[k].first], problems[k]).Kind;
+            kinds[k] =
+                UpdateOne(lists[k].second, *indexes[lists[k].first], problems[k], &batch).Kind;
             if (options.Done) ++*options.Done;
         }
     };
@@ -285,12 +393,16 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
         for (std::size_t t = 0; t < n; ++t)
             pool.emplace_back(work);
     }
+    std::vector<SummaryProblem> saving;
+    batch.Commit(saving);
     for (std::size_t k = 0; k < lists.size(); ++k) {
         if (kinds[k] == SummaryUpdate::Written) ++report.Written;
         if (kinds[k] == SummaryUpdate::Fresh) ++report.Fresh;
         report.Problems.insert(report.Problems.end(), problems[k].begin(), problems[k].end());
     }
-    if (report.WalkComplete && !HasSummaryMarker(dataDir)) {
+    report.Written -= static_cast<int>(saving.size());
+    report.Problems.insert(report.Problems.end(), saving.begin(), saving.end());
+    if (report.WalkComplete && saving.empty() && !HasSummaryMarker(dataDir)) {
         Status st = WriteFileAtomic(dataDir / kSummaryMarkerName, "");
         if (!st) {
             const fs::path cache = SummaryCacheFolder(dataDir);

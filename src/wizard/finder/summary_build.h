@@ -21,6 +21,11 @@
 
 namespace veltrano {
 
+// Test seam: a hook that says whether a folder can take a summary (false:
+// as if it could not be written). Nothing installed in normal running.
+using SummaryStageHook = bool (*)(const std::filesystem::path& folder);
+void SetSummaryStageHook(SummaryStageHook hook);
+
 // Where the summaries of lists in a folder that cannot be written go.
 std::filesystem::path SummaryCacheFolder(const std::filesystem::path& listFolder);
 

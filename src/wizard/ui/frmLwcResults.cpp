@@ -152,23 +152,19 @@ frmLwcResults::frmLwcResults(QWidget* owner)
         s->attachAxis(axisX);
         s->attachAxis(axisY);
     }
-    connect(average_, &QLineSeries::clicked, this, [this](const QPointF& p) {
-        PointSelected(1, static_cast<int>(std::lower_bound(graph_.GraphRadii.begin(),
-                                                           graph_.GraphRadii.end(), p.x() - 0.01) -
-                                          graph_.GraphRadii.begin()));
-    });
-    connect(maximum_, &QLineSeries::clicked, this, [this](const QPointF& p) {
-        PointSelected(2, static_cast<int>(std::lower_bound(graph_.GraphRadii.begin(),
-                                                           graph_.GraphRadii.end(), p.x() - 0.01) -
-                                          graph_.GraphRadii.begin()));
-    });
-    auto loadClicked = [this](const QPointF& p) {
-        PointSelected(3, static_cast<int>(std::lower_bound(graph_.GraphRadii.begin(),
-                                                           graph_.GraphRadii.end(), p.x() - 0.01) -
-                                          graph_.GraphRadii.begin()));
+    // A click on a line names the row that rates the radius clicked.
+    auto rowAt = [this](const QPointF& p) {
+        const auto& r = graph_.GraphRadii;
+        return static_cast<int>(std::lower_bound(r.begin(), r.end(), p.x() - 0.01) - r.begin());
     };
-    connect(load_, &QLineSeries::clicked, this, loadClicked);
-    connect(loadMarkers_, &QScatterSeries::clicked, this, loadClicked);
+    connect(average_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(1, rowAt(p)); });
+    connect(maximum_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(2, rowAt(p)); });
+    connect(load_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(3, rowAt(p)); });
+    connect(loadMarkers_, &QScatterSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(3, rowAt(p)); });
     MSChart1 = new QChartView(chart_, this);
     MSChart1->setObjectName("MSChart1");
     MSChart1->setGeometry(TwRect(4770, 330, 4665, 3945));
