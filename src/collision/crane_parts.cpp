@@ -13,6 +13,7 @@ CranePartInputs CurrentCranePartInputs() {
     CranePartInputs c;
     c.TypeCode = craneData().CraneTypeCode;
     c.FixedJibLength = craneData().FixedJibLength;
+    c.LuffingJibLength = craneData().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     return c;
 }
@@ -119,6 +120,13 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     switch (crane.TypeCode) {
     case 126:
         r = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 221:
+    case 226:
+        r = CheckTelescopicParts(s, in, load, objects, cache, model, crane);
+        break;
+    case 300:
+        r = CheckTowerParts(s, in, load, objects, cache, model, crane);
         break;
     default:
         r.answer = CheckAnswer::NotChecked;
