@@ -40,21 +40,6 @@ template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
     return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
 }
 
-struct Runner {
-    CollisionState& s;
-    const MeasureInputs& in;
-    const PartLoadInputs& load;
-    const SiteObjectsState& objects;
-    SiteSolidCache& cache;
-    CheckResult result;
-
-    void Part(const std::array<Point4, 8>& corners) {
-        PartBox b;
-        b.Corners = corners;
-        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
-    }
-};
-
 } // namespace
 
 CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
@@ -70,7 +55,7 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         return r;
     }
     const LatticeCranePoints& q = model.Lattice;
-    Runner run{s, in, load, objects, cache, {}};
+    PartRunner run{s, in, load, objects, cache, {}};
     // Part widths: the lattice chord width of the drawers.
     s.CollidingPartWidth =
         static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));

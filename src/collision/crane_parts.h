@@ -47,6 +47,23 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
                             const SiteObjectsState& objects, SiteSolidCache& cache,
                             const CraneModelState& model, const CranePartInputs& crane);
 
+// Hands the parts of one crane to CheckPartSolid and joins the answers.
+struct PartRunner {
+    CollisionState& s;
+    const MeasureInputs& in;
+    const PartLoadInputs& load;
+    const SiteObjectsState& objects;
+    SiteSolidCache& cache;
+    CheckResult result;
+
+    void Part(const std::array<Point4, 8>& corners) {
+        PartBox b;
+        b.Corners = corners;
+        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
+    }
+    void Segment(const Point4& a, const Point4& b) { Part(SegmentPart(a, b).Corners); }
+};
+
 // The eight corners of a box given by four alternate corners (no two on one
 // edge), front-low-left, rear-high-left, rear-low-right, front-high-right:
 // the other four are their reflections through the box's centre.

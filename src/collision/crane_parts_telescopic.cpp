@@ -9,21 +9,6 @@ namespace veltrano {
 
 namespace {
 
-struct TeleRunner {
-    CollisionState& s;
-    const MeasureInputs& in;
-    const PartLoadInputs& load;
-    const SiteObjectsState& objects;
-    SiteSolidCache& cache;
-    CheckResult result;
-
-    void Part(const std::array<Point4, 8>& corners) {
-        PartBox b;
-        b.Corners = corners;
-        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
-    }
-};
-
 // p with the height of h.
 Point4 AtHeightOf(const Point4& p, const Point4& h) {
     return {p.x, h.y, p.z, p.w};
@@ -56,7 +41,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         return r;
     }
     const TelescopicCranePoints& g = model.Telescopic;
-    TeleRunner run{s, in, load, objects, cache, {}};
+    PartRunner run{s, in, load, objects, cache, {}};
     const std::int32_t w35 = Width(crane.LineWidthFactor, sd[35] / 1.25f);
 
     // The boom: the base section and every telescopic section it has.

@@ -9,22 +9,6 @@ namespace veltrano {
 
 namespace {
 
-struct TowerRunner {
-    CollisionState& s;
-    const MeasureInputs& in;
-    const PartLoadInputs& load;
-    const SiteObjectsState& objects;
-    SiteSolidCache& cache;
-    CheckResult result;
-
-    void Part(const std::array<Point4, 8>& corners) {
-        PartBox b;
-        b.Corners = corners;
-        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
-    }
-    void Segment(const Point4& a, const Point4& b) { Part(SegmentPart(a, b).Corners); }
-};
-
 // Points 1..8 of a 1-based group as a box (1..4 one end, 5..8 the other).
 template <std::size_t N>
 std::array<Point4, 8> Corners(const std::array<Point4, N>& g, std::size_t first = 1) {
@@ -54,7 +38,7 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
         return r;
     }
     const TowerPointSet& p = model.Tower.Page;
-    TowerRunner run{s, in, load, objects, cache, {}};
+    PartRunner run{s, in, load, objects, cache, {}};
     s.CollidingPartWidth = static_cast<std::int32_t>(
         std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36] / 1.25f)));
     // The slewing unit and the mast carry the jib as a boom does.
