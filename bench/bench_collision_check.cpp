@@ -2,11 +2,15 @@
 // load on its hook, its swing swept a degree per iteration, on seeded sites
 // of 100, 1,000 and 10,000 objects scattered on a 2,000 ft square with the
 // ground block and a dozen buildings within its reach; one crane and three.
-// The third argument runs it with the pre-filter off, for comparison.
+// The third argument runs it with the pre-filter off, for comparison; the
+// fourth measures the hoist lines and hook too (0 leaves them out, to show
+// what they add).
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
+#include "collision/hoist_lines.h"
 #include "collision/load_check.h"
 #include "models/lattice126/model126.h"
+#include "parts/hoist_point.h"
 #include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
@@ -92,6 +96,7 @@ struct Check {
     RecordingTarget target;
     float sweep = 0;
     bool prefilter = true;
+    bool hoistLines = true;
 
     MeasureInputs Inputs() {
         MeasureInputs in;
@@ -126,6 +131,9 @@ struct Check {
             Crane& c = *cranes[static_cast<std::size_t>(i - 1)];
             c.pose.SwingAngle = sweep + 120.0f * static_cast<float>(i - 1);
             (void)ComputeCraneGeometry(c.ctx);
+            // The hook at the top of the load.
+            c.lift.HookHeight = static_cast<float>((Load(c).load.py - 300) / 52.0 + 3);
+            SelectHoistPoint(c.ctx, true);
         };
         st.Inputs = [this] { return Inputs(); };
         auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
@@ -137,6 +145,11 @@ struct Check {
             return CheckCraneParts(collisionState(), in, Load(crane(i)), objects, cache,
                                    crane(i).model, p);
         };
+        if (hoistLines)
+            st.HoistLines = [this, crane](int i) {
+                return CheckHoistLineCollisions(collisionState(), Inputs(), objects, cache,
+                                                HookAndLinesPoints(crane(i).ctx));
+            };
         st.Load = [this, crane](int i) {
             return CheckLoadCollisions(collisionState(), Inputs(), Load(crane(i)), objects, cache);
         };
@@ -149,6 +162,7 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     const int cranes = static_cast<int>(state.range(1));
     c.prefilter = state.range(2) != 0;
+    c.hoistLines = state.range(3) != 0;
     c.objects = SeededSite(objects);
     for (int i = 0; i < cranes; ++i) {
         c.cranes.push_back(std::make_unique<Crane>());
@@ -168,13 +182,18 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(CollisionCheckOfOneRedraw)
-    ->ArgNames({"objects", "cranes", "prefilter"})
-    ->Args({100, 1, 1})
-    ->Args({1000, 1, 1})
-    ->Args({10000, 1, 1})
-    ->Args({1000, 3, 1})
-    ->Args({10000, 3, 1})
-    ->Args({1000, 1, 0})
+    ->ArgNames({"objects", "cranes", "prefilter", "hoist"})
+    ->Args({100, 1, 1, 0})
+    ->Args({100, 1, 1, 1})
+    ->Args({1000, 1, 1, 0})
+    ->Args({1000, 1, 1, 1})
+    ->Args({10000, 1, 1, 0})
+    ->Args({10000, 1, 1, 1})
+    ->Args({1000, 3, 1, 0})
+    ->Args({1000, 3, 1, 1})
+    ->Args({10000, 3, 1, 0})
+    ->Args({10000, 3, 1, 1})
+    ->Args({1000, 1, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "collision/crane_to_crane.h"
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
+#include "collision/rigged_load_check.h"
 #include "geometry/crane_model_state.h"
 #include "parts/hoist_point.h"
 #include "scene/canvas_texts.h"
@@ -184,6 +185,8 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
         const MeasureInputs in = prepared();
         const PartLoadInputs load = CurrentPartLoadInputs();
         CollisionState& s = collisionState();
+        if (crane == 1)
+            NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
         // The load hangs with the crane: the other cranes are measured against it.
         ConvexShape solid;

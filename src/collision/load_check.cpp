@@ -1,15 +1,17 @@
 #include "collision/load_check.h"
 
+#include "collision/rigged_load_check.h"
+
 namespace veltrano {
 
 CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache) {
     CheckResult r;
-    if (!load.shown || load.rigged) {
+    if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
+    if (!load.shown) {
         r.answer = CheckAnswer::NotChecked;
-        r.reason =
-            load.rigged ? "The rigged load is measured part by part." : "The load is not shown.";
+        r.reason = "The load is not shown.";
         return r;
     }
     ConvexShape solid;

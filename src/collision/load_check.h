@@ -8,8 +8,9 @@ namespace veltrano {
 
 // Lowers DistLoadToObject with its ends. A colliding load is outlined in the
 // part colour; the objects it comes within the clearance of in the object
-// colour. Not checked (with the reason) when the load is hidden, replaced by
-// a rigged load, or has a size that is 0, negative or not a number.
+// colour. Not checked (with the reason) when the load is hidden or has a
+// size that is 0, negative or not a number. A rigged load is measured part
+// by part (CheckRiggedLoadCollisions).
 CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache);

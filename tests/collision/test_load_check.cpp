@@ -108,3 +108,51 @@ TEST(CollisionLoad, SizesThatCannotBeMeasured) {
 
 } // namespace
 } // namespace veltrano
+
+// ---- a load set down on the site
+
+#include "collision/part_solid.h"
+#include "geometry/view_state.h"
+#include "scene/hook_load.h"
+#include "support/test_env.h"
+
+namespace veltrano {
+namespace {
+
+// The load set down 30 ft out along x and 10 ft along z, 10 ft long along x,
+// is measured where DrawLoad draws it at any site rotation: 2 ft from a wall
+// beyond its long side, whatever the crane did after setting it down.
+TEST(CollisionLoad, ASetDownLoadIsMeasuredWhereItWasSetDown) {
+    test::TestEnv env;
+    for (std::int16_t rotation : {0, 90, 225}) {
+        SCOPED_TRACE(rotation);
+        ResetHookLoadState();
+        ViewState& v = view();
+        v = ViewState{};
+        v.JobsiteRotation = rotation;
+        HookLoadState& l = hookLoad();
+        l.LoadShapeKind = 1;
+        LoadTable& t = l.LoadBoxTable;
+        t.X() = 30;
+        t.Z() = -10; // kept in the page's sense
+        t.CentreHeight() = 2;
+        t.Size() = 10;
+        t.Height() = 4;
+        t.Depth() = 4;
+        l.LoadAttached = 0;
+        l.DetachedLoadHeading = 0;
+        bool drawn = false;
+        ASSERT_TRUE(DrawLoad(nullptr, false, WindowValues{}, false, drawn).ok());
+        LoadRig r(rotation);
+        r.load = CurrentPartLoadInputs();
+        AddSiteObject(r.objects, BoxObject(-100, 0, 14, 100, 20, 16));
+        EXPECT_EQ(r.Run().answer, CheckAnswer::Clear);
+        EXPECT_NEAR(r.state.DistLoadToObject, 2.0f, 1e-3);
+        EXPECT_NEAR(r.state.LoadObjectPointB.y, r.state.LoadObjectPointA.y, 1e-2);
+    }
+    ResetHookLoadState();
+    view() = ViewState{};
+}
+
+} // namespace
+} // namespace veltrano

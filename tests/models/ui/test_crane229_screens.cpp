@@ -1,0 +1,159 @@
+// The sample type-229 crane of the sample data folder, loaded through the
+// crane data reader and drawn offscreen in elevation at headings of both
+// painting orders, in plan and with its luffing jib at two luffing angles,
+// saved under docs/screens/crane229/ for people to look at; each picture is
+// probed at the computed jib tip so that the drawing and the kinematics agree.
+#include "text/ui_text.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "models/telescopic_crawler/model229.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/recording_target.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+
+#include "sample_data.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+constexpr int kWidth = 1000, kHeight = 818;
+
+// The sample crane of the sample data folder, loaded as the current crane and
+// posed for one picture.
+void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
+                     float swing, float boomAngle, float luffingJib, float luffing,
+                     double drawingScale = 0.03, float originY = 500) {
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "TL80.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType229));
+    d.BoomLength = 100;
+    d.SectionPercents = {100, 100, 100, 0, 0, 0};
+    d.FixedJibLength = 0;
+    d.LuffingJibLength = luffingJib;
+    d.LuffingOffset = luffing;
+    liftView().HookBlock = -1;
+    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
+    prefs().TelescopicCraneColor = kCraneColour;
+    ViewState& v = view();
+    v.ViewMode = viewMode;
+    v.DrawingScale = drawingScale;
+    v.ViewOriginX = originX;
+    v.ViewOriginY = originY;
+    v.ViewOriginZ = 3270;
+    CranePose& p = pose();
+    p.CarrierAngle = carrier;
+    p.SwingAngle = swing;
+    p.BoomAngle = boomAngle;
+    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+    drawing().LineWidthFactor = 0.12f;
+}
+
+QPoint PixelOf(double x, double y) {
+    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
+}
+
+// True when some pixel within `reach` of p is not the background.
+bool InkNear(const QImage& img, QPoint p, int reach) {
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
+        }
+    return false;
+}
+
+QImage Render() {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainterTarget target(img);
+        const Status posed = ComputeCraneGeometry();
+        if (!posed) qWarning("%s", posed.error().description.c_str());
+        drawing().CraneDrawingFlag = true;
+        const Status drawn = DrawCraneByType(target, false);
+        drawing().CraneDrawingFlag = false;
+        if (!drawn) qWarning("%s", drawn.error().description.c_str());
+    }
+    return img;
+}
+
+} // namespace
+
+class TestCrane229Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void elevationBothHeadingsPlanAndTwoLuffingAngles() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float originX, carrier, swing, boomAngle, jib, luffing;
+            double scale = 0.03;
+            float originY = 500;
+        };
+        const Shot shots[] = {
+            // Heading 0 and 180: the crawlers first, the head sheaves last.
+            {"elevation_boom_right.png", kElevationView, 1500, 180, 180, 75, 52, 30},
+            // Heading below 0: the head first, the crawlers last.
+            {"elevation_boom_left.png", kElevationView, 6500, 30, 180, 75, 52, 30},
+            {"plan.png", kPlanView, 1500, 200, 190, 75, 52, 30},
+            // The longer jib at two luffing angles.
+            {"elevation_luffing_10.png", kElevationView, 1200, 180, 180, 80, 72, 10, 0.04},
+            {"elevation_luffing_55.png", kElevationView, 1200, 180, 180, 80, 72, 55, 0.04},
+            // The adapter, strut and jib foot close up; the tip lies off the page.
+            {"elevation_adapter_closeup.png", kElevationView, 1500, 180, 180, 70, 52, 30, 0.012,
+             -5330},
+        };
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
+                            shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY);
+            const QImage img = Render();
+            QVERIFY2(craneModel().GeometryValid, shot.file);
+            const Point4 tip = craneModel().Telescopic.JibHeadPoints.Page[0];
+            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            if (img.rect().contains(at)) {
+                QVERIFY2(InkNear(img, at, 5), shot.file); // about 1.2 ft
+            } else {
+                QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
+            }
+            // Far from the crane the page stays blank.
+            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            QVERIFY2(!InkNear(img, empty, 3), shot.file);
+            QVERIFY(test::SaveScreen(img, "crane229", shot.file));
+        }
+    }
+
+    void noDrawingWithoutAPose() {
+        test::TestEnv env;
+        PoseSampleCrane(env, kElevationView, 1500, 180, 180, 60, 52, 30);
+        view().DrawingScale = 0.0;
+        QVERIFY(!ComputeCraneGeometry());
+        RecordingTarget target;
+        const Status drawn = DrawCraneByType(target, false);
+        QVERIFY(!drawn);
+        QVERIFY(target.primitives.empty());
+    }
+};
+
+QTEST_MAIN(TestCrane229Screens)
+#include "test_crane229_screens.moc"
