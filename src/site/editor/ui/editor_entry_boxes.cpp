@@ -96,6 +96,35 @@ void PaintSwatch(QLabel* swatch, int red, int green, int blue) {
             .arg(blue & 255));
 }
 
+namespace {
+
+class SwatchClick : public QObject {
+public:
+    SwatchClick(QLabel* swatch, std::function<void()> clicked)
+        : QObject(swatch), clicked_(std::move(clicked)) {
+        swatch->setCursor(Qt::PointingHandCursor);
+        swatch->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && clicked_) {
+            clicked_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+} // namespace
+
+void OnSwatchClick(QLabel* swatch, std::function<void()> clicked) {
+    if (swatch) new SwatchClick(swatch, std::move(clicked));
+}
+
 bool PickSwatchColour(const std::string& title, std::int16_t& r, std::int16_t& g, std::int16_t& b) {
     const std::int32_t initial = (r & 255) | ((g & 255) << 8) | ((b & 255) << 16);
     const std::optional<std::int32_t> c = dialogs().PickColor(title, initial);

@@ -51,6 +51,8 @@ private:
 // The colour swatch of a dialog: a flat box painted in the colour, a click
 // asks for a new one.
 void PaintSwatch(QLabel* swatch, int red, int green, int blue);
+// Runs `clicked` when the swatch is clicked.
+void OnSwatchClick(QLabel* swatch, std::function<void()> clicked);
 // The colour dialog through the dialog port, started from (r, g, b); false
 // and nothing changed when it was cancelled.
 bool PickSwatchColour(const std::string& title, std::int16_t& r, std::int16_t& g, std::int16_t& b);

@@ -94,8 +94,7 @@ frmDJDimensionProperties::frmDJDimensionProperties(std::int32_t index, std::func
     picColor = new QLabel(this);
     picColor->setObjectName("picColor");
     picColor->setFixedSize(60, 40);
-    picColor->setCursor(Qt::PointingHandCursor);
-    picColor->installEventFilter(this);
+    OnSwatchClick(picColor, [this] { picColor_Click(); });
     MarkNoToolTip(picColor);
     right->addWidget(picColor);
     auto button = [this, right](const char* name) {
@@ -210,14 +209,6 @@ void frmDJDimensionProperties::cmdOK_Click() {
 
 void frmDJDimensionProperties::cmdCancel_Click() {
     reject();
-}
-
-bool frmDJDimensionProperties::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picColor && event->type() == QEvent::MouseButtonRelease) {
-        picColor_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace veltrano

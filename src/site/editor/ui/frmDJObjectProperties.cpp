@@ -138,8 +138,7 @@ frmDJObjectProperties::frmDJObjectProperties(std::int32_t index, std::function<v
     picColor = new QLabel(this);
     picColor->setObjectName("picColor");
     picColor->setFixedSize(60, 40);
-    picColor->setCursor(Qt::PointingHandCursor);
-    picColor->installEventFilter(this);
+    OnSwatchClick(picColor, [this] { picColor_Click(); });
     MarkNoToolTip(picColor);
     right->addWidget(picColor);
     auto check = [this, right](const char* name) {
@@ -306,14 +305,6 @@ void frmDJObjectProperties::cmdOK_Click() {
 
 void frmDJObjectProperties::cmdCancel_Click() {
     reject();
-}
-
-bool frmDJObjectProperties::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picColor && event->type() == QEvent::MouseButtonRelease) {
-        picColor_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace veltrano

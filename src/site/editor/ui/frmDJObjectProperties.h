@@ -63,9 +63,6 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowObjectDialogValues();
     void ShowSurfaceCornerBoxes();

@@ -72,8 +72,7 @@ frmDJTextLabel::frmDJTextLabel(std::int32_t index,
     picColor = new QLabel(this);
     picColor->setObjectName("picColor");
     picColor->setFixedSize(60, 30);
-    picColor->setCursor(Qt::PointingHandCursor);
-    picColor->installEventFilter(this);
+    OnSwatchClick(picColor, [this] { picColor_Click(); });
     MarkNoToolTip(picColor);
     grid->addWidget(picColor, 4, 0);
     cmdSetFont = new QPushButton(this);
@@ -136,14 +135,6 @@ void frmDJTextLabel::cmdDone_Click() {
                     view().ViewMode);
     (void)BackupJobsite();
     accept();
-}
-
-bool frmDJTextLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picColor && event->type() == QEvent::MouseButtonRelease) {
-        picColor_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmDJTextLabel::closeEvent(QCloseEvent* event) {
