@@ -7,7 +7,7 @@
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/view_navigation.h"
-#include "loads/rigged_load_import.h"
+#include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
