@@ -2,6 +2,7 @@
 
 #include "app/core_scene_services.h"
 #include "app/program_exit.h"
+#include "app/unattended_dialogs.h"
 #include "app/user_info.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
@@ -61,6 +62,8 @@ namespace veltrano {
 
 void ResetAllProgramState() {
     ResetAppState();
+    UnattendedRun() = false;
+    UnattendedExitStatus() = kUnattendedNotEnded;
     ResetTextState();
     ResetHeaderTranslationState();
     ResetPrintState();
