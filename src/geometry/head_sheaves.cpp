@@ -9,12 +9,22 @@ namespace veltrano {
 
 namespace {
 
+struct LuffingHeadMissing {
+    int last;
+};
+
 template <class F> Status Guarded(const char* routine, F&& body) {
     try {
         body();
         return Status{};
     } catch (const MissingDimension& e) {
         return MissingDimensionError(e, routine);
+    } catch (const LuffingHeadMissing& e) {
+        return AppError{errnum::SubscriptOutOfRange,
+                        std::string(routine) + ": the crane's dimension list ends at entry " +
+                            std::to_string(e.last < 0 ? 0 : e.last) +
+                            "; the jib head's sheaves need entries 168 and 175 to 177. Check "
+                            "the crane file."};
     }
 }
 
@@ -81,12 +91,14 @@ Status SelectLuffingJibDimensions(const ModelInputs& in, const JibLengths& jib,
         const std::int16_t type = in.CraneTypeCode;
         SheaveRecord& h = m.HoistHeadSheaves;
         if (jib.LuffingJibLength != 0.0f || (jib.FixedJibLength > 0.0f && type == 224)) {
-            if (in.DimensionVector && HighestDimensionIndex(*in.DimensionVector) > 174) {
-                h.Radius2 = in.D(175);
-                h.Radius1 = in.D(168);
-                h.Across1 = in.D(176);
-                h.Across2 = in.D(177);
-            }
+            // The jib head's sheaves have entries of their own; a crane file
+            // without them must not keep the sheaves another crane left.
+            const int last = in.DimensionVector ? HighestDimensionIndex(*in.DimensionVector) : -1;
+            if (last < 177) throw LuffingHeadMissing{last};
+            h.Radius2 = in.D(175);
+            h.Radius1 = in.D(168);
+            h.Across1 = in.D(176);
+            h.Across2 = in.D(177);
         } else {
             h.Radius1 = in.D(130);
             h.Radius2 = in.D(132);

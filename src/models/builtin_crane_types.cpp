@@ -4,6 +4,7 @@
 #include "models/lattice127/model127.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
+#include "models/telescopic_crawler/model229.h"
 #include "models/tower300/model300.h"
 #include "scene/crane_type_registry.h"
 
@@ -14,6 +15,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType127();
     RegisterCraneType221();
     RegisterCraneType226();
+    RegisterCraneType229();
     RegisterCraneType300();
 }
 

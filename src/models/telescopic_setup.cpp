@@ -126,14 +126,13 @@ void WriteTelescopicUpperWorks(CraneModelState& m) {
     side[3] = P(S(141) - S(142), S(143) + S(144), S(145) + S(146));
 }
 
-Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool tipAtHeadHeight) {
+void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
-    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
@@ -145,24 +144,53 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
     }
     m.HookAllowance = S(160);
 
-    // The head sheaves of the working head and of the main-boom head. A
-    // luffing-jib length has no meaning on these types.
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    const JibLengths jib{lift.FixedJibLength, 0.0f};
-    if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) return s.error();
-    if (Status s = SetFixedJibPoints(in, jib, m); !s) return s.error();
-    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
-
     TelescopingState& tel = m.Telescoping;
     tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
     for (int s = 0; s < 6; ++s)
         tel.SectionExtensions[static_cast<std::size_t>(s)] =
             s < sectionCount ? static_cast<float>(S(126 + s) * DS) : 0.0f;
     TelescopeSections(lift.BoomLength, lift.SectionPercents, sectionCount, tel);
+
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
+}
+
+void WriteTelescopicBody(CraneModelState& m, float boomLength, double DS, int sectionCount) {
+    const std::vector<float>& sv = m.ScaledDimensions;
+    m.Telescopic.BoomTipPoints.Model[0] =
+        Point4{static_cast<float>(boomLength / DS), sv[155], 0.0f, 1.0f};
+    WriteTelescopicSectionBoxes(m, boomLength, DS, sectionCount);
+    WriteTelescopicUpperWorks(m);
+}
+
+ModelInputs TelescopicModelInputs(const CraneTypeContext& c) {
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = c.DrawingScale;
+    in.Origin = c.Origin;
+    return in;
+}
+
+Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool tipAtHeadHeight) {
+    CraneModelState& m = *c.Model;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    SetUpTelescopicBoomBase(c, sectionCount);
+
+    // The head sheaves of the working and the main-boom head. A
+    // luffing-jib length has no meaning on these types.
+    const ModelInputs in = TelescopicModelInputs(c);
+    const JibLengths jib{lift.FixedJibLength, 0.0f};
+    if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) return s.error();
+    if (Status s = SetFixedJibPoints(in, jib, m); !s) return s.error();
+    const float boomDrop1 = m.BoomHeadSheaves.Across1, boomDrop2 = m.BoomHeadSheaves.Across2;
 
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;
@@ -174,9 +202,6 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
         withJib ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + S(155)) : 0.0f;
 
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
     SetBoomTipMatrix(mx.JibMatrix(), jibTurn, U(static_cast<double>(T) + A), -u);
 
@@ -188,9 +213,7 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
     jibIn.TipHeight = withJib && tipAtHeadHeight ? S(150) : 0.0f;
     jibIn.DrawingScale = DS;
     (void)WriteFixedJibPoints(m, jibIn);
-    m.Telescopic.BoomTipPoints.Model[0] = Point4{U(BL), S(155), 0.0f, 1.0f};
-    WriteTelescopicSectionBoxes(m, BL, DS, sectionCount);
-    WriteTelescopicUpperWorks(m);
+    WriteTelescopicBody(m, BL, DS, sectionCount);
     return u;
 }
 

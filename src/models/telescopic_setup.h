@@ -6,6 +6,7 @@
 // the scaled dimensions; the entries are the same for the crawler and the
 // carrier types.
 #include "geometry/crane_model_state.h"
+#include "geometry/model_inputs.h"
 #include "scene/crane_type_registry.h"
 #include "util/app_error.h"
 
@@ -58,6 +59,19 @@ struct TelescopicModelCheck {
 };
 Status CheckTelescopicModelInputs(const CraneTypeContext& context,
                                   const TelescopicModelCheck& check);
+
+// The steps of the boom every telescopic type shares, once the scaled
+// dimensions are made: the boom angle held to the crane's limits (entries
+// 158, 159) unless the limits are free, the hook allowance (entry 160), the
+// sections telescoped to the boom length (`sectionCount` of them) and the
+// carrier, swing and boom matrices.
+void SetUpTelescopicBoomBase(CraneTypeContext& context, int sectionCount);
+// The boom tip reference (scaled entry 155 above the axis at the boom length),
+// the section boxes and the upper works.
+void WriteTelescopicBody(CraneModelState& m, float boomLength, double drawingScale,
+                         int sectionCount);
+// The inputs of the shared head-sheave helpers for the context's crane.
+ModelInputs TelescopicModelInputs(const CraneTypeContext& context);
 
 // The boom every telescopic type sets up alike, once the scaled dimensions
 // are made: the boom angle held to the crane's limits (entries 158, 159)

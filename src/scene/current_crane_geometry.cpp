@@ -9,8 +9,8 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
-#include "settings/preferences_state.h"
 #include "settings/length_format.h"
+#include "settings/preferences_state.h"
 
 #include <string>
 
@@ -67,6 +67,8 @@ void StoreLiftValues(const CraneLiftValues& lift) {
     d.BoomAngleMin = lift.BoomAngleMin;
     d.BoomAngleMax = lift.BoomAngleMax;
     d.HookHeight = lift.HookHeight;
+    // A luffing-jib model holds the luffing angle to the configuration's range.
+    d.LuffingOffset = lift.LuffingOffset;
 }
 
 namespace {

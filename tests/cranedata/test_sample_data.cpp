@@ -41,7 +41,10 @@ TEST(SampleData, CapacitiesFallWithRadiusInEveryColumn) {
                 const auto& b = rows[k];
                 columns = std::max(columns, static_cast<int>(b.DataColumn));
                 EXPECT_GT(b.Capacity, 0);
-                if (a.BoomLength == b.BoomLength && a.DataColumn == b.DataColumn) {
+                // A luffing-jib chart is tabulated by boom angle: the radius
+                // grows with the luffing-jib angle at each boom angle.
+                if (a.BoomLength == b.BoomLength && a.DataColumn == b.DataColumn &&
+                    a.BoomAngle == b.BoomAngle) {
                     EXPECT_LT(a.Radius, b.Radius);
                     EXPECT_GE(a.Capacity, b.Capacity);
                 }

@@ -88,15 +88,26 @@ TEST_F(SheaveFixture, TelescopicHeadSheaves) {
     ExpectSheaves(model.HoistHeadSheaves, 175, 175, 3, -150, 5, -150);
 }
 
-TEST_F(SheaveFixture, ShortVectorKeepsLuffingSheavesButStillAppliesFixedJib) {
+// A luffing jib on a crane file without the jib head's sheave entries: the
+// sheaves another crane left must not stand in for them.
+TEST_F(SheaveFixture, LuffingJibWithoutItsSheaveEntriesIsAnError) {
+    for (int count : {174, 176}) {
+        SCOPED_TRACE(count);
+        Build(223, count);
+        model.HoistHeadSheaves = {1, 2, 3, 4, 5, 6};
+        for (JibLengths j : {JibLengths{0, 80}, JibLengths{30, 80}}) {
+            const Status s = SelectLuffingJibDimensions(in, j, model);
+            ASSERT_FALSE(s);
+            EXPECT_NE(s.error().description.find("168 and 175 to 177"), std::string::npos)
+                << s.error().description;
+            EXPECT_NE(s.error().description.find(std::to_string(count)), std::string::npos);
+            ExpectSheaves(model.HoistHeadSheaves, 1, 2, 3, 4, 5, 6);
+        }
+    }
+    // Without a luffing jib the short list serves the main-boom head.
     Build(223, 174);
-    model.HoistHeadSheaves = {1, 2, 3, 4, 5, 6};
-    jib = {0, 80};
-    ASSERT_TRUE(SelectLuffingJibDimensions(in, jib, model));
-    ExpectSheaves(model.HoistHeadSheaves, 1, 2, 3, 4, 5, 6);
-    jib = {30, 80};
-    ASSERT_TRUE(SelectLuffingJibDimensions(in, jib, model));
-    ExpectSheaves(model.HoistHeadSheaves, 2, 2, 3, -150, 5, -150);
+    ASSERT_TRUE(SelectLuffingJibDimensions(in, {0, 0}, model));
+    ExpectSheaves(model.HoistHeadSheaves, 130, 132, 3, 131, 5, 133);
 }
 
 TEST_F(SheaveFixture, FixedJibPointsOnlyWithAJib) {

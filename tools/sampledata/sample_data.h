@@ -88,6 +88,15 @@ extern const CrawlerCapacityModel kMastCrawler250;
 // gives the section percents of each boom length.
 SampleCrane TelescopicCrawler226();
 
+// An 80-ton class telescopic crawler crane with a luffing jib (type 229): a
+// 40 ft base section and four 20 ft sections telescoped one after another
+// (boom 40 to 120 ft), a luffing jib of 52 or 72 ft on a 6 ft adapter with a
+// jib strut, luffing-jib angles 0 to 60 deg in steps of 10, a main-boom chart
+// rated at any boom angle, one chart per luffing-jib length
+// tabulated by boom angle (60, 70, 80 deg) and luffing-jib angle, every entry
+// to 177 and a boom component list (".bcm").
+SampleCrane LuffingCrawler229();
+
 // The main-boom capacity model of the sample telescopic crawler (lb); 0
 // outside its reach.
 float SampleTelescopicCapacity(float boomLength, float radius);

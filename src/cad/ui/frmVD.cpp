@@ -1,30 +1,689 @@
 #include "cad/ui/frmVD.h"
 
+#include "app/ui/twips.h"
+#include "cad/cad_clear_jobsite.h"
+#include "cad/cad_convert.h"
+#include "cad/cad_counts.h"
+#include "cad/cad_objects.h"
 #include "cad/cad_state.h"
+#include "cad/cad_target.h"
+#include "cad/dxf_reader.h"
+#include "cad/dxf_writer.h"
+#include "cad/ui/cad_canvas.h"
+#include "cad/ui/cad_painter.h"
+#include "cad/ui/frmVDScale.h"
+#include "files/job_files.h"
+#include "geometry/view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "print/ui/app_printer.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "site/site_objects.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
 
-#include <string>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cmath>
 
 namespace veltrano {
 
 namespace {
-const char* CadModeWhat() {
-    switch (cadState().CadMode) {
-    case 1:
-        return "Export to DXF";
-    case 2:
-        return "Import of a job site from a CAD drawing";
-    case 4:
-        return "Import of a load from a CAD drawing";
-    default:
-        return "The 3-D view";
-    }
+
+frmVD* g_vd = nullptr;
+
+frmVD::PrintChooser& Chooser() {
+    static frmVD::PrintChooser chooser;
+    return chooser;
 }
+
+// The background the window gives its control.
+constexpr Rgb kCadBackground = 7;
+
+QLabel* DarkLabel(QWidget* parent, const char* name, Qt::Alignment align = Qt::AlignLeft) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setStyleSheet("color: #404040;");
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton* ModeButton(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    return b;
+}
+
+QFrame* BlueLine(QWidget* parent, const TwipRect& r) {
+    auto* f = new QFrame(parent);
+    f->setStyleSheet("background-color: #0000c0;");
+    f->setGeometry(TwRect(r.left, r.top, std::max(r.width, 15), std::max(r.height, 15)));
+    return f;
+}
+
+std::string WithoutMnemonic(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace
 
-void frmVD::Show(QWidget*) {
-    MsgBox(std::string(CadModeWhat()) + " is not available in this version of the program yet.",
-           mb::Information);
+frmVD* frmVD::Current() {
+    return g_vd;
+}
+
+frmVD& frmVD::Load() {
+    if (!g_vd) {
+        g_vd = new frmVD();
+        g_vd->Form_Load();
+    }
+    return *g_vd;
+}
+
+void frmVD::SetPrintChooser(PrintChooser chooser) {
+    Chooser() = std::move(chooser);
+}
+
+frmVD::frmVD() : QWidget(nullptr, Qt::Window) {
+    setObjectName("frmVD");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setCursor(Qt::ArrowCursor);
+    // The panels are laid out in twips for the classic 8-point dialog font.
+    setFont(QFont("Liberation Sans", 8));
+
+    vd = new CadCanvas(this);
+    connect(vd, &CadCanvas::MouseDown, this, [this](int b) { vd_MouseDown(b); });
+    connect(vd, &CadCanvas::MouseUp, this, [this](int b) { vd_MouseUp(b); });
+
+    const char* frameStyle = "QGroupBox { color: #0000c0; }";
+    fmNavigation = new QGroupBox(this);
+    fmNavigation->setObjectName("fmNavigation");
+    fmNavigation->setStyleSheet(frameStyle);
+    QFont zoomFont("MS Sans Serif", 12);
+    zoomFont.setBold(true);
+    const char* zoomNames[3] = {"cmdZoom_0", "cmdZoom_1", "cmdZoom_2"};
+    const TwipRect zoomPlaces[3] = {
+        {150, 300, 315, 300}, {510, 300, 315, 300}, {870, 300, 660, 300}};
+    for (int i = 0; i < 3; ++i) {
+        cmdZoom[static_cast<std::size_t>(i)] = new QPushButton(fmNavigation);
+        QPushButton* b = cmdZoom[static_cast<std::size_t>(i)];
+        b->setObjectName(zoomNames[i]);
+        const TwipRect& r = zoomPlaces[i];
+        b->setGeometry(TwRect(r.left, r.top, r.width, r.height));
+        if (i < 2) {
+            b->setFont(zoomFont);
+            b->setText(i == 0 ? "+" : "-");
+        }
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdZoom_Click(i); });
+    }
+    Label1 = DarkLabel(fmNavigation, "Label1", Qt::AlignHCenter);
+    Label1->setGeometry(TwRect(490, 660, 635, 195));
+    BlueLine(fmNavigation, {150, 760, 300, 15});
+    BlueLine(fmNavigation, {1170, 760, 300, 15});
+    UpDown1 = new QSpinBox(fmNavigation);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setRange(-180, 180);
+    UpDown1->setSingleStep(5);
+    UpDown1->setAlignment(Qt::AlignCenter);
+    UpDown1->setGeometry(TwRect(105, 900, 1335, 240));
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int) { UpDown1_RotateChange(); });
+    Label2 = DarkLabel(fmNavigation, "Label2", Qt::AlignHCenter);
+    Label2->setGeometry(TwRect(405, 1185, 810, 195));
+    BlueLine(fmNavigation, {105, 1285, 270, 15});
+    BlueLine(fmNavigation, {1245, 1285, 270, 15});
+    chkPan = ModeButton(fmNavigation, "chkPan");
+    chkPan->setGeometry(TwRect(70, 1470, 900, 345));
+    chkOrbit = ModeButton(fmNavigation, "chkOrbit");
+    chkOrbit->setGeometry(TwRect(70, 1830, 900, 345));
+    chkSelect = ModeButton(fmNavigation, "chkSelect");
+    chkSelect->setGeometry(TwRect(70, 2190, 900, 345));
+    connect(chkPan, &QPushButton::clicked, this, [this] { chkPan_Click(); });
+    connect(chkOrbit, &QPushButton::clicked, this, [this] { chkOrbit_Click(); });
+    connect(chkSelect, &QPushButton::clicked, this, [this] { chkSelect_Click(); });
+    BlueLine(fmNavigation, {975, 1470, 15, 1065});
+    sldRender = new QSlider(Qt::Vertical, fmNavigation);
+    sldRender->setObjectName("sldRender");
+    sldRender->setRange(1, 3);
+    sldRender->setPageStep(1);
+    sldRender->setTickPosition(QSlider::TicksBothSides);
+    sldRender->setInvertedAppearance(true); // 1 (wire) at the top
+    sldRender->setValue(3);
+    sldRender->setGeometry(TwRect(990, 1380, 450, 1155));
+    connect(sldRender, &QSlider::valueChanged, this, [this](int) { sldRender_RenderModeChange(); });
+    lblMode = DarkLabel(fmNavigation, "lblMode", Qt::AlignHCenter);
+    lblMode->setGeometry(TwRect(240, 2580, 495, 195));
+    lblShade = DarkLabel(fmNavigation, "lblShade", Qt::AlignHCenter);
+    lblShade->setGeometry(TwRect(840, 2580, 620, 195));
+
+    fmImport = new QGroupBox(this);
+    fmImport->setObjectName("fmImport");
+    fmImport->setStyleSheet(frameStyle);
+    cmdImport = new QPushButton(fmImport);
+    cmdImport->setObjectName("cmdImport");
+    cmdImport->setGeometry(TwRect(120, 300, 1335, 435));
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    BlueLine(fmImport, {120, 860, 1335, 15});
+    cmdCreateObjects = new QPushButton(fmImport);
+    cmdCreateObjects->setObjectName("cmdCreateObjects");
+    cmdCreateObjects->setEnabled(false);
+    connect(cmdCreateObjects, &QPushButton::clicked, this, [this] { cmdCreateObjects_Click(); });
+    lblObjectCount = new QLabel(fmImport);
+    lblObjectCount->setObjectName("lblObjectCount");
+    lblObjectCount->setAlignment(Qt::AlignCenter);
+    lblSelectedCount = new QLabel(fmImport);
+    lblSelectedCount->setObjectName("lblSelectedCount");
+    lblSelectedCount->setAlignment(Qt::AlignCenter);
+    SetPlainCaption(lblObjectCount, "0 Total Objects");
+    SetPlainCaption(lblSelectedCount, "0 Selected Objects");
+
+    fmExport = new QGroupBox(this);
+    fmExport->setObjectName("fmExport");
+    fmExport->setStyleSheet(frameStyle);
+    cmdSave = new QPushButton(fmExport);
+    cmdSave->setObjectName("cmdSave");
+    cmdSave->setGeometry(TwRect(120, 300, 1335, 435));
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    lblSaveVersion = new QLabel(fmExport);
+    lblSaveVersion->setObjectName("lblSaveVersion");
+    lblSaveVersion->setGeometry(TwRect(120, 900, 1365, 195));
+    cmboSaveVersion = new QComboBox(fmExport);
+    cmboSaveVersion->setObjectName("cmboSaveVersion");
+    cmboSaveVersion->setGeometry(TwRect(120, 1140, 1365, 315));
+
+    cmdPrint = new QPushButton(this);
+    cmdPrint->setObjectName("cmdPrint");
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    cmdDone = new QPushButton(this);
+    cmdDone->setObjectName("cmdDone");
+    cmdDone->setDefault(true);
+    cmdDone->setAutoDefault(true);
+    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+    lblManyObjects = new QLabel(this);
+    lblManyObjects->setObjectName("lblManyObjects");
+    lblManyObjects->setStyleSheet("color: #ff0000;");
+    lblManyObjects->setAlignment(Qt::AlignCenter);
+    lblManyObjects->setWordWrap(true);
+    // Children under a style sheet do not take the window's font by themselves.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != cmdZoom[0] && w != cmdZoom[1]) w->setFont(font());
+}
+
+frmVD::~frmVD() {
+    if (g_vd == this) g_vd = nullptr;
+    SceneServices& sv = sceneServices();
+    sv.ClearCadView = nullptr;
+    sv.ShowCadView = nullptr;
+}
+
+void frmVD::Place(QWidget* w, const TwipRect& r) {
+    w->setGeometry(TwRect(r.left, r.top, r.width, r.height));
+}
+
+void frmVD::Form_Load() {
+    // The save versions of the export.
+    cmboSaveVersion->clear();
+    cmboSaveVersion->addItems({"R12", "2000/2002", "Default"});
+    cmboSaveVersion->setCurrentIndex(2);
+
+    // Over the lift view, exactly.
+    TwipRect lift;
+    const int tx = app().TwipsPerPixelX > 0 ? app().TwipsPerPixelX : 15;
+    const int ty = app().TwipsPerPixelY > 0 ? app().TwipsPerPixelY : 15;
+    if (frmLiftDisplay::IsLoaded()) {
+        const QRect g = frmLiftDisplay::Instance().geometry();
+        lift = {g.left() * tx, g.top() * ty, g.width() * tx, g.height() * ty};
+    } else {
+        lift = {0, 0, app().MainWindowWidth > 0 ? app().MainWindowWidth : 12000,
+                app().MainWindowHeight > 0 ? app().MainWindowHeight : 9000};
+    }
+    layout = LayOutVd(cadState().CadMode, lift);
+    if (cadState().CadMode == 2 || cadState().CadMode == 4) {
+        CountCadObjects(false);
+        SetCreateButton();
+    }
+    fmImport->setVisible(layout.importShown);
+    fmExport->setVisible(layout.exportShown);
+    chkSelect->setEnabled(layout.selectEnabled);
+    Place(fmNavigation, layout.fmNavigation);
+    Place(fmImport, layout.fmImport);
+    Place(fmExport, layout.fmExport);
+    Place(cmdPrint, layout.cmdPrint);
+    Place(cmdDone, layout.cmdDone);
+    Place(vd, layout.vd);
+    Place(lblManyObjects, layout.lblManyObjects);
+    lblManyObjects->hide();
+    setGeometry(
+        TwRect(layout.window.left, layout.window.top, layout.window.width, layout.window.height));
+    setFixedSize(size());
+
+    ViewAngles = {60.0f, 0.0f, 20.0f};
+    vd->SetViewAngles(ViewAngles);
+    ShowSpinnerAngle(ViewAngles[2]);
+    vd->SetBkColor(kCadBackground);
+    vd->RunCommand(sldRender->value() == 1 ? "WIRE" : sldRender->value() == 2 ? "HIDE" : "SHADE");
+
+    CadDocument& doc = vd->ActiveDocument();
+    CadLight* light = doc.FindLight("Light1");
+    if (!light) light = &doc.AddLight("Light1");
+    light->position = {0.0f, 0.0f, 1000.0f, 1.0f};
+    light->on = true;
+    light->colour = {0.5f, 0.5f, 0.5f, 1.0f};
+
+    FirstActivationDone = false;
+    TranslateCaptions();
+}
+
+void frmVD::TranslateCaptions() {
+    setWindowTitle(ToQ(UIText(1679)));
+    fmNavigation->setTitle(ToQ(UIText(1704)));
+    cmdZoom[2]->setText(ToQ(UIText(1705)));
+    SetPlainCaption(Label1, UIText(1706));
+    SetPlainCaption(Label2, UIText(1707));
+    chkPan->setText(ToQ(UIText(1708)));
+    chkOrbit->setText(ToQ(UIText(1709)));
+    chkSelect->setText(ToQ(UIText(1710)));
+    SetPlainCaption(lblMode, UIText(1711));
+    SetPlainCaption(lblShade, UIText(1712));
+    fmImport->setTitle(ToQ(UIText(1713)));
+    fmExport->setTitle(ToQ(UIText(1714)));
+    cmdImport->setText(ToQ(UIText(1715)));
+    cmdCreateObjects->setText(ToQ(UIText(1576)));
+    cmdSave->setText(ToQ(UIText(1716)));
+    SetPlainCaption(lblSaveVersion, UIText(1718));
+    cmdPrint->setText(ToQ(UIText(19)));
+    cmdDone->setText(ToQ(UIText(1719)));
+    SetPlainCaption(lblManyObjects, UIText(1720));
+    SetPlainCaption(lblObjectCount, UIText(1721));
+    SetPlainCaption(lblSelectedCount, UIText(1722));
+    cmdCreateObjects->setText(ToQ(WithoutMnemonic(UIText(1576))));
+
+    const VdImportSizes s = ImportPanelSizes(texts().UILanguage);
+    cmdCreateObjects->setGeometry(TwRect(120, 990, 1335, s.createHeight));
+    lblObjectCount->setGeometry(TwRect(30, s.objectCountTop, 1515, 195));
+    lblSelectedCount->setGeometry(TwRect(30, s.selectedCountTop, 1515, 195));
+    layout.fmImport.height = s.importHeight;
+    Place(fmImport, layout.fmImport);
+}
+
+bool frmVD::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+void frmVD::Form_Activate() {
+    if (!FirstActivationDone) {
+        vd->Zoom("A", 0);
+        FirstActivationDone = true;
+        const std::int16_t mode = cadState().CadMode;
+        if (mode == 2 || mode == 4) cmdImport_Click();
+    }
+    FirstActivationDone = true;
+}
+
+void frmVD::ClearScreen() {
+    vd->ActiveDocument().ClearScreen();
+    vd->Redraw();
+}
+
+// ---- navigation
+
+void frmVD::ChooseMode(QPushButton* pressed, std::int16_t mode) {
+    // A click that releases the pressed button changes nothing.
+    if (!pressed->isChecked()) return;
+    if (vd->RunningCommandCount() > 0) vd->CancelCommand();
+    NavigationMode = mode;
+    for (QPushButton* b : {chkPan, chkOrbit, chkSelect})
+        if (b != pressed) b->setChecked(false);
+    if (mode == 0)
+        vd->Pan();
+    else if (mode == 3)
+        vd->RunCommand("VROT");
+    else
+        vd->SelectEntities("USER");
+}
+
+void frmVD::chkPan_Click() {
+    ChooseMode(chkPan, 0);
+}
+
+void frmVD::chkOrbit_Click() {
+    ChooseMode(chkOrbit, 3);
+}
+
+void frmVD::chkSelect_Click() {
+    ChooseMode(chkSelect, 2);
+}
+
+void frmVD::cmdZoom_Click(int index) {
+    switch (index) {
+    case 0:
+        vd->Zoom("S", 1.0 / 0.7);
+        break;
+    case 1:
+        vd->Zoom("S", 0.7);
+        break;
+    default:
+        vd->Zoom("E", 0);
+        break;
+    }
+}
+
+void frmVD::sldRender_RenderModeChange() {
+    const int v = sldRender->value();
+    vd->RunCommand(v == 1 ? "WIRE" : v == 2 ? "HIDE" : "SHADE");
+}
+
+void frmVD::ShowSpinnerAngle(float third) {
+    SpinnerGuard = true;
+    UpDown1->setValue(SpinnerValueFor(third));
+    SpinnerGuard = false;
+}
+
+void frmVD::UpDown1_RotateChange() {
+    if (SpinnerGuard) return;
+    // The ends meet: past 175 comes -180, below -175 comes 180.
+    if (UpDown1->value() == 180) {
+        SpinnerGuard = true;
+        UpDown1->setValue(-180);
+        SpinnerGuard = false;
+    } else if (UpDown1->value() == -180) {
+        SpinnerGuard = true;
+        UpDown1->setValue(180);
+        SpinnerGuard = false;
+    }
+    ViewAngles = vd->GetViewAngles();
+    ViewAngles[2] = static_cast<float>(-UpDown1->value());
+    vd->SetViewAngles(ViewAngles);
+    vd->Redraw();
+}
+
+void frmVD::vd_MouseDown(int button) {
+    if (NavigationMode == 0) {
+        if (button == 1) vd->Pan();
+    } else if (NavigationMode == 2 && button == 2) {
+        CadDocument& doc = vd->ActiveDocument();
+        if (doc.SelectionSets.size() >= 2) doc.ClearSelection(1);
+        CountCadObjects(true);
+        SetCreateButton();
+    }
+}
+
+void frmVD::vd_MouseUp(int button) {
+    if (NavigationMode == 0) {
+        vd->EndCommand();
+    } else if (NavigationMode == 3) {
+        // Read the view back; the wrapped angle stays in the window.
+        ViewAngles = vd->GetViewAngles();
+        ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
+        ShowSpinnerAngle(ViewAngles[2]);
+    } else if (NavigationMode == 2) {
+        if (button == 1) {
+            CurrentSelectionSet = vd->ActiveDocument().SelectionSets.size() >= 2 ? 1 : 0;
+        } else if (button == 2 && chkSelect->isChecked()) {
+            vd->SelectEntities("USER");
+        }
+        CountCadObjects(true);
+        SetCreateButton();
+    }
+}
+
+// ---- commands
+
+void frmVD::cmdImport_Click() {
+    FileDialogRequest request;
+    request.filter = "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*";
+    request.initialFolder = prefs().ProjectDir;
+    const std::optional<std::string> name = dialogs().OpenFileName(request);
+    if (name && !name->empty()) {
+        setCursor(Qt::WaitCursor);
+        // The drawing held so far stays until the new one has read whole.
+        const Status st = ReadDxf(*name, vd->ActiveDocument());
+        setCursor(Qt::ArrowCursor);
+        if (!st) {
+            MsgBox(st.error().description, mb::Exclamation, UIText(1142));
+        } else {
+            CurrentSelectionSet = -1;
+            cmdZoom_Click(2);
+            sldRender_RenderModeChange();
+            ViewAngles = vd->GetViewAngles();
+            ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
+            ShowSpinnerAngle(ViewAngles[2]);
+        }
+    }
+    CountCadObjects(false);
+    SetCreateButton();
+}
+
+void frmVD::CountCadObjects(bool selectionOnly) {
+    const CadDocument& doc = vd->ActiveDocument();
+    const auto& sets = doc.SelectionSets;
+    SelectedObjectCount =
+        CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size()
+            ? SelectedCadObjects(doc, sets[static_cast<std::size_t>(CurrentSelectionSet)])
+            : 0;
+    if (!selectionOnly) TotalObjectCount = TotalCadObjects(doc);
+    SetPlainCaption(lblObjectCount, std::to_string(TotalObjectCount) + " " + UIText(1721));
+    SetPlainCaption(lblSelectedCount, std::to_string(SelectedObjectCount) + " " + UIText(1722));
+    lblManyObjects->setVisible(TotalObjectCount > kCadManyObjects);
+}
+
+void frmVD::SetCreateButton() {
+    const CreateButtonState b = CreateButtonFor(SelectedObjectCount, TotalObjectCount);
+    cmdCreateObjects->setEnabled(b.enabled);
+    cmdCreateObjects->setText(ToQ(UIText(b.captionSlot)));
+}
+
+void frmVD::cmdSave_Click() {
+    FileDialogRequest request;
+    request.filter = "(*.dxf)|*.dxf|All Files (*.*)|*.*";
+    request.initialFolder = prefs().ProjectDir;
+    const std::optional<std::string> name = dialogs().SaveFileName(request);
+    if (!name) return;
+    std::string trimmed = *name;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    while (!trimmed.empty() && trimmed.front() == ' ')
+        trimmed.erase(trimmed.begin());
+    if (trimmed.empty()) return;
+    const Status st = WriteDxf(vd->ActiveDocument(), WithDxfExtension(trimmed),
+                               DxfVersionForChoice(cmboSaveVersion->currentIndex()));
+    if (!st) MsgBox(st.error().description, mb::Exclamation, UIText(1142));
+}
+
+void frmVD::cmdCreateObjects_Click() {
+    const std::int16_t mode = cadState().CadMode;
+    const bool load = mode == 4;
+    if (!load) {
+        const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
+        if (answer == mb::Cancel) return;
+        // A clear that was cancelled, or whose save failed, ends the command.
+        if (answer == mb::Yes && !CadClearJobsite()) return;
+    }
+    SiteObjectsState& site = siteObjects();
+    CadConversionInput in;
+    in.loadImport = load;
+    in.currentCrane = scene().CurrentCrane;
+    in.fontName = printFonts().InfoBoxFontName.empty() ? "Arial" : printFonts().InfoBoxFontName;
+    in.fontSize = printFonts().InfoBoxFontSize > 0 ? printFonts().InfoBoxFontSize : 10;
+    in.objectsOnSite = site.ObjectCount();
+    const CadDocument& doc = vd->ActiveDocument();
+    const auto& sets = doc.SelectionSets;
+    const std::vector<std::size_t>* selection =
+        CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size() &&
+                !sets[static_cast<std::size_t>(CurrentSelectionSet)].empty()
+            ? &sets[static_cast<std::size_t>(CurrentSelectionSet)]
+            : nullptr;
+    setCursor(Qt::WaitCursor);
+    CadConversion made = ConvertCadDrawing(doc, selection, in);
+    setCursor(Qt::ArrowCursor);
+    if (load && made.objects.empty()) {
+        MsgBox("The CAD drawing gave no parts for the load; the load is as it was.",
+               mb::Information, UIText(1142));
+        return;
+    }
+    if (load) {
+        // The current crane's earlier parts go only now that new ones exist.
+        for (std::int32_t i = 1; i < site.NextSiteObject;) {
+            const SiteObject& o = site.at(i);
+            if (o.Role == kRiggedLoadPart && o.OwnerCrane == in.currentCrane)
+                (void)DeleteSiteObject(site, i);
+            else
+                ++i;
+        }
+    }
+    const std::uint32_t tag = ++cadState().LastImportTag;
+    cadState().FirstImportedObject = site.NextSiteObject;
+    for (SiteObject& o : made.objects) {
+        o.CadImportTag = tag;
+        AddSiteObject(site, o);
+    }
+    std::vector<SiteObject*> placed = CadImportedObjects(load);
+    PlaceCadObjects(placed, load);
+    if (load) {
+        hookLoad().RiggedLoadOn = true;
+        riggingState().RiggedLoadOn = true;
+        if (IsValidCraneIndex(in.currentCrane))
+            scene().CranesOnSite[static_cast<std::size_t>(in.currentCrane)].RiggedLoadOn = true;
+    }
+    jobFiles().JobSiteModified = true;
+    cadState().CadObjectsImported = true;
+
+    std::string report =
+        std::to_string(made.objects.size()) + " objects were made from the drawing.";
+    for (const auto& [kind, n] : made.skipped)
+        report += "\n" + std::to_string(n) + " of the kind " + kind + " gave no object.";
+    if (made.craneEntities > 0)
+        report += "\n" + std::to_string(made.craneEntities) + " crane entities were passed over.";
+    if (made.limitReached)
+        report += "\nThe conversion stopped at the limit of " +
+                  std::to_string(kCadSiteObjectLimit) + " objects on the site.";
+    MsgBox(report, mb::Information, UIText(1142));
+
+    view().JobsiteRotation = 0;
+    QTimer::singleShot(0, this, [this] { close(); });
+    if (frmLiftDisplay::IsLoaded()) {
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        if (site.NextSiteObject > 50) {
+            lift.chkViewMode_Click(2);
+            view().SiteDrawStyle = 2;
+        }
+        lift.ChangeViewPlan();
+        view().ViewMode = kPlanView;
+        lift.RedrawLiftView();
+        frmVDScale::ShowFor(&lift);
+    }
+}
+
+void frmVD::cmdPrint_Click() {
+    QPrinter& printer = CurrentPrinter();
+    const bool chosen = Chooser() ? Chooser()(printer, this) : [&] {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen) return;
+
+    // The view as it is shown, as large as the page allows.
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        const std::string where = printer.outputFormat() == QPrinter::PdfFormat
+                                      ? printer.outputFileName().toStdString()
+                                      : printer.printerName().toStdString();
+        MsgBox("The 3-D view could not be printed: the printer \"" + where + "\" is not ready.",
+               mb::Exclamation, UIText(1142));
+        return;
+    }
+    const QRect page = painter.viewport();
+    CadView copy = vd->view();
+    copy.SetViewport(vd->width(), vd->height());
+    const double k =
+        std::min(page.width() / double(vd->width()), page.height() / double(vd->height()));
+    copy.SetViewport(static_cast<int>(vd->width() * k), static_cast<int>(vd->height() * k));
+    copy.Zoom(vd->ActiveDocument(), 'S', k);
+    const CadFrame& f = copy.Render(vd->ActiveDocument());
+    const double pen = std::max(1.0, printer.resolution() / 150.0);
+    PaintCadFrame(painter, f, pen);
+    painter.end();
+}
+
+void frmVD::cmdDone_Click() {
+    close();
+}
+
+void frmVD::closeEvent(QCloseEvent* e) {
+    if (vd->RunningCommandCount() > 0) {
+        // A command still runs: end it first and close once it has ended.
+        e->ignore();
+        vd->EndCommand();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    e->accept();
+}
+
+// ---- the lift view's items
+
+void frmVD::DrawLiftScene() {
+    frmVD& w = Load();
+    CadDocument& doc = w.vd->ActiveDocument();
+    SceneServices& sv = sceneServices();
+    sv.ClearCadView = [&w] { w.ClearScreen(); };
+    sv.ShowCadView = [&w] {
+        w.show();
+        w.raise();
+        w.activateWindow();
+        w.vd->Redraw();
+    };
+    // The scene goes in as the elevation draws it, whatever the lift view shows.
+    ViewState& v = view();
+    const std::int16_t kept = v.ViewMode;
+    v.ViewMode = kElevationView;
+    doc.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
+    CadTarget target(doc);
+    veltrano::DrawLiftScene(&target, false, 0, 0);
+    v.ViewMode = kept;
+    w.vd->Redraw();
+}
+
+void frmVD::ShowForImport(QWidget* owner) {
+    frmVD& w = Load();
+    if (owner && w.parentWidget() != owner) {
+        const QRect g = w.geometry();
+        w.setParent(owner, w.windowFlags());
+        w.setGeometry(g);
+    }
+    w.show();
+    w.raise();
+    w.activateWindow();
 }
 
 } // namespace veltrano

@@ -1,15 +1,121 @@
 #pragma once
-// The 3-D CAD window: the lift drawn in 3-D for viewing or DXF export, and the
-// import of CAD drawings as site objects or as the load. This version has no
-// CAD window yet: opening it tells the user so and changes nothing.
-class QWidget;
+// The 3-D view window: the lift drawn in 3-D in its CAD control `vd`, with
+// the navigation panel (zoom, rotate, pan, orbit, select, render mode), and
+// by CadMode the export panel (1), the import panel (2 and 4) or neither (3).
+// The lift view draws into it through DrawLiftScene; the window only shows
+// and navigates what was drawn.
+#include "cad/vd_layout.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSlider;
+class QSpinBox;
 
 namespace veltrano {
 
-class frmVD {
+class CadCanvas;
+
+class frmVD : public QWidget {
+    Q_OBJECT
 public:
-    // Shows the window for CadMode (1 export, 2 site import, 3 view, 4 load import).
-    static void Show(QWidget* owner);
+    // The one window, loaded (Form_Load run) when not loaded.
+    static frmVD& Load();
+    static frmVD* Current();
+    static bool IsLoaded() { return Current() != nullptr; }
+    // The lift view's "&3D View" (CadMode 3) and "Export Jobsite To DXF"
+    // (CadMode 1): draws the lift scene in elevation into the window and
+    // shows it; the lift view keeps its own view.
+    static void DrawLiftScene();
+    // The lift view's import items (CadMode 2 and 4): shown owned by it.
+    static void ShowForImport(QWidget* owner);
+    // How Print chooses its printer; by default the print dialog (which
+    // always offers a PDF file). false when cancelled.
+    using PrintChooser = std::function<bool(QPrinter&, QWidget* owner)>;
+    static void SetPrintChooser(PrintChooser chooser);
+
+    ~frmVD() override;
+
+    void TranslateCaptions();
+    void Form_Activate();
+    // Empties the drawing: every entity and block.
+    void ClearScreen();
+
+    // ---- event handlers
+    void chkPan_Click();
+    void chkOrbit_Click();
+    void chkSelect_Click();
+    void cmdZoom_Click(int index);
+    void sldRender_RenderModeChange();
+    void UpDown1_RotateChange();
+    void vd_MouseDown(int button);
+    void vd_MouseUp(int button);
+    void cmdImport_Click();
+    void cmdSave_Click();
+    void cmdCreateObjects_Click();
+    // The import panel's counts (selectionOnly: the selected count alone)
+    // and the Create button from them.
+    void CountCadObjects(bool selectionOnly);
+    void SetCreateButton();
+    void cmdPrint_Click();
+    void cmdDone_Click();
+
+    // ---- controls
+    CadCanvas* vd = nullptr;
+    QGroupBox* fmNavigation = nullptr;
+    QGroupBox* fmImport = nullptr;
+    QGroupBox* fmExport = nullptr;
+    std::array<QPushButton*, 3> cmdZoom{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QPushButton* chkPan = nullptr;
+    QPushButton* chkOrbit = nullptr;
+    QPushButton* chkSelect = nullptr;
+    QSlider* sldRender = nullptr;
+    QLabel* lblMode = nullptr;
+    QLabel* lblShade = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdCreateObjects = nullptr;
+    QLabel* lblObjectCount = nullptr;
+    QLabel* lblSelectedCount = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QLabel* lblSaveVersion = nullptr;
+    QComboBox* cmboSaveVersion = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdDone = nullptr;
+    QLabel* lblManyObjects = nullptr;
+
+    // ---- window values
+    std::int16_t NavigationMode = 0; // 0 pan, 2 select, 3 orbit
+    std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};
+    // The document's selection set taken at the last selection, or -1.
+    int CurrentSelectionSet = -1;
+    std::int32_t SelectedObjectCount = 0;
+    std::int32_t TotalObjectCount = 0;
+    bool SpinnerGuard = false;
+    bool FirstActivationDone = false;
+    // The layout chosen at load, in twips.
+    VdLayout layout;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmVD();
+    void Form_Load();
+    void Place(QWidget* w, const TwipRect& r);
+    void ChooseMode(QPushButton* pressed, std::int16_t mode);
+    // Puts minus the third view angle into the spinner without turning the view.
+    void ShowSpinnerAngle(float third);
 };
 
 } // namespace veltrano

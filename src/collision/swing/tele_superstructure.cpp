@@ -176,8 +176,12 @@ Status DrawTeleSuperstructure(CraneTypeContext& c, DrawingTarget& t, bool teleJi
     FirstFailure f;
     auto L = [&] { f.Take(DrawTeleLiftCylinder(c, t)); };
     auto J = [&] {
-        // The jibs of the other telescopic carrier types come with them.
-        if (!teleJib) f.Take(DrawLatticeJib221(c, t, view));
+        // The other telescopic carrier types draw their jib adapter here;
+        // their jibs beyond it come with their own drawers.
+        if (!teleJib)
+            f.Take(DrawLatticeJib221(c, t, view));
+        else
+            f.Take(DrawTeleJib(c, t, view));
     };
     auto S = [&] { f.Take(DrawTeleBoomSections(c, t, printLike, w)); };
     auto B = [&] { f.Take(DrawTeleBoom(c, t, view, colour)); };

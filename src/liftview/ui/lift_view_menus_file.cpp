@@ -18,7 +18,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
-#include "loads/rigged_load_import.h"
+#include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/print_multiplier.h"
 #include "print/ui/app_printer.h"
@@ -60,7 +60,7 @@ void frmLiftDisplay::WireFileMenu() {
     Rewire("LDmnuClearProject", [this] { ClearProject(); });
     Rewire("LDmnuImportCadFile", [this] {
         cadState().CadMode = 2;
-        frmVD::Show(this);
+        frmVD::ShowForImport(this);
     });
     Rewire("LDmnuLoadJobsite", [this] { LoadJobsite(); });
     Rewire("LDmnuSaveJobsite", [this] {
@@ -71,7 +71,7 @@ void frmLiftDisplay::WireFileMenu() {
         // The scene goes to the CAD window in elevation whatever the lift
         // view shows; the lift view keeps its own view.
         cadState().CadMode = 1;
-        frmVD::Show(this);
+        frmVD::DrawLiftScene();
     });
     Rewire("LDmnuClearJobsite", [this] { ClearJobsite(); });
     Rewire("LDmnuImportFromSlingwise", [this] {
@@ -80,7 +80,7 @@ void frmLiftDisplay::WireFileMenu() {
     });
     Rewire("LDmnuImportCadLoad", [this] {
         cadState().CadMode = 4;
-        frmVD::Show(this);
+        frmVD::ShowForImport(this);
     });
     Rewire("LDmnuFitToPage", [this] { FitToPage(); });
     Rewire("LDmnuExit", [] { ExitProgram(true); });

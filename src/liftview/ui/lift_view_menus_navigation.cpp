@@ -170,9 +170,9 @@ void frmLiftDisplay::EditJobsite() {
 
 void frmLiftDisplay::WireViewMenu() {
     connect(Menu("LDmnuView"), &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
-    Rewire("LDmnu3DView", [this] {
+    Rewire("LDmnu3DView", [] {
         cadState().CadMode = 3;
-        frmVD::Show(this);
+        frmVD::DrawLiftScene();
     });
     disconnect(cmdView3D, &QPushButton::clicked, this, nullptr);
     connect(cmdView3D, &QPushButton::clicked, this, [this] { Item("LDmnu3DView")->trigger(); });

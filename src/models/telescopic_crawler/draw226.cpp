@@ -7,53 +7,16 @@
 // elevation with every line as a 3-D line and no flat fills.
 #include "models/telescopic_crawler/model226.h"
 
-#include "geometry/angles.h"
+#include "models/telescopic_crawler/crawler_drawer.h"
 #include "models/telescopic_crawler/tele_parts.h"
-#include "parts/crawlers.h"
-#include "parts/hoist_point.h"
-#include "parts/main_head_sheaves.h"
 #include "parts/part_pen.h"
-#include "scene/lacing.h"
 
 namespace veltrano {
 
 namespace {
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const TelescopicCranePoints& g;
-    Rgb crane;
-    std::int16_t view;
-    bool jib;
-    bool cad;
-    float boomWidth, cylinderWidth;
-
-    void Line(const Point4& a, const Point4& b) { PartLine(t, view, a, b, t.ForeColor); }
-    void Width(float width) { SetPartWidth(t, width); }
-
-    void Crawlers() { (void)DrawCrawlers(c, t, view, printLike, w, c.LatticeCraneColor); }
-    void Cab() { (void)DrawUpperWorks(c, t, view, printLike, w, crane); }
-    void Counterweight() { (void)DrawTeleCounterweight(c, t, view, printLike, crane); }
-    void HeadSheaves() { (void)DrawMainHeadSheaves(c, t, view, crane, jib); }
-    void Nose() {
-        if (!cad) (void)DrawBoomNose(c, t, crane);
-    }
-
-    // Twelve edges of each of the five boxes, base section first.
-    void BoomBoxes() {
-        Width(boomWidth);
-        static constexpr int kEdges[12][2] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {1, 2}, {2, 4},
-                                              {4, 3}, {3, 1}, {5, 6}, {6, 8}, {8, 7}, {7, 5}};
-        for (int s = 0; s <= kModel226Sections; ++s) {
-            const auto& p = g.SectionBoxes[static_cast<std::size_t>(s)].Page;
-            for (const auto& e : kEdges)
-                Line(p[static_cast<std::size_t>(e[0] - 1)], p[static_cast<std::size_t>(e[1] - 1)]);
-        }
-        Width(1.0f);
-    }
+struct Drawer : TeleCrawlerDrawer {
+    using TeleCrawlerDrawer::TeleCrawlerDrawer;
 
     void JibFrame() {
         if (!jib) return;
@@ -63,15 +26,7 @@ struct Drawer {
         auto h = [&](int k) -> const Point4& { return H[static_cast<std::size_t>(k - 1)]; };
         auto mm = [&](int k) -> const Point4& { return M[static_cast<std::size_t>(k - 1)]; };
         auto f = [&](int k) -> const Point4& { return F[static_cast<std::size_t>(k - 1)]; };
-        const Point4* panels[12][4] = {
-            {&h(2), &h(3), &h(1), &h(1)},   {&h(4), &h(5), &h(1), &h(1)},
-            {&h(2), &h(4), &h(1), &h(1)},   {&h(3), &h(5), &h(1), &h(1)},
-            {&mm(1), &mm(2), &f(1), &f(2)}, {&mm(3), &mm(4), &f(3), &f(4)},
-            {&mm(1), &mm(3), &f(1), &f(3)}, {&mm(2), &mm(4), &f(2), &f(4)},
-            {&h(2), &h(3), &mm(1), &mm(2)}, {&h(4), &h(5), &mm(3), &mm(4)},
-            {&h(2), &h(4), &mm(1), &mm(3)}, {&h(3), &h(5), &mm(2), &mm(4)}};
-        for (const auto& p : panels)
-            (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
+        JibFaceLacing();
         Width(boomWidth);
         for (int k = 2; k <= 5; ++k)
             Line(h(1), h(k));
@@ -91,32 +46,10 @@ struct Drawer {
         Width(1.0f);
     }
 
-    // Filled boxes between successive corners of the deck and the side box;
-    // the CAD document has the cab's own faces instead.
-    void UpperWorksFill() {
-        if (cad) return;
-        static constexpr int kOrder[8][2] = {{8, 4}, {4, 1}, {1, 5}, {5, 6},
-                                             {6, 2}, {2, 3}, {3, 7}, {7, 8}};
-        const auto& U = g.UpperWorksPoints.Page;
-        for (const auto& o : kOrder)
-            PartFilledBox(t, U[static_cast<std::size_t>(o[0] - 1)],
-                          U[static_cast<std::size_t>(o[1] - 1)], crane);
-    }
-    void SideBoxFill() {
-        if (cad) return;
-        const auto& B = g.SideBoxPoints.Page;
-        for (std::size_t k = 0; k < 4; ++k)
-            PartFilledBox(t, B[k], B[(k + 1) % 4], crane);
-    }
-    void Cylinder() {
-        Width(cylinderWidth);
-        PartLine(t, view, g.LuffCylinderPoints.Page[0], g.LuffCylinderPoints.Page[1], crane);
-        Width(1.0f);
-    }
-
     void OrderA() {
         Crawlers();
         BoomBoxes();
+        Width(1.0f);
         JibFrame();
         Cab();
         UpperWorksFill();
@@ -130,6 +63,7 @@ struct Drawer {
         Cylinder();
         JibFrame();
         BoomBoxes();
+        Width(1.0f);
         Nose();
         Cab();
         UpperWorksFill();
@@ -144,6 +78,7 @@ struct Drawer {
         Cab();
         HeadSheaves();
         BoomBoxes();
+        Width(1.0f);
         JibFrame();
     }
 };
@@ -161,24 +96,9 @@ Status DrawCrane226(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         return AppError{errnum::InvalidCall,
                         "The telescopic crawler crane (type 226) was not posed, so it is not "
                         "drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
-    const std::vector<float>& sv = m.ScaledDimensions;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Telescopic,
-             c.TelescopicCraneColor,
-             c.ViewMode,
-             c.Lift->FixedJibLength > 0.0f,
-             IsCadTarget(&t),
-             AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25)),
-             AtLeastOne(c.LineWidthFactor * sv[85])};
+    Drawer d{c, t, printLike, c.Lift->FixedJibLength > 0.0f};
     if (c.ViewMode == kElevationViewMode) {
-        const float heading = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
-        if (heading >= 0.0f)
+        if (ElevationOrderA(*c.Pose))
             d.OrderA();
         else
             d.OrderB();

@@ -36,6 +36,20 @@ Status DrawTeleCounterweight(const CraneTypeContext& context, DrawingTarget& tar
 // target's foreground colour and pen width on a canvas.
 Status DrawTipLines(const CraneTypeContext& context, DrawingTarget& target, std::int16_t viewMode);
 
+// The jib adapter of a telescopic crane, from the tip end of the boom's top
+// section (6, 5, 4 or 3: the highest whose SectionExtensions entry is not 0)
+// to the adapter's end frame (JibMidPoints), from the page points the crane's
+// kinematics wrote. Nothing is drawn when scaled entry 162 is 0 or when both
+// jib lengths are 0. Top section 3 or 4: a single-part adapter, four chords
+// and two ties from AdapterFootPoints; 5 or 6: a two-part adapter through the
+// joint frame (AdapterJointPoints) to the foot frame (AdapterFootFramePoints)
+// with four links to the section's corners. CAD: the 6 or 16 lines in black,
+// no lacing. Canvas: the lacing panels in black (none while lacing is hidden),
+// then the lines in the target's foreground colour and pen width; in plan the
+// joint frame shows its diagonals, in elevation its sides. The pen is left as
+// it was found.
+Status DrawTeleJib(const CraneTypeContext& context, DrawingTarget& target, std::int16_t viewMode);
+
 // The nose of the boom head in elevation: a line across the two working-head
 // sheaves, and with a jib fitted first one across the main-boom head's
 // sheaves, with a pen 1.5 times the radius of sheave 2 (of the main-boom head

@@ -26,6 +26,7 @@
 #include "models/lattice126/model126.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
+#include "models/telescopic_crawler/model229.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
@@ -129,22 +130,30 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("picturePrefix");
         QTest::addColumn<int>("leastPixels"); // in the crane colours, elevation
+        QTest::addColumn<QString>("jib");     // the jib list's choice: "0" for none
         QTest::newRow("lattice crawler 126")
             << "LC150"
             << "180"
             << "LC150_MAIN.bin" << int(kCraneType126) << "LC150 Main Boom" << 100.0 << "liftview"
-            << "crane_road" << 200;
+            << "crane_road" << 200 << "0";
         // Its boom is drawn in outline; the upper works carry the colour.
         QTest::newRow("telescopic crawler 226")
             << "TC60"
             << "74"
             << "TC60_MAIN.bin" << int(kCraneType226) << "TC60 Main Boom" << 60.0 << "crane226"
-            << "lift_view" << 150;
+            << "lift_view" << 150 << "0";
+        // A luffing-jib crane on a chart of its 52 ft luffing jib.
+        QTest::newRow("telescopic crawler 229, luffing jib")
+            << "TL80"
+            << "80"
+            << "TL80_LUFF52.bin" << int(kCraneType229) << "TL80 Luffing Jib 52 ft" << 80.0
+            << "crane229"
+            << "lift_view" << 150 << "52";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
             << "TC90_360.bin" << int(kCraneType221) << "TC90 Main Boom" << 60.0 << "crane221"
-            << "lift_view" << 150;
+            << "lift_view" << 150 << "0";
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
@@ -156,6 +165,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, picturePrefix);
         QFETCH(int, leastPixels);
+        QFETCH(QString, jib);
         frmMainMenu& menu = MainMenu();
         menu.show();
         menu.Command3->click();
@@ -176,7 +186,7 @@ private slots:
         QCOMPARE(forms().CurrentForm, config);
         test::ClickListItem(config->lvwBoomLength,
                             test::RowOfText(config->lvwBoomLength, boomLength));
-        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
+        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, jib));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
 
@@ -184,8 +194,8 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(forms().CurrentForm, picker);
         // A configuration with several charts: the user picks one.
-        for (int row = 0; row < picker->Grid1->rowCount() &&
-                          picker->SelectedChartFile != chart.toStdString();
+        for (int row = 0;
+             row < picker->Grid1->rowCount() && picker->SelectedChartFile != chart.toStdString();
              ++row) {
             QTableWidgetItem* cell = picker->Grid1->item(row, 0);
             QVERIFY(cell);
@@ -206,10 +216,22 @@ private slots:
         QCOMPARE(QString::fromStdString(cd.CurrentChartFile), chart);
         QCOMPARE(cd.BoomLength, boomLength.toFloat());
         QCOMPARE(cd.FixedJibLength, 0.0f);
+        if (typeCode == kCraneType229) {
+            QCOMPARE(cd.LuffingJibLength, jib.toFloat());
+            // The lift is rated on the luffing-jib chart at its luffing angle.
+            QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
+        }
         QVERIFY(lift.CraneDesc->text().startsWith(chartTitle));
         // A crane chosen anew stands at X -15 with its boom over the rear.
         QCOMPARE(pose().CranePositionX, -15.0f);
-        QCOMPARE(pose().BoomAngle, 60.0f);
+        if (typeCode == kCraneType229) {
+            // A luffing-jib chart is tabulated by boom angle: the boom stands
+            // at one of its angles (60, 70 or 80 deg).
+            const float b = pose().BoomAngle;
+            QVERIFY2(b == 60.0f || b == 70.0f || b == 80.0f, qPrintable(QString::number(b)));
+        } else {
+            QCOMPARE(pose().BoomAngle, 60.0f);
+        }
 
         // A picture people can read: 10 ft per grid cell, the crane in the middle.
         lift.resize(1100, 760);

@@ -1,0 +1,46 @@
+#include "cad/cad_clear_jobsite.h"
+
+#include "files/job_files.h"
+#include "liftview/lift_view_options.h"
+#include "liftview/lift_view_state.h"
+#include "platform/dialog_port.h"
+#include "site/site_objects.h"
+#include "text/ui_text.h"
+
+namespace veltrano {
+
+bool CadClearJobsite() {
+    JobFilesState& files = jobFiles();
+    LiftViewState& lv = liftView();
+    if (files.JobSiteModified) {
+        const int answer =
+            lv.ConfirmJobSiteClear
+                ? MsgBox(UIText(331), mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2,
+                         UIText(1142))
+                : mb::Yes;
+        if (answer == mb::Cancel) return false;
+        if (answer == mb::No) {
+            // A save that was cancelled or failed keeps the site as it is.
+            files.JobFileKind = 1;
+            if (!DoSave(false)) return false;
+            files.JobSiteModified = false;
+        }
+    }
+    SiteObjectsState& site = siteObjects();
+    for (;;) {
+        std::int32_t found = 0;
+        for (std::int32_t i = 1; i < site.NextSiteObject; ++i)
+            if (site.at(i).Role != kRiggedLoadPart) {
+                found = i;
+                break;
+            }
+        if (!found) break;
+        if (!DeleteSiteObject(site, found)) return false;
+    }
+    liftViewOptions().JobSiteFileName = "clear.job";
+    files.JobSiteModified = false;
+    lv.ConfirmJobSiteClear = 1;
+    return true;
+}
+
+} // namespace veltrano

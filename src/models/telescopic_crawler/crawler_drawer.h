@@ -1,0 +1,53 @@
+#pragma once
+// What the drawers of the telescopic crawler types share: the part drawers
+// with their arguments, the five boxes of the boom, the fills of the upper
+// works and the side box and the boom hoist cylinder. A crawler type's drawer
+// calls them in the painting order of its view.
+#include "geometry/telescopic_points.h"
+#include "scene/crane_type_registry.h"
+#include "scene/drawing_target.h"
+#include "scene/primitives.h"
+
+namespace veltrano {
+
+struct TeleCrawlerDrawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const TelescopicCranePoints& g;
+    Rgb crane;
+    std::int16_t view;
+    bool jib; // a jib is fitted: the main-boom head has its own sheaves
+    bool cad;
+    float boomWidth, cylinderWidth;
+
+    // Sets up the drawing scale of the target, chooses the hoist point and
+    // takes the pen widths from scaled entries 35 and 85.
+    TeleCrawlerDrawer(CraneTypeContext& context, DrawingTarget& target, bool printLike, bool jib);
+
+    void Line(const Point4& a, const Point4& b);
+    void Width(float width);
+
+    void Crawlers();
+    void Cab();
+    void Counterweight();
+    void HeadSheaves();
+    void Nose();
+    // The twelve edges of each of the five boxes, base section first, with
+    // the boom pen; the pen is left at the boom width.
+    void BoomBoxes();
+    // The lacing of the jib's faces: the four faces of its tip, the four
+    // between the middle (adapter end) frame and the foot frame and the four
+    // between the head frame and the middle frame, in black.
+    void JibFaceLacing();
+    void UpperWorksFill();
+    void SideBoxFill();
+    void Cylinder();
+};
+
+// The heading of the upper works selects the elevation's painting order:
+// order A (far end first) when it is 0 or more after folding into -180..180.
+bool ElevationOrderA(const CranePose& pose);
+
+} // namespace veltrano

@@ -1,0 +1,53 @@
+// Kinematics of crane type 229: the frames of the pose with the jib strut's,
+// the page points of every group, the crawler records and the lift values
+// derived from them (tip height, highest hook height, load radius, the cap on
+// the hook height).
+#include "models/telescopic_crawler/model229.h"
+
+#include "geometry/crane_frames.h"
+#include "models/telescopic_crawler/crawler_pose.h"
+#include "models/telescopic_pose.h"
+
+namespace veltrano {
+
+Status PoseModel229(CraneTypeContext& c) {
+    if (Status built = BuildModel229(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    // The main-boom head's sheaves are always placed: the adapter hangs from
+    // them and a lift off the main boom is measured at them.
+    const Point4 C = PoseTelescopicGroups(m, pose, DS, o, kModel229Sections, true);
+    m.Lattice.BasePositionPage = C;
+
+    CraneMatrices& mx = m.Matrices;
+    MultiplyMatricesInto(mx.JibStrutFrame(), mx.JibFrame(), mx.JibStrutMatrix());
+    TelescopicCranePoints& g = m.Telescopic;
+    GroupToPage(g.JibFootPoints, mx.JibFrame(), o);
+    GroupToPage(g.JibStrutPoints, mx.JibStrutFrame(), o);
+    GroupToPage(g.StrutForeLinePoints, mx.JibFrame(), o);
+    GroupToPage(g.StrutFootLinePoints, mx.BoomTipFrame(), o);
+    GroupToPage(g.AdapterFootPoints, mx.BoomFrame(), o);
+    GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
+
+    // The hook hangs from the working head's sheave 2 (the main-boom head's
+    // with the lift off the main boom) and is measured there, so it can never
+    // be held above the sheave it hangs from.
+    const double raise =
+        static_cast<double>(lift.BaseKind > 0 ? lift.PedestalHeight : 0.0f) + lift.MattingThickness;
+    const bool luffingJib = lift.LuffingJibLength != 0.0f;
+    SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, raise);
+    // The tip height is the luffing jib's tip; without one the main-boom head.
+    if (luffingJib) {
+        const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
+        pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
+    }
+
+    PoseTelescopicCrawler(m, C);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

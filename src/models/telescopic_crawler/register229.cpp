@@ -1,0 +1,14 @@
+#include "models/telescopic_crawler/model229.h"
+
+namespace veltrano {
+
+void RegisterCraneType229() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType229;
+    p.Setup = &BuildModel229;
+    p.Kinematics = &PoseModel229;
+    p.Draw = &DrawCrane229;
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano

@@ -1,0 +1,574 @@
+// The 3-D view window: its layout by CadMode and language, the Rotate
+// spinner, the orbit read-back, zoom, panning with no mode pressed, closing
+// while an orbit runs, printing, the import with its counts and the Create
+// command, the CAD Objects window, the DXF export, and the lift view's
+// "&3D View" drawing the sample crawler on a small site into it. Pictures of
+// the window in each render mode go to docs/screens/cad/.
+#include "cad/ui/frmVD.h"
+
+#include "cad/cad_convert.h"
+#include "cad/cad_state.h"
+#include "cad/dxf_reader.h"
+#include "cad/dxf_writer.h"
+#include "cad/ui/cad_canvas.h"
+#include "cad/ui/frmVDScale.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/view_navigation.h"
+#include "models/lattice126/model126.h"
+#include "scene/drawing_state.h"
+#include "scene/hook_load.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "site/site_objects.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <filesystem>
+#include <tuple>
+
+using namespace veltrano;
+
+namespace {
+
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
+
+// A face of 10 by 10 feet in the document, so that the view has something
+// to fit.
+void AddSquare(CadDocument& doc) {
+    CadDocEntity f;
+    f.type = CadEntityType::Face;
+    f.penColor = 1;
+    f.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}, CadPoint{120, 120, 0}, CadPoint{0, 120, 0}};
+    doc.AddEntity(f);
+}
+
+struct Loaded {
+    test::TestEnv env;
+    frmVD* w = nullptr;
+    explicit Loaded(std::int16_t mode) {
+        SetLabelsToEnglish();
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth = 12000;
+        app().MainWindowHeight = 9000;
+        cadState().CadMode = mode;
+        w = &frmVD::Load();
+    }
+    ~Loaded() {
+        frmVD::SetPrintChooser(nullptr);
+        if (frmVD::IsLoaded()) {
+            frmVD* v = frmVD::Current();
+            v->vd->EndCommand();
+            v->close();
+            QApplication::processEvents();
+        }
+        delete frmVD::Current();
+        delete frmVDScale::Current();
+    }
+};
+
+void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+
+void Drag(QWidget* to, QPoint from, QPoint delta) {
+    SendMouse(to, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(to, QEvent::MouseMove, from + delta / 2, Qt::NoButton, Qt::LeftButton);
+    SendMouse(to, QEvent::MouseMove, from + delta, Qt::NoButton, Qt::LeftButton);
+    SendMouse(to, QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
+}
+
+// The sample crane current, as the lift view tests make it.
+void MakeSampleCraneCurrent(const test::TestEnv& env) {
+    SetLabelsToEnglish();
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "LC150.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
+    d.BoomLength = 180;
+    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+    prefs().LatticeCraneColor = RgbColor(235, 165, 20);
+    prefs().ShowPrintArea = false;
+    prefs().OwnerName = "VELTRANO TEST";
+    view().DrawingScale = FixedGridScale(2, false);
+    view().ViewOriginX = 2200;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 3270;
+    pose().BoomAngle = 60;
+    liftView().NewCraneChosen = 1;
+    drawing().LineWidthFactor = 0.12f;
+}
+
+// A small site: a building, a shed and a low wall round the crane.
+void AddSmallSite() {
+    auto box = [](float x1, float y1, float z1, float x2, float y2, float z2, int r, int g, int b) {
+        SiteObject o;
+        o.TypeCode = 1;
+        o.X1 = x1, o.Y1 = y1, o.Z1 = z1, o.X2 = x2, o.Y2 = y2, o.Z2 = z2;
+        o.Red = static_cast<std::int16_t>(r);
+        o.Green = static_cast<std::int16_t>(g);
+        o.Blue = static_cast<std::int16_t>(b);
+        AddSiteObject(o);
+    };
+    box(60, 0, -40, 120, 70, 30, 150, 150, 170);
+    box(-120, 0, 40, -80, 20, 80, 90, 140, 90);
+    box(-60, 0, -90, 60, 8, -84, 200, 80, 60);
+}
+
+} // namespace
+
+class TestFrmVD : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutsByMode() {
+        struct Case {
+            std::int16_t mode;
+            int printTop;
+            bool import, exportPanel, select;
+        };
+        const Case cases[] = {{1, 5105, false, true, false},
+                              {2, 5735, true, false, true},
+                              {4, 5735, true, false, true},
+                              {3, 3425, false, false, false}};
+        for (const Case& c : cases) {
+            Loaded l(c.mode);
+            frmVD& w = *l.w;
+            QCOMPARE(w.layout.cmdPrint.top, c.printTop);
+            QCOMPARE(w.layout.cmdDone.top, c.printTop + 500);
+            QCOMPARE(w.layout.vd.width, 10065);
+            QCOMPARE(w.layout.fmNavigation.left, 10245);
+            QCOMPARE(w.layout.cmdDone.left, 10440);
+            QCOMPARE(w.layout.cmdPrint.left, 10440);
+            QCOMPARE(w.layout.vd.height, 9000 - 1000);
+            if (c.mode == 1) QCOMPARE(w.layout.fmExport.top, 3000);
+            QCOMPARE(w.fmImport->isVisibleTo(&w), c.import);
+            QCOMPARE(w.fmExport->isVisibleTo(&w), c.exportPanel);
+            QCOMPARE(w.chkSelect->isEnabled(), c.select);
+            QVERIFY(w.fmNavigation->isVisibleTo(&w));
+            QCOMPARE(w.vd->width(), Px(10065));
+            QCOMPARE(w.cmdPrint->y(), Px(c.printTop));
+            QCOMPARE(w.width(), Px(12000));
+            QVERIFY(!w.lblManyObjects->isVisibleTo(&w));
+        }
+    }
+
+    void captionsAndSizesByLanguage() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        QCOMPARE(w.windowTitle(), QString("View 3D"));
+        QCOMPARE(w.cmdZoom[2]->text(), QString("All"));
+        QCOMPARE(w.cmdZoom[0]->text(), QString("+"));
+        QCOMPARE(w.chkOrbit->text(), QString("Orbit"));
+        QCOMPARE(w.cmdDone->text(), QString("&Done"));
+        QCOMPARE(w.lblObjectCount->text(), QString("Total Objects"));
+        QCOMPARE(w.cmboSaveVersion->currentText(), QString("Default"));
+        QCOMPARE(w.cmboSaveVersion->count(), 3);
+        QCOMPARE(w.cmdCreateObjects->height(), Px(525));
+        QCOMPARE(w.layout.fmImport.height, 2235);
+        QCOMPARE(w.UpDown1->value(), -20);
+        QCOMPARE(w.NavigationMode, std::int16_t(0));
+        QVERIFY(!w.chkPan->isChecked() && !w.chkOrbit->isChecked() && !w.chkSelect->isChecked());
+        texts().UILanguage = lang::German;
+        w.TranslateCaptions();
+        QCOMPARE(w.cmdCreateObjects->height(), Px(725));
+        QCOMPARE(w.lblObjectCount->y(), Px(1820));
+        QCOMPARE(w.lblSelectedCount->y(), Px(2090));
+        QCOMPARE(w.layout.fmImport.height, 2435);
+    }
+
+    void rotateSpinnerWrapsAtTheEnds() {
+        Loaded l(3);
+        frmVD& w = *l.w;
+        struct Case {
+            int from;
+            bool up;
+            int shows;
+            float third;
+        };
+        const Case cases[] = {{175, true, -180, 180}, {-175, false, 180, -180}};
+        for (const Case& c : cases) {
+            w.UpDown1->setValue(c.from);
+            if (c.up)
+                w.UpDown1->stepUp();
+            else
+                w.UpDown1->stepDown();
+            QCOMPARE(w.UpDown1->value(), c.shows);
+            QCOMPARE(w.vd->GetViewAngles()[2], c.third);
+            QCOMPARE(w.vd->GetViewAngles()[0], 60.0f);
+            QCOMPARE(w.vd->GetViewAngles()[1], 0.0f);
+        }
+        w.UpDown1->setValue(20);
+        QCOMPARE(w.vd->GetViewAngles()[2], -20.0f);
+    }
+
+    void orbitReadsTheViewBack() {
+        Loaded l(3);
+        frmVD& w = *l.w;
+        w.chkOrbit->click();
+        QCOMPARE(w.NavigationMode, std::int16_t(3));
+        QCOMPARE(w.vd->RunningCommandCount(), 1);
+        const std::pair<float, int> cases[] = {{200, 160}, {-190, -170}, {180, -180}, {2.5f, -2}};
+        for (const auto& [third, shows] : cases) {
+            w.vd->SetViewAngles({60, 0, third});
+            w.vd_MouseUp(1);
+            QCOMPARE(w.UpDown1->value(), shows);
+            // The control's own angle is left as it was.
+            QCOMPARE(w.vd->GetViewAngles()[2], third);
+        }
+        // Clicking the pressed button again releases it and keeps the orbit.
+        w.chkOrbit->click();
+        QVERIFY(!w.chkOrbit->isChecked());
+        QCOMPARE(w.NavigationMode, std::int16_t(3));
+        // Pan cancels the orbit and starts a pan.
+        w.chkPan->click();
+        QCOMPARE(w.NavigationMode, std::int16_t(0));
+        QVERIFY(w.chkPan->isChecked() && !w.chkOrbit->isChecked());
+    }
+
+    void zoomInThenOutAndALeftDragPansWithNoMode() {
+        Loaded l(3);
+        frmVD& w = *l.w;
+        AddSquare(w.vd->ActiveDocument());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Form_Activate();
+        const double s = w.vd->view().scale();
+        w.cmdZoom[0]->click();
+        QVERIFY(w.vd->view().scale() > s);
+        w.cmdZoom[1]->click();
+        QCOMPARE(w.vd->view().scale(), s);
+
+        const CadScreenPoint before = w.vd->view().Project({60, 60, 0});
+        Drag(w.vd, QPoint(200, 200), QPoint(30, -20));
+        const CadScreenPoint after = w.vd->view().Project({60, 60, 0});
+        QCOMPARE(qRound(after.x - before.x), 30);
+        QCOMPARE(qRound(after.y - before.y), -20);
+        QCOMPARE(w.vd->RunningCommandCount(), 0); // the release ended the pan
+    }
+
+    void doneDuringAnOrbitClosesOnceItHasEnded() {
+        Loaded l(3);
+        frmVD& w = *l.w;
+        w.show();
+        w.chkOrbit->click();
+        QCOMPARE(w.vd->RunningCommandCount(), 1);
+        w.cmdDone->click();
+        QVERIFY(frmVD::IsLoaded());
+        QCOMPARE(w.vd->RunningCommandCount(), 0);
+        QTRY_VERIFY(!frmVD::IsLoaded());
+    }
+
+    void printsTheViewAsShownAndNamesAFailure() {
+        Loaded l(3);
+        frmVD& w = *l.w;
+        AddSquare(w.vd->ActiveDocument());
+        w.show();
+        w.Form_Activate();
+        const auto pdf = l.env.userDir() / "view.pdf";
+        frmVD::SetPrintChooser([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        });
+        w.cmdPrint->click();
+        QVERIFY(std::filesystem::exists(pdf));
+        QVERIFY(std::filesystem::file_size(pdf) > 500);
+        QVERIFY(l.env.dialogs().shown.empty());
+
+        const auto nowhere = l.env.userDir() / "missing" / "folder" / "view.pdf";
+        frmVD::SetPrintChooser([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(nowhere.string()));
+            return true;
+        });
+        w.cmdPrint->click();
+        QCOMPARE(int(l.env.dialogs().shown.size()), 1);
+        QVERIFY(l.env.dialogs().shown[0].prompt.find("could not be printed") != std::string::npos);
+        // Cancelled: nothing printed, nothing said.
+        frmVD::SetPrintChooser([](QPrinter&, QWidget*) { return false; });
+        w.cmdPrint->click();
+        QCOMPARE(int(l.env.dialogs().shown.size()), 1);
+    }
+
+    void importCountsCreatesAndTheCadObjectsWindowMovesThem() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        // A drawing of three lines and a block inserted twice.
+        CadDocument drawing;
+        const int b = drawing.AddBlock("Shed", {});
+        CadDocEntity f;
+        f.type = CadEntityType::Face;
+        f.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}, CadPoint{120, 120, 0},
+                    CadPoint{0, 120, 0}};
+        drawing.AddToBlock(b, f);
+        drawing.InsertBlock("Shed", {0, 0, 0});
+        drawing.InsertBlock("Shed", {240, 0, 0});
+        for (int k = 0; k < 3; ++k) {
+            CadDocEntity line;
+            line.type = CadEntityType::Line;
+            line.points = {CadPoint{0, 0, 12.0 * k}, CadPoint{120, 0, 12.0 * k}};
+            drawing.AddEntity(line);
+        }
+        const auto path = l.env.userDir() / "plan.dxf";
+        QVERIFY(WriteDxf(drawing, path, DxfVersion::R2000).ok());
+
+        l.env.dialogs().answerText(path.string());
+        w.cmdImport_Click();
+        QCOMPARE(w.TotalObjectCount, 6);
+        QCOMPARE(w.lblObjectCount->text(), QString("6 Total Objects"));
+        QCOMPARE(w.lblSelectedCount->text(), QString("0 Selected Objects"));
+        QVERIFY(w.cmdCreateObjects->isEnabled());
+        QCOMPARE(w.cmdCreateObjects->text(), QString("Create All Objects"));
+        QVERIFY(!w.lblManyObjects->isVisibleTo(&w));
+
+        // A damaged file: said so, and the drawing held stays.
+        const auto bad = l.env.writeUserFile("bad.dxf", "  0\nSECTION\n  2\nENTITIES\n");
+        l.env.dialogs().answerText(bad.string());
+        w.cmdImport_Click();
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("bad.dxf") != std::string::npos);
+        QCOMPARE(w.TotalObjectCount, 6);
+
+        // Create, keeping the site: two faces where the sheds stand, three lines.
+        SiteObject kept;
+        kept.TypeCode = 1;
+        kept.X2 = kept.Y2 = kept.Z2 = 1;
+        AddSiteObject(kept);
+        jobFiles().JobSiteModified = false;
+        l.env.dialogs().shown.clear();
+        l.env.dialogs().answerButton(mb::No);
+        w.cmdCreateObjects_Click();
+        QCOMPARE(siteObjects().ObjectCount(), 1 + 5);
+        QCOMPARE(l.env.dialogs().shown[0].prompt, UIText(1578));
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("5 objects were made") !=
+                std::string::npos);
+        QCOMPARE(siteObjects().at(2).TypeCode, std::int16_t(32));
+        QCOMPARE(siteObjects().at(3).X1, 20.0f);
+        QVERIFY(jobFiles().JobSiteModified);
+        QVERIFY(cadState().CadObjectsImported);
+        QCOMPARE(cadState().FirstImportedObject, 2);
+        QTRY_VERIFY(!frmVD::IsLoaded());
+
+        // The CAD Objects window moves and scales those five only.
+        frmVDScale::ShowFor(nullptr);
+        frmVDScale& s = *frmVDScale::Current();
+        QCOMPARE(s.Label2->text(), QString("1.0"));
+        view().ViewMode = kPlanView;
+        s.arrowup->click();
+        QCOMPARE(siteObjects().at(3).Z1, -10.0f);
+        QCOMPARE(siteObjects().at(1).Z1, 0.0f);
+        view().ViewMode = kElevationView;
+        s.arrowup->click();
+        QCOMPARE(siteObjects().at(3).Y1, 10.0f);
+        s.arrowrt->click();
+        QCOMPARE(siteObjects().at(3).X1, 30.0f);
+        // A deletion before them moves them down; they are still the ones moved.
+        (void)DeleteSiteObject(siteObjects(), 1);
+        s.arrow_lt_sm->click();
+        QCOMPARE(siteObjects().at(2).X1, 29.0f);
+        s.cmdScreenPlus->click();
+        QCOMPARE(s.Label2->text(), QString("1.1"));
+        s.cmdScreenMinus->click();
+        QCOMPARE(s.Label2->text(), QString("1.0"));
+        s.cmdScreenMinus->click();
+        QCOMPARE(s.Label2->text(), QString("0.9091"));
+        s.cmdScreenPlus->click();
+        s.cmdScreenPlus->click();
+        QCOMPARE(s.Label2->text(), QString("1.1"));
+        const float before = siteObjects().at(2).X1;
+        l.env.dialogs().answerText("2");
+        s.Label2_Click();
+        QCOMPARE(s.Label2->text(), QString("2.0"));
+        QVERIFY(std::fabs(siteObjects().at(2).X1 - before * 2.0f / 1.1f) < 1e-3f);
+        QVERIFY(test::SaveScreen(s, "cad", "cad_objects_window.png"));
+        s.close();
+        QApplication::processEvents();
+    }
+
+    void aLoadImportThatGivesNothingChangesNothing() {
+        Loaded l(4);
+        frmVD& w = *l.w;
+        SiteObject part;
+        part.TypeCode = 1;
+        part.Role = kRiggedLoadPart;
+        part.OwnerCrane = 1;
+        AddSiteObject(part);
+        CadDocEntity arc;
+        arc.type = CadEntityType::Arc;
+        arc.radius = 12;
+        w.vd->ActiveDocument().AddEntity(arc);
+        w.CountCadObjects(false);
+        w.SetCreateButton();
+        w.cmdCreateObjects_Click();
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("no parts for the load") !=
+                std::string::npos);
+        QVERIFY(!hookLoad().RiggedLoadOn);
+        QVERIFY(frmVD::IsLoaded());
+    }
+
+    void exportWritesADxfFileThatReadsBack() {
+        Loaded l(1);
+        frmVD& w = *l.w;
+        AddSquare(w.vd->ActiveDocument());
+        const auto name = l.env.userDir() / "exported";
+        l.env.dialogs().answerText(name.string());
+        w.cmboSaveVersion->setCurrentIndex(0);
+        w.cmdSave_Click();
+        QCOMPARE(l.env.dialogs().shown.back().kind, std::string("save"));
+        const auto file = l.env.userDir() / "exported.dxf";
+        QVERIFY(std::filesystem::exists(file));
+        CadDocument back;
+        QVERIFY(ReadDxf(file, back).ok());
+        QCOMPARE(back.entities().size(), std::size_t(1));
+        // A folder that is not there: said so.
+        l.env.dialogs().answerText((l.env.userDir() / "no" / "where").string());
+        w.cmdSave_Click();
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("where.dxf") != std::string::npos);
+        // Cancelled: nothing written, nothing said.
+        const auto shown = l.env.dialogs().shown.size();
+        w.cmdSave_Click();
+        QCOMPARE(l.env.dialogs().shown.size(), shown + 1);
+    }
+
+    void theLiftViewsItemDrawsTheSampleCraneInto() {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        if (QTest::currentTestFailed()) return;
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        AddSmallSite();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(1280, 800);
+        QApplication::processEvents();
+        lift.DrawScene();
+        // From the plan: the 3-D view is drawn in elevation, the plan kept.
+        lift.ChangeViewPlan();
+        view().ViewMode = kPlanView;
+        lift.Item("LDmnu3DView")->trigger();
+        QCOMPARE(view().ViewMode, kPlanView);
+        QCOMPARE(cadState().CadMode, std::int16_t(3));
+        QVERIFY(frmVD::IsLoaded());
+        frmVD& w = *frmVD::Current();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.width(), lift.width());
+        QVERIFY(!w.fmImport->isVisibleTo(&w) && !w.fmExport->isVisibleTo(&w));
+        const CadDocument& doc = w.vd->ActiveDocument();
+        QVERIFY(doc.blocks().size() > 50);
+        QCOMPARE(doc.blocks()[0].name, std::string("Block1"));
+        int crane = 0, site = 0;
+        for (const auto& b : doc.blocks())
+            for (const auto& e : b.entities)
+                (e.name == "CRANE_OBJECT" ? crane : site)++;
+        QVERIFY(crane > 20);
+        QVERIFY(site >= 18); // three boxes of six faces
+        QCOMPARE(doc.SkippedBadPoints(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Form_Activate();
+
+        struct Shot {
+            int slider;
+            const char* file;
+        };
+        for (const Shot& s : {Shot{1, "view3d_wire.png"}, Shot{2, "view3d_hide.png"},
+                              Shot{3, "view3d_shade.png"}}) {
+            w.sldRender->setValue(s.slider);
+            QCOMPARE(w.vd->view().renderMode(), static_cast<CadRenderMode>(s.slider));
+            QVERIFY(test::SaveScreen(w, "cad", s.file));
+        }
+        // An orbit with the mouse, read back into the spinner.
+        w.chkOrbit->click();
+        Drag(w.vd, QPoint(300, 300), QPoint(-80, 40));
+        QCOMPARE(w.vd->GetViewAngles()[2], 20.0f - 40.0f);
+        QCOMPARE(w.UpDown1->value(), 20);
+        QVERIFY(test::SaveScreen(w, "cad", "view3d_after_orbit.png"));
+
+        // A second drawing starts again from Block1 and keeps the view.
+        const auto angles = w.vd->GetViewAngles();
+        const std::size_t blocks = doc.blocks().size();
+        lift.Item("LDmnu3DView")->trigger();
+        QCOMPARE(doc.blocks().size(), blocks);
+        QCOMPARE(w.vd->GetViewAngles(), angles);
+        w.vd->EndCommand();
+        w.close();
+        QApplication::processEvents();
+        QVERIFY(!frmVD::IsLoaded());
+
+        // Export: the export panel where the import panel would be.
+        lift.Item("LDmnuExportCadFile")->trigger();
+        QCOMPARE(cadState().CadMode, std::int16_t(1));
+        QVERIFY(frmVD::IsLoaded());
+        frmVD& x = *frmVD::Current();
+        QVERIFY(x.fmExport->isVisibleTo(&x) && !x.fmImport->isVisibleTo(&x));
+        QVERIFY(QTest::qWaitForWindowExposed(&x));
+        x.Form_Activate();
+        QVERIFY(test::SaveScreen(x, "cad", "view3d_export.png"));
+        // The export in both versions reads back whole, the crane on its
+        // layer, and the site made into objects again lies where it was.
+        for (int choice : {0, 2}) {
+            const auto file = env.userDir() / (choice == 0 ? "lift12.dxf" : "lift2000.dxf");
+            env.dialogs().answerText(file.string());
+            x.cmboSaveVersion->setCurrentIndex(choice);
+            x.cmdSave_Click();
+            CadDocument back;
+            QVERIFY(ReadDxf(file, back).ok());
+            const CadDocument& drawn = x.vd->ActiveDocument();
+            QCOMPARE(back.blocks().size(), drawn.blocks().size());
+            QCOMPARE(back.entities().size(), drawn.entities().size());
+            int craneBack = 0, craneDrawn = 0;
+            for (const auto& b : back.blocks())
+                for (const auto& e : b.entities)
+                    craneBack += e.name == "CRANE_OBJECT";
+            for (const auto& b : drawn.blocks())
+                for (const auto& e : b.entities)
+                    craneDrawn += e.name == "CRANE_OBJECT";
+            QCOMPARE(craneBack, craneDrawn);
+            const CadConversion again = ConvertCadDrawing(back, nullptr, {});
+            float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f, z1 = 1e9f, z2 = -1e9f;
+            for (const SiteObject& o : again.objects)
+                for (const auto& [px, py, pz] :
+                     {std::tuple{o.X1, o.Y1, o.Z1}, std::tuple{o.X2, o.Y2, o.Z2},
+                      std::tuple{o.X3, o.Y3, o.Z3}, std::tuple{o.X4, o.Y4, o.Z4}}) {
+                    x1 = std::min(x1, px), x2 = std::max(x2, px);
+                    y1 = std::min(y1, py), y2 = std::max(y2, py);
+                    z1 = std::min(z1, pz), z2 = std::max(z2, pz);
+                }
+            QVERIFY(std::fabs(x1 + 120) < 0.01f && std::fabs(x2 - 120) < 0.01f);
+            QVERIFY(std::fabs(y1) < 0.01f && std::fabs(y2 - 70) < 0.01f);
+            QVERIFY(std::fabs(z1 + 90) < 0.01f && std::fabs(z2 - 80) < 0.01f);
+        }
+        x.close();
+        QApplication::processEvents();
+        frmLiftDisplay::Unload();
+    }
+};
+
+QTEST_MAIN(TestFrmVD)
+#include "test_frmVD.moc"

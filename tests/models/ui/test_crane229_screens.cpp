@@ -1,0 +1,139 @@
+// The sample type-229 crane of the sample data folder, loaded through the
+// crane data reader and drawn offscreen in elevation at headings of both
+// painting orders, in plan and with its luffing jib at two luffing angles,
+// saved under docs/screens/crane229/ for people to look at; each picture is
+// probed at the computed jib tip so that the drawing and the kinematics agree.
+#include "text/ui_text.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "models/telescopic_crawler/model229.h"
+#include "scene/current_crane_geometry.h"
+#include "scene/drawing_state.h"
+#include "scene/recording_target.h"
+#include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "support/ui/crane_pictures.h"
+#include "support/ui/screens.h"
+
+#include "sample_data.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
+constexpr int kWidth = 1000, kHeight = 818;
+
+// The sample crane of the sample data folder, loaded as the current crane and
+// posed for one picture.
+void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
+                     float swing, float boomAngle, float luffingJib, float luffing,
+                     double drawingScale = 0.03, float originY = 500) {
+    const auto folder = env.root() / "cranedata";
+    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "TL80.cfg";
+    QVERIFY(LoadCraneFile().ok());
+    QCOMPARE(int(d.CraneTypeCode), int(kCraneType229));
+    d.BoomLength = 100;
+    d.SectionPercents = {100, 100, 100, 0, 0, 0};
+    d.FixedJibLength = 0;
+    d.LuffingJibLength = luffingJib;
+    d.LuffingOffset = luffing;
+    liftView().HookBlock = -1;
+    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
+    prefs().TelescopicCraneColor = kCraneColour;
+    ViewState& v = view();
+    v.ViewMode = viewMode;
+    v.DrawingScale = drawingScale;
+    v.ViewOriginX = originX;
+    v.ViewOriginY = originY;
+    v.ViewOriginZ = 3270;
+    CranePose& p = pose();
+    p.CarrierAngle = carrier;
+    p.SwingAngle = swing;
+    p.BoomAngle = boomAngle;
+    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
+    drawing().LineWidthFactor = 0.12f;
+}
+
+QPoint PixelOf(double x, double y) {
+    return test::CanvasPixel(x, y, kWidth, kHeight);
+}
+
+QImage Render() {
+    return test::RenderCurrentCrane(kWidth, kHeight);
+}
+
+} // namespace
+
+class TestCrane229Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void elevationBothHeadingsPlanAndTwoLuffingAngles() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float originX, carrier, swing, boomAngle, jib, luffing;
+            double scale = 0.03;
+            float originY = 500;
+        };
+        const Shot shots[] = {
+            // Heading 0 and 180: the crawlers first, the head sheaves last.
+            {"elevation_boom_right.png", kElevationView, 1500, 180, 180, 75, 52, 30},
+            // Heading below 0: the head first, the crawlers last.
+            {"elevation_boom_left.png", kElevationView, 6500, 30, 180, 75, 52, 30},
+            {"plan.png", kPlanView, 1500, 200, 190, 75, 52, 30},
+            // The longer jib at two luffing angles.
+            {"elevation_luffing_10.png", kElevationView, 1200, 180, 180, 80, 72, 10, 0.04},
+            {"elevation_luffing_55.png", kElevationView, 1200, 180, 180, 80, 72, 55, 0.04},
+            // The adapter, strut and jib foot close up; the tip lies off the page.
+            {"elevation_adapter_closeup.png", kElevationView, 1500, 180, 180, 70, 52, 30, 0.012,
+             -5330},
+        };
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
+                            shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY);
+            const QImage img = Render();
+            QVERIFY2(craneModel().GeometryValid, shot.file);
+            const Point4 tip = craneModel().Telescopic.JibHeadPoints.Page[0];
+            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            if (img.rect().contains(at)) {
+                QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
+            } else {
+                QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
+            }
+            // Far from the crane the page stays blank.
+            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
+            QVERIFY(test::SaveScreen(img, "crane229", shot.file));
+        }
+    }
+
+    void noDrawingWithoutAPose() {
+        test::TestEnv env;
+        PoseSampleCrane(env, kElevationView, 1500, 180, 180, 60, 52, 30);
+        view().DrawingScale = 0.0;
+        QVERIFY(!ComputeCraneGeometry());
+        RecordingTarget target;
+        const Status drawn = DrawCraneByType(target, false);
+        QVERIFY(!drawn);
+        QVERIFY(target.primitives.empty());
+    }
+};
+
+QTEST_MAIN(TestCrane229Screens)
+#include "test_crane229_screens.moc"
