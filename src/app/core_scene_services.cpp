@@ -5,8 +5,10 @@
 #include "collision/collision_check.h"
 #include "collision/swing/tele_carrier.h"
 #include "files/job_files.h"
+#include "loads/rigged/rigged_load_placement.h"
 #include "parts/part_scene_services.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/scene_hooks.h"
 #include "settings/log_file.h"
 #include "site/rigged_load_site_link.h"
 #include "site/scene_items.h"
@@ -20,6 +22,8 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     InstallRiggedLoadSiteLink();
+    // Rigged loads hang on their cranes' hooks for each scene update.
+    sceneServices().DrawRiggedLoad = [](bool afterCranes) { PlaceRiggedLoadOnHook(afterCranes); };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();

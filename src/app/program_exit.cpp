@@ -1,5 +1,7 @@
 #include "app/program_exit.h"
 
+#include "app/unattended_dialogs.h"
+
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "files/job_files.h"
@@ -28,6 +30,8 @@ void SetProcessEnder(ProcessEnder ender) {
 
 void EndProcessNow(int exitCode) {
     state().ended = true;
+    // An unattended print run ends with what it did, never a plain success.
+    if (UnattendedRun()) exitCode = UnattendedFinalStatus();
     if (state().ender)
         state().ender(exitCode);
     else

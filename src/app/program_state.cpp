@@ -2,6 +2,7 @@
 
 #include "app/core_scene_services.h"
 #include "app/program_exit.h"
+#include "app/unattended_dialogs.h"
 #include "app/user_info.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
@@ -27,6 +28,7 @@
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
+#include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigging_state.h"
 #include "print/print_setup.h"
 #include "scene/drawing_state.h"
@@ -62,6 +64,8 @@ namespace veltrano {
 
 void ResetAllProgramState() {
     ResetAppState();
+    UnattendedRun() = false;
+    UnattendedExitStatus() = kUnattendedNotEnded;
     ResetTextState();
     ResetHeaderTranslationState();
     ResetPrintState();
@@ -88,6 +92,7 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();
+    ResetRiggedLoadPlacement();
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();

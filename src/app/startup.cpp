@@ -3,8 +3,10 @@
 #include "app/command_line.h"
 #include "app/core_scene_services.h"
 #include "app/switch_files.h"
+#include "app/unattended_dialogs.h"
 #include "platform/dialog_port.h"
 #include "print/print_setup.h"
+#include "print/unattended_print.h"
 #include "settings/app_state.h"
 #include "settings/log_file.h"
 #include "settings/reg_api.h"
@@ -126,7 +128,16 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.PrintToPrinter = req.PrintToPrinter;
     a.PrintToMode = req.PrintToMode;
     if (req.failed) ReportStartupError(req.error);
+    // A print run that cannot print ends at once with its status.
+    if (req.failed || (req.EndAtOnce && req.PrintToMode)) {
+        UnattendedRun() = true;
+        EndUnattended(unattended::BadCommandLine,
+                      req.failed ? req.error.description
+                                 : "The /pt command line names no job-site or project file.");
+        return StartOutcome::EndNow;
+    }
     if (req.EndAtOnce) return StartOutcome::EndNow;
+    if (req.PrintToMode) UnattendedRun() = true;
 
     a.TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
     a.TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));

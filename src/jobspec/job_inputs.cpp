@@ -2,6 +2,7 @@
 
 #include "jobspec/load_geometry.h"
 #include "loads/rigging_state.h"
+#include "platform/dialog_port.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -319,7 +320,8 @@ struct Applier {
         if (j.LoadType == loadtype::Custom) {
             const float before = GetRiggedLoadHeight();
             if (auto v = acceptValue(jobinput::LoadHeight, text, before)) {
-                SetRiggedLoadHeight(*v);
+                if (Status s = SetRiggedLoadHeight(*v); !s)
+                    MsgBox(s.error().description, mb::Exclamation);
                 out.changed = out.changed || GetRiggedLoadHeight() != before;
             }
             out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight());

@@ -13,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "tower/tower_state.h"
 #include "util/number_text.h"
@@ -168,8 +169,14 @@ NextWindow CraneLibraryNext() {
             p.CranePositionZ = 0.0f;
             programValues().load.ShowBaseLoad = 1;
             programValues().load.LoadAttached = 1;
-            // The site's cranes carry no positions yet: nothing to clear.
-            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, {});
+            // Clear of every crane already on the site (all but the last,
+            // which is the one being placed).
+            std::vector<std::pair<float, float>> others;
+            const SceneState& site = scene();
+            for (int i = 1; i < site.CraneCount && i < int(site.CranesOnSite.size()); ++i)
+                others.emplace_back(site.CranesOnSite[std::size_t(i)].CranePositionX,
+                                    site.CranesOnSite[std::size_t(i)].CranePositionZ);
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, others);
             if (cd.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
         }
         if (IsLuffingJibType(cd.CraneTypeCode) && cd.ConfigurationParameters.X == 0)

@@ -50,6 +50,9 @@ struct RiggingState {
     // value texts in the order the job-specification file holds them; kept
     // whole so that a file read and written again loses none of it.
     std::vector<std::pair<std::string, std::string>> SpreaderBarItems;
+    // The divisor of the last import's weights (1 pounds, 0.0004536 tonnes,
+    // 0.4536 kilograms).
+    float ImportWeightFactor = 1.0f;
     // The spreader sections of the last rigging import, as texts.
     std::vector<std::string> ImportedSpreaders, ImportedSpreaderBar1, ImportedSpreaderBar2;
     // The spreader set-up the last build used.

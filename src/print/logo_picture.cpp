@@ -1,7 +1,9 @@
 #include "print/logo_picture.h"
 
 #include "platform/dialog_port.h"
+#include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
+#include "settings/reg_api.h"
 
 #include <filesystem>
 
@@ -17,6 +19,9 @@ void ChooseLogoPicture() {
     if (!chosen || chosen->empty()) return;
     p.LogoFilename = *chosen;
     p.PrintLogo = true;
+    // Stored at once: the logo is the company's, not this job's.
+    AppRegistry().SetKeyValue(kDefaultsKey, "LogoFilename", p.LogoFilename, 1);
+    AppRegistry().SetKeyValue(kDefaultsKey, "PrintLogo", std::string("TRUE"), 1);
 }
 
 } // namespace veltrano

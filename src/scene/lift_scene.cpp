@@ -187,7 +187,16 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
     }
     for (int i = 1; i <= s.CraneCount; ++i)
         SelectCrane(i);
-    if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(false);
+    // The rigged loads hang on the hooks until the update ends, however it
+    // ends: the second call always follows the first.
+    const auto hang = sv.DrawRiggedLoad;
+    if (hang) hang(false);
+    struct TakeRiggedLoadsBack {
+        const std::function<void(bool)>& hang;
+        ~TakeRiggedLoadsBack() {
+            if (hang) hang(true);
+        }
+    } takeBack{hang};
 
     const bool elevation = view().ViewMode == kElevationView;
     if (!orderReady) {
@@ -264,7 +273,6 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
             break;
         }
     }
-    if (sv.DrawRiggedLoad) sv.DrawRiggedLoad(true);
 }
 
 } // namespace veltrano

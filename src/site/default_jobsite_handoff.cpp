@@ -5,6 +5,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_inputs.h"
 #include "liftview/lift_view_state.h"
+#include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
 #include "scene/hook_load.h"
@@ -47,6 +48,10 @@ Status BuildDefaultJobsite(bool fromResults, bool writeFile) {
     siteObjects().SelectedCount = 0;
     siteObjects().ShowTextLabels = true;
     g_state.SetupDimensionIndex = built.SetupDimensionIndex;
+    // The new site holds no rigged load: the current crane's is built again.
+    // Its description was built before, so it builds as it did then.
+    if (job.LoadType == loadtype::Custom && !riggingState().RiggedLoadDimensions.empty())
+        (void)BuildRiggedLoad(false);
 
     // The crane base.
     ProgramValues& pv = programValues();

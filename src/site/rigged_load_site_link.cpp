@@ -5,6 +5,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
+#include "settings/program_values.h"
 #include "site/site_objects.h"
 
 namespace veltrano {
@@ -78,6 +79,18 @@ public:
         h.RotateLoad = c.RotateLoad;
         h.LoadColor = c.CurrentLoadColor;
         return h;
+    }
+    float GrossLoadWeight() const override { return jobSpec().GrossLoadWeight; }
+    void SetLoadWeight(float pounds) override { jobSpec().LoadWeight = pounds; }
+    void UpdateGrossLoadWeight() override { (void)veltrano::UpdateGrossLoadWeight(); }
+    void SetCustomLoadType() override { jobSpec().LoadType = loadtype::Custom; }
+    void ShowRiggedLoad() override {
+        HookLoadState& load = hookLoad();
+        load.RiggedLoadOn = true;
+        load.ShowBaseLoad = true;
+        load.LoadAttached = 1;
+        programValues().load.ShowBaseLoad = 1;
+        programValues().load.LoadAttached = 1;
     }
 };
 

@@ -64,4 +64,13 @@ void KeepCurrentCraneInRange() {
     if (s.CurrentCrane < 1) s.CurrentCrane = 1;
 }
 
+Status DropAddedCraneSlot() {
+    SceneState& s = scene();
+    if (s.CraneCount > 1)
+        if (Status st = SetCraneCount(s.CraneCount - 1); !st) return st;
+    s.CurrentCrane = 1;
+    SelectCrane(1);
+    return Status{};
+}
+
 } // namespace veltrano

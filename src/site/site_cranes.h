@@ -29,4 +29,9 @@ Status RemoveCurrentCrane();
 // 1 .. CraneCount.
 void KeepCurrentCraneInRange();
 
+// Leaving the crane library without choosing the crane being added: the
+// slot appended for it goes again (never the last crane on the site) and
+// crane 1 becomes current.
+Status DropAddedCraneSlot();
+
 } // namespace veltrano

@@ -115,6 +115,9 @@ struct SiteObject {
     PictureRef ImageRight, ImageFront, ImageLeft, ImageRear, ImageTop;
     std::int16_t GroupNumber = 0; // 0: not grouped
     std::int16_t OwnerCrane = 0;  // rigged-load parts: the crane whose load this is
+    // The CAD conversion that made the object (0: none); never written to a
+    // file. The CAD Objects window moves the objects of the last one.
+    std::uint32_t CadImportTag = 0;
 };
 
 // The list. SiteObjects is indexed from 1 (element 0 is never used); objects

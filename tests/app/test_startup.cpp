@@ -1,7 +1,9 @@
 #include "app/startup.h"
 #include "app/switch_files.h"
+#include "app/unattended_dialogs.h"
 #include "platform/folders.h"
 #include "print/print_setup.h"
+#include "print/unattended_print.h"
 #include "settings/app_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
@@ -135,7 +137,9 @@ TEST(Startup, CommandLineRequestsReachTheProgramState) {
     {
         test::TestEnv env;
         FakeHost host;
-        EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::RunEventLoop);
+        // A print run without "**" cannot print: it ends with status 1.
+        EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::EndNow);
+        EXPECT_EQ(UnattendedExitStatus(), unattended::BadCommandLine);
         EXPECT_FALSE(app().PrintToMode);
         EXPECT_EQ(app().PrintToPrinter, "");
         EXPECT_TRUE(app().ErrorReported);

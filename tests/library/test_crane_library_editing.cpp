@@ -5,6 +5,8 @@
 #include "library/crane_library_selection.h"
 #include "library_fixture.h"
 #include "sample_data.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
 #include "tower/tower_state.h"
 
 namespace veltrano::test {
@@ -381,6 +383,27 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     EXPECT_FLOAT_EQ(pose().BoomAngle, 60);
     EXPECT_FLOAT_EQ(craneData().BoomLength, 0);
     EXPECT_EQ(MessagesShown(), 0);
+}
+
+TEST_F(Editing, ACraneAddedToTheSiteStartsClearOfTheOthers) {
+    ASSERT_TRUE(sample::WriteSampleDataFolder(dataDir));
+    BuildCraneList();
+    open_config();
+    Rebuild();
+    int crane = 0;
+    for (int i = 1; i <= tree.Count(); ++i)
+        if (IsCraneKey(tree.node(i).Key) && tree.node(i).Text.find("LC150 ") != std::string::npos)
+            crane = i;
+    ASSERT_NE(crane, 0);
+    ASSERT_TRUE(MakeCraneCurrent(tree, crane));
+    // Crane 1 stands where a new crane starts; crane 2 is the one being placed.
+    ASSERT_TRUE(SetCraneCount(2).ok());
+    scene().CranesOnSite[1].CranePositionX = -15;
+    scene().CranesOnSite[1].CranePositionZ = 0;
+    scene().CurrentCrane = 2;
+    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_FLOAT_EQ(pose().CranePositionX, 35);
+    EXPECT_FLOAT_EQ(pose().CranePositionZ, 30);
 }
 
 TEST_F(Editing, NextStopsForAnUnknownTypeOrAMissingFile) {

@@ -109,6 +109,21 @@ TEST_F(CranesFixture, OneCraneCannotBeRemovedButAnAddedOneCan) {
     EXPECT_TRUE(RemoveCurrentCrane().ok());
 }
 
+TEST_F(CranesFixture, LeavingTheLibraryDropsTheSlotBeingAdded) {
+    ThreeCranes();
+    scene().CurrentCrane = 2;
+    ASSERT_TRUE(AddCraneSlot().ok());
+    ASSERT_EQ(scene().CraneCount, 4);
+    ASSERT_TRUE(DropAddedCraneSlot().ok());
+    EXPECT_EQ(scene().CraneCount, 3);
+    EXPECT_EQ(scene().CurrentCrane, 1);
+    EXPECT_EQ(scene().CranesOnSite[3].CurrentCraneDescription, "crane 3"); // the others kept
+    // The site's only crane is never dropped.
+    ASSERT_TRUE(SetCraneCount(1).ok());
+    ASSERT_TRUE(DropAddedCraneSlot().ok());
+    EXPECT_EQ(scene().CraneCount, 1);
+}
+
 TEST_F(CranesFixture, TheNextCraneWrapsAndAShortenedListKeepsTheCurrentOne) {
     EXPECT_EQ(NextCraneNumber(3, 3), 1);
     EXPECT_EQ(NextCraneNumber(1, 3), 2);

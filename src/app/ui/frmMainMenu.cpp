@@ -16,15 +16,18 @@
 #include "app/ui/logo_art.h"
 #include "app/ui/printer_dialog.h"
 #include "app/ui/twips.h"
+#include "app/ui/unattended_run.h"
 #include "app/ui/window_layout.h"
 #include "app/user_info.h"
 #include "app/web_links.h"
 #include "charts/ui/frmTestPackage.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/crane_library_session.h"
+#include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
@@ -377,7 +380,13 @@ void frmMainMenu::TranslateCaptions() {
 }
 
 bool frmMainMenu::startup() {
-    return RunMainMenuStartup(*this) != MainMenuStartupOutcome::EndProgram;
+    const MainMenuStartupOutcome outcome = RunMainMenuStartup(*this);
+    if (outcome == MainMenuStartupOutcome::PrintUnattended) {
+        // Print the named file and end: the program never waits for a user.
+        RunUnattendedPrint(*this);
+        return false;
+    }
+    return outcome != MainMenuStartupOutcome::EndProgram;
 }
 
 // ---- start-up host -----------------------------------------------------------
@@ -598,13 +607,13 @@ void frmMainMenu::Command4_Click() {
     ShowDutyCycleCalculator(this);
 }
 
-void frmMainMenu::MMmnuLoadJobsite_Click() {
+bool frmMainMenu::MMmnuLoadJobsite_Click() {
     jobFiles().JobFileKind = 1;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
     // A new job starts only when the file has been read whole: a cancel or a
     // refused file keeps the job that was open.
-    if (!DoLoad(name, true)) return;
+    if (!DoLoad(name, true)) return false;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
     if (c.CurrentCraneFile.empty() || c.DataDir.empty() ||
@@ -614,32 +623,49 @@ void frmMainMenu::MMmnuLoadJobsite_Click() {
         if (IsNonBinChart()) c.CurrentChartFile = programValues().site.LastLiftChartFile;
     }
     SetMousePointer(pointer::Default);
-    if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
+    if (!frmDrawJobsite::Show()) return false;
+    ShowOtherMainWindow(frmDrawJobsite::Window());
+    return true;
 }
 
-void frmMainMenu::MMmnuLoadProject_Click() {
+bool frmMainMenu::MMmnuLoadProject_Click() {
     auto& files = jobFiles();
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name, true) || files.JobFileKind != 2) return;
+    if (!DoLoad(name, true) || files.JobFileKind != 2) return false;
     auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
         if (!c.CurrentCraneFile.empty()) {
-            if (files.ConvertingOldProject) Command3_Click();
-            return;
+            if (files.ConvertingOldProject) {
+                Command3_Click();
+                return false;
+            }
+            // The oldest projects choose their crane's configuration again,
+            // when its type still exists (the load has said so otherwise).
+            if (!IsKnownCraneType(c.CraneTypeCode)) return false;
+            SetMousePointer(pointer::Hourglass);
+            auto* config = new frmCraneConfig(nullptr);
+            config->show();
+            forms().CurrentForm = config;
+            hide();
+            SetMousePointer(pointer::Default);
+            return true;
         }
         c.CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
-        if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
-        return;
+        if (!frmDrawJobsite::Show()) return false;
+        ShowOtherMainWindow(frmDrawJobsite::Window());
+        return true;
     }
     if (files.ConvertingOldProject) {
         Command3_Click();
-        return;
+        return false;
     }
-    if (frmLiftDisplay::ShowAll()) ShowOtherMainWindow(frmLiftDisplay::Window());
+    if (!frmLiftDisplay::ShowAll()) return false;
+    ShowOtherMainWindow(frmLiftDisplay::Window());
+    return true;
 }
 
 void frmMainMenu::MMmnuEdit_Click() {

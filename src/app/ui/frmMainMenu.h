@@ -77,8 +77,9 @@ public slots:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-    void MMmnuLoadJobsite_Click();
-    void MMmnuLoadProject_Click();
+    // True when the file was opened in its window.
+    bool MMmnuLoadJobsite_Click();
+    bool MMmnuLoadProject_Click();
     void MMmnuEdit_Click();
     void MMmnuEditJobsite_Click();
     void MMmnuJobspec_Click();

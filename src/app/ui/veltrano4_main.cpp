@@ -4,6 +4,8 @@
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
+#include "app/ui/unattended_run.h"
+#include "app/unattended_dialogs.h"
 
 #include <QApplication>
 #include <string>
@@ -19,11 +21,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     // Qt's own options (-platform and the like) were taken out of argv above.
+    const std::string commandLine = veltrano::JoinArguments(args);
+    // An unattended print run answers its own messages on the error output.
+    veltrano::InstallUnattendedDialogsFor(commandLine);
     veltrano::QtStartupHost host;
     int code = 0;
-    if (veltrano::StartProgram(host, veltrano::JoinArguments(args)) ==
-        veltrano::StartOutcome::RunEventLoop)
+    if (veltrano::StartProgram(host, commandLine) == veltrano::StartOutcome::RunEventLoop)
         code = QApplication::exec();
+    if (veltrano::UnattendedRun()) code = veltrano::UnattendedFinalStatus();
     // The windows go before the application object they belong to.
     veltrano::DestroyProgramWindows();
     return code;

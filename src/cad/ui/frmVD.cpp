@@ -1,17 +1,32 @@
 #include "cad/ui/frmVD.h"
 
 #include "app/ui/twips.h"
+#include "cad/cad_clear_jobsite.h"
+#include "cad/cad_convert.h"
+#include "cad/cad_counts.h"
+#include "cad/cad_objects.h"
 #include "cad/cad_state.h"
 #include "cad/cad_target.h"
+#include "cad/dxf_reader.h"
+#include "cad/dxf_writer.h"
 #include "cad/ui/cad_canvas.h"
 #include "cad/ui/cad_painter.h"
+#include "cad/ui/frmVDScale.h"
+#include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
+#include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "site/site_objects.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
@@ -178,6 +193,7 @@ frmVD::frmVD() : QWidget(nullptr, Qt::Window) {
     cmdCreateObjects = new QPushButton(fmImport);
     cmdCreateObjects->setObjectName("cmdCreateObjects");
     cmdCreateObjects->setEnabled(false);
+    connect(cmdCreateObjects, &QPushButton::clicked, this, [this] { cmdCreateObjects_Click(); });
     lblObjectCount = new QLabel(fmImport);
     lblObjectCount->setObjectName("lblObjectCount");
     lblObjectCount->setAlignment(Qt::AlignCenter);
@@ -248,6 +264,10 @@ void frmVD::Form_Load() {
                 app().MainWindowHeight > 0 ? app().MainWindowHeight : 9000};
     }
     layout = LayOutVd(cadState().CadMode, lift);
+    if (cadState().CadMode == 2 || cadState().CadMode == 4) {
+        CountCadObjects(false);
+        SetCreateButton();
+    }
     fmImport->setVisible(layout.importShown);
     fmExport->setVisible(layout.exportShown);
     chkSelect->setEnabled(layout.selectEnabled);
@@ -407,11 +427,11 @@ void frmVD::UpDown1_RotateChange() {
 void frmVD::vd_MouseDown(int button) {
     if (NavigationMode == 0) {
         if (button == 1) vd->Pan();
-    } else if (NavigationMode == 2) {
-        if (button == 2) {
-            CadDocument& doc = vd->ActiveDocument();
-            if (doc.SelectionSets.size() >= 2) doc.ClearSelection(1);
-        }
+    } else if (NavigationMode == 2 && button == 2) {
+        CadDocument& doc = vd->ActiveDocument();
+        if (doc.SelectionSets.size() >= 2) doc.ClearSelection(1);
+        CountCadObjects(true);
+        SetCreateButton();
     }
 }
 
@@ -424,20 +444,161 @@ void frmVD::vd_MouseUp(int button) {
         ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
         ShowSpinnerAngle(ViewAngles[2]);
     } else if (NavigationMode == 2) {
-        if (button == 2 && chkSelect->isChecked()) vd->SelectEntities("USER");
+        if (button == 1) {
+            CurrentSelectionSet = vd->ActiveDocument().SelectionSets.size() >= 2 ? 1 : 0;
+        } else if (button == 2 && chkSelect->isChecked()) {
+            vd->SelectEntities("USER");
+        }
+        CountCadObjects(true);
+        SetCreateButton();
     }
 }
 
 // ---- commands
 
 void frmVD::cmdImport_Click() {
-    MsgBox("Importing CAD drawings is not available in this version of the program yet.",
-           mb::Information, UIText(1142));
+    FileDialogRequest request;
+    request.filter = "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*";
+    request.initialFolder = prefs().ProjectDir;
+    const std::optional<std::string> name = dialogs().OpenFileName(request);
+    if (name && !name->empty()) {
+        setCursor(Qt::WaitCursor);
+        // The drawing held so far stays until the new one has read whole.
+        const Status st = ReadDxf(*name, vd->ActiveDocument());
+        setCursor(Qt::ArrowCursor);
+        if (!st) {
+            MsgBox(st.error().description, mb::Exclamation, UIText(1142));
+        } else {
+            CurrentSelectionSet = -1;
+            cmdZoom_Click(2);
+            sldRender_RenderModeChange();
+            ViewAngles = vd->GetViewAngles();
+            ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
+            ShowSpinnerAngle(ViewAngles[2]);
+        }
+    }
+    CountCadObjects(false);
+    SetCreateButton();
+}
+
+void frmVD::CountCadObjects(bool selectionOnly) {
+    const CadDocument& doc = vd->ActiveDocument();
+    const auto& sets = doc.SelectionSets;
+    SelectedObjectCount =
+        CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size()
+            ? SelectedCadObjects(doc, sets[static_cast<std::size_t>(CurrentSelectionSet)])
+            : 0;
+    if (!selectionOnly) TotalObjectCount = TotalCadObjects(doc);
+    SetPlainCaption(lblObjectCount, std::to_string(TotalObjectCount) + " " + UIText(1721));
+    SetPlainCaption(lblSelectedCount, std::to_string(SelectedObjectCount) + " " + UIText(1722));
+    lblManyObjects->setVisible(TotalObjectCount > kCadManyObjects);
+}
+
+void frmVD::SetCreateButton() {
+    const CreateButtonState b = CreateButtonFor(SelectedObjectCount, TotalObjectCount);
+    cmdCreateObjects->setEnabled(b.enabled);
+    cmdCreateObjects->setText(ToQ(UIText(b.captionSlot)));
 }
 
 void frmVD::cmdSave_Click() {
-    MsgBox("Exporting CAD drawings is not available in this version of the program yet.",
-           mb::Information, UIText(1142));
+    FileDialogRequest request;
+    request.filter = "(*.dxf)|*.dxf|All Files (*.*)|*.*";
+    request.initialFolder = prefs().ProjectDir;
+    const std::optional<std::string> name = dialogs().SaveFileName(request);
+    if (!name) return;
+    std::string trimmed = *name;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    while (!trimmed.empty() && trimmed.front() == ' ')
+        trimmed.erase(trimmed.begin());
+    if (trimmed.empty()) return;
+    const Status st = WriteDxf(vd->ActiveDocument(), WithDxfExtension(trimmed),
+                               DxfVersionForChoice(cmboSaveVersion->currentIndex()));
+    if (!st) MsgBox(st.error().description, mb::Exclamation, UIText(1142));
+}
+
+void frmVD::cmdCreateObjects_Click() {
+    const std::int16_t mode = cadState().CadMode;
+    const bool load = mode == 4;
+    if (!load) {
+        const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
+        if (answer == mb::Cancel) return;
+        // A clear that was cancelled, or whose save failed, ends the command.
+        if (answer == mb::Yes && !CadClearJobsite()) return;
+    }
+    SiteObjectsState& site = siteObjects();
+    CadConversionInput in;
+    in.loadImport = load;
+    in.currentCrane = scene().CurrentCrane;
+    in.fontName = printFonts().InfoBoxFontName.empty() ? "Arial" : printFonts().InfoBoxFontName;
+    in.fontSize = printFonts().InfoBoxFontSize > 0 ? printFonts().InfoBoxFontSize : 10;
+    in.objectsOnSite = site.ObjectCount();
+    const CadDocument& doc = vd->ActiveDocument();
+    const auto& sets = doc.SelectionSets;
+    const std::vector<std::size_t>* selection =
+        CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size() &&
+                !sets[static_cast<std::size_t>(CurrentSelectionSet)].empty()
+            ? &sets[static_cast<std::size_t>(CurrentSelectionSet)]
+            : nullptr;
+    setCursor(Qt::WaitCursor);
+    CadConversion made = ConvertCadDrawing(doc, selection, in);
+    setCursor(Qt::ArrowCursor);
+    if (load && made.objects.empty()) {
+        MsgBox("The CAD drawing gave no parts for the load; the load is as it was.",
+               mb::Information, UIText(1142));
+        return;
+    }
+    if (load) {
+        // The current crane's earlier parts go only now that new ones exist.
+        for (std::int32_t i = 1; i < site.NextSiteObject;) {
+            const SiteObject& o = site.at(i);
+            if (o.Role == kRiggedLoadPart && o.OwnerCrane == in.currentCrane)
+                (void)DeleteSiteObject(site, i);
+            else
+                ++i;
+        }
+    }
+    const std::uint32_t tag = ++cadState().LastImportTag;
+    cadState().FirstImportedObject = site.NextSiteObject;
+    for (SiteObject& o : made.objects) {
+        o.CadImportTag = tag;
+        AddSiteObject(site, o);
+    }
+    std::vector<SiteObject*> placed = CadImportedObjects(load);
+    PlaceCadObjects(placed, load);
+    if (load) {
+        hookLoad().RiggedLoadOn = true;
+        riggingState().RiggedLoadOn = true;
+        if (IsValidCraneIndex(in.currentCrane))
+            scene().CranesOnSite[static_cast<std::size_t>(in.currentCrane)].RiggedLoadOn = true;
+    }
+    jobFiles().JobSiteModified = true;
+    cadState().CadObjectsImported = true;
+
+    std::string report =
+        std::to_string(made.objects.size()) + " objects were made from the drawing.";
+    for (const auto& [kind, n] : made.skipped)
+        report += "\n" + std::to_string(n) + " of the kind " + kind + " gave no object.";
+    if (made.craneEntities > 0)
+        report += "\n" + std::to_string(made.craneEntities) + " crane entities were passed over.";
+    if (made.limitReached)
+        report += "\nThe conversion stopped at the limit of " +
+                  std::to_string(kCadSiteObjectLimit) + " objects on the site.";
+    MsgBox(report, mb::Information, UIText(1142));
+
+    view().JobsiteRotation = 0;
+    QTimer::singleShot(0, this, [this] { close(); });
+    if (frmLiftDisplay::IsLoaded()) {
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        if (site.NextSiteObject > 50) {
+            lift.chkViewMode_Click(2);
+            view().SiteDrawStyle = 2;
+        }
+        lift.ChangeViewPlan();
+        view().ViewMode = kPlanView;
+        lift.RedrawLiftView();
+        frmVDScale::ShowFor(&lift);
+    }
 }
 
 void frmVD::cmdPrint_Click() {

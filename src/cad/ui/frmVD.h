@@ -59,6 +59,11 @@ public:
     void vd_MouseUp(int button);
     void cmdImport_Click();
     void cmdSave_Click();
+    void cmdCreateObjects_Click();
+    // The import panel's counts (selectionOnly: the selected count alone)
+    // and the Create button from them.
+    void CountCadObjects(bool selectionOnly);
+    void SetCreateButton();
     void cmdPrint_Click();
     void cmdDone_Click();
 
@@ -91,6 +96,10 @@ public:
     // ---- window values
     std::int16_t NavigationMode = 0; // 0 pan, 2 select, 3 orbit
     std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};
+    // The document's selection set taken at the last selection, or -1.
+    int CurrentSelectionSet = -1;
+    std::int32_t SelectedObjectCount = 0;
+    std::int32_t TotalObjectCount = 0;
     bool SpinnerGuard = false;
     bool FirstActivationDone = false;
     // The layout chosen at load, in twips.

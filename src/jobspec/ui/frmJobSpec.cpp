@@ -10,6 +10,7 @@
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
 #include "jobspec/ui/frmJobSpec_common.h"
+#include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "scene/ui/qpainter_target.h"
@@ -196,6 +197,9 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     j.LoadType = std::int16_t(shape);
     programValues().site.SiteLoadShape = j.LoadType;
     if (j.LoadType == loadtype::Custom) {
+        // The rigged load hangs from the current crane again; the weights
+        // were taken at its import and are not taken again.
+        if (Status s = BuildRiggedLoad(false); !s) MsgBox(s.error().description, mb::Exclamation);
         rig.RiggedLoadOn = true;
         programValues().load.ShowBaseLoad = 1;
         programValues().load.LoadAttached = 1;

@@ -18,6 +18,8 @@
 #include "jobspec/rigged_load_model.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobSpec_common.h"
+#include "loads/rigged/rigged_load_build.h"
+#include "loads/rigged/rigged_load_import.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "search/crane_search.h"
@@ -182,8 +184,14 @@ void frmJobSpec::BuildMenus() {
     connect(JSmnuLoadCustom, &QAction::triggered, this, &frmJobSpec::JSmnuLoadCustom_Click);
     connect(JSmnuRotate90, &QAction::triggered, this, &frmJobSpec::JSmnuRotate90_Click);
     connect(JSmnu_KeepLowerSlingsStraight, &QAction::triggered, this, [this](bool on) {
-        riggingState().KeepLowerSlingsStraight = on;
-        JSmnu_KeepLowerSlingsStraight->setChecked(on);
+        auto& r = riggingState();
+        r.KeepLowerSlingsStraight = on;
+        if (Status s = BuildRiggedLoad(false); !s) {
+            r.KeepLowerSlingsStraight = !on;
+            MsgBox(s.error().description, mb::Exclamation);
+        }
+        JSmnu_KeepLowerSlingsStraight->setChecked(r.KeepLowerSlingsStraight);
+        RefreshJobSpecInputs();
         RedrawSketch();
     });
 
@@ -443,7 +451,9 @@ void frmJobSpec::JSmnuLoadCustom_Click() {
     if (riggingState().RiggedLoadDimensions.empty()) {
         // A rigged load is made by the rigging import; none is defined.
         SetLoadGeometryTicks();
-        NotAvailable("A custom rigged load (File > Import Load)");
+        MsgBox("No rigged load is defined yet: import one from the rigging program with File > "
+               "Import Load.",
+               mb::Information);
         return;
     }
     ApplyLoadDimensionTexts(SwitchLoadToCustom(jobSpec()));
@@ -588,7 +598,12 @@ void frmJobSpec::JS_mnuOptimalCranes_Click() {
 }
 
 void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {
-    NotAvailable("The load import from Slingwise");
+    if (!ImportRiggedLoadForJobSpec()) return;
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(jobSpec()));
+    SetLoadGeometryTicks();
+    RefreshJobSpecInputs();
+    SetJobSpecCaptions();
+    RedrawSketch();
 }
 
 void frmJobSpec::JSmnuMain_Click() {

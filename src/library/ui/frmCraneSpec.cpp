@@ -8,10 +8,12 @@
 #include "library/crane_library_session.h"
 #include "library/ui/frmAddNewFolder.h"
 #include "library/ui/frmCraneConfig.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
+#include "site/site_cranes.h"
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
 #include "util/text_edit.h"
@@ -675,19 +677,27 @@ void frmCraneSpec::Command2_Click() {
     LeaveCraneLibrary();
 }
 
-void frmCraneSpec::LeaveCraneLibrary() {
+void frmCraneSpec::ReturnFromLibrary() {
+    if (craneRoad().AddingCraneToSite) {
+        // The crane being added was not chosen: its slot goes again and the
+        // lift view comes back with crane 1.
+        if (Status st = DropAddedCraneSlot(); !st) MsgBox(st.error().description, mb::Exclamation);
+        frmLiftDisplay::ShowAll();
+        return;
+    }
     if (returnTo_) {
         returnTo_->show();
         forms().CurrentForm = returnTo_;
     }
+}
+
+void frmCraneSpec::LeaveCraneLibrary() {
+    ReturnFromLibrary();
     hide();
 }
 
 void frmCraneSpec::closeEvent(QCloseEvent* event) {
-    if (returnTo_) {
-        returnTo_->show();
-        forms().CurrentForm = returnTo_;
-    }
+    ReturnFromLibrary();
     event->accept();
 }
 

@@ -115,6 +115,9 @@ private:
     QIcon IconFor(const std::string& key) const;
     void LoadImageList();
     void LeaveCraneLibrary();
+    // Back and the close box: to the lift view (dropping a crane being
+    // added) or to the window the library was opened from.
+    void ReturnFromLibrary();
     void OpenNextWindow(NextWindow which);
 
     QPointer<QWidget> returnTo_;

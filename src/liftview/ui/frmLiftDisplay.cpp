@@ -11,6 +11,7 @@
 #include "files/job_load.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "library/crane_library_session.h"
 #include "library/ui/frmParams.h"
 #include "liftview/capacity_road.h"
 #include "liftview/lift_arc_angles.h"
@@ -522,8 +523,7 @@ void frmLiftDisplay::StartUp() {
                          lv.JobSpecHandOff != 0;
     // After the search results or the job specification's hand-over the job
     // site comes from the hand-off file, when this session wrote one.
-    if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) &&
-        jobFiles().HandOffWritten) {
+    if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) && jobFiles().HandOffWritten) {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string());
     }
@@ -576,6 +576,8 @@ bool frmLiftDisplay::ShowAll() {
     w.ShowingAll = true;
     w.show();
     w.ShowingAll = false;
+    // Back in the lift view: a crane being added has been placed or dropped.
+    craneRoad().AddingCraneToSite = false;
     QApplication::processEvents();
     if (view().ViewMode == kElevationView)
         w.ChangeViewElevation();

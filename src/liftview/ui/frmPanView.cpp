@@ -1,5 +1,8 @@
 #include "liftview/ui/frmPanView.h"
 
+#include "cad/cad_state.h"
+#include "cad/ui/frmVDScale.h"
+
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/view_panning.h"
 #include "settings/app_state.h"
@@ -41,6 +44,17 @@ frmPanView::frmPanView(QWidget* owner) : QDialog(owner, Qt::Tool) {
     arrow("arrow_rt", Qt::RightArrow, 2, 4, true, ShiftViewLeft);
     arrow("arrow_dn_sm", Qt::DownArrow, 3, 2, false, ShiftViewUp);
     arrow("arrow_dn", Qt::DownArrow, 4, 2, true, ShiftViewUp);
+    // After a CAD conversion: the CAD Objects window in place of the pad.
+    auto* cad = new QToolButton(this);
+    cad->setObjectName("lblCad");
+    cad->setText("CAD");
+    cad->setAutoRaise(true);
+    cad->setVisible(cadState().CadObjectsImported);
+    grid->addWidget(cad, 0, 4, Qt::AlignCenter);
+    connect(cad, &QToolButton::clicked, this, [owner] {
+        CloseIfShown();
+        frmVDScale::ShowFor(owner);
+    });
 }
 
 frmPanView* frmPanView::Current() {

@@ -18,7 +18,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
-#include "loads/rigged_load_import.h"
+#include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/print_multiplier.h"
 #include "print/ui/app_printer.h"

@@ -26,7 +26,15 @@ Result<RiggedLoadDescription> CurrentRiggedLoadDescription(bool fromImport) {
     return d;
 }
 
-Status BuildRiggedLoad(bool fromImport) {
+namespace {
+
+// What a commit writes: the builder's whole result, or the layout's parts
+// with the grey load colour.
+enum class Commit { Build, Layout };
+
+constexpr std::int32_t kLayoutGrey = 150 | (150 << 8) | (150 << 16);
+
+Status buildAndCommit(bool fromImport, Commit what) {
     auto description = CurrentRiggedLoadDescription(fromImport);
     if (!description) return description.error();
     auto build = ComputeRiggedLoad(*description);
@@ -42,9 +50,6 @@ Status BuildRiggedLoad(bool fromImport) {
         AddRiggedLoadPrimitive(*site, p.X1, p.Y1, p.Z1, p.X2, p.Y2, p.Z2, p.Red, p.Green, p.Blue,
                                p.TypeCode, p.LoadBody);
     RiggingState& r = riggingState();
-    r.RiggedLoadPoints = build->Points;
-    r.RiggedLoadRound = build->RiggedLoadRound;
-    r.RiggedLoadStepped = build->RiggedLoadStepped;
     const SpreaderSetup& s = description->Spreaders;
     r.Spreaders = s;
     r.NumSpreaderBars = s.NumSpreaderBars > 0 ? s.NumSpreaderBars : std::int16_t{0};
@@ -53,8 +58,25 @@ Status BuildRiggedLoad(bool fromImport) {
         if (s.NumSpreaderBars > 0)
             r.SpreaderBarItems = SpreaderItemsFromSetup(s, r.KeepLowerSlingsStraight);
     }
+    if (what == Commit::Layout) {
+        site->SetLoadColor(kLayoutGrey);
+        return {};
+    }
+    r.RiggedLoadPoints = build->Points;
+    r.RiggedLoadRound = build->RiggedLoadRound;
+    r.RiggedLoadStepped = build->RiggedLoadStepped;
     site->SetLoadHeight(build->LoadHeight);
     return {};
+}
+
+} // namespace
+
+Status BuildRiggedLoad(bool fromImport) {
+    return buildAndCommit(fromImport, Commit::Build);
+}
+
+Status BuildRiggingLayoutObjects(bool fromImport) {
+    return buildAndCommit(fromImport, Commit::Layout);
 }
 
 Status SetRiggedLoadDimension(int which, float feet) {

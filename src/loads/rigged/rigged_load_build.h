@@ -16,6 +16,10 @@ Result<RiggedLoadDescription> CurrentRiggedLoadDescription(bool fromImport);
 
 // Builds and commits. An empty description builds nothing and says nothing.
 Status BuildRiggedLoad(bool fromImport);
+// The imported layout: the same parts as BuildRiggedLoad makes, replacing
+// the current crane's, with the current crane's load colour grey; the sketch
+// points, the flags and the load height stay as they are.
+Status BuildRiggingLayoutObjects(bool fromImport);
 
 // Extents a size edit names.
 namespace riggedextent {

@@ -1,5 +1,5 @@
 #pragma once
-// The job site as the rigged-load routines see it. A rigged load's parts
+// The job site, and the job's load, as the rigged-load routines see them. A rigged load's parts
 // are site objects of its crane (role "rigged-load part"), but the site
 // lives in a higher area: it installs an implementation of this interface
 // at start-up (site/rigged_load_site_link.h), and the loads area reads and
@@ -67,6 +67,14 @@ public:
     virtual void SetLoadColor(std::int32_t colour) = 0;
     // A crane on the site, or nothing for no such crane.
     virtual std::optional<RiggedLoadCraneHook> CraneHook(std::int16_t crane) const = 0;
+
+    // The job's load: its net and gross weights (pounds), its recomputation,
+    // the rigged load as the job's load type, and the load shown on the hook.
+    virtual float GrossLoadWeight() const = 0;
+    virtual void SetLoadWeight(float pounds) = 0;
+    virtual void UpdateGrossLoadWeight() = 0;
+    virtual void SetCustomLoadType() = 0;
+    virtual void ShowRiggedLoad() = 0;
 };
 
 // The installed site, or null.

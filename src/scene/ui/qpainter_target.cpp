@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,7 +22,26 @@ QColor ToQColor(Rgb c) {
 
 constexpr double kPiExact = 3.14159265358979323846;
 
+// Twice the signed area of a pixel polygon.
+long long TwiceArea(std::span<const PixelPoint> points) {
+    long long a = 0;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i) {
+        const PixelPoint& p = points[i];
+        const PixelPoint& q = points[(i + 1) % n];
+        a += static_cast<long long>(p.x) * q.y - static_cast<long long>(q.x) * p.y;
+    }
+    return a;
+}
+
 } // namespace
+
+bool QPainterTarget::OffDevice(double left, double top, double right, double bottom,
+                               double margin) const {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    return right < -margin || bottom < -margin || left > pixels_.width() + margin ||
+           top > pixels_.height() + margin;
+}
 
 QPainterTarget::QPainterTarget(QPainter& painter, QSize pixels, TargetKind kind, CanvasOwner owner)
     : DrawingTarget(kind, owner), painter_(&painter), pixels_(pixels) {
@@ -84,8 +104,14 @@ void QPainterTarget::Cls() {
 }
 
 void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
-    painter_->setPen(LinePen(colour));
-    painter_->drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
+    const QPointF a(ToPixelX(x1), ToPixelY(y1)), b(ToPixelX(x2), ToPixelY(y2));
+    // What the device cannot show is not sent: on paper it would only swell
+    // the page the printer receives.
+    const QPen pen = LinePen(colour);
+    if (OffDevice(a.x(), a.y(), b.x(), b.y(), std::max(1.0, pen.widthF()) + 2)) return;
+    if (kind() == TargetKind::Printer && a == b) return; // a dot too small to print
+    painter_->setPen(pen);
+    painter_->drawLine(a, b);
 }
 
 void QPainterTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
@@ -144,6 +170,15 @@ void QPainterTarget::DrawText(double x, double y, const std::string& text, doubl
 }
 
 void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) {
+    if (points.empty()) return;
+    int left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const PixelPoint& p : points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    if (OffDevice(left, top, right, bottom, 2)) return;
+    // A face seen edge-on fills nothing; its pen, when it has one, still draws.
+    if (!withPen && TwiceArea(points) == 0) return;
     QPolygon poly;
     poly.reserve(static_cast<int>(points.size()));
     for (const PixelPoint& p : points)
@@ -160,6 +195,7 @@ void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb f
 
 void QPainterTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                          bool dashed) {
+    if (OffDevice(from.x, from.y, to.x, to.y, width + 2)) return;
     QPen pen(ToQColor(colour));
     pen.setWidth(width < 1 ? 1 : width);
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);

@@ -48,6 +48,9 @@ protected:
     void DrawText(double x, double y, const std::string& text, double angle) override;
 
 private:
+    // True when the box (pixels, with a margin for the pen) lies wholly
+    // outside the device.
+    bool OffDevice(double left, double top, double right, double bottom, double margin) const;
     QPen LinePen(Rgb colour) const;
     QFont CurrentFont() const;
 

@@ -1,5 +1,6 @@
 #include "site/ui/frmMultipleCranes.h"
 
+#include "collision/ui/frmCollision.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
@@ -135,6 +136,8 @@ void frmMultipleCranes::FillList() {
         lstCranes->addItem(QString::fromStdString(CraneLetter(i) + "  " + text));
     }
     filling_ = false;
+    // The clearance panel has a column per crane: it follows the count.
+    if (frmCollision* panel = frmCollision::Current()) panel->ShowControls();
     // The list choice makes the current crane's values current again.
     lstCranes_Click(s.CurrentCrane - 1);
 }

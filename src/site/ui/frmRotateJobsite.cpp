@@ -6,8 +6,11 @@
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
 #include "settings/program_values.h"
+#include "site/editor/ui/frmDrawJobsite.h"
 #include "site/jobsite_rotation.h"
+#include "site/site_objects.h"
 #include "text/ui_text.h"
 
 #include <QCloseEvent>
@@ -19,7 +22,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace veltrano {
 
@@ -153,6 +159,8 @@ void frmRotateJobsite::ShowAngle() {
 void frmRotateJobsite::RedrawOwner() {
     if (frmLiftDisplay::IsLoaded() && owner_ == frmLiftDisplay::Window())
         frmLiftDisplay::Instance().RedrawLiftView(); // redraws the preview too
+    else if (auto* editorWindow = qobject_cast<frmDrawJobsite*>(owner_))
+        editorWindow->ApplyRedraw(EditorRedraw::Full); // the editor's cached scene, turned
     else if (owner_)
         owner_->update();
     ShowScreen();
@@ -195,10 +203,49 @@ bool frmRotateJobsite::eventFilter(QObject* watched, QEvent* e) {
 
 void frmRotateJobsite::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    // The preview keeps the proportions of the owning window's drawing.
+    if (!fitting_ && Picture1 && Picture1->isVisible()) {
+        const QWidget* canvas = owner_ ? owner_->findChild<QWidget*>("Picture1") : nullptr;
+        if (canvas && canvas->width() > 0 && canvas->height() > 0) {
+            const int w = Picture1->width();
+            const int h = int(std::lround(double(w) * canvas->height() / canvas->width()));
+            if (h > 0 && std::abs(h - Picture1->height()) > 1) {
+                fitting_ = true;
+                Picture1->setFixedHeight(std::max(h, 60));
+                adjustSize();
+                fitting_ = false;
+            }
+        }
+    }
     ShowScreen();
 }
 
+void frmRotateJobsite::mousePressEvent(QMouseEvent* e) {
+    QDialog::mousePressEvent(e);
+    // The test spin of a development run: the site turns 2 degrees a step,
+    // at most one full turn; a second click stops it.
+    if (!app().NoErrorTrapping || siteObjects().NextSiteObject > 100) return;
+    if (spinSteps_ > 0) {
+        spinSteps_ = 0;
+        return;
+    }
+    spinSteps_ = 180;
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        if (spinSteps_ <= 0) {
+            timer->deleteLater();
+            return;
+        }
+        --spinSteps_;
+        view().JobsiteRotation = StepJobsiteRotation(view().JobsiteRotation, 2);
+        RedrawOwner();
+        ShowAngle();
+    });
+    timer->start(20);
+}
+
 void frmRotateJobsite::closeEvent(QCloseEvent* e) {
+    spinSteps_ = 0;
     sceneWindowFlags().RotateDialogOpen = false;
     sceneServices().ShowRotatePreview = nullptr;
     QDialog::closeEvent(e);

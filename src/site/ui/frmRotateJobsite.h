@@ -41,8 +41,11 @@ protected:
     void closeEvent(QCloseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    bool fitting_ = false; // a resize of our own is under way
+    int spinSteps_ = 0;    // steps left of the test spin
     explicit frmRotateJobsite(QWidget* owner);
     void ShowAngle();
     void RedrawOwner();

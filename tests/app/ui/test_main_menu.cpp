@@ -10,6 +10,8 @@
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/unattended_dialogs.h"
+#include "print/unattended_print.h"
 #include "app/ui/qt_startup_host.h"
 #include "app/user_info.h"
 #include "app/web_links.h"
@@ -307,9 +309,12 @@ private slots:
         StartFixture f;
         fs::path prj = f.env.writeFile(f.env.root() / "p.prj", "x");
         QtStartupHost host;
-        QCOMPARE(StartProgram(host, "/pt Office Printer** " + prj.string()),
-                 StartOutcome::RunEventLoop);
-        QCOMPARE(app().PrintToPrinter, std::string("Office Printer"));
+        // The run prints and ends from the start-up: this file is no
+        // project, so it ends with status 2 and no window is left waiting.
+        QCOMPARE(StartProgram(host, "/pt Office_Printer.pdf** " + prj.string()),
+                 StartOutcome::EndNow);
+        QCOMPARE(app().PrintToPrinter, std::string("Office_Printer.pdf"));
+        QCOMPARE(UnattendedExitStatus(), unattended::FileUnreadable);
         QVERIFY(!fs::exists(AcceptanceLogPath()));
     }
 

@@ -1,14 +1,20 @@
 // The 3-D view window: its layout by CadMode and language, the Rotate
 // spinner, the orbit read-back, zoom, panning with no mode pressed, closing
-// while an orbit runs, printing, and the lift view's "&3D View" drawing the
-// sample crawler on a small site into it. Pictures of the window in each
-// render mode go to docs/screens/cad/.
+// while an orbit runs, printing, the import with its counts and the Create
+// command, the CAD Objects window, the DXF export, and the lift view's
+// "&3D View" drawing the sample crawler on a small site into it. Pictures of
+// the window in each render mode go to docs/screens/cad/.
 #include "cad/ui/frmVD.h"
 
+#include "cad/cad_convert.h"
 #include "cad/cad_state.h"
+#include "cad/dxf_reader.h"
+#include "cad/dxf_writer.h"
 #include "cad/ui/cad_canvas.h"
+#include "cad/ui/frmVDScale.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
@@ -16,6 +22,7 @@
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
 #include "scene/drawing_state.h"
+#include "scene/hook_load.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
@@ -34,9 +41,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
+#include <tuple>
 
 using namespace veltrano;
 
@@ -76,6 +86,7 @@ struct Loaded {
             QApplication::processEvents();
         }
         delete frmVD::Current();
+        delete frmVDScale::Current();
     }
 };
 
@@ -307,6 +318,146 @@ private slots:
         QCOMPARE(int(l.env.dialogs().shown.size()), 1);
     }
 
+    void importCountsCreatesAndTheCadObjectsWindowMovesThem() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        // A drawing of three lines and a block inserted twice.
+        CadDocument drawing;
+        const int b = drawing.AddBlock("Shed", {});
+        CadDocEntity f;
+        f.type = CadEntityType::Face;
+        f.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}, CadPoint{120, 120, 0},
+                    CadPoint{0, 120, 0}};
+        drawing.AddToBlock(b, f);
+        drawing.InsertBlock("Shed", {0, 0, 0});
+        drawing.InsertBlock("Shed", {240, 0, 0});
+        for (int k = 0; k < 3; ++k) {
+            CadDocEntity line;
+            line.type = CadEntityType::Line;
+            line.points = {CadPoint{0, 0, 12.0 * k}, CadPoint{120, 0, 12.0 * k}};
+            drawing.AddEntity(line);
+        }
+        const auto path = l.env.userDir() / "plan.dxf";
+        QVERIFY(WriteDxf(drawing, path, DxfVersion::R2000).ok());
+
+        l.env.dialogs().answerText(path.string());
+        w.cmdImport_Click();
+        QCOMPARE(w.TotalObjectCount, 6);
+        QCOMPARE(w.lblObjectCount->text(), QString("6 Total Objects"));
+        QCOMPARE(w.lblSelectedCount->text(), QString("0 Selected Objects"));
+        QVERIFY(w.cmdCreateObjects->isEnabled());
+        QCOMPARE(w.cmdCreateObjects->text(), QString("Create All Objects"));
+        QVERIFY(!w.lblManyObjects->isVisibleTo(&w));
+
+        // A damaged file: said so, and the drawing held stays.
+        const auto bad = l.env.writeUserFile("bad.dxf", "  0\nSECTION\n  2\nENTITIES\n");
+        l.env.dialogs().answerText(bad.string());
+        w.cmdImport_Click();
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("bad.dxf") != std::string::npos);
+        QCOMPARE(w.TotalObjectCount, 6);
+
+        // Create, keeping the site: two faces where the sheds stand, three lines.
+        SiteObject kept;
+        kept.TypeCode = 1;
+        kept.X2 = kept.Y2 = kept.Z2 = 1;
+        AddSiteObject(kept);
+        jobFiles().JobSiteModified = false;
+        l.env.dialogs().shown.clear();
+        l.env.dialogs().answerButton(mb::No);
+        w.cmdCreateObjects_Click();
+        QCOMPARE(siteObjects().ObjectCount(), 1 + 5);
+        QCOMPARE(l.env.dialogs().shown[0].prompt, UIText(1578));
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("5 objects were made") !=
+                std::string::npos);
+        QCOMPARE(siteObjects().at(2).TypeCode, std::int16_t(32));
+        QCOMPARE(siteObjects().at(3).X1, 20.0f);
+        QVERIFY(jobFiles().JobSiteModified);
+        QVERIFY(cadState().CadObjectsImported);
+        QCOMPARE(cadState().FirstImportedObject, 2);
+        QTRY_VERIFY(!frmVD::IsLoaded());
+
+        // The CAD Objects window moves and scales those five only.
+        frmVDScale::ShowFor(nullptr);
+        frmVDScale& s = *frmVDScale::Current();
+        QCOMPARE(s.Label2->text(), QString("1.0"));
+        view().ViewMode = kPlanView;
+        s.arrowup->click();
+        QCOMPARE(siteObjects().at(3).Z1, -10.0f);
+        QCOMPARE(siteObjects().at(1).Z1, 0.0f);
+        view().ViewMode = kElevationView;
+        s.arrowup->click();
+        QCOMPARE(siteObjects().at(3).Y1, 10.0f);
+        s.arrowrt->click();
+        QCOMPARE(siteObjects().at(3).X1, 30.0f);
+        // A deletion before them moves them down; they are still the ones moved.
+        (void)DeleteSiteObject(siteObjects(), 1);
+        s.arrow_lt_sm->click();
+        QCOMPARE(siteObjects().at(2).X1, 29.0f);
+        s.cmdScreenPlus->click();
+        QCOMPARE(s.Label2->text(), QString("1.1"));
+        s.cmdScreenMinus->click();
+        QCOMPARE(s.Label2->text(), QString("1.0"));
+        s.cmdScreenMinus->click();
+        QCOMPARE(s.Label2->text(), QString("0.9091"));
+        s.cmdScreenPlus->click();
+        s.cmdScreenPlus->click();
+        QCOMPARE(s.Label2->text(), QString("1.1"));
+        const float before = siteObjects().at(2).X1;
+        l.env.dialogs().answerText("2");
+        s.Label2_Click();
+        QCOMPARE(s.Label2->text(), QString("2.0"));
+        QVERIFY(std::fabs(siteObjects().at(2).X1 - before * 2.0f / 1.1f) < 1e-3f);
+        QVERIFY(test::SaveScreen(s, "cad", "cad_objects_window.png"));
+        s.close();
+        QApplication::processEvents();
+    }
+
+    void aLoadImportThatGivesNothingChangesNothing() {
+        Loaded l(4);
+        frmVD& w = *l.w;
+        SiteObject part;
+        part.TypeCode = 1;
+        part.Role = kRiggedLoadPart;
+        part.OwnerCrane = 1;
+        AddSiteObject(part);
+        CadDocEntity arc;
+        arc.type = CadEntityType::Arc;
+        arc.radius = 12;
+        w.vd->ActiveDocument().AddEntity(arc);
+        w.CountCadObjects(false);
+        w.SetCreateButton();
+        w.cmdCreateObjects_Click();
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("no parts for the load") !=
+                std::string::npos);
+        QVERIFY(!hookLoad().RiggedLoadOn);
+        QVERIFY(frmVD::IsLoaded());
+    }
+
+    void exportWritesADxfFileThatReadsBack() {
+        Loaded l(1);
+        frmVD& w = *l.w;
+        AddSquare(w.vd->ActiveDocument());
+        const auto name = l.env.userDir() / "exported";
+        l.env.dialogs().answerText(name.string());
+        w.cmboSaveVersion->setCurrentIndex(0);
+        w.cmdSave_Click();
+        QCOMPARE(l.env.dialogs().shown.back().kind, std::string("save"));
+        const auto file = l.env.userDir() / "exported.dxf";
+        QVERIFY(std::filesystem::exists(file));
+        CadDocument back;
+        QVERIFY(ReadDxf(file, back).ok());
+        QCOMPARE(back.entities().size(), std::size_t(1));
+        // A folder that is not there: said so.
+        l.env.dialogs().answerText((l.env.userDir() / "no" / "where").string());
+        w.cmdSave_Click();
+        QVERIFY(l.env.dialogs().shown.back().prompt.find("where.dxf") != std::string::npos);
+        // Cancelled: nothing written, nothing said.
+        const auto shown = l.env.dialogs().shown.size();
+        w.cmdSave_Click();
+        QCOMPARE(l.env.dialogs().shown.size(), shown + 1);
+    }
+
     void theLiftViewsItemDrawsTheSampleCraneInto() {
         test::TestEnv env;
         MakeSampleCraneCurrent(env);
@@ -379,6 +530,40 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&x));
         x.Form_Activate();
         QVERIFY(test::SaveScreen(x, "cad", "view3d_export.png"));
+        // The export in both versions reads back whole, the crane on its
+        // layer, and the site made into objects again lies where it was.
+        for (int choice : {0, 2}) {
+            const auto file = env.userDir() / (choice == 0 ? "lift12.dxf" : "lift2000.dxf");
+            env.dialogs().answerText(file.string());
+            x.cmboSaveVersion->setCurrentIndex(choice);
+            x.cmdSave_Click();
+            CadDocument back;
+            QVERIFY(ReadDxf(file, back).ok());
+            const CadDocument& drawn = x.vd->ActiveDocument();
+            QCOMPARE(back.blocks().size(), drawn.blocks().size());
+            QCOMPARE(back.entities().size(), drawn.entities().size());
+            int craneBack = 0, craneDrawn = 0;
+            for (const auto& b : back.blocks())
+                for (const auto& e : b.entities)
+                    craneBack += e.name == "CRANE_OBJECT";
+            for (const auto& b : drawn.blocks())
+                for (const auto& e : b.entities)
+                    craneDrawn += e.name == "CRANE_OBJECT";
+            QCOMPARE(craneBack, craneDrawn);
+            const CadConversion again = ConvertCadDrawing(back, nullptr, {});
+            float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f, z1 = 1e9f, z2 = -1e9f;
+            for (const SiteObject& o : again.objects)
+                for (const auto& [px, py, pz] :
+                     {std::tuple{o.X1, o.Y1, o.Z1}, std::tuple{o.X2, o.Y2, o.Z2},
+                      std::tuple{o.X3, o.Y3, o.Z3}, std::tuple{o.X4, o.Y4, o.Z4}}) {
+                    x1 = std::min(x1, px), x2 = std::max(x2, px);
+                    y1 = std::min(y1, py), y2 = std::max(y2, py);
+                    z1 = std::min(z1, pz), z2 = std::max(z2, pz);
+                }
+            QVERIFY(std::fabs(x1 + 120) < 0.01f && std::fabs(x2 - 120) < 0.01f);
+            QVERIFY(std::fabs(y1) < 0.01f && std::fabs(y2 - 70) < 0.01f);
+            QVERIFY(std::fabs(z1 + 90) < 0.01f && std::fabs(z2 - 80) < 0.01f);
+        }
         x.close();
         QApplication::processEvents();
         frmLiftDisplay::Unload();

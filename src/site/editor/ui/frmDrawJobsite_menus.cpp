@@ -7,7 +7,7 @@
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/view_navigation.h"
-#include "loads/rigged_load_import.h"
+#include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
@@ -130,7 +130,7 @@ void frmDrawJobsite::BuildMenus() {
         model.mtPasteObject();
         RefreshEditItems();
     });
-    item(edit, "DJmnuPasteSpecial", [] {});
+    item(edit, "DJmnuPasteSpecial", [this] { DJmnuPasteSpecial_Click(); });
     edit->addSeparator();
     item(edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
     item(edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
@@ -325,6 +325,7 @@ void frmDrawJobsite::EditMenuOpening() {
     Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
     Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
     Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);
+    Item("DJmnuPasteSpecial")->setEnabled(editor().PasteEnabled);
     Item("DJmnuObjectProps")
         ->setEnabled(editor().PropertiesEnabled && static_cast<bool>(model.openProperties));
 }

@@ -1,0 +1,144 @@
+// Printing the lift-plan page of a 1,000-object site against one lift-view
+// redraw of the same site and crane:
+//   LiftViewRedraw  the lift canvas, 1024 x 837, with its grid background
+//   PrintPage       the whole page (drawing at the printer scale, frame and
+//                   title block) printed into a PDF file on Letter landscape
+// Target: PrintPage at most 1.5 x LiftViewRedraw; the ratio is printed after
+// the run.
+#include "app/core_scene_services.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/ui/lift_scene_render.h"
+#include "liftview/view_navigation.h"
+#include "platform/qt/qt_printer_port.h"
+#include "print/page_layout.h"
+#include "print/ui/frmPrintPreview.h"
+#include "scene/drawing_state.h"
+#include "scene/print_page.h"
+#include "settings/preferences_state.h"
+
+#include "sample_data.h"
+#include "seeded_site.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace veltrano;
+
+bool MakeSampleCraneCurrent() {
+    const auto folder = std::filesystem::temp_directory_path() / "veltrano_bench_print_page";
+    if (!sample::WriteSampleDataFolder(folder).ok()) return false;
+    CraneDataState& d = craneData();
+    d.DataDir = folder.string();
+    d.CurrentCraneFile = "LC150.cfg";
+    if (!LoadCraneFile().ok()) return false;
+    d.BoomLength = 180;
+    d.CurrentChartFile = "LC150_MAIN.bin";
+    view().DrawingScale = FixedGridScale(4, false);
+    view().ViewOriginX = 4000;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 3270;
+    pose().CarrierAngle = 180;
+    pose().SwingAngle = 200;
+    pose().BoomAngle = 60;
+    drawing().LineWidthFactor = 0.12f;
+    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    prefs().PrinterScale = 40;
+    prefs().ShowPrintArea = false;
+    return true;
+}
+
+void BM_LiftViewRedraw(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    const QSize px(1024, 837);
+    const QImage background = BuildGridBackground(px, true);
+    QImage image(px, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Status s = DrawLiftCanvas(image, background);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PrintPage(benchmark::State& state) {
+    view().ViewMode = std::int16_t(state.range(0));
+    const QString pdf = QDir::temp().filePath("veltrano_bench_page.pdf");
+    frmPrintPreview preview(nullptr);
+    // The program's printer lives as long as the program: one page each time.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    for (auto _ : state) {
+        printPage().PrintAreaPick = 0;
+        if (auto page = PrinterPageOf(printer)) {
+            const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
+            CenterPrintWindow(printPage(), s.PageWidthUnits, s.PageScale, view().DrawingScale);
+        }
+        const Status st = preview.PrintPageOn(printer);
+        if (!st) {
+            state.SkipWithError(st.error().description.c_str());
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_LiftViewRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPage)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double view = times_["BM_LiftViewRedraw" + a], page = times_["BM_PrintPage" + a];
+            if (view <= 0) continue;
+            std::printf("%s: print page / lift-view redraw %.2f\n", v == 1 ? "elevation" : "plan",
+                        page / view);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    InstallCoreSceneServices();
+    if (!MakeSampleCraneCurrent()) return 1;
+    bench::BuildSeededSite();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "app/unattended_dialogs.h"
+
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "print/unattended_print.h"
+
+#include <cstdio>
+
+namespace veltrano {
+
+namespace {
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
+} // namespace
+
+void ReportUnattended(const std::string& line) {
+    const std::string text = "veltrano4 /pt: " + OneLine(line);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    (void)AppendToFile(UserDataFolder() / "op_sys.txt", text + "\r\n");
+}
+
+int UnattendedDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    ReportUnattended((title.empty() ? std::string() : title + ": ") + prompt);
+    return DefaultAnswer(style);
+}
+
+std::optional<std::string> UnattendedDialogPort::InputBox(const std::string& prompt,
+                                                          const std::string&, const std::string&) {
+    ReportUnattended("no answer to: " + prompt);
+    return std::nullopt;
+}
+
+std::optional<std::string> UnattendedDialogPort::OpenFileName(const FileDialogRequest& request) {
+    ReportUnattended("no file chosen for: " + request.title);
+    return std::nullopt;
+}
+
+std::optional<std::string> UnattendedDialogPort::SaveFileName(const FileDialogRequest& request) {
+    ReportUnattended("no file chosen for: " + request.title);
+    return std::nullopt;
+}
+
+std::optional<std::string> UnattendedDialogPort::PickFolder(const std::string& title,
+                                                            const std::string&) {
+    ReportUnattended("no folder chosen for: " + title);
+    return std::nullopt;
+}
+
+bool& UnattendedRun() {
+    static bool run = false;
+    return run;
+}
+
+int& UnattendedExitStatus() {
+    static int status = kUnattendedNotEnded;
+    return status;
+}
+
+int UnattendedFinalStatus() {
+    if (UnattendedExitStatus() == kUnattendedNotEnded)
+        EndUnattended(unattended::PrintFailed,
+                      "Nothing was printed: the program ended before it could print.");
+    return UnattendedExitStatus();
+}
+
+void EndUnattended(int status, const std::string& line) {
+    UnattendedExitStatus() = status;
+    ReportUnattended(line);
+}
+
+} // namespace veltrano

@@ -1,0 +1,478 @@
+#include "cad/cad_convert.h"
+
+#include "cad/cad_palette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr int kMaxInsertDepth = 16;
+
+using Extents = std::array<double, 6>; // x1, y1, x2, y2, z1, z2
+
+Extents BoxOf(std::initializer_list<CadPoint> pts) {
+    Extents e{};
+    bool first = true;
+    for (const CadPoint& p : pts) {
+        if (first) {
+            e = {p.x, p.y, p.x, p.y, p.z, p.z};
+            first = false;
+            continue;
+        }
+        e[0] = std::min(e[0], p.x), e[2] = std::max(e[2], p.x);
+        e[1] = std::min(e[1], p.y), e[3] = std::max(e[3], p.y);
+        e[4] = std::min(e[4], p.z), e[5] = std::max(e[5], p.z);
+    }
+    return e;
+}
+
+// The exact box of an extruded circle.
+Extents CircleBox(const CadPoint& c, double r, const CadPoint& n, double t) {
+    const double ex = r * std::sqrt(std::max(0.0, 1.0 - n.x * n.x));
+    const double ey = r * std::sqrt(std::max(0.0, 1.0 - n.y * n.y));
+    const double ez = r * std::sqrt(std::max(0.0, 1.0 - n.z * n.z));
+    const CadPoint top{c.x + n.x * t, c.y + n.y * t, c.z + n.z * t};
+    return {std::min(c.x, top.x) - ex, std::min(c.y, top.y) - ey, std::max(c.x, top.x) + ex,
+            std::max(c.y, top.y) + ey, std::min(c.z, top.z) - ez, std::max(c.z, top.z) + ez};
+}
+
+CadPoint Unit(const CadPoint& n) {
+    const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(len > 0.0) || !std::isfinite(len)) return {0.0, 0.0, 1.0};
+    return {n.x / len, n.y / len, n.z / len};
+}
+
+void SplitRgb(Rgb c, int& r, int& g, int& b) {
+    r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
+}
+
+// An entity with the transform of the inserts above it applied.
+CadDocEntity Placed(const CadDocEntity& e, const std::array<double, 12>* m) {
+    if (!m) return e;
+    CadDocEntity p = e;
+    for (auto& pt : p.points)
+        pt = Transformed(*m, pt);
+    for (auto& v : p.vertices)
+        v = Transformed(*m, v);
+    if (p.type == CadEntityType::Circle || p.type == CadEntityType::Arc) {
+        const CadPoint d = TransformedDirection(*m, e.extrusion);
+        const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        const CadPoint axisX = TransformedDirection(*m, {1, 0, 0});
+        const double k = std::sqrt(axisX.x * axisX.x + axisX.y * axisX.y + axisX.z * axisX.z);
+        p.extrusion = Unit(d);
+        p.thickness = e.thickness * (len > 0.0 ? len : 1.0);
+        p.radius = e.radius * (k > 0.0 ? k : 1.0);
+    }
+    return p;
+}
+
+std::string Measured(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", value);
+    std::string s(buf);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
+// Leading codes of a drawing's text: underline, degree, plus-minus, diameter.
+std::string LeadingCodes(std::string text, bool& underline) {
+    auto starts = [&](const char* code) {
+        if (text.size() < 3) return false;
+        std::string head = text.substr(0, 3);
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return head == code;
+    };
+    if (starts("%%u")) {
+        underline = true;
+        text.erase(0, 3);
+    }
+    if (starts("%%d")) text.replace(0, 3, "\u00B0");
+    if (starts("%%p")) text.replace(0, 3, "\u00B1");
+    if (starts("%%c")) text.replace(0, 3, "\u00F8");
+    return text;
+}
+
+class Walk {
+public:
+    Walk(const CadDocument& doc, const CadConversionInput& in, CadConversion& out)
+        : doc_(doc), in_(in), out_(out) {}
+
+    bool Full() const {
+        return in_.objectsOnSite + static_cast<std::int32_t>(out_.objects.size()) >=
+               kCadSiteObjectLimit;
+    }
+
+    // False once the limit stops the walk.
+    bool Visit(const CadDocEntity& raw, const std::array<double, 12>* m, int depth,
+               std::vector<std::string>& path) {
+        if (raw.type == CadEntityType::Insert) {
+            const CadDocBlock* b = doc_.BlockByName(raw.blockName);
+            if (!b) {
+                ++out_.skipped["VDINSERT"];
+                return !Full();
+            }
+            if (depth >= kMaxInsertDepth ||
+                std::find(path.begin(), path.end(), b->name) != path.end()) {
+                ++out_.skipped["VDINSERT"];
+                return !Full();
+            }
+            const auto local = InsertTransform(raw, b->base);
+            const auto placed = m ? Compose(*m, local) : local;
+            path.push_back(b->name);
+            for (const auto& inner : b->entities)
+                if (!Visit(inner, &placed, depth + 1, path)) {
+                    path.pop_back();
+                    return false;
+                }
+            path.pop_back();
+            return !Full();
+        }
+        if (raw.name == kCraneObjectName) {
+            ++out_.craneEntities;
+            return !Full();
+        }
+        const std::size_t before = out_.objects.size();
+        Convert(Placed(raw, m));
+        if (out_.objects.size() == before) ++out_.skipped[EntityTypeName(raw.type)];
+        if (Full()) {
+            out_.limitReached = true;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Add(std::int16_t type, const Extents& e, int r, int g, int b, float angle,
+             const std::array<float, 6>& surface, const std::string& text, float tilt) {
+        if (auto o = MakeCadSiteObject(type, e[0], e[1], e[2], e[3], e[4], e[5], r, g, b, angle,
+                                       surface, text, tilt, in_))
+            out_.objects.push_back(std::move(*o));
+    }
+
+    void Surface(const CadPoint& a, const CadPoint& b, const CadPoint& c, const CadPoint& d, int r,
+                 int g, int bl) {
+        Add(32, {a.x, a.y, b.x, b.y, a.z, b.z}, r, g, bl, 0.0f,
+            {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z),
+             static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)},
+            "", 0.0f);
+    }
+
+    void Convert(const CadDocEntity& e) {
+        const int grey = 150;
+        const std::array<float, 6> none{};
+        switch (e.type) {
+        case CadEntityType::Line: {
+            const Extents x = BoxOf({e.points[0], e.points[1]});
+            const std::int16_t code = ShapeFromCadPoints(
+                e.points[0].x, e.points[0].y, e.points[0].z, x[0], x[1], x[2], x[3], x[4], x[5]);
+            Add(code, x, grey, grey, grey, 0.0f, none, "", 0.0f);
+            break;
+        }
+        case CadEntityType::Polyline: {
+            const std::size_t n = e.vertices.size();
+            if (n == 1) {
+                const CadPoint& p = e.vertices[0];
+                Add(7, {p.x, p.y, p.x, p.y, p.z, p.z}, grey, grey, grey, 0.0f, none, "", 0.0f);
+                break;
+            }
+            // Closed only when the drawing says so.
+            const std::size_t segments = n < 2 ? 0 : (e.closed && n > 2 ? n : n - 1);
+            for (std::size_t k = 0; k < segments; ++k) {
+                const CadPoint& a = e.vertices[k];
+                const CadPoint& b = e.vertices[(k + 1) % n];
+                const Extents x{a.x, a.y, b.x, b.y, a.z, b.z};
+                Add(ShapeFromCadPoints(b.x, b.y, b.z, x[0], x[1], x[2], x[3], x[4], x[5]), x, grey,
+                    grey, grey, 0.0f, none, "", 0.0f);
+            }
+            break;
+        }
+        case CadEntityType::Face:
+            Surface(e.points[0], e.points[1], e.points[2], e.points[3], grey, grey, grey);
+            break;
+        case CadEntityType::Polyface:
+            for (const auto& f : e.faces) {
+                std::array<CadPoint, 4> c{};
+                bool ok = true;
+                int used = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const long v = std::labs(static_cast<long>(f[static_cast<std::size_t>(k)]));
+                    if (v == 0) {
+                        if (k < 3) ok = false;
+                        c[static_cast<std::size_t>(k)] = c[static_cast<std::size_t>(k - 1)];
+                        continue;
+                    }
+                    if (v > static_cast<long>(e.vertices.size())) {
+                        ok = false;
+                        break;
+                    }
+                    c[static_cast<std::size_t>(k)] = e.vertices[static_cast<std::size_t>(v - 1)];
+                    ++used;
+                }
+                if (!ok || used < 3) continue;
+                int r, g, b;
+                SplitRgb(CadPaletteColour(f[4] > 0 && f[4] <= 255 ? f[4] : e.penColor), r, g, b);
+                Surface(c[0], c[1], c[2], c[3], r, g, b);
+            }
+            break;
+        case CadEntityType::Text: {
+            if (e.text.empty()) break;
+            const double h = e.textHeight > 0.0 ? e.textHeight : 12.0;
+            const double w = 0.6 * h * static_cast<double>(e.text.size());
+            const double a = e.rotation * kPi / 180.0;
+            const CadPoint& p = e.points[0];
+            const Extents x = BoxOf({p,
+                                     {p.x + w * std::cos(a), p.y + w * std::sin(a), p.z},
+                                     {p.x - h * std::sin(a), p.y + h * std::cos(a), p.z}});
+            Add(5, x, grey, grey, grey, 0.0f, none, e.text, 0.0f);
+            break;
+        }
+        case CadEntityType::Dimension: {
+            const int kind = e.dimensionKind;
+            if (kind != 0 && kind != 1 && kind != 128 && kind != 129) break;
+            const CadPoint &p1 = e.points[0], &p2 = e.points[1];
+            const Extents x = BoxOf({e.points[0], e.points[1], e.points[2], e.points[3]});
+            std::int16_t code = 0;
+            if (x[1] == x[3]) {
+                if (std::fabs(p2.x - p1.x) < 0.1)
+                    code = 29;
+                else if (std::fabs(p2.z - p1.z) < 0.1)
+                    code = 26;
+            } else if (x[4] == x[5]) {
+                if (std::fabs(p2.x - p1.x) < 0.1)
+                    code = 28;
+                else if (std::fabs(p2.y - p1.y) < 0.1)
+                    code = 27;
+            }
+            if (code <= 0) break;
+            const std::string text = e.text.empty() ? Measured(e.measurement) : e.text;
+            Add(code, x, grey, grey, grey, 0.0f, none, text, 0.0f);
+            break;
+        }
+        case CadEntityType::Circle: {
+            const CadCylinder c = CylinderFromCircle(e);
+            Add(c.typeCode, c.extents, grey, grey, grey, c.angle, none, "", c.tilt);
+            break;
+        }
+        case CadEntityType::Arc:
+        case CadEntityType::Insert:
+            break;
+        }
+    }
+
+    const CadDocument& doc_;
+    const CadConversionInput& in_;
+    CadConversion& out_;
+};
+
+} // namespace
+
+std::int16_t ShapeFromCadPoints(double px, double py, double pz, double x1, double y1, double x2,
+                                double y2, double z1, double z2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (z2 < z1) std::swap(z1, z2);
+    struct Corner {
+        double x, y, z;
+        std::int16_t code;
+    };
+    const Corner corners[] = {{x1, y1, z1, 7}, {x1, y1, z2, 9}, {x2, y2, z1, 9}, {x2, y2, z2, 7},
+                              {x2, y1, z1, 8}, {x2, y1, z2, 6}, {x1, y2, z1, 6}, {x1, y2, z2, 8}};
+    for (const Corner& c : corners)
+        if (px == c.x && py == c.y && pz == c.z) return c.code;
+    return 0;
+}
+
+std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double y1, double x2,
+                                            double y2, double z1, double z2, int red, int green,
+                                            int blue, float angle, const std::array<float, 6>& s,
+                                            const std::string& text, float tilt,
+                                            const CadConversionInput& in) {
+    if (type < 1) return std::nullopt;
+    // Inches to feet; drawing z is the height and drawing y the negated depth.
+    double X1 = x1 / 12, X2 = x2 / 12;
+    double Y1 = z1 / 12, Y2 = z2 / 12;
+    double Z1 = -y1 / 12, Z2 = -y2 / 12;
+    if (type != 32) {
+        if (Z1 > Z2) std::swap(Z1, Z2);
+        if (type >= 6 && type <= 9) {
+            if (X1 > X2) std::swap(X1, X2);
+            if (Y1 > Y2) std::swap(Y1, Y2);
+        }
+    }
+    SiteObject o;
+    o.TypeCode = type;
+    o.X1 = static_cast<float>(X1), o.Y1 = static_cast<float>(Y1), o.Z1 = static_cast<float>(Z1);
+    o.X2 = static_cast<float>(X2), o.Y2 = static_cast<float>(Y2), o.Z2 = static_cast<float>(Z2);
+    o.X3 = s[0] / 12, o.Y3 = s[2] / 12, o.Z3 = -s[1] / 12;
+    o.X4 = s[3] / 12, o.Y4 = s[5] / 12, o.Z4 = -s[4] / 12;
+    const bool white = red == 255 && green == 255 && blue == 255;
+    o.Red = static_cast<std::int16_t>(white ? 128 : red);
+    o.Green = static_cast<std::int16_t>(white ? 128 : green);
+    o.Blue = static_cast<std::int16_t>(white ? 128 : blue);
+    o.Angle = angle;
+    o.Tilt = tilt;
+    o.IgnoreCollisionsWithCrane = -1;
+    o.IgnoreCollisionsWithLoad = -1;
+    o.Role = kUserObject;
+    o.OwnerCrane = in.currentCrane;
+    if (!text.empty()) {
+        if (o.Z1 == o.Z2)
+            o.Z1 = o.Z2 = 250.0f;
+        else
+            o.Y1 = o.Y2 = 250.0f;
+        bool underline = false;
+        o.Text = LeadingCodes(text, underline);
+        o.FontUnderline = underline ? -1 : 0;
+        o.FontName = in.fontName;
+        o.FontSize = in.fontSize;
+    }
+    if (type >= 26 && type <= 29) {
+        o.GapStart = 50;
+        o.CenterLine = 50;
+        o.GapWidthOrTextLeft = 1;
+        o.TextTopOrGapWidth = 1;
+    }
+    if (in.loadImport) {
+        o.Role = kRiggedLoadPart;
+        o.IgnoreCollisionsWithCrane = 0;
+        o.IgnoreCollisionsWithLoad = 0;
+    }
+    return o;
+}
+
+CadCylinder CylinderFromCircle(const CadDocEntity& e) {
+    CadCylinder out;
+    const CadPoint n = Unit(e.extrusion);
+    const CadPoint& c = e.points[0];
+    const double r = e.radius, t = e.thickness;
+    const Extents saved = CircleBox(c, r, n, t);
+    out.extents = saved;
+    if (std::fabs(n.x) == 1.0) {
+        out.typeCode = 2;
+        return out;
+    }
+    if (std::fabs(n.z) == 1.0) {
+        out.typeCode = 3;
+        return out;
+    }
+    if (std::fabs(n.y) == 1.0) {
+        out.typeCode = 4;
+        return out;
+    }
+    // Turned to lie along x, then moved as the drawing's own turn would.
+    const Extents turned = CircleBox(c, r, {1.0, 0.0, 0.0}, t);
+    const double X1 = saved[0], Y1 = saved[1], Z1 = saved[4], Z2 = saved[5];
+    const double x1 = turned[0], y1 = turned[1], z2 = turned[5];
+    CadPoint from{x1, y1, z2}, to{x1, y1, z2};
+    out.typeCode = 2;
+    if (n.z == 0.0) {
+        out.angle = static_cast<float>(std::atan(n.y / n.x) * 180.0 / kPi);
+        to = out.angle >= 0.0f ? CadPoint{X1, Y1, Z2} : CadPoint{X1, y1, Z2};
+    } else {
+        if (n.x == 0.0)
+            out.angle = n.y > 0.0 ? 90.0f : -90.0f;
+        else
+            out.angle = static_cast<float>(std::atan(n.y / n.x) * 180.0 / kPi);
+        const double h = std::sqrt(n.x * n.x + n.y * n.y);
+        if (h == 0.0)
+            out.tilt = n.z > 0.0 ? 90.0f : -90.0f;
+        else
+            out.tilt = static_cast<float>(std::atan(n.z / h) * 180.0 / kPi);
+        const bool px = n.x >= 0.0, py = n.y >= 0.0, pz = n.z >= 0.0;
+        if (!px) out.tilt = -out.tilt;
+        if (px && py && pz)
+            to = {X1, Y1, z2};
+        else if (px && py && !pz)
+            to = {x1, Y1, z2};
+        else if (px && !py && pz)
+            to = from;
+        else if (px && !py && !pz)
+            from = {X1, y1, z2}, to = {x1, y1, z2};
+        else if (!px && pz)
+            to = {X1, Y1, Z2};
+        else
+            to = {X1, Y1, Z1};
+    }
+    const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+    out.extents = {turned[0] + dx, turned[1] + dy, turned[2] + dx,
+                   turned[3] + dy, turned[4] + dz, turned[5] + dz};
+    return out;
+}
+
+CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::size_t>* selection,
+                                const CadConversionInput& in) {
+    CadConversion out;
+    Walk walk(doc, in, out);
+    std::vector<std::string> path;
+    const auto& entities = doc.entities();
+    if (walk.Full()) {
+        out.limitReached = true;
+        return out;
+    }
+    if (selection && !selection->empty()) {
+        for (std::size_t i : *selection)
+            if (i < entities.size() && !walk.Visit(entities[i], nullptr, 0, path)) break;
+    } else {
+        for (const auto& e : entities)
+            if (!walk.Visit(e, nullptr, 0, path)) break;
+    }
+    return out;
+}
+
+void PlaceCadObjects(std::vector<SiteObject*>& objects, bool load) {
+    if (objects.empty()) return;
+    constexpr float kBig = 3.402823e38f;
+    float minX = kBig, minY = kBig, minZ = kBig, maxX = -kBig, maxY = -kBig, maxZ = -kBig;
+    auto low = [](float& m, float v) {
+        if (v < m) m = v;
+    };
+    auto high = [](float& m, float v) {
+        if (v > m) m = v;
+    };
+    for (const SiteObject* o : objects) {
+        low(minX, o->X1), low(minY, o->Y1), low(minZ, o->Z1);
+        high(maxX, o->X2), high(maxY, o->Y2), high(maxZ, o->Z2);
+        if (o->TypeCode == 32) {
+            high(maxX, o->X1), high(maxY, o->Y1), high(maxZ, o->Z1);
+            low(minX, o->X2), low(minY, o->Y2), low(minZ, o->Z2);
+            for (float v : {o->X3, o->X4})
+                low(minX, v), high(maxX, v);
+            for (float v : {o->Y3, o->Y4})
+                low(minY, v), high(maxY, v);
+            for (float v : {o->Z3, o->Z4})
+                low(minZ, v), high(maxZ, v);
+        }
+    }
+    auto keepsHeight = [](const SiteObject* o) {
+        return o->TypeCode == 5 && o->Y1 == 250.0f && o->Y2 == 250.0f;
+    };
+    if (load) {
+        const float cx = (maxX + minX) / 2, cz = (maxZ + minZ) / 2;
+        for (SiteObject* o : objects) {
+            o->X1 -= cx, o->X2 -= cx, o->X3 -= cx, o->X4 -= cx;
+            if (!keepsHeight(o)) {
+                for (float* y : {&o->Y1, &o->Y2, &o->Y3, &o->Y4})
+                    *y = *y - maxY - 0.01f;
+            }
+            o->Z1 -= cz, o->Z2 -= cz, o->Z3 -= cz, o->Z4 -= cz;
+        }
+        return;
+    }
+    if (maxX <= 100 && minX >= -100 && maxZ <= 100 && minZ >= -100) return;
+    for (SiteObject* o : objects) {
+        o->X1 -= maxX, o->X2 -= maxX, o->X3 -= maxX, o->X4 -= maxX;
+        if (!keepsHeight(o))
+            for (float* y : {&o->Y1, &o->Y2, &o->Y3, &o->Y4})
+                *y -= maxY;
+        o->Z1 -= minZ, o->Z2 -= minZ, o->Z3 -= minZ, o->Z4 -= minZ;
+    }
+}
+
+} // namespace veltrano

@@ -1,0 +1,681 @@
+#include "cad/dxf_reader.h"
+
+#include "platform/text_file.h"
+
+#include "cad/dxf_locale.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::size_t kMaxLineLength = 65536;
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A number as the drawing format writes it, whatever the program's locale.
+std::optional<double> ParseReal(std::string_view v) {
+    v = Trim(v);
+    std::string dotted(v);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    const char* b = dotted.data();
+    const char* e = b + dotted.size();
+    if (b != e && *b == '+') ++b;
+    double d = 0.0;
+    const auto [p, ec] = std::from_chars(b, e, d);
+    if (b == e || ec != std::errc{} || p != e) return std::nullopt;
+    return d;
+}
+
+bool IsRealCode(int c) {
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+           (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
+}
+
+bool IsIntCode(int c) {
+    return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 289) ||
+           (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) ||
+           (c >= 440 && c <= 459) || (c >= 1060 && c <= 1071);
+}
+
+// What the library's records leave out, per entity in file order.
+struct EntityExtras {
+    double thickness = 0.0;
+    int flags = 0;
+    std::array<std::int32_t, 4> faceVertices{};
+    int line = 0;
+    std::string layer;
+};
+
+struct VertexRecord {
+    int flags = 0;
+    CadPoint at;
+    std::array<std::int32_t, 4> faceVertices{};
+    int colour = -1;
+};
+
+struct PrePass {
+    // Every POLYLINE's vertex and face records, in file order: the library's
+    // vertex record has no flags and face numbers, and passes faces over.
+    std::deque<std::vector<VertexRecord>> polylines;
+    std::map<std::string, std::deque<EntityExtras>>
+        byType;                            // CIRCLE, ARC, VERTEX, POLYLINE, LWPOLYLINE, INSERT
+    std::deque<std::string> polylineKinds; // "POLYLINE" or "LWPOLYLINE"
+    struct BlockInsert {
+        std::string block, inserted;
+        int line;
+    };
+    std::vector<BlockInsert> blockInserts;
+};
+
+struct Pair {
+    int code;
+    std::string_view value;
+    int line; // of the code
+};
+
+// Splits the file into pairs and checks each; fills what the library lacks.
+Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
+    auto fail = [&](int line, const std::string& why) {
+        return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
+                                                  "\" could not be read: " + why + " (line " +
+                                                  std::to_string(line) + ")."};
+    };
+    if (bytes.empty())
+        return AppError{errnum::InputPastEnd, "The CAD drawing \"" + name + "\" is empty."};
+    if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
+        return AppError{errnum::TypeMismatch,
+                        "The CAD drawing \"" + name +
+                            "\" is a binary DXF file; save it as a text (ASCII) DXF file."};
+    if (bytes.find('\0') != std::string_view::npos) return fail(1, "it is not a DXF text file");
+
+    std::vector<Pair> pairs;
+    std::size_t pos = 0;
+    int line = 0;
+    auto nextLine = [&](std::string_view& out) {
+        if (pos >= bytes.size()) return false;
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        out = bytes.substr(pos, end - pos);
+        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+        pos = end + 1;
+        ++line;
+        return true;
+    };
+    std::string_view codeText, value;
+    while (nextLine(codeText)) {
+        const int codeLine = line;
+        const std::string_view c = Trim(codeText);
+        if (c.empty() && pos >= bytes.size()) break; // a last line end
+        int code = -1;
+        const auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
+        if (c.empty() || ec != std::errc{} || p != c.data() + c.size())
+            return fail(codeLine, "a group code was expected");
+        if (code < 0 || code > 1071)
+            return fail(codeLine, "group code " + std::to_string(code) + " is not valid");
+        if (!nextLine(value))
+            return fail(codeLine, "the file ends after a group code; it may be cut short");
+        if (value.size() > kMaxLineLength) return fail(line, "a line is too long");
+        if (IsRealCode(code)) {
+            const std::optional<double> d = ParseReal(value);
+            if (!d) return fail(line, "\"" + std::string(Trim(value)) + "\" is not a number");
+            // The drawing format's own "unset" values are 1e20.
+            if (!std::isfinite(*d) || std::fabs(*d) > 1e21)
+                return fail(line, "the number " + std::string(Trim(value)) + " is out of range");
+        } else if (IsIntCode(code)) {
+            const std::string_view v = Trim(value);
+            long long n = 0;
+            const char* b = v.data();
+            if (!v.empty() && v.front() == '+') ++b;
+            const auto [q, e2] = std::from_chars(b, v.data() + v.size(), n);
+            if (v.empty() || e2 != std::errc{} || q != v.data() + v.size())
+                return fail(line, "\"" + std::string(v) + "\" is not a whole number");
+            if (n < -2147483648LL || n > 2147483647LL)
+                return fail(line, "the number " + std::string(v) + " is out of range");
+        }
+        pairs.push_back({code, value, codeLine});
+    }
+    if (pairs.empty()) return fail(1, "it holds no drawing");
+
+    // Records: from one code 0 to the next.
+    std::string section, block;
+    bool sawEof = false, inPolyline = false;
+    for (std::size_t i = 0; i < pairs.size();) {
+        if (pairs[i].code != 0) {
+            // Comments may come first; anything else must follow a record's start.
+            if (pairs[i].code != 999 && (i == 0 || pairs[i - 1].code == 999)) {
+                bool onlyComments = true;
+                for (std::size_t k = 0; k < i; ++k)
+                    onlyComments = onlyComments && pairs[k].code == 999;
+                if (onlyComments) return fail(pairs[i].line, "it is not a DXF drawing");
+            }
+            ++i;
+            continue;
+        }
+        const std::string type = Upper(std::string(Trim(pairs[i].value)));
+        const int recordLine = pairs[i].line;
+        std::size_t j = i + 1;
+        while (j < pairs.size() && pairs[j].code != 0)
+            ++j;
+        auto count = [&](int code) {
+            int n = 0;
+            for (std::size_t k = i + 1; k < j; ++k)
+                n += pairs[k].code == code;
+            return n;
+        };
+        auto intOf = [&](std::string_view v) { return std::atoi(std::string(Trim(v)).c_str()); };
+        // A count of items the record does not hold would have the library
+        // reserve room for them all.
+        auto checkCount = [&](int code, int available) -> Status {
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (pairs[k].code == code) {
+                    const int n = intOf(pairs[k].value);
+                    if (n < 0 || n > available)
+                        return fail(pairs[k].line, "a count of " + std::to_string(n) +
+                                                       " promises more than follows");
+                }
+            return Status{};
+        };
+        Status st;
+        const int pairsInRecord = static_cast<int>(j - i - 1);
+        if (type == "LWPOLYLINE") st = checkCount(90, count(10));
+        if (st && type == "SPLINE") {
+            st = checkCount(72, count(40));
+            if (st) st = checkCount(73, count(10));
+            if (st) st = checkCount(74, count(11));
+        }
+        if (st && type == "LEADER") st = checkCount(76, count(10));
+        if (st && type == "HATCH")
+            for (int code : {91, 93, 97, 98})
+                if (st) st = checkCount(code, pairsInRecord);
+        if (st && type == "LTYPE") st = checkCount(73, count(49));
+        if (st && type == "MLINE")
+            for (int code : {72, 73, 74, 75})
+                if (st) st = checkCount(code, pairsInRecord);
+        if (!st) return st;
+
+        if (type == "SECTION") {
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (pairs[k].code == 2) section = Upper(std::string(Trim(pairs[k].value)));
+        } else if (type == "ENDSEC") {
+            section.clear();
+        } else if (type == "EOF") {
+            sawEof = true;
+            break;
+        } else if (section == "BLOCKS" && type == "BLOCK") {
+            block.clear();
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (pairs[k].code == 2) block = std::string(Trim(pairs[k].value));
+        } else if (section == "BLOCKS" && type == "ENDBLK") {
+            block.clear();
+        } else if (section == "ENTITIES" || section == "BLOCKS") {
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (IsRealCode(pairs[k].code) && pairs[k].code < 1000 &&
+                    std::fabs(ParseReal(pairs[k].value).value_or(0.0)) > kMaxDxfCoordinate)
+                    return fail(pairs[k].line, "the number " + std::string(Trim(pairs[k].value)) +
+                                                   " is out of range");
+            EntityExtras x;
+            x.line = recordLine;
+            std::string inserted;
+            for (std::size_t k = i + 1; k < j; ++k) {
+                const int code = pairs[k].code;
+                const std::string_view v = pairs[k].value;
+                if (code == 39) x.thickness = ParseReal(v).value_or(0.0);
+                if (code == 70) x.flags = intOf(v);
+                if (code >= 71 && code <= 74)
+                    x.faceVertices[static_cast<std::size_t>(code - 71)] = intOf(v);
+                if (code == 8) x.layer = std::string(Trim(v));
+                if (code == 2) inserted = std::string(Trim(v));
+            }
+            if (type == "POLYLINE" || type == "LWPOLYLINE") pre.polylineKinds.push_back(type);
+            if (type == "POLYLINE") {
+                pre.polylines.emplace_back();
+                inPolyline = true;
+            } else if (type == "SEQEND") {
+                inPolyline = false;
+            } else if (type == "VERTEX" && inPolyline) {
+                VertexRecord v;
+                v.flags = x.flags;
+                v.faceVertices = x.faceVertices;
+                for (std::size_t k = i + 1; k < j; ++k) {
+                    const double d = ParseReal(pairs[k].value).value_or(0.0);
+                    if (pairs[k].code == 10) v.at.x = d;
+                    if (pairs[k].code == 20) v.at.y = d;
+                    if (pairs[k].code == 30) v.at.z = d;
+                    if (pairs[k].code == 62) v.colour = intOf(pairs[k].value);
+                }
+                pre.polylines.back().push_back(v);
+            }
+            if (type == "CIRCLE" || type == "ARC" || type == "INSERT")
+                pre.byType[type].push_back(x);
+            if (type == "INSERT" && section == "BLOCKS" && !block.empty())
+                pre.blockInserts.push_back({block, inserted, recordLine});
+        }
+        i = j;
+    }
+    if (!sawEof)
+        return fail(pairs.back().line,
+                    "the file ends before its end-of-file mark; it may be cut short");
+    return Status{};
+}
+
+// The library's callbacks, gathered into a fresh document.
+class Builder : public DL_CreationAdapter {
+public:
+    Builder(CadDocument& doc, PrePass& pre) : doc_(doc), pre_(pre) {}
+
+    void addLayer(const DL_LayerData&) override {}
+
+    void addBlock(const DL_BlockData& d) override {
+        Flush();
+        const std::string up = Upper(d.name);
+        if (up.rfind("*MODEL_SPACE", 0) == 0 || up.rfind("$MODEL_SPACE", 0) == 0) {
+            space_ = Space::Model;
+            block_ = -1;
+        } else if (up.rfind("*PAPER_SPACE", 0) == 0 || up.rfind("$PAPER_SPACE", 0) == 0) {
+            space_ = Space::Paper;
+            block_ = -1;
+        } else {
+            space_ = Space::Block;
+            block_ = doc_.AddBlock(d.name, {d.bpx, d.bpy, d.bpz});
+        }
+    }
+    void endBlock() override {
+        Flush();
+        space_ = Space::Entities;
+        block_ = -1;
+    }
+    void endSection() override { Flush(); }
+
+    void addLine(const DL_LineData& d) override {
+        CadDocEntity e = Start(CadEntityType::Line);
+        e.points[0] = {d.x1, d.y1, d.z1};
+        e.points[1] = {d.x2, d.y2, d.z2};
+        Put(std::move(e));
+    }
+
+    void addCircle(const DL_CircleData& d) override {
+        const EntityExtras x = Take("CIRCLE");
+        CadDocEntity e = Start(CadEntityType::Circle);
+        Planar(e, {d.cx, d.cy, d.cz});
+        e.radius = std::fabs(d.radius);
+        e.thickness = x.thickness;
+        Put(std::move(e));
+    }
+
+    void addArc(const DL_ArcData& d) override {
+        const EntityExtras x = Take("ARC");
+        CadDocEntity e = Start(CadEntityType::Arc);
+        Planar(e, {d.cx, d.cy, d.cz});
+        e.radius = std::fabs(d.radius);
+        e.startAngle = d.angle1 * kPi / 180.0;
+        e.endAngle = d.angle2 * kPi / 180.0;
+        e.thickness = x.thickness;
+        Put(std::move(e));
+    }
+
+    void add3dFace(const DL_3dFaceData& d) override {
+        CadDocEntity e = Start(CadEntityType::Face);
+        for (std::size_t k = 0; k < 4; ++k)
+            e.points[k] = {d.x[k], d.y[k], d.z[k]};
+        Put(std::move(e));
+    }
+
+    void addPolyline(const DL_PolylineData& d) override {
+        Flush();
+        std::string kind = "POLYLINE";
+        if (!pre_.polylineKinds.empty()) {
+            kind = pre_.polylineKinds.front();
+            pre_.polylineKinds.pop_front();
+        }
+        poly_ = Start((d.flags & 64) ? CadEntityType::Polyface : CadEntityType::Polyline);
+        poly_->closed = (d.flags & 1) != 0;
+        polyFromVertices_ = kind == "POLYLINE";
+        if (!polyFromVertices_ || pre_.polylines.empty()) return;
+        // Vertices and faces from our own pass over the file.
+        for (const VertexRecord& v : pre_.polylines.front()) {
+            const bool face = (v.flags & 128) && !(v.flags & 64);
+            if (poly_->type == CadEntityType::Polyface && face) {
+                const int c = v.colour >= 0 && v.colour <= 255 ? v.colour : poly_->penColor;
+                poly_->faces.push_back({v.faceVertices[0], v.faceVertices[1], v.faceVertices[2],
+                                        v.faceVertices[3], c});
+            } else if (!face) {
+                poly_->vertices.push_back(v.at);
+            }
+        }
+        pre_.polylines.pop_front();
+    }
+
+    void addVertex(const DL_VertexData& d) override {
+        // A POLYLINE's vertices came from our own pass; a LWPOLYLINE's come here.
+        if (!poly_ || polyFromVertices_) return;
+        poly_->vertices.push_back({d.x, d.y, d.z});
+    }
+
+    void endSequence() override { Flush(); }
+
+    void addText(const DL_TextData& d) override {
+        CadDocEntity e = Start(CadEntityType::Text);
+        e.points[0] = {d.ipx, d.ipy, d.ipz};
+        e.textHeight = d.height;
+        e.rotation = d.angle * 180.0 / kPi;
+        e.text = Decoded(d.text);
+        Put(std::move(e));
+    }
+
+    void addMTextChunk(const std::string& text) override { chunks_ += text; }
+    void addMText(const DL_MTextData& d) override {
+        CadDocEntity e = Start(CadEntityType::Text);
+        e.points[0] = {d.ipx, d.ipy, d.ipz};
+        e.textHeight = d.height;
+        e.rotation = d.angle * 180.0 / kPi;
+        e.text = PlainMText(Decoded(chunks_ + d.text));
+        chunks_.clear();
+        Put(std::move(e));
+    }
+
+    void addDimLinear(const DL_DimensionData& d, const DL_DimLinearData& x) override {
+        const CadPoint p1{x.dpx1, x.dpy1, x.dpz1}, p2{x.dpx2, x.dpy2, x.dpz2};
+        const double a = x.angle * kPi / 180.0;
+        const double m = std::fabs((p2.x - p1.x) * std::cos(a) + (p2.y - p1.y) * std::sin(a));
+        Dimension(d, p1, p2, m);
+    }
+    void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData& x) override {
+        const CadPoint p1{x.epx1, x.epy1, x.epz1}, p2{x.epx2, x.epy2, x.epz2};
+        Dimension(d, p1, p2,
+                  std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y) +
+                            (p2.z - p1.z) * (p2.z - p1.z)));
+    }
+    void addDimRadial(const DL_DimensionData& d, const DL_DimRadialData&) override { Other(d); }
+    void addDimDiametric(const DL_DimensionData& d, const DL_DimDiametricData&) override {
+        Other(d);
+    }
+    void addDimAngular(const DL_DimensionData& d, const DL_DimAngular2LData&) override { Other(d); }
+    void addDimAngular3P(const DL_DimensionData& d, const DL_DimAngular3PData&) override {
+        Other(d);
+    }
+    void addDimOrdinate(const DL_DimensionData& d, const DL_DimOrdinateData&) override { Other(d); }
+
+    void addInsert(const DL_InsertData& d) override {
+        (void)Take("INSERT");
+        CadDocEntity e = Start(CadEntityType::Insert);
+        e.blockName = d.name;
+        e.points[0] = {d.ipx, d.ipy, d.ipz};
+        e.scale = {d.sx, d.sy, d.sz == 0.0 ? 1.0 : d.sz};
+        e.rotation = d.angle;
+        Put(std::move(e));
+    }
+
+    void Finish() { Flush(); }
+
+private:
+    enum class Space { Entities, Model, Paper, Block };
+
+    EntityExtras Take(const std::string& type) {
+        auto& q = pre_.byType[type];
+        if (q.empty()) return {};
+        EntityExtras x = q.front();
+        q.pop_front();
+        return x;
+    }
+
+    int Colour() {
+        const int c = getAttributes().getColor();
+        return c >= 0 && c <= 255 ? c : 7; // by layer: the foreground
+    }
+
+    CadDocEntity Start(CadEntityType type) {
+        Flush();
+        CadDocEntity e;
+        e.type = type;
+        const DL_Attributes a = getAttributes();
+        e.penColor = static_cast<std::int16_t>(Colour());
+        if (Upper(a.getLayer()) == kCraneObjectName) e.name = kCraneObjectName;
+        paper_ = a.isInPaperSpace();
+        return e;
+    }
+
+    // Centre and normal: the file gives the centre in the entity's plane.
+    void Planar(CadDocEntity& e, const CadPoint& c) {
+        CadPoint n{0.0, 0.0, 1.0};
+        if (const DL_Extrusion* x = getExtrusion()) {
+            const double* d = x->getDirection();
+            if (d) n = {d[0], d[1], d[2]};
+        }
+        const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        n = len > 0.0 && std::isfinite(len) ? CadPoint{n.x / len, n.y / len, n.z / len}
+                                            : CadPoint{0.0, 0.0, 1.0};
+        CadPoint ax, ay;
+        PlaneAxes(n, ax, ay);
+        e.extrusion = n;
+        e.points[0] = {c.x * ax.x + c.y * ay.x + c.z * n.x, c.x * ax.y + c.y * ay.y + c.z * n.y,
+                       c.x * ax.z + c.y * ay.z + c.z * n.z};
+    }
+
+    void Dimension(const DL_DimensionData& d, const CadPoint& p1, const CadPoint& p2, double m) {
+        CadDocEntity e = Start(CadEntityType::Dimension);
+        e.dimensionKind = static_cast<std::int16_t>(d.type);
+        e.points[0] = p1;
+        e.points[1] = p2;
+        e.points[2] = {d.mpx, d.mpy, d.mpz};
+        e.points[3] = {d.dpx, d.dpy, d.dpz};
+        e.measurement = m;
+        e.text = d.text == "<>" ? std::string() : Decoded(d.text);
+        Put(std::move(e));
+    }
+    void Other(const DL_DimensionData& d) {
+        CadDocEntity e = Start(CadEntityType::Dimension);
+        e.dimensionKind = static_cast<std::int16_t>(d.type);
+        e.points[2] = {d.mpx, d.mpy, d.mpz};
+        e.points[3] = {d.dpx, d.dpy, d.dpz};
+        e.points[0] = e.points[1] = e.points[3];
+        Put(std::move(e));
+    }
+
+    void Put(CadDocEntity e) {
+        if (space_ == Space::Block && block_ >= 0)
+            doc_.AddToBlock(block_, std::move(e));
+        else if (space_ == Space::Paper || (space_ == Space::Entities && paper_))
+            doc_.AddPaperEntity(std::move(e));
+        else
+            doc_.AddEntity(std::move(e));
+    }
+
+    void Flush() {
+        if (!poly_) return;
+        CadDocEntity e = std::move(*poly_);
+        poly_.reset();
+        Put(std::move(e));
+    }
+
+    // Text of the drawing: UTF-8 when it is, else the old Windows code page;
+    // "\U+XXXX" stands for that character.
+    static std::string Decoded(const std::string& raw) {
+        const std::string text = IsValidUtf8(raw) ? raw : Windows1252ToUtf8(raw);
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 6 < text.size() &&
+                (text[i + 1] == 'U' || text[i + 1] == 'u') && text[i + 2] == '+') {
+                unsigned v = 0;
+                const auto [p, ec] =
+                    std::from_chars(text.data() + i + 3, text.data() + i + 7, v, 16);
+                if (ec == std::errc{} && p == text.data() + i + 7 && v != 0 &&
+                    (v < 0xD800 || v > 0xDFFF)) {
+                    AppendUtf8(out, v);
+                    i += 6;
+                    continue;
+                }
+            }
+            out += text[i];
+        }
+        return out;
+    }
+    static void AppendUtf8(std::string& out, unsigned v) {
+        if (v < 0x80) {
+            out += static_cast<char>(v);
+        } else if (v < 0x800) {
+            out += static_cast<char>(0xC0 | (v >> 6));
+            out += static_cast<char>(0x80 | (v & 0x3F));
+        } else if (v < 0x10000) {
+            out += static_cast<char>(0xE0 | (v >> 12));
+            out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (v & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (v >> 18));
+            out += static_cast<char>(0x80 | ((v >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (v & 0x3F));
+        }
+    }
+    // MTEXT's paragraph breaks as blanks and its formatting codes dropped.
+    static std::string PlainMText(const std::string& t) {
+        std::string out;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\\' && i + 1 < t.size()) {
+                const char c = t[i + 1];
+                if (c == 'P' || c == 'p' || c == '~') {
+                    out += ' ';
+                    ++i;
+                    continue;
+                }
+                if (c == '\\' || c == '{' || c == '}') {
+                    out += c;
+                    ++i;
+                    continue;
+                }
+                if (std::strchr("fFHhWwQqTtCcAaSs", c)) {
+                    const std::size_t end = t.find(';', i);
+                    if (end != std::string::npos) {
+                        i = end;
+                        continue;
+                    }
+                }
+                if (std::strchr("LlOoKk", c)) {
+                    ++i;
+                    continue;
+                }
+            }
+            if (t[i] == '{' || t[i] == '}') continue;
+            out += t[i];
+        }
+        return out;
+    }
+
+    CadDocument& doc_;
+    PrePass& pre_;
+    Space space_ = Space::Entities;
+    int block_ = -1;
+    bool paper_ = false;
+    std::optional<CadDocEntity> poly_;
+    bool polyFromVertices_ = true;
+    std::string chunks_;
+};
+
+// A block that inserts itself, directly or through others.
+Status CheckInsertCycles(const PrePass& pre, const std::string& name) {
+    std::map<std::string, std::vector<const PrePass::BlockInsert*>> edges;
+    for (const auto& b : pre.blockInserts)
+        edges[Upper(b.block)].push_back(&b);
+    std::map<std::string, int> state; // 1 on the path, 2 done
+    std::function<const PrePass::BlockInsert*(const std::string&)> visit =
+        [&](const std::string& b) -> const PrePass::BlockInsert* {
+        state[b] = 1;
+        for (const auto* e : edges[b]) {
+            const std::string to = Upper(e->inserted);
+            if (state[to] == 1) return e;
+            if (state[to] == 0)
+                if (const auto* hit = visit(to)) return hit;
+        }
+        state[b] = 2;
+        return nullptr;
+    };
+    for (const auto& [b, _] : edges)
+        if (state[b] == 0)
+            if (const auto* hit = visit(b))
+                return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
+                                                          "\" could not be read: the block \"" +
+                                                          hit->block + "\" inserts itself (line " +
+                                                          std::to_string(hit->line) + ")."};
+    return Status{};
+}
+
+} // namespace
+
+Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument& out) {
+    if (bytes.size() > kMaxDxfBytes)
+        return AppError{errnum::Overflow, "The CAD drawing \"" + name +
+                                              "\" is too large to read (more than 256 MB)."};
+    PrePass pre;
+    Status st = Scan(bytes, name, pre);
+    if (!st) return st;
+    st = CheckInsertCycles(pre, name);
+    if (!st) return st;
+
+    CadDocument doc;
+    const ScopedNumericLocale classic;
+    try {
+        Builder builder(doc, pre);
+        DL_Dxf dxf;
+        std::istringstream in{std::string(bytes)};
+        if (!dxf.in(in, &builder))
+            return AppError{errnum::TypeMismatch,
+                            "The CAD drawing \"" + name + "\" could not be read."};
+        builder.Finish();
+    } catch (const std::exception& e) {
+        return AppError{errnum::TypeMismatch,
+                        "The CAD drawing \"" + name + "\" could not be read: " + e.what() + "."};
+    }
+    doc.Lights = out.Lights;
+    doc.ViewAngles = out.ViewAngles;
+    out = std::move(doc);
+    return Status{};
+}
+
+Status ReadDxf(const std::filesystem::path& path, CadDocument& out) {
+    const std::string name = path.string();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return AppError{errnum::FileNotFound,
+                        "The CAD drawing \"" + name + "\" could not be opened."};
+    if (size > kMaxDxfBytes)
+        return AppError{errnum::Overflow, "The CAD drawing \"" + name +
+                                              "\" is too large to read (more than 256 MB)."};
+    Result<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return AppError{errnum::FileNotFound,
+                        "The CAD drawing \"" + name + "\" could not be opened."};
+    return ReadDxfBytes(*bytes, name, out);
+}
+
+} // namespace veltrano

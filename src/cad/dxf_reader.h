@@ -1,0 +1,30 @@
+#pragma once
+// Reading a DXF drawing from outside into a fresh CAD document through
+// dxflib. The file is untrusted: before the library sees it, a pass of our
+// own checks that it is text in group-code and value pairs, that numbers are
+// numbers of a sane size and that no count promises more than follows; it
+// also reads what the library's records lack (thickness, polyface vertex
+// flags and face numbers). Nothing in a drawing is run, and references to
+// other files (images, external references) are never opened.
+#include "cad/cad_document.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace veltrano {
+
+// The largest file read (256 MiB).
+inline constexpr std::uintmax_t kMaxDxfBytes = 256ull * 1024 * 1024;
+// Numbers beyond this (inches) are taken for damage, not for a drawing.
+inline constexpr double kMaxDxfCoordinate = 1e12;
+
+// Reads the file into `out`, replacing what it held, only when the whole
+// file read; otherwise `out` is as it was and the error names the file and
+// the line where reading stopped.
+Status ReadDxf(const std::filesystem::path& path, CadDocument& out);
+// The same from the file's bytes; `shownName` is the name messages give.
+Status ReadDxfBytes(std::string_view bytes, const std::string& shownName, CadDocument& out);
+
+} // namespace veltrano

@@ -1,0 +1,599 @@
+// DXF drawings through dxflib: a document written as R12 and as 2000 reads
+// back whole through the library (tables, kinds, coordinates, the crane's
+// layer) under any number locale; drawings from outside read their lines,
+// polylines, polyfaces, circles, texts, dimensions, blocks and inserts; and a
+// damaged file gives a message naming it and the line, changing nothing.
+#include "cad/cad_document.h"
+#include "cad/dxf_reader.h"
+#include "cad/dxf_writer.h"
+#include "scene/drawing_state.h"
+
+#include "support/test_env.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace veltrano {
+namespace {
+
+// What the library itself reads from a file.
+struct Census : DL_CreationAdapter {
+    std::set<std::string> layers;
+    std::map<std::string, int> kinds;
+    std::map<std::string, int> onCraneLayer;
+    void Count(const char* kind) {
+        ++kinds[kind];
+        if (getAttributes().getLayer() == "CRANE_OBJECT") ++onCraneLayer[kind];
+    }
+    void addLayer(const DL_LayerData& d) override { layers.insert(d.name); }
+    void addLine(const DL_LineData&) override { Count("LINE"); }
+    void addCircle(const DL_CircleData&) override { Count("CIRCLE"); }
+    void addArc(const DL_ArcData&) override { Count("ARC"); }
+    void add3dFace(const DL_3dFaceData&) override { Count("3DFACE"); }
+    void addPolyline(const DL_PolylineData&) override { Count("POLYLINE"); }
+    void addInsert(const DL_InsertData&) override { Count("INSERT"); }
+    void addBlock(const DL_BlockData& d) override {
+        if (d.name[0] != '*') Count("BLOCK");
+    }
+};
+
+CadDocument SampleDocument() {
+    CadDocument doc;
+    doc.SetMapping({4000, 300, 3270, 1.0 / 52.0});
+    drawing().CraneDrawingFlag = true;
+    doc.AddCylinder(4000, 300, 3270, 4100, 300, 3270, 20, RgbColor(235, 165, 20), true, false);
+    doc.AddCylinder(4000, 300, 3270, 4000, 300, 3370, 20, RgbColor(235, 165, 20), false, false);
+    doc.AddCylinder(4000, 300, 3270, 4060, 380, 3300, 10, RgbColor(235, 165, 20), false, true);
+    doc.AddLine(4000, 300, 3270, 4200, 900, 3270, 0, 1, false, false);
+    doc.AddArc(4100, 500, 3270, 20, 1.5707964, 6.2831855, 0, true, true);
+    doc.AddSphere(4100, 540, 3270, 20, 6, 12);
+    drawing().CraneDrawingFlag = false;
+    const double f[12] = {3000, 300, 3000, 3500, 300, 3000, 3500, 300, 3500, 3000, 300, 3500};
+    doc.AddFace(f, RgbColor(0, 128, 0), true, false);
+    const double g[12] = {3000, 600, 3000, 3500, 600, 3000, 3500, 600, 3500, 3000, 600, 3500};
+    doc.AddFace(g, RgbColor(0, 128, 0), false, true);
+    doc.AddLine(3000, 300, 3000, 3000, 800, 3000, RgbColor(255, 0, 0), 1, false, false);
+    return doc;
+}
+
+void ExpectSameEntity(const CadDocEntity& a, const CadDocEntity& b) {
+    ASSERT_EQ(a.type, b.type);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(a.points[k].x, b.points[k].x, 1e-6);
+        EXPECT_NEAR(a.points[k].y, b.points[k].y, 1e-6);
+        EXPECT_NEAR(a.points[k].z, b.points[k].z, 1e-6);
+    }
+    if (a.type == CadEntityType::Circle || a.type == CadEntityType::Arc) {
+        EXPECT_NEAR(a.radius, b.radius, 1e-6);
+        EXPECT_NEAR(a.thickness, b.thickness, 1e-6);
+        EXPECT_NEAR(a.extrusion.x, b.extrusion.x, 1e-9);
+        EXPECT_NEAR(a.extrusion.y, b.extrusion.y, 1e-9);
+        EXPECT_NEAR(a.extrusion.z, b.extrusion.z, 1e-9);
+    }
+    EXPECT_NEAR(a.startAngle, b.startAngle, 1e-9);
+    EXPECT_NEAR(a.endAngle, b.endAngle, 1e-9);
+    EXPECT_EQ(a.penColor, b.penColor);
+    EXPECT_EQ(a.name, b.name);
+    ASSERT_EQ(a.vertices.size(), b.vertices.size());
+    for (std::size_t k = 0; k < a.vertices.size(); ++k) {
+        EXPECT_NEAR(a.vertices[k].x, b.vertices[k].x, 1e-6);
+        EXPECT_NEAR(a.vertices[k].z, b.vertices[k].z, 1e-6);
+    }
+    EXPECT_EQ(a.faces, b.faces);
+}
+
+struct DxfFiles : ::testing::Test {
+    test::TestEnv env;
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        return env.writeUserFile(name, text);
+    }
+};
+
+TEST_F(DxfFiles, AnExportReadsBackWholeThroughTheLibrary) {
+    const CadDocument doc = SampleDocument();
+    for (DxfVersion v : {DxfVersion::R12, DxfVersion::R2000}) {
+        const bool v2000 = v == DxfVersion::R2000;
+        SCOPED_TRACE(v2000 ? "2000" : "R12");
+        const auto path = env.userDir() / (v2000 ? "lift2000.dxf" : "lift12.dxf");
+        ASSERT_TRUE(WriteDxf(doc, path, v));
+
+        Census census;
+        DL_Dxf dxf;
+        ASSERT_TRUE(dxf.in(path.string(), &census));
+        EXPECT_TRUE(census.layers.count("0") && census.layers.count("CRANE_OBJECT"));
+        EXPECT_EQ(census.kinds["BLOCK"], 5);
+        EXPECT_EQ(census.kinds["INSERT"], 5);
+        EXPECT_EQ(census.kinds["CIRCLE"], 3);
+        EXPECT_EQ(census.kinds["ARC"], 1);
+        EXPECT_EQ(census.kinds["LINE"], 2);
+        EXPECT_EQ(census.kinds["3DFACE"], 2);
+        EXPECT_EQ(census.kinds["POLYLINE"], 1);
+        // The crane's entities on the crane's layer, and its inserts.
+        EXPECT_EQ(census.onCraneLayer["CIRCLE"], 3);
+        EXPECT_EQ(census.onCraneLayer["POLYLINE"], 1);
+        EXPECT_EQ(census.onCraneLayer["INSERT"], 3);
+        EXPECT_EQ(census.onCraneLayer["3DFACE"], 0);
+
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("BLOCK_RECORD") != std::string::npos, v2000);
+        EXPECT_EQ(text.find("$INSUNITS") != std::string::npos, v2000);
+
+        CadDocument back;
+        ASSERT_TRUE(ReadDxf(path, back));
+        ASSERT_EQ(back.blocks().size(), doc.blocks().size());
+        for (std::size_t b = 0; b < doc.blocks().size(); ++b) {
+            EXPECT_EQ(back.blocks()[b].name, doc.blocks()[b].name);
+            ASSERT_EQ(back.blocks()[b].entities.size(), doc.blocks()[b].entities.size());
+            for (std::size_t e = 0; e < doc.blocks()[b].entities.size(); ++e)
+                ExpectSameEntity(back.blocks()[b].entities[e], doc.blocks()[b].entities[e]);
+        }
+        ASSERT_EQ(back.entities().size(), doc.entities().size());
+        const CadDocEntity& ball = back.entities().back();
+        ExpectSameEntity(ball, doc.entities().back());
+    }
+}
+
+TEST_F(DxfFiles, NumbersAreWrittenAndReadWithAPointUnderAnyLocale) {
+    const CadDocument doc = SampleDocument();
+    const char* was = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string keep = was ? was : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+    const auto path = env.userDir() / "german.dxf";
+    const Status written = WriteDxf(doc, path, DxfVersion::R2000);
+    CadDocument back;
+    const Status read = ReadDxf(path, back);
+    std::setlocale(LC_NUMERIC, keep.c_str());
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(read) << read.error().description;
+    ExpectSameEntity(back.blocks()[0].entities[2], doc.blocks()[0].entities[2]);
+}
+
+TEST_F(DxfFiles, TheNameGetsItsExtensionAndAFailedWriteNamesTheFile) {
+    EXPECT_EQ(WithDxfExtension("/a/site"), std::filesystem::path("/a/site.dxf"));
+    EXPECT_EQ(WithDxfExtension("/a/site.DXF"), std::filesystem::path("/a/site.DXF"));
+    EXPECT_EQ(WithDxfExtension("/a/site.job"), std::filesystem::path("/a/site.job.dxf"));
+    EXPECT_EQ(DxfVersionForChoice(0), DxfVersion::R12);
+    EXPECT_EQ(DxfVersionForChoice(1), DxfVersion::R2000);
+    EXPECT_EQ(DxfVersionForChoice(2), DxfVersion::R2000);
+    const auto nowhere = env.userDir() / "no" / "such" / "folder" / "x.dxf";
+    const Status st = WriteDxf(SampleDocument(), nowhere, DxfVersion::R12);
+    ASSERT_FALSE(st);
+    EXPECT_NE(st.error().description.find(nowhere.string()), std::string::npos);
+    // An old file stays as it was when the write fails.
+    const auto old = Write("old.dxf", "keep me");
+    SetAtomicWriteHook(test::FailEveryAtomicWrite);
+    EXPECT_FALSE(WriteDxf(SampleDocument(), old, DxfVersion::R12));
+    SetAtomicWriteHook(nullptr);
+    std::ifstream in(old);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep me");
+}
+
+// A drawing as another program writes it: a header, a block used twice, a
+// closed and an open polyline, a polyface, circles and texts.
+std::string OutsideDrawing() {
+    return R"(  0
+SECTION
+  2
+HEADER
+  9
+$ACADVER
+  1
+AC1009
+  0
+ENDSEC
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  8
+0
+  2
+POST
+ 70
+0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+  0
+LINE
+  8
+0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 11
+0.0
+ 21
+0.0
+ 31
+120.0
+  0
+ENDBLK
+  8
+0
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+INSERT
+  8
+0
+  2
+POST
+ 10
+100.0
+ 20
+0.0
+ 30
+0.0
+  0
+INSERT
+  8
+0
+  2
+POST
+ 10
+200.0
+ 20
+0.0
+ 30
+0.0
+ 41
+2.0
+ 42
+2.0
+ 43
+2.0
+  0
+LWPOLYLINE
+  8
+0
+ 90
+3
+ 70
+1
+ 10
+0.0
+ 20
+0.0
+ 10
+10.0
+ 20
+0.0
+ 10
+10.0
+ 20
+10.0
+  0
+POLYLINE
+  8
+0
+ 66
+1
+ 70
+0
+  0
+VERTEX
+  8
+0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+  0
+VERTEX
+  8
+0
+ 10
+5.0
+ 20
+0.0
+ 30
+0.0
+  0
+SEQEND
+  8
+0
+  0
+POLYLINE
+  8
+0
+ 66
+1
+ 70
+64
+ 71
+4
+ 72
+2
+  0
+VERTEX
+  8
+0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 70
+192
+  0
+VERTEX
+  8
+0
+ 10
+10.0
+ 20
+0.0
+ 30
+0.0
+ 70
+192
+  0
+VERTEX
+  8
+0
+ 10
+10.0
+ 20
+10.0
+ 30
+0.0
+ 70
+192
+  0
+VERTEX
+  8
+0
+ 10
+0.0
+ 20
+10.0
+ 30
+0.0
+ 70
+192
+  0
+VERTEX
+  8
+0
+ 62
+1
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 70
+128
+ 71
+1
+ 72
+2
+ 73
+-3
+  0
+VERTEX
+  8
+0
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 70
+128
+ 71
+3
+ 72
+4
+ 73
+1
+  0
+SEQEND
+  8
+0
+  0
+CIRCLE
+  8
+0
+ 39
+24.0
+ 10
+1.0
+ 20
+2.0
+ 30
+3.0
+ 40
+6.0
+210
+0.0
+220
+0.0
+230
+-2.0
+  0
+CIRCLE
+  8
+0
+ 10
+1.0
+ 20
+2.0
+ 30
+3.0
+ 40
+6.0
+210
+0.0
+220
+0.0
+230
+0.0
+  0
+TEXT
+  8
+0
+ 10
+5.0
+ 20
+6.0
+ 30
+0.0
+ 40
+12.0
+  1
+Caf)"
+           "\xE9"
+           R"( \U+00B0
+  0
+TEXT
+  8
+CRANE_OBJECT
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 40
+12.0
+  1
+crane
+  0
+LINE
+  8
+0
+ 67
+1
+ 10
+0.0
+ 20
+0.0
+ 30
+0.0
+ 11
+1.0
+ 21
+1.0
+ 31
+1.0
+  0
+ENDSEC
+  0
+EOF
+)";
+}
+
+TEST_F(DxfFiles, ADrawingFromOutsideReadsItsEntities) {
+    const auto path = Write("outside.dxf", OutsideDrawing());
+    CadDocument doc;
+    const Status st = ReadDxf(path, doc);
+    ASSERT_TRUE(st) << st.error().description;
+    ASSERT_EQ(doc.blocks().size(), 1u);
+    EXPECT_EQ(doc.blocks()[0].name, "POST");
+    const auto& e = doc.entities();
+    ASSERT_EQ(e.size(), 9u);
+    EXPECT_EQ(e[0].type, CadEntityType::Insert);
+    EXPECT_EQ(e[1].scale, (CadPoint{2, 2, 2}));
+    EXPECT_EQ(e[2].type, CadEntityType::Polyline);
+    EXPECT_TRUE(e[2].closed);
+    EXPECT_EQ(e[2].vertices.size(), 3u);
+    EXPECT_EQ(e[3].type, CadEntityType::Polyline);
+    EXPECT_FALSE(e[3].closed);
+    EXPECT_EQ(e[3].vertices.size(), 2u);
+    ASSERT_EQ(e[4].type, CadEntityType::Polyface);
+    EXPECT_EQ(e[4].vertices.size(), 4u);
+    ASSERT_EQ(e[4].faces.size(), 2u); // every face, the last one too
+    EXPECT_EQ(e[4].faces[0], (std::array<std::int32_t, 5>{1, 2, -3, 0, 1}));
+    // A normal of length 2 counts as a unit one; the centre is in its plane.
+    EXPECT_EQ(e[5].extrusion, (CadPoint{0, 0, -1}));
+    EXPECT_DOUBLE_EQ(e[5].thickness, 24.0);
+    EXPECT_NEAR(e[5].points[0].x, -1.0, 1e-12);
+    EXPECT_NEAR(e[5].points[0].z, -3.0, 1e-12);
+    EXPECT_EQ(e[6].extrusion, (CadPoint{0, 0, 1})); // no normal at all
+    EXPECT_EQ(e[7].text, "Caf\u00E9 \u00B0");
+    EXPECT_EQ(e[8].name, "CRANE_OBJECT");
+    ASSERT_EQ(doc.paperSpace().size(), 1u);
+}
+
+TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
+    const std::string good = OutsideDrawing();
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        const auto at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"empty", "", "is empty"},
+        {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), "binary"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 1"},
+        {"plain text", "Dear crane planner,\nthis is no drawing.\n", "line 1"},
+        {"cut short", good.substr(0, good.size() / 2), "cut short"},
+        {"not a number", replaced(" 40\n6.0", " 40\nsix"), "line"},
+        {"NaN", replaced(" 40\n6.0", " 40\nnan"), "out of range"},
+        {"huge", replaced(" 40\n6.0", " 40\n1e300"), "out of range"},
+        {"huge coordinate", replaced(" 10\n100.0", " 10\n1e15"), "out of range"},
+        {"a count beyond what follows", replaced(" 90\n3", " 90\n200000000"), "promises more"},
+        {"a negative count", replaced(" 90\n3", " 90\n-5"), "promises more"},
+        {"a group code out of range", replaced("  0\nCIRCLE", "5000\nCIRCLE"), "not valid"},
+        {"a negative group code", replaced("  0\nCIRCLE", " -3\nCIRCLE"), "not valid"},
+        {"a block that inserts itself",
+         replaced("  0\nENDBLK",
+                  "  0\nINSERT\n  8\n0\n  2\nPOST\n 10\n0\n 20\n0\n 30\n0\n  0\nENDBLK"),
+         "inserts itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = Write("damaged.dxf", c.bytes);
+        CadDocument doc;
+        doc.AddLight("Light1");
+        doc.InsertBlock("Before", {});
+        const Status st = ReadDxf(path, doc);
+        ASSERT_FALSE(st);
+        EXPECT_NE(st.error().description.find(path.string()), std::string::npos)
+            << st.error().description;
+        EXPECT_NE(st.error().description.find(c.says), std::string::npos) << st.error().description;
+        ASSERT_EQ(doc.entities().size(), 1u);
+        EXPECT_EQ(doc.entities()[0].blockName, "Before");
+    }
+    CadDocument doc;
+    EXPECT_FALSE(ReadDxf(env.userDir() / "missing.dxf", doc));
+}
+
+} // namespace
+} // namespace veltrano

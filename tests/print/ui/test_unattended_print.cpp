@@ -1,0 +1,157 @@
+// Unattended printing end to end: the built program started with an
+// argument list, "/pt printer**file", on a fresh home folder; its exit
+// status, its one line on the error output, and the PDF it wrote.
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "files/job_document.h"
+#include "files/job_files.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "print/unattended_print.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+struct Run {
+    int status = -100;
+    QString errors;
+};
+
+} // namespace
+
+class UnattendedPrintTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    QTemporaryDir home;
+    QString sampleData, project, jobSite;
+
+    Run Start(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", home.path());
+        e.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        e.insert("XDG_DATA_HOME", home.path() + "/.local/share");
+        e.insert("VELTRANO_SAMPLE_DATA", sampleData);
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(e);
+        p.start(QCoreApplication::applicationDirPath() + "/veltrano4", args);
+        Run r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            r.errors = "did not end within a minute";
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.errors = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+private slots:
+    void initTestCase() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(home.isValid());
+        const auto folder = env->root() / "cranedata";
+        QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+        sampleData = QString::fromStdString(folder.string());
+        CraneDataState& d = craneData();
+        d.DataDir = folder.string();
+        d.CurrentCraneFile = "LC150.cfg";
+        QVERIFY(LoadCraneFile().ok());
+        d.CurrentChartFile = "LC150_MAIN.bin";
+        d.CurrentCraneDescription = "LC150 crawler crane";
+        d.BoomLength = 180;
+        pose().BoomAngle = 60;
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+        prefs().PrinterScale = 20;
+        for (int n = 1; n <= kTitleBlockItemCount; ++n)
+            prefs().TitleBlockItems[n] = {n <= 13 || n == 21 ? "1" : "0", "", std::to_string(n)};
+        prefs().TitleBlockItems[21].text = "Lift supervisor: J. Doe";
+        const auto prj = env->root() / "site.prj";
+        QVERIFY(WriteJobFile(prj, kProjectFile, false).ok());
+        project = QString::fromStdString(prj.string());
+        const auto job = env->root() / "site.job";
+        QVERIFY(WriteJobFile(job, kJobSiteFile, false).ok());
+        jobSite = QString::fromStdString(job.string());
+    }
+    void cleanupTestCase() { env.reset(); }
+
+    void projectIntoAPdf() {
+        const QString pdf = home.path() + "/plan.pdf";
+        const Run r = Start({"/pt", pdf + "**", project});
+        QCOMPARE(r.status, unattended::Printed);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY2(r.errors.contains("Printed"), qPrintable(r.errors));
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(out.contains("Lift supervisor: J. Doe"), qPrintable(out));
+        QVERIFY2(out.contains("Boom"), qPrintable(out));
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
+        const QString base = home.path() + "/page";
+        QProcess render;
+        render.start("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, base});
+        QVERIFY(render.waitForFinished(30000));
+        QVERIFY(test::SaveScreen(QImage(base + ".png"), "print", "unattended_project_page.png"));
+    }
+
+    void jobSiteIntoAPdf() {
+        const QString pdf = home.path() + "/site.pdf";
+        const Run r = Start({"/pt", pdf + "**", jobSite});
+        QVERIFY2(r.status == unattended::Printed, qPrintable(r.errors));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void failuresEndWithTheirStatus() {
+        struct Case {
+            const char* name;
+            QStringList args;
+            int status;
+        };
+        QList<Case> cases = {
+            {"no **", {"/pt", "plan.pdf", project}, unattended::BadCommandLine},
+            {"no job or project file",
+             {"/pt", "plan.pdf**", home.path() + "/x.spc"},
+             unattended::BadCommandLine},
+            {"missing file",
+             {"/pt", home.path() + "/a.pdf**", home.path() + "/nothing.prj"},
+             unattended::FileUnreadable},
+            {"unwritable PDF",
+             {"/pt", "/nonexistent-folder/out.pdf**", project},
+             unattended::PrintFailed},
+        };
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            cases.push_back({"queue without printers",
+                             {"/pt", "Shop_Laser**", project},
+                             unattended::NoPrinter});
+        for (const Case& c : cases) {
+            const Run r = Start(c.args);
+            QVERIFY2(
+                r.status == c.status,
+                qPrintable(QString("%1: status %2, %3").arg(c.name).arg(r.status).arg(r.errors)));
+            QVERIFY2(!r.errors.trimmed().isEmpty(), c.name);
+        }
+    }
+};
+
+QTEST_MAIN(UnattendedPrintTest)
+#include "test_unattended_print.moc"
