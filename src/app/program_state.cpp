@@ -56,6 +56,8 @@
 #include "update/update_check.h"
 #include "util/number_format.h"
 #include "util/sort_singles.h"
+#include "wizard/finder/optimal_evaluation.h"
+#include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
 
 namespace veltrano {
@@ -114,6 +116,8 @@ void ResetAllProgramState() {
     ResetPrintAreaState();
     ResetSearchState();
     ResetOptimalCraneSelection();
+    ResetFinderState();
+    ResetLiftWizardState();
     ResetJobSiteFileState();
     ResetWizardState();
     ResetCraneLibraryModelState();

@@ -2,6 +2,8 @@
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
+#include "geometry/matrix4.h"
+#include "geometry/side_panels.h"
 #include "settings/program_values.h"
 
 #include <cmath>
@@ -13,6 +15,7 @@ CranePartInputs CurrentCranePartInputs() {
     CranePartInputs c;
     c.TypeCode = craneData().CraneTypeCode;
     c.FixedJibLength = craneData().FixedJibLength;
+    c.LuffingJibLength = craneData().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     return c;
 }
@@ -37,21 +40,6 @@ template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
     return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
 }
 
-struct Runner {
-    CollisionState& s;
-    const MeasureInputs& in;
-    const PartLoadInputs& load;
-    const SiteObjectsState& objects;
-    SiteSolidCache& cache;
-    CheckResult result;
-
-    void Part(const std::array<Point4, 8>& corners) {
-        PartBox b;
-        b.Corners = corners;
-        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
-    }
-};
-
 } // namespace
 
 CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
@@ -67,10 +55,30 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         return r;
     }
     const LatticeCranePoints& q = model.Lattice;
-    Runner run{s, in, load, objects, cache, {}};
+    PartRunner run{s, in, load, objects, cache, {}};
     // Part widths: the lattice chord width of the drawers.
     s.CollidingPartWidth =
         static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
+    // The two crawler tracks, each the box the crawler drawer draws between
+    // its tumbler axes, widened at the ends by the tumbler radius; a crane
+    // carrying the built-in crawler part has other tracks, not measured here.
+    if (!HasBuiltInPart(model.BuiltInPartOption) && sd.size() > 3) {
+        const PageTable<5>& X = q.CrawlerPage;
+        const float r = sd[3];
+        const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+        const Matrix4& m = model.Matrices.CarrierMatrix();
+        for (const auto& t : {std::array<std::size_t, 2>{1, 2}, std::array<std::size_t, 2>{3, 4}}) {
+            const float x0 = X.X[t[0]] - X.X[0] - r, x1 = X.X[t[1]] - X.X[0] + r;
+            const float z0 = X.Z[0] - X.Z[t[0]], z1 = X.Z[0] - X.Z[t[1]];
+            std::array<Point4, 8> c{};
+            std::size_t n = 0;
+            for (float x : {x1, x0})
+                for (float y : {2 * r, 0.0f})
+                    for (float z : {z0, z1})
+                        c[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
+            run.Part(c);
+        }
+    }
     // Boom body: head chord corners to butt chord corners.
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
@@ -80,6 +88,54 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
             c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
         run.Part(c);
     }
+    // The boom suspension as the drawer draws it: pendants from the mast top
+    // (or the boom-hoist block) to the boom head, the mast backstays and, on
+    // the mast variant, the boom-hoist lines. Measured against the load with
+    // the boom, but not a boom part under Boom / Jib Only.
+    const bool mastVariant = model.LatticeScalars.CraneModelVariant == 332;
+    {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        s.CollidingPartWidth = 1;
+        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
+        if (mastVariant) {
+            seg(FromTable(q.BoomPage, BoomHoistBlockCentre),
+                FromTable(q.UpperWorksPage, BoomHoistAnchorCentre));
+            seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
+            seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
+            seg(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage);
+            seg(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage);
+            seg(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage);
+        } else {
+            seg(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage);
+            seg(q.MastTopRightPage, q.BoomHoistAnchorRightPage);
+            seg(q.MastTopLeftPage, q.BoomHeadTopLeftPage);
+            seg(q.MastTopRightPage, q.BoomHeadTopRightPage);
+        }
+    }
+    // The mast (gantry) and its posts down to the raised front.
+    {
+        s.CollidingPartWidth = static_cast<std::int32_t>(
+            std::nearbyint(AtLeastOne(2 * crane.LineWidthFactor * sd[36])));
+        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
+        seg(q.MastFootLeftPage, q.MastTopLeftPage);
+        seg(q.MastFootRightPage, q.MastTopRightPage);
+        seg(q.MastTopLeftPage, q.MastTopRightPage);
+        const float y = q.UpperNoseTopLeftPage.y;
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            seg(*f, Point4{f->x, y, f->z, 1.0f});
+    }
+    // The side panels the crane has.
+    {
+        const auto& sp = model.Points.SidePanelPagePoints;
+        for (int k = 0; k < 4; ++k) {
+            if (!(model.Points.SidePanelsWritten >> k & 1u)) continue;
+            const auto i = static_cast<std::size_t>(4 * k);
+            run.Part(
+                {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
+        }
+    }
+    s.CollidingPartWidth =
+        static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
     // Fixed jib.
     if (crane.FixedJibLength > 0) {
         const TestingFlagScope jib(s.TestingJibPart);
@@ -87,6 +143,16 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         for (int k = 0; k < 8; ++k)
             c[static_cast<std::size_t>(k)] = FromTable(q.BoomTipPage, k + 1);
         run.Part(c);
+        // Its strut, the pendants to the jib tip and the backstays.
+        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
+        seg(q.JibFootLeftPage, q.JibStrutTopLeftPage);
+        seg(q.JibFootRightPage, q.JibStrutTopRightPage);
+        seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
+        s.CollidingPartWidth = 1;
+        seg(q.JibTipLeftPage, q.JibStrutTopLeftPage);
+        seg(q.JibTipRightPage, q.JibStrutTopRightPage);
+        seg(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage);
+        seg(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
     }
     // Upper works: the six-sided profile as two boxes.
     const auto& A = q.UpperPrismAPage;
@@ -119,6 +185,13 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     switch (crane.TypeCode) {
     case 126:
         r = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 221:
+    case 226:
+        r = CheckTelescopicParts(s, in, load, objects, cache, model, crane);
+        break;
+    case 300:
+        r = CheckTowerParts(s, in, load, objects, cache, model, crane);
         break;
     default:
         r.answer = CheckAnswer::NotChecked;

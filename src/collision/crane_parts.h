@@ -13,8 +13,9 @@ namespace veltrano {
 
 struct CranePartInputs {
     std::int16_t TypeCode = 0;
-    float FixedJibLength = 0;  // feet; 0 means no fixed jib
-    float LineWidthFactor = 1; // of the lift view
+    float FixedJibLength = 0;   // feet; 0 means no fixed jib
+    float LuffingJibLength = 0; // feet; the tower crane's outer jib section
+    float LineWidthFactor = 1;  // of the lift view
 };
 
 CranePartInputs CurrentCranePartInputs();
@@ -31,6 +32,37 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
+
+// The telescopic types 221 and 226: the boom sections the crane has, the
+// fixed jib, the outriggers and the carrier body and deck of the carrier
+// type, the upper-works deck, the cab and the counterweight.
+CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
+// The tower crane 300: slewing section, tower head, mast, base arms, cab,
+// counterweight, jib, trolley, outer jib section with its strut, and ties.
+CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const CraneModelState& model, const CranePartInputs& crane);
+
+// Hands the parts of one crane to CheckPartSolid and joins the answers.
+struct PartRunner {
+    CollisionState& s;
+    const MeasureInputs& in;
+    const PartLoadInputs& load;
+    const SiteObjectsState& objects;
+    SiteSolidCache& cache;
+    CheckResult result;
+
+    void Part(const std::array<Point4, 8>& corners) {
+        PartBox b;
+        b.Corners = corners;
+        result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
+    }
+    void Segment(const Point4& a, const Point4& b) { Part(SegmentPart(a, b).Corners); }
+};
 
 // The eight corners of a box given by four alternate corners (no two on one
 // edge), front-low-left, rear-high-left, rear-low-right, front-high-right:

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace veltrano {
 namespace {
 
@@ -107,6 +110,33 @@ TEST(CollisionCraneParts, AnswersThatAreNotClear) {
         c.parts.TypeCode = type;
         r = c.Run();
         EXPECT_EQ(r.answer, CheckAnswer::NotChecked) << type;
+        EXPECT_TRUE(TestingFlagsClear(c.state));
+    }
+}
+
+TEST(CollisionCraneParts, CrawlerTracksAreMeasured) {
+    // A kerb 1 ft high, 2 ft beside the outer face of the first track, then
+    // pushed against it: the tracks are parts like any other.
+    for (float gap : {2.0f, 0.0f}) {
+        Check126 c;
+        ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+        const PageTable<5>& X = c.crane.model.Lattice.CrawlerPage;
+        const Vec3 a = c.Feet({X.X[1], X.Y[0], X.Z[1], 1}), b = c.Feet({X.X[2], X.Y[0], X.Z[2], 1});
+        // The outer face lies at the larger |z| of the two faces.
+        const float outer = static_cast<float>(std::fabs(a.z) > std::fabs(b.z) ? a.z : b.z);
+        const float sign = outer < 0 ? -1.0f : 1.0f;
+        SiteObject kerb;
+        kerb.TypeCode = sitetype::Box;
+        kerb.X1 = static_cast<float>(std::min(a.x, b.x));
+        kerb.X2 = static_cast<float>(std::max(a.x, b.x));
+        kerb.Y1 = 0;
+        kerb.Y2 = 1;
+        kerb.Z1 = outer + sign * gap;
+        kerb.Z2 = outer + sign * (gap + 3);
+        AddSiteObject(c.objects, kerb);
+        const CheckResult r = c.Run();
+        EXPECT_NEAR(c.state.DistCraneToObject, gap, 1e-3) << gap;
+        EXPECT_EQ(r.collided(), gap == 0.0f);
         EXPECT_TRUE(TestingFlagsClear(c.state));
     }
 }

@@ -228,6 +228,17 @@ TEST_F(Draw229, TheJibAssemblyInBothViewsAndBothOrders) {
     EXPECT_EQ(Count(kFore, 1.0f), 0);
 }
 
+// The carrier-layout slots belong to carrier and tower cranes; another
+// crane's values left there draw no box in this crane's plan.
+TEST_F(Draw229, PlanDrawsNoBoxFromAnotherCranesCarrierLayout) {
+    Pose(kPlanView);
+    c.model.CarrierBodyBox = {Point4{2500, 300, 1200, 1}, Point4{2900, 300, 1500, 1}};
+    c.model.CarrierDeckBox = c.model.CarrierBodyBox;
+    Draw();
+    for (const auto& p : target.primitives)
+        EXPECT_NE(p.kind, PrimitiveKind::Box);
+}
+
 TEST_F(Draw229, TheStayLinesJoinTheStrutToItsAnchors) {
     Pose(kElevationView);
     Draw();

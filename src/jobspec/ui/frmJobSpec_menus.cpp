@@ -41,6 +41,10 @@
 #include "util/number_format.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
+#include "wizard/lift_wizard.h"
+#include "wizard/ui/frmLwcOptions.h"
+#include "wizard/ui/frmLwcResults.h"
+#include "wizard/ui/wizard_windows.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -579,7 +583,18 @@ void frmJobSpec::cmdGoToCraneSpec_Click() {
 }
 
 void frmJobSpec::JS_mnuOptimalCranes_Click() {
-    NotAvailable("The optimal-crane finder");
+    // One finder window at a time: an open one comes to the front.
+    if (QWidget* open = CurrentWizardWindow();
+        open && open->isVisible() &&
+        (qobject_cast<frmLwcOptions*>(open) || qobject_cast<frmLwcResults*>(open))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    // End an edit in progress first, so the finder sees every entry.
+    cmdSelectOk_Click();
+    liftWizardState().LwcOpenedDirectly = true;
+    OpenLwcOptions(this);
 }
 
 void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {

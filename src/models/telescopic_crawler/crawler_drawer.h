@@ -37,6 +37,10 @@ struct TeleCrawlerDrawer {
     // The twelve edges of each of the five boxes, base section first, with
     // the boom pen; the pen is left at the boom width.
     void BoomBoxes();
+    // The lacing of the jib's faces: the four faces of its tip, the four
+    // between the middle (adapter end) frame and the foot frame and the four
+    // between the head frame and the middle frame, in black.
+    void JibFaceLacing();
     void UpperWorksFill();
     void SideBoxFill();
     void Cylinder();

@@ -1,6 +1,34 @@
 #include "models/telescopic_crawler/crawler_pose.h"
 
+#include "geometry/scaled_dimensions.h"
+
 namespace veltrano {
+
+void ScaleTelescopicCrawler(CraneTypeContext& c) {
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    const CranePose& pose = *c.Pose;
+    const double DS = c.DrawingScale;
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
+    m.Lattice.BasePosition =
+        Point4{U(pose.CranePositionX), U(pose.CranePositionY), U(pose.CranePositionZ), 1.0f};
+    // The outline width and the crawler extension go into the vector itself
+    // before it is scaled, so the scaled vector carries them.
+    if (dv[35] < 0.5f) dv[35] = 0.5f;
+    if (c.Lift->CrawlerExtension > 0.0f) dv[4] = c.Lift->CrawlerExtension;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    const std::vector<float>& sv = m.ScaledDimensions;
+    // The crawler records, as every crawler type writes them; this crane has
+    // no built-in crawler part, whatever another crane left set.
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.CrawlerLength = sv[2];
+    k.CrawlerHeight = sv[3];
+    k.CrawlerInnerOffset = sv[4];
+    k.CrawlerTrackWidth = sv[5];
+    k.CrawlerOffset = sv[13];
+    m.BuiltInPartOption = 0.0f;
+    m.HasCarrier = false;
+}
 
 void PoseTelescopicCrawler(CraneModelState& m, const Point4& C) {
     const std::vector<float>& sv = m.ScaledDimensions;

@@ -1,10 +1,19 @@
 #pragma once
-// The crawler records the kinematics of the telescopic crawler types write for
-// the crawler drawer: the carbody and cross-beam corners and the track
-// outline about the crane centre on the page.
+// The steps the telescopic crawler types share in their set-up and their
+// kinematics: the scaled dimensions with the crawler records, and the records
+// the crawler drawer reads (the carbody and cross-beam corners and the track
+// outline about the crane centre on the page).
 #include "geometry/crane_model_state.h"
+#include "scene/crane_type_registry.h"
 
 namespace veltrano {
+
+// The crane base in drawing units, the outline width (entry 35) raised to
+// 0.5 and the crawler extension E (when above 0) put into the dimension vector
+// itself, the vector scaled into the model's scaled dimensions, the crawler
+// records (entries 2 to 5, 13), and the flags another crane type may have
+// left set (the built-in crawler part, the carrier) cleared.
+void ScaleTelescopicCrawler(CraneTypeContext& context);
 
 // Corners of the carbody and its cross beams (scaled entries 4, 54 to 61) as
 // offsets from the crane centre C along the page axes (not turned by the

@@ -10,7 +10,6 @@
 #include "models/telescopic_crawler/crawler_drawer.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
-#include "scene/lacing.h"
 
 namespace veltrano {
 
@@ -27,15 +26,7 @@ struct Drawer : TeleCrawlerDrawer {
         auto h = [&](int k) -> const Point4& { return H[static_cast<std::size_t>(k - 1)]; };
         auto mm = [&](int k) -> const Point4& { return M[static_cast<std::size_t>(k - 1)]; };
         auto f = [&](int k) -> const Point4& { return F[static_cast<std::size_t>(k - 1)]; };
-        const Point4* panels[12][4] = {
-            {&h(2), &h(3), &h(1), &h(1)},   {&h(4), &h(5), &h(1), &h(1)},
-            {&h(2), &h(4), &h(1), &h(1)},   {&h(3), &h(5), &h(1), &h(1)},
-            {&mm(1), &mm(2), &f(1), &f(2)}, {&mm(3), &mm(4), &f(3), &f(4)},
-            {&mm(1), &mm(3), &f(1), &f(3)}, {&mm(2), &mm(4), &f(2), &f(4)},
-            {&h(2), &h(3), &mm(1), &mm(2)}, {&h(4), &h(5), &mm(3), &mm(4)},
-            {&h(2), &h(4), &mm(1), &mm(3)}, {&h(3), &h(5), &mm(2), &mm(4)}};
-        for (const auto& p : panels)
-            (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
+        JibFaceLacing();
         Width(boomWidth);
         for (int k = 2; k <= 5; ++k)
             Line(h(1), h(k));

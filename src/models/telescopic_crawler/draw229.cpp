@@ -9,7 +9,6 @@
 #include "models/telescopic_crawler/crawler_drawer.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
-#include "scene/lacing.h"
 
 namespace veltrano {
 
@@ -32,14 +31,7 @@ struct Drawer : TeleCrawlerDrawer {
     // The lacing of the jib's faces, the tip lines and the adapter: the
     // first steps of both forms of the assembly.
     void LacingTipAndAdapter(bool setBoomPen) {
-        const Point4* panels[12][4] = {{&H(2), &H(3), &H(1), &H(1)}, {&H(4), &H(5), &H(1), &H(1)},
-                                       {&H(2), &H(4), &H(1), &H(1)}, {&H(3), &H(5), &H(1), &H(1)},
-                                       {&M(1), &M(2), &F(1), &F(2)}, {&M(3), &M(4), &F(3), &F(4)},
-                                       {&M(1), &M(3), &F(1), &F(3)}, {&M(2), &M(4), &F(2), &F(4)},
-                                       {&H(2), &H(3), &M(1), &M(2)}, {&H(4), &H(5), &M(3), &M(4)},
-                                       {&H(2), &H(4), &M(1), &M(3)}, {&H(3), &H(5), &M(2), &M(4)}};
-        for (const auto& p : panels)
-            (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
+        JibFaceLacing();
         if (setBoomPen) Width(boomWidth);
         for (int k = 2; k <= 5; ++k)
             Line(H(1), H(k));

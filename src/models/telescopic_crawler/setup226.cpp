@@ -8,6 +8,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/telescoping.h"
+#include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_setup.h"
 
 #include <cmath>
@@ -43,35 +44,12 @@ Status BuildModel226(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
-    CranePose& pose = *c.Pose;
-    CraneLiftValues& lift = *c.Lift;
+    const CranePose& pose = *c.Pose;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
-    m.Lattice.BasePosition =
-        P(U(pose.CranePositionX), U(pose.CranePositionY), U(pose.CranePositionZ));
-
-    // The outline width and the crawler extension go into the vector itself
-    // before it is scaled, so the scaled vector carries them.
-    if (D(35) < 0.5f) dv[35] = 0.5f;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
-    const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-
-    // The crawler records, as every crawler type writes them; this crane has
-    // no built-in crawler part, whatever another crane left set.
-    LatticeModelScalars& k = m.LatticeScalars;
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
-    m.BuiltInPartOption = 0.0f;
-    m.HasCarrier = false;
+    ScaleTelescopicCrawler(c);
 
     if (Result<float> jib = SetUpTelescopicBoom(c, kModel226Sections, true); !jib) {
         m.GeometryValid = false;

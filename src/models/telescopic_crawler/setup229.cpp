@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_setup.h"
 
 #include <cmath>
@@ -86,14 +87,7 @@ Status BuildModel229(CraneTypeContext& c) {
     auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
-    m.Lattice.BasePosition =
-        P(U(pose.CranePositionX), U(pose.CranePositionY), U(pose.CranePositionZ));
-
-    // The outline width and the crawler extension go into the vector itself
-    // before it is scaled, so the scaled vector carries them.
-    if (D(35) < 0.5f) dv[35] = 0.5f;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleTelescopicCrawler(c);
     std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
     // The jib top is held as half its height and the foot frame at twice its
@@ -109,17 +103,6 @@ Status BuildModel229(CraneTypeContext& c) {
         if (lift.LuffingOffset > cfg.Q) lift.LuffingOffset = cfg.Q;
         if (lift.LuffingOffset < cfg.P) lift.LuffingOffset = cfg.P;
     }
-
-    // The crawler records, as every crawler type writes them; this crane has
-    // no built-in crawler part, whatever another crane left set.
-    LatticeModelScalars& k = m.LatticeScalars;
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
-    m.BuiltInPartOption = 0.0f;
-    m.HasCarrier = false;
 
     const float strutAngle = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
     SetUpTelescopicBoomBase(c, kModel229Sections);

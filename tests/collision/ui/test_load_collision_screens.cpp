@@ -7,6 +7,7 @@
 // under docs/screens/collision/ and probed for the colours.
 #include "collision/colliding_display.h"
 #include "collision/collision_check.h"
+#include "collision/collision_fixtures.h"
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
 #include "collision/rigged_load_check.h"
@@ -38,17 +39,7 @@ int CountColour(const QImage& img, Rgb c) {
     return n;
 }
 
-SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.Z1 = z1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.Z2 = z2;
-    return o;
-}
+using test::BoxObject;
 
 enum class Scene { HoistLines, Load, RiggedLoad };
 
@@ -93,10 +84,10 @@ Drawn Draw(Scene what, std::int16_t mode) {
     std::vector<SiteObject> parts;
     if (what == Scene::HoistLines) {
         // A wall 3 ft on the crane's side of the hook, up past the block.
-        AddSiteObject(objects, Box(hx + 4.5f, 0, hz - 25, hx + 6.5f, 70, hz + 25));
+        AddSiteObject(objects, BoxObject(hx + 4.5f, 0, hz - 25, hx + 6.5f, 70, hz + 25));
     } else if (what == Scene::Load) {
         // A building 1 ft beyond the load's far end.
-        AddSiteObject(objects, Box(hx - 27, 0, hz - 20, hx - 7, 40, hz + 20));
+        AddSiteObject(objects, BoxObject(hx - 27, 0, hz - 20, hx - 7, 40, hz + 20));
     } else {
         // A spreader bar on two slings from the hook, the load box on two
         // more, and a wall the load box just touches.
@@ -108,20 +99,20 @@ Drawn Draw(Scene what, std::int16_t mode) {
             AddSiteObject(objects, o);
         };
         for (float x : {-7.0f, 7.0f}) {
-            SiteObject sling = Box(hx, 45, hz, hx + x, bar + 1, hz);
+            SiteObject sling = BoxObject(hx, 45, hz, hx + x, bar + 1, hz);
             sling.TypeCode = 6;
             part(sling);
         }
-        SiteObject b = Box(hx - 8, bar, hz - 0.5f, hx + 8, bar + 1, hz + 0.5f);
+        SiteObject b = BoxObject(hx - 8, bar, hz - 0.5f, hx + 8, bar + 1, hz + 0.5f);
         b.TypeCode = sitetype::XCylinder;
         part(b);
         for (float x : {-7.0f, 7.0f}) {
-            SiteObject l = Box(hx + x, 28, hz, hx + x, bar, hz);
+            SiteObject l = BoxObject(hx + x, 28, hz, hx + x, bar, hz);
             l.TypeCode = 6;
             part(l);
         }
-        part(Box(hx - 9, 22, hz - 4, hx + 9, 28, hz + 4));
-        AddSiteObject(objects, Box(hx - 30, 0, hz - 20, hx - 9, 35, hz + 20));
+        part(BoxObject(hx - 9, 22, hz - 4, hx + 9, 28, hz + 4));
+        AddSiteObject(objects, BoxObject(hx - 30, 0, hz - 20, hx - 9, 35, hz + 20));
         in.RiggedLoadOn = true;
         // The slings hang 2 ft from the wall: only the load box comes within 1 ft.
         in.CollisionClearance = 1;

@@ -18,6 +18,7 @@
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
 
 #include "sample_data.h"
@@ -70,32 +71,11 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
 }
 
 QPoint PixelOf(double x, double y) {
-    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
-}
-
-// True when some pixel within `reach` of p is not the background.
-bool InkNear(const QImage& img, QPoint p, int reach) {
-    for (int dx = -reach; dx <= reach; ++dx)
-        for (int dy = -reach; dy <= reach; ++dy) {
-            const QPoint q(p.x() + dx, p.y() + dy);
-            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
-        }
-    return false;
+    return test::CanvasPixel(x, y, kWidth, kHeight);
 }
 
 QImage Render() {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainterTarget target(img);
-        const Status posed = ComputeCraneGeometry();
-        if (!posed) qWarning("%s", posed.error().description.c_str());
-        drawing().CraneDrawingFlag = true;
-        const Status drawn = DrawCraneByType(target, false);
-        drawing().CraneDrawingFlag = false;
-        if (!drawn) qWarning("%s", drawn.error().description.c_str());
-    }
-    return img;
+    return test::RenderCurrentCrane(kWidth, kHeight);
 }
 
 } // namespace
@@ -132,19 +112,20 @@ private slots:
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
             const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
-                QVERIFY2(InkNear(img, at, 5), shot.file); // about 1.2 ft
+                QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             } else {
                 QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
             }
             // Far from the crane the page stays blank.
             const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 6300) : PixelOf(200, 6300);
-            QVERIFY2(!InkNear(img, empty, 3), shot.file);
+            QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             // The crawlers sit at the crane's base.
             const Point4 base = craneModel().Lattice.BasePositionPage;
-            QVERIFY2(
-                InkNear(img,
-                        PixelOf(base.x, shot.viewMode == kElevationView ? base.y + 30 : base.z), 4),
-                shot.file);
+            QVERIFY2(test::InkNear(
+                         img,
+                         PixelOf(base.x, shot.viewMode == kElevationView ? base.y + 30 : base.z),
+                         4),
+                     shot.file);
             QVERIFY(test::SaveScreen(img, "crane226", shot.file));
         }
     }

@@ -7,6 +7,8 @@
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/editor/ui/frmDJObjectProperties.h"
+#include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/scene_order.h"
 #include "support/test_env.h"
@@ -14,9 +16,11 @@
 #include "text/ui_text.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -353,6 +357,48 @@ private slots:
         Release(At(10, 14));
         QCOMPARE(siteObjects().at(1).Z2, 14.0f);
         QCOMPARE(siteObjects().at(1).Z1, 0.0f);
+    }
+
+    void propertiesAndPasteSpecialFromTheEditMenu() {
+        AddSiteObject(Box(0, 0, 0, 20, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        QVERIFY(w->Item("DJmnuObjectProps")->isEnabled());
+        bool arrows = false, opened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<frmDJObjectProperties*>(QApplication::activeModalWidget());
+            if (!d) return;
+            opened = true;
+            arrows = w->c_draw_arrows;
+            d->Text1->setText("12");
+            d->cmdOK_Click();
+        });
+        w->Item("DJmnuObjectProps")->trigger();
+        QVERIFY(opened);
+        QVERIFY(arrows);
+        QVERIFY(!w->c_draw_arrows);
+        QCOMPARE(siteObjects().at(1).Y2, 12.0f);
+        QVERIFY(jobFiles().JobSiteModified);
+        // Copy, then three copies along X in one batch that one Undo removes.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        QVERIFY(!w->Item("DJmnuPasteSpecial")->isEnabled());
+        w->Item("DJmnuCopy")->trigger();
+        QVERIFY(w->Item("DJmnuPasteSpecial")->isEnabled());
+        opened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<frmDJPasteSpecial*>(QApplication::activeModalWidget());
+            if (!d) return;
+            opened = true;
+            d->Text1[0]->setText("3");
+            d->cmdMakeCopies_Click();
+        });
+        w->Item("DJmnuPasteSpecial")->trigger();
+        QVERIFY(opened);
+        QCOMPARE(siteObjects().ObjectCount(), 4);
+        QCOMPARE(siteObjects().at(4).X1, 20.0f);
+        QVERIFY(w->Item("DJmnuUndo")->isEnabled());
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
     }
 
     void escapeEndsDragUnchanged() {

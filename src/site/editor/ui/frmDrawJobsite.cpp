@@ -22,6 +22,11 @@
 #include "settings/program_values.h"
 #include "site/editor/editor_menus.h"
 #include "site/editor/ui/editor_pictures.h"
+#include "site/editor/ui/frmDJDimensionProperties.h"
+#include "site/editor/ui/frmDJObjectProperties.h"
+#include "site/editor/ui/frmDJPasteSpecial.h"
+#include "site/editor/ui/frmDJTextLabel.h"
+#include "site/site_list_helpers.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
 
@@ -377,6 +382,7 @@ frmDrawJobsite::frmDrawJobsite() {
         return std::pair<double, double>(fm.horizontalAdvance(QString::fromStdString(text)),
                                          fm.height());
     };
+    m.openProperties = [this](std::int32_t index) { ShowObjectDialog(index); };
     m.openPanPad = [this] { frmPanView::ShowFor(this, "frmDrawJobsite"); };
     m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
     m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
@@ -621,6 +627,7 @@ void frmDrawJobsite::RefreshEditItems() {
     if (QAction* a = Item("DJmnuCopy")) a->setEnabled(e.CopyEnabled);
     if (QAction* a = Item("DJmnuDelete")) a->setEnabled(e.DeleteEnabled);
     if (QAction* a = Item("DJmnuPaste")) a->setEnabled(e.PasteEnabled);
+    if (QAction* a = Item("DJmnuPasteSpecial")) a->setEnabled(e.PasteEnabled);
     if (QAction* a = Item("DJmnuObjectProps"))
         a->setEnabled(e.PropertiesEnabled && model.openProperties);
 }
@@ -665,6 +672,46 @@ void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const
     if (g <= 0) return;
     for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
         if (j != index && site.at(j).GroupNumber == g) outline(j);
+}
+
+void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
+    SiteObjectsState& site = siteObjects();
+    if (!site.IsObjectIndex(index)) return;
+    c_draw_arrows = true;
+    Picture1->update();
+    auto redraw = [this] { ApplyRedraw(EditorRedraw::Full); };
+    const std::int16_t type = site.at(index).TypeCode;
+    int result = QDialog::Rejected;
+    if (type == sitetype::TextLabel) {
+        frmDJTextLabel d(
+            index,
+            [this](const SiteObject& o) {
+                return model.measureText ? model.measureText(o.Text, o)
+                                         : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
+            },
+            this);
+        result = d.exec();
+    } else if (IsDimensionType(type)) {
+        frmDJDimensionProperties d(index, redraw, this);
+        result = d.exec();
+    } else {
+        frmDJObjectProperties d(index, redraw, this);
+        result = d.exec();
+    }
+    if (result == QDialog::Accepted) jobFiles().JobSiteModified = true;
+    c_draw_arrows = false;
+    mtClearScreen();
+    ApplyRedraw(EditorRedraw::Full);
+}
+
+void frmDrawJobsite::DJmnuPasteSpecial_Click() {
+    if (!editor().HaveCopiedObject) return;
+    frmDJPasteSpecial d(this);
+    const bool made = d.exec() == QDialog::Accepted;
+    mtClearScreen();
+    ApplyRedraw(EditorRedraw::Full);
+    if (made) (void)BackupJobsite(); // the batch in the backup
+    RefreshEditItems();
 }
 
 void frmDrawJobsite::DJmnuUndo_Click() {

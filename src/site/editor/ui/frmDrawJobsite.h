@@ -105,6 +105,10 @@ public:
     // Goto > Main Menu and the close box without the lift view: true when
     // the editor was left.
     bool DJmnuGotomain_Click();
+    // The property dialog of object `index` (text label, dimension or
+    // object), modal, with the axis arrows drawn while it is open.
+    void ShowObjectDialog(std::int32_t index);
+    void DJmnuPasteSpecial_Click();
     void DJmnuUndo_Click();
     void DJmnuDelete_Click();
     void DJmnuSelectObjects_Click();

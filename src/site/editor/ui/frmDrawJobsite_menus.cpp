@@ -130,7 +130,7 @@ void frmDrawJobsite::BuildMenus() {
         model.mtPasteObject();
         RefreshEditItems();
     });
-    item(edit, "DJmnuPasteSpecial", [] {});
+    item(edit, "DJmnuPasteSpecial", [this] { DJmnuPasteSpecial_Click(); });
     edit->addSeparator();
     item(edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
     item(edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
@@ -325,6 +325,7 @@ void frmDrawJobsite::EditMenuOpening() {
     Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
     Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
     Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);
+    Item("DJmnuPasteSpecial")->setEnabled(editor().PasteEnabled);
     Item("DJmnuObjectProps")
         ->setEnabled(editor().PropertiesEnabled && static_cast<bool>(model.openProperties));
 }

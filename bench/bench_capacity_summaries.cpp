@@ -1,0 +1,110 @@
+// The capacity summaries and the optimal-crane evaluation over a generated
+// library of 1,000 configurations (about 12,000 charts of 100 to 300 rows):
+//   BM_ReadEveryChart          T_read: every chart file read once (warm OS cache)
+//   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads
+//   BM_EvaluateSummaries       the evaluation of the 1,000 listed summaries
+// The build is to stay within 3 x T_read; the evaluation under 100 ms.
+#include "crane_library.h"
+#include "cranedata/parse_cache.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "wizard/finder/optimal_evaluation.h"
+#include "wizard/finder/summary_build.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace veltrano;
+
+struct Library {
+    fs::path dir, user;
+    std::vector<fs::path> charts;
+    Library() {
+        const std::string id = std::to_string(::getpid());
+        dir = fs::temp_directory_path() / ("veltrano-bench-summaries-" + id);
+        user = fs::temp_directory_path() / ("veltrano-bench-summaries-user-" + id);
+        SetUserDataFolder(user);
+        sample::LibraryShape shape;
+        shape.Configurations = 1000;
+        if (!sample::GenerateCraneLibrary(dir, shape, 11)) std::abort();
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".bin") charts.push_back(e.path());
+    }
+    void RemoveSummaries() const {
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".lwc") fs::remove(e.path());
+    }
+    ~Library() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::remove_all(user, ec);
+    }
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+void BM_ReadEveryChart(benchmark::State& state) {
+    auto& lib = Lib();
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (const auto& p : lib.charts) {
+            auto b = ReadFileBytes(p);
+            bytes += b ? b->size() : 0;
+        }
+    state.counters["files"] = static_cast<double>(lib.charts.size());
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_ReadEveryChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BuildSummaries(benchmark::State& state) {
+    auto& lib = Lib();
+    SummaryBuildOptions o;
+    o.Threads = static_cast<int>(state.range(0));
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.RemoveSummaries();
+        ClearParseCaches();
+        state.ResumeTiming();
+        written = BuildCapacitySummaries(lib.dir, o).Written;
+    }
+    state.counters["summaries"] = written;
+}
+BENCHMARK(BM_BuildSummaries)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_EvaluateSummaries(benchmark::State& state) {
+    auto& lib = Lib();
+    (void)BuildCapacitySummaries(lib.dir);
+    const auto listed = ListCapacitySummaries(lib.dir);
+    LwcCriteria c;
+    c.LwcOption = 2;
+    c.LwcMinRadius = 30;
+    c.LwcMaxRadius = 80;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const FinderResult lattice = FindOptimalCranes(listed, lib.dir.string(), 2, 15000, c);
+        const FinderResult tele = FindOptimalCranes(listed, lib.dir.string(), 1, 15000, c);
+        found = lattice.Optimal.size() + lattice.NonOptimal.size() + tele.Optimal.size() +
+                tele.NonOptimal.size();
+    }
+    state.counters["summaries"] = static_cast<double>(listed.size());
+    state.counters["listed"] = static_cast<double>(found);
+}
+BENCHMARK(BM_EvaluateSummaries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

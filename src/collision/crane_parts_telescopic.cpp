@@ -1,0 +1,120 @@
+#include "collision/crane_parts.h"
+
+#include "geometry/angles.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+// p with the height of h.
+Point4 AtHeightOf(const Point4& p, const Point4& h) {
+    return {p.x, h.y, p.z, p.w};
+}
+
+// The box over the plan corners 1..4 of `g` between the heights of its
+// first and second corners, as the counterweight drawer draws it.
+template <std::size_t N> std::array<Point4, 8> PlanBox(const std::array<Point4, N>& g) {
+    const Point4 &a = g[0], &b = g[1], &c = g[2], &d = g[3];
+    return {AtHeightOf(a, a), AtHeightOf(b, a), AtHeightOf(d, a), AtHeightOf(c, a),
+            AtHeightOf(a, b), AtHeightOf(b, b), AtHeightOf(d, b), AtHeightOf(c, b)};
+}
+
+std::int32_t Width(float lineWidthFactor, float dimension) {
+    return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
+}
+
+} // namespace
+
+CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() <= 55) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "Dimension entry 55 lies beyond the crane's " +
+                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+        return r;
+    }
+    const TelescopicCranePoints& g = model.Telescopic;
+    PartRunner run{s, in, load, objects, cache, {}};
+    const std::int32_t w35 = Width(crane.LineWidthFactor, sd[35] / 1.25f);
+
+    // The boom: the base section and every telescopic section it has.
+    s.CollidingPartWidth = w35;
+    {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        const TestingFlagScope boom(s.TestingBoomPart);
+        for (std::size_t k = 0; k < kSectionBoxCount; ++k) {
+            if (k > 0 && model.Telescoping.SectionExtensions[k - 1] == 0.0f) continue;
+            run.Part(g.SectionBoxes[k].Page);
+        }
+    }
+    // The fixed jib: foot frame to middle frame, middle frame to head.
+    if (crane.FixedJibLength > 0) {
+        const TestingFlagScope jib(s.TestingJibPart);
+        const auto& F = g.JibFootPoints.Page;
+        const auto& M = g.JibMidPoints.Page;
+        const auto& H = g.JibHeadPoints.Page;
+        run.Part({F[0], F[1], F[2], F[3], M[0], M[1], M[2], M[3]});
+        run.Part({M[0], M[1], M[2], M[3], H[1], H[2], H[3], H[4]});
+    }
+    // The outriggers of a carrier standing on them, as their beams are drawn.
+    if (crane.TypeCode == 221 && !model.OutriggersRetracted) {
+        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
+        if (in.CollisionClearance > 0)
+            s.CollidingPartWidth = std::max<std::int32_t>(
+                1, static_cast<std::int32_t>(std::nearbyint(s.CollidingPartWidth / 2.0)));
+        for (std::size_t k : {1u, 3u, 0u, 2u}) {
+            const OutriggerRecord& o = model.OutriggerRecords[k];
+            const Point4& root = o.BeamStartPage;
+            const Point4& tip = o.BeamEndPage;
+            const Point4 a{root.x, tip.y, root.z, 1};
+            const Point4 b = o.BeamStyle != 0 ? Point4{tip.x, root.y, tip.z, 1} : tip;
+            run.Part(SegmentPart(a, b).Corners);
+        }
+    }
+    // The carrier body and deck of a carrier-mounted crane, as the carrier
+    // drawer places them; the crawler types have no carrier to measure.
+    if (crane.TypeCode == 221 && model.HasCarrier) {
+        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
+        const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+        const Matrix4& m = model.Matrices.CarrierMatrix();
+        for (const auto* box : {&model.CarrierBodyBox, &model.CarrierDeckBox}) {
+            const Point4 &a = (*box)[0], &b = (*box)[1];
+            std::array<Point4, 8> k{};
+            std::size_t n = 0;
+            for (float x : {a.x, b.x})
+                for (float y : {a.y, b.y})
+                    for (float z : {a.z, b.z})
+                        k[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
+            run.Part(k);
+        }
+    }
+    // The upper works: the deck, the cab prism as two boxes, the
+    // counterweight block and box.
+    s.CollidingPartWidth = w35;
+    {
+        const auto& U = g.UpperWorksPoints.Page;
+        run.Part(U);
+        const auto& C = g.CabPoints.Page;
+        auto c = [&](int k) { return C[static_cast<std::size_t>(k - 1)]; };
+        run.Part({c(1), c(2), c(3), c(4), c(7), c(8), c(9), c(10)});
+        run.Part({c(4), c(5), c(6), c(1), c(10), c(11), c(12), c(7)});
+        run.Part(PlanBox(g.CounterweightBlockPoints.Page));
+        if (sd.size() > 26 && sd[26] != 0.0f) {
+            const auto& W = g.CounterweightPoints.Page;
+            const auto& B = g.CounterweightBlockPoints.Page;
+            run.Part(PlanBox(W));
+            run.Part({W[6], AtHeightOf(B[2], B[3]), AtHeightOf(W[1], W[0]), W[5], W[7], B[3], W[0],
+                      AtHeightOf(W[4], W[5])});
+        }
+    }
+    return run.result;
+}
+
+} // namespace veltrano

@@ -1,0 +1,73 @@
+#pragma once
+// Capacity summaries (".lwc"): every radius a configuration's charts tabulate,
+// with the average and the largest capacity found there over all the charts
+// of its chart list. One line per radius, ascending: "radius,average,maximum"
+// with CR LF, numbers with "." whatever the locale, the radius as the charts
+// store it, average and maximum as whole numbers in the charts' units.
+#include "cranedata/chart_file.h"
+#include "util/app_error.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace veltrano {
+
+struct SummaryRow {
+    float Radius = 0;
+    float Average = 0; // a whole number
+    float Maximum = 0; // a whole number
+    bool Skip = false; // set only by a smoothing of the graph
+    bool operator==(const SummaryRow&) const = default;
+};
+
+// Every capacity found at exactly one radius, in reading order.
+struct RadiusCapacities {
+    float Radius = 0;
+    std::vector<float> Capacities;
+};
+
+// Adds a chart's capacities to the entries, in the order each radius first
+// appears (4-byte float equality). Rows whose radius or capacity is not a
+// finite number are passed over.
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries);
+// The same with an index of the entries by radius kept between the charts of
+// one list.
+using RadiusIndex = std::unordered_map<std::uint32_t, std::size_t>;
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
+                        RadiusIndex& index);
+
+// The row of one entry: the largest capacity rounded to a whole number
+// (halves to even), 0 when none is above 0; the average is the sum of every
+// capacity over the number of capacities above 0, rounded halves away from
+// zero, 0 when none is above 0.
+SummaryRow SummariseRadius(const RadiusCapacities& entry);
+
+// Sorts the rows by radius, ascending.
+void SortCapacitySummary(std::vector<SummaryRow>& rows);
+
+// The rows of all entries, sorted.
+std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusCapacities>& entries);
+
+// The file text of a summary.
+std::string WriteCapacitySummaryText(const std::vector<SummaryRow>& rows);
+
+// Reads a summary: values in groups of three, separated by commas or line
+// ends; a plain decimal or an exponent form. The rows come back ascending by
+// radius. A value that is not a number is an error naming the file; an
+// incomplete last group is dropped.
+Result<std::vector<SummaryRow>> ParseCapacitySummary(std::string_view text,
+                                                     const std::string& fileName);
+
+// The summary's name for a chart list's file name: the name without its
+// ".lst" ending (any case) followed by ".lwc" ("CRANE.LST" gives "CRANE.lwc").
+// Empty for a name that does not end in ".lst" and for the data folder's
+// crane index "master.lst", which is never summarised.
+std::string SummaryNameForList(std::string_view listName);
+
+// The marker the data folder holds once every summary has been built.
+inline constexpr const char* kSummaryMarkerName = "master.lwc";
+
+} // namespace veltrano

@@ -1,0 +1,466 @@
+#include "wizard/finder/summary_build.h"
+
+#include "cranedata/data_folder.h"
+#include "cranedata/data_folder_index.h"
+#include "cranedata/parse_cache.h"
+#include "cranedata/text_items.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "util/number_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace veltrano {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The later of a file's modification and change times, in nanoseconds; the
+// change time catches a file put in place with an old modification time.
+std::optional<long long> InputTime(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    const long long m =
+        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    const long long c =
+        static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return std::max(m, c);
+}
+
+std::optional<long long> WrittenTime(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+bool IsChartListName(const std::string& name) {
+    return !SummaryNameForList(name).empty();
+}
+
+// The chart names of a list, each item of the file (commas and line ends
+// alike separate them).
+Result<std::vector<std::string>> ReadListItems(const fs::path& listPath) {
+    const std::string name = listPath.filename().string();
+    auto bytes = CachedFileBytesAt(listPath, name);
+    if (!bytes) return bytes.error();
+    TextItemReader in(DecodeText(**bytes), name);
+    std::vector<std::string> items;
+    std::string item;
+    while (!in.atEnd()) {
+        if (!in.readItem(item, "chart file name")) return in.error();
+        items.push_back(item);
+    }
+    return items;
+}
+
+struct ListInputs {
+    std::vector<std::string> Names; // plain chart names, in list order
+    std::vector<fs::path> Charts;   // their files, where present
+    bool MissingChart = false;
+    long long Newest = 0; // latest time of the list and its charts
+    std::vector<SummaryProblem> Problems;
+    bool ListUnreadable = false;
+};
+
+ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder) {
+    ListInputs in;
+    const std::string listName = listPath.filename().string();
+    in.Newest = InputTime(listPath).value_or(0);
+    auto items = ReadListItems(listPath);
+    if (!items) {
+        in.ListUnreadable = true;
+        in.Problems.push_back({listName, items.error().description});
+        return in;
+    }
+    for (const std::string& item : *items) {
+        if (item.empty()) continue;
+        if (!IsPlainDataFileName(item)) {
+            in.Problems.push_back({listName, "The chart list names \"" + item +
+                                                 "\", which is not a file in the list's folder; "
+                                                 "it was skipped."});
+            continue;
+        }
+        auto path = folder.Find(item);
+        if (!path) {
+            in.MissingChart = true;
+            in.Problems.push_back(
+                {listName, "The chart " + item + " that the list names is not in its folder."});
+            continue;
+        }
+        in.Newest = std::max(in.Newest, InputTime(*path).value_or(0));
+        in.Names.push_back(item);
+        in.Charts.push_back(*path);
+    }
+    return in;
+}
+
+std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
+    std::vector<RadiusCapacities> entries;
+    RadiusIndex index;
+    for (std::size_t k = 0; k < in.Charts.size(); ++k) {
+        auto chart = CachedChartAt(in.Charts[k], in.Names[k]);
+        if (!chart) {
+            // An unreadable or short chart adds nothing: a summary never
+            // holds a capacity that a chart does not give in full.
+            in.Problems.push_back({in.Names[k], chart.error().description});
+            continue;
+        }
+        AddChartCapacities(**chart, entries, index);
+    }
+    return SummaryRowsOf(entries);
+}
+
+bool SameBytes(const fs::path& path, const std::string& text) {
+    auto bytes = ReadFileBytes(path);
+    return bytes && *bytes == text;
+}
+
+SummaryStageHook g_stageHook = nullptr;
+
+// The summaries one build writes, as one batch: each goes to a temporary
+// file beside its target; once all are written one flush per file system
+// makes them durable, then each is renamed over its target and the folders
+// are flushed. A crash leaves every summary either as it was or whole, and
+// the build pays for one flush instead of one per file.
+class SummaryBatch {
+public:
+    // False when the folder cannot take the file (it is not writable).
+    bool Stage(const fs::path& target, const std::string& bytes) {
+        const fs::path folder = target.parent_path();
+        if (g_stageHook && !g_stageHook(folder)) return false;
+        std::string name = (folder / (".lwc-XXXXXX")).string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return false;
+        bool ok = ::fchmod(fd, 0644) == 0;
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += static_cast<std::size_t>(n);
+        }
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        std::lock_guard lock(mutex_);
+        pending_.push_back({fs::path(name), target});
+        return true;
+    }
+
+    // Flushes, renames and flushes the folders; a rename that fails is
+    // reported and its temporary file removed.
+    void Commit(std::vector<SummaryProblem>& problems) {
+        std::set<fs::path> folders;
+        for (const auto& p : pending_)
+            folders.insert(p.Temporary.parent_path());
+        std::vector<int> fds;
+        for (const auto& f : folders) {
+            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) fds.push_back(fd);
+        }
+        // One flush per file system (a folder's descriptor names its own).
+        for (int fd : fds)
+            (void)::syncfs(fd);
+        for (const auto& p : pending_) {
+            if (::rename(p.Temporary.c_str(), p.Target.c_str()) != 0) {
+                problems.push_back(
+                    {p.Target.filename().string(), "The capacity summary could not be saved: " +
+                                                       std::string(std::strerror(errno))});
+                ::unlink(p.Temporary.c_str());
+            }
+        }
+        for (int fd : fds) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+        pending_.clear();
+    }
+
+    ~SummaryBatch() {
+        for (const auto& p : pending_)
+            ::unlink(p.Temporary.c_str());
+    }
+
+private:
+    struct Pending {
+        fs::path Temporary, Target;
+    };
+    std::mutex mutex_;
+    std::vector<Pending> pending_;
+};
+
+struct UpdateResult {
+    SummaryUpdate Kind = SummaryUpdate::Failed;
+    fs::path Path;
+};
+
+UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
+                       std::vector<SummaryProblem>& problems, SummaryBatch* batch = nullptr) {
+    UpdateResult r;
+    const std::string listName = listPath.filename().string();
+    const std::string summaryName = SummaryNameForList(listName);
+    if (summaryName.empty()) return r;
+    ListInputs in = GatherInputs(listPath, folder);
+    const auto existing = folder.Find(summaryName);
+    const fs::path beside = existing ? *existing : folder.folder() / summaryName;
+    const fs::path cache = SummaryCacheFolder(folder.folder()) / summaryName;
+    if (in.ListUnreadable) {
+        problems.insert(problems.end(), in.Problems.begin(), in.Problems.end());
+        return r;
+    }
+    if (!in.MissingChart) {
+        for (const fs::path& p : {beside, cache}) {
+            if (auto t = WrittenTime(p); t && *t > in.Newest) {
+                r.Kind = SummaryUpdate::Fresh;
+                r.Path = p;
+                return r;
+            }
+        }
+    }
+    const std::string text = WriteCapacitySummaryText(SummariseInputs(in));
+    problems.insert(problems.end(), in.Problems.begin(), in.Problems.end());
+    for (const fs::path& p : {beside, cache}) {
+        if (WrittenTime(p) && SameBytes(p, text)) {
+            r.Kind = SummaryUpdate::Fresh;
+            r.Path = p;
+            return r;
+        }
+    }
+    if (batch) {
+        if (batch->Stage(beside, text)) {
+            r.Kind = SummaryUpdate::Written;
+            r.Path = beside;
+            return r;
+        }
+        std::error_code ec;
+        fs::create_directories(cache.parent_path(), ec);
+        if (batch->Stage(cache, text)) {
+            r.Kind = SummaryUpdate::Written;
+            r.Path = cache;
+            return r;
+        }
+        problems.push_back({summaryName, "The capacity summary could not be written beside its "
+                                         "list nor in the user data folder."});
+        return r;
+    }
+    Status st = (g_stageHook && !g_stageHook(beside.parent_path()))
+                    ? Status(AppError{errnum::PermissionDenied, "read-only"})
+                    : WriteFileAtomic(beside, text);
+    if (st) {
+        r.Kind = SummaryUpdate::Written;
+        r.Path = beside;
+        return r;
+    }
+    // The list's folder cannot be written: the summary goes to the cache.
+    std::error_code ec;
+    fs::create_directories(cache.parent_path(), ec);
+    Status cached = WriteFileAtomic(cache, text);
+    if (cached) {
+        r.Kind = SummaryUpdate::Written;
+        r.Path = cache;
+        return r;
+    }
+    problems.push_back({summaryName, cached.error().description});
+    return r;
+}
+
+std::uint64_t Fnv1a(std::string_view text) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// The chart lists of one folder and its sub-folders, depth first, a folder's
+// own lists before its sub-folders, names in order. False when a folder could
+// not be listed.
+bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
+                std::vector<std::pair<std::size_t, fs::path>>& lists,
+                std::vector<SummaryProblem>& problems) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        problems.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
+        return false;
+    }
+    std::vector<fs::path> files, subs;
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code e2;
+        if (it->is_symlink(e2)) continue;
+        if (it->is_directory(e2))
+            subs.push_back(it->path());
+        else if (it->is_regular_file(e2) && IsChartListName(it->path().filename().string()))
+            files.push_back(it->path());
+    }
+    if (ec) {
+        problems.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(subs.begin(), subs.end());
+    const std::size_t index = folders.size();
+    folders.push_back(folder);
+    for (auto& f : files)
+        lists.emplace_back(index, std::move(f));
+    bool complete = true;
+    for (const auto& s : subs)
+        complete = WalkFolder(s, folders, lists, problems) && complete;
+    return complete;
+}
+
+} // namespace
+
+void SetSummaryStageHook(SummaryStageHook hook) {
+    g_stageHook = hook;
+}
+
+fs::path SummaryCacheFolder(const fs::path& listFolder) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(fs::absolute(listFolder, ec), ec);
+    if (ec) canonical = listFolder;
+    char key[17];
+    std::snprintf(key, sizeof key, "%016llx",
+                  static_cast<unsigned long long>(Fnv1a(canonical.lexically_normal().string())));
+    return UserDataFolder() / "Capacity summaries" / key;
+}
+
+ListSummary SummariseChartList(const fs::path& listPath) {
+    const DataFolderIndex folder(listPath.parent_path());
+    ListInputs in = GatherInputs(listPath, folder);
+    ListSummary s;
+    if (!in.ListUnreadable) s.Rows = SummariseInputs(in);
+    s.Problems = std::move(in.Problems);
+    s.NamesMissingChart = in.MissingChart;
+    return s;
+}
+
+SummaryUpdate UpdateCapacitySummary(const fs::path& listPath,
+                                    std::vector<SummaryProblem>& problems) {
+    const DataFolderIndex folder(listPath.parent_path());
+    return UpdateOne(listPath, folder, problems).Kind;
+}
+
+SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
+                                          const SummaryBuildOptions& options) {
+    SummaryBuildReport report;
+    std::vector<fs::path> folderPaths;
+    std::vector<std::pair<std::size_t, fs::path>> lists;
+    report.WalkComplete = WalkFolder(dataDir, folderPaths, lists, report.Problems);
+    report.Lists = static_cast<int>(lists.size());
+    if (options.Total) options.Total->store(report.Lists);
+    std::vector<std::unique_ptr<DataFolderIndex>> indexes;
+    indexes.reserve(folderPaths.size());
+    for (const auto& f : folderPaths)
+        indexes.push_back(std::make_unique<DataFolderIndex>(f));
+
+    std::vector<std::vector<SummaryProblem>> problems(lists.size());
+    std::vector<SummaryUpdate> kinds(lists.size(), SummaryUpdate::Failed);
+    std::atomic<std::size_t> next{0};
+    SummaryBatch batch;
+    auto work = [&] {
+        for (std::size_t k = next++; k < lists.size(); k = next++) {
+            kinds[k] =
+                UpdateOne(lists[k].second, *indexes[lists[k].first], problems[k], &batch).Kind;
+            if (options.Done) ++*options.Done;
+        }
+    };
+    const int threads = std::clamp(options.Threads, 1, 64);
+    if (threads == 1 || lists.size() < 2) {
+        work();
+    } else {
+        std::vector<std::jthread> pool;
+        const std::size_t n =
+            std::min<std::size_t>(static_cast<std::size_t>(threads), lists.size());
+        for (std::size_t t = 0; t < n; ++t)
+            pool.emplace_back(work);
+    }
+    std::vector<SummaryProblem> saving;
+    batch.Commit(saving);
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        if (kinds[k] == SummaryUpdate::Written) ++report.Written;
+        if (kinds[k] == SummaryUpdate::Fresh) ++report.Fresh;
+        report.Problems.insert(report.Problems.end(), problems[k].begin(), problems[k].end());
+    }
+    report.Written -= static_cast<int>(saving.size());
+    report.Problems.insert(report.Problems.end(), saving.begin(), saving.end());
+    if (report.WalkComplete && saving.empty() && !HasSummaryMarker(dataDir)) {
+        Status st = WriteFileAtomic(dataDir / kSummaryMarkerName, "");
+        if (!st) {
+            const fs::path cache = SummaryCacheFolder(dataDir);
+            std::error_code ec;
+            fs::create_directories(cache, ec);
+            Status cached = WriteFileAtomic(cache / kSummaryMarkerName, "");
+            if (!cached)
+                report.Problems.push_back({kSummaryMarkerName, cached.error().description});
+        }
+    }
+    return report;
+}
+
+bool HasSummaryMarker(const fs::path& dataDir) {
+    if (DataFolderIndex(dataDir).Contains(kSummaryMarkerName)) return true;
+    std::error_code ec;
+    return fs::is_regular_file(SummaryCacheFolder(dataDir) / kSummaryMarkerName, ec);
+}
+
+std::vector<ListedSummary> ListCapacitySummaries(const fs::path& folder,
+                                                 std::vector<SummaryProblem>* problems) {
+    std::vector<ListedSummary> out;
+    std::vector<SummaryProblem> local;
+    std::error_code ec;
+    std::vector<std::pair<std::string, fs::path>> lists;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_symlink(e2) || !it->is_regular_file(e2)) continue;
+        std::string name = it->path().filename().string();
+        if (IsChartListName(name)) lists.emplace_back(ToLowerAscii(name), it->path());
+    }
+    if (ec) local.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
+    std::sort(lists.begin(), lists.end());
+    const DataFolderIndex index(folder);
+    for (const auto& [key, path] : lists) {
+        UpdateResult r = UpdateOne(path, index, local);
+        if (r.Kind == SummaryUpdate::Failed) continue;
+        const std::string listName = path.filename().string();
+        const std::string base = listName.substr(0, listName.size() - 4);
+        out.push_back({r.Path.filename().string(), base + ".cfg", r.Path});
+    }
+    if (problems) problems->insert(problems->end(), local.begin(), local.end());
+    return out;
+}
+
+SummaryListing PrepareCapacitySummaries(const fs::path& dataDir, const fs::path& folder,
+                                        const SummaryBuildOptions& options) {
+    SummaryListing l;
+    if (!HasSummaryMarker(dataDir)) {
+        l.Built = true;
+        l.Build = BuildCapacitySummaries(dataDir, options);
+        l.Problems = l.Build.Problems;
+    }
+    // Problems of lists the build has just reported are not repeated.
+    std::vector<SummaryProblem> listing;
+    l.Summaries = ListCapacitySummaries(folder, &listing);
+    if (!l.Built) l.Problems = std::move(listing);
+    return l;
+}
+
+} // namespace veltrano

@@ -1,0 +1,446 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "wizard/ui/frmLwcOptions.h"
+
+#include "app/ui/twips.h"
+#include "cranedata/crane_data_state.h"
+#include "jobspec/job_spec.h"
+#include "platform/dialog_port.h"
+#include "search/ui/frmProgress.h"
+#include "settings/length_format.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "text/ui/text_widgets.h"
+#include "util/number_format.h"
+#include "util/number_text.h"
+#include "wizard/finder/summary_build.h"
+#include "wizard/lift_wizard.h"
+#include "wizard/ui/frmInterface.h"
+#include "wizard/ui/frmLwcResults.h"
+#include "wizard/ui/wizard_windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace veltrano {
+
+namespace {
+
+const char* kLwcKey = "Software\\Veltrano\\LWC";
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+long long StoredNumber(const char* name) {
+    auto v = AppRegistry().QueryValue(kLwcKey, name).ToNumber();
+    if (!v || !std::isfinite(*v)) return 0;
+    return static_cast<long long>(std::llround(std::clamp(*v, -1e9, 1e9)));
+}
+
+void StoreNumber(const char* name, int value) {
+    AppRegistry().SetKeyValue(kLwcKey, name, static_cast<std::int32_t>(value), 4);
+}
+
+// The program evaluates its own crane data folder; another program name
+// (a test, a tool) asks for the folder.
+bool EvaluatesDataFolder() {
+    const std::string name = ToLowerAscii(FromQ(QCoreApplication::applicationName()));
+    return name.rfind("qrdx", 0) == 0 || name.rfind("veltrano", 0) == 0;
+}
+
+} // namespace
+
+// What Next hands the worker thread and gets back.
+struct LwcNextWork {
+    std::filesystem::path DataDir, Folder;
+    LwcCriteria Criteria;
+    float Load = 0;
+    std::int16_t CraneClass = 0;
+    SummaryListing Listing;
+    FinderResult Result;
+};
+
+frmLwcOptions::frmLwcOptions(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::CustomizeWindowHint) {
+    setObjectName("frmLwcOptions");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(TwX(6840), TwY(4290));
+    Beep = [] { QApplication::beep(); };
+
+    auto label = [this](int k, QWidget* parent, QRect r) {
+        lblCaption[static_cast<std::size_t>(k)] = new QLabel(parent);
+        lblCaption[static_cast<std::size_t>(k)]->setObjectName(QString("lblCaption_%1").arg(k));
+        lblCaption[static_cast<std::size_t>(k)]->setGeometry(r);
+    };
+    label(0, this, TwRect(360, 240, 5955, 585));
+    lblCaption[0]->setWordWrap(true);
+    QFont bold = lblCaption[0]->font();
+    bold.setBold(true);
+    lblCaption[0]->setFont(bold);
+
+    fmSelection = new QGroupBox(this);
+    fmSelection->setObjectName("fmSelection");
+    fmSelection->setGeometry(TwRect(540, 900, 5835, 2355));
+    const QRect optPlaces[4] = {TwRect(600, 360, 4695, 315), TwRect(600, 1080, 4935, 315),
+                                TwRect(600, 1440, 1095, 315), TwRect(600, 720, 1275, 315)};
+    for (int k = 0; k < 4; ++k) {
+        auto* o = new QRadioButton(fmSelection);
+        o->setObjectName(QString("optOptimalSelection_%1").arg(k));
+        o->setGeometry(optPlaces[k]);
+        o->installEventFilter(this);
+        connect(o, &QRadioButton::clicked, this, [this, k] { optOptimalSelection_Click(k); });
+        optOptimalSelection[static_cast<std::size_t>(k)] = o;
+    }
+    cmdMAXP[0] = new QPushButton(fmSelection);
+    cmdMAXP[0]->setGeometry(TwRect(1800, 720, 765, 315));
+    label(1, fmSelection, TwRect(2670, 750, 2595, 255));
+    cmdAVGP = new QPushButton(fmSelection);
+    cmdAVGP->setObjectName("cmdAVGP");
+    cmdAVGP->setGeometry(TwRect(1710, 1440, 765, 315));
+    label(2, fmSelection, TwRect(2580, 1470, 2715, 255));
+    label(3, fmSelection, TwRect(1260, 1890, 555, 255));
+    cmdMAXP[1] = new QPushButton(fmSelection);
+    cmdMAXP[1]->setGeometry(TwRect(1710, 1860, 765, 315));
+    label(4, fmSelection, TwRect(2580, 1890, 2715, 255));
+    for (int k = 0; k < 2; ++k) {
+        cmdMAXP[static_cast<std::size_t>(k)]->setObjectName(QString("cmdMAXP_%1").arg(k));
+        cmdMAXP[static_cast<std::size_t>(k)]->installEventFilter(this);
+        connect(cmdMAXP[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this] { cmdMAXP_Click(); });
+    }
+    cmdAVGP->installEventFilter(this);
+    connect(cmdAVGP, &QPushButton::clicked, this, [this] { cmdAVGP_Click(); });
+
+    label(5, this, TwRect(570, 3420, 1665, 255));
+    label(6, this, TwRect(570, 3870, 1665, 255));
+    for (int k = 0; k < 2; ++k) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QString("txtValues_%1").arg(k));
+        t->setGeometry(TwRect(2280, k == 0 ? 3360 : 3810, 1035, 360));
+        t->setAlignment(Qt::AlignCenter);
+        txtValues[static_cast<std::size_t>(k)] = t;
+    }
+    floatingEntry = new frmInterface(this);
+    floatingEntry->AttachInputs({txtValues[0], txtValues[1]});
+    floatingEntry->ValueEntered = [this](int index) { ValueEntered(index); };
+
+    cmdBack = new QPushButton(this);
+    cmdBack->setObjectName("cmdBack");
+    cmdBack->setGeometry(TwRect(4410, 3780, 1095, 375));
+    cmdBack->setAutoDefault(false);
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    cmdNext = new QPushButton(this);
+    cmdNext->setObjectName("cmdNext");
+    cmdNext->setGeometry(TwRect(5640, 3780, 1095, 375));
+    cmdNext->setAutoDefault(false);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    for (auto* b : cmdMAXP)
+        b->setAutoDefault(false);
+    cmdAVGP->setAutoDefault(false);
+
+    // Load.
+    liftWizardState().ValueEntryIdle = true;
+    setTabOrder(cmdNext, cmdBack);
+}
+
+frmLwcOptions::~frmLwcOptions() {
+    if (thread_) {
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+void frmLwcOptions::SetLwcOptionsCaptions() {
+    setWindowTitle(Q(UIText(1471)));
+    lblCaption[0]->setText(Q(UIText(1472)));
+    fmSelection->setTitle(Q(UIText(1473)));
+    optOptimalSelection[0]->setText(Q(UIText(1474)));
+    optOptimalSelection[3]->setText(Q(UIText(1475)));
+    lblCaption[1]->setText(Q(UIText(1476)));
+    optOptimalSelection[1]->setText(Q(UIText(1477)));
+    optOptimalSelection[2]->setText(Q(UIText(1478)));
+    lblCaption[2]->setText(Q(UIText(1479)));
+    lblCaption[3]->setText(Q(UIText(1480)));
+    lblCaption[4]->setText(Q(UIText(1481)));
+    lblCaption[5]->setText(Q(UIText(1482)));
+    lblCaption[6]->setText(Q(UIText(1483)));
+    cmdBack->setText(Q(UIText(1400)));
+    cmdNext->setText(Q(UIText(1399)));
+}
+
+void frmLwcOptions::SetPercentCaptions() {
+    const auto& c = finderState().Criteria;
+    for (auto* b : cmdMAXP)
+        b->setText(QString::number(c.LwcMaxPercent) + " %");
+    cmdAVGP->setText(QString::number(c.LwcAvgPercent) + " %");
+}
+
+void frmLwcOptions::PrepareToShow() {
+    SetLwcOptionsCaptions();
+    PlaceAtCurrentWizardWindow(this, true);
+    const JobSpecification& j = jobSpec();
+    const std::string minText = FormatScaledValue(j.LiftDepth + j.SetupDistance);
+    txtValues[0]->setText(Q(minText));
+    if (j.ExactSetupDistance)
+        txtValues[1]->setText(Q(minText));
+    else if (j.RearObstructionDistance > 0)
+        txtValues[1]->setText(
+            Q(FormatScaledValue(j.RearObstructionDistance - j.RearClearance + j.LiftDepth)));
+    else
+        txtValues[1]->setText(Q(FormatScaledValue(j.LiftDepth + j.SetupDistance + 50)));
+    auto& c = finderState().Criteria;
+    c.LwcMaxPercent = LwcMaxPercentFromStore(StoredNumber("LwcPctMaxCap"));
+    c.LwcAvgPercent = LwcAvgPercentFromStore(StoredNumber("LwcPctAvgCap"));
+    SetPercentCaptions();
+    const int option = LwcOptionFromStore(StoredNumber("LwcOptionIndex"));
+    if (!optOptimalSelection[static_cast<std::size_t>(option)]->isChecked()) {
+        optOptimalSelection[static_cast<std::size_t>(option)]->setChecked(true);
+        optOptimalSelection_Click(option);
+    }
+    cmdNext->setFocus();
+}
+
+void frmLwcOptions::ValueEntered(int index) {
+    QLineEdit* input = floatingEntry->Input(index);
+    if (!input) return;
+    const WizardCommit c =
+        CommitWizardEntry(FromQ(input->text()), FromQ(floatingEntry->EditRestoreText()));
+    if (c.Beep) {
+        input->setText(Q(c.Text));
+        if (Beep) Beep();
+    }
+    floatingEntry->EndEdit();
+    // The texts stay in the inputs until Next reads them. Enter and the OK
+    // button leave the input: the window takes the focus.
+    if (!CriteriaButtonPressed && input->hasFocus()) setFocus();
+}
+
+void frmLwcOptions::optOptimalSelection_Click(int index) {
+    finderState().Criteria.LwcOption = index;
+    StoreNumber("LwcOptionIndex", index + 1);
+    CriteriaButtonPressed = false;
+}
+
+void frmLwcOptions::cmdAVGP_Click() {
+    auto& c = finderState().Criteria;
+    const auto answer = InputBox(UIText(1507), UIText(1508), std::to_string(c.LwcAvgPercent));
+    const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
+    if (!n) {
+        if (Beep) Beep();
+    } else if (LwcAvgPercentAccepted(*n)) {
+        c.LwcAvgPercent = static_cast<int>(RoundHalfEven(*n));
+    }
+    SetPercentCaptions();
+    StoreNumber("LwcPctAvgCap", c.LwcAvgPercent);
+    CriteriaButtonPressed = false;
+}
+
+void frmLwcOptions::cmdMAXP_Click() {
+    auto& c = finderState().Criteria;
+    const auto answer = InputBox(UIText(1509), UIText(1510), std::to_string(c.LwcMaxPercent));
+    const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
+    if (!n) {
+        if (Beep) Beep();
+    } else if (LwcMaxPercentAccepted(*n)) {
+        c.LwcMaxPercent = static_cast<int>(RoundHalfEven(*n));
+    } else if (*n > 100 && *n < 200) {
+        // Above 100 % a crane would be optimal for a load its charts do not
+        // rate: the maximum percentage stops at 100.
+        MsgBox("The percentage of the maximum capacity can be at most 100 %.", mb::Exclamation);
+    }
+    SetPercentCaptions();
+    StoreNumber("LwcPctMaxCap", c.LwcMaxPercent);
+    CriteriaButtonPressed = false;
+}
+
+void frmLwcOptions::cmdNext_Click() {
+    if (NextRunning) return;
+    floatingEntry->CommitPending();
+    const double factor = prefs().LengthFactor > 0 ? prefs().LengthFactor : 1.0;
+    float radius[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const auto n = ReadLocaleNumber(FromQ(txtValues[static_cast<std::size_t>(k)]->text()));
+        if (!n) {
+            MsgBox(UIText(k == 0 ? 1482 : 1483) + " " +
+                       "needs a number: enter the load radius in the units shown.",
+                   mb::Exclamation);
+            txtValues[static_cast<std::size_t>(k)]->setFocus();
+            return;
+        }
+        radius[k] = static_cast<float>(*n / factor);
+    }
+    const RadiusRangeCheck range = CheckRadiusRange(radius[0], radius[1]);
+    if (!range.Ok) {
+        MsgBox(range.Message, mb::Exclamation);
+        return;
+    }
+    if (!(jobSpec().GrossLoadWeight > 0)) {
+        MsgBox("The load weight is not above 0: enter the weight of the load in the job "
+               "specification before looking for cranes.",
+               mb::Exclamation);
+        return;
+    }
+    auto& f = finderState();
+    f.Criteria.LwcMinRadius = radius[0];
+    f.Criteria.LwcMaxRadius = radius[1];
+    for (int k = 0; k < 4; ++k)
+        if (optOptimalSelection[static_cast<std::size_t>(k)]->isChecked()) f.Criteria.LwcOption = k;
+
+    std::string folder = craneData().DataDir;
+    if (!EvaluatesDataFolder()) {
+        auto picked = dialogs().PickFolder({}, f.LwcDataFolder);
+        folder = picked ? *picked : std::string();
+    }
+    if (folder.empty()) return;
+
+    NextRunning = true;
+    evaluated_ = false;
+    cmdNext->setEnabled(false);
+    cmdBack->setEnabled(false);
+    fmSelection->setEnabled(false);
+    for (auto* t : txtValues)
+        t->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    work_ = std::make_unique<LwcNextWork>();
+    work_->DataDir = craneData().DataDir;
+    work_->Folder = folder;
+    work_->Criteria = f.Criteria;
+    work_->Load = jobSpec().GrossLoadWeight;
+    work_->CraneClass = jobSpec().CraneClass;
+    if (!HasSummaryMarker(work_->DataDir)) {
+        progress_ = new frmProgress(this);
+        progress_->num_files = -89;
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+        progress_->show();
+    }
+    LwcNextWork* w = work_.get();
+    thread_ = QThread::create([w] {
+        SummaryBuildOptions o;
+        o.Threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        w->Listing = PrepareCapacitySummaries(w->DataDir, w->Folder, o);
+        w->Result = FindOptimalCranes(w->Listing.Summaries, w->DataDir.string(), w->CraneClass,
+                                      w->Load, w->Criteria);
+    });
+    connect(thread_, &QThread::finished, this, [this] { FinishNext(); });
+    thread_->start();
+}
+
+void frmLwcOptions::FinishNext() {
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    QApplication::restoreOverrideCursor();
+    if (progress_) {
+        progress_->close();
+        progress_ = nullptr;
+    }
+    auto& f = finderState();
+    f.LwcDataFolder = work_->Folder.string();
+    f.LwcSummaryNames = std::move(work_->Listing.Summaries);
+    f.Results = std::move(work_->Result);
+    const std::vector<SummaryProblem> problems = std::move(work_->Listing.Problems);
+    work_.reset();
+    cmdNext->setEnabled(true);
+    cmdBack->setEnabled(true);
+    fmSelection->setEnabled(true);
+    for (auto* t : txtValues)
+        t->setEnabled(true);
+    evaluated_ = true;
+
+    // What was passed over, said once.
+    std::string note;
+    if (!f.Results.MissingConfigs.empty()) {
+        note += "These cranes were left out because their configuration file is missing from "
+                "the crane data folder or cannot be read:";
+        for (std::size_t k = 0; k < f.Results.MissingConfigs.size() && k < 15; ++k)
+            note += "\n  " + f.Results.MissingConfigs[k];
+        if (f.Results.MissingConfigs.size() > 15)
+            note += "\n  and " + std::to_string(f.Results.MissingConfigs.size() - 15) + " more";
+        note += "\n\n";
+    }
+    std::vector<SummaryProblem> all = problems;
+    all.insert(all.end(), f.Results.Unreadable.begin(), f.Results.Unreadable.end());
+    if (!all.empty()) {
+        note += "Some crane data could not be used for the capacity summaries; the cranes "
+                "concerned are judged without it:";
+        for (std::size_t k = 0; k < all.size() && k < 10; ++k)
+            note += "\n  " + all[k].File + ": " + all[k].Description;
+        if (all.size() > 10) note += "\n  and " + std::to_string(all.size() - 10) + " more";
+    }
+    if (!note.empty()) MsgBox(note, mb::Exclamation);
+
+    SetCurrentWizardWindow(WizardWindow::LwcOptions, this);
+    auto* results = new frmLwcResults(parentWidget());
+    results->PrepareToShow();
+    SetCurrentWizardWindow(WizardWindow::LwcResults, results);
+    results->show();
+    NextRunning = false;
+    close();
+}
+
+void frmLwcOptions::cmdBack_Click() {
+    if (NextRunning) return;
+    floatingEntry->CommitPending();
+    auto& w = liftWizardState();
+    SetCurrentWizardWindow(WizardWindow::LwcOptions, this);
+    const WizardContext ctx{1, 2, w.back_button_form_code, w.LwcOpenedDirectly, true};
+    const WizardMove move = NextWizardMove(WizardWindow::LwcOptions, WizardButton::Back, ctx);
+    if (!OpenWizardStep(move.To, parentWidget())) {
+        // Without the wizard's steps Back returns to the job specification.
+        if (parentWidget()) parentWidget()->activateWindow();
+    }
+    close();
+}
+
+void frmLwcOptions::closeEvent(QCloseEvent* event) {
+    // The evaluation runs on: the window closes once it has ended.
+    if (NextRunning) {
+        event->ignore();
+        return;
+    }
+    floatingEntry->picSelect->hide();
+    liftWizardState().ValueEntryIdle = true;
+    QDialog::closeEvent(event);
+}
+
+void frmLwcOptions::reject() {
+    if (NextRunning) return;
+    QDialog::reject();
+}
+
+bool frmLwcOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (auto* o : optOptimalSelection)
+            if (watched == o) CriteriaButtonPressed = true;
+        if (watched == cmdAVGP || watched == cmdMAXP[0] || watched == cmdMAXP[1])
+            CriteriaButtonPressed = true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+frmLwcOptions* OpenLwcOptions(QWidget* owner) {
+    auto* w = new frmLwcOptions(owner);
+    w->PrepareToShow();
+    SetCurrentWizardWindow(WizardWindow::LwcOptions, w);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+} // namespace veltrano

@@ -1,0 +1,527 @@
+// Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/ui_text.h"
+
+#include "wizard/ui/frmLwcResults.h"
+
+#include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
+#include "cranedata/crane_data_state.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "platform/dialog_port.h"
+#include "platform/text_file.h"
+#include "text/ui/text_widgets.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+#include "wizard/optimal_crane_selection.h"
+#include "wizard/ui/frmLwcOptions.h"
+#include "wizard/ui/wizard_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QFont Sized(QFont f, double points, bool bold = false) {
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+const std::vector<LwcCraneEntry>& EntriesOf(bool nonOptimal) {
+    const auto& r = finderState().Results;
+    return nonOptimal ? r.NonOptimal : r.Optimal;
+}
+
+} // namespace
+
+frmLwcResults::frmLwcResults(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::CustomizeWindowHint) {
+    setObjectName("frmLwcResults");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(TwX(9480), TwY(6120));
+    // The window's small type (its 8.25 and 9.75 point sizes), so every
+    // caption fits its control.
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    const QFont base = small;
+
+    const QRect captionPlaces[4] = {TwRect(240, 150, 4515, 735), TwRect(270, 2490, 2955, 255),
+                                    TwRect(300, 4110, 2895, 255), TwRect(300, 5580, 3705, 525)};
+    for (int k = 0; k < 4; ++k) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString("lblCaption_%1").arg(k));
+        l->setGeometry(captionPlaces[k]);
+        l->setWordWrap(true);
+        lblCaption[static_cast<std::size_t>(k)] = l;
+    }
+    lblCaption[0]->setFont(Sized(base, 8.25, true));
+    lblCaption[1]->setFont(Sized(base, 8.25));
+    lblCaption[2]->setFont(Sized(base, 8.25));
+    lblCaption[3]->setToolTip(
+        "Clicking on a crane name will display its capacity graph on the right");
+
+    for (int k = 0; k < 3; ++k) {
+        auto* o = new QRadioButton(this);
+        o->setObjectName(QString("optSelect_%1").arg(k));
+        o->setGeometry(TwRect(300, 960 + 480 * k, 4425, 510));
+        o->setFont(Sized(base, 8.25));
+        connect(o, &QRadioButton::clicked, this, [this, k] { optSelect_Click(k); });
+        optSelect[static_cast<std::size_t>(k)] = o;
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString("cmdClear_%1").arg(k));
+        b->setGeometry(TwRect(3240, k == 0 ? 2460 : 4080, 735, 255));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, k] { cmdClear_Click(k); });
+        cmdClear[static_cast<std::size_t>(k)] = b;
+    }
+    auto makeList = [this](const char* name, QRect r, bool nonOptimal) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(name);
+        l->setGeometry(r);
+        connect(l, &QListWidget::currentRowChanged, this,
+                [this, nonOptimal](int) { DrawGraph(nonOptimal); });
+        connect(l, &QListWidget::itemClicked, this, [this, l, nonOptimal](QListWidgetItem*) {
+            // A click on the line already selected draws it again.
+            GraphFromNonOptimal = nonOptimal;
+            if (!IgnoreControlEvents && l->currentRow() >= 0) DrawGraph(nonOptimal);
+        });
+        connect(l, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
+            if (!IgnoreControlEvents) UpdateLwcSelectOption();
+        });
+        return l;
+    };
+    lstOptimal = makeList("lstOptimal", TwRect(240, 2760, 3765, 1185), false);
+    lstNonOptimal = makeList("lstNonOptimal", TwRect(270, 4380, 3765, 1185), true);
+
+    lblCraneDescription = new QLabel("---", this);
+    lblCraneDescription->setObjectName("lblCraneDescription");
+    lblCraneDescription->setGeometry(TwRect(4830, 90, 4545, 255));
+    lblCraneDescription->setAlignment(Qt::AlignCenter);
+    lblCraneDescription->setFont(Sized(base, 8.25));
+    MarkNoToolTip(lblCraneDescription);
+
+    chart_ = new QChart();
+    chart_->setMargins(QMargins(2, 2, 2, 2));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    average_ = new QLineSeries(chart_);
+    maximum_ = new QLineSeries(chart_);
+    load_ = new QLineSeries(chart_);
+    loadMarkers_ = new QScatterSeries(chart_);
+    average_->setPen(QPen(QColor(0, 0, 192), 2));
+    maximum_->setPen(QPen(QColor(192, 0, 0), 2));
+    load_->setPen(QPen(QColor(0, 160, 0), 2));
+    loadMarkers_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    loadMarkers_->setMarkerSize(10);
+    loadMarkers_->setColor(QColor(0, 255, 0));
+    loadMarkers_->setBorderColor(QColor(0, 128, 0));
+    for (QXYSeries* s : {static_cast<QXYSeries*>(average_), static_cast<QXYSeries*>(maximum_),
+                         static_cast<QXYSeries*>(load_), static_cast<QXYSeries*>(loadMarkers_)})
+        chart_->addSeries(s);
+    auto* axisX = axisX_ = new QValueAxis(chart_);
+    auto* axisY = axisY_ = new QValueAxis(chart_);
+    axisX->setLabelFormat("%.0f");
+    axisY->setLabelFormat("%.0f");
+    chart_->addAxis(axisX, Qt::AlignBottom);
+    chart_->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart_->series()) {
+        s->attachAxis(axisX);
+        s->attachAxis(axisY);
+    }
+    // A click on a line names the row that rates the radius clicked.
+    auto rowAt = [this](const QPointF& p) {
+        const auto& r = graph_.GraphRadii;
+        return static_cast<int>(std::lower_bound(r.begin(), r.end(), p.x() - 0.01) - r.begin());
+    };
+    connect(average_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(1, rowAt(p)); });
+    connect(maximum_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(2, rowAt(p)); });
+    connect(load_, &QLineSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(3, rowAt(p)); });
+    connect(loadMarkers_, &QScatterSeries::clicked, this,
+            [this, rowAt](const QPointF& p) { PointSelected(3, rowAt(p)); });
+    MSChart1 = new QChartView(chart_, this);
+    MSChart1->setObjectName("MSChart1");
+    MSChart1->setGeometry(TwRect(4770, 330, 4665, 3945));
+    MSChart1->setRenderHint(QPainter::Antialiasing);
+    MSChart1->setToolTip(
+        "Click on a data point to view the exact capacity and load radius information");
+
+    chkSmoothGraph = new QCheckBox(this);
+    chkSmoothGraph->setObjectName("chkSmoothGraph");
+    chkSmoothGraph->setGeometry(TwRect(4890, 4320, 1635, 270));
+    // Off at start: the graph shows the capacities as the charts give them.
+    chkSmoothGraph->setChecked(false);
+    chkSmoothGraph->setToolTip("A smooth graph never rises with the radius: where a larger "
+                               "radius rates more, the line keeps the smaller capacity before it");
+    connect(chkSmoothGraph, &QCheckBox::clicked, this, [this] { chkSmoothGraph_Click(); });
+
+    lblConfirmNote = new QLabel(this);
+    lblConfirmNote->setObjectName("lblConfirmNote");
+    lblConfirmNote->setGeometry(TwRect(4380, 5880, 5055, 225));
+    MarkNoToolTip(lblConfirmNote);
+
+    fmCraneType = new QGroupBox(this);
+    fmCraneType->setObjectName("fmCraneType");
+    fmCraneType->setGeometry(TwRect(4380, 4950, 1425, 855));
+    fmCraneType->setFont(Sized(base, 8.25));
+    for (int k = 0; k < 2; ++k) {
+        auto* o = new QRadioButton(fmCraneType);
+        o->setObjectName(QString("optCraneType_%1").arg(k));
+        o->setGeometry(TwRect(90, 255 + 240 * k, 1305, 315));
+        connect(o, &QRadioButton::clicked, this, [this, k] { optCraneType_Click(k); });
+        optCraneType[static_cast<std::size_t>(k)] = o;
+    }
+
+    cmdBack = new QPushButton(this);
+    cmdBack->setObjectName("cmdBack");
+    cmdBack->setGeometry(TwRect(6120, 5340, 1095, 375));
+    cmdBack->setAutoDefault(false);
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    cmdCraneSpec = new QPushButton(this);
+    cmdCraneSpec->setObjectName("cmdCraneSpec");
+    cmdCraneSpec->setGeometry(TwRect(7440, 4680, 1935, 495));
+    cmdCraneSpec->setAutoDefault(false);
+    connect(cmdCraneSpec, &QPushButton::clicked, this, [this] { cmdCraneSpec_Click(); });
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setGeometry(TwRect(7365, 5265, 2070, 630));
+    Shape1->setAutoFillBackground(true);
+    QPalette blue = Shape1->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    Shape1->setPalette(blue);
+    cmdNext = new QPushButton(this);
+    cmdNext->setObjectName("cmdNext");
+    cmdNext->setGeometry(TwRect(7440, 5340, 1935, 495));
+    cmdNext->setAutoDefault(false);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    cmdNext->raise();
+
+    RunCraneSearch = [] {
+        if (frmJobSpec::Exists()) frmJobSpec::Instance().Command1_Click();
+    };
+    SpecifyCrane = [] {
+        if (frmJobSpec::Exists()) frmJobSpec::Instance().JSmnuCraneSpec_Click();
+    };
+
+    // Load: the graph's titles and the load markers.
+    const std::string radiusTitle = UIText(405);
+    const auto cut = radiusTitle.find('(');
+    axisX_->setTitleText(Q(TrimBlanks(radiusTitle.substr(0, cut))));
+    axisY_->setTitleText(Q(UIText(174)));
+}
+
+void frmLwcResults::SetLwcResultsCaptions() {
+    setWindowTitle(Q(UIText(1485)));
+    optSelect[0]->setText(Q(UIText(1497)));
+    optSelect[1]->setText(Q(UIText(1498)));
+    optSelect[2]->setText(Q(UIText(1499)));
+    lblCaption[1]->setText(Q(UIText(1500)));
+    lblCaption[2]->setText(Q(UIText(1501)));
+    lblCaption[3]->setText(Q(UIText(1502)));
+    for (auto* b : cmdClear)
+        b->setText(Q(UIText(1484)));
+    chkSmoothGraph->setText(Q(UIText(1503)));
+    fmCraneType->setTitle(Q(UIText(403)));
+    optCraneType[0]->setText(Q(UIText(156)));
+    optCraneType[1]->setText(Q(UIText(155)));
+    cmdBack->setText(Q(UIText(1400)));
+    cmdCraneSpec->setText(Q(UIText(199)));
+    cmdNext->setText(Q(UIText(413) + (texts().UILanguage == 0 ? "\n(load charts required)" : "")));
+    average_->setName(Q(UIText(1504)));
+    maximum_->setName(Q(UIText(1505)));
+    load_->setName(Q(UIText(1506)));
+    loadMarkers_->setName(Q(UIText(1506)));
+    lblConfirmNote->setText("The crane search checks every choice.");
+    lblConfirmNote->setToolTip("A capacity summary merges all load charts of a configuration; the "
+                               "crane search checks each choice against its charts.");
+}
+
+void frmLwcResults::PrepareToShow() {
+    SetLwcResultsCaptions();
+    CenterOverCurrentForm(this);
+    ResetOptimalCraneSelection();
+    IgnoreControlEvents = true;
+    const bool telescopic = jobSpec().CraneClass == craneclass::Telescopic;
+    optCraneType[telescopic ? 1 : 0]->setChecked(true);
+    IgnoreControlEvents = false;
+    FillLwcLists();
+}
+
+void frmLwcResults::FillLwcLists() {
+    const auto& r = finderState().Results;
+    lblCaption[0]->setText(Q(UIText(1486) + std::to_string(r.Optimal.size() + r.NonOptimal.size()) +
+                             UIText(1487) + std::to_string(r.Optimal.size()) + UIText(1488)));
+    IgnoreControlEvents = true;
+    lstOptimal->clear();
+    lstNonOptimal->clear();
+    for (const auto* entries : {&r.Optimal, &r.NonOptimal}) {
+        QListWidget* list = entries == &r.Optimal ? lstOptimal : lstNonOptimal;
+        for (const LwcCraneEntry& e : *entries) {
+            auto* item = new QListWidgetItem(Q(NormalizeCraneName(e.description)), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    IgnoreControlEvents = false;
+    optSelect[1]->setChecked(true);
+    optSelect_Click(1);
+    optSelect[0]->setChecked(true);
+    optSelect_Click(0);
+    if (lstOptimal->count() == 0) {
+        optSelect[1]->setChecked(true);
+        optSelect_Click(1);
+    }
+    IgnoreControlEvents = true;
+    if (lstOptimal->count() > 0) lstOptimal->setCurrentRow(0);
+    if (lstNonOptimal->count() > 0) lstNonOptimal->setCurrentRow(0);
+    IgnoreControlEvents = false;
+    if (lstOptimal->count() > 0) {
+        DrawGraph(false);
+    } else if (lstNonOptimal->count() > 0) {
+        DrawGraph(true);
+    } else {
+        MsgBox(UIText(1489), mb::OKOnly, UIText(1490));
+        ClearGraph();
+    }
+}
+
+void frmLwcResults::ClearGraph() {
+    graph_ = CapacityGraph{};
+    average_->clear();
+    maximum_->clear();
+    load_->clear();
+    loadMarkers_->clear();
+}
+
+void frmLwcResults::DrawGraph(bool fromNonOptimal) {
+    GraphFromNonOptimal = fromNonOptimal;
+    if (IgnoreControlEvents) return;
+    QListWidget* list = fromNonOptimal ? lstNonOptimal : lstOptimal;
+    const int row = list->currentRow();
+    list->setToolTip(row >= 0 ? list->item(row)->text() : QString());
+    ClearGraph();
+    const auto& entries = EntriesOf(fromNonOptimal);
+    // The crane is found by its line, never by its name: two cranes may
+    // carry the same description.
+    if (row < 0 || row >= static_cast<int>(entries.size())) return;
+    const LwcCraneEntry& e = entries[static_cast<std::size_t>(row)];
+    lblCraneDescription->setText(Q(NormalizeCraneName(e.description)));
+    auto bytes = ReadFileBytes(e.path);
+    auto rows = bytes ? ParseCapacitySummary(DecodeText(*bytes), GetFileName(e.path))
+                      : Result<std::vector<SummaryRow>>(bytes.error());
+    if (!rows) {
+        lblCraneDescription->setText(Q(NormalizeCraneName(e.description)) +
+                                     " (its capacity summary cannot be read)");
+        UpdateLwcSelectOption();
+        return;
+    }
+    const auto& c = finderState().Criteria;
+    graph_ = BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(), jobSpec().GrossLoadWeight,
+                                c.LwcMinRadius, c.LwcMaxRadius);
+    for (const GraphPoint& p : graph_.AverageSteps)
+        average_->append(p.X, p.Y);
+    for (const GraphPoint& p : graph_.MaximumSteps)
+        maximum_->append(p.X, p.Y);
+    const bool single = c.LwcMinRadius == c.LwcMaxRadius || graph_.LoadPoints.size() == 1;
+    for (const GraphPoint& p : graph_.LoadPoints)
+        (single ? static_cast<QXYSeries*>(loadMarkers_) : static_cast<QXYSeries*>(load_))
+            ->append(p.X, p.Y);
+    loadMarkers_->setVisible(single);
+    load_->setVisible(!single);
+    double xMax = 0, yMax = 0;
+    double xMin = graph_.GraphRadii.empty() ? 0 : graph_.GraphRadii.front();
+    for (float x : graph_.GraphRadii)
+        xMax = std::max<double>(xMax, x);
+    for (double y : graph_.Maximum)
+        yMax = std::max(yMax, y);
+    for (const GraphPoint& p : graph_.LoadPoints)
+        yMax = std::max(yMax, p.Y);
+    const double span = std::max(xMax - xMin, 1.0);
+    // About seven labels at a round step.
+    const double raw = span / 7;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * magnitude >= raw) {
+            step = m * magnitude;
+            break;
+        }
+    const double from = std::floor((xMin - span * 0.05) / step) * step;
+    axisX_->setRange(std::max(0.0, from), std::ceil((xMax + span * 0.05) / step) * step);
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0);
+    axisX_->setTickInterval(step);
+    axisY_->setRange(0, yMax > 0 ? yMax * 1.08 : 1);
+    axisY_->applyNiceNumbers();
+    UpdateLwcSelectOption();
+}
+
+void frmLwcResults::PointSelected(int series, int row) {
+    if (row < 0 || row >= static_cast<int>(graph_.GraphRadii.size())) return;
+    double value = 0;
+    if (series == 1)
+        value = graph_.Average[static_cast<std::size_t>(row)];
+    else if (series == 2)
+        value = graph_.Maximum[static_cast<std::size_t>(row)];
+    else if (series == 3 && graph_.Load[static_cast<std::size_t>(row)])
+        value = *graph_.Load[static_cast<std::size_t>(row)];
+    else {
+        MSChart1->setToolTip({});
+        return;
+    }
+    MsgBox(GraphPointMessage(series, value, graph_.GraphRadii[static_cast<std::size_t>(row)]),
+           mb::OKOnly, " ");
+    MSChart1->setToolTip({});
+}
+
+void frmLwcResults::SetTicks(QListWidget* list, bool ticked) {
+    for (int k = 0; k < list->count(); ++k)
+        list->item(k)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmLwcResults::optSelect_Click(int index) {
+    if (IgnoreControlEvents) return;
+    IgnoreControlEvents = true;
+    if (index == 0) {
+        SetTicks(lstOptimal, true);
+        SetTicks(lstNonOptimal, false);
+    } else if (index == 1) {
+        SetTicks(lstOptimal, true);
+        SetTicks(lstNonOptimal, true);
+    }
+    IgnoreControlEvents = false;
+}
+
+void frmLwcResults::UpdateLwcSelectOption() {
+    auto ticked = [](QListWidget* l) {
+        int n = 0;
+        for (int k = 0; k < l->count(); ++k)
+            n += l->item(k)->checkState() == Qt::Checked;
+        return n;
+    };
+    const int j = ticked(lstOptimal), l = ticked(lstNonOptimal);
+    IgnoreControlEvents = true;
+    if (j == lstOptimal->count() && j > 0 && l == 0)
+        optSelect[0]->setChecked(true);
+    else if (j == lstOptimal->count() && l == lstNonOptimal->count())
+        optSelect[1]->setChecked(true);
+    else
+        optSelect[2]->setChecked(true);
+    IgnoreControlEvents = false;
+}
+
+void frmLwcResults::cmdClear_Click(int index) {
+    IgnoreControlEvents = true;
+    SetTicks(index == 0 ? lstOptimal : lstNonOptimal, false);
+    optSelect[2]->setChecked(true);
+    IgnoreControlEvents = false;
+    cmdNext->setFocus();
+}
+
+void frmLwcResults::chkSmoothGraph_Click() {
+    DrawGraph(GraphFromNonOptimal);
+}
+
+void frmLwcResults::optCraneType_Click(int index) {
+    if (IgnoreControlEvents) return;
+    // The job specification's own option sets the job's crane class.
+    const bool telescopic = index == 1;
+    if (frmJobSpec::Exists()) {
+        auto& js = frmJobSpec::Instance();
+        QRadioButton* o = js.optCraneType[telescopic ? 0 : 1];
+        if (!o->isChecked()) o->click();
+        if (isVisible()) activateWindow();
+    } else {
+        jobSpec().CraneClass = telescopic ? craneclass::Telescopic : craneclass::Lattice;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    IgnoreControlEvents = true;
+    for (QListWidget* l : {lstOptimal, lstNonOptimal}) {
+        l->clear();
+        l->addItem(Q(UIText(1496)));
+        l->setCurrentRow(-1);
+        l->setEnabled(false);
+        l->repaint();
+    }
+    IgnoreControlEvents = false;
+    auto& f = finderState();
+    f.Results = FindOptimalCranes(f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
+                                  jobSpec().GrossLoadWeight, f.Criteria);
+    FillLwcLists();
+    for (QListWidget* l : {lstOptimal, lstNonOptimal})
+        l->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    if (isVisible()) cmdNext->setFocus();
+}
+
+std::vector<std::string> frmLwcResults::TickedConfigFiles() const {
+    auto ticks = [](QListWidget* l, std::size_t n) {
+        std::vector<bool> t(n, false);
+        for (int k = 0; k < l->count() && static_cast<std::size_t>(k) < n; ++k)
+            t[static_cast<std::size_t>(k)] = l->item(k)->checkState() == Qt::Checked;
+        return t;
+    };
+    const auto& r = finderState().Results;
+    return SelectedConfigFiles(r.Optimal, ticks(lstOptimal, r.Optimal.size()), r.NonOptimal,
+                               ticks(lstNonOptimal, r.NonOptimal.size()));
+}
+
+void frmLwcResults::StoreOptimalCraneSelection() {
+    ResetOptimalCraneSelection();
+    auto& sel = OptimalCraneSelection();
+    for (const std::string& file : TickedConfigFiles())
+        sel.push_back(file);
+}
+
+void frmLwcResults::cmdNext_Click() {
+    StoreOptimalCraneSelection();
+    // The window may be gone once the search's filter has run.
+    const auto search = RunCraneSearch;
+    close();
+    if (search) search();
+    ResetOptimalCraneSelection();
+}
+
+void frmLwcResults::cmdCraneSpec_Click() {
+    StoreOptimalCraneSelection();
+    const auto specify = SpecifyCrane;
+    close();
+    if (specify) specify();
+}
+
+void frmLwcResults::cmdBack_Click() {
+    SetCurrentWizardWindow(WizardWindow::LwcResults, this);
+    auto* options = new frmLwcOptions(parentWidget());
+    options->PrepareToShow();
+    SetCurrentWizardWindow(WizardWindow::LwcOptions, options);
+    options->show();
+    close();
+}
+
+} // namespace veltrano
