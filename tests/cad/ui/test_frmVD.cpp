@@ -20,6 +20,8 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
+#include "loads/rigged/rigged_load_build.h"
+#include "loads/rigging_state.h"
 #include "models/lattice126/model126.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
@@ -456,6 +458,50 @@ private slots:
         const auto shown = l.env.dialogs().shown.size();
         w.cmdSave_Click();
         QCOMPARE(l.env.dialogs().shown.size(), shown + 1);
+    }
+
+    void aRiggedLoadHangsFromTheHookInThe3dView() {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        if (QTest::currentTestFailed()) return;
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        AddSmallSite();
+        craneData().HookHeight = 60;
+        // A box load on four legs, 10 ft below the hook.
+        auto& r = riggingState();
+        r.RiggedLoadType = 1;
+        r.RiggedLoadDimensions = {"20' 0''", "6' 0''", "12' 0''"};
+        r.NumSpreaderBars = 0;
+        r.HitchType = 11;
+        r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
+        r.RiggedLoadOn = true;
+        QVERIFY(BuildRiggedLoad(false));
+        hookLoad().RiggedLoadOn = true;
+        hookLoad().ShowBaseLoad = true;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(1280, 800);
+        QApplication::processEvents();
+        lift.DrawScene();
+        lift.Item("LDmnu3DView")->trigger();
+        QVERIFY(frmVD::IsLoaded());
+        frmVD& w = *frmVD::Current();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Form_Activate();
+        // The load's parts are in the drawing beside the crane and the site.
+        int rigged = 0;
+        for (std::int32_t i = 1; i < siteObjects().NextSiteObject; ++i)
+            rigged += siteObjects().at(i).Role == kRiggedLoadPart;
+        QVERIFY(rigged > 0);
+        int entities = 0;
+        for (const auto& b : w.vd->ActiveDocument().blocks())
+            entities += int(b.entities.size());
+        QVERIFY(entities > 60);
+        w.sldRender->setValue(3);
+        QVERIFY(test::SaveScreen(w, "loads", "rigged_load_3d_shade.png"));
+        w.vd->EndCommand();
+        w.close();
+        QApplication::processEvents();
     }
 
     void theLiftViewsItemDrawsTheSampleCraneInto() {
