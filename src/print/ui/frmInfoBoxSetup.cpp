@@ -42,6 +42,13 @@ double FontFactor() {
     return app().LargeFonts ? 1.25 : 1.0;
 }
 
+// A control of the window, named as its handlers name it.
+template <class T> T* Named(QWidget* parent, const char* name) {
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
+
 int MenuHeight() {
     return QFontMetrics(QApplication::font()).height() + 10;
 }
@@ -78,55 +85,40 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     auto at = [&](QWidget* w, int x, int y, int wd, int ht) {
         w->setGeometry(int(x * f), top + int(y * f), int(wd * f), int(ht * f));
     };
-    lstInfo = new QListWidget(this);
-    lstInfo->setObjectName("lstInfo");
+    lstInfo = Named<QListWidget>(this, "lstInfo");
     at(lstInfo, 9, 8, 235, 214);
-    cmdUp = new QToolButton(this);
-    cmdUp->setObjectName("cmdUp");
+    cmdUp = Named<QToolButton>(this, "cmdUp");
     cmdUp->setArrowType(Qt::UpArrow);
     at(cmdUp, 250, 70, 40, 40);
-    cmdDown = new QToolButton(this);
-    cmdDown->setObjectName("cmdDown");
+    cmdDown = Named<QToolButton>(this, "cmdDown");
     cmdDown->setArrowType(Qt::DownArrow);
     at(cmdDown, 250, 118, 40, 40);
-    cmdEdit = new QPushButton(this);
-    cmdEdit->setObjectName("cmdEdit");
+    cmdEdit = Named<QPushButton>(this, "cmdEdit");
     at(cmdEdit, 9, 228, 235, 26);
-    chkShowNothing = new QCheckBox(this);
-    chkShowNothing->setObjectName("chkShowNothing");
+    chkShowNothing = Named<QCheckBox>(this, "chkShowNothing");
     at(chkShowNothing, 9, 262, 280, 20);
-    chkShowAsList = new QCheckBox(this);
-    chkShowAsList->setObjectName("chkShowAsList");
+    chkShowAsList = Named<QCheckBox>(this, "chkShowAsList");
     at(chkShowAsList, 9, 284, 280, 20);
-    chkPrintDescription = new QCheckBox(this);
-    chkPrintDescription->setObjectName("chkPrintDescription");
+    chkPrintDescription = Named<QCheckBox>(this, "chkPrintDescription");
     at(chkPrintDescription, 9, 306, 280, 20);
-    chkPrintLogo = new QCheckBox(this);
-    chkPrintLogo->setObjectName("chkPrintLogo");
+    chkPrintLogo = Named<QCheckBox>(this, "chkPrintLogo");
     at(chkPrintLogo, 9, 328, 280, 20);
-    cmdChooseLogo = new QPushButton(this);
-    cmdChooseLogo->setObjectName("cmdChooseLogo");
+    cmdChooseLogo = Named<QPushButton>(this, "cmdChooseLogo");
     at(cmdChooseLogo, 9, 358, 150, 28);
-    chkPreview = new QPushButton(this);
-    chkPreview->setObjectName("chkPreview");
+    chkPreview = Named<QPushButton>(this, "chkPreview");
     chkPreview->setCheckable(true);
     at(chkPreview, 165, 358, 100, 28);
-    cmdSaveDefaults = new QPushButton(this);
-    cmdSaveDefaults->setObjectName("cmdSaveDefaults");
+    cmdSaveDefaults = Named<QPushButton>(this, "cmdSaveDefaults");
     at(cmdSaveDefaults, 271, 358, 110, 28);
-    cmdLoadDefaults = new QPushButton(this);
-    cmdLoadDefaults->setObjectName("cmdLoadDefaults");
+    cmdLoadDefaults = Named<QPushButton>(this, "cmdLoadDefaults");
     at(cmdLoadDefaults, 387, 358, 110, 28);
-    cmdDone = new QPushButton(this);
-    cmdDone->setObjectName("cmdDone");
+    cmdDone = Named<QPushButton>(this, "cmdDone");
     cmdDone->setDefault(true);
     at(cmdDone, 503, 358, 88, 28);
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
+    Label1 = Named<QLabel>(this, "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("QLabel { background: #000080; color: white; }");
-    Sheet = new QLabel(this);
-    Sheet->setObjectName("Sheet");
+    Sheet = Named<QLabel>(this, "Sheet");
     Sheet->setStyleSheet("QLabel { background: white; border: 1px solid #808080; }");
     Sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Sheet->installEventFilter(this);
