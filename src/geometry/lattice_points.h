@@ -179,6 +179,39 @@ struct LatticeCranePoints {
     std::array<Point4, 8> JibStrutBox{}, JibStrutBoxPage{};
     // The link from the house to the counterweight box front.
     std::array<Point4, 2> CounterweightLink{}, CounterweightLinkPage{};
+
+    // ---- parts of the type with a mast strut and rollers on the car-body
+    // ring; model points in the upper-works frame unless noted, each with its
+    // page point. Box corners go round the plan outline with their heights
+    // alternating between the box's two levels, so consecutive corners span
+    // one vertical face.
+    // The jib tip's rectangular end (boom-tip frame): lower first side, lower
+    // second side, upper first side, upper second side; their page points are
+    // JibTipLeftBottomPage, JibTipRightBottomPage, JibTipLeftTopPage and
+    // JibTipRightTopPage.
+    std::array<Point4, 4> JibTipEnd{};
+    // The two side boxes behind the slewing centre: four corners on the
+    // second side (-z), then four on the first side.
+    std::array<Point4, 8> SideBoxes{}, SideBoxesPage{};
+    // The full-width rear box; its front face is the house's rear face.
+    std::array<Point4, 4> RearBox{}, RearBoxPage{};
+    // A box given by two opposite corners.
+    std::array<Point4, 4> CornerBox{}, CornerBoxPage{};
+    // The box with cut corners: four outline corners, then the two end
+    // corners of its middle strip at the far end and the two at the near end.
+    std::array<Point4, 8> ChamferedBox{}, ChamferedBoxPage{};
+    // Centre of the drum, its axis across the upper works.
+    Point4 DrumCentre, DrumCentrePage;
+    // The four rollers on the car-body ring: front second side, front first
+    // side, rear first side, rear second side.
+    std::array<Point4, 4> Rollers{}, RollersPage{};
+    // The drum's side frames: two members on the first side (upper end, lower
+    // end of each), then the same on the second side; the members join
+    // elements 0-2, 1-3, 4-6 and 5-7.
+    std::array<Point4, 8> DrumFrames{}, DrumFramesPage{};
+    // Corners of the two crawler tracks about the slewing centre on the page
+    // (not turned by the heading): two opposite corners per track.
+    std::array<Point4, 4> CrawlerTrackCorners{};
 };
 
 // Scalars a lattice set-up derives from the dimensions for the shared readers.
@@ -202,6 +235,18 @@ struct LatticeModelScalars {
     bool MastUpright = false;
     float MastTowerLength = 0.0f;
     float MastReach = 0.0f;
+    // The type with a mast strut and rollers: the mast length of its file,
+    // feet; the rollers' angle from the upper works' axis (degrees), radius
+    // and half width (feet); and, in drawing units, the car body (outer
+    // radius, height, inner radius), the ring on it (outer radius, thickness,
+    // inner radius) and the drum (radius, half width).
+    float MastLength = 0.0f;
+    float RollerAngle = 0.0f;
+    float RollerRadius = 0.0f;
+    float RollerHalfWidth = 0.0f;
+    float CarBodyOuterRadius = 0.0f, CarBodyHeight = 0.0f, CarBodyInnerRadius = 0.0f;
+    float RingOuterRadius = 0.0f, RingThickness = 0.0f, RingInnerRadius = 0.0f;
+    float DrumRadius = 0.0f, DrumHalfWidth = 0.0f;
 };
 
 } // namespace veltrano

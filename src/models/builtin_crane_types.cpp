@@ -2,6 +2,7 @@
 // than by static initialisers, which a static library would drop.
 #include "models/lattice126/model126.h"
 #include "models/lattice127/model127.h"
+#include "models/lattice128/model128.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -13,6 +14,7 @@ namespace veltrano {
 void RegisterBuiltInCraneTypes() {
     RegisterCraneType126();
     RegisterCraneType127();
+    RegisterCraneType128();
     RegisterCraneType221();
     RegisterCraneType226();
     RegisterCraneType229();

@@ -82,6 +82,16 @@ std::vector<DimensionEntry> Crawler127Dimensions(int entryCount = 189);
 // Its capacity model; column 1 with the counterweight wagon, 2 without it.
 extern const CrawlerCapacityModel kMastCrawler250;
 
+// A 110-ton class lattice-boom crawler crane with a mast strut (type 128):
+// main boom 40 to 200 ft in 10 ft steps held by pendants from a 40 ft mast,
+// a fixed jib of 30 to 50 ft on a strut frame, four rollers on the car-body
+// ring; every dimension entry 1 to 164 (entry 164 the jib's greatest boom
+// angle), a main-boom chart by counterweight column and two fixed-jib charts.
+SampleCrane MastStrutCrawler128();
+std::vector<DimensionEntry> Crawler128Dimensions();
+// Its capacity model; column 1 full counterweight, 2 reduced.
+extern const CrawlerCapacityModel kMastStrutCrawler110;
+
 // A 60-ton class telescopic crawler crane (type 226): a 38 ft base section and
 // four 18 ft sections telescoped one after another (boom 38 to 110 ft), a fixed
 // jib of 30 or 50 ft at 0 or 20 deg, and a boom component list (".bcm") that

@@ -1,0 +1,161 @@
+// Kinematics of crane type 128: the frames of the pose, the page points and
+// page tables the drawers and clearance tests read, and the lift values
+// derived from them (tip height, load radius, top of the hook's range).
+#include "models/lattice128/model128.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+} // namespace
+
+Status PoseModel128(CraneTypeContext& c) {
+    if (Status built = BuildModel128(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+
+    // World coordinates of the chain points, staged through the set-up's
+    // matrices one at a time.
+    LatticeChainWorld world;
+    CarryChainsToWorld(mx, q, world);
+
+    // The pose-dependent elements of the base matrices, then the frames.
+    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    ComposeMainFrames(mx);
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
+    // one inner point on the upper works, so they stay put when the boom is
+    // raised.
+    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
+    q.MastTopRightPage = page(frameHead, q.MastTopRight);
+    q.MastTopLeftPage = page(frameHead, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(frameHead, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+
+    // Mast, boxes, drum, rollers, counterweight corners, upper frame front.
+    ToPage(upper, q.RearFrame, q.RearFramePage, o);
+    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    ToPage(upper, q.SideBoxes, q.SideBoxesPage, o);
+    ToPage(upper, q.RearBox, q.RearBoxPage, o);
+    ToPage(upper, q.CornerBox, q.CornerBoxPage, o);
+    ToPage(upper, q.ChamferedBox, q.ChamferedBoxPage, o);
+    ToPage(upper, q.DrumFrames, q.DrumFramesPage, o);
+    q.DrumCentrePage = page(upper, q.DrumCentre);
+    ToPage(upper, q.Rollers, q.RollersPage, o);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+
+    // Jib tip, foot pins, strut, and the boom head.
+    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
+    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
+    q.JibFootLeftPage = page(tipF, q.JibFootLeft);
+    q.JibFootRightPage = page(tipF, q.JibFootRight);
+    q.BoomHeadJibPinLeftPage = page(tipF, q.BoomHeadJibPinLeft);
+    q.BoomHeadJibPinRightPage = page(tipF, q.BoomHeadJibPinRight);
+    q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
+    ToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
+    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
+    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
+    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
+    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
+    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    HoistSheavePoints& sh = m.Sheaves;
+    sh.HeadSheavePoints.Page[0] = page(tipF, sh.HeadSheavePoints.Model[0]);
+    sh.HeadSheavePoints.Page[1] = page(tipF, sh.HeadSheavePoints.Model[1]);
+    sh.BoomHeadSheavePoints.Page[0] = page(boomF, sh.BoomHeadSheavePoints.Model[0]);
+    sh.BoomHeadSheavePoints.Page[1] = page(boomF, sh.BoomHeadSheavePoints.Model[1]);
+
+    // The slewing centre on the page, the crawler plan boxes and the track
+    // corners about it, none turned by the heading.
+    PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
+    {
+        const std::vector<float>& sv = m.ScaledDimensions;
+        auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+        const Point4& B = q.BasePositionPage;
+        auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
+        q.CrawlerTrackCorners = {
+            corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
+            corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
+    }
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+    SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
+
+    // Where a single line leaves each head's second sheave: one radius of
+    // that sheave out along the boom's plan heading.
+    Point4 unused1, unused3;
+    SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
+                        m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
+                        sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
+                        m.BoomHeadSheaves.Radius2, sh.BoomHeadSheavePoints.Page[0],
+                        sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+
+    DeriveLatticeLiftValues(c, q, k.HookUnit);
+
+    // Crawler outline: each track from end to end over its end rollers, from
+    // its inner to its outer edge; in elevation mid-height and top.
+    const Point4& bp = q.BasePosition;
+    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
+    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
+    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f - r;
+    PageTable<5>& cr = q.CrawlerPage;
+    cr.X = {X0, Xr, Xr + k.CrawlerLength + 2.0f * r, Xr, Xr + k.CrawlerLength + 2.0f * r};
+    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
+    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PutChainsOnPage(world, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano
