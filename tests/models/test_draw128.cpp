@@ -4,6 +4,7 @@
 // nothing for a crane that is not posed.
 #include "models/crane128_fixture.h"
 
+#include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
@@ -64,16 +65,6 @@ struct Draw128 : ::testing::Test {
         }
         return -1;
     }
-    // Index of the first filled box in the colour centred on page x, or -1.
-    int BoxAt(Rgb colour, double x) const {
-        for (std::size_t i = 0; i < target.primitives.size(); ++i) {
-            const RecordedPrimitive& p = target.primitives[i];
-            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == colour &&
-                std::fabs((p.xs[0] + p.xs[1]) / 2 - x) < 0.01)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
     // A face box of one of the block parts: the filled box between two of its
     // page corners.
     int FaceIndex(const Point4& a, const Point4& b) const {
@@ -86,10 +77,35 @@ struct Draw128 : ::testing::Test {
         }
         return -1;
     }
-    int Roller(int i) const {
-        return BoxAt(kLightGrey, c.pts().RollersPage[static_cast<std::size_t>(i)].x);
+    // Index of the body box DrawDisc draws for a disc about the page centre
+    // (radius and half width in drawing units, seen at SwingAngle + angle),
+    // or -1.
+    int DiscBox(const Point4& centre, double radius, double half, float angle, Rgb colour) const {
+        const double a = (c.pose.SwingAngle + angle) * kPi / 180.0;
+        const double dx = half * std::sin(a);
+        for (std::size_t i = 0; i < target.primitives.size(); ++i) {
+            const RecordedPrimitive& p = target.primitives[i];
+            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == colour &&
+                std::fabs(p.xs[0] - (centre.x - dx)) < 0.01 &&
+                std::fabs(p.xs[1] - (centre.x + dx)) < 0.01 &&
+                std::fabs(p.ys[0] - (centre.y + radius)) < 0.01 &&
+                std::fabs(p.ys[1] - (centre.y - radius)) < 0.01)
+                return static_cast<int>(i);
+        }
+        return -1;
     }
-    int Drum() const { return BoxAt(kDarkGrey, c.pts().DrumCentrePage.x); }
+    int Roller(int i) const {
+        static constexpr float kAngles[4] = {-120.0f, 120.0f, -120.0f, 120.0f};
+        const auto& k = c.model.LatticeScalars;
+        const double ds = c.ctx.DrawingScale;
+        return DiscBox(c.pts().RollersPage[static_cast<std::size_t>(i)], k.RollerRadius / ds,
+                       k.RollerHalfWidth / ds, c.pose.CarrierAngle + kAngles[i], kLightGrey);
+    }
+    int Drum() const {
+        const auto& k = c.model.LatticeScalars;
+        return DiscBox(c.pts().DrumCentrePage, k.DrumRadius, k.DrumHalfWidth,
+                       c.pose.CarrierAngle + 180.0f, kDarkGrey);
+    }
     int Chamfered() const {
         return FaceIndex(c.pts().ChamferedBoxPage[0], c.pts().ChamferedBoxPage[1]);
     }
