@@ -78,14 +78,15 @@ private slots:
             float originY = 400;
         };
         const Shot shots[] = {
-            // Heading 180: the boom in front, drawn last.
-            {"elevation_boom_in_front.png", kElevationView, 1500, 0, 180, 65, 50},
-            // Heading -60: the boom behind, the upper works over it.
-            {"elevation_boom_behind.png", kElevationView, 6500, 240, 180, 65, 50},
-            {"elevation_no_jib.png", kElevationView, 1500, 0, 180, 70, 0},
-            {"plan.png", kPlanView, 2000, 20, 180, 65, 50},
-            {"plan_no_jib.png", kPlanView, 2000, 20, 180, 65, 0},
-            // The upper works, mast and rollers close up.
+            // Heading 180: the boom in front, pointing left, drawn last.
+            {"elevation_boom_in_front.png", kElevationView, 6500, 0, 180, 65, 50},
+            // Heading -20: the boom behind, pointing right, the upper works
+            // over it.
+            {"elevation_boom_behind.png", kElevationView, 1500, 0, -20, 65, 50},
+            {"elevation_no_jib.png", kElevationView, 6500, 0, 180, 70, 0},
+            {"plan.png", kPlanView, 6000, 20, 180, 65, 50},
+            {"plan_no_jib.png", kPlanView, 6000, 20, 180, 65, 0},
+            // The upper works, mast and rollers close up, boom behind.
             {"elevation_upper_closeup.png", kElevationView, 3500, 30, 180, 65, 50, 0.012, 800},
         };
         for (const Shot& shot : shots) {
@@ -95,6 +96,7 @@ private slots:
             const QImage img = test::RenderCurrentCrane(kWidth, kHeight);
             QVERIFY2(craneModel().GeometryValid, shot.file);
             QVERIFY2(Crane128Warnings(craneModel()).empty(), shot.file);
+            QVERIFY(test::SaveScreen(img, "crane128", shot.file));
             const bool elev = shot.viewMode == kElevationView;
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
             const Point4 mast = craneModel().Lattice.RearFramePinPage[0];
@@ -103,7 +105,8 @@ private slots:
                 if (img.rect().contains(at))
                     QVERIFY2(test::InkNear(img, at, 5), shot.file);
                 else
-                    QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
+                    QVERIFY2(shot.scale < 0.03,
+                             qPrintable(QString("%1 %2 %3").arg(shot.file).arg(p.x).arg(p.y)));
             }
             const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 6000) : PixelOf(200, 6000);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
