@@ -129,10 +129,10 @@ TEST_F(Draw128, BoomInFrontOrderPlacesRollersAndDrumByTheFoldedHeading) {
         float carrier, swing;
         bool far; // folded heading above 90
     };
-    // At headings of exactly 90 the rollers stand in pairs one behind the
-    // other and cannot be told apart on the page.
-    for (const Case& k : {Case{0, 60, false}, Case{0, 180, true}, Case{200, -50, true},
-                          Case{20, 50, false}, Case{0, 420, false}}) {
+    // At headings of 60, 90 or 120 two rollers (30 degrees off the axis)
+    // stand one behind the other and cannot be told apart on the page.
+    for (const Case& k : {Case{0, 45, false}, Case{0, 180, true}, Case{200, -50, true},
+                          Case{20, 55, false}, Case{0, 405, false}}) {
         SCOPED_TRACE(::testing::Message() << k.carrier << " + " << k.swing);
         Pose(kElevationView, k.carrier, k.swing);
         Draw();
