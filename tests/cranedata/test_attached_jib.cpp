@@ -10,6 +10,7 @@
 #include "cranedata/list_files.h"
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
+#include "text/ui_text.h"
 
 using namespace veltrano;
 using veltrano::test::Chart;
@@ -139,6 +140,7 @@ class AttachedJibStoreTest : public CraneDataTest {
 protected:
     void SetUp() override {
         CraneDataTest::SetUp();
+        SetLabelsToEnglish();
         ForgetAttachedJibFilesInMemory();
         craneData().CurrentCraneFile = "T.cfg";
         riggingState().UseRiggingWeights = true;
