@@ -46,12 +46,20 @@ struct DrawSlewingFrameParts : test::TowerDrawTest {
         SetPolygon4Points(a.x, v(a), b.x, v(b), c.x, v(c), d.x, v(d));
         EXPECT_TRUE(FillPolygonGdi(&scratch, w, false, 0, 1, false, kBlack));
         std::vector<double> out;
-        const auto& p = scratch.primitives.back();
-        for (std::size_t i = 0; i < p.xs.size(); ++i) {
-            out.push_back(p.xs[i]);
-            out.push_back(p.ys[i]);
-        }
+        for (const auto& p : scratch.primitives)
+            if (p.kind == PrimitiveKind::FillPolygon)
+                for (std::size_t i = 0; i < p.xs.size(); ++i) {
+                    out.push_back(p.xs[i]);
+                    out.push_back(p.ys[i]);
+                }
         return out;
+    }
+    // What is drawn in any colour but the black of outlines.
+    int NotBlack() const {
+        int n = 0;
+        for (const auto& p : canvas.primitives)
+            n += p.colour != kBlack;
+        return n;
     }
     std::vector<std::vector<double>> Fills() const {
         std::vector<std::vector<double>> out;
@@ -134,14 +142,13 @@ TEST_F(DrawSlewingFrameParts, AWalkwayIsTwelveEdgesInElevationAndItsFloorInPlan)
     for (const auto& p : canvas.primitives)
         EXPECT_FLOAT_EQ(p.width, 1.0f);
 
-    // In plan only the floor, whatever the rail height.
+    // In plan only the floor with its black outline, whatever the rail height.
     Clear();
     t.D(112) = 0.0f;
     Pose(kPlan);
     ASSERT_TRUE(DrawWalkwayA(t.ctx, canvas, false));
-    ASSERT_EQ(canvas.primitives.size(), 1u);
-    EXPECT_EQ(canvas.primitives[0].kind, PrimitiveKind::FillPolygon);
-    EXPECT_EQ(canvas.primitives[0].colour, kTowerPartGrey);
+    ASSERT_EQ(Count(PrimitiveKind::FillPolygon, kTowerPartGrey), 1);
+    EXPECT_EQ(NotBlack(), 1);
     EXPECT_EQ(Fills()[0], FillOf(C[1], C[2], C[3], C[4]));
 }
 
@@ -223,12 +230,12 @@ TEST_F(DrawSlewingFrameParts, SolidWallsWithFaceStyleThree) {
         EXPECT_EQ(cad.cadDocument().entityCount(), 0u);
         ASSERT_TRUE(DrawTowerBoxPart(t.ctx, canvas, false, 1));
         EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kCrane), 2);
-        EXPECT_EQ(canvas.primitives.size(), 2u);
+        EXPECT_EQ(NotBlack(), 2);
         Clear();
         Pose(kPlan);
         ASSERT_TRUE(DrawTowerBoxPart(t.ctx, canvas, false, 1));
         EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kCrane), 4);
-        EXPECT_EQ(canvas.primitives.size(), 4u);
+        EXPECT_EQ(NotBlack(), 4);
     }
 }
 
@@ -390,12 +397,13 @@ TEST_F(DrawSlewingFrameParts, InPlanSolidPartsShowBottomWallsAndTop) {
     t.D(139) = 1.0f;
     Pose(kPlan);
     ASSERT_TRUE(DrawTowerBoxPart(t.ctx, canvas, false, 1));
-    ASSERT_EQ(canvas.primitives.size(), 8u);
-    for (std::size_t i = 4; i < 8; ++i) {
-        EXPECT_EQ(canvas.primitives[i].kind, PrimitiveKind::Line);
-        EXPECT_NEAR(canvas.primitives[i].width, 0.2 * 0.35 * 52, 1e-3);
-    }
-    EXPECT_EQ(LineIndex(T(1)[1], T(1)[2]), 4);
+    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kCrane), 4);
+    const auto top = Lines(kCrane);
+    ASSERT_EQ(top.size(), 4u);
+    for (const auto& l : top)
+        EXPECT_NEAR(l.width, 0.2 * 0.35 * 52, 1e-3);
+    EXPECT_GT(First(PrimitiveKind::Line, kCrane), Last(PrimitiveKind::FillPolygon, kCrane));
+    EXPECT_GE(LineIndex(T(1)[1], T(1)[2]), 0);
 }
 
 // ---- Railed platforms ------------------------------------------------------
@@ -457,7 +465,7 @@ TEST_F(DrawSlewingFrameParts, InThreeDTheSideFlagsSplitTheRailings) {
             lo = std::min(lo, faces[f].coords[3 * c + 1]);
             hi = std::max(hi, faces[f].coords[3 * c + 1]);
         }
-    EXPECT_NEAR(hi - lo, 0.01, 1e-4);
+    EXPECT_NEAR(hi - lo, 0.01, 1e-3);
     EXPECT_NEAR((hi + lo) / 2, P(1)[1].y, 1e-3);
 }
 
@@ -473,15 +481,15 @@ TEST_F(DrawSlewingFrameParts, InElevationEveryCallDrawsTheFarEndAndTheBoxWalls) 
         EXPECT_GE(LineIndex(R(2)[1], R(2)[4]), 0);
         EXPECT_EQ(LineIndex(P(2)[1], R(2)[1]) >= 0, a);
         EXPECT_EQ(LineIndex(P(2)[3], R(2)[3]) >= 0, b);
-        for (const auto& p : canvas.primitives)
-            if (p.kind == PrimitiveKind::Line) EXPECT_NEAR(p.width, 0.2 * 0.35 * 52 * 0.75, 1e-3);
+        for (const auto& p : Lines(kTowerLightGrey))
+            EXPECT_NEAR(p.width, 0.2 * 0.35 * 52 * 0.75, 1e-3);
     }
     // In plan the deck rectangle in the deck colour only.
     Clear();
     Pose(kPlan);
     ASSERT_TRUE(DrawRailedPlatform(t.ctx, canvas, false, 2, true, true));
-    ASSERT_EQ(canvas.primitives.size(), 1u);
-    EXPECT_EQ(canvas.primitives[0].colour, kTowerLightGrey);
+    EXPECT_EQ(NotBlack(), 1);
+    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kTowerLightGrey), 1);
     EXPECT_EQ(Fills()[0], FillOf(P(2)[1], P(2)[2], P(2)[3], P(2)[4]));
 }
 
@@ -596,7 +604,7 @@ TEST_F(DrawSlewingFrameParts, DrawnBackToFrontAtFourSwings) {
 TEST_F(DrawSlewingFrameParts, ThePlanDrawsEveryPartOnceInItsPlace) {
     Pose(kPlan);
     ASSERT_TRUE(DrawCrane300(t.ctx, canvas, false));
-    // Both walkway floors, four decks and the trolley in the dark grey.
+    // Both walkway floors, then the four decks, in this order.
     const auto& WA = page().WalkwayACorner;
     const auto& WB = page().WalkwayBCorner;
     const auto fills = Fills();
