@@ -89,6 +89,17 @@ struct DrawSlewingFrameParts : test::TowerDrawTest {
     }
 };
 
+// The lowest and highest page y of the first six faces (one box).
+std::pair<double, double> HeightSpan(const std::vector<CadEntity>& faces) {
+    double lo = 1e9, hi = -1e9;
+    for (std::size_t f = 0; f < 6 && f < faces.size(); ++f)
+        for (std::size_t c = 0; c < 4; ++c) {
+            lo = std::min(lo, faces[f].coords[3 * c + 1]);
+            hi = std::max(hi, faces[f].coords[3 * c + 1]);
+        }
+    return {lo, hi};
+}
+
 bool SamePrimitives(const std::vector<RecordedPrimitive>& a,
                     const std::vector<RecordedPrimitive>& b) {
     if (a.size() != b.size()) return false;
@@ -189,12 +200,7 @@ TEST_F(DrawSlewingFrameParts, InThreeDAWalkwayIsOpenTowardsTheSectionOnAQuarterF
         // Each floor a closed slab reaching 0.125 ft above and below it.
         const auto faces = Cad(CadEntityKind::Face);
         ASSERT_EQ(faces.size(), 12u);
-        double lo = 1e9, hi = -1e9;
-        for (std::size_t f = 0; f < 6; ++f)
-            for (std::size_t k = 0; k < 4; ++k) {
-                lo = std::min(lo, faces[f].coords[3 * k + 1]);
-                hi = std::max(hi, faces[f].coords[3 * k + 1]);
-            }
+        const auto [lo, hi] = HeightSpan(faces);
         EXPECT_NEAR((A[1].y - lo) * scale, 0.125, 1e-4);
         EXPECT_NEAR((hi - A[1].y) * scale, 0.125, 1e-4);
     }
@@ -355,13 +361,7 @@ TEST_F(DrawSlewingFrameParts, InThreeDTheStylesGiveABoxFacesOrPlates) {
         EXPECT_EQ(Cad(CadEntityKind::Line).size(), k.lines);
         if (k.wall > 0 && k.face == 0) {
             // Plates 0.125 drawing units thick, centred on bottom and top.
-            double lo = 1e9, hi = -1e9;
-            const auto faces = Cad(CadEntityKind::Face);
-            for (std::size_t f = 0; f < 6; ++f)
-                for (std::size_t c = 0; c < 4; ++c) {
-                    lo = std::min(lo, faces[f].coords[3 * c + 1]);
-                    hi = std::max(hi, faces[f].coords[3 * c + 1]);
-                }
+            const auto [lo, hi] = HeightSpan(Cad(CadEntityKind::Face));
             EXPECT_NEAR(hi - lo, 0.125, 1e-4);
             EXPECT_NEAR((hi + lo) / 2, B(1)[1].y, 1e-3);
         }
@@ -459,12 +459,7 @@ TEST_F(DrawSlewingFrameParts, InThreeDTheSideFlagsSplitTheRailings) {
     EXPECT_EQ(Cad(CadEntityKind::Line).size(), 5u);
     const auto faces = Cad(CadEntityKind::Face);
     ASSERT_EQ(faces.size(), 12u);
-    double lo = 1e9, hi = -1e9;
-    for (std::size_t f = 0; f < 6; ++f)
-        for (std::size_t c = 0; c < 4; ++c) {
-            lo = std::min(lo, faces[f].coords[3 * c + 1]);
-            hi = std::max(hi, faces[f].coords[3 * c + 1]);
-        }
+    const auto [lo, hi] = HeightSpan(faces);
     EXPECT_NEAR(hi - lo, 0.01, 1e-3);
     EXPECT_NEAR((hi + lo) / 2, P(1)[1].y, 1e-3);
 }
