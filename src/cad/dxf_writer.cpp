@@ -1,19 +1,15 @@
 #include "cad/dxf_writer.h"
 
 #include "cad/dxf_locale.h"
+#include "cad/dxf_memory_writer.h"
 #include "platform/text_file.h"
 
 #include <dxflib/dl_dxf.h>
-#include <dxflib/dl_writer_ascii.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <chrono>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace veltrano {
 
@@ -175,14 +171,6 @@ bool BlockIsCrane(const CadDocBlock& b) {
                        [](const CadDocEntity& e) { return e.name == kCraneLayer; });
 }
 
-std::filesystem::path TemporaryName(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::filesystem::temp_directory_path() /
-           ("veltrano-dxf-" + std::to_string(stamp) + "-" + std::to_string(counter++) + "-" +
-            target.filename().string());
-}
-
 } // namespace
 
 DxfVersion DxfVersionForChoice(int listIndex) {
@@ -201,15 +189,14 @@ std::filesystem::path WithDxfExtension(const std::filesystem::path& path) {
 
 Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVersion version) {
     const std::string shown = path.string();
-    const auto temporary = TemporaryName(path);
     const DL_Codes::version code = version == DxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015;
+    std::string bytes;
     {
         const ScopedNumericLocale classic;
         DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(temporary.string().c_str(), code));
-        if (!dw || dw->openFailed())
-            return AppError{errnum::PathFileAccess,
-                            "The drawing could not be written to \"" + shown + "\"."};
+        // The whole drawing is made in memory and saved in one write below.
+        auto dw = std::make_unique<DxfMemoryWriter>(code);
+        DxfMemoryWriter::SetLibraryVersion(dxf, code);
         Writer w(dxf, *dw, version);
         const bool v2000 = version == DxfVersion::R2000;
 
@@ -286,19 +273,12 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
             dxf.writeObjectsEnd(*dw);
         }
         dw->dxfEOF();
-        dw->close();
+        bytes = dw->bytes();
     }
-
-    std::ifstream in(temporary, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    std::error_code ec;
-    std::filesystem::remove(temporary, ec);
-    if (bytes.str().empty())
+    if (!WriteFileAtomic(path, bytes))
         return AppError{errnum::PathFileAccess,
                         "The drawing could not be written to \"" + shown + "\"."};
-    return WriteFileAtomic(path, bytes.str());
+    return {};
 }
 
 } // namespace veltrano

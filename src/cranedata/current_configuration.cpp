@@ -158,8 +158,13 @@ void ClearAttachedJib() {
 bool IsRiggingDeductionActive() {
     const auto& r = riggingState();
     const auto& cd = craneData();
+    const auto& cap = capacityState();
+    // While an attached jib is on, the fixed jib the configuration carries is
+    // that jib, put there for the chart lookups.
+    const bool noFixedJib = cd.FixedJibLength == 0 ||
+                            (cap.AttachedJibOn && cd.FixedJibLength == cap.AttachedJibValues[0]);
     return r.RiggingWeights[rigging::AttachedJibDeduction] > 0 && r.UseRiggingWeights &&
-           cd.FixedJibLength == 0 && cd.LuffingJibLength == 0;
+           noFixedJib && cd.LuffingJibLength == 0;
 }
 
 float ScaledPenWidth(std::int16_t size, float lineWidthFactor, double drawingScale) {

@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTimer>
 
 #include <cmath>
@@ -322,10 +324,9 @@ void frmVD::TranslateCaptions() {
     SetPlainCaption(lblManyObjects, UIText(1720));
     SetPlainCaption(lblObjectCount, UIText(1721));
     SetPlainCaption(lblSelectedCount, UIText(1722));
-    cmdCreateObjects->setText(ToQ(WithoutMnemonic(UIText(1576))));
-
     const VdImportSizes s = ImportPanelSizes(texts().UILanguage);
     cmdCreateObjects->setGeometry(TwRect(120, 990, 1335, s.createHeight));
+    SetWrappedCaption(cmdCreateObjects, ToQ(WithoutMnemonic(UIText(1576))));
     lblObjectCount->setGeometry(TwRect(30, s.objectCountTop, 1515, 195));
     lblSelectedCount->setGeometry(TwRect(30, s.selectedCountTop, 1515, 195));
     layout.fmImport.height = s.importHeight;
@@ -497,7 +498,27 @@ void frmVD::CountCadObjects(bool selectionOnly) {
 void frmVD::SetCreateButton() {
     const CreateButtonState b = CreateButtonFor(SelectedObjectCount, TotalObjectCount);
     cmdCreateObjects->setEnabled(b.enabled);
-    cmdCreateObjects->setText(ToQ(UIText(b.captionSlot)));
+    SetWrappedCaption(cmdCreateObjects, ToQ(UIText(b.captionSlot)));
+}
+
+// The Create button is narrow and its panel gives it the height of two
+// lines: a caption too wide for one line is broken at blanks.
+void frmVD::SetWrappedCaption(QPushButton* button, const QString& caption) {
+    const QFontMetrics fm(button->font());
+    const int room = button->width() - 8;
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    button->setText(lines.join('\n'));
 }
 
 void frmVD::cmdSave_Click() {

@@ -64,6 +64,7 @@ public:
     // and the Create button from them.
     void CountCadObjects(bool selectionOnly);
     void SetCreateButton();
+    static void SetWrappedCaption(QPushButton* button, const QString& caption);
     void cmdPrint_Click();
     void cmdDone_Click();
 

@@ -52,7 +52,8 @@ void frmLiftDisplay::WireOptionsMenu() {
     Rewire("LDmnuLiftArcs", [this] {
         if (frmLiftArc::Show(this)) liftArcWindow().LiftArcWindowShown = true;
     });
-    Rewire("LDmnuAttachedJib", [] { frmAttachedJib::ShowModal(); });
+    Rewire("LDmnuAttachedJib",
+           [this] { frmAttachedJib::ShowModal(this, [this] { RedrawLiftView(); }); });
 
     Rewire("LDmnuJobSite", [this] {
         std::int16_t& on = programValues().view.OriginAtJobSite;

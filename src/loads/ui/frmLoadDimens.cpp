@@ -1,20 +1,417 @@
 #include "loads/ui/frmLoadDimens.h"
 
+#include "charts/ui/frmCapacity.h"
+#include "cranedata/attached_jib.h"
+#include "cranedata/capacity_state.h"
+#include "jobspec/job_spec.h"
+#include "loads/load_entry.h"
+#include "loads/rigged/rigged_load_build.h"
+#include "loads/rigged/rigged_load_site.h"
+#include "loads/rigging_state.h"
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
+#include "scene/hook_load.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "settings/reg_api.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/text_edit.h"
 
-#include <string>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 namespace veltrano {
 
+namespace {
+
+bool Metric() {
+    return prefs().MetricUnits != 0;
+}
+
+LoadKind CurrentKind() {
+    const HookLoadState& l = hookLoad();
+    return LoadKindOf(l.RiggedLoadOn, riggingState().RiggedLoadRound, l.LoadShapeKind);
+}
+
+bool RiggedLoadOnSite() {
+    const RiggedLoadSite* site = riggedLoadSite();
+    return site && HasRiggedLoadObjects(*site);
+}
+
+// The size a row shows, in feet.
+float RowSize(int row, LoadKind kind) {
+    HookLoadState& l = hookLoad();
+    if (IsRiggedKind(kind)) {
+        if (row == loadrow::First) return GetRiggedLoadLength(false);
+        if (row == loadrow::Second) return GetRiggedLoadHeight();
+        return GetRiggedLoadWidth(false);
+    }
+    // Row 3 is always the box's depth, whatever the shape says.
+    LoadTable& t =
+        kind == LoadKind::Cylinder && row != loadrow::Third ? l.LoadCylinderTable : l.LoadBoxTable;
+    if (row == loadrow::First) return t.Size();
+    if (row == loadrow::Second) return t.Height();
+    return t.Depth();
+}
+
+Status StoreRowSize(int row, LoadKind kind, float feet) {
+    HookLoadState& l = hookLoad();
+    if (IsRiggedKind(kind)) {
+        if (row == loadrow::First) return SetRiggedLoadLength(feet, false);
+        if (row == loadrow::Second) return SetRiggedLoadHeight(feet);
+        return SetRiggedLoadWidth(feet, false);
+    }
+    LoadTable& t =
+        kind == LoadKind::Cylinder && row != loadrow::Third ? l.LoadCylinderTable : l.LoadBoxTable;
+    if (row == loadrow::First)
+        t.Size() = feet;
+    else if (row == loadrow::Second)
+        t.Height() = feet;
+    else
+        t.Depth() = feet;
+    return {};
+}
+
+QColor ToQColor(std::int32_t c) {
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+
+QString Caption(const std::string& text) {
+    return ToQ(StripAmpersand(text));
+}
+
+} // namespace
+
+frmLoadDimens::frmLoadDimens(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmLoadDimens");
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    auto* grid = new QGridLayout(this);
+    Label0 = new QLabel(this);
+    Label0->setObjectName("Label0");
+    Label0->setAlignment(Qt::AlignCenter);
+    grid->addWidget(Label0, 0, 0, 1, 2);
+    for (int row = 0; row < 7; ++row) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QString("Label1_%1").arg(row));
+        caption->setStyleSheet("QLabel { background: #000080; color: white; padding: 3px; }");
+        auto* value = new QLabel(this);
+        value->setObjectName(QString("Label2_%1").arg(row));
+        value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(row == loadrow::Angle ? 60 : 110);
+        value->setStyleSheet(
+            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setCursor(Qt::PointingHandCursor);
+        value->installEventFilter(this);
+        if (row <= loadrow::Weight) MarkNoToolTip(value);
+        Label1[static_cast<std::size_t>(row)] = caption;
+        Label2[static_cast<std::size_t>(row)] = value;
+        grid->addWidget(caption, row + 1, 0);
+        if (row == loadrow::Angle) {
+            auto* line = new QHBoxLayout;
+            line->setContentsMargins(0, 0, 0, 0);
+            line->addWidget(value, 1);
+            cmdLoadAngleMinus = new QPushButton("-", this);
+            cmdLoadAngleMinus->setObjectName("cmdLoadAngleMinus");
+            cmdLoadAnglePlus = new QPushButton("+", this);
+            cmdLoadAnglePlus->setObjectName("cmdLoadAnglePlus");
+            for (QPushButton* b : {cmdLoadAngleMinus, cmdLoadAnglePlus}) {
+                b->setFixedWidth(26);
+                b->setAutoDefault(false);
+                line->addWidget(b);
+            }
+            chkRotateLoad = new QCheckBox(this);
+            chkRotateLoad->setObjectName("chkRotateLoad");
+            line->addWidget(chkRotateLoad);
+            grid->addLayout(line, row + 1, 1);
+        } else {
+            grid->addWidget(value, row + 1, 1);
+        }
+    }
+    chkLatticeLoad = new QCheckBox(this);
+    chkLatticeLoad->setObjectName("chkLatticeLoad");
+    chkUseRiggingWeights = new QCheckBox(this);
+    chkUseRiggingWeights->setObjectName("chkUseRiggingWeights");
+    cmdRigging = new QPushButton(this);
+    cmdRigging->setObjectName("cmdRigging");
+    cmdRigging->setAutoDefault(false);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    chkKeepLowerSlingsStraight = new QCheckBox(this);
+    chkKeepLowerSlingsStraight->setObjectName("chkKeepLowerSlingsStraight");
+    grid->addWidget(chkLatticeLoad, 8, 0, 1, 2);
+    grid->addWidget(chkUseRiggingWeights, 9, 0);
+    grid->addWidget(cmdRigging, 9, 1);
+    grid->addWidget(chkKeepLowerSlingsStraight, 10, 0);
+    grid->addWidget(Command1, 10, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    cmdLanguage = new LanguageKeyButton(this, [this] {
+        SetLoadDimensTexts();
+        ShowWeight();
+    });
+
+    connect(cmdLoadAngleMinus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(-1); });
+    connect(cmdLoadAnglePlus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(1); });
+    connect(chkRotateLoad, &QCheckBox::clicked, this, [this] { chkRotateLoad_Click(); });
+    connect(chkLatticeLoad, &QCheckBox::clicked, this, [this] { chkLatticeLoad_Click(); });
+    connect(chkUseRiggingWeights, &QCheckBox::clicked, this,
+            [this] { chkUseRiggingWeights_Click(); });
+    connect(chkKeepLowerSlingsStraight, &QCheckBox::clicked, this,
+            [this] { chkKeepLowerSlingsStraight_Click(); });
+    connect(cmdRigging, &QPushButton::clicked, this, [this] { cmdRigging_Click(); });
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Opening: every value read again from the program's load.
+    SetLoadDimensTexts();
+    ShowWeight();
+    const HookLoadState& l = hookLoad();
+    chkRotateLoad->setChecked(l.RotateLoad);
+    SetupGuard = true;
+    chkUseRiggingWeights->setChecked(riggingState().UseRiggingWeights);
+    chkKeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);
+    SetupGuard = false;
+    chkKeepLowerSlingsStraight->setVisible(riggingState().NumSpreaderBars >= 1);
+    ShowColour();
+    chkLatticeLoad->setChecked(l.LatticeLoad);
+}
+
 void frmLoadDimens::ShowModal(QWidget* parent, std::function<void()> afterChange) {
-    // Until the load's own window is part of the program, its rigging
-    // weights can still be entered.
-    const int answer = MsgBox("The load dimensions window is not available in this version of "
-                              "the program yet. Edit the rigging weights instead?",
-                              mb::YesNo | mb::Question);
-    if (answer != mb::Yes) return;
-    frmRigging::ShowModal(parent, std::move(afterChange));
+    frmLoadDimens w(parent);
+    w.afterChange = std::move(afterChange);
+    w.exec();
+}
+
+void frmLoadDimens::SetLoadDimensTexts() {
+    const bool metric = Metric();
+    const LoadKind kind = CurrentKind();
+    setWindowTitle(ToQ(UIText(683) + prefs().OwnerName));
+    SetPlainCaption(Label0, UIText(684));
+    for (int row = 0; row < 7; ++row)
+        Label1[static_cast<std::size_t>(row)]->setText(Caption(LoadRowCaption(row, kind, metric)));
+    Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
+    ShowSizeRows();
+    Label2[loadrow::Angle]->setText(ToQ(LoadAngleText(hookLoad().LoadAngle)));
+    Command1->setText(ToQ(UIText(159)));
+    cmdRigging->setText(ToQ(UIText(1355)));
+    chkUseRiggingWeights->setText(ToQ(UIText(1356)));
+    chkKeepLowerSlingsStraight->setText(ToQ(UIText(1548)));
+    chkLatticeLoad->setText(ToQ(UIText(1680)));
+    chkRotateLoad->setToolTip(ToQ(UIText(1306)));
+    SetLabelToolTips(this);
+}
+
+void frmLoadDimens::ShowSizeRows() {
+    const bool metric = Metric();
+    const LoadKind kind = CurrentKind();
+    for (int row = loadrow::First; row <= loadrow::Third; ++row) {
+        Label1[static_cast<std::size_t>(row)]->setText(Caption(LoadRowCaption(row, kind, metric)));
+        Label2[static_cast<std::size_t>(row)]->setText(
+            ToQ(LoadLengthText(RowSize(row, kind), metric)));
+    }
+    const bool third = ShowsThirdDimension(kind);
+    Label1[loadrow::Third]->setVisible(third);
+    Label2[loadrow::Third]->setVisible(third);
+}
+
+void frmLoadDimens::ShowWeight() {
+    Label2[loadrow::Weight]->setText(ToQ(LoadWeightText(jobSpec().LoadWeight, Metric())));
+}
+
+void frmLoadDimens::ShowColour() {
+    const QColor c = ToQColor(hookLoad().CurrentLoadColor);
+    Label2[loadrow::Colour]->setStyleSheet(
+        QString("QLabel { background: %1; border: 1px solid #808080; }").arg(c.name()));
+}
+
+void frmLoadDimens::Changed() {
+    if (afterChange) afterChange();
+}
+
+void frmLoadDimens::RecheckStrip() {
+    if (capacityState().CapacityWindowOpen != 1) return;
+    if (frmCapacity* strip = frmCapacity::Current()) strip->SetRiggingCheckMenu();
+    frmCapacity::RunCheck();
+}
+
+void frmLoadDimens::Label2_Click(int index) {
+    switch (index) {
+    case loadrow::Shape: {
+        HookLoadState& l = hookLoad();
+        const LoadShapeChoice next =
+            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
+        l.LoadShapeKind = next.HookLoadShape;
+        l.RiggedLoadOn = next.RiggedLoadOn;
+        riggingState().RiggedLoadOn = next.RiggedLoadOn;
+        const LoadKind kind = CurrentKind();
+        Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
+        ShowSizeRows();
+        for (int row : {loadrow::First, loadrow::Second, loadrow::Angle}) {
+            Label1[static_cast<std::size_t>(row)]->setVisible(true);
+            Label2[static_cast<std::size_t>(row)]->setVisible(true);
+        }
+        cmdLoadAngleMinus->setVisible(true);
+        cmdLoadAnglePlus->setVisible(true);
+        chkRotateLoad->setVisible(true);
+        chkKeepLowerSlingsStraight->setVisible(IsRiggedKind(kind) &&
+                                               riggingState().NumSpreaderBars > 0);
+        break;
+    }
+    case loadrow::First:
+    case loadrow::Second:
+    case loadrow::Third:
+    case loadrow::Weight:
+        EditValue(index);
+        break;
+    case loadrow::Angle:
+        EditAngle();
+        break;
+    case loadrow::Colour:
+        PickColour();
+        break;
+    default:
+        break;
+    }
+    Changed();
+}
+
+void frmLoadDimens::EditValue(int row) {
+    const bool metric = Metric();
+    const LoadKind kind = CurrentKind();
+    const std::string proposed = row == loadrow::Weight
+                                     ? LoadWeightText(jobSpec().LoadWeight, metric)
+                                     : LoadLengthText(RowSize(row, kind), metric);
+    const LoadPrompt p = LoadRowPrompt(row, kind, metric);
+    const std::optional<std::string> answer = InputBox(p.prompt, p.title, proposed);
+    const LoadEntry e = ReadLoadRowEntry(row, answer.value_or(std::string()), proposed, metric);
+    if (e.outcome == LoadEntry::Refused) MsgBox(e.message, mb::OKOnly | mb::Exclamation);
+    if (row == loadrow::Weight) {
+        if (e.outcome == LoadEntry::Stored) {
+            jobSpec().LoadWeight = e.value;
+            (void)UpdateGrossLoadWeight();
+        }
+        ShowWeight();
+        RecheckStrip();
+        return;
+    }
+    if (e.outcome == LoadEntry::Stored) {
+        Status stored = StoreRowSize(row, kind, e.value);
+        // A rigged load of types 4 and 5 has one value for height and width.
+        const bool coupled =
+            IsRiggedKind(kind) && stored &&
+            (riggingState().RiggedLoadType == 4 || riggingState().RiggedLoadType == 5) &&
+            (row == loadrow::Second || row == loadrow::Third);
+        if (coupled)
+            stored = StoreRowSize(row == loadrow::Second ? loadrow::Third : loadrow::Second, kind,
+                                  e.value);
+        if (!stored) MsgBox(stored.error().description, mb::OKOnly | mb::Exclamation);
+    }
+    ShowSizeRows();
+}
+
+void frmLoadDimens::EditAngle() {
+    HookLoadState& l = hookLoad();
+    if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
+        MsgBox(CylinderRotationMessage(), mb::OKOnly);
+        return;
+    }
+    const LoadPrompt p = LoadAnglePrompt();
+    const std::optional<std::string> answer =
+        InputBox(p.prompt, p.title, LoadAngleText(l.LoadAngle));
+    const LoadEntry e = ReadLoadAngleEntry(answer.value_or(std::string()));
+    if (e.outcome == LoadEntry::Refused) MsgBox(e.message, mb::OKOnly | mb::Exclamation);
+    if (e.outcome == LoadEntry::Stored) l.LoadAngle = e.value;
+    Label2[loadrow::Angle]->setText(ToQ(LoadAngleText(l.LoadAngle)));
+}
+
+void frmLoadDimens::PickColour() {
+    HookLoadState& l = hookLoad();
+    if (const auto picked = dialogs().PickColor(UIText(1301), l.CurrentLoadColor)) {
+        l.CurrentLoadColor = StoredLoadColour(*picked);
+        programValues().load.LoadColor = l.CurrentLoadColor;
+        AppRegistry().SetKeyValue(kDefaultsKey, "LoadColor", std::int32_t{l.CurrentLoadColor}, 4);
+    }
+    ShowColour();
+}
+
+void frmLoadDimens::cmdLoadAngle_Click(int direction) {
+    HookLoadState& l = hookLoad();
+    if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
+        MsgBox(CylinderRotationMessage(), mb::OKOnly);
+        return;
+    }
+    l.LoadAngle = StepLoadAngle(l.LoadAngle, direction);
+    Label2[loadrow::Angle]->setText(ToQ(LoadAngleText(l.LoadAngle)));
+    Changed();
+}
+
+void frmLoadDimens::chkRotateLoad_Click() {
+    HookLoadState& l = hookLoad();
+    if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
+        MsgBox(CylinderRotationMessage(), mb::OKOnly);
+        chkRotateLoad->setChecked(l.RotateLoad); // the box shows what holds
+        return;
+    }
+    l.RotateLoad = chkRotateLoad->isChecked();
+    Changed();
+}
+
+void frmLoadDimens::chkLatticeLoad_Click() {
+    hookLoad().LatticeLoad = chkLatticeLoad->isChecked();
+    Changed();
+}
+
+void frmLoadDimens::chkUseRiggingWeights_Click() {
+    if (SetupGuard) return;
+    SetupGuard = true;
+    RiggingState& r = riggingState();
+    if (r.UseRiggingWeights) {
+        r.UseRiggingWeights = false;
+        chkUseRiggingWeights->setChecked(false);
+        EndAttachedJib(); // no deduction without the rigging: no attached jib either
+        Changed();
+    } else {
+        r.UseRiggingWeights = true;
+        chkUseRiggingWeights->setChecked(true);
+    }
+    SetupGuard = false;
+    (void)UpdateGrossLoadWeight();
+    ShowWeight();
+    RecheckStrip();
+}
+
+void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
+    if (SetupGuard) return;
+    riggingState().KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
+    if (Status built = BuildRiggedLoad(false); !built)
+        MsgBox(built.error().description, mb::OKOnly | mb::Exclamation);
+    ShowSizeRows();
+    Changed();
+}
+
+void frmLoadDimens::cmdRigging_Click() {
+    frmRigging::ShowModal(this, afterChange);
+    chkUseRiggingWeights->blockSignals(true);
+    chkUseRiggingWeights->setChecked(riggingState().UseRiggingWeights);
+    chkUseRiggingWeights->blockSignals(false);
+    ShowWeight();
+}
+
+bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int row = 0; row < 7; ++row)
+            if (watched == Label2[static_cast<std::size_t>(row)]) {
+                Label2_Click(row);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace veltrano

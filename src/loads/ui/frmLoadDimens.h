@@ -1,16 +1,71 @@
 #pragma once
-// The load dimensions window. This version has no such window yet: asking for
-// it says so and offers the rigging weights window.
+// The load properties window: the load on the current crane's hook, its
+// kind (box, cylinder or the rigged "Custom" load), sizes, net weight, turn
+// angle and colour, with the options to keep it turned, draw it as a
+// lattice section, add the rigging weights and keep a rigged load's lower
+// slings straight. There is no Cancel: each change is stored at once and
+// the lift view is redrawn behind the window; the capacity strip is
+// rechecked while it is open.
+#include <QDialog>
+
+#include <array>
 #include <functional>
 
-class QWidget;
+class QCheckBox;
+class QLabel;
+class QPushButton;
 
 namespace veltrano {
 
-class frmLoadDimens {
+class LanguageKeyButton;
+
+class frmLoadDimens : public QDialog {
+    Q_OBJECT
 public:
-    // afterChange runs after each value stored (the lift view's redraw).
+    explicit frmLoadDimens(QWidget* parent = nullptr);
+    // Shown modally over the lift view; afterChange runs after each change
+    // (the lift view's redraw).
     static void ShowModal(QWidget* parent = nullptr, std::function<void()> afterChange = {});
+
+    // Captions, the shape and size rows, the angle and the button texts.
+    void SetLoadDimensTexts();
+    // A click on value label `index` (0 shape, 1 to 3 sizes, 4 weight,
+    // 5 angle, 6 colour).
+    void Label2_Click(int index);
+    void cmdLoadAngle_Click(int direction); // -1 "-", +1 "+"
+    void chkRotateLoad_Click();
+    void chkLatticeLoad_Click();
+    void chkUseRiggingWeights_Click();
+    void chkKeepLowerSlingsStraight_Click();
+    void cmdRigging_Click();
+
+    QLabel* Label0 = nullptr;
+    std::array<QLabel*, 7> Label1{}; // captions by row
+    std::array<QLabel*, 7> Label2{}; // values by row
+    QPushButton* cmdLoadAngleMinus = nullptr;
+    QPushButton* cmdLoadAnglePlus = nullptr;
+    QCheckBox* chkRotateLoad = nullptr;
+    QCheckBox* chkLatticeLoad = nullptr;
+    QCheckBox* chkUseRiggingWeights = nullptr;
+    QCheckBox* chkKeepLowerSlingsStraight = nullptr;
+    QPushButton* cmdRigging = nullptr;
+    QPushButton* Command1 = nullptr; // Done
+    LanguageKeyButton* cmdLanguage = nullptr;
+    std::function<void()> afterChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowWeight();
+    void ShowSizeRows();
+    void ShowColour();
+    void Changed();      // the redraw behind the window
+    void RecheckStrip(); // the capacity strip, when open
+    void EditValue(int row);
+    void EditAngle();
+    void PickColour();
+    bool SetupGuard = false;
 };
 
 } // namespace veltrano

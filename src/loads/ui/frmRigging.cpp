@@ -1,6 +1,6 @@
 #include "loads/ui/frmRigging.h"
 
-#include "charts/capacity_check.h"
+#include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
@@ -61,7 +61,8 @@ frmRigging::frmRigging(QWidget* parent) : QDialog(parent) {
     grid->addWidget(cmdEditAttachedJib, row, 1);
     cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdEditAttachedJib, &QPushButton::clicked, this, [] { frmAttachedJib::ShowModal(); });
+    connect(cmdEditAttachedJib, &QPushButton::clicked, this,
+            [this] { frmAttachedJib::ShowModal(this, afterChange); });
     ShowRiggingValues();
 }
 
@@ -92,7 +93,7 @@ void frmRigging::EnterValue(int place) {
         cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
     ShowRiggingValues();
     (void)UpdateGrossLoadWeight();
-    if (capacityState().CapacityWindowOpen == 1) (void)check_capacity();
+    if (capacityState().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }
 

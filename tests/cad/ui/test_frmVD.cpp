@@ -185,6 +185,14 @@ private slots:
     void captionsAndSizesByLanguage() {
         Loaded l(2);
         frmVD& w = *l.w;
+        // "Create Selected Objects" is wider than its button: two lines,
+        // each within the button.
+        const QStringList lines = w.cmdCreateObjects->text().split('\n');
+        QCOMPARE(lines.join(' '), QString("Create Selected Objects"));
+        for (const QString& line : lines)
+            QVERIFY2(w.cmdCreateObjects->fontMetrics().horizontalAdvance(line) <=
+                         w.cmdCreateObjects->width() - 8,
+                     qPrintable(line));
         QCOMPARE(w.windowTitle(), QString("View 3D"));
         QCOMPARE(w.cmdZoom[2]->text(), QString("All"));
         QCOMPARE(w.cmdZoom[0]->text(), QString("+"));
@@ -348,7 +356,7 @@ private slots:
         QCOMPARE(w.lblObjectCount->text(), QString("6 Total Objects"));
         QCOMPARE(w.lblSelectedCount->text(), QString("0 Selected Objects"));
         QVERIFY(w.cmdCreateObjects->isEnabled());
-        QCOMPARE(w.cmdCreateObjects->text(), QString("Create All Objects"));
+        QCOMPARE(w.cmdCreateObjects->text().replace('\n', ' '), QString("Create All Objects"));
         QVERIFY(!w.lblManyObjects->isVisibleTo(&w));
 
         // A damaged file: said so, and the drawing held stays.
@@ -412,6 +420,35 @@ private slots:
         QVERIFY(test::SaveScreen(s, "cad", "cad_objects_window.png"));
         s.close();
         QApplication::processEvents();
+    }
+
+    void theManyObjectsWarningShowsAboveOneThousand() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        for (const auto& [count, warned] : {std::pair{1000, false}, std::pair{1001, true}}) {
+            CadDocument drawing;
+            for (int k = 0; k < count; ++k) {
+                CadDocEntity line;
+                line.type = CadEntityType::Line;
+                line.points = {CadPoint{0, 0, 12.0 * k}, CadPoint{120, 0, 12.0 * k}};
+                drawing.AddEntity(line);
+            }
+            const auto path = l.env.userDir() / ("lines" + std::to_string(count) + ".dxf");
+            QVERIFY(WriteDxf(drawing, path, DxfVersion::R2000).ok());
+            l.env.dialogs().answerText(path.string());
+            w.cmdImport_Click();
+            QCOMPARE(w.TotalObjectCount, count);
+            QCOMPARE(w.lblManyObjects->isVisibleTo(&w), warned);
+            QVERIFY(w.cmdCreateObjects->isEnabled());
+            QCOMPARE(w.cmdCreateObjects->text().replace('\n', ' '), QString("Create All Objects"));
+        }
+        QCOMPARE(w.lblManyObjects->text(),
+                 QString("This CAD file contains a large number of objects.  For performance "
+                         "issues, it is recommended that you select less than 1000 objects to "
+                         "import."));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::SaveScreen(w.grab().toImage(), "cad", "frmVD_many_objects.png"));
     }
 
     void aLoadImportThatGivesNothingChangesNothing() {

@@ -1,0 +1,219 @@
+// The attached-jib file built from a configuration's charts, read back, and
+// the attached-jib choice stored into the lift.
+#include "crane_data_fixture.h"
+#include "cranedata/attached_jib.h"
+#include "cranedata/attached_jib_file.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/current_configuration.h"
+#include "cranedata/list_files.h"
+#include "loads/rigging_state.h"
+#include "platform/folders.h"
+#include "text/ui_text.h"
+
+using namespace veltrano;
+using veltrano::test::Chart;
+using veltrano::test::CraneDataTest;
+using veltrano::test::R;
+
+namespace {
+
+ConfigurationValues Code(float a, float t, std::int16_t l = 0, float k = 0) {
+    ConfigurationValues v;
+    v.A = a;
+    v.T = t;
+    v.L = l;
+    v.K = k;
+    return v;
+}
+
+} // namespace
+
+class AttachedJibFileTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        ForgetAttachedJibFilesInMemory();
+        CraneConfigFile cfg;
+        cfg.Title = "Test Crane 150";
+        cfg.TypeCode = 126;
+        Write("T.cfg", WriteCraneConfig(cfg));
+    }
+    void TearDown() override { ForgetAttachedJibFilesInMemory(); }
+    void WriteJibChart(const std::string& name, const ConfigurationValues& code,
+                       std::vector<float> jibs) {
+        std::vector<ChartRow> rows;
+        for (float j : jibs)
+            rows.push_back(R(100, 30, 5000, 1, j));
+        rows.push_back(R(100, 40, 4000)); // main boom only: no jib row
+        Write(name, WriteChart(Chart(rows, FormatConfigurationCode(code))));
+    }
+    std::vector<std::string> JibLines() { return env.readLines(dataDir / "T.jib"); }
+};
+
+TEST_F(AttachedJibFileTest, ChartsGiveTitleAndOneRowPerLength) {
+    WriteJibChart("A.bin", Code(4, 12), {30, 45, 30});
+    EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 2 lines added");
+    EXPECT_EQ(JibLines(), (std::vector<std::string>{"Test Crane 150", "30,12,4", "45,12,4"}));
+    EXPECT_EQ(Read("T.jib").substr(0, 16), "Test Crane 150\r\n");
+    // The same code again adds nothing; L with K takes K as the transition.
+    WriteJibChart("B.bin", Code(4, 12), {30, 45});
+    EXPECT_EQ(create_JIB_from_BIN("B.bin", dataDir), "");
+    WriteJibChart("C.bin", Code(4, 12, 1, 9.5f), {30});
+    EXPECT_EQ(create_JIB_from_BIN("C.bin", dataDir), "T.cfg: 1 lines added");
+    EXPECT_EQ(JibLines().back(), "30,9.5,4");
+    const auto read = ReadAttachedJibFile("T.cfg");
+    EXPECT_EQ(read.problem, "");
+    ASSERT_EQ(read.rows.size(), 3u);
+    EXPECT_EQ(read.rows[2], (AttachedJibRow{30, 9.5f, 4}));
+}
+
+TEST_F(AttachedJibFileTest, ChartWithoutJibWritesNothing) {
+    WriteJibChart("A.bin", Code(4, 12), {});
+    EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "");
+    EXPECT_FALSE(HasAttachedJibFile("T.cfg"));
+}
+
+TEST_F(AttachedJibFileTest, ListBuildReportsDamagedChartsOnce) {
+    WriteJibChart("A.bin", Code(4, 12), {30});
+    Write("Short.bin", std::string("\x05\x00Te", 4));
+    auto outside = Chart({R(100, 30, 5000, 1, 40)});
+    outside.ConfigFile = "..\\T.cfg";
+    Write("Outside.bin", WriteChart(outside));
+    Write("T.lst", WriteChartIndex({"A.bin", "Short.bin", "Missing.bin", "Outside.bin"}));
+    const std::string problem = BuildAttachedJibFile("T.cfg");
+    EXPECT_NE(problem.find("Short.bin"), std::string::npos);
+    EXPECT_NE(problem.find("Missing.bin"), std::string::npos);
+    EXPECT_NE(problem.find("..\\T.cfg"), std::string::npos);
+    EXPECT_EQ(JibLines(), (std::vector<std::string>{"Test Crane 150", "30,12,4"}));
+    EXPECT_FALSE(fs::exists(env.root() / "T.jib"));
+    EXPECT_NE(BuildAttachedJibFile("None.cfg").find("None.lst"), std::string::npos);
+}
+
+TEST_F(AttachedJibFileTest, DamagedRowsAreSkippedAndSaid) {
+    Write("T.jib", "Title\r\n30,12,4\r\n45,x,4\r\n50,1\r\n");
+    const auto read = ReadAttachedJibFile("T.cfg");
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_NE(read.problem.find("2 rows"), std::string::npos);
+}
+
+namespace {
+fs::path g_lockedFolder;
+Status FailInLockedFolder(AtomicWriteStage, const fs::path& temporary) {
+    if (temporary.parent_path() == g_lockedFolder)
+        return AppError{errnum::PermissionDenied, "locked"};
+    return {};
+}
+} // namespace
+
+TEST_F(AttachedJibFileTest, UnwritableDataFolderKeepsTheRowsElsewhere) {
+    WriteJibChart("A.bin", Code(4, 12), {30});
+    WriteJibChart("B.bin", Code(4, 12), {45});
+    // The data folder refuses: the whole file goes to the user data folder.
+    g_lockedFolder = dataDir;
+    SetAtomicWriteHook(FailInLockedFolder);
+    EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 1 lines added");
+    EXPECT_FALSE(fs::exists(dataDir / "T.jib"));
+    EXPECT_EQ(env.readLines(UserDataFolder() / "AttachedJib" / "T.jib"),
+              (std::vector<std::string>{"Test Crane 150", "30,12,4"}));
+    EXPECT_EQ(create_JIB_from_BIN("B.bin", dataDir), "T.cfg: 1 lines added");
+    EXPECT_EQ(ReadAttachedJibFile("T.cfg").rows,
+              (std::vector<AttachedJibRow>{{30, 12, 4}, {45, 12, 4}}));
+    // Nothing can be written: the rows are kept for the run.
+    fs::remove_all(UserDataFolder() / "AttachedJib");
+    SetAtomicWriteHook(test::FailEveryAtomicWrite);
+    EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 1 lines added");
+    SetAtomicWriteHook(nullptr);
+    EXPECT_TRUE(HasAttachedJibFile("T.cfg"));
+    EXPECT_EQ(ReadAttachedJibFile("T.cfg").rows, (std::vector<AttachedJibRow>{{30, 12, 4}}));
+}
+
+TEST(AttachedJibValue, Formats) {
+    EXPECT_EQ(FormatAttachedJibValue(12), "12");
+    EXPECT_EQ(FormatAttachedJibValue(12.5f), "12.5");
+    EXPECT_EQ(FormatAttachedJibValue(0.30478f), "0.305");
+    EXPECT_EQ(FormatAttachedJibValue(30.48f), "30.48");
+}
+
+class AttachedJibStoreTest : public CraneDataTest {
+protected:
+    void SetUp() override {
+        CraneDataTest::SetUp();
+        SetLabelsToEnglish();
+        ForgetAttachedJibFilesInMemory();
+        craneData().CurrentCraneFile = "T.cfg";
+        riggingState().UseRiggingWeights = true;
+        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+    }
+    AttachedJibChoice Choice(bool show, std::string length) {
+        return {show, std::move(length), "10", "4", "12"};
+    }
+};
+
+TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
+    EXPECT_EQ(StoreAttachedJib(Choice(true, "30.48"), true), "");
+    const auto& cap = capacityState();
+    EXPECT_TRUE(cap.AttachedJibOn);
+    EXPECT_FLOAT_EQ(cap.AttachedJibValues[0], 100.0f);
+    EXPECT_EQ(AttachedJibViewFor("T.cfg", true).length, "30.48");
+    EXPECT_EQ(AttachedJibViewFor("T.cfg", false).length, "100");
+    // The configuration carries the jib for the chart lookups.
+    EXPECT_FLOAT_EQ(craneData().FixedJibLength, 100.0f);
+    EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
+    EXPECT_TRUE(IsRiggingDeductionActive());
+}
+
+TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
+    struct Case {
+        bool show;
+        std::string length;
+        bool on;
+    };
+    for (const Case& c : {Case{true, "0", false}, Case{true, "-5", false}, Case{false, "30", false},
+                          Case{true, "30", true}}) {
+        EXPECT_EQ(StoreAttachedJib(Choice(c.show, c.length), false), "") << c.length;
+        EXPECT_EQ(capacityState().AttachedJibOn, c.on) << c.length;
+    }
+    // Off again: the configuration no longer carries the jib's length.
+    EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false), "");
+    EXPECT_EQ(craneData().FixedJibLength, 0.0f);
+    // Without a deduction "Yes" is refused and nothing changes.
+    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 0;
+    EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false), "");
+    EXPECT_FALSE(capacityState().AttachedJibOn);
+}
+
+TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
+    ASSERT_EQ(StoreAttachedJib(Choice(true, "30"), false), "");
+    AttachedJibChoice c = Choice(true, "45");
+    c.adapter = "four";
+    const std::string refusal = StoreAttachedJib(c, false);
+    EXPECT_NE(refusal.find("Adapter Distance"), std::string::npos);
+    EXPECT_FLOAT_EQ(capacityState().AttachedJibValues[0], 30.0f);
+    c = Choice(true, "1e40");
+    EXPECT_NE(StoreAttachedJib(c, false).find("Attached Jib Length"), std::string::npos);
+}
+
+TEST_F(AttachedJibStoreTest, ListsFromFileOrConfiguration) {
+    craneData().JibLengthList = {2, 30, 45};
+    craneData().JibOffsetList = {1, 10};
+    AttachedJibView v = AttachedJibViewFor("T.cfg", false);
+    EXPECT_FALSE(v.fromFile);
+    EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "45"}));
+    EXPECT_EQ(v.offsets, (std::vector<std::string>{"10"}));
+    EXPECT_TRUE(v.adapters.empty());
+    Write("T.jib", "Title\r\n30,12,4\r\n30,9.5,3\r\n45,12,4\r\n");
+    capacityState().AttachedJibValues[0] = 30;
+    v = AttachedJibViewFor("T.cfg", false);
+    EXPECT_TRUE(v.fromFile);
+    EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "30", "45"}));
+    EXPECT_EQ(v.adapters, (std::vector<std::string>{"4", "3"}));
+    EXPECT_EQ(v.transitions, (std::vector<std::string>{"12", "9.5"}));
+    // Metric entries are shown in metres, as the texts are.
+    EXPECT_EQ(AttachedJibViewFor("T.cfg", true).lengths.back(), "13.716");
+    EXPECT_EQ(AttachedJibDistancesFor("T.cfg", "45", false).adapters,
+              std::vector<std::string>{"4"});
+    EXPECT_TRUE(AttachedJibDistancesFor("T.cfg", "50", false).adapters.empty());
+    EXPECT_TRUE(AttachedJibDistancesFor("T.cfg", "x", false).adapters.empty());
+}

@@ -1,0 +1,332 @@
+// The load properties and attached-jib windows scripted through the dialog
+// port: each change is stored at once and redraws, a value that cannot be
+// read is refused and changes nothing, rigging off ends the attached jib,
+// and the open capacity strip is rechecked. Pictures under
+// docs/screens/loads/.
+#include "charts/capacity_check.h"
+#include "cranedata/attached_jib_file.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/chart_file.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/list_files.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigged/rigged_load_build.h"
+#include "loads/rigging_state.h"
+#include "loads/ui/frmAttachedJib.h"
+#include "loads/ui/frmLoadDimens.h"
+#include "platform/text_file.h"
+#include "scene/hook_load.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences_state.h"
+#include "settings/reg_api.h"
+#include "site/rigged_load_site_link.h"
+#include "support/test_env.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veltrano;
+
+namespace {
+
+int CountMessages(test::TestEnv& env) {
+    int n = 0;
+    for (const auto& s : env.dialogs().shown)
+        n += s.kind == "msgbox";
+    return n;
+}
+
+void BoxLoad() {
+    HookLoadState& l = hookLoad();
+    l.LoadShapeKind = 1;
+    l.RiggedLoadOn = false;
+    l.LoadBoxTable.Size() = 10;
+    l.LoadBoxTable.Height() = 5;
+    l.LoadBoxTable.Depth() = 8;
+    l.LoadCylinderTable.Size() = 4;
+    l.LoadCylinderTable.Height() = 12;
+    l.CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
+    jobSpec().LoadWeight = 10000;
+    (void)UpdateGrossLoadWeight();
+}
+
+// A data folder with configuration T.cfg, its chart list and one chart
+// rating 20,000 lb at 30 ft on a 100 ft boom, with rows for jibs of 30 and
+// 45 ft (code A=4, T=12).
+void WriteJibCrane(test::TestEnv& env) {
+    const auto dir = env.root() / "data";
+    std::filesystem::create_directories(dir);
+    craneData().DataDir = dir.string();
+    CraneConfigFile cfg;
+    cfg.Title = "Test Crane 150";
+    cfg.TypeCode = 126;
+    QVERIFY(WriteFileAtomic(dir / "T.cfg", WriteCraneConfig(cfg)));
+    ChartFile c;
+    c.Description = "Main boom";
+    c.WorkingArea = "360 Deg";
+    c.ConfigFile = "T.cfg";
+    ConfigurationValues code;
+    code.A = 4;
+    code.T = 12;
+    c.ConfigCode = FormatConfigurationCode(code);
+    c.Rows = {
+        {100, 30, 0, 0, 0, 20000, 1}, {100, 30, 0, 30, 0, 9000, 1}, {100, 30, 0, 45, 0, 7000, 1}};
+    QVERIFY(WriteFileAtomic(dir / "T.bin", WriteChart(c)));
+    QVERIFY(WriteFileAtomic(dir / "T.lst", WriteChartIndex({"T.bin"})));
+    craneData().CurrentCraneFile = "T.cfg";
+    craneData().CurrentChartFile = "T.bin";
+    craneData().CraneTypeCode = 126;
+    craneData().BoomLength = 100;
+    craneData().JibLengthList = {1, 60};
+    craneData().JibOffsetList = {2, 5, 15};
+    pose().LoadRadius = 30;
+}
+
+} // namespace
+
+class LoadWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ForgetAttachedJibFilesInMemory(); }
+
+    void boxEntriesAreStoredAtOnce() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        BoxLoad();
+        int redraws = 0;
+        frmLoadDimens w;
+        w.afterChange = [&] { ++redraws; };
+        QCOMPARE(w.Label2[0]->text(), QString("Box"));
+        QCOMPARE(w.Label1[1]->text(), QString("X Dimension (ft)"));
+        QCOMPARE(w.Label2[1]->text(), QString("10.0"));
+        QCOMPARE(w.Label2[4]->text(), QString("10000.0"));
+        QVERIFY(!w.chkKeepLowerSlingsStraight->isVisibleTo(&w));
+        env.dialogs().answerText("12.5");
+        w.Label2_Click(1);
+        QCOMPARE(hookLoad().LoadBoxTable.Size(), 12.5f);
+        QCOMPARE(w.Label2[1]->text(), QString("12.5"));
+        QCOMPARE(env.dialogs().shown.back().prompt, std::string("Enter x dimension (ft):"));
+        QCOMPARE(redraws, 1);
+        // Letters: one message, nothing stored; the lift view is still redrawn.
+        env.dialogs().answerText("abc");
+        w.Label2_Click(3);
+        QCOMPARE(hookLoad().LoadBoxTable.Depth(), 8.0f);
+        QCOMPARE(CountMessages(env), 1);
+        QVERIFY(env.dialogs().shown.back().prompt.find("Error # 13") != std::string::npos);
+        QCOMPARE(redraws, 2);
+        // A negative weight, and an overflow, are refused.
+        for (const char* bad : {"-100", "1e40"}) {
+            env.dialogs().answerText(bad);
+            w.Label2_Click(4);
+            QCOMPARE(jobSpec().LoadWeight, 10000.0f);
+        }
+        QCOMPARE(CountMessages(env), 3);
+        // The unchanged proposal stores nothing.
+        env.dialogs().answerText("10000.0");
+        w.Label2_Click(4);
+        QCOMPARE(jobSpec().LoadWeight, 10000.0f);
+        // The angle steps and the typed angle.
+        w.cmdLoadAngle_Click(-1);
+        QCOMPARE(hookLoad().LoadAngle, 355.0f);
+        env.dialogs().answerText("370");
+        w.Label2_Click(5);
+        QCOMPARE(hookLoad().LoadAngle, 10.0f);
+        QCOMPARE(w.Label2[5]->text(), QString("10"));
+        // Black is stored as 1, in the load and the settings.
+        env.dialogs().answerText("0");
+        w.Label2_Click(6);
+        QCOMPARE(hookLoad().CurrentLoadColor, 1);
+        QCOMPARE(AppRegistry().QueryValue(kDefaultsKey, "LoadColor"), SettingValue(1));
+        hookLoad().CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
+        w.Label2_Click(6); // cancelled: the colour stays
+        QCOMPARE(hookLoad().CurrentLoadColor, 200 | (100 << 8) | (100 << 16));
+        w.adjustSize();
+        test::SaveScreen(w, "loads", "load_box_feet.png");
+    }
+
+    void cylinderInMetres() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        BoxLoad();
+        prefs().MetricUnits = 1;
+        hookLoad().LoadShapeKind = 2;
+        frmLoadDimens w;
+        QCOMPARE(w.Label2[0]->text(), QString("Cylinder"));
+        QCOMPARE(w.Label1[1]->text(), QString("Radius (m)"));
+        QCOMPARE(w.Label2[2]->text(), QString("3.7"));
+        QCOMPARE(w.Label2[4]->text(), QString("4.54"));
+        QVERIFY(!w.Label2[3]->isVisibleTo(&w));
+        // Turning a cylinder changes nothing and says why.
+        w.cmdLoadAngle_Click(1);
+        QCOMPARE(hookLoad().LoadAngle, 0.0f);
+        QCOMPARE(env.dialogs().shown.back().prompt, UIText(1546));
+        // One tonne typed stores 2,204.59 lb and reads 1.0 again.
+        env.dialogs().answerText("1");
+        w.Label2_Click(4);
+        QVERIFY(std::abs(jobSpec().LoadWeight - 2204.59f) < 0.01f);
+        QCOMPARE(w.Label2[4]->text(), QString("1.0"));
+        QCOMPARE(jobSpec().GrossLoadWeight, jobSpec().LoadWeight);
+        w.adjustSize();
+        test::SaveScreen(w, "loads", "load_cylinder_metric.png");
+        // Shape clicks without a rigged load: Box, Cylinder.
+        w.Label2_Click(0);
+        QCOMPARE(w.Label2[0]->text(), QString("Box"));
+        QVERIFY(w.Label2[3]->isVisibleTo(&w));
+        w.Label2_Click(0);
+        QCOMPARE(w.Label2[0]->text(), QString("Cylinder"));
+    }
+
+    void customLoadCouplesHeightAndWidth() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        InstallRiggedLoadSiteLink();
+        BoxLoad();
+        auto& r = riggingState();
+        r.RiggedLoadType = 4;
+        r.RiggedLoadDimensions = {"20' 0''", "6' 0''", "6' 0''"};
+        r.NumSpreaderBars = 0;
+        r.HitchType = 11;
+        r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
+        if (!BuildRiggedLoad(false)) QSKIP("this load type builds no rigged load here");
+        hookLoad().LoadShapeKind = 2;
+        frmLoadDimens w;
+        w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
+        QCOMPARE(w.Label2[0]->text(), QString("Custom"));
+        QVERIFY(hookLoad().RiggedLoadOn && riggingState().RiggedLoadOn);
+        env.dialogs().answerText("8");
+        w.Label2_Click(2);
+        QCOMPARE(w.Label2[2]->text(), w.Label2[3]->text());
+        env.dialogs().answerText("x");
+        w.Label2_Click(3);
+        QCOMPARE(CountMessages(env), 1); // the error once, not once per size
+        w.adjustSize();
+        test::SaveScreen(w, "loads", "load_custom_feet.png");
+        w.Label2_Click(0);
+        QCOMPARE(w.Label2[0]->text(), QString("Box"));
+        QVERIFY(!riggingState().RiggedLoadOn);
+    }
+
+    void riggingOffEndsTheAttachedJibAndRechecksTheStrip() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        WriteJibCrane(env);
+        BoxLoad();
+        auto& r = riggingState();
+        r.UseRiggingWeights = true;
+        r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
+        (void)UpdateGrossLoadWeight();
+        capacityState().AttachedJibOn = true;
+        capacityState().AttachedJibValues = {30, 0, 4, 12};
+        capacityState().CapacityWindowOpen = 1;
+        int redraws = 0;
+        frmLoadDimens w;
+        w.afterChange = [&] { ++redraws; };
+        QVERIFY(w.chkUseRiggingWeights->isChecked());
+        // A refused weight leaves the strip as it was.
+        (void)check_capacity();
+        const bool ratedBefore = capacityStrip().Rated;
+        env.dialogs().answerText("-1");
+        w.Label2_Click(4);
+        QCOMPARE(capacityStrip().Rated, ratedBefore);
+        // A load the chart cannot take turns the strip.
+        env.dialogs().answerText("25000");
+        w.Label2_Click(4);
+        QVERIFY(!capacityStrip().Rated);
+        env.dialogs().answerText("5000");
+        w.Label2_Click(4);
+        QVERIFY(capacityStrip().Rated);
+        QCOMPARE(capacityStrip().RatedCapacity, 19000.0f);
+        redraws = 0;
+        w.chkUseRiggingWeights->click();
+        QVERIFY(!r.UseRiggingWeights);
+        QVERIFY(!capacityState().AttachedJibOn);
+        QCOMPARE(craneData().FixedJibLength, 0.0f);
+        QCOMPARE(jobSpec().GrossLoadWeight, 5000.0f);
+        QCOMPARE(redraws, 1);
+        // On again: no redraw, the rigging counts again.
+        w.chkUseRiggingWeights->click();
+        QVERIFY(r.UseRiggingWeights);
+        QCOMPARE(jobSpec().GrossLoadWeight, 7000.0f);
+        QCOMPARE(redraws, 1);
+    }
+
+    void attachedJibFromChartsThenFile() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        WriteJibCrane(env);
+        auto& r = riggingState();
+        r.UseRiggingWeights = true;
+        r.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+        {
+            frmAttachedJib w;
+            // The first opening lists the configuration's jibs and builds the file.
+            QCOMPARE(w.cmbParam[8]->count(), 1);
+            QCOMPARE(w.cmbParam[8]->itemText(0), QString("60"));
+            QCOMPARE(w.cmbParam[5]->count(), 2);
+            QCOMPARE(w.cmbShowAttachedJib->currentText(), QString("No"));
+        }
+        QCOMPARE(env.readLines(env.root() / "data" / "T.jib"),
+                 (std::vector<std::string>{"Test Crane 150", "30,12,4", "45,12,4"}));
+        int stores = 0;
+        frmAttachedJib w;
+        w.afterStore = [&] { ++stores; };
+        QCOMPARE(w.cmbParam[8]->count(), 2);
+        QCOMPARE(w.lblParam[8]->text(), QString("Attached Jib Length (ft)"));
+        w.cmbParam[8]->setEditText("45");
+        QCOMPARE(w.cmbParam[0]->currentText(), QString("4"));
+        QCOMPARE(w.cmbParam[15]->currentText(), QString("12"));
+        w.cmbShowAttachedJib->setCurrentIndex(1);
+        w.cmbParam[5]->setEditText("15");
+        // A field that is no number is named and nothing is stored.
+        w.cmbParam[0]->setEditText("four");
+        w.cmdApply_Click();
+        QVERIFY(!capacityState().AttachedJibOn);
+        QVERIFY(env.dialogs().shown.back().prompt.find("Adapter Distance") != std::string::npos);
+        QCOMPARE(stores, 0);
+        w.cmbParam[0]->setEditText("4");
+        w.cmdApply_Click();
+        QVERIFY(capacityState().AttachedJibOn);
+        QCOMPARE(capacityState().AttachedJibValues,
+                 (std::array<float, 4>{45.0f, 15.0f, 4.0f, 12.0f}));
+        QCOMPARE(stores, 1);
+        w.adjustSize();
+        test::SaveScreen(w, "loads", "attached_jib_feet.png");
+    }
+
+    void attachedJibInMetresAndADamagedFile() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        WriteJibCrane(env);
+        prefs().MetricUnits = 1;
+        QVERIFY(WriteFileAtomic(env.root() / "data" / "T.jib",
+                                "Test Crane 150\r\n100,12,4\r\n45,x,4\r\n"));
+        capacityState().AttachedJibValues = {100, 10, 4, 12};
+        frmAttachedJib w;
+        QCOMPARE(CountMessages(env), 1); // the damaged row, said once
+        QCOMPARE(w.cmbParam[8]->currentText(), QString("30.48"));
+        QCOMPARE(w.cmbParam[8]->count(), 1);
+        QCOMPARE(w.lblParam[0]->text(), QString("Adapter Distance (m)"));
+        w.cmbShowAttachedJib->setCurrentIndex(1);
+        // Yes without a deduction is refused.
+        w.cmdOK_Click();
+        QVERIFY(!capacityState().AttachedJibOn);
+        riggingState().UseRiggingWeights = true;
+        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 500;
+        w.cmdApply_Click();
+        QVERIFY(capacityState().AttachedJibOn);
+        QCOMPARE(capacityState().AttachedJibValues[0], 100.0f);
+        w.adjustSize();
+        test::SaveScreen(w, "loads", "attached_jib_metric.png");
+    }
+};
+
+QTEST_MAIN(LoadWindowsTest)
+#include "test_load_windows.moc"
