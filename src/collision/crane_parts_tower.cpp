@@ -82,6 +82,25 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
             run.Part(c);
         }
     }
+    // The side walkways from their floors to their rail tops, the box parts
+    // and the railed platforms from their undersides to their handrail tops,
+    // so that a railing counts as part of its solid.
+    {
+        auto box = [&](const auto& lower, const auto& upper, std::size_t first) {
+            std::array<Point4, 8> c{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                c[i] = lower[first + i];
+                c[i + 4] = upper[first + i];
+            }
+            run.Part(c);
+        };
+        box(p.WalkwayACorner, p.WalkwayARailTop, 1);
+        box(p.WalkwayBCorner, p.WalkwayBRailTop, 1);
+        for (std::size_t n = 0; n < 2; ++n)
+            box(p.BoxPartBottom, p.BoxPartTop, 4 * n + 1);
+        for (std::size_t n = 0; n < 4; ++n)
+            box(p.RailedPlatformBase, p.RailedPlatformRailTop, 4 * n + 1);
+    }
     // The jib, the trolley, the outer jib section with its strut, and the
     // ties to the tower head.
     {

@@ -34,6 +34,20 @@ struct TowerPointSet {
     std::array<Point4, 3> AxisCylinderEndA{};     // 1 lower, 2 upper end
     std::array<Point4, 3> AxisCylinderEndB{};
     Point4 AxisBlockCentre;
+    // The side walkways on the -z (A) and +z (B) faces of the slewing
+    // section: floor corners and the rail tops above them, in the section's
+    // corner order (+y, -z first).
+    std::array<Point4, 5> WalkwayACorner{};
+    std::array<Point4, 5> WalkwayARailTop{};
+    std::array<Point4, 5> WalkwayBCorner{};
+    std::array<Point4, 5> WalkwayBRailTop{};
+    // Box parts 1 and 2 (corners 4n-3..4n) and railed platforms 1 to 4: each
+    // face runs far end -z, near end -z, near end +z, far end +z.
+    std::array<Point4, 9> BoxPartBottom{};
+    std::array<Point4, 9> BoxPartTop{};
+    std::array<Point4, 17> RailedPlatformBase{};
+    std::array<Point4, 17> RailedPlatformDeck{};
+    std::array<Point4, 17> RailedPlatformRailTop{};
     Point4 JibFoot;
     std::array<Point4, 9> JibChordEnd{};  // jib frame
     std::array<Point4, 5> JibPanelEnd{};  // jib frame

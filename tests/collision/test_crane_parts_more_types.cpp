@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace veltrano {
 namespace {
 
@@ -151,6 +153,63 @@ TEST(CollisionTowerParts, MastJibAndCounterweight) {
         EXPECT_EQ(r.answer, k.collided ? CheckAnswer::Collided : CheckAnswer::Clear);
         EXPECT_EQ(c.state.DistCraneToObject == 0.0f, k.collided);
         EXPECT_TRUE(TestingFlagsClear(c.state));
+    }
+}
+
+// The walkways, box parts and railed platforms are measured as solids: a
+// small block 2 ft beyond one lies 1.5 ft from the crane, nearer than to
+// any other part, and one through it collides.
+TEST(CollisionTowerParts, WalkwaysBoxPartsAndPlatforms) {
+    struct Case {
+        const char* name;
+        int part; // 0 walkway A, 1 box part 2, 2 platform 3
+    };
+    for (const Case& k : {Case{"walkway A", 0}, Case{"box part 2", 1}, Case{"platform 3", 2}}) {
+        SCOPED_TRACE(k.name);
+        for (float offset : {2.0f, 0.0f}) {
+            TeleCheck<test::Tower300> c(300);
+            ASSERT_TRUE(c.crane.Pose().ok());
+            const TowerPointSet& p = c.crane.model.Tower.Page;
+            // The centres of the part's outer face and of the face opposite.
+            auto centre = [&](std::initializer_list<Point4> q) {
+                Vec3 m{0, 0, 0};
+                for (const Point4& r : q) {
+                    const Vec3 f = c.Feet(r);
+                    m = {m.x + f.x / q.size(), m.y + f.y / q.size(), m.z + f.z / q.size()};
+                }
+                return m;
+            };
+            Vec3 outer{}, inner{};
+            if (k.part == 0) {
+                const auto &C = p.WalkwayACorner, &R = p.WalkwayARailTop;
+                outer = centre({C[1], C[2], R[1], R[2]});
+                inner = centre({C[3], C[4], R[3], R[4]});
+            } else if (k.part == 1) {
+                const auto &B = p.BoxPartBottom, &T = p.BoxPartTop;
+                outer = centre({T[5], T[6], T[7], T[8]});
+                inner = centre({B[5], B[6], B[7], B[8]});
+            } else {
+                const auto &U = p.RailedPlatformBase, &R = p.RailedPlatformRailTop;
+                outer = centre({U[11], U[12], R[11], R[12]});
+                inner = centre({U[9], U[10], R[9], R[10]});
+            }
+            const Vec3 d{outer.x - inner.x, outer.y - inner.y, outer.z - inner.z};
+            const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+            ASSERT_GT(len, 0.5);
+            const Vec3 m{outer.x + d.x / len * offset, outer.y + d.y / len * offset,
+                         outer.z + d.z / len * offset};
+            AddSiteObject(c.objects,
+                          test::BoxObject(float(m.x - 0.5), float(m.y - 0.5), float(m.z - 0.5),
+                                          float(m.x + 0.5), float(m.y + 0.5), float(m.z + 0.5)));
+            const CheckResult r = c.Run();
+            if (offset > 0) {
+                EXPECT_NEAR(c.state.DistCraneToObject, 1.5f, 0.02f);
+            } else {
+                EXPECT_EQ(r.answer, CheckAnswer::Collided);
+                EXPECT_EQ(c.state.DistCraneToObject, 0.0f);
+            }
+            EXPECT_TRUE(TestingFlagsClear(c.state));
+        }
     }
 }
 

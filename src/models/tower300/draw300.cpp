@@ -307,19 +307,6 @@ TowerOrder SlewingFrameOrder(int sector) {
     return o;
 }
 
-Status DrawWalkwayA(CraneTypeContext&, DrawingTarget&, bool) {
-    return Status{};
-}
-Status DrawWalkwayB(CraneTypeContext&, DrawingTarget&, bool) {
-    return Status{};
-}
-Status DrawTowerBoxPart(CraneTypeContext&, DrawingTarget&, bool, int) {
-    return Status{};
-}
-Status DrawRailedPlatform(CraneTypeContext&, DrawingTarget&, bool, int, bool, bool) {
-    return Status{};
-}
-
 Status DrawTowerBaseInOrder(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (!Drawable(c)) return DrawTowerMast(c, t, printLike); // refuses and says why
     Failures f;

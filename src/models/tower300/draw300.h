@@ -82,8 +82,15 @@ Status DrawTowerJib(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 Status DrawOuterJib(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 Status DrawJibStrut(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 Status DrawTrolley(CraneTypeContext& c, DrawingTarget& t, bool printLike);
-// The side walkways, the box parts and the railed platforms of the slewing
-// frame have their places in the orders; they draw nothing yet.
+// Side walkway A (-z) or B (+z), not drawn when its width entry (111 or
+// 116) is not above 0: grey, in plan only its floor.
+// Box part 1 or 2 (entries 130 to 149): the colour code (1 light grey, 2
+// dark grey, else the lattice colour), the wall style (0 solid, 1 laced long
+// walls, 2 open frame, any other nothing) and the face style of bottom and
+// top (0 closed, 1 laced, 2 open).
+// Railed platform 1 to 4 (entries 160 to 199): the deck box in the box
+// colour, the deck and all rails in the deck colour; sideA draws the -z
+// railing (in 3-D also the far end, deck and box), sideB the +z railing.
 Status DrawWalkwayA(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 Status DrawWalkwayB(CraneTypeContext& c, DrawingTarget& t, bool printLike);
 Status DrawTowerBoxPart(CraneTypeContext& c, DrawingTarget& t, bool printLike, int part);

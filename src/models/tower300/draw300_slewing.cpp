@@ -12,14 +12,6 @@ namespace veltrano {
 
 namespace {
 
-// A quadrilateral of four page points in the view, filled and outlined with
-// the width (0 for none) in black.
-void Quad(TowerPen& pen, const WindowValues& w, const Point4& a, const Point4& b, const Point4& c,
-          const Point4& d, Rgb fill, std::int16_t outline) {
-    SetPolygon4Points(a.x, pen.V(a), b.x, pen.V(b), c.x, pen.V(c), d.x, pen.V(d));
-    Check(FillPolygonGdi(&pen.t, w, pen.printLike, fill, outline, false, kBlack));
-}
-
 // Axis cylinder A (entries 80 to 82) or B (85 to 87).
 void AxisCylinder(TowerPen& pen, const std::array<Point4, 3>& E, int lengthEntry, int radiusEntry) {
     if (!(pen.D(lengthEntry) > 0)) return;

@@ -11,7 +11,9 @@
 //   switch, foot distance from the axis and height above the mast top, tie
 //   points, height change and where it starts and ends); 80 to 93 the axis
 //   cylinders and block; 95 to 106 the slewing section and tower head;
-//   120 to 128 the tower-head top and counter-jib tie anchors; 220 to 222
+//   110 to 118 the side walkways; 120 to 128 the tower-head top and
+//   counter-jib tie anchors; 130 to 149 the two box parts; 160 to 199 the
+//   four railed platforms; 220 to 222
 //   the trolley (length, width, depth below the jib, also the hoist point's
 //   depth); 230 to 248 the outer jib section and its strut.
 // A crane file must carry entries 1 to 78; entries it lacks beyond those read

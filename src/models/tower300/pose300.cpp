@@ -70,6 +70,15 @@ Status PoseModel300(CraneTypeContext& c) {
     OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
     OnPage(slewing, a.AxisCylinderEndB, p.AxisCylinderEndB, o);
     p.AxisBlockCentre = TransformToPage(slewing, a.AxisBlockCentre, o);
+    OnPage(slewing, a.WalkwayACorner, p.WalkwayACorner, o);
+    OnPage(slewing, a.WalkwayARailTop, p.WalkwayARailTop, o);
+    OnPage(slewing, a.WalkwayBCorner, p.WalkwayBCorner, o);
+    OnPage(slewing, a.WalkwayBRailTop, p.WalkwayBRailTop, o);
+    OnPage(slewing, a.BoxPartBottom, p.BoxPartBottom, o);
+    OnPage(slewing, a.BoxPartTop, p.BoxPartTop, o);
+    OnPage(slewing, a.RailedPlatformBase, p.RailedPlatformBase, o);
+    OnPage(slewing, a.RailedPlatformDeck, p.RailedPlatformDeck, o);
+    OnPage(slewing, a.RailedPlatformRailTop, p.RailedPlatformRailTop, o);
     OnPage(slewing, a.CabCorner, p.CabCorner, o);
     OnPage(slewing, a.CounterweightOutline, p.CounterweightOutline, o);
     OnPage(slewing, a.CounterJibTieAnchor, p.CounterJibTieAnchor, o);

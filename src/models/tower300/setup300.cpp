@@ -152,7 +152,10 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpMast(e, lift.BoomLength, DS, sv, p);
     SetUpMastPlatform2(e, lift.BoomLength, DS, sv, p);
     SetUpSlewingSection(e, lift.BoomLength, DS, p);
+    SetUpWalkways(e, p);
     SetUpCab(e, p);
+    SetUpBoxPartsAndFirstPlatform(e, p);
+    SetUpRailedPlatforms(e, p);
     SetUpCounterweight(e, p);
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);

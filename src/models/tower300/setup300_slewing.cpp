@@ -1,5 +1,6 @@
 // The parts above the mast top that slew with the jib: the mast-top point,
-// the slewing section, the tower head and the parts on the tower axis.
+// the slewing section, the tower head, the parts on the tower axis, the side
+// walkways, the cab and the counterweight.
 #include "models/tower300/tower_entries.h"
 
 namespace veltrano {
@@ -36,6 +37,29 @@ void SetUpSlewingSection(const TowerEntries& e, float mastLength, double drawing
     p.AxisCylinderEndB[1] = P(S(85), 0, 0);
     p.AxisCylinderEndB[2] = P(S(85) + S(86), 0, 0);
     p.AxisBlockCentre = P(S(91) / 2 + S(90), 0, 0);
+}
+
+void SetUpWalkways(const TowerEntries& e, TowerPointSet& p) {
+    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    // Both floors at one height; A reaches out from the -z face, B from the
+    // +z face, each centred on the tower axis along y.
+    const double floor = S(95) + S(118), face = S(98) / 2;
+    const double la = S(110) / 2, wa = S(111);
+    p.WalkwayACorner[1] = P(floor, la, -face - wa);
+    p.WalkwayACorner[2] = P(floor, -la, -face - wa);
+    p.WalkwayACorner[3] = P(floor, -la, -face);
+    p.WalkwayACorner[4] = P(floor, la, -face);
+    const double lb = S(115) / 2, wb = S(116);
+    p.WalkwayBCorner[1] = P(floor, lb, face);
+    p.WalkwayBCorner[2] = P(floor, -lb, face);
+    p.WalkwayBCorner[3] = P(floor, -lb, face + wb);
+    p.WalkwayBCorner[4] = P(floor, lb, face + wb);
+    for (std::size_t k = 1; k <= 4; ++k) {
+        p.WalkwayARailTop[k] = p.WalkwayACorner[k];
+        p.WalkwayARailTop[k].x = static_cast<float>(p.WalkwayACorner[k].x + S(112));
+        p.WalkwayBRailTop[k] = p.WalkwayBCorner[k];
+        p.WalkwayBRailTop[k].x = static_cast<float>(p.WalkwayBCorner[k].x + S(117));
+    }
 }
 
 void SetUpCab(const TowerEntries& e, TowerPointSet& p) {

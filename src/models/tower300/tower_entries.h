@@ -42,7 +42,11 @@ void SetUpMastPlatform2(const TowerEntries& e, float mastLength, double drawingS
                         std::vector<float>& s, TowerPointSet& p);
 void SetUpSlewingSection(const TowerEntries& e, float mastLength, double drawingScale,
                          TowerPointSet& p);
+void SetUpWalkways(const TowerEntries& e, TowerPointSet& p);
 void SetUpCab(const TowerEntries& e, TowerPointSet& p);
+// The two box parts with railed platform 1, then railed platforms 2 to 4.
+void SetUpBoxPartsAndFirstPlatform(const TowerEntries& e, TowerPointSet& p);
+void SetUpRailedPlatforms(const TowerEntries& e, TowerPointSet& p);
 void SetUpCounterweight(const TowerEntries& e, TowerPointSet& p);
 void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,
               TowerPointSet& p);

@@ -43,6 +43,11 @@ struct TowerPen {
         (void)DimensionAt(c.Model->ScaledDimensions, k, true);
         return DimensionAt(*c.DimensionVector, k, false);
     }
+    // Whether the crane file has entry k at all.
+    bool Has(int k) const {
+        return k >= 0 && static_cast<std::size_t>(k) < c.Model->ScaledDimensions.size() &&
+               static_cast<std::size_t>(k) < c.DimensionVector->size();
+    }
     bool elevation() const { return cad || c.ViewMode == kElevationViewMode; }
     float carrier() const { return c.Pose->CarrierAngle; }
     Rgb lattice() const { return c.LatticeCraneColor; }
@@ -61,6 +66,14 @@ struct TowerPen {
     // Elevation (x, y) of a page point, or plan (x, z).
     double V(const Point4& q) const { return ViewY(elevation() ? kElevationViewMode : 2, q); }
 };
+
+// A quadrilateral of four page points in the view, filled and outlined with
+// the width (0 for none) in black.
+inline void Quad(TowerPen& pen, const WindowValues& w, const Point4& a, const Point4& b,
+                 const Point4& c, const Point4& d, Rgb fill, std::int16_t outline) {
+    SetPolygon4Points(a.x, pen.V(a), b.x, pen.V(b), c.x, pen.V(c), d.x, pen.V(d));
+    Check(FillPolygonGdi(&pen.t, w, pen.printLike, fill, outline, false, kBlack));
+}
 
 // Runs one part: refuses a crane that is not posed or a drawing scale that is
 // not a number above 0, and returns what failed inside the part.

@@ -234,6 +234,57 @@ private slots:
             }
         }
     }
+
+    // Close up on the slewing frame: both side walkways, the laced
+    // counter-jib and the solid ridged winch housing on it, and the four
+    // railed platforms joined in pairs, in elevation from two headings and
+    // in plan.
+    void slewingFramePartsCloseUp() {
+        struct Shot {
+            const char* file;
+            std::int16_t viewMode;
+            float swing;
+        };
+        const Shot shots[] = {
+            {"slewing_frame_elevation_swing30.png", kElevationView, 30},
+            {"slewing_frame_elevation_swing235.png", kElevationView, 235},
+            {"slewing_frame_plan_swing150.png", kPlanView, 150},
+        };
+        const double scale = 0.012;
+        for (const Shot& shot : shots) {
+            test::TestEnv env;
+            const bool elev = shot.viewMode == kElevationView;
+            // The mast top a third of the way up the page in elevation.
+            const float originY = elev ? static_cast<float>(2200 - 112 / scale) : 3270;
+            PoseSampleTower(env, shot.viewMode, 0, shot.swing, scale, originY, 0, 4000);
+            const QImage img = RenderCrane();
+            QVERIFY(test::SaveScreen(img, "tower", shot.file));
+            const TowerPointSet& p = craneModel().Tower.Page;
+            auto at = [&](const Point4& q) { return PixelOf(q.x, elev ? q.y : q.z); };
+            auto mid = [](const Point4& a, const Point4& b) {
+                return Point4{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1};
+            };
+            // Both walkways' outer rails or floors, every platform's deck and
+            // the winch housing's light grey.
+            for (const Point4& q :
+                 {p.WalkwayARailTop[1], p.WalkwayBRailTop[4], p.BoxPartTop[1], p.BoxPartTop[6]}) {
+                QVERIFY2(img.rect().contains(at(q)), shot.file);
+                QVERIFY2(InkNear(img, at(q), 3), shot.file);
+            }
+            const QColor dark(150, 150, 150), light(205, 205, 205);
+            for (std::size_t n = 0; n < 4; ++n) {
+                const Point4 deck =
+                    mid(p.RailedPlatformDeck[4 * n + 1], p.RailedPlatformDeck[4 * n + 3]);
+                QVERIFY2(InkNear(img, at(deck), 3), shot.file);
+            }
+            const Point4 housing = mid(p.BoxPartBottom[5], p.BoxPartTop[7]);
+            QVERIFY2(ColourNear(img, at(housing), 4, light) == light, shot.file);
+            if (!elev) {
+                const Point4 deck = mid(p.RailedPlatformDeck[2], p.RailedPlatformDeck[4]);
+                QVERIFY2(ColourNear(img, at(deck), 4, dark) == dark, shot.file);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestTower300Screens)
