@@ -188,6 +188,7 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     case 221:
     case 226:
+    case 229:
         r = CheckTelescopicParts(s, in, load, objects, cache, model, crane);
         break;
     case 300:

@@ -63,6 +63,36 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         run.Part({F[0], F[1], F[2], F[3], M[0], M[1], M[2], M[3]});
         run.Part({M[0], M[1], M[2], M[3], H[1], H[2], H[3], H[4]});
     }
+    // The luffing-jib assembly of the crawler type 229 as its drawer draws it:
+    // the jib from its foot frame to its head frame with the lines to its
+    // tip and to the adapter's pivot, the strut from its tip frame to its foot
+    // frame with its apex and foot lines, and the strut's three stays.
+    if (crane.TypeCode == 229 && crane.LuffingJibLength != 0.0f) {
+        const TestingFlagScope jib(s.TestingJibPart);
+        const auto& F = g.JibFootPoints.Page;
+        const auto& M = g.JibMidPoints.Page;
+        const auto& H = g.JibHeadPoints.Page;
+        const auto& S = g.JibStrutPoints.Page;
+        run.Part({F[0], F[1], F[2], F[3], H[1], H[2], H[3], H[4]});
+        for (std::size_t k = 1; k <= 4; ++k)
+            run.Segment(H[0], H[k]);
+        run.Segment(M[2], F[0]);
+        run.Segment(M[3], F[1]);
+        run.Segment(M[2], F[2]);
+        run.Segment(M[3], F[3]);
+        run.Part({S[1], S[2], S[3], S[4], S[5], S[6], S[7], S[8]});
+        for (std::size_t k = 1; k <= 4; ++k)
+            run.Segment(S[0], S[k]);
+        run.Segment(S[5], M[3]);
+        run.Segment(S[6], M[3]);
+        run.Segment(S[7], M[2]);
+        run.Segment(S[8], M[2]);
+        s.CollidingPartWidth = 1;
+        run.Segment(S[9], g.StrutFootLinePoints.Page[0]);
+        run.Segment(g.StrutForeLinePoints.Page[0], S[0]);
+        run.Segment(S[0], g.StrutBackLinePoints.Page[0]);
+        s.CollidingPartWidth = w35;
+    }
     // The outriggers of a carrier standing on them, as their beams are drawn.
     if (crane.TypeCode == 221 && !model.OutriggersRetracted) {
         s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);

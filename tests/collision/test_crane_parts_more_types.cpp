@@ -8,6 +8,7 @@
 #include "collision_fixtures.h"
 #include "models/crane221_fixture.h"
 #include "models/crane226_fixture.h"
+#include "models/crane229_fixture.h"
 #include "models/tower300_fixture.h"
 #include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
@@ -88,6 +89,7 @@ template <class Crane> void BoomThroughABuilding(std::int16_t type) {
 TEST(CollisionTelescopicParts, BoomThroughABuilding) {
     BoomThroughABuilding<test::Crane221>(221);
     BoomThroughABuilding<test::Crane226>(226);
+    BoomThroughABuilding<test::Crane229>(229);
 }
 
 template <class Crane> void TailIntoAWall(std::int16_t type) {
@@ -111,6 +113,30 @@ template <class Crane> void TailIntoAWall(std::int16_t type) {
 TEST(CollisionTelescopicParts, TailIntoAWall) {
     TailIntoAWall<test::Crane221>(221);
     TailIntoAWall<test::Crane226>(226);
+    TailIntoAWall<test::Crane229>(229);
+}
+
+// The luffing jib of type 229 is a jib part: a building through its middle
+// collides under Boom / Jib Only too, the flags are at rest afterwards, and a
+// crane working off its main-boom head has no jib to measure.
+TEST(CollisionTelescopicParts, LuffingJibOf229) {
+    TeleCheck<test::Crane229> c(229);
+    c.parts.LuffingJibLength = c.crane.lift.LuffingJibLength;
+    ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+    const auto& F = c.crane.model.Telescopic.JibFootPoints.Page;
+    const auto& H = c.crane.model.Telescopic.JibHeadPoints.Page;
+    const std::array<Point4, 8> jib = {F[0], F[1], F[2], F[3], H[1], H[2], H[3], H[4]};
+    EXPECT_EQ(c.Run().answer, CheckAnswer::Clear);
+    c.BuildingAt(jib);
+    c.in.BoomJibOnly = true;
+    EXPECT_EQ(c.Run().answer, CheckAnswer::Collided);
+    EXPECT_EQ(c.state.DistCraneToObject, 0.0f);
+    EXPECT_TRUE(TestingFlagsClear(c.state));
+    // Without its luffing jib the same building is beyond the boom head.
+    c.parts.LuffingJibLength = 0;
+    const CheckResult r = c.Run();
+    EXPECT_NE(r.answer, CheckAnswer::Failed);
+    EXPECT_GT(c.state.DistCraneToObject, 0.0f);
 }
 
 TEST(CollisionTelescopicParts, AShortDimensionVectorFails) {

@@ -1,9 +1,9 @@
 #include "collision/swing/tele_superstructure.h"
 
 #include "collision/swing/carrier_order.h"
+#include "collision/swing/tele_lattice_jib.h"
 
 #include "geometry/angles.h"
-#include "models/telescopic_carrier/lattice_jib221.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
@@ -175,14 +175,7 @@ Status DrawTeleSuperstructure(CraneTypeContext& c, DrawingTarget& t, bool teleJi
     const std::int16_t view = c.ViewMode;
     FirstFailure f;
     auto L = [&] { f.Take(DrawTeleLiftCylinder(c, t)); };
-    auto J = [&] {
-        // The other telescopic carrier types draw their jib adapter here;
-        // their jibs beyond it come with their own drawers.
-        if (!teleJib)
-            f.Take(DrawLatticeJib221(c, t, view));
-        else
-            f.Take(DrawTeleJib(c, t, view));
-    };
+    auto J = [&] { f.Take(DrawTeleLatticeJib(c, t, teleJib, teleLatticeJibPoints())); };
     auto S = [&] { f.Take(DrawTeleBoomSections(c, t, printLike, w)); };
     auto B = [&] { f.Take(DrawTeleBoom(c, t, view, colour)); };
     auto X = [&] { f.Take(DrawTeleSideBox(c, t)); };

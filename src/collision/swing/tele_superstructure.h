@@ -35,9 +35,9 @@ Status DrawTeleBoomFaces(const CraneTypeContext& context, DrawingTarget& target,
 // (h <= 0: cylinder, jib, sections, guying, side box, counterweight, deck,
 // cab; h > 0: guying, sections, cab, deck, counterweight, side box,
 // cylinder, jib); on the CAD target the first order, every part attempted.
-// `teleJib` asks for the telescopic jib drawer rather than the type-221
-// lattice jib. On a canvas a part that fails is reported and the parts after
-// it are still drawn.
+// `teleJib` draws the lattice jib with its head on the boom head (types 223
+// to 225, from teleLatticeJibPoints()) rather than the type-221 fixed jib. On a canvas a part that
+// fails is reported and the parts after it are still drawn.
 Status DrawTeleSuperstructure(CraneTypeContext& context, DrawingTarget& target, bool teleJib,
                               bool printLike, WindowValues& w);
 

@@ -1,7 +1,12 @@
 // The sample type-221 crane close up in elevation at carrier angles 0, 60,
 // 120, -60 and -120 with swing 0 and 90: the carrier drawn in depth order,
 // so that the near wheels, outriggers and body faces cover the far ones, and
-// the upper works at their place. Sheets under docs/screens/swing/.
+// the upper works at their place; and the same crane in the 3-D view at three
+// carrier angles, each part drawn once. Sheets under docs/screens/swing/.
+#include "cad/cad_document.h"
+#include "cad/cad_target.h"
+#include "cad/cad_view.h"
+#include "cad/ui/cad_painter.h"
 #include "collision/swing/tele_carrier.h"
 #include "geometry/view_state.h"
 #include "models/crane221_fixture.h"
@@ -45,6 +50,33 @@ QImage DrawOne(float carrier, float swing, bool& ok) {
     return img;
 }
 
+QImage DrawOne3d(float carrier, float swing, bool& ok) {
+    test::Crane221 crane;
+    crane.pose.CarrierAngle = carrier;
+    crane.pose.SwingAngle = swing;
+    crane.pose.BoomAngle = 30;
+    crane.ctx.ViewMode = kElevationView;
+    crane.ctx.DrawingScale = 0.012;
+    crane.ctx.TelescopicCraneColor = RgbColor(235, 165, 20);
+    crane.ctx.LineWidthFactor = 0.3f;
+    ok = ComputeCraneGeometry(crane.ctx).ok();
+    CadDocument doc;
+    CadTarget t(doc);
+    ok = ok && DrawCraneByType(crane.ctx, t, false).ok();
+    CadView view;
+    view.SetViewport(kWidth, kHeight);
+    view.SetViewAngles({65.0f, 0.0f, 30.0f});
+    view.SetRenderMode(CadRenderMode::Shade);
+    view.Zoom(doc, 'E', 1.0);
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintCadFrame(p, view.Render(doc));
+    p.setPen(Qt::black);
+    p.drawText(10, kHeight - 10, QString("3-D, carrier %1, swing %2").arg(carrier).arg(swing));
+    return img;
+}
+
 } // namespace
 
 class TestSwingScreens : public QObject {
@@ -71,6 +103,24 @@ private slots:
             QVERIFY(test::SaveScreen(sheet, "swing",
                                      QString("telescopic_carrier_swing%1.png").arg(int(swing))));
         }
+    }
+
+    void carrierIn3d() {
+        test::TestEnv env;
+        QImage sheet(kWidth * 3, kHeight, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        const float angles[] = {0, 60, -120};
+        for (int k = 0; k < 3; ++k) {
+            bool ok = false;
+            const QImage one = DrawOne3d(angles[k], 90, ok);
+            QVERIFY2(ok, qPrintable(QString("carrier %1").arg(angles[k])));
+            p.drawImage(kWidth * k, 0, one);
+            p.setPen(QColor(180, 180, 180));
+            p.drawRect(kWidth * k, 0, kWidth - 1, kHeight - 1);
+        }
+        p.end();
+        QVERIFY(test::SaveScreen(sheet, "swing", "telescopic_carrier_3d.png"));
     }
 };
 
