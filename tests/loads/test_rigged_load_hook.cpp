@@ -269,6 +269,34 @@ TEST(RiggingWeights, FromTheLegendAndTheBars) {
         ComputeImportedRiggingWeights({"(lb)", "H|1|400|", "S|1|2|", "L|1|heavy|", "T|"}, {});
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.error().description.find("\"heavy\""), std::string::npos);
+    // Weights that would make the gross load lighter than the export says
+    // refuse the import, naming the entry or the bar.
+    struct Refused {
+        std::vector<std::string> legend;
+        float barWeight;
+        const char* says;
+    };
+    const Refused refusals[] = {
+        {{"(lb)", "H|1|heavy|", "L|1|9000|", "T|"}, 0, "\"heavy\""},
+        {{"(lb)", "H|1|400|", "S|2| |", "L|1|9000|", "T|"}, 0, "S|2| |"},
+        {{"(lb)", "H|1|-400|", "L|1|9000|", "T|"}, 0, "negative"},
+        {{"(lb)", "H|1|400|", "L|1|-9000|", "T|"}, 0, "negative"},
+        {{"(t)", "H|1|1e38|", "L|1|9|", "T|"}, 0, "too large"},
+        {{"(lb)", "H|1|400|", "L|1|9000|", "T|"}, -300, "spreader bar 1, -300, is negative"},
+    };
+    for (const Refused& c : refusals) {
+        SpreaderSetup s;
+        s.NumSpreaderBars = 1;
+        SpreaderBar b;
+        b.Weight = c.barWeight;
+        s.SpreaderBars.push_back(b);
+        auto r = ComputeImportedRiggingWeights(c.legend, s);
+        ASSERT_FALSE(r.ok()) << c.says;
+        EXPECT_NE(r.error().description.find(c.says), std::string::npos) << r.error().description;
+    }
+    // The last entry is the total, not a weight: its text is not read.
+    EXPECT_TRUE(
+        ComputeImportedRiggingWeights({"(lb)", "H|1|400|", "L|1|9000|", "Total | n/a |"}, {}).ok());
     // An empty legend gives nothing.
     auto none = ComputeImportedRiggingWeights({}, {});
     ASSERT_TRUE(none.ok());
@@ -391,6 +419,7 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
     const std::pair<const char*, std::string> bad[] = {
         {"short.txt", "[LoadType=1]*\r\nLength: 10' 0''\r\n[HitchType=8]*\r\nDepth: 3' 0''\r\n"},
         {"heavy.txt", ExportText("(lb)", "a lot")},
+        {"negative.txt", ExportText("(lb)", "-12000")},
         {"two.txt", ExportText("(lb)", "1") + "[LoadType=2]*\r\nL: 1' 0''\r\n"},
         {"none.txt", "' only a comment\r\n"},
         {"bars.txt", ExportText("(lb)", "1") + "[Spreaders]\r\na: 4\r\nb: 1\r\nc: 1\r\nd: 0\r\n"

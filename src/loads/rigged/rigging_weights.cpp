@@ -4,6 +4,8 @@
 #include "loads/rigging_state.h"
 #include "util/number_text.h"
 
+#include <limits>
+
 namespace veltrano {
 
 namespace {
@@ -65,17 +67,27 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     const std::size_t n = legend.size();
     for (std::size_t i = 2; i <= n; ++i) {
         const std::string& entry = legend[i - 1];
+        if (i == n && n > 2) continue; // the total, not a weight of its own
         const auto text = valueText(entry);
         if (!text) continue;
+        // An entry with a single "|" is a label ("Beam|80" gives "Beam");
+        // one with a value column must hold a number there, or the gross
+        // load would come out lighter than the export says.
+        const bool valueColumn = entry.find('|') != entry.rfind('|');
         const auto v = ParseNumber(*text);
         if (!v) {
-            if (i == n - 1 && i != 2)
-                return AppError{errnum::TypeMismatch, "its load weight, \"" + TrimBlanks(*text) +
+            if (valueColumn || (i == n - 1 && i != 2))
+                return AppError{errnum::TypeMismatch, "the weight \"" + TrimBlanks(*text) +
                                                           "\" in the legend entry \"" + entry +
-                                                          "\", is not a number"};
+                                                          "\" is not a number"};
             continue;
         }
-        const auto pounds = static_cast<float>(*v / divisor);
+        const double poundsHeld = *v / divisor;
+        if (*v < 0 || poundsHeld > static_cast<double>(std::numeric_limits<float>::max()))
+            return AppError{errnum::InvalidCall,
+                            "the weight \"" + TrimBlanks(*text) + "\" in the legend entry \"" +
+                                entry + "\" is " + (*v < 0 ? "negative" : "too large")};
+        const auto pounds = static_cast<float>(poundsHeld);
         if (i == 2)
             w.HookBlock = pounds;
         else if (i <= n - 2)
@@ -88,6 +100,18 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     auto weight = [&](std::size_t level) {
         return level <= bars.size() ? static_cast<double>(bars[level - 1].Weight) / divisor : 0.0;
     };
+    const std::size_t levelsBuilt = built.NumSpreaderBars == 3   ? 2
+                                    : built.NumSpreaderBars >= 1 ? 1
+                                                                 : 0;
+    for (std::size_t level = 1; level <= levelsBuilt && level <= bars.size(); ++level) {
+        const float barWeight = bars[level - 1].Weight;
+        if (barWeight < 0 ||
+            weight(level) > static_cast<double>(std::numeric_limits<float>::max()) / 4)
+            return AppError{errnum::InvalidCall, "the weight of spreader bar " +
+                                                     std::to_string(level) + ", " +
+                                                     FormatShortest(barWeight) + ", is " +
+                                                     (barWeight < 0 ? "negative" : "too large")};
+    }
     switch (built.NumSpreaderBars) {
     case 1:
         w.RiggingBeam = static_cast<float>(weight(1));

@@ -33,12 +33,14 @@ struct ImportedRiggingWeights {
 };
 
 // Legend entries 2 to n: the value between an entry's last two "|" (an
-// entry with one "|" gives the text before it; entries without one and
-// values that are no number are passed over). Entry 2 is the hook block,
-// 3 to n - 2 the rigging, n - 1 the load, n is not a weight. Each bar the
-// arrangement builds adds its weight to the rigging beam (two bars from
-// the first record for two parallel bars; the top bar and two lower bars
-// for three). A load entry whose value is no number fails.
+// entry with one "|" gives the text before it; entries without one, and
+// such single-"|" labels that are no number, are passed over). Entry 2 is
+// the hook block, 3 to n - 2 the rigging, n - 1 the load, n is not a
+// weight. Each bar the arrangement builds adds its weight to the rigging
+// beam (two bars from the first record for two parallel bars; the top bar
+// and two lower bars for three). A value column that holds no number, the
+// load entry without a number, and a negative or too large weight (a bar's
+// too) fail: each would make the gross load lighter than the export says.
 Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<std::string>& legend,
                                                              const SpreaderSetup& built);
 

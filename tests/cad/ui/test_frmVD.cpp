@@ -503,7 +503,8 @@ private slots:
         if (QTest::currentTestFailed()) return;
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         AddSmallSite();
-        craneData().HookHeight = 60;
+        // High enough that the load hangs clear above the 70 ft block.
+        craneData().HookHeight = 100;
         // A box load on four legs, 10 ft below the hook.
         auto& r = riggingState();
         r.RiggedLoadType = 1;
