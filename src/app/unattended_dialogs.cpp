@@ -47,8 +47,14 @@ std::optional<std::string> UnattendedDialogPort::SaveFileName(const FileDialogRe
 }
 
 std::optional<std::string> UnattendedDialogPort::PickFolder(const std::string& title,
-                                                            const std::string&) {
-    ReportUnattended("no folder chosen for: " + title);
+                                                            const std::string& initialFolder) {
+    // The first start asks for the crane data folder without a title: say
+    // which folder was looked for, so the log tells what to set up.
+    std::string what = title;
+    if (what.empty())
+        what = initialFolder.empty() ? std::string("a folder the program could not find")
+                                     : "a folder (it looked in " + initialFolder + ")";
+    ReportUnattended("no folder chosen for: " + what);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The title block editor's model: the default order and its repair, the list
 // with its "TABLE: " prefixes, moves, editing, Load and Save Defaults, the
 // closing rule; and the printer choice of unattended printing.
+#include "print/logo_picture.h"
 #include "print/title_block_editor.h"
 #include "print/unattended_print.h"
 
@@ -180,6 +181,21 @@ TEST_F(TitleBlockEditorTest, TitleModeMenuAndClosingRule) {
     }
 }
 
+TEST_F(TitleBlockEditorTest, ChosenLogoIsStoredAtOnce) {
+    prefs().PrintLogo = false;
+    prefs().LogoFilename.clear();
+    env.dialogs().answerText(std::nullopt); // cancelled: nothing changes
+    ChooseLogoPicture();
+    EXPECT_EQ(Stored("LogoFilename"), "");
+    EXPECT_FALSE(prefs().PrintLogo);
+    env.dialogs().answerText("/srv/logos/acme.png");
+    ChooseLogoPicture();
+    EXPECT_EQ(prefs().LogoFilename, "/srv/logos/acme.png");
+    EXPECT_TRUE(prefs().PrintLogo);
+    EXPECT_EQ(Stored("LogoFilename"), "/srv/logos/acme.png");
+    EXPECT_EQ(Stored("PrintLogo"), "TRUE");
+}
+
 TEST(UnattendedPrinterChoice, QueuesByName) {
     const std::vector<std::string> queues = {"Office_Laser", "Main_Plotter", "Site_Plotter_2"};
     struct Case {
@@ -205,6 +221,10 @@ TEST(UnattendedPrinterChoice, QueuesByName) {
         EXPECT_EQ(t.queue, c.queue);
         EXPECT_EQ(t.notes.size(), c.notes);
     }
+    // A part of a device name, any case, as a user types it.
+    EXPECT_EQ(
+        ChooseUnattendedTarget("plot", {"Office Laser", "Main Plotter"}, "Office Laser").queue,
+        "Main Plotter");
     // An exact name wins over a part of a later one.
     EXPECT_EQ(ChooseUnattendedTarget("plotter", {"Plotter", "Big_Plotter"}, "x").queue, "Plotter");
     // No printer at all: a queue name cannot print, a PDF path still can.

@@ -349,8 +349,12 @@ void frmInfoBoxSetup::RedrawInfoboxPreview() {
         // except while the window opens; a missing file is passed over.
         if (!loading_ && layout.PrintLogo && !layout.LogoFilename.empty() &&
             QFileInfo(Q(layout.LogoFilename)).isFile() &&
-            !PageLogoPort().NaturalSize(layout.LogoFilename))
+            !PageLogoPort().NaturalSize(layout.LogoFilename)) {
+            // The window comes back active when the message closes: that
+            // activation must not ask again at once.
+            returningFromMessage_ = true;
             MsgBox(UIText(1389), mb::Information, UIText(1390));
+        }
     }
     Sheet->setPixmap(QPixmap::fromImage(image));
 }
@@ -366,6 +370,16 @@ void frmInfoBoxSetup::done(int r) {
     prefs().TitleMode =
         ClosingTitleMode(prefs().TitleBlockItems[21].text, IBMnuOptionsTextOnly->isChecked());
     QDialog::done(r);
+}
+
+void frmInfoBoxSetup::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || loading_) return;
+    if (returningFromMessage_) {
+        returningFromMessage_ = false;
+        return;
+    }
+    RedrawInfoboxPreview();
 }
 
 bool frmInfoBoxSetup::eventFilter(QObject* watched, QEvent* event) {

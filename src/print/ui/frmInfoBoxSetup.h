@@ -62,6 +62,8 @@ public:
 
 protected:
     void done(int r) override;
+    // Each activation redraws the preview, with the list's order in force.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,6 +78,7 @@ private:
 
     bool busy_ = false;
     bool loading_ = false;
+    bool returningFromMessage_ = false;
 };
 
 } // namespace veltrano

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,6 +80,12 @@ private slots:
         QCOMPARE(w.lstInfo->currentRow(), 0);
         QVERIFY(w.cmdEdit->isEnabled());
         QVERIFY(SheetHasInk(w.Sheet));
+        // Becoming active redraws the preview with the order the list holds:
+        // the item list shows on the small sheet too.
+        const QImage opened = w.Sheet->pixmap().toImage();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.Sheet->pixmap().toImage() != opened);
         QVERIFY(test::SaveScreen(w, "print", "info_box_setup.png"));
 
         // The date cannot be edited; moving it down keeps it selected.
@@ -129,6 +136,25 @@ private slots:
         QVERIFY(test::SaveScreen(w, "print", "info_box_setup_hidden.png"));
         w.chkShowNothing->click();
         QVERIFY(w.chkShowAsList->isChecked());
+    }
+
+    void logoThatIsNoPictureIsToldOnceOpened() {
+        const QString logo = QString::fromStdString((env->root() / "logo.png").string());
+        {
+            QFile f(logo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is no picture");
+        }
+        prefs().PrintLogo = true;
+        prefs().LogoFilename = logo.toStdString();
+        frmInfoBoxSetup w;
+        QVERIFY(env->dialogs().shown.empty()); // nothing while the window opens
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(int(env->dialogs().shown.size()), 1);
+        QCOMPARE(env->dialogs().shown[0].title, std::string("Company Logo"));
+        QVERIFY(SheetHasInk(w.Sheet)); // the block without its logo
     }
 
     void item21HideShowsTheBlockHiddenAndSetsTheMode() {

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -122,6 +123,13 @@ private slots:
     }
 
     void failuresEndWithTheirStatus() {
+        // A project that is no project: its first line is no value of the file.
+        const QString damaged = home.path() + "/damaged.prj";
+        {
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a project\n\x01\x02\xff\n");
+        }
         struct Case {
             const char* name;
             QStringList args;
@@ -134,6 +142,9 @@ private slots:
              unattended::BadCommandLine},
             {"missing file",
              {"/pt", home.path() + "/a.pdf**", home.path() + "/nothing.prj"},
+             unattended::FileUnreadable},
+            {"damaged file",
+             {"/pt", home.path() + "/b.pdf**", damaged},
              unattended::FileUnreadable},
             {"unwritable PDF",
              {"/pt", "/nonexistent-folder/out.pdf**", project},
