@@ -24,6 +24,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "models/lattice128/model128.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -149,6 +150,12 @@ private slots:
             << "TL80_LUFF52.bin" << int(kCraneType229) << "TL80 Luffing Jib 52 ft" << 80.0
             << "crane229"
             << "lift_view" << 150 << "52";
+        // A lattice crawler with a mast strut on its main-boom chart.
+        QTest::newRow("lattice crawler 128, mast strut")
+            << "LC110S"
+            << "120"
+            << "LC110S_MAIN.bin" << int(kCraneType128) << "LC110S Main Boom" << 80.0 << "crane128"
+            << "crane_road" << 200 << "0";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
