@@ -7,8 +7,10 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/list_files.h"
 #include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "platform/text_file.h"
 #include "search/ui/frmLimitCranes.h"
+#include "search/ui/search_run.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
@@ -32,6 +34,7 @@
 #include <QRadioButton>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -304,6 +307,93 @@ private slots:
         // Emptied once the search has returned.
         QCOMPARE(OptimalCraneSelection().size(), std::size_t(1));
         QTRY_VERIFY(!gone);
+    }
+
+    void theSearchFiltersLinkOpensTheCriteriaWindow() {
+        // The job specification's search, cancelled through the filter's
+        // "Search Optimal Cranes" link: no search runs and the finder opens.
+        Folder();
+        frmJobSpec js;
+        js.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&js));
+        jobSpec().GrossLoadWeight = 30000;
+        jobSpec().CraneClass = craneclass::Lattice;
+        liftWizardState().LwcOpenedDirectly = false;
+        int listed = -1;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* filter = qobject_cast<frmLimitCranes*>(QApplication::activeModalWidget());
+            if (!filter || !filter->isVisible()) return;
+            poll.stop();
+            listed = filter->lstDoCrane->count();
+            QTest::mouseClick(filter->lblMsg2, Qt::LeftButton);
+        });
+        poll.start();
+        js.Command1_Click();
+        poll.stop();
+        QCOMPARE(listed, 6);
+        QVERIFY(js.user_cancelled);
+        QVERIFY(!CraneSearchRun::Current());
+        QVERIFY(js.isEnabled());
+        frmLwcOptions* options = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<frmLwcOptions*>(top); o && o->isVisible()) options = o;
+        QVERIFY(options);
+        QCOMPARE(options->parentWidget(), static_cast<QWidget*>(&js));
+        QCOMPARE(liftWizardState().CurrentWizardForm, WizardWindow::LwcOptions);
+        QVERIFY(liftWizardState().LwcOpenedDirectly);
+        // The menu again brings the open window to the front, no second one.
+        js.JS_mnuOptimalCranes_Click();
+        int open = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            open += qobject_cast<frmLwcOptions*>(top) && top->isVisible();
+        QCOMPARE(open, 1);
+        CloseAll();
+    }
+
+    void beginCraneSelectionRunsTheJobSpecificationsSearch() {
+        // The real hand-over: the job specification's search shows the filter
+        // with exactly the ticked cranes; cancelling it empties the selection.
+        Folder();
+        frmJobSpec& js = frmJobSpec::Instance();
+        js.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&js));
+        jobSpec().GrossLoadWeight = 30000;
+        jobSpec().CraneClass = craneclass::Lattice;
+        auto& f = finderState();
+        f.Criteria = {3, 120, 90, 30, 80};
+        f.LwcSummaryNames = ListCapacitySummaries(data);
+        f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 30000, f.Criteria);
+        auto* r = new frmLwcResults(&js);
+        r->setAttribute(Qt::WA_DeleteOnClose);
+        r->PrepareToShow();
+        r->show();
+        r->lstOptimal->item(1)->setCheckState(Qt::Unchecked);
+        r->lstNonOptimal->item(0)->setCheckState(Qt::Checked);
+        std::vector<std::string> ticked;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* filter = qobject_cast<frmLimitCranes*>(QApplication::activeModalWidget());
+            if (!filter || !filter->isVisible()) return;
+            poll.stop();
+            for (int k = 0; k < filter->lstDoCrane->count(); ++k)
+                if (filter->lstDoCrane->item(k)->checkState() == Qt::Checked)
+                    ticked.push_back(filter->Cranes()[static_cast<std::size_t>(k)].ConfigFile);
+            filter->close();
+        });
+        poll.start();
+        r->cmdNext_Click();
+        poll.stop();
+        std::sort(ticked.begin(), ticked.end());
+        const std::vector<std::string> expected = {"ALPHA.cfg", "CHARLIE.cfg", "TWIN1.cfg"};
+        QCOMPARE(ticked, expected);
+        QVERIFY(js.user_cancelled);
+        QVERIFY(!CraneSearchRun::Current());
+        QCOMPARE(OptimalCraneSelection().size(), std::size_t(1));
+        frmJobSpec::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void theClassSwitchEvaluatesAgain() {
