@@ -5,6 +5,7 @@
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/cranes_on_site.h"
@@ -150,6 +151,9 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     s.CurrentCrane = static_cast<std::int16_t>(crane);
     SelectCrane(crane);
     lstCranes->setCurrentIndex(index);
+    // The value-adjust tool shows the new current crane's values; the
+    // capacity strip follows with the redraw.
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
     Refresh();
     RedrawLiftView();
 }
