@@ -35,6 +35,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/ui/frmMultipleCranes.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -587,6 +588,10 @@ bool frmLiftDisplay::ShowAll() {
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
     if (liftView().InputToolShown) frmInputIT::ShowInterface();
+    // The several-cranes bar comes back with the lift view, and comes up of
+    // itself once the site holds more than one crane.
+    if (liftView().MultipleCranesShown || scene().CraneCount > 1)
+        frmMultipleCranes::PrepareToShow(&w);
     w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(liftView().HookBlock));
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(liftView().HookBlock));
     w.CraneDescription = craneData().ChartDisplayName;
@@ -601,6 +606,7 @@ void frmLiftDisplay::HideAll() {
     frmCapacity::HideIfShown();
     frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();
+    if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
     g_window->hide();
 }
 

@@ -11,6 +11,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
 #include "site/site_cranes.h"
 #include "text/ui_text.h"
 
@@ -154,6 +155,8 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     // The value-adjust tool shows the new current crane's values; the
     // capacity strip follows with the redraw.
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
+    // The arc window shows the arcs of whichever crane is current.
+    if (liftArcWindow().UpdateDisplay) liftArcWindow().UpdateDisplay(true);
     Refresh();
     RedrawLiftView();
 }
