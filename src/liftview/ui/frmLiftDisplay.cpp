@@ -528,8 +528,10 @@ void frmLiftDisplay::StartUp() {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string());
     }
+    // A crane being added to the site keeps the place the crane library
+    // found for it clear of the others.
     if (app().CallerForm != "frmDrawJobsite" && !handOff && lv.NewCraneChosen == 1 &&
-        lv.ReturnedFromLiftView == 0) {
+        lv.ReturnedFromLiftView == 0 && !craneRoad().AddingCraneToSite) {
         p.CranePositionX = -15;
         p.CranePositionZ = 0;
         p.CarrierAngle = 180;
