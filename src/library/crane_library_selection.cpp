@@ -113,6 +113,17 @@ void PlaceNewCraneClear(float& x, float& z, const std::vector<std::pair<float, f
 
 namespace {
 
+// Where the cranes already on the site stand: all but the last, which is the
+// one being placed.
+std::vector<std::pair<float, float>> OtherCranePositions() {
+    std::vector<std::pair<float, float>> others;
+    const SceneState& site = scene();
+    for (int i = 1; i < site.CraneCount && i < int(site.CranesOnSite.size()); ++i)
+        others.emplace_back(site.CranesOnSite[std::size_t(i)].CranePositionX,
+                            site.CranesOnSite[std::size_t(i)].CranePositionZ);
+    return others;
+}
+
 // The title, subtitle and type code at the head of the current crane file.
 bool ReadCraneFileHeader() {
     auto& cd = craneData();
@@ -169,15 +180,12 @@ NextWindow CraneLibraryNext() {
             p.CranePositionZ = 0.0f;
             programValues().load.ShowBaseLoad = 1;
             programValues().load.LoadAttached = 1;
-            // Clear of every crane already on the site (all but the last,
-            // which is the one being placed).
-            std::vector<std::pair<float, float>> others;
-            const SceneState& site = scene();
-            for (int i = 1; i < site.CraneCount && i < int(site.CranesOnSite.size()); ++i)
-                others.emplace_back(site.CranesOnSite[std::size_t(i)].CranePositionX,
-                                    site.CranesOnSite[std::size_t(i)].CranePositionZ);
-            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, others);
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
             if (cd.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
+        } else if (road.AddingCraneToSite) {
+            // A crane added to a site laid out from the job specification
+            // starts where the first stands: it is moved clear as well.
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
         }
         if (IsLuffingJibType(cd.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
             p.BoomAngle = cd.BoomAngleMax > 0 ? cd.BoomAngleMax : 60.0f;

@@ -6,6 +6,7 @@
 #include "geometry/view_state.h"
 #include "scene/canvas_texts.h"
 #include "scene/crane_type_registry.h"
+#include "scene/scene_guard.h"
 
 #include <cmath>
 
@@ -25,7 +26,10 @@ float IntoTurn(float a) {
 
 Point4 LiftArcCentre() {
     const ViewState& v = view();
-    const CranePose& p = pose();
+    // The crane where the turned site puts it, as its drawer places it.
+    CranePose p = pose();
+    TurnPositionBySiteRotation(p.CranePositionX, p.CranePositionZ, v.JobsiteRotation);
+    p.CarrierAngle = static_cast<float>(p.CarrierAngle - v.JobsiteRotation);
     Point4 c{static_cast<float>(p.CranePositionX / v.DrawingScale + v.ViewOriginX),
              static_cast<float>(p.CranePositionY / v.DrawingScale + v.ViewOriginY),
              static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};

@@ -10,7 +10,7 @@
 namespace veltrano {
 
 // The current crane's slewing centre on the page (a tower's mast axis, entry 6
-// from its position), before the site rotation moves it.
+// from its position), where the job-site rotation moves the crane.
 Point4 LiftArcCentre();
 
 // Draws a crane's arcs around the page centre (x and z of `centre`, already

@@ -58,7 +58,9 @@ void DrawHookAndLoad(DrawingTarget* target, bool printLike, const WindowValues& 
 // bracket eight feet high in elevation.
 void MarkCurrentCrane(DrawingTarget* target, const WindowValues& w) {
     const ViewState& v = view();
-    const Point4 c = craneModel().Points.CraneCentrePagePoint;
+    // About the crane's slewing centre, as its swing arcs are: not every
+    // crane type's pose fills in a centre point of its own.
+    const Point4 c = LiftArcCentre();
     const double r = pose().LoadRadius / v.DrawingScale;
     if (v.ViewMode != kElevationView) {
         (void)DrawFilledCircle(target, c, r, false, w, kCurrentCraneMark, 1, true,

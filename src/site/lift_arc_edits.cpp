@@ -44,6 +44,21 @@ void SetArcAsMaxRadius(LiftArc& a, float radius) {
     a.TextOffset = 10;
 }
 
+std::optional<float> TowerJibReach(const TowerModel& tower, float outerJibLength,
+                                   double drawingScale) {
+    if (!(drawingScale > 0.0) || !std::isfinite(drawingScale)) return std::nullopt;
+    // The jib's tip: the middle of its two bottom chord ends.
+    const auto& chords =
+        outerJibLength >= 0.1f ? tower.Page.OuterJibChordEnd : tower.Page.JibChordEnd;
+    const double tipX = (static_cast<double>(chords[7].x) + chords[8].x) / 2.0;
+    const double tipZ = (static_cast<double>(chords[7].z) + chords[8].z) / 2.0;
+    const double dx = tipX - tower.MastAxisPoint.x;
+    const double dz = tipZ - tower.MastAxisPoint.z;
+    const double reach = std::sqrt(dx * dx + dz * dz) * drawingScale;
+    if (!std::isfinite(reach) || !(reach > 0.0) || reach > 1.0e6) return std::nullopt;
+    return static_cast<float>(reach);
+}
+
 bool RemoveLiftArc(std::vector<LiftArc>& arcs, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= arcs.size()) return false;
     arcs.erase(arcs.begin() + index);

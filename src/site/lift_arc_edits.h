@@ -2,6 +2,7 @@
 // Editing the swing arcs of a crane: a new arc where the boom points, the
 // counterweight's tail swing, a tower crane's jib reach, removing one, and
 // the radius typed in the display unit.
+#include "geometry/tower_points.h"
 #include "scene/lift_arc.h"
 #include "util/app_error.h"
 
@@ -22,6 +23,14 @@ LiftArc NewLiftArc(float loadRadius, float swingAngle, float carrierAngle, float
 void SetArcAsCounterweight(LiftArc& arc, float radius, float swingAngle, float carrierAngle);
 // The full circle of a tower crane's jib reach.
 void SetArcAsMaxRadius(LiftArc& arc, float radius);
+
+// A tower crane's jib reach in feet: the plan distance (x and z) from its
+// slewing centre to the end of its jib, the outer section's when it has one
+// (`outerJibLength` of 0.1 ft or more), as the last pose put them on the page,
+// times the drawing scale. Nothing when the reach is not a finite number
+// above 0 (an unposed model).
+std::optional<float> TowerJibReach(const TowerModel& tower, float outerJibLength,
+                                   double drawingScale);
 
 // Removes arc `index` (0-based); false when there is none.
 bool RemoveLiftArc(std::vector<LiftArc>& arcs, int index);

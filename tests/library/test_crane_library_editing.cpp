@@ -3,6 +3,7 @@
 #include "geometry/crane_pose.h"
 #include "library/crane_library_editing.h"
 #include "library/crane_library_selection.h"
+#include "library/crane_library_session.h"
 #include "library_fixture.h"
 #include "sample_data.h"
 #include "scene/cranes_on_site.h"
@@ -400,6 +401,26 @@ TEST_F(Editing, ACraneAddedToTheSiteStartsClearOfTheOthers) {
     EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 35);
     EXPECT_FLOAT_EQ(pose().CranePositionZ, 30);
+}
+
+TEST_F(Editing, ACraneAddedToASiteFromTheJobSpecificationStartsClearOfTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(MakeSampleCraneCurrent("LC150 "));
+    // The lift laid out by the job specification keeps the first crane's
+    // place; the crane being added must not stand in it.
+    craneRoad().LiftFromJobSpec = true;
+    ASSERT_TRUE(SetCraneCount(2).ok());
+    scene().CranesOnSite[1].CranePositionX = 20;
+    scene().CranesOnSite[1].CranePositionZ = 5;
+    scene().CurrentCrane = 2;
+    pose().CranePositionX = 20;
+    pose().CranePositionZ = 5;
+    craneRoad().AddingCraneToSite = false;
+    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_FLOAT_EQ(pose().CranePositionX, 20); // not adding: the job's place stands
+    craneRoad().AddingCraneToSite = true;
+    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_FLOAT_EQ(pose().CranePositionX, 70);
+    EXPECT_FLOAT_EQ(pose().CranePositionZ, 35);
 }
 
 TEST_F(Editing, NextStopsForAnUnknownTypeOrAMissingFile) {

@@ -129,5 +129,17 @@ TEST_F(ArcFixture, CentreIsTheCranesPagePosition) {
     EXPECT_FLOAT_EQ(c.z, 3270 - 260);
 }
 
+// On a turned site the arcs stay about the crane, which the turn moves.
+TEST_F(ArcFixture, CentreFollowsTheCraneOnATurnedSite) {
+    pose().CranePositionX = 10;
+    pose().CranePositionZ = 5;
+    view().JobsiteRotation = 90;
+    const Point4 c = LiftArcCentre();
+    // Turned by 90: X' = Z = 5, Z' = -X = -10.
+    EXPECT_NEAR(c.x, 4000 + 260, 1e-3);
+    EXPECT_NEAR(c.z, 3270 + 520, 1e-3);
+    EXPECT_FLOAT_EQ(pose().CranePositionX, 10); // the pose itself is not turned
+}
+
 } // namespace
 } // namespace veltrano

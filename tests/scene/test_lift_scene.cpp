@@ -322,5 +322,34 @@ TEST_F(SceneTest, CraneLettersOnlyWithSeveralCranes) {
     EXPECT_EQ(letters, (std::vector<std::string>{"A", "B"}));
 }
 
+// The mark of the current crane circles that crane where it stands.
+TEST_F(SceneTest, TheCurrentCraneMarkIsAroundTheCurrentCrane) {
+    view().ViewMode = kPlanView;
+    ASSERT_TRUE(SetCraneCount(2));
+    scene().HighlightCurrentCrane = true;
+    auto markCentreX = [this](float craneX) {
+        PlaceCrane(1, 0, 0, 0, 180);
+        PlaceCrane(2, craneX, 0, 0, 180);
+        scene().CurrentCrane = 2;
+        SelectCrane(2);
+        RecordingTarget t;
+        DrawLiftScene(&t);
+        // The mark's outline: 37 segments in the mark's blue.
+        double sum = 0;
+        int n = 0;
+        for (const auto& p : t.Only(PrimitiveKind::Line))
+            if (p.colour == RgbColor(0, 0, 255) && !p.xs.empty()) {
+                sum += p.xs[0];
+                ++n;
+            }
+        return n >= 36 ? sum / n : -1.0e9;
+    };
+    const double near = markCentreX(0), far = markCentreX(60);
+    ASSERT_GT(near, -1.0e9);
+    ASSERT_GT(far, -1.0e9);
+    // 60 ft further on, the mark moves 60 ft with the crane.
+    EXPECT_NEAR(far - near, 60.0 / view().DrawingScale, 1.0);
+}
+
 } // namespace
 } // namespace veltrano::test

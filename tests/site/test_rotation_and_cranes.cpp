@@ -188,3 +188,60 @@ TEST(LiftArcEdits, MetricRadiiAreTypedInMetres) {
 
 } // namespace
 } // namespace veltrano
+
+#include "models/tower300_fixture.h"
+
+namespace veltrano {
+namespace {
+
+// The jib reach of a posed tower: from the mast axis to the tip of the jib,
+// at every heading and with the axis off the crane position; the outer
+// section's tip when it has one; nothing before the tower is posed.
+TEST(LiftArcEdits, TheJibReachIsFromTheMastAxisToTheJibTip) {
+    test::TestEnv env;
+    for (float swing : {0.0f, 45.0f, 200.0f})
+        for (float axisOffset : {0.0f, 2.0f}) {
+            SCOPED_TRACE("swing " + std::to_string(swing) + ", axis " + std::to_string(axisOffset));
+            test::Tower300 t;
+            t.D(6) = axisOffset;
+            t.D(72) = 10.0f;
+            t.D(243) = 0.0f;
+            t.lift.FixedJibLength = 50.0f;
+            t.lift.LuffingJibLength = 0.0f;
+            t.pose.TrolleyDistance = 50.0f; // at the tip
+            t.pose.SwingAngle = swing;
+            t.pose.CranePositionX = 30.0f;
+            ASSERT_TRUE(t.Pose());
+            const auto reach = TowerJibReach(t.tower(), 0.0f, t.ctx.DrawingScale);
+            ASSERT_TRUE(reach);
+            // The hook hangs under the tip: the reach is its load radius.
+            EXPECT_NEAR(*reach, t.pose.LoadRadius, 0.01);
+
+            t.lift.LuffingJibLength = 20.0f;
+            ASSERT_TRUE(t.Pose());
+            const auto outer = TowerJibReach(t.tower(), 20.0f, t.ctx.DrawingScale);
+            ASSERT_TRUE(outer);
+            EXPECT_GT(*outer, *reach + 1.0f);
+        }
+    EXPECT_FALSE(TowerJibReach(TowerModel{}, 0.0f, 1.0 / 52.0));
+    test::Tower300 t;
+    ASSERT_TRUE(t.Pose());
+    EXPECT_FALSE(TowerJibReach(t.tower(), 0.0f, 0.0));
+}
+
+TEST(LiftArcEdits, TheMaxRadiusIsTheWholeCircle) {
+    test::TestEnv env;
+    LiftArc a = NewLiftArc(40, 0, 0, 0);
+    a.SecondText = "old";
+    SetArcAsMaxRadius(a, 164);
+    EXPECT_EQ(a.Radius, 164);
+    EXPECT_EQ(a.StartAngle, 0);
+    EXPECT_EQ(a.EndAngle, 359.5f);
+    EXPECT_EQ(a.Text, "164'");
+    EXPECT_EQ(a.SecondText, "");
+    EXPECT_EQ(a.TextPercent, 2);
+    EXPECT_EQ(a.TextOffset, 10);
+}
+
+} // namespace
+} // namespace veltrano

@@ -35,6 +35,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/ui/frmMultipleCranes.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -527,8 +528,10 @@ void frmLiftDisplay::StartUp() {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string());
     }
+    // A crane being added to the site keeps the place the crane library
+    // found for it clear of the others.
     if (app().CallerForm != "frmDrawJobsite" && !handOff && lv.NewCraneChosen == 1 &&
-        lv.ReturnedFromLiftView == 0) {
+        lv.ReturnedFromLiftView == 0 && !craneRoad().AddingCraneToSite) {
         p.CranePositionX = -15;
         p.CranePositionZ = 0;
         p.CarrierAngle = 180;
@@ -587,6 +590,10 @@ bool frmLiftDisplay::ShowAll() {
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
     if (liftView().InputToolShown) frmInputIT::ShowInterface();
+    // The several-cranes bar comes back with the lift view, and comes up of
+    // itself once the site holds more than one crane.
+    if (liftView().MultipleCranesShown || scene().CraneCount > 1)
+        frmMultipleCranes::PrepareToShow(&w);
     w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(liftView().HookBlock));
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(liftView().HookBlock));
     w.CraneDescription = craneData().ChartDisplayName;
@@ -601,6 +608,7 @@ void frmLiftDisplay::HideAll() {
     frmCapacity::HideIfShown();
     frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();
+    if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
     g_window->hide();
 }
 

@@ -2,9 +2,13 @@
 
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
@@ -16,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -174,11 +177,12 @@ void frmLiftArc::UpdateDisplay(bool refill) {
             Combo1->setItemText(i, Q((*arcs)[static_cast<std::size_t>(i)].Text));
     }
     liftArcWindow().SelectedArc = Combo1->currentIndex();
-    // The jib reach needs the tower crane's posed points.
-    cmdSetAsMaxRadius->setEnabled(false);
     const LiftArc* a = Chosen();
     cmdRemoveArc->setEnabled(a != nullptr);
     cmdSetAsCwtRadius->setEnabled(a != nullptr);
+    // Only a tower crane has a jib reach; the current crane may have changed
+    // since the last refresh.
+    cmdSetAsMaxRadius->setEnabled(a != nullptr && craneData().CraneTypeCode == kTowerCraneTypeCode);
     if (!a) {
         for (QLabel* l : values_)
             l->clear();
@@ -253,21 +257,43 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
 }
 
 void frmLiftArc::cmdSetAsMaxRadius_Click() {
-    // Only a tower crane has a jib reach; the button is off for any other.
-    if (craneData().CraneTypeCode != 300 || !Chosen()) {
-        MsgBox("Set as Max Radius needs a tower crane as the current crane.", mb::Exclamation);
+    LiftArc* a = Chosen();
+    if (!a) return;
+    // Only a tower crane has a jib reach: any other crane would get a radius
+    // of 0 over the arc's own.
+    if (craneData().CraneTypeCode != kTowerCraneTypeCode) {
+        MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
+               mb::Exclamation);
+        UpdateDisplay(false);
         return;
     }
+    guard_ = true;
+    Check1->setChecked(false);
+    guard_ = false;
+    // The reach is read from the current crane's own pose.
+    const Status posed = ComputeCraneGeometry();
+    const std::optional<float> r =
+        posed ? TowerJibReach(craneModel().Tower, craneData().LuffingJibLength, view().DrawingScale)
+              : std::nullopt;
+    if (!r) {
+        MsgBox("The jib reach of this tower crane could not be worked out; the arc is unchanged.",
+               mb::Exclamation);
+        return;
+    }
+    SetArcAsMaxRadius(*a, *r);
+    const int k = Combo1->currentIndex();
+    UpdateDisplay(true);
+    Combo1->setCurrentIndex(k);
+    UpdateDisplay(false);
+    Redraw();
 }
 
 void frmLiftArc::picColor_Click() {
     LiftArc* a = Chosen();
     if (!a) return;
-    const int c = a->Colour;
-    const QColor chosen = QColorDialog::getColor(QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255),
-                                                 this, Q(UIText(1692)));
-    if (!chosen.isValid()) return; // Cancel keeps the colour
-    a->Colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    const std::optional<std::int32_t> chosen = dialogs().PickColor(UIText(1692), a->Colour);
+    if (!chosen) return; // Cancel keeps the colour
+    a->Colour = *chosen;
     UpdateDisplay(false);
     Redraw();
 }

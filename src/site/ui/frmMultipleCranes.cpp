@@ -5,11 +5,13 @@
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/lift_arc_window.h"
 #include "site/site_cranes.h"
 #include "text/ui_text.h"
 
@@ -150,6 +152,11 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     s.CurrentCrane = static_cast<std::int16_t>(crane);
     SelectCrane(crane);
     lstCranes->setCurrentIndex(index);
+    // The value-adjust tool shows the new current crane's values; the
+    // capacity strip follows with the redraw.
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
+    // The arc window shows the arcs of whichever crane is current.
+    if (liftArcWindow().UpdateDisplay) liftArcWindow().UpdateDisplay(true);
     Refresh();
     RedrawLiftView();
 }

@@ -119,6 +119,15 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(Picture1, 0, 3, 6, 1);
     grid->setColumnStretch(3, 1);
+    imgUp = Button(this, "imgUp", QString::fromUtf8("\u25B4"), {});
+    imgDown = Button(this, "imgDown", QString::fromUtf8("\u25BE"), {});
+    connect(imgUp, &QToolButton::clicked, this, &frmRotateJobsite::imgUp_Click);
+    connect(imgDown, &QToolButton::clicked, this, &frmRotateJobsite::imgDown_Click);
+    grid->addWidget(imgUp, 6, 0);
+    grid->addWidget(imgDown, 6, 0);
+    imgDown->hide(); // under the preview while it shows
+    // While the preview shows the window is at least 4620 twips wide.
+    setMinimumWidth(4620 / 15);
     resize(520, 240);
 
     ResetRotatePreview();
@@ -193,6 +202,29 @@ void frmRotateJobsite::cmdZoom_Click(int index) {
     ShowScreen();
 }
 
+void frmRotateJobsite::imgUp_Click() {
+    if (!Picture1->isVisible()) return;
+    shownSize_ = size();
+    Picture1->hide();
+    imgUp->hide();
+    imgDown->show();
+    setMinimumWidth(0);
+    fitting_ = true;
+    adjustSize();
+    fitting_ = false;
+    RedrawOwner();
+}
+
+void frmRotateJobsite::imgDown_Click() {
+    if (Picture1->isVisible()) return;
+    Picture1->show();
+    imgDown->hide();
+    imgUp->show();
+    setMinimumWidth(4620 / 15);
+    if (shownSize_.isValid()) resize(shownSize_);
+    RedrawOwner();
+}
+
 bool frmRotateJobsite::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lblAngle && e->type() == QEvent::MouseButtonRelease) {
         lblAngle_Click();
@@ -223,17 +255,21 @@ void frmRotateJobsite::resizeEvent(QResizeEvent* e) {
 void frmRotateJobsite::mousePressEvent(QMouseEvent* e) {
     QDialog::mousePressEvent(e);
     // The test spin of a development run: the site turns 2 degrees a step,
-    // at most one full turn; a second click stops it.
+    // at most one full turn, and goes back to where it stood; a second click
+    // stops it.
     if (!app().NoErrorTrapping || siteObjects().NextSiteObject > 100) return;
     if (spinSteps_ > 0) {
         spinSteps_ = 0;
         return;
     }
     spinSteps_ = 180;
+    spinStart_ = view().JobsiteRotation;
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         if (spinSteps_ <= 0) {
+            timer->stop();
             timer->deleteLater();
+            EndSpin();
             return;
         }
         --spinSteps_;
@@ -244,8 +280,17 @@ void frmRotateJobsite::mousePressEvent(QMouseEvent* e) {
     timer->start(20);
 }
 
+void frmRotateJobsite::EndSpin() {
+    view().JobsiteRotation = spinStart_;
+    RedrawOwner();
+    ShowAngle();
+}
+
 void frmRotateJobsite::closeEvent(QCloseEvent* e) {
-    spinSteps_ = 0;
+    if (spinSteps_ > 0) {
+        spinSteps_ = 0;
+        EndSpin();
+    }
     sceneWindowFlags().RotateDialogOpen = false;
     sceneServices().ShowRotatePreview = nullptr;
     QDialog::closeEvent(e);

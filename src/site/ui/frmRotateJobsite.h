@@ -4,7 +4,10 @@
 // without touching the main view. A tool window of the window that opened it.
 #include <QDialog>
 
+#include <QSize>
+
 #include <array>
+#include <cstdint>
 
 class QLabel;
 class QToolButton;
@@ -27,6 +30,12 @@ public:
     void lblAngle_Click();
     void cmdPan_Click(int dx, int dz);
     void cmdZoom_Click(int index);
+    // Hides the preview, the window shrinking to its buttons, and shows it
+    // again at the size it had.
+    void imgUp_Click();
+    void imgDown_Click();
+    // The test spin of a development run is under way.
+    bool Spinning() const { return spinSteps_ > 0; }
 
     std::array<QToolButton*, 4> cmdRotate{};
     QLabel* lblAngle = nullptr;
@@ -36,6 +45,8 @@ public:
     QToolButton* cmdPanDown = nullptr;
     std::array<QToolButton*, 2> cmdZoom{};
     QLabel* Picture1 = nullptr;
+    QToolButton* imgUp = nullptr;
+    QToolButton* imgDown = nullptr;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -44,8 +55,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    bool fitting_ = false; // a resize of our own is under way
-    int spinSteps_ = 0;    // steps left of the test spin
+    bool fitting_ = false;       // a resize of our own is under way
+    int spinSteps_ = 0;          // steps left of the test spin
+    std::int16_t spinStart_ = 0; // the rotation the spin puts back
+    QSize shownSize_;            // the window's size when the preview was hidden
+    void EndSpin();
     explicit frmRotateJobsite(QWidget* owner);
     void ShowAngle();
     void RedrawOwner();

@@ -10,14 +10,17 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "library/crane_library_session.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -96,6 +99,20 @@ struct Opened {
 class TestLiftDisplay : public QObject {
     Q_OBJECT
 private slots:
+    void aCraneBeingAddedKeepsThePlaceFoundForIt() {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        QVERIFY(SetCraneCount(2).ok());
+        scene().CurrentCrane = 2;
+        pose().CranePositionX = 35;
+        pose().CranePositionZ = 30;
+        craneRoad().AddingCraneToSite = true;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        QCOMPARE(pose().CranePositionX, 35.0f);
+        QCOMPARE(pose().CranePositionZ, 30.0f);
+        QVERIFY(!craneRoad().AddingCraneToSite);
+        frmLiftDisplay::Unload();
+    }
     void drawsTheSampleCraneInElevationAndPlan() {
         Opened o;
         QVERIFY(o.w);
