@@ -54,7 +54,7 @@ int DefaultAnswer(int style) {
 }
 
 int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    shown.push_back({"msgbox", prompt, title, style});
+    shown.push_back({"msgbox", prompt, title, style, {}});
     if (script.empty()) {
         ++unscripted;
         return DefaultAnswer(style);
@@ -67,7 +67,7 @@ int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::
 std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
                                                         const std::string& prompt,
                                                         const std::string& title) {
-    shown.push_back({kind, prompt, title, 0});
+    shown.push_back({kind, prompt, title, 0, {}});
     if (script.empty()) {
         ++unscripted;
         return std::nullopt;
@@ -87,10 +87,14 @@ std::optional<std::string> ScriptedDialogPort::MaskedInputBox(const std::string&
     return nextText("masked", prompt, title);
 }
 std::optional<std::string> ScriptedDialogPort::OpenFileName(const FileDialogRequest& r) {
-    return nextText("open", r.title, r.title);
+    auto answer = nextText("open", r.title, r.title);
+    shown.back().request = r;
+    return answer;
 }
 std::optional<std::string> ScriptedDialogPort::SaveFileName(const FileDialogRequest& r) {
-    return nextText("save", r.title, r.title);
+    auto answer = nextText("save", r.title, r.title);
+    shown.back().request = r;
+    return answer;
 }
 std::optional<std::string> ScriptedDialogPort::PickFolder(const std::string& title,
                                                           const std::string&) {

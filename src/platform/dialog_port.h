@@ -104,6 +104,7 @@ public:
         std::string prompt;
         std::string title;
         int style = 0;
+        FileDialogRequest request; // file pickers: what the picker was given
     };
     struct Answer {
         int button = mb::OK;             // message boxes

@@ -7,6 +7,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/editor/editor_menus.h"
+#include "site/site_list_helpers.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -181,6 +182,75 @@ TEST_F(EditorMenusTest, ClearsByFlagsAndAnswers) {
             EXPECT_EQ(r.setLiftDisplay && !r.liftDisplay, c.cleared) << c.name;
             EXPECT_EQ(jobFiles().ProjectModified, c.modifiedAfter) << c.name;
         }
+    }
+}
+
+// Load Job Site and the three saves by what the file dialog does: a load
+// that took a file clears the selection, Undo and the modified flag; a
+// cancelled or failed one leaves the site and its flags. A save clears the
+// flags of what it saved, and only when it saved. The drawing is redrawn
+// after a load whatever came of it.
+TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
+    const std::filesystem::path other = env.userDir() / "other.job";
+    ClearSiteObjects();
+    AddSiteObject(Obj(1, 0, 0, 0, 1, 1, 1));
+    AddSiteObject(Obj(1, 5, 0, 0, 6, 1, 1));
+    ASSERT_TRUE(WriteJobFile(other, 1, false));
+    const std::string broken = env.writeUserFile("broken.job", "not a job file\r\n").string();
+    const std::string missingFolder = (env.userDir() / "missing" / "x" / "s.job").string();
+
+    struct LoadCase {
+        const char* name;
+        std::optional<std::string> chosen;
+        bool loaded;
+    } loads[] = {
+        {"loaded", other.string(), true},
+        {"cancelled", std::nullopt, false},
+        {"unreadable", broken, false},
+    };
+    for (const LoadCase& c : loads) {
+        ClearSiteObjects();
+        AddSiteObject(Obj(1, 100, 0, 0, 101, 1, 1));
+        model.ToggleSelection(1, false);
+        editor().SelectedObject = 1;
+        editor().UndoAction = undokind::Changed;
+        editor().UndoEnabled = true;
+        jobFiles().JobSiteModified = true;
+        env.dialogs().answerText(c.chosen);
+        const FileCommandResult r = EditorLoadJobSite(model);
+        EXPECT_TRUE(r.changed) << c.name; // redrawn in every case
+        EXPECT_EQ(siteObjects().ObjectCount(), c.loaded ? 2 : 1) << c.name;
+        EXPECT_EQ(jobFiles().JobSiteModified, !c.loaded) << c.name;
+        EXPECT_EQ(editor().UndoEnabled, !c.loaded) << c.name;
+        EXPECT_EQ(editor().SelectedObject, c.loaded ? 0 : 1) << c.name;
+        EXPECT_EQ(jobFiles().JobFileKind, 1) << c.name;
+    }
+
+    struct SaveCase {
+        const char* name;
+        bool project, withSpecs;
+        std::optional<std::string> chosen;
+        bool saved;
+    } saves[] = {
+        {"site saved", false, false, (env.userDir() / "s.job").string(), true},
+        {"site cancelled", false, false, std::nullopt, false},
+        {"site failed", false, false, missingFolder, false},
+        {"project saved", true, false, (env.userDir() / "p.prj").string(), true},
+        {"project cancelled", true, false, std::nullopt, false},
+        {"project with specs failed", true, true, missingFolder, false},
+        {"project with specs saved", true, true, (env.userDir() / "q.prj").string(), true},
+    };
+    for (const SaveCase& c : saves) {
+        jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
+        env.dialogs().answerText(c.chosen);
+        env.dialogs().answerButton(mb::OK); // the failure message, when there is one
+        EXPECT_EQ(SaveFromEditor(c.project, c.withSpecs), c.saved) << c.name;
+        EXPECT_EQ(jobFiles().JobSiteModified, !c.saved) << c.name;
+        // Saving the job site alone leaves the project's flag.
+        EXPECT_EQ(jobFiles().ProjectModified, !(c.saved && c.project)) << c.name;
+        EXPECT_EQ(jobFiles().JobFileKind, c.project ? 2 : 1) << c.name;
+        if (c.chosen && c.saved) EXPECT_TRUE(std::filesystem::exists(*c.chosen)) << c.name;
+        env.dialogs().script.clear();
     }
 }
 

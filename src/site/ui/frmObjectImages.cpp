@@ -86,9 +86,8 @@ void frmObjectImages::cmdBrowse_Click() {
     const int side = cmbPosition->currentIndex();
     FileDialogRequest req;
     req.title = UIText(1521);
-    req.filter = UIText(1515) +
-                 " (.png, .jpg, .bmp, .gif, .ico, .svg)|*.png;*.jpg;*.jpeg;*.bmp;*.dib;*.gif;*.ico;"
-                 "*.cur;*.svg";
+    // Only what the picture reader can show; Windows metafiles are refused.
+    req.filter = "Pictures|*.png;*.jpg;*.jpeg;*.bmp;*.dib;*.gif;*.ico;*.cur;*.svg";
     const std::string current = SideImageName(object_, side);
     if (!current.empty()) {
         const std::filesystem::path p = std::filesystem::u8path(current);

@@ -296,6 +296,7 @@ private slots:
         const QPoint dot = canvas()->PixelAt(260 * 20, 260 * 20).toPoint();
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
         QCOMPARE(canvas()->Scene().pixelColor(dot + QPoint(3, 3)), QColor(Qt::white));
+        test::SaveScreen(*w, "editor", "editor_grid.png");
         w->Item("DJmnuGrid")->trigger();
         QCOMPARE(programValues().view.GridOn, std::int16_t(2));
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::white));

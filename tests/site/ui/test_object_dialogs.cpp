@@ -4,6 +4,7 @@
 #include "files/job_files.h"
 #include "platform/picture_port.h"
 #include "platform/qt/qt_picture_reader.h"
+#include "settings/preferences_state.h"
 #include "site/editor/editor_state.h"
 #include "site/object_library.h"
 #include "site/side_pictures.h"
@@ -143,6 +144,7 @@ private slots:
         int redraws = 0;
         const auto red = WritePng(env->userDir() / "front.png", QColor(200, 40, 40));
         const auto blue = WritePng(env->userDir() / "top.png", QColor(40, 40, 200));
+        prefs().ProjectDir = (env->userDir() / "My Projects").string();
         frmObjectImages w(box, [&] { ++redraws; });
         w.show();
         QCOMPARE(w.cmbPosition->count(), 5);
@@ -154,6 +156,7 @@ private slots:
         QVERIFY(box.ImageFront);
         QVERIFY(!w.Picture1->pixmap().isNull());
         QCOMPARE(w.lblFilename->text(), QString::fromStdString(red.string()));
+        QVERIFY(SaveScreen(w, "site", "object_images.png"));
         // Top: choose and keep the picture's scale.
         w.cmbPosition->setCurrentIndex(4);
         QVERIFY(w.lblFilename->text().isEmpty());
@@ -173,8 +176,14 @@ private slots:
         QVERIFY(w.Picture1->pixmap().isNull());
         QCOMPARE(box.ImageFileTop, blue.string());
         QVERIFY(redraws >= 4);
-        // The chooser starts in the project folder, never the program's.
-        QVERIFY(env->dialogs().shown[0].kind == "open");
+        // The chooser offers the pictures that can be shown and starts in the
+        // project folder, never the program's.
+        const auto& chooser = env->dialogs().shown[0];
+        QCOMPARE(QString::fromStdString(chooser.kind), QString("open"));
+        QCOMPARE(QString::fromStdString(chooser.request.filter),
+                 QString("Pictures|*.png;*.jpg;*.jpeg;*.bmp;*.dib;*.gif;*.ico;*.cur;*.svg"));
+        QCOMPARE(QString::fromStdString(chooser.request.initialFolder),
+                 QString::fromStdString(prefs().ProjectDir));
     }
 
     void metafileIsRefusedAndTheSideKept() {
