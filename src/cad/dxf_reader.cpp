@@ -96,6 +96,11 @@ struct PrePass {
         int line;
     };
     std::vector<BlockInsert> blockInserts;
+    // Entities other than inserts, by block (upper case), and the model
+    // space's inserts: what the inserts expand to is checked before reading.
+    std::map<std::string, std::int64_t> blockEntities;
+    std::int64_t modelEntities = 0;
+    std::vector<BlockInsert> modelInserts;
 };
 
 struct Pair {
@@ -280,6 +285,12 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 pre.byType[type].push_back(x);
             if (type == "INSERT" && section == "BLOCKS" && !block.empty())
                 pre.blockInserts.push_back({block, inserted, recordLine});
+            const bool drawn = type != "INSERT" && type != "VERTEX" && type != "SEQEND";
+            if (section == "BLOCKS" && !block.empty() && drawn) ++pre.blockEntities[Upper(block)];
+            if (section == "ENTITIES" && type == "INSERT")
+                pre.modelInserts.push_back({"", inserted, recordLine});
+            else if (section == "ENTITIES" && drawn)
+                ++pre.modelEntities;
         }
         i = j;
     }
@@ -606,26 +617,78 @@ Status CheckInsertCycles(const PrePass& pre, const std::string& name) {
     std::map<std::string, std::vector<const PrePass::BlockInsert*>> edges;
     for (const auto& b : pre.blockInserts)
         edges[Upper(b.block)].push_back(&b);
-    std::map<std::string, int> state; // 1 on the path, 2 done
-    std::function<const PrePass::BlockInsert*(const std::string&)> visit =
-        [&](const std::string& b) -> const PrePass::BlockInsert* {
+    std::map<std::string, int> state;  // 1 on the path, 2 done
+    std::map<std::string, int> height; // of the nesting below a block done
+    const PrePass::BlockInsert* tooDeep = nullptr;
+    std::function<const PrePass::BlockInsert*(const std::string&, int)> visit =
+        [&](const std::string& b, int depth) -> const PrePass::BlockInsert* {
         state[b] = 1;
+        int below = 0;
         for (const auto* e : edges[b]) {
             const std::string to = Upper(e->inserted);
             if (state[to] == 1) return e;
-            if (state[to] == 0)
-                if (const auto* hit = visit(to)) return hit;
+            if (state[to] == 0) {
+                // Far deeper than any drawing nests, and than the walks follow.
+                if (depth >= kMaxDxfBlockNesting) {
+                    tooDeep = e;
+                    return e;
+                }
+                if (const auto* hit = visit(to, depth + 1)) return hit;
+            }
+            below = std::max(below, height[to] + 1);
+            if (depth + below > kMaxDxfBlockNesting) {
+                tooDeep = e;
+                return e;
+            }
         }
+        height[b] = below;
         state[b] = 2;
         return nullptr;
     };
     for (const auto& [b, _] : edges)
         if (state[b] == 0)
-            if (const auto* hit = visit(b))
-                return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
-                                                          "\" could not be read: the block \"" +
-                                                          hit->block + "\" inserts itself (line " +
-                                                          std::to_string(hit->line) + ")."};
+            if (const auto* hit = visit(b, 0)) {
+                const std::string why = tooDeep ? "its blocks are nested more than " +
+                                                      std::to_string(kMaxDxfBlockNesting) + " deep"
+                                                : "the block \"" + hit->block + "\" inserts itself";
+                return AppError{errnum::TypeMismatch,
+                                "The CAD drawing \"" + name + "\" could not be read: " + why +
+                                    " (line " + std::to_string(hit->line) + ")."};
+            }
+    return Status{};
+}
+
+// Blocks inserted into blocks inserted into blocks multiply: a short file
+// could make the view and the conversion walk more entities than any file
+// holds. The cycles are gone by now, so each block's count is finite.
+Status CheckInsertExpansion(const PrePass& pre, const std::string& name) {
+    constexpr std::int64_t kCap = kMaxDxfExpandedEntities + 1;
+    std::map<std::string, std::vector<std::string>> inserts;
+    for (const auto& b : pre.blockInserts)
+        inserts[Upper(b.block)].push_back(Upper(b.inserted));
+    std::map<std::string, std::int64_t> memo;
+    std::function<std::int64_t(const std::string&)> expanded =
+        [&](const std::string& b) -> std::int64_t {
+        if (const auto it = memo.find(b); it != memo.end()) return it->second;
+        std::int64_t n = 0;
+        if (const auto it = pre.blockEntities.find(b); it != pre.blockEntities.end())
+            n = it->second;
+        if (const auto it = inserts.find(b); it != inserts.end())
+            for (const std::string& inner : it->second)
+                n = std::min(kCap, n + expanded(inner));
+        memo[b] = n;
+        return n;
+    };
+    std::int64_t total = pre.modelEntities;
+    for (const auto& ins : pre.modelInserts) {
+        total = std::min(kCap, total + std::max<std::int64_t>(1, expanded(Upper(ins.inserted))));
+        if (total > kMaxDxfExpandedEntities)
+            return AppError{errnum::Overflow,
+                            "The CAD drawing \"" + name +
+                                "\" could not be read: its block inserts would draw more than " +
+                                std::to_string(kMaxDxfExpandedEntities) + " entities (line " +
+                                std::to_string(ins.line) + ")."};
+    }
     return Status{};
 }
 
@@ -639,6 +702,8 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
     Status st = Scan(bytes, name, pre);
     if (!st) return st;
     st = CheckInsertCycles(pre, name);
+    if (!st) return st;
+    st = CheckInsertExpansion(pre, name);
     if (!st) return st;
 
     CadDocument doc;
