@@ -40,9 +40,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -592,6 +594,34 @@ private slots:
         QCOMPARE(w.vd->GetViewAngles()[2], 20.0f - 40.0f);
         QCOMPARE(w.UpDown1->value(), 20);
         QVERIFY(test::SaveScreen(w, "cad", "view3d_after_orbit.png"));
+
+        // Printed to a PDF file as it is shown; the page rasterised to be
+        // looked at.
+        const auto pdf = env.userDir() / "view3d.pdf";
+        frmVD::SetPrintChooser([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        });
+        w.cmdPrint->click();
+        frmVD::SetPrintChooser(nullptr);
+        QVERIFY(env.dialogs().shown.empty());
+        QVERIFY(std::filesystem::file_size(pdf) > 2000);
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (!pdftoppm.isEmpty()) {
+            const QString page = QString::fromStdString((env.userDir() / "page").string());
+            QCOMPARE(QProcess::execute(pdftoppm, {"-png", "-r", "72", "-singlefile",
+                                                  QString::fromStdString(pdf.string()), page}),
+                     0);
+            const QImage printed(page + ".png");
+            QVERIFY(!printed.isNull());
+            int drawn = 0;
+            for (int y = 0; y < printed.height(); y += 2)
+                for (int x = 0; x < printed.width(); x += 2)
+                    drawn += printed.pixelColor(x, y) != QColor(Qt::white);
+            QVERIFY2(drawn > 2000, qPrintable(QString::number(drawn)));
+            QVERIFY(test::SaveScreen(printed, "cad", "view3d_print_pdf.png"));
+        }
 
         // A second drawing starts again from Block1 and keeps the view.
         const auto angles = w.vd->GetViewAngles();
