@@ -3,6 +3,7 @@
 // layer) under any number locale; drawings from outside read their lines,
 // polylines, polyfaces, circles, texts, dimensions, blocks and inserts; and a
 // damaged file gives a message naming it and the line, changing nothing.
+#include "cad/cad_convert.h"
 #include "cad/cad_document.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
@@ -618,6 +619,15 @@ TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
          replaced("  0\nENDBLK",
                   "  0\nINSERT\n  8\n0\n  2\nPOST\n 10\n0\n 20\n0\n 30\n0\n  0\nENDBLK"),
          "inserts itself"},
+        // Found by the fuzzer: a block whose end was lost takes the model
+        // space's inserts of itself into itself.
+        {"a block left open inserts itself",
+         "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  8\n0\n  2\nPOST\n 70\n0\n 10\n0.0\n 20\n0.0\n"
+         " 30\n0.0\n  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n0.0\n 21\n0.0\n 31\n"
+         "120.0\n  1\nENDBLK\n  8\n0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n"
+         "0\n  2\nPOST\n 10\n100.0\n 20\n0.0\n 30\n0.0\n  0\nINSERT\n  8\n0\n  2\nPOST\n 10\n"
+         "200.0\n 20\n0.0\n 30\n0.0\n  0\nENDSEC\n  0\nEOF\n",
+         "inserts itself (line 45)"},
         {"blocks inserted into blocks past a million entities",
          NestedBlocks(BlockNames(7, [](int k) { return "M" + std::to_string(k); }), 12),
          "more than 1000000 entities"},
@@ -647,6 +657,25 @@ TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
     }
     CadDocument doc;
     EXPECT_FALSE(ReadDxf(env.userDir() / "missing.dxf", doc));
+}
+
+// What the fuzzer found stays found: every kept file reads, or is refused
+// with its name, at once.
+TEST_F(DxfFiles, TheFuzzersFindingsReadOrAreRefused) {
+    const auto folder = test::SourceDir() / "tools" / "dxffuzz" / "findings";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        CadDocument doc;
+        const Status st = ReadDxf(entry.path(), doc);
+        if (!st) {
+            EXPECT_NE(st.error().description.find(entry.path().string()), std::string::npos);
+        }
+        (void)doc.Extents();
+        (void)ConvertCadDrawing(doc, nullptr, {});
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace
