@@ -420,6 +420,22 @@ private slots:
         s.Label2_Click();
         QCOMPARE(s.Label2->text(), QString("2.0"));
         QVERIFY(std::fabs(siteObjects().at(2).X1 - before * 2.0f / 1.1f) < 1e-3f);
+        // A typed text that is no scale is said so and changes nothing; a
+        // cancelled box says nothing.
+        const float scaled = siteObjects().at(2).X1;
+        for (const char* typed : {"two", "-1", "0", "1e9"}) {
+            l.env.dialogs().answerText(std::string(typed));
+            s.Label2_Click();
+            QCOMPARE(l.env.dialogs().shown.back().kind, std::string("msgbox"));
+            QVERIFY(l.env.dialogs().shown.back().prompt.find("is not a scale") !=
+                    std::string::npos);
+            QCOMPARE(s.Label2->text(), QString("2.0"));
+            QCOMPARE(siteObjects().at(2).X1, scaled);
+        }
+        l.env.dialogs().answerText(std::nullopt);
+        s.Label2_Click();
+        QCOMPARE(l.env.dialogs().shown.back().kind, std::string("input"));
+        QCOMPARE(siteObjects().at(2).X1, scaled);
         QVERIFY(test::SaveScreen(s, "cad", "cad_objects_window.png"));
         s.close();
         QApplication::processEvents();
