@@ -64,6 +64,7 @@ struct CadDocEntity {
     double measurement = 0.0;
     std::string blockName;         // Insert
     CadPoint scale{1.0, 1.0, 1.0}; // Insert
+    int sourceLine = 0;            // read from a file: the line its record starts
 };
 
 struct CadDocBlock {

@@ -91,11 +91,6 @@ struct PrePass {
     std::map<std::string, std::deque<EntityExtras>>
         byType;                            // CIRCLE, ARC, VERTEX, POLYLINE, LWPOLYLINE, INSERT
     std::deque<std::string> polylineKinds; // "POLYLINE" or "LWPOLYLINE"
-    struct BlockInsert {
-        std::string block, inserted;
-        int line;
-    };
-    std::vector<BlockInsert> blockInserts;
 };
 
 struct Pair {
@@ -168,7 +163,7 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
     if (pairs.empty()) return fail(1, "it holds no drawing");
 
     // Records: from one code 0 to the next.
-    std::string section, block;
+    std::string section;
     bool sawEof = false, inPolyline = false;
     for (std::size_t i = 0; i < pairs.size();) {
         if (pairs[i].code != 0) {
@@ -232,12 +227,8 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
         } else if (type == "EOF") {
             sawEof = true;
             break;
-        } else if (section == "BLOCKS" && type == "BLOCK") {
-            block.clear();
-            for (std::size_t k = i + 1; k < j; ++k)
-                if (pairs[k].code == 2) block = std::string(Trim(pairs[k].value));
-        } else if (section == "BLOCKS" && type == "ENDBLK") {
-            block.clear();
+        } else if (section == "BLOCKS" && (type == "BLOCK" || type == "ENDBLK")) {
+            // A block's own records hold nothing checked here.
         } else if (section == "ENTITIES" || section == "BLOCKS") {
             for (std::size_t k = i + 1; k < j; ++k)
                 if (IsRealCode(pairs[k].code) && pairs[k].code < 1000 &&
@@ -246,7 +237,6 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                                                    " is out of range");
             EntityExtras x;
             x.line = recordLine;
-            std::string inserted;
             for (std::size_t k = i + 1; k < j; ++k) {
                 const int code = pairs[k].code;
                 const std::string_view v = pairs[k].value;
@@ -255,7 +245,6 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 if (code >= 71 && code <= 74)
                     x.faceVertices[static_cast<std::size_t>(code - 71)] = intOf(v);
                 if (code == 8) x.layer = std::string(Trim(v));
-                if (code == 2) inserted = std::string(Trim(v));
             }
             if (type == "POLYLINE" || type == "LWPOLYLINE") pre.polylineKinds.push_back(type);
             if (type == "POLYLINE") {
@@ -278,8 +267,6 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
             }
             if (type == "CIRCLE" || type == "ARC" || type == "INSERT")
                 pre.byType[type].push_back(x);
-            if (type == "INSERT" && section == "BLOCKS" && !block.empty())
-                pre.blockInserts.push_back({block, inserted, recordLine});
         }
         i = j;
     }
@@ -427,8 +414,9 @@ public:
     void addDimOrdinate(const DL_DimensionData& d, const DL_DimOrdinateData&) override { Other(d); }
 
     void addInsert(const DL_InsertData& d) override {
-        (void)Take("INSERT");
+        const EntityExtras x = Take("INSERT");
         CadDocEntity e = Start(CadEntityType::Insert);
+        e.sourceLine = x.line;
         e.blockName = d.name;
         e.points[0] = {d.ipx, d.ipy, d.ipz};
         e.scale = {d.sx, d.sy, d.sz == 0.0 ? 1.0 : d.sz};
@@ -601,32 +589,75 @@ private:
     std::string chunks_;
 };
 
-// A block that inserts itself, directly or through others.
-Status CheckInsertCycles(const PrePass& pre, const std::string& name) {
-    std::map<std::string, std::vector<const PrePass::BlockInsert*>> edges;
-    for (const auto& b : pre.blockInserts)
-        edges[Upper(b.block)].push_back(&b);
-    std::map<std::string, int> state; // 1 on the path, 2 done
-    std::function<const PrePass::BlockInsert*(const std::string&)> visit =
-        [&](const std::string& b) -> const PrePass::BlockInsert* {
-        state[b] = 1;
-        for (const auto* e : edges[b]) {
-            const std::string to = Upper(e->inserted);
-            if (state[to] == 1) return e;
-            if (state[to] == 0)
-                if (const auto* hit = visit(to)) return hit;
+// The blocks as the library built them, checked before anything walks
+// them: a block that inserts itself, directly or through others; blocks
+// nested deeper than any drawing nests; and inserts that multiply, blocks
+// inserted ten times into blocks inserted ten times, past anything a file
+// of the largest size holds.
+Status CheckInserts(const CadDocument& doc, const std::string& name) {
+    constexpr std::int64_t kCap = kMaxDxfExpandedEntities + 1;
+    const auto& blocks = doc.blocks();
+    std::vector<int> state(blocks.size(), 0); // 1 on the path, 2 done
+    std::vector<int> height(blocks.size(), 0);
+    std::vector<std::int64_t> expanded(blocks.size(), 0);
+    const CadDocEntity* at = nullptr;
+    std::string why;
+    std::function<bool(int, int)> visit = [&](int b, int depth) -> bool {
+        const auto stop = [&](const CadDocEntity& e, std::string reason) {
+            at = &e;
+            why = std::move(reason);
+            return false;
+        };
+        const auto nested = [&](const CadDocEntity& e) {
+            return stop(e, "its blocks are nested more than " +
+                               std::to_string(kMaxDxfBlockNesting) + " deep");
+        };
+        state[static_cast<std::size_t>(b)] = 1;
+        int below = 0;
+        std::int64_t n = 0;
+        for (const CadDocEntity& e : blocks[static_cast<std::size_t>(b)].entities) {
+            if (e.type != CadEntityType::Insert) {
+                n = std::min(kCap, n + 1);
+                continue;
+            }
+            const int to = doc.BlockIndex(e.blockName);
+            if (to < 0) continue; // a block the file lacks draws nothing
+            const auto t = static_cast<std::size_t>(to);
+            if (state[t] == 1)
+                return stop(e, "the block \"" + blocks[static_cast<std::size_t>(b)].name +
+                                   "\" inserts itself");
+            if (state[t] == 0) {
+                if (depth >= kMaxDxfBlockNesting) return nested(e);
+                if (!visit(to, depth + 1)) return false;
+            }
+            below = std::max(below, height[t] + 1);
+            if (depth + below > kMaxDxfBlockNesting) return nested(e);
+            n = std::min(kCap, n + expanded[t]);
         }
-        state[b] = 2;
-        return nullptr;
+        height[static_cast<std::size_t>(b)] = below;
+        expanded[static_cast<std::size_t>(b)] = n;
+        state[static_cast<std::size_t>(b)] = 2;
+        return true;
     };
-    for (const auto& [b, _] : edges)
-        if (state[b] == 0)
-            if (const auto* hit = visit(b))
-                return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
-                                                          "\" could not be read: the block \"" +
-                                                          hit->block + "\" inserts itself (line " +
-                                                          std::to_string(hit->line) + ")."};
-    return Status{};
+    bool ok = true;
+    for (std::size_t b = 0; ok && b < blocks.size(); ++b)
+        if (state[b] == 0) ok = visit(static_cast<int>(b), 0);
+    std::int64_t total = 0;
+    for (std::size_t i = 0; ok && i < doc.entities().size(); ++i) {
+        const CadDocEntity& e = doc.entities()[i];
+        const int to = e.type == CadEntityType::Insert ? doc.BlockIndex(e.blockName) : -1;
+        total = std::min(kCap, total + (to < 0 ? 1 : expanded[static_cast<std::size_t>(to)]));
+        if (total > kMaxDxfExpandedEntities) {
+            at = &e;
+            why = "its block inserts would draw more than " +
+                  std::to_string(kMaxDxfExpandedEntities) + " entities";
+            ok = false;
+        }
+    }
+    if (ok) return Status{};
+    return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
+                                              "\" could not be read: " + why + " (line " +
+                                              std::to_string(at->sourceLine) + ")."};
 }
 
 } // namespace
@@ -637,8 +668,6 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
                                               "\" is too large to read (more than 256 MB)."};
     PrePass pre;
     Status st = Scan(bytes, name, pre);
-    if (!st) return st;
-    st = CheckInsertCycles(pre, name);
     if (!st) return st;
 
     CadDocument doc;
@@ -651,6 +680,8 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
             return AppError{errnum::TypeMismatch,
                             "The CAD drawing \"" + name + "\" could not be read."};
         builder.Finish();
+        st = CheckInserts(doc, name);
+        if (!st) return st;
     } catch (const std::exception& e) {
         return AppError{errnum::TypeMismatch,
                         "The CAD drawing \"" + name + "\" could not be read: " + e.what() + "."};

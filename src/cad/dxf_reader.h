@@ -19,6 +19,12 @@ namespace veltrano {
 inline constexpr std::uintmax_t kMaxDxfBytes = 256ull * 1024 * 1024;
 // Numbers beyond this (inches) are taken for damage, not for a drawing.
 inline constexpr double kMaxDxfCoordinate = 1e12;
+// The most entities the model space may come to with every insert expanded
+// (a block inserted ten times into a block inserted ten times ... grows past
+// anything a file of the largest size holds).
+inline constexpr std::int64_t kMaxDxfExpandedEntities = 1000000;
+// Blocks inserted into blocks deeper than this are taken for damage.
+inline constexpr int kMaxDxfBlockNesting = 64;
 
 // Reads the file into `out`, replacing what it held, only when the whole
 // file read; otherwise `out` is as it was and the error names the file and

@@ -4,6 +4,7 @@
 // the placement of a site and of a load, and the import counts.
 #include "cad/cad_convert.h"
 #include "cad/cad_counts.h"
+#include "cad/cad_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,35 @@ TEST(CadConvert, PlacementMovesAFarSiteToTheOriginAndHangsALoad) {
     EXPECT_FLOAT_EQ(load[0].Y2, -0.01f);
     EXPECT_EQ(load[0].Z1, -3.0f);
     EXPECT_EQ(load[0].Z2, 3.0f);
+}
+
+TEST(CadConvert, TheCadObjectsStepsMoveByTheViewAndScaleAboutTheOrigin) {
+    SiteObject box = Box(10, 2, -4, 20, 8, 6);
+    box.X3 = 10, box.Y3 = 2, box.Z3 = 6;
+    SiteObject label = Box(40, 250, 0, 50, 250, 0);
+    label.TypeCode = 5;
+    SiteObject low = label; // a text label at another height scales
+    low.Y1 = low.Y2 = 12;
+    std::vector<SiteObject*> all{&box, &label, &low};
+    MoveCadObjects(all, 0, 10, 2); // plan: up is less depth
+    EXPECT_EQ(box.Z1, -14.0f);
+    EXPECT_EQ(box.Z3, -4.0f);
+    EXPECT_EQ(box.Y1, 2.0f);
+    MoveCadObjects(all, -1, 10, 1); // elevation: up is height
+    EXPECT_EQ(box.X1, 9.0f);
+    EXPECT_EQ(box.X3, 9.0f);
+    EXPECT_EQ(box.Y2, 18.0f);
+    EXPECT_EQ(box.Z1, -14.0f);
+    EXPECT_EQ(label.Y1, 260.0f); // moved, so no longer at the import's height
+    label.Y1 = label.Y2 = 250.0f;
+    ScaleCadObjects(all, 2.0f);
+    EXPECT_EQ(box.X1, 18.0f);
+    EXPECT_EQ(box.Y1, 24.0f);
+    EXPECT_EQ(box.Z2, -8.0f);
+    EXPECT_EQ(label.Y1, 250.0f);
+    EXPECT_EQ(label.Y2, 250.0f);
+    EXPECT_EQ(label.X1, 78.0f);
+    EXPECT_EQ(low.Y1, 44.0f);
 }
 
 TEST(CadConvert, CountsAndTheCreateButton) {

@@ -3,6 +3,7 @@
 // layer) under any number locale; drawings from outside read their lines,
 // polylines, polyfaces, circles, texts, dimensions, blocks and inserts; and a
 // damaged file gives a message naming it and the line, changing nothing.
+#include "cad/cad_convert.h"
 #include "cad/cad_document.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
@@ -18,6 +19,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -545,6 +547,47 @@ TEST_F(DxfFiles, ADrawingFromOutsideReadsItsEntities) {
     ASSERT_EQ(doc.paperSpace().size(), 1u);
 }
 
+// Blocks named `names`, each inserting the next `fanout` times, the last
+// holding one line; the model space inserts the first once.
+std::string NestedBlocks(const std::vector<std::string>& names, int fanout) {
+    std::string s = "  0\nSECTION\n  2\nBLOCKS\n";
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        s += "  0\nBLOCK\n  8\n0\n  2\n" + names[k] + "\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n";
+        if (k + 1 < names.size())
+            for (int i = 0; i < fanout; ++i)
+                s += "  0\nINSERT\n  8\n0\n  2\n" + names[k + 1] + "\n 10\n" + std::to_string(i) +
+                     ".0\n 20\n0.0\n 30\n0.0\n";
+        else
+            s += "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n0.0\n "
+                 "31\n0.0\n";
+        s += "  0\nENDBLK\n  8\n0\n";
+    }
+    s += "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n0\n  2\n" + names[0] +
+         "\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+    return s;
+}
+
+std::vector<std::string> BlockNames(int n, const std::function<std::string(int)>& name) {
+    std::vector<std::string> out;
+    for (int k = 0; k < n; ++k)
+        out.push_back(name(k));
+    return out;
+}
+
+TEST_F(DxfFiles, NestedBlocksWithinReasonReadAndPlaceEveryCopy) {
+    const auto path =
+        Write("nested.dxf",
+              NestedBlocks(BlockNames(4, [](int k) { return "N" + std::to_string(k); }), 3));
+    CadDocument doc;
+    const Status st = ReadDxf(path, doc);
+    ASSERT_TRUE(st) << st.error().description;
+    EXPECT_EQ(doc.blocks().size(), 4u);
+    const auto ext = doc.Extents();
+    ASSERT_TRUE(ext);
+    // 27 lines, the last copy of the innermost starting at x = 2 + 2 + 2.
+    EXPECT_DOUBLE_EQ(ext->x2, 7.0);
+}
+
 TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
     const std::string good = OutsideDrawing();
     auto replaced = [&](const std::string& from, const std::string& to) {
@@ -576,6 +619,27 @@ TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
          replaced("  0\nENDBLK",
                   "  0\nINSERT\n  8\n0\n  2\nPOST\n 10\n0\n 20\n0\n 30\n0\n  0\nENDBLK"),
          "inserts itself"},
+        // Found by the fuzzer: a block whose end was lost takes the model
+        // space's inserts of itself into itself.
+        {"a block left open inserts itself",
+         "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  8\n0\n  2\nPOST\n 70\n0\n 10\n0.0\n 20\n0.0\n"
+         " 30\n0.0\n  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n0.0\n 21\n0.0\n 31\n"
+         "120.0\n  1\nENDBLK\n  8\n0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n"
+         "0\n  2\nPOST\n 10\n100.0\n 20\n0.0\n 30\n0.0\n  0\nINSERT\n  8\n0\n  2\nPOST\n 10\n"
+         "200.0\n 20\n0.0\n 30\n0.0\n  0\nENDSEC\n  0\nEOF\n",
+         "inserts itself (line 45)"},
+        {"blocks inserted into blocks past a million entities",
+         NestedBlocks(BlockNames(7, [](int k) { return "M" + std::to_string(k); }), 12),
+         "more than 1000000 entities"},
+        {"blocks nested too deep",
+         NestedBlocks(BlockNames(70, [](int k) { return "D" + std::to_string(100 + k); }), 1),
+         "nested more than 64 deep"},
+        // The same chain met from its inner half first.
+        {"blocks nested too deep, found from within",
+         NestedBlocks(
+             BlockNames(70, [](int k) { return (k < 35 ? "Z" : "A") + std::to_string(100 + k); }),
+             1),
+         "nested more than 64 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -593,6 +657,25 @@ TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
     }
     CadDocument doc;
     EXPECT_FALSE(ReadDxf(env.userDir() / "missing.dxf", doc));
+}
+
+// What the fuzzer found stays found: every kept file reads, or is refused
+// with its name, at once.
+TEST_F(DxfFiles, TheFuzzersFindingsReadOrAreRefused) {
+    const auto folder = test::SourceDir() / "tools" / "dxffuzz" / "findings";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        CadDocument doc;
+        const Status st = ReadDxf(entry.path(), doc);
+        if (!st) {
+            EXPECT_NE(st.error().description.find(entry.path().string()), std::string::npos);
+        }
+        (void)doc.Extents();
+        (void)ConvertCadDrawing(doc, nullptr, {});
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace

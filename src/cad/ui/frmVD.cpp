@@ -648,9 +648,13 @@ void frmVD::cmdPrint_Click() {
     copy.SetViewport(vd->width(), vd->height());
     const double k =
         std::min(page.width() / double(vd->width()), page.height() / double(vd->height()));
-    copy.SetViewport(static_cast<int>(vd->width() * k), static_cast<int>(vd->height() * k));
+    const int pageWidth = static_cast<int>(vd->width() * k);
+    const int pageHeight = static_cast<int>(vd->height() * k);
+    copy.SetViewport(pageWidth, pageHeight);
     copy.Zoom(vd->ActiveDocument(), 'S', k);
     const CadFrame& f = copy.Render(vd->ActiveDocument());
+    // What lies beyond the view's edges on the screen stays off the paper.
+    painter.setClipRect(QRect(0, 0, pageWidth, pageHeight));
     const double pen = std::max(1.0, printer.resolution() / 150.0);
     PaintCadFrame(painter, f, pen);
     painter.end();

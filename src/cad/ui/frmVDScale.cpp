@@ -10,6 +10,7 @@
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
+#include "util/number_text.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -18,7 +19,7 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 namespace veltrano {
 
@@ -145,11 +146,17 @@ void frmVDScale::Label2_Click() {
     const float old = shownScale;
     const auto answer =
         InputBox("Enter scale (ft): ", "Scale Objects", FormatNumber(old, "##0.0###"));
-    if (!answer || answer->empty()) return;
-    char* end = nullptr;
-    const double v = std::strtod(answer->c_str(), &end);
-    if (end == answer->c_str() || *end != '\0' || !std::isfinite(v) || !(v > 0.0) || v > 1e6)
+    if (!answer || TrimBlanks(*answer).empty()) return; // Cancel, or nothing typed
+    const std::optional<double> typed = ParseNumber(TrimBlanks(*answer));
+    const double v = typed.value_or(0.0);
+    if (!typed || !std::isfinite(v) || !(v > 0.0) || v > 1e6) {
+        std::string message = "\"";
+        message += TrimBlanks(*answer);
+        message += "\" is not a scale: enter a number above 0 and at most 1000000. The objects "
+                   "are as they were.";
+        MsgBox(message, mb::Exclamation, "Scale Objects");
         return;
+    }
     Scale(static_cast<float>(v / old));
     shownScale = static_cast<float>(v);
     ShowCadObjectScale();

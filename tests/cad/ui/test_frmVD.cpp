@@ -25,6 +25,7 @@
 #include "models/lattice126/model126.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
@@ -40,9 +41,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -417,6 +420,22 @@ private slots:
         s.Label2_Click();
         QCOMPARE(s.Label2->text(), QString("2.0"));
         QVERIFY(std::fabs(siteObjects().at(2).X1 - before * 2.0f / 1.1f) < 1e-3f);
+        // A typed text that is no scale is said so and changes nothing; a
+        // cancelled box says nothing.
+        const float scaled = siteObjects().at(2).X1;
+        for (const char* typed : {"two", "-1", "0", "1e9"}) {
+            l.env.dialogs().answerText(std::string(typed));
+            s.Label2_Click();
+            QCOMPARE(l.env.dialogs().shown.back().kind, std::string("msgbox"));
+            QVERIFY(l.env.dialogs().shown.back().prompt.find("is not a scale") !=
+                    std::string::npos);
+            QCOMPARE(s.Label2->text(), QString("2.0"));
+            QCOMPARE(siteObjects().at(2).X1, scaled);
+        }
+        l.env.dialogs().answerText(std::nullopt);
+        s.Label2_Click();
+        QCOMPARE(l.env.dialogs().shown.back().kind, std::string("input"));
+        QCOMPARE(siteObjects().at(2).X1, scaled);
         QVERIFY(test::SaveScreen(s, "cad", "cad_objects_window.png"));
         s.close();
         QApplication::processEvents();
@@ -471,6 +490,94 @@ private slots:
                 std::string::npos);
         QVERIFY(!hookLoad().RiggedLoadOn);
         QVERIFY(frmVD::IsLoaded());
+    }
+
+    void aLoadImportReplacesTheCranesPartsAndTheWindowMovesThemOnly() {
+        Loaded l(4);
+        frmVD& w = *l.w;
+        scene().CurrentCrane = 1;
+        auto object = [](std::int16_t role, std::int16_t crane, float x) {
+            SiteObject o;
+            o.TypeCode = 1;
+            o.Role = role;
+            o.OwnerCrane = crane;
+            o.X1 = x, o.X2 = x + 1, o.Y2 = 1, o.Z2 = 1;
+            AddSiteObject(o);
+        };
+        object(kUserObject, 1, 100);     // a building
+        object(kRiggedLoadPart, 1, 0);   // this crane's old load
+        object(kRiggedLoadPart, 2, 300); // another crane's load
+        // A face 10 ft by 10 ft, 5 ft up.
+        CadDocEntity f;
+        f.type = CadEntityType::Face;
+        f.points = {CadPoint{120, 0, 60}, CadPoint{240, 0, 60}, CadPoint{240, 120, 60},
+                    CadPoint{120, 120, 60}};
+        w.vd->ActiveDocument().AddEntity(f);
+        w.CountCadObjects(false);
+        w.SetCreateButton();
+        jobFiles().JobSiteModified = false;
+        w.cmdCreateObjects_Click();
+        // No question: the old part went, the others stay in their order.
+        QCOMPARE(l.env.dialogs().shown.front().prompt.find("clear"), std::string::npos);
+        QCOMPARE(siteObjects().ObjectCount(), 3);
+        QCOMPARE(siteObjects().at(1).X1, 100.0f);
+        QCOMPARE(siteObjects().at(2).OwnerCrane, std::int16_t(2));
+        const SiteObject& part = siteObjects().at(3);
+        QCOMPARE(part.Role, kRiggedLoadPart);
+        QCOMPARE(part.OwnerCrane, std::int16_t(1));
+        // Centred under the hook and hung just below it.
+        QCOMPARE(std::min({part.X1, part.X2, part.X3, part.X4}), -5.0f);
+        QCOMPARE(std::max({part.X1, part.X2, part.X3, part.X4}), 5.0f);
+        QCOMPARE(std::max({part.Y1, part.Y2, part.Y3, part.Y4}), -0.01f);
+        QVERIFY(hookLoad().RiggedLoadOn);
+        QVERIFY(jobFiles().JobSiteModified);
+        QTRY_VERIFY(!frmVD::IsLoaded());
+
+        // The CAD Objects window moves the new part and nothing else.
+        frmVDScale::ShowFor(nullptr);
+        frmVDScale& s = *frmVDScale::Current();
+        view().ViewMode = kElevationView;
+        s.arrowrt->click();
+        QCOMPARE(siteObjects().at(3).X1 + siteObjects().at(3).X2, 20.0f);
+        QCOMPARE(siteObjects().at(1).X1, 100.0f);
+        QCOMPARE(siteObjects().at(2).X1, 300.0f);
+        s.close();
+        QApplication::processEvents();
+    }
+
+    void fiftyObjectsOnTheSiteDrawItsObjectsInTheThirdStyle() {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        if (QTest::currentTestFailed()) return;
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        for (const auto& [kept, style] : {std::pair{48, 0}, std::pair{49, 2}}) {
+            ClearSiteObjects();
+            for (int k = 0; k < kept; ++k) {
+                SiteObject o;
+                o.TypeCode = 1;
+                o.X1 = 10.0f * k, o.X2 = o.X1 + 5, o.Y2 = 5, o.Z2 = 5;
+                AddSiteObject(o);
+            }
+            lift.chkViewMode_Click(0);
+            cadState().CadMode = 2;
+            frmVD& w = frmVD::Load();
+            CadDocEntity line;
+            line.type = CadEntityType::Line;
+            line.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}};
+            w.vd->ActiveDocument().AddEntity(line);
+            env.dialogs().answerButton(mb::No);
+            w.cmdCreateObjects_Click();
+            QCOMPARE(siteObjects().ObjectCount(), kept + 1);
+            QCOMPARE(int(view().SiteDrawStyle), style);
+            QCOMPARE(lift.chkViewMode[2]->isChecked(), style == 2);
+            QCOMPARE(view().ViewMode, kPlanView);
+            QTRY_VERIFY(!frmVD::IsLoaded());
+        }
+        delete frmVDScale::Current();
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
     }
 
     void exportWritesADxfFileThatReadsBack() {
@@ -593,6 +700,34 @@ private slots:
         QCOMPARE(w.vd->GetViewAngles()[2], 20.0f - 40.0f);
         QCOMPARE(w.UpDown1->value(), 20);
         QVERIFY(test::SaveScreen(w, "cad", "view3d_after_orbit.png"));
+
+        // Printed to a PDF file as it is shown; the page rasterised to be
+        // looked at.
+        const auto pdf = env.userDir() / "view3d.pdf";
+        frmVD::SetPrintChooser([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        });
+        w.cmdPrint->click();
+        frmVD::SetPrintChooser(nullptr);
+        QVERIFY(env.dialogs().shown.empty());
+        QVERIFY(std::filesystem::file_size(pdf) > 2000);
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (!pdftoppm.isEmpty()) {
+            const QString page = QString::fromStdString((env.userDir() / "page").string());
+            QCOMPARE(QProcess::execute(pdftoppm, {"-png", "-r", "72", "-singlefile",
+                                                  QString::fromStdString(pdf.string()), page}),
+                     0);
+            const QImage printed(page + ".png");
+            QVERIFY(!printed.isNull());
+            int drawn = 0;
+            for (int y = 0; y < printed.height(); y += 2)
+                for (int x = 0; x < printed.width(); x += 2)
+                    drawn += printed.pixelColor(x, y) != QColor(Qt::white);
+            QVERIFY2(drawn > 2000, qPrintable(QString::number(drawn)));
+            QVERIFY(test::SaveScreen(printed, "cad", "view3d_print_pdf.png"));
+        }
 
         // A second drawing starts again from Block1 and keeps the view.
         const auto angles = w.vd->GetViewAngles();
