@@ -1,5 +1,6 @@
 #include "models/lattice_chains.h"
 
+#include "geometry/head_sheaves.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>
@@ -81,6 +82,25 @@ void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOri
     q.CrawlerBoxFourB = corner(B.x + S(61) - S(58), B.z + S(4));
 }
 
+void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
+                          HoistSheavePoints& sh) {
+    sh.HeadSheavePoints.Page[0] = TransformToPage(tipF, sh.HeadSheavePoints.Model[0], o);
+    sh.HeadSheavePoints.Page[1] = TransformToPage(tipF, sh.HeadSheavePoints.Model[1], o);
+    sh.BoomHeadSheavePoints.Page[0] = TransformToPage(boomF, sh.BoomHeadSheavePoints.Model[0], o);
+    sh.BoomHeadSheavePoints.Page[1] = TransformToPage(boomF, sh.BoomHeadSheavePoints.Model[1], o);
+}
+
+void SetHeadLinePoints(const CranePose& pose, double DS, CraneModelState& m) {
+    HoistSheavePoints& sh = m.Sheaves;
+    Point4 unused1, unused3;
+    SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
+                        m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
+                        sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
+                        m.BoomHeadSheaves.Radius2, sh.BoomHeadSheavePoints.Page[0],
+                        sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+}
+
 void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, float hookUnit) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
@@ -93,7 +113,8 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     const Point4& L = offMainBoom ? sh.BoomHeadLinePoint : sh.HeadLinePoint;
     const bool blockHook = IsBlockHook(lift.HookBlock);
 
-    pose.TipHeight = static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
+    pose.TipHeight =
+        static_cast<float>((sh.HeadSheavePoints.Page[1].y - o.y - q.BasePosition.y) * DS);
     double top = (H.y - o.y - q.BasePosition.y) * DS - (blockHook ? 2.0 : 1.0) * hookUnit * DS;
     if (lift.BaseKind > 0) top += lift.PedestalHeight;
     top += lift.MattingThickness;

@@ -3,6 +3,7 @@
 // coordinates of the three point chains, their page tables, and the crawler
 // reference boxes about the slewing centre.
 #include "geometry/crane_frames.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/lattice_points.h"
 #include "scene/crane_type_registry.h"
@@ -34,6 +35,16 @@ void PutChainsOnPage(const LatticeChainWorld& world, const PageOrigin& origin,
 void PlaceCrawlerReferencePoints(const CranePose& pose, double drawingScale,
                                  const PageOrigin& origin, const std::vector<float>& scaled,
                                  LatticeCranePoints& points);
+
+// The page points of the two head sheaves of each head: the hoist head's on
+// `tipFrame`, the boom head's on `boomFrame`.
+void PutHeadSheavesOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
+                          const PageOrigin& origin, HoistSheavePoints& sheaves);
+
+// Where a single line leaves each head's second sheave (HeadLinePoint and
+// BoomHeadLinePoint): one radius of that sheave out along the boom's plan
+// heading, from the sheaves' page points.
+void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelState& model);
 
 // The lift values of a posed lattice crane, from the page points of its
 // sheaves and the lines that leave them: TipHeight from the tip sheave,

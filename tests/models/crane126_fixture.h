@@ -3,6 +3,7 @@
 // values and a model state, wired into a context the model procedures take.
 #include "models/lattice126/model126.h"
 
+#include "crane_fixture.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,16 @@ namespace veltrano::test {
 // carries (element 0 holds the count).
 inline std::vector<float> SampleCrane126Dimensions() {
     const auto entries = sample::LatticeCrawler126().Config.Dimensions;
-    std::vector<float> v{static_cast<float>(entries.size())};
-    for (const auto& e : entries)
-        v.push_back(e.Value);
-    return v;
+    return DimensionVectorOf(entries);
 }
 
-struct Crane126 {
-    std::vector<float> dims = SampleCrane126Dimensions();
-    CranePose pose;
-    CraneLiftValues lift;
-    CraneModelState model;
-    CraneTypeContext ctx;
-
-    Crane126() {
-        pose.CarrierAngle = 0.0f;
-        pose.SwingAngle = 180.0f;
+struct Crane126 : CraneFixture {
+    Crane126() : CraneFixture(SampleCrane126Dimensions(), kCraneType126) {
         pose.BoomAngle = 60.0f;
         pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
         lift.BoomLength = 160.0f;
-        ctx.CraneTypeCode = kCraneType126;
-        ctx.DimensionVector = &dims;
-        ctx.DrawingScale = 1.0 / 52.0;
-        ctx.Pose = &pose;
-        ctx.Lift = &lift;
-        ctx.Model = &model;
     }
-    Crane126(const Crane126&) = delete;
 
-    float D(int n) const { return dims[static_cast<std::size_t>(n)]; }
-    float S(int n) const { return model.ScaledDimensions[static_cast<std::size_t>(n)]; }
     LatticeCranePoints& pts() { return model.Lattice; }
 };
 

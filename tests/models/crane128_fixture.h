@@ -4,6 +4,7 @@
 // wired into a context the model procedures take.
 #include "models/lattice128/model128.h"
 
+#include "crane_fixture.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -16,36 +17,17 @@ inline std::vector<float> SampleCrane128Dimensions(int entries = 164) {
     auto list = sample::Crawler128Dimensions();
     if (entries >= 0 && static_cast<std::size_t>(entries) < list.size())
         list.resize(static_cast<std::size_t>(entries));
-    std::vector<float> v{static_cast<float>(list.size())};
-    for (const auto& e : list)
-        v.push_back(e.Value);
-    return v;
+    return DimensionVectorOf(list);
 }
 
-struct Crane128 {
-    std::vector<float> dims;
-    CranePose pose;
-    CraneLiftValues lift;
-    CraneModelState model;
-    CraneTypeContext ctx;
-
-    explicit Crane128(int entries = 164) : dims(SampleCrane128Dimensions(entries)) {
-        pose.CarrierAngle = 0.0f;
-        pose.SwingAngle = 180.0f;
+struct Crane128 : CraneFixture {
+    explicit Crane128(int entries = 164)
+        : CraneFixture(SampleCrane128Dimensions(entries), kCraneType128) {
         pose.BoomAngle = 60.0f;
         pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
         lift.BoomLength = 120.0f;
-        ctx.CraneTypeCode = kCraneType128;
-        ctx.DimensionVector = &dims;
-        ctx.DrawingScale = 1.0 / 52.0;
-        ctx.Pose = &pose;
-        ctx.Lift = &lift;
-        ctx.Model = &model;
     }
-    Crane128(const Crane128&) = delete;
 
-    float D(int n) const { return dims[static_cast<std::size_t>(n)]; }
-    float S(int n) const { return model.ScaledDimensions[static_cast<std::size_t>(n)]; }
     LatticeCranePoints& pts() { return model.Lattice; }
     const LatticeCranePoints& pts() const { return model.Lattice; }
 };

@@ -3,6 +3,7 @@
 // values and a model state, wired into a context the model procedures take.
 #include "models/telescopic_crawler/model226.h"
 
+#include "crane_fixture.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -13,38 +14,18 @@ namespace veltrano::test {
 // carries (element 0 holds the count).
 inline std::vector<float> SampleCrane226Dimensions() {
     const auto entries = sample::TelescopicCrawler226().Config.Dimensions;
-    std::vector<float> v{static_cast<float>(entries.size())};
-    for (const auto& e : entries)
-        v.push_back(e.Value);
-    return v;
+    return DimensionVectorOf(entries);
 }
 
-struct Crane226 {
-    std::vector<float> dims = SampleCrane226Dimensions();
-    CranePose pose;
-    CraneLiftValues lift;
-    CraneModelState model;
-    CraneTypeContext ctx;
-
-    Crane226() {
-        pose.CarrierAngle = 0.0f;
-        pose.SwingAngle = 180.0f;
+struct Crane226 : CraneFixture {
+    Crane226() : CraneFixture(SampleCrane226Dimensions(), kCraneType226) {
         pose.BoomAngle = 60.0f;
         pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
         lift.BoomLength = 74.0f;
         lift.SectionPercents = {100, 100, 0, 0, 0, 0};
         lift.HookHeight = 0.0f;
-        ctx.CraneTypeCode = kCraneType226;
-        ctx.DimensionVector = &dims;
-        ctx.DrawingScale = 1.0 / 52.0;
-        ctx.Pose = &pose;
-        ctx.Lift = &lift;
-        ctx.Model = &model;
     }
-    Crane226(const Crane226&) = delete;
 
-    float D(int n) const { return dims[static_cast<std::size_t>(n)]; }
-    float S(int n) const { return model.ScaledDimensions[static_cast<std::size_t>(n)]; }
     TelescopicCranePoints& pts() { return model.Telescopic; }
 };
 

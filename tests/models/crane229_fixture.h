@@ -4,6 +4,7 @@
 // context the model procedures take.
 #include "models/telescopic_crawler/model229.h"
 
+#include "crane_fixture.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,11 @@ namespace veltrano::test {
 // carries (element 0 holds the count).
 inline std::vector<float> SampleCrane229Dimensions() {
     const auto entries = sample::LuffingCrawler229().Config.Dimensions;
-    std::vector<float> v{static_cast<float>(entries.size())};
-    for (const auto& e : entries)
-        v.push_back(e.Value);
-    return v;
+    return DimensionVectorOf(entries);
 }
 
-struct Crane229 {
-    std::vector<float> dims = SampleCrane229Dimensions();
-    CranePose pose;
-    CraneLiftValues lift;
-    CraneModelState model;
-    CraneTypeContext ctx;
-
-    Crane229() {
-        pose.CarrierAngle = 0.0f;
-        pose.SwingAngle = 180.0f;
+struct Crane229 : CraneFixture {
+    Crane229() : CraneFixture(SampleCrane229Dimensions(), kCraneType229) {
         pose.BoomAngle = 70.0f;
         pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
         lift.BoomLength = 80.0f;
@@ -37,17 +27,8 @@ struct Crane229 {
         lift.LuffingJibLength = 52.0f;
         lift.LuffingOffset = 30.0f;
         lift.HookHeight = 0.0f;
-        ctx.CraneTypeCode = kCraneType229;
-        ctx.DimensionVector = &dims;
-        ctx.DrawingScale = 1.0 / 52.0;
-        ctx.Pose = &pose;
-        ctx.Lift = &lift;
-        ctx.Model = &model;
     }
-    Crane229(const Crane229&) = delete;
 
-    float D(int n) const { return dims[static_cast<std::size_t>(n)]; }
-    float S(int n) const { return model.ScaledDimensions[static_cast<std::size_t>(n)]; }
     TelescopicCranePoints& pts() { return model.Telescopic; }
 };
 

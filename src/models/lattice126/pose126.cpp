@@ -83,10 +83,7 @@ Status PoseModel126(CraneTypeContext& c) {
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
-    m.Sheaves.HeadSheavePoints.Page[0] = page(tipF, m.Sheaves.HeadSheavePoints.Model[0]);
-    m.Sheaves.HeadSheavePoints.Page[1] = page(tipF, m.Sheaves.HeadSheavePoints.Model[1]);
-    m.Sheaves.BoomHeadSheavePoints.Page[0] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[0]);
-    m.Sheaves.BoomHeadSheavePoints.Page[1] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[1]);
+    PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page and the crawler plan boxes about it.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
@@ -98,15 +95,7 @@ Status PoseModel126(CraneTypeContext& c) {
     in.Origin = o;
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
-    Point4 unused1, unused3;
-    SetSegmentEndPoints(unused1, m.Sheaves.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
-                        m.HoistHeadSheaves.Radius2, m.Sheaves.HeadSheavePoints.Page[0],
-                        m.Sheaves.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS,
-                        m);
-    SetSegmentEndPoints(unused1, m.Sheaves.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                        m.BoomHeadSheaves.Radius2, m.Sheaves.BoomHeadSheavePoints.Page[0],
-                        m.Sheaves.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle,
-                        DS, m);
+    SetHeadLinePoints(pose, DS, m);
 
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 

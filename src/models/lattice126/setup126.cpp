@@ -8,6 +8,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_upper_works.h"
 
 #include <cmath>
 #include <string>
@@ -107,7 +108,6 @@ Status BuildModel126(CraneTypeContext& c) {
                      withJib ? pinDrop + S(78) : S(78));
 
     LatticeCranePoints& q = m.Lattice;
-    auto& up = q.UpperWorksChain;
     auto& boom = q.BoomChain;
     auto& tip = q.BoomTipChain;
 
@@ -202,60 +202,13 @@ Status BuildModel126(CraneTypeContext& c) {
     q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, S(65));
     q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -S(65));
 
-    // Upper frame box and its raised front.
-    up[UpperBoxFrontLowLeft] = P(S(33) - S(62), S(8), S(9));
-    up[UpperBoxRearHighLeft] = P(-S(10), S(11), S(9));
-    up[UpperBoxRearLowRight] = P(-S(10), S(8), -S(9));
-    up[UpperBoxFrontHighRight] = P(S(33) - S(62), S(11), -S(9));
-    q.UpperNoseTopLeft = P(S(33), S(11) + S(63), S(9));
-    q.UpperNoseTopRight = P(S(33), S(11) + S(63), -S(9));
-    q.UpperNoseBaseLeft = P(S(33) - S(64), S(11), S(9));
-    q.UpperNoseBaseRight = P(S(33) - S(64), S(11), -S(9));
-
-    // Boom-hoist anchors: variant 332 takes them to the counterweight top.
-    up[BoomHoistAnchorCentre] = P(-S(12), S(48) + S(49), 0.0f);
-    const Point4 ac = up[BoomHoistAnchorCentre];
-    if (k.CraneModelVariant == 332) {
-        q.BoomHoistAnchorLeft = P(ac.x, ac.y, 0.5f * S(46));
-        q.BoomHoistAnchorRight = P(ac.x, ac.y, -0.5f * S(46));
-    } else {
-        q.BoomHoistAnchorLeft = P(ac.x, S(8), S(46));
-        q.BoomHoistAnchorRight = P(ac.x, S(8), -S(46));
-    }
-
-    // Tail box; entry 82 insets one side, its sign choosing which.
-    const float cwFront = -(S(29) - S(30));
-    const float xT = S(80) != 0.0f ? -S(80) : cwFront;
-    const float zL = D(82) > 0.0f ? S(27) / 2.0f - S(82) : S(27) / 2.0f;
-    const float zR = D(82) < 0.0f ? -S(27) / 2.0f - S(82) : -S(27) / 2.0f;
-    up[TailBoxFrontLowLeft] = P(xT, S(28), zL);
-    up[TailBoxFrontHighRight] = P(xT, S(28) + S(32), zR);
-    up[TailBoxRearLowRight] = P(-S(47), S(28), zR);
-    up[TailBoxRearHighLeft] = P(-S(47), S(28) + S(32), zL);
-
-    // Counterweight.
-    const float cwLow = S(48), cwHigh = S(48) + S(49);
-    up[CounterweightFrontFaceHighRight] = P(cwFront, cwHigh, -S(31) + S(50));
-    up[CounterweightRearFaceLowRight] = P(-S(29), cwLow, -S(31) + S(52));
-    up[CounterweightRearFaceHighLeft] = P(-S(29), cwHigh, S(31) - S(52));
-    up[CounterweightFrontFaceLowLeft] = P(cwFront, cwLow, S(31) - S(50));
-    q.CounterweightSideFrontLowRight = P(cwFront - S(51), cwLow, -S(31));
-    q.CounterweightSideRearHighRight = P(-S(29) + S(53), cwHigh, -S(31));
-    q.CounterweightSideRearLowLeft = P(-S(29) + S(53), cwLow, S(31));
-    q.CounterweightSideFrontHighLeft = P(cwFront - S(51), cwHigh, S(31));
+    // Upper works: frame box, boom-hoist anchors, tail box, counterweight, cab.
+    SetLatticeUpperWorksPoints(sv, D(82), S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv),
+                               k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-
-    // Upper-works prism: one profile extruded between faces A and B.
-    const float profileX[6] = {-S(37), S(38), S(39), S(40), -S(37), -S(37)};
-    const float profileY[6] = {S(43) + S(79), S(43), S(45), S(44), S(44), S(45)};
-    const float faceA = -S(41) - S(42), faceB = -S(41);
-    for (std::size_t v = 0; v < 6; ++v) {
-        q.UpperPrismA[v] = P(profileX[v], profileY[v], faceA);
-        q.UpperPrismB[v] = P(profileX[v], profileY[v], faceB);
-    }
 
     q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
     q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));

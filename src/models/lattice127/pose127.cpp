@@ -122,10 +122,7 @@ Status PoseModel127(CraneTypeContext& c) {
     }
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
-    m.Sheaves.HeadSheavePoints.Page[0] = page(tipF, m.Sheaves.HeadSheavePoints.Model[0]);
-    m.Sheaves.HeadSheavePoints.Page[1] = page(tipF, m.Sheaves.HeadSheavePoints.Model[1]);
-    m.Sheaves.BoomHeadSheavePoints.Page[0] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[0]);
-    m.Sheaves.BoomHeadSheavePoints.Page[1] = page(boomF, m.Sheaves.BoomHeadSheavePoints.Model[1]);
+    PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page and the crawler plan boxes about it.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
@@ -133,13 +130,7 @@ Status PoseModel127(CraneTypeContext& c) {
 
     // Where a single line leaves each head's second sheave: one radius of
     // that sheave out along the boom's plan heading.
-    Point4 unused1, unused3;
-    SetSegmentEndPoints(unused1, m.Sheaves.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
-                        m.HoistHeadSheaves.Radius2, m.Sheaves.HeadSheavePoints.Page[0], m.Sheaves.HeadSheavePoints.Page[1],
-                        pose.CarrierAngle, pose.SwingAngle, DS, m);
-    SetSegmentEndPoints(unused1, m.Sheaves.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                        m.BoomHeadSheaves.Radius2, m.Sheaves.BoomHeadSheavePoints.Page[0], m.Sheaves.BoomHeadSheavePoints.Page[1],
-                        pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetHeadLinePoints(pose, DS, m);
 
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 

@@ -11,6 +11,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -140,17 +141,18 @@ Status BuildModel127(CraneTypeContext& c) {
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, withJib ? H + S(78) : S(78));
 
     LatticeCranePoints& q = m.Lattice;
-    auto& up = q.UpperWorksChain;
     auto& boom = q.BoomChain;
     auto& tip = q.BoomTipChain;
     const Point4 none{};
 
     // Boom-head sheaves and jib-tip pins. They are written with or without a
     // jib, so that nothing of another crane is left in them.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] = P(static_cast<float>((BL + boomSheaves.Along1) / DS),
-                            static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] = P(static_cast<float>((BL + boomSheaves.Along2) / DS),
-                            static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P(static_cast<float>((BL + boomSheaves.Along1) / DS),
+          static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P(static_cast<float>((BL + boomSheaves.Along2) / DS),
+          static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
     const float Lj = static_cast<float>(FJL / DS);
     const float tipHalf = extended ? S(131) : S(67);
     q.JibTipCentre = P(Lj, 0.0f, 0.0f);
@@ -243,60 +245,13 @@ Status BuildModel127(CraneTypeContext& c) {
     q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, S(65));
     q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -S(65));
 
-    // House outline and its raised front.
-    up[UpperBoxFrontLowLeft] = P(S(33) - S(62), S(8), S(9));
-    up[UpperBoxRearHighLeft] = P(-S(10), S(11), S(9));
-    up[UpperBoxRearLowRight] = P(-S(10), S(8), -S(9));
-    up[UpperBoxFrontHighRight] = P(S(33) - S(62), S(11), -S(9));
-    q.UpperNoseTopRight = P(S(33), S(11) + S(63), -S(9));
-    q.UpperNoseBaseLeft = P(S(33) - S(64), S(11), S(9));
-    q.UpperNoseTopLeft = P(S(33), S(11) + S(63), S(9));
-    q.UpperNoseBaseRight = P(S(33) - S(64), S(11), -S(9));
-
-    // Rear ends of the X-frame: variant 332 takes them to the deck top.
-    up[BoomHoistAnchorCentre] = P(-S(12), S(48) + S(49), 0.0f);
-    const Point4 rear = up[BoomHoistAnchorCentre];
-    if (k.CraneModelVariant == 332) {
-        q.BoomHoistAnchorLeft = P(rear.x, rear.y, S(46) * 0.5f);
-        q.BoomHoistAnchorRight = P(rear.x, rear.y, S(46) * -0.5f);
-    } else {
-        q.BoomHoistAnchorLeft = P(rear.x, S(8), S(46));
-        q.BoomHoistAnchorRight = P(rear.x, S(8), -S(46));
-    }
-
-    // Rear box; entry 82 insets one side, its sign choosing which.
-    const float deckFront = -(S(29) - S(30));
-    const float xf = S(80) != 0.0f ? -S(80) : deckFront;
-    const float zp = D(82) > 0.0f ? S(27) / 2.0f - S(82) : S(27) / 2.0f;
-    const float zm = D(82) < 0.0f ? -S(27) / 2.0f - S(82) : -S(27) / 2.0f;
-    up[TailBoxFrontLowLeft] = P(xf, S(28), zp);
-    up[TailBoxFrontHighRight] = P(xf, S(28) + S(32), zm);
-    up[TailBoxRearLowRight] = P(-S(47), S(28), zm);
-    up[TailBoxRearHighLeft] = P(-S(47), S(28) + S(32), zp);
-
-    // Deck plate: a middle part and two side wings.
-    const float deckLow = S(48), deckTop = S(48) + S(49);
-    up[CounterweightFrontFaceHighRight] = P(deckFront, deckTop, S(50) - S(31));
-    q.CounterweightSideFrontLowRight = P(deckFront - S(51), deckLow, -S(31));
-    up[CounterweightRearFaceLowRight] = P(-S(29), deckLow, S(52) - S(31));
-    q.CounterweightSideRearHighRight = P(S(53) - S(29), deckTop, -S(31));
-    up[CounterweightRearFaceHighLeft] = P(-S(29), deckTop, S(31) - S(52));
-    q.CounterweightSideRearLowLeft = P(S(53) - S(29), deckLow, S(31));
-    up[CounterweightFrontFaceLowLeft] = P(deckFront, deckLow, S(31) - S(50));
-    q.CounterweightSideFrontHighLeft = P(deckFront - S(51), deckTop, S(31));
+    // Upper works: frame box, boom-hoist anchors, tail box, counterweight, cab.
+    SetLatticeUpperWorksPoints(sv, D(82), S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv),
+                               k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-
-    // Upper-works prism: one profile extruded between its two faces.
-    const float profileX[6] = {-S(37), S(38), S(39), S(40), -S(37), -S(37)};
-    const float profileY[6] = {S(43) + S(79), S(43), S(45), S(44), S(44), S(45)};
-    const float faceA = -S(41) - S(42), faceB = -S(41);
-    for (std::size_t v = 0; v < 6; ++v) {
-        q.UpperPrismA[v] = P(profileX[v], profileY[v], faceA);
-        q.UpperPrismB[v] = P(profileX[v], profileY[v], faceB);
-    }
 
     // X-frame: its posts behind the boom foot and its upper pair.
     q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
@@ -366,6 +321,7 @@ Status BuildModel127(CraneTypeContext& c) {
         b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
         b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
         b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
+        const float deckTop = S(48) + S(49);
         const float footX = -(S(29) - S(30) * 0.5f);
         const float halfSpan = S(121) * 0.5f;
         b[6] = P(footX + halfSpan, deckTop, S(119));
@@ -399,9 +355,9 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // Tip sheaves: at the jib tip, or at the boom head without a jib.
     m.Sheaves.HeadSheavePoints.Model[0] = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),
-                       static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
+                                            static_cast<float>(tipSheaves.Across1 / DS), 0.0f);
     m.Sheaves.HeadSheavePoints.Model[1] = P(static_cast<float>((FJL + tipSheaves.Along2) / DS),
-                       static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
+                                            static_cast<float>(tipSheaves.Across2 / DS), 0.0f);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;

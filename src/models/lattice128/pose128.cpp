@@ -106,11 +106,7 @@ Status PoseModel128(CraneTypeContext& c) {
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
-    HoistSheavePoints& sh = m.Sheaves;
-    sh.HeadSheavePoints.Page[0] = page(tipF, sh.HeadSheavePoints.Model[0]);
-    sh.HeadSheavePoints.Page[1] = page(tipF, sh.HeadSheavePoints.Model[1]);
-    sh.BoomHeadSheavePoints.Page[0] = page(boomF, sh.BoomHeadSheavePoints.Model[0]);
-    sh.BoomHeadSheavePoints.Page[1] = page(boomF, sh.BoomHeadSheavePoints.Model[1]);
+    PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page, the crawler plan boxes and the track
     // corners about it, none turned by the heading.
@@ -133,13 +129,7 @@ Status PoseModel128(CraneTypeContext& c) {
 
     // Where a single line leaves each head's second sheave: one radius of
     // that sheave out along the boom's plan heading.
-    Point4 unused1, unused3;
-    SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
-                        m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
-                        sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
-    SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                        m.BoomHeadSheaves.Radius2, sh.BoomHeadSheavePoints.Page[0],
-                        sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+    SetHeadLinePoints(pose, DS, m);
 
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 

@@ -9,6 +9,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -152,7 +153,6 @@ Status BuildModel128(CraneTypeContext& c) {
         SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, S(78));
 
     LatticeCranePoints& q = m.Lattice;
-    auto& up = q.UpperWorksChain;
     auto& boom = q.BoomChain;
     auto& tip = q.BoomTipChain;
 
@@ -271,61 +271,14 @@ Status BuildModel128(CraneTypeContext& c) {
     q.BoomFootPinLeft = P(S(6), S(7), S(65));
     q.BoomFootPinRight = P(S(6), S(7), -S(65));
 
-    // Upper frame and its front block.
-    up[UpperBoxFrontLowLeft] = P(S(33) - S(62), S(8), S(9));
-    up[UpperBoxRearHighLeft] = P(-S(10), S(11), S(9));
-    up[UpperBoxRearLowRight] = P(-S(10), S(8), -S(9));
-    up[UpperBoxFrontHighRight] = P(S(33) - S(62), S(11), -S(9));
-    q.UpperNoseTopRight = P(S(33), S(11) + S(63), -S(9));
-    q.UpperNoseBaseLeft = P(S(33) - S(64), S(11), S(9));
-    q.UpperNoseTopLeft = P(S(33), S(11) + S(63), S(9));
-    q.UpperNoseBaseRight = P(S(33) - S(64), S(11), -S(9));
-
-    // Rear ends of the boom-hoist frame: variant 332 takes them to the
-    // counterweight top.
-    up[BoomHoistAnchorCentre] = P(-S(12), S(48) + S(49), 0.0f);
-    const Point4 rearTop = up[BoomHoistAnchorCentre];
-    if (k.CraneModelVariant == 332) {
-        q.BoomHoistAnchorLeft = P(rearTop.x, rearTop.y, S(46) * 0.5f);
-        q.BoomHoistAnchorRight = P(rearTop.x, rearTop.y, S(46) * -0.5f);
-    } else {
-        q.BoomHoistAnchorLeft = P(rearTop.x, S(8), S(46));
-        q.BoomHoistAnchorRight = P(rearTop.x, S(8), -S(46));
-    }
-
-    // House, from its front face to the rear box; entry 82 trims one side,
-    // its sign choosing which.
+    // Upper works: frame box, boom-hoist anchors, tail box, counterweight,
+    // cab. The tail box starts where the house meets the rear box.
     const float houseRear = -(S(133) - S(137));
-    const float zp = D(82) > 0.0f ? S(27) / 2.0f - S(82) : S(27) / 2.0f;
-    const float zm = D(82) < 0.0f ? -S(27) / 2.0f - S(82) : -S(27) / 2.0f;
-    up[TailBoxFrontLowLeft] = P(houseRear, S(28), zp);
-    up[TailBoxFrontHighRight] = P(houseRear, S(28) + S(32), zm);
-    up[TailBoxRearLowRight] = P(-S(47), S(28), zm);
-    up[TailBoxRearHighLeft] = P(-S(47), S(28) + S(32), zp);
-
-    // Counterweight: an octagon in plan, its corners cut front and rear.
-    const float cwFront = -(S(29) - S(30)), cwLow = S(48), cwTop = S(48) + S(49);
-    up[CounterweightFrontFaceHighRight] = P(cwFront, cwTop, -S(31) + S(50));
-    q.CounterweightSideFrontLowRight = P(cwFront - S(51), cwLow, -S(31));
-    q.CounterweightSideRearHighRight = P(-S(29) + S(53), cwTop, -S(31));
-    up[CounterweightRearFaceLowRight] = P(-S(29), cwLow, -S(31) + S(52));
-    up[CounterweightRearFaceHighLeft] = P(-S(29), cwTop, S(31) - S(52));
-    q.CounterweightSideRearLowLeft = P(-S(29) + S(53), cwLow, S(31));
-    q.CounterweightSideFrontHighLeft = P(cwFront - S(51), cwTop, S(31));
-    up[CounterweightFrontFaceLowLeft] = P(cwFront, cwLow, S(31) - S(50));
+    SetLatticeUpperWorksPoints(sv, D(82), houseRear, k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-
-    // Cab: one profile extruded between its outer and inner faces.
-    const float profileX[6] = {-S(37), S(38), S(39), S(40), -S(37), -S(37)};
-    const float profileY[6] = {S(43) + S(79), S(43), S(45), S(44), S(44), S(45)};
-    const float outer = -S(41) - S(42), inner = -S(41);
-    for (std::size_t v = 0; v < 6; ++v) {
-        q.UpperPrismA[v] = P(profileX[v], profileY[v], outer);
-        q.UpperPrismB[v] = P(profileX[v], profileY[v], inner);
-    }
 
     // Boom-hoist frame feet, just behind and above the boom foot pin.
     q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));

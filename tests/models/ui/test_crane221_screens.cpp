@@ -24,6 +24,7 @@
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
 
 #include "sample_data.h"
@@ -88,16 +89,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
 }
 
 QPoint PixelOf(double x, double y) {
-    return QPoint(int(x / 8000.0 * kWidth), int(kHeight - y / 6540.0 * kHeight));
-}
-
-bool InkNear(const QImage& img, QPoint p, int reach) {
-    for (int dx = -reach; dx <= reach; ++dx)
-        for (int dy = -reach; dy <= reach; ++dy) {
-            const QPoint q(p.x() + dx, p.y() + dy);
-            if (img.rect().contains(q) && img.pixelColor(q) != QColor(Qt::white)) return true;
-        }
-    return false;
+    return test::CanvasPixel(x, y, kWidth, kHeight);
 }
 
 // Pixels that differ between two pictures within a box from p (right and
@@ -112,20 +104,9 @@ int ChangedPixels(const QImage& a, const QImage& b, QPoint p, int w, int h) {
     return n;
 }
 
+// The crane alone, or with the pad-load texts printed over it.
 QImage Render(bool overlay) {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainterTarget target(img);
-        const Status posed = ComputeCraneGeometry();
-        if (!posed) qWarning("%s", posed.error().description.c_str());
-        drawing().CraneDrawingFlag = true;
-        const Status drawn = DrawCraneByType(target, false);
-        drawing().CraneDrawingFlag = false;
-        if (!drawn) qWarning("%s", drawn.error().description.c_str());
-        if (overlay) PrintOutriggerLoadsOnView(&target);
-    }
-    return img;
+    return test::RenderCurrentCrane(kWidth, kHeight, overlay ? PrintOutriggerLoadsOnView : nullptr);
 }
 
 } // namespace
@@ -159,7 +140,7 @@ private slots:
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
             const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
-                QVERIFY2(InkNear(img, at, 5), shot.file);
+                QVERIFY2(test::InkNear(img, at, 5), shot.file);
             } else {
                 QVERIFY2(shot.scale < 0.03, shot.file); // only the close-ups lose the tip
             }
@@ -168,7 +149,7 @@ private slots:
                 const QPoint pad =
                     PixelOf(r.BeamEndPage.x,
                             shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
-                if (img.rect().contains(pad)) QVERIFY2(InkNear(img, pad, 3), shot.file);
+                if (img.rect().contains(pad)) QVERIFY2(test::InkNear(img, pad, 3), shot.file);
             }
         }
     }
@@ -203,7 +184,7 @@ private slots:
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
             // The pad is drawn, and its text stands within about 700 units
             // of it (the text box begins 500 out, 300 left and 100 up).
-            QVERIFY2(InkNear(bare, PixelOf(pad.x, pad.z), 2), qPrintable(file));
+            QVERIFY2(test::InkNear(bare, PixelOf(pad.x, pad.z), 2), qPrintable(file));
             const double gap = std::hypot(t.x - pad.x, t.y - pad.z);
             QVERIFY2(gap < 900, qPrintable(QString::number(gap)));
             const int changed = ChangedPixels(bare, img, PixelOf(t.x, t.y), 40, 16);

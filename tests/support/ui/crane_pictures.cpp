@@ -9,7 +9,7 @@
 
 namespace veltrano::test {
 
-QImage RenderCurrentCrane(int width, int height) {
+QImage RenderCurrentCrane(int width, int height, void (*over)(DrawingTarget*)) {
     QImage img(width, height, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
@@ -20,6 +20,7 @@ QImage RenderCurrentCrane(int width, int height) {
         const Status drawn = DrawCraneByType(target, false);
         drawing().CraneDrawingFlag = false;
         if (!drawn) qWarning("%s", drawn.error().description.c_str());
+        if (over) over(&target);
     }
     return img;
 }
