@@ -6,6 +6,7 @@
 #include "geometry/side_panels.h"
 #include "settings/program_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,65 @@ std::array<Point4, 8> BoxFromAlternateCorners(const Point4& a, const Point4& b, 
     // front-high-right corners: the left face first (front low, front high,
     // rear high, rear low), then the right face in the same order.
     return {a, opposite(c), b, opposite(d), opposite(b), d, opposite(a), c};
+}
+
+void MeasureLatticeCrawlers(PartRunner& run, const CraneModelState& model) {
+    const auto& sd = model.ScaledDimensions;
+    if (HasBuiltInPart(model.BuiltInPartOption) || sd.size() <= 3) return;
+    // Each track is the box the crawler drawer draws between its tumbler
+    // axes, widened at the ends by the tumbler radius.
+    const PageTable<5>& X = model.Lattice.CrawlerPage;
+    const float r = sd[3];
+    const PageOrigin origin{run.in.view.ViewOriginX, run.in.view.ViewOriginY,
+                            run.in.view.ViewOriginZ};
+    const Matrix4& m = model.Matrices.CarrierMatrix();
+    for (const auto& t : {std::array<std::size_t, 2>{1, 2}, std::array<std::size_t, 2>{3, 4}}) {
+        const float x0 = X.X[t[0]] - X.X[0] - r, x1 = X.X[t[1]] - X.X[0] + r;
+        const float z0 = X.Z[0] - X.Z[t[0]], z1 = X.Z[0] - X.Z[t[1]];
+        std::array<Point4, 8> c{};
+        std::size_t n = 0;
+        for (float x : {x1, x0})
+            for (float y : {2 * r, 0.0f})
+                for (float z : {z0, z1})
+                    c[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
+        run.Part(c);
+    }
+}
+
+void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const Point4& c,
+                      const Point4& d) {
+    const float low = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
+    const float high = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
+    auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
+    run.Part({at(a, low), at(b, low), at(c, low), at(d, low), at(a, high), at(b, high), at(c, high),
+              at(d, high)});
+}
+
+void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q) {
+    // The eight corners go round the plan outline, each written at one of
+    // the two heights only; the block is the prism of that octagon from the
+    // lower height to the upper, measured as three four-sided prisms that
+    // together cover it.
+    const auto Up = [&](int slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        return Point4{q.UpperWorksPage.X[i], q.UpperWorksPage.Y[i], q.UpperWorksPage.Z[i], 1.0f};
+    };
+    const Point4 v[8] = {q.CounterweightSideFrontHighLeftPage, Up(CounterweightFrontFaceLowLeft),
+                         Up(CounterweightFrontFaceHighRight),  q.CounterweightSideFrontLowRightPage,
+                         q.CounterweightSideRearHighRightPage, Up(CounterweightRearFaceLowRight),
+                         Up(CounterweightRearFaceHighLeft),    q.CounterweightSideRearLowLeftPage};
+    const float low = std::min(v[0].y, v[1].y), high = std::max(v[0].y, v[1].y);
+    auto piece = [&](int i, int j, int k, int l) {
+        Point4 a = v[i], b = v[j], c = v[k], d = v[l];
+        a.y = low;
+        b.y = high; // the prism spans both heights whatever the corners hold
+        c.y = low;
+        d.y = high;
+        MeasurePlanPrism(run, a, b, c, d);
+    };
+    piece(0, 1, 2, 3);
+    piece(3, 4, 5, 6);
+    piece(6, 7, 0, 3);
 }
 
 namespace {
@@ -59,26 +119,9 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
     // Part widths: the lattice chord width of the drawers.
     s.CollidingPartWidth =
         static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
-    // The two crawler tracks, each the box the crawler drawer draws between
-    // its tumbler axes, widened at the ends by the tumbler radius; a crane
-    // carrying the built-in crawler part has other tracks, not measured here.
-    if (!HasBuiltInPart(model.BuiltInPartOption) && sd.size() > 3) {
-        const PageTable<5>& X = q.CrawlerPage;
-        const float r = sd[3];
-        const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
-        const Matrix4& m = model.Matrices.CarrierMatrix();
-        for (const auto& t : {std::array<std::size_t, 2>{1, 2}, std::array<std::size_t, 2>{3, 4}}) {
-            const float x0 = X.X[t[0]] - X.X[0] - r, x1 = X.X[t[1]] - X.X[0] + r;
-            const float z0 = X.Z[0] - X.Z[t[0]], z1 = X.Z[0] - X.Z[t[1]];
-            std::array<Point4, 8> c{};
-            std::size_t n = 0;
-            for (float x : {x1, x0})
-                for (float y : {2 * r, 0.0f})
-                    for (float z : {z0, z1})
-                        c[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
-            run.Part(c);
-        }
-    }
+    // The two crawler tracks; a crane carrying the built-in crawler part has
+    // other tracks, not measured here.
+    MeasureLatticeCrawlers(run, model);
     // Boom body: head chord corners to butt chord corners.
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
@@ -165,11 +208,8 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
                                      Up(UpperBoxRearLowRight), Up(UpperBoxFrontHighRight)));
     run.Part(BoxFromAlternateCorners(Up(TailBoxFrontLowLeft), Up(TailBoxRearHighLeft),
                                      Up(TailBoxRearLowRight), Up(TailBoxFrontHighRight)));
-    // Counterweight: its eight corners as the drawer draws them.
-    run.Part({Up(CounterweightFrontFaceHighRight), q.CounterweightSideFrontLowRightPage,
-              Up(CounterweightFrontFaceLowLeft), q.CounterweightSideFrontHighLeftPage,
-              q.CounterweightSideRearHighRightPage, Up(CounterweightRearFaceLowRight),
-              q.CounterweightSideRearLowLeftPage, Up(CounterweightRearFaceHighLeft)});
+    // Counterweight: the prism of the octagon its eight corners trace.
+    MeasureLatticeCounterweight(run, q);
     return run.result;
 }
 
@@ -185,6 +225,12 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     switch (crane.TypeCode) {
     case 126:
         r = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 127:
+        r = CheckLattice127Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 128:
+        r = CheckLattice128Parts(s, in, load, objects, cache, model, crane);
         break;
     case 221:
     case 226:

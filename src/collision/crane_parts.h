@@ -71,4 +71,34 @@ struct PartRunner {
 std::array<Point4, 8> BoxFromAlternateCorners(const Point4& a, const Point4& b, const Point4& c,
                                               const Point4& d);
 
+// The two crawler tracks of a lattice crawler, each the box its drawer draws.
+void MeasureLatticeCrawlers(PartRunner& run, const CraneModelState& model);
+
+// The upright prism of a four-sided plan outline a, b, c, d (in order round
+// it), from the lowest of their heights to the highest.
+void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const Point4& c,
+                      const Point4& d);
+
+// The lattice counterweight (or deck plate): the prism of the octagon its
+// eight corners trace in plan.
+void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q);
+
+// The lattice crawler type 127 with a leaning mast: crawler tracks, upper
+// works, deck plate, X-frame, rear box, counterweight box with its top box or
+// tray, wagon wheels, hangers, backstay and link, the boom with the mast and
+// its pendants, the house, and the fixed jib with its strut and stays.
+CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
+// The lattice crawler type 128 with a mast strut: cab, counterweight,
+// boom-hoist frame, house, side boxes, rear, corner and chamfered boxes, drum
+// and its frames, the boom with the mast, its pendants and backstays, the
+// upper frame, and the fixed jib with its tip end, strut frame and stays.
+CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
 } // namespace veltrano

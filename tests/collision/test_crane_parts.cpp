@@ -141,6 +141,35 @@ TEST(CollisionCraneParts, CrawlerTracksAreMeasured) {
     }
 }
 
+TEST(CollisionCraneParts, CounterweightIsTheFullBlock) {
+    // Each corner of the counterweight's octagon is written at one height
+    // only; the block still stands full height at every corner. A small
+    // cube at the top of a corner written low touches it.
+    Check126 c;
+    ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+    const LatticeCranePoints& q = c.crane.model.Lattice;
+    const float top = q.CounterweightSideFrontHighLeftPage.y;
+    for (const Point4* low :
+         {&q.CounterweightSideFrontLowRightPage, &q.CounterweightSideRearLowLeftPage}) {
+        const Vec3 m = c.Feet({low->x, top, low->z, 1});
+        c.objects = SiteObjectsState{};
+        AddSiteObject(c.objects, [&] {
+            SiteObject o;
+            o.TypeCode = sitetype::Box;
+            o.X1 = static_cast<float>(m.x - 0.05);
+            o.X2 = static_cast<float>(m.x + 0.05);
+            o.Y1 = static_cast<float>(m.y - 0.1);
+            o.Y2 = static_cast<float>(m.y - 0.02);
+            o.Z1 = static_cast<float>(m.z - 0.05);
+            o.Z2 = static_cast<float>(m.z + 0.05);
+            return o;
+        }());
+        ResetCraneResults(c.state);
+        EXPECT_EQ(c.Run().answer, CheckAnswer::Collided);
+        EXPECT_EQ(c.state.DistCraneToObject, 0.0f);
+    }
+}
+
 TEST(CollisionCraneParts, BoxFromAlternateCorners) {
     // Front-low-left, rear-high-left, rear-low-right, front-high-right of the
     // box x 0..4 (front at 0), y 0..2, z 0..6 (left at 0).
