@@ -2,6 +2,8 @@
 // dimension layout, size points and their hit order, resizing and moving
 // (turned objects and groups), and the one-level undo over every change.
 #include "files/job_files.h"
+#include "scene/canvas_texts.h"
+#include "scene/recording_target.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -181,8 +183,8 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     EXPECT_FLOAT_EQ(a.Z2, 1001);
     EXPECT_EQ(a.GapStart, 100);
     EXPECT_EQ(a.Text, "100.0'");
-    // A caption 40 px wide on a 1000-unit line: the gap starts at 17.75 %, taken to 18.
-    auto px = [](const std::string&) { return std::pair<double, double>(40, 12); };
+    // A caption 640 units wide on a 1000-unit line: the gap starts at 18 %.
+    auto px = [](const std::string&) { return TextExtent{640, 160}; };
     SiteObject b = Obj(sitetype::XDimensionPlan, 0, 0, 0, 1000, 0, 200);
     LayoutDimensionLine(b, 1, px);
     EXPECT_FLOAT_EQ(b.X2, 1000);
@@ -201,6 +203,39 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     SiteObject m = Obj(sitetype::YDimension, 0, 0, 0, 200, 1000, 0);
     LayoutDimensionLine(m, 1, px);
     EXPECT_EQ(m.Text, "304.8m");
+}
+
+TEST_F(EditorToolsTest, CaptionSizedInDrawingUnitsAsTheDrawerMeasuresIt) {
+    // The same caption, 7 characters of 10 pixels, on the editor's box: at the
+    // design width 70 px are 1050 units and do not fit a 1000-unit line; on a
+    // main window twice as wide they are 525 units and the gap starts at
+    // (1000 - 525) / 2 / 1000 = 23.75 %, taken to 24.
+    RecordingTarget box(TargetKind::Canvas, CanvasOwner::DrawJobsite);
+    box.charWidth = 10;
+    box.Font.name = "Courier New";
+    model.measureCaption = [&box](const std::string& t, const SiteObject& o) {
+        return MeasureDimensionCaption(box, o, t);
+    };
+    struct Case {
+        std::int32_t mainWindowWidth;
+        std::int16_t gapStart;
+    };
+    for (const Case c : {Case{15 * 640, 100}, Case{2 * 15 * 640, 24}}) {
+        SCOPED_TRACE(c.mainWindowWidth);
+        ClearSiteObjects();
+        app().MainWindowWidth = c.mainWindowWidth;
+        model.ToolClicked(editortool::XDimension);
+        env.dialogs().answerText(std::string("span"));
+        Drag(0, 0, 1000, 200);
+        ASSERT_EQ(siteObjects().ObjectCount(), 1);
+        const SiteObject& d = siteObjects().at(1);
+        EXPECT_FLOAT_EQ(d.X2 - d.X1, 1000);
+        EXPECT_EQ(d.GapStart, c.gapStart);
+        // The measure is TextExtentForTarget's, and the box keeps its font.
+        const TextExtent e = MeasureDimensionCaption(box, d, "1000.0'");
+        EXPECT_EQ(e.width, TextExtentForTarget(box, "1000.0'").width);
+        EXPECT_EQ(box.Font.name, "Courier New");
+    }
 }
 
 TEST_F(EditorToolsTest, DimensionCaptionCancelledOrQuoted) {
@@ -376,8 +411,8 @@ TEST_F(EditorToolsTest, ResizeBySizePoint) {
 }
 
 TEST_F(EditorToolsTest, WideCaptionKeepsTheLengthWithTheGapAt100) {
-    model.measureCaptionPixels = [](const std::string&, const SiteObject&) {
-        return std::pair<double, double>(100, 12);
+    model.measureCaption = [](const std::string&, const SiteObject&) {
+        return TextExtent{1545, 180};
     };
     AddSiteObject(siteObjects(), Obj(26, 0, 0, 1001, 200, 150, 1001));
     Select(1);

@@ -4,8 +4,10 @@
 #include "geometry/angles.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
+#include "scene/recording_target.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -906,6 +908,12 @@ std::int16_t GapPercent(double L, double T) {
     return static_cast<std::int16_t>(std::clamp(g, -32768.0, 32767.0));
 }
 
+// A caption measured on an editor target with no window behind it.
+TextExtent StandInCaptionExtent(const SiteObject& o, const std::string& text) {
+    RecordingTarget box(TargetKind::Canvas, CanvasOwner::DrawJobsite);
+    return MeasureDimensionCaption(box, o, text);
+}
+
 std::string DimensionCaption(double length) {
     return FormatLengthValue(static_cast<float>(length * prefs().LengthFactor)) +
            (Metric() ? "m" : "'");
@@ -913,9 +921,25 @@ std::string DimensionCaption(double length) {
 
 } // namespace
 
-void LayoutDimensionLine(
-    SiteObject& o, double s,
-    const std::function<std::pair<double, double>(const std::string&)>& captionPixels) {
+TextExtent MeasureDimensionCaption(DrawingTarget& target, const SiteObject& o,
+                                   const std::string& text) {
+    SiteObject font = o;
+    if (font.FontName.empty()) SetDefaultFont(font);
+    CanvasFont f;
+    f.name = font.FontName;
+    f.bold = font.FontBold != 0;
+    f.italic = font.FontItalic != 0;
+    f.size = LineWidthForTarget(font.FontSize, false);
+    if (!std::isfinite(f.size) || f.size < 0 || f.size > 5000) return TextExtent{};
+    const CanvasFont saved = target.Font;
+    target.Font = f;
+    const TextExtent e = TextExtentForTarget(target, text);
+    target.Font = saved;
+    return e;
+}
+
+void LayoutDimensionLine(SiteObject& o, double s,
+                         const std::function<TextExtent(const std::string&)>& captionExtent) {
     const std::int16_t type = o.TypeCode;
     if (!IsDimensionType(type) || !(s > 0)) return;
     const bool measuresX =
@@ -930,10 +954,11 @@ void LayoutDimensionLine(
     else
         o.Y1 = o.Y2 = 1001;
     o.Text = DimensionCaption(a2 - a1);
-    const auto [cx, cy] = captionPixels ? captionPixels(o.Text)
-                                        : std::pair<double, double>(o.Text.size() * 7.0, 16.0);
-    const AppState& a = app();
-    const double T = measuresX ? (cx + 3) * a.TwipsPerPixelX : (cy + 3) * a.TwipsPerPixelY;
+    const TextExtent caption =
+        captionExtent ? captionExtent(o.Text) : StandInCaptionExtent(o, o.Text);
+    // The caption's size along the line, in drawing units as the drawer
+    // measures it, so the gap is centred on the caption as drawn.
+    const double T = measuresX ? caption.width : caption.height;
     const double L = (a2 - a1) / s;
     if (std::fabs(L) >= T && std::fabs(b2 - b1) / s >= 100 && L != 0) {
         o.GapStart = GapPercent(L, T);
@@ -1013,8 +1038,7 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     if (IsDimensionType(tool)) {
         o.TypeCode = tool;
         LayoutDimensionLine(o, s, [&](const std::string& t) {
-            return measureCaptionPixels ? measureCaptionPixels(t, o)
-                                        : std::pair<double, double>(t.size() * 7.0, 16.0);
+            return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
         });
         const bool measuresX =
             tool == sitetype::XDimensionElevation || tool == sitetype::XDimensionPlan;
@@ -1215,8 +1239,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
                                           o.TypeCode == sitetype::ZDimension);
         if (ownView)
             LayoutDimensionLine(o, s, [&](const std::string& t) {
-                return measureCaptionPixels ? measureCaptionPixels(t, o)
-                                            : std::pair<double, double>(t.size() * 7.0, 16.0);
+                return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
             });
     }
     if (!FiniteCorners(o)) {

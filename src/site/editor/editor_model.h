@@ -6,6 +6,7 @@
 // with their one-level undo. It works on the program-wide site, view and
 // editor state; the window hands it events in drawing units and paints what
 // the model asks for.
+#include "scene/canvas_texts.h"
 #include "site/editor/editor_feedback.h"
 #include "site/editor/editor_geometry.h"
 #include "site/editor/editor_state.h"
@@ -48,10 +49,10 @@ public:
     // Width and height of a text in the drawing box's font, drawing units.
     std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
         measureText;
-    // Width and height of a dimension caption in pixels on the drawing box,
-    // in the object's font; the layout turns them into twips.
-    std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
-        measureCaptionPixels;
+    // Width and height of a dimension caption on the drawing box, drawing
+    // units (MeasureDimensionCaption on the box's target). Without it the
+    // caption is measured on a stand-in editor target.
+    std::function<TextExtent(const std::string& text, const SiteObject& font)> measureCaption;
     // A right click on an object: its property dialog (modal).
     std::function<void(std::int32_t index)> openProperties;
     std::function<void()> openCustomScale;
@@ -158,11 +159,17 @@ bool IsLineShape(const SiteObject& o);
 // caption made from the length, both ends of the depth axis at 1001, and a
 // line under 100 drawing units (or a caption wider than the line, or a side
 // under 100 units) lengthened to 100 units on each short axis with the gap at
-// 100 percent; else the gap centred on the caption. captionPixels measures a
-// caption in pixels.
-void LayoutDimensionLine(
-    SiteObject& o, double drawingScale,
-    const std::function<std::pair<double, double>(const std::string&)>& captionPixels);
+// 100 percent; else the gap centred on the caption. captionExtent measures a
+// caption in drawing units; without it a stand-in editor target measures it.
+void LayoutDimensionLine(SiteObject& o, double drawingScale,
+                         const std::function<TextExtent(const std::string&)>& captionExtent);
+
+// The size of a dimension caption as the site drawer writes it on the target:
+// in the object's font (the default caption font when it has none) sized for
+// the current zoom, measured by TextExtentForTarget in the target's units.
+// The target's font is left as it was.
+TextExtent MeasureDimensionCaption(DrawingTarget& target, const SiteObject& o,
+                                   const std::string& text);
 
 // Scale bounds of the zoom: grid cells of 1 to 50 ft, or 0.3 to 15 m.
 bool ZoomScaleAllowed(double scale, bool metric);

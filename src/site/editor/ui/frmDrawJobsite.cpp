@@ -373,14 +373,12 @@ frmDrawJobsite::frmDrawJobsite() {
                                              unitsPerPixel,
                                          fm.height() * unitsPerPixel);
     };
-    m.measureCaptionPixels = [this](const std::string& text, const SiteObject& font) {
-        QFont f(QString::fromStdString(font.FontName.empty() ? "Arial" : font.FontName));
-        f.setPointSizeF(font.FontSize > 0 ? font.FontSize : 10);
-        f.setBold(font.FontBold != 0);
-        f.setItalic(font.FontItalic != 0);
-        const QFontMetricsF fm(f, Picture1);
-        return std::pair<double, double>(fm.horizontalAdvance(QString::fromStdString(text)),
-                                         fm.height());
+    m.measureCaption = [this](const std::string& text, const SiteObject& font) {
+        // On an image like the one the drawing box paints the scene on, so
+        // the caption measures as the drawer writes it.
+        QImage box(1, 1, QImage::Format_RGB32);
+        QPainterTarget target(box, TargetKind::Canvas, CanvasOwner::DrawJobsite);
+        return MeasureDimensionCaption(target, font, text);
     };
     m.openProperties = [this](std::int32_t index) { ShowObjectDialog(index); };
     m.openPanPad = [this] { frmPanView::ShowFor(this, "frmDrawJobsite"); };
