@@ -181,9 +181,19 @@ void SelectCrane(int i) {
     CraneDataState& d = craneData();
     // The readers below take their files from the parse cache, so selecting
     // the cranes of a site in turn reads no unchanged file again.
-    ReadChartTitle(d.CurrentChartFile);
+    // A crane on another chart than the one loaded must not keep that chart's
+    // name where its own is not read below (a missing file, or no chart); the
+    // name of the chart loaded already stays as it was shown.
+    const bool otherChart = d.CurrentChartFile != d.LoadedChartName;
+    const std::string title = ReadChartTitle(d.CurrentChartFile);
+    if (otherChart)
+        d.ChartDisplayName =
+            !d.CurrentChartFile.empty() && IsNonBinChart() ? d.CurrentChartFile : title;
     LoadCraneFile();
     LoadChartFile(d.CurrentChartFile, true);
+    // A crane without a chart leaves no chart loaded: the next crane's chart,
+    // whichever it is, is read again and gives its name.
+    if (d.CurrentChartFile.empty()) ForgetLoadedChart();
     SetWorkingBoomLength(d.BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
 

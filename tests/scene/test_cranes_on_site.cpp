@@ -81,6 +81,29 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
     EXPECT_EQ(ParseCacheCounters().fileReads, readsBefore);
 }
 
+// The chart's name follows the crane made current, also where the second
+// crane's chart is not read (missing, or no chart at all).
+TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
+    for (const char* second : {"MISSING.bin", ""}) {
+        SCOPED_TRACE(second);
+        ASSERT_TRUE(SetCraneCount(2));
+        CraneDataState& d = craneData();
+        d.CurrentChartFile = chartFile;
+        d.CurrentCraneDescription = "first";
+        StoreCraneState(1);
+        d.CurrentChartFile = second;
+        d.CurrentCraneDescription = "second";
+        StoreCraneState(2);
+        SelectCrane(1);
+        const std::string firstChart = d.ChartDisplayName;
+        EXPECT_EQ(firstChart.rfind("LC150 Main Boom - ", 0), 0u) << firstChart;
+        SelectCrane(2);
+        EXPECT_EQ(d.ChartDisplayName, "second");
+        SelectCrane(1);
+        EXPECT_EQ(d.ChartDisplayName, firstChart);
+    }
+}
+
 TEST_F(SceneTest, AStoredRecordDoesNotFollowLaterChangesOfTheGlobals) {
     craneData().CurrentCraneDescription = "kept";
     pose().CranePositionX = 12;

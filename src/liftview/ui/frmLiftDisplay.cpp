@@ -638,10 +638,18 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
 
 void frmLiftDisplay::DrawScene() {
     Picture1->Redraw();
+    // The chart line names the chart of whichever crane is current: choosing
+    // another crane of the site redraws, and the line follows it.
+    ShowChartLine();
     c_just_erased = true;
     const double f = prefs().LengthFactor;
     SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));
     SetPlainCaption(Label1[6], FormatNumber(pose().LoadRadius * f, "##0.0#"));
+}
+
+void frmLiftDisplay::ShowChartLine() {
+    CraneDescription = craneData().ChartDisplayName;
+    SetPlainCaption(CraneDesc, CraneDescription);
 }
 
 void frmLiftDisplay::RedrawLiftView() {
@@ -899,8 +907,7 @@ void frmLiftDisplay::LayoutControls() {
     const bool stripHidden = picCapacity->isHidden();
     CraneDesc->setGeometry(left, top + ch + m, cw - (stripHidden ? 12 : 0), descH);
     imgUp->setGeometry(left + cw - 12, top + ch + m, 12, descH);
-    CraneDescription = craneData().ChartDisplayName;
-    SetPlainCaption(CraneDesc, CraneDescription);
+    ShowChartLine();
     const double f = prefs().LengthFactor;
     SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));
     SetPlainCaption(Label1[6], FormatNumber(pose().LoadRadius * f, "##0.0#"));

@@ -50,7 +50,8 @@ public:
     void TranslateCaptions();
     // DisplayIdle bracket around one full drawing of the canvas.
     void RedrawLiftView();
-    // One full drawing of the canvas and the tip-height and load-radius readouts.
+    // One full drawing of the canvas, the tip-height and load-radius readouts
+    // and the chart line of the current crane.
     void DrawScene();
 
     LiftCanvas* Picture1 = nullptr;
@@ -98,6 +99,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void LayoutControls();
+    // CraneDescription and CraneDesc from the current crane's chart name.
+    void ShowChartLine();
     void StartUp();
     void UpdateScaleChecks();
     void ZoomToScaleItem(int item);

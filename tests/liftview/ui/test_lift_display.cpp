@@ -6,6 +6,7 @@
 // docs/screens/liftview/.
 #include "liftview/ui/frmLiftDisplay.h"
 
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -22,6 +23,7 @@
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/ui/frmMultipleCranes.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -253,6 +255,43 @@ private slots:
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("This zoom resolution is too fine"));
         QCOMPARE(printPage().PrintAreaPick, 0);
+    }
+
+    void theChartLineNamesTheChartOfTheCraneChosenOnTheBar() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        CraneDataState& d = craneData();
+        // Crane A: the LC150 on its main-boom chart.
+        d.CurrentChartFile = "LC150_MAIN.bin";
+        LoadChartFile(d.CurrentChartFile, true);
+        QVERIFY(SetCraneCount(2).ok());
+        StoreCraneState(1);
+        // Crane B: the LC100 on its own main-boom chart.
+        d.CurrentCraneFile = "LC100.cfg";
+        QVERIFY(LoadCraneFile().ok());
+        d.CurrentChartFile = "LC100_MAIN.bin";
+        d.BoomLength = 100;
+        StoreCraneState(2);
+        scene().CurrentCrane = 1;
+        SelectCrane(1);
+        w.RedrawLiftView();
+        QVERIFY(w.CraneDesc->text().startsWith("LC150 Main Boom - "));
+
+        QVERIFY(frmMultipleCranes::PrepareToShow(&w));
+        frmMultipleCranes* bar = frmMultipleCranes::Shown();
+        QVERIFY(bar);
+        bar->lstCranes_Click(1);
+        QCOMPARE(int(scene().CurrentCrane), 2);
+        QVERIFY2(w.CraneDesc->text().startsWith("LC100 Main Boom - "),
+                 qPrintable(w.CraneDesc->text()));
+        QCOMPARE(w.CraneDescription, d.ChartDisplayName);
+        bar->lstCranes_Click(0);
+        QCOMPARE(int(scene().CurrentCrane), 1);
+        QVERIFY2(w.CraneDesc->text().startsWith("LC150 Main Boom - "),
+                 qPrintable(w.CraneDesc->text()));
+        bar->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void hideAllAndShowAllKeepThePanPad() {
