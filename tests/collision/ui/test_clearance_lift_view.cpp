@@ -30,11 +30,10 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "site/site_objects.h"
+#include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/list_clicks.h"
 #include "text/ui_text.h"
-
-#include "sample_data.h"
 
 #include <QAction>
 #include <QLabel>
@@ -107,12 +106,7 @@ private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
-        const fs::path dataDir = env->root() / "data";
-        fs::create_directories(dataDir);
-        QVERIFY(sample::WriteSampleDataFolder(dataDir));
-        craneData().DataDir = dataDir.string();
-        craneData().CraneListReady = true;
-        BuildCraneList();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
         prefs().OwnerName = "VELTRANO TEST";
         prefs().ShowPrintArea = false;
         prefs().AutoFitToPage = 2;

@@ -31,12 +31,11 @@
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
-
-#include "sample_data.h"
 
 #include <QAction>
 #include <QLabel>
@@ -98,12 +97,7 @@ private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
-        const fs::path dataDir = env->root() / "data";
-        fs::create_directories(dataDir);
-        QVERIFY(sample::WriteSampleDataFolder(dataDir));
-        craneData().DataDir = dataDir.string();
-        craneData().CraneListReady = true;
-        BuildCraneList();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
         prefs().OwnerName = "VELTRANO TEST";
         prefs().ShowPrintArea = false;
         prefs().LatticeCraneColor = kCraneColour;
