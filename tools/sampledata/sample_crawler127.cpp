@@ -183,13 +183,6 @@ const Numbered kPanelEntries[] = {
 
 constexpr float kFootForward = 4.0f; // entry 6
 
-std::vector<float> Steps(float from, float to, float step) {
-    std::vector<float> v;
-    for (float x = from; x <= to + 0.001f; x += step)
-        v.push_back(x);
-    return v;
-}
-
 std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatestAngle) {
     static const float kRadii[] = {14,  16,  20,  25,  30,  35,  40,  45,  50,  55,  60,
                                    70,  80,  90,  100, 110, 120, 130, 140, 150, 160, 170,
@@ -345,17 +338,8 @@ SampleCrane MastCrawler127(int entryCount) {
         ch.HeelDistance = kFootForward;
         ch.HeelHeight = 9.5f;
         const float jibLimit = j.jib <= 40 ? 60000.0f : 36000.0f;
-        const double reach = j.jib * std::cos(j.offset * kPi / 180.0);
-        for (float boom : Steps(120, 280, 20))
-            for (float r : ChartRadii(boom, least, greatest)) {
-                const float rr =
-                    static_cast<float>(r + RoundDown(static_cast<float>(reach * 0.5), 5));
-                float cap =
-                    std::min(jibLimit, 0.85f * CrawlerCapacity(kMastCrawler250, boom, rr, 1));
-                cap = RoundDown(cap, 100.0f);
-                if (cap <= 0) continue;
-                ch.Rows.push_back({boom, rr, 0, j.jib, j.offset, cap, 1});
-            }
+        AppendFixedJibRows(ch, kMastCrawler250, Steps(120, 280, 20), j.jib, j.offset, jibLimit,
+                           [&](float boom) { return ChartRadii(boom, least, greatest); });
         crane.Charts.push_back(std::move(sc));
     }
     return crane;

@@ -174,13 +174,6 @@ const Numbered kCrawler128Dimensions[] = {
 
 constexpr float kFootForward = 3.5f; // entry 6
 
-std::vector<float> Steps(float from, float to, float step) {
-    std::vector<float> v;
-    for (float x = from; x <= to + 0.001f; x += step)
-        v.push_back(x);
-    return v;
-}
-
 std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatestAngle) {
     static const float kRadii[] = {12, 14, 16, 20,  25,  30,  35,  40,  45,  50,  55,  60,
                                    70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
@@ -266,17 +259,8 @@ SampleCrane MastStrutCrawler128() {
         ch.HeelDistance = kFootForward;
         ch.HeelHeight = 7.5f;
         const float jibLimit = j.jib <= 30 ? 30000.0f : 18000.0f;
-        const double reach = j.jib * std::cos(j.offset * kPi / 180.0);
-        for (float boom : Steps(80, 180, 10))
-            for (float r : ChartRadii(boom, least, greatestWithJib)) {
-                const float rr =
-                    static_cast<float>(r + RoundDown(static_cast<float>(reach * 0.5), 5));
-                float cap =
-                    std::min(jibLimit, 0.85f * CrawlerCapacity(kMastStrutCrawler110, boom, rr, 1));
-                cap = RoundDown(cap, 100.0f);
-                if (cap <= 0) continue;
-                ch.Rows.push_back({boom, rr, 0, j.jib, j.offset, cap, 1});
-            }
+        AppendFixedJibRows(ch, kMastStrutCrawler110, Steps(80, 180, 10), j.jib, j.offset, jibLimit,
+                           [&](float boom) { return ChartRadii(boom, least, greatestWithJib); });
         crane.Charts.push_back(std::move(sc));
     }
     return crane;

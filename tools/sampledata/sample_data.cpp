@@ -145,12 +145,30 @@ std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatest
     return out;
 }
 
+} // namespace
+
+void AppendFixedJibRows(ChartFile& chart, const CrawlerCapacityModel& model,
+                        const std::vector<float>& booms, float jib, float offset, float jibLimit,
+                        const std::function<std::vector<float>(float)>& radiiFor) {
+    const double reach = jib * std::cos(offset * kPi / 180.0);
+    for (float boom : booms)
+        for (float r : radiiFor(boom)) {
+            const float rr = static_cast<float>(r + RoundDown(static_cast<float>(reach * 0.5), 5));
+            float cap = std::min(jibLimit, 0.85f * CrawlerCapacity(model, boom, rr, 1));
+            cap = RoundDown(cap, 100.0f);
+            if (cap <= 0) continue;
+            chart.Rows.push_back({boom, rr, 0, jib, offset, cap, 1});
+        }
+}
+
 std::vector<float> Steps(float from, float to, float step) {
     std::vector<float> v;
     for (float x = from; x <= to + 0.001f; x += step)
         v.push_back(x);
     return v;
 }
+
+namespace {
 
 std::string ChartName(const std::string& base) {
     return base + ".bin";

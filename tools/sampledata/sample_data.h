@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,22 @@ struct CrawlerCapacityModel {
     double StructuralBoomLength;
 };
 
+// The values from `from` to `to` (both kept) in steps of `step`: boom
+// lengths and radii of the sample charts.
+std::vector<float> Steps(float from, float to, float step);
+
 // The main-boom capacity (lb) of a crawler model for a boom length and radius
 // and counterweight column (1 full, 2 reduced), as its chart rows hold it; 0
 // outside the crane's reach.
 float CrawlerCapacity(const CrawlerCapacityModel& model, float boomLength, float radius,
                       int column);
+// Appends the rows of a crawler's fixed-jib chart: for each boom, each radius
+// `radiiFor(boom)` gives moved out by half the jib's reach rounded down to
+// 5 ft, at 85 % of the main-boom capacity (full counterweight) held to
+// `jibLimit` and rounded down to 100 lb; radii it cannot carry are left out.
+void AppendFixedJibRows(ChartFile& chart, const CrawlerCapacityModel& model,
+                        const std::vector<float>& booms, float jib, float offset, float jibLimit,
+                        const std::function<std::vector<float>(float)>& radiiFor);
 // The same for the 150-ton class crawler.
 float SampleCrawlerCapacity(float boomLength, float radius, int column);
 

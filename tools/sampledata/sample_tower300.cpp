@@ -307,13 +307,6 @@ std::string BasePicture(bool ballasted) {
     return p.Bmp();
 }
 
-std::vector<float> Steps(float from, float to, float step) {
-    std::vector<float> v;
-    for (float x = from; x <= to + 0.001f; x += step)
-        v.push_back(x);
-    return v;
-}
-
 } // namespace
 
 float SampleTowerCapacity(float jibLength, float radius) {
