@@ -148,7 +148,7 @@ void ExpectGolden(const std::vector<std::string>& got, const std::vector<std::st
 
 // ---- type 126
 
-PointNames Names126(const CraneModelState& m, const MeasureInputs& in) {
+PointNames NamesLattice(const CraneModelState& m, const MeasureInputs& in) {
     const LatticeCranePoints& q = m.Lattice;
     PointNames n;
     const char* chord[8] = {"TLHead", "TRHead", "BLHead", "BRHead",
@@ -253,6 +253,50 @@ PointNames Names126(const CraneModelState& m, const MeasureInputs& in) {
               m.Points.SidePanelPagePoints[k]);
     n.Add("Frame.FLR", {up(UpperBoxFrontHighRight).x, up(UpperBoxRearLowRight).y,
                         up(UpperBoxFrontHighRight).z, 1});
+    // The parts of the types with a mast behind the boom.
+    n.Group("Mast.", q.RearFramePage);
+    n.Group("MastPin.", q.RearFramePinPage);
+    n.Add("BoomHoistBlockL", q.BoomHoistBlockLeftPage);
+    n.Add("BoomHoistBlockR", q.BoomHoistBlockRightPage);
+    n.Add("JibTipLowL", q.JibTipLeftBottomPage);
+    n.Add("JibTipLowR", q.JibTipRightBottomPage);
+    n.Add("JibTipTopL", q.JibTipLeftTopPage);
+    n.Add("JibTipTopR", q.JibTipRightTopPage);
+    n.Add("StrutFootPinL", q.JibStrutFootPinLeftPage);
+    n.Add("StrutFootPinR", q.JibStrutFootPinRightPage);
+    n.Group("StrutBox.", q.JibStrutBoxPage);
+    n.Group("Hanger.", q.CounterweightHangersPage);
+    n.Group("Backstay.", q.BackstayPage);
+    n.Group("Link.", q.CounterweightLinkPage);
+    n.Group("DrumFrame.", q.DrumFramesPage);
+    n.Group("Chamfer.", q.ChamferedBoxPage);
+    // Boxes measured as upright prisms over their plan corners, from the
+    // lowest of the corners' heights to the highest.
+    auto planPrism = [&](const std::string& name, const Point4* c) {
+        float lo = c[0].y, hi = c[0].y;
+        for (int i = 1; i < 4; ++i) {
+            lo = std::min(lo, c[i].y);
+            hi = std::max(hi, c[i].y);
+        }
+        for (int i = 0; i < 4; ++i) {
+            n.Add(name + std::to_string(i) + "@lo", {c[i].x, lo, c[i].z, 1});
+            n.Add(name + std::to_string(i) + "@hi", {c[i].x, hi, c[i].z, 1});
+        }
+    };
+    planPrism("CwBox.", q.CounterweightBoxPage.data());
+    planPrism("CwTopBox.", q.CounterweightTopBoxPage.data());
+    planPrism("CwCarrier.", q.CounterweightCarrierPage.data());
+    planPrism("SideBox.", q.SideBoxesPage.data());
+    planPrism("SideBoxB.", q.SideBoxesPage.data() + 4);
+    planPrism("RearBox.", q.RearBoxPage.data());
+    planPrism("CornerBox.", q.CornerBoxPage.data());
+    planPrism("Chamfer.", q.ChamferedBoxPage.data());
+    planPrism("ChamferStrip.", q.ChamferedBoxPage.data() + 4);
+    const auto& ch = q.ChamferedBoxPage;
+    n.Add("Chamfer.7@6", {ch[7].x, ch[6].y, ch[7].z, 1});
+    for (const auto& [name, p] : {std::pair{"MastPin.0", q.RearFramePinPage[0]},
+                                  std::pair{"MastPin.1", q.RearFramePinPage[1]}})
+        n.Add(std::string(name) + "@rearbox", {p.x, q.RearBoxPage[1].y, p.z, 1});
     return n;
 }
 
@@ -266,7 +310,7 @@ struct Golden126 {
         run.parts.FixedJibLength = jib;
     }
     bool Pose() { return ComputeCraneGeometry(crane.ctx).ok() && crane.model.GeometryValid; }
-    std::vector<std::string> Lines() { return run.Lines(Names126(crane.model, run.in)); }
+    std::vector<std::string> Lines() { return run.Lines(NamesLattice(crane.model, run.in)); }
 };
 
 const std::vector<std::string> kRecords126 = {
@@ -584,59 +628,149 @@ TEST(CollisionPartRecords, SampleTowerCrane) {
     ExpectGolden(g.run.Lines(NamesTower(g.crane.model)), kRecords300, "300");
 }
 
-// The lattice types with a mast behind the boom: the order of their tests
-// with the pen width and flags of each record, a run of alike records as one
-// line with its count.
-std::vector<std::string> Summary(const PartRecordLog& log) {
-    std::vector<std::string> v;
-    std::string last;
-    int count = 0;
-    auto flush = [&] {
-        if (count) v.push_back(last + " x" + std::to_string(count));
-    };
-    for (const PartRecord& r : log.records) {
-        std::string l = Line(r, PointNames{});
-        l = l.substr(0, l.find(" :"));
-        if (l != last) {
-            flush();
-            last = l;
-            count = 0;
-        }
-        ++count;
-    }
-    flush();
-    return v;
-}
-
-const std::vector<std::string> kSummary127 = {
-    "CheckCrawlerCollisions w3 - x2",
-    "CheckUpperWorksCollisions w2 - x2",
-    "CheckCounterweightCollisions w3 - x4",
-    "CheckCounterweightCollisions w5 - x5",
-    "CheckCounterweightCollisions w3 - x3",
-    "CheckCounterweightCollisions w1 - x2",
-    "CheckCounterweightCollisions w5 - x10",
-    "CheckCounterweightCollisions w3 - x1",
-    "CheckLatticeBoomCollisions w3 LB x1",
-    "CheckLatticeBoomCollisions w3 L x3",
-    "CheckLatticeBoomCollisions w1 L x4",
-    "CheckUpperFrameCollisions w3 - x1",
-    "CheckJibCollisions w3 J x6",
-    "CheckJibCollisions w1 J x4",
+// The lattice types with a mast behind the boom, each with a jib. Corners
+// the test builds from a radius (the wagon's wheels, the drum) read "?".
+const std::vector<std::string> kRecords127 = {
+    "CheckCrawlerCollisions w3 - : Track1.1 Track1.2 Track1.3 Track1.4 Track1.5 Track1.6 Track1.7 "
+    "Track1.8",
+    "CheckCrawlerCollisions w3 - : Track2.1 Track2.2 Track2.3 Track2.4 Track2.5 Track2.6 Track2.7 "
+    "Track2.8",
+    "CheckUpperWorksCollisions w2 - : CabB.FrontMid CabA.FrontMid CabB.FrontHigh CabA.FrontHigh "
+    "CabB.RearMid CabA.RearMid CabB.RearHigh CabA.RearHigh",
+    "CheckUpperWorksCollisions w2 - : CabB.FrontLow CabA.FrontLow CabB.FrontMid CabA.FrontMid "
+    "CabB.RearLow CabA.RearLow CabB.RearMid CabA.RearMid",
+    "CheckCounterweightCollisions w3 - : CwSideFHL@lo CwFrontLL@lo CwFrontHR@lo CwSideFLR@lo "
+    "CwSideFHL@hi CwFrontLL@hi CwFrontHR@hi CwSideFLR@hi",
+    "CheckCounterweightCollisions w3 - : CwSideFLR@lo CwSideRHR@lo CwRearLR@lo CwRearHL@lo "
+    "CwSideFLR@hi CwSideRHR@hi CwRearLR@hi CwRearHL@hi",
+    "CheckCounterweightCollisions w3 - : CwRearHL@lo CwSideRLL@lo CwSideFHL@lo CwSideFLR@lo "
+    "CwRearHL@hi CwSideRLL@hi CwSideFHL@hi CwSideFLR@hi",
+    "CheckCounterweightCollisions w3 - : Tail.FLL Tail.FHL Tail.RHL Tail.RLL Tail.FLR Tail.FHR "
+    "Tail.RHR Tail.RLR",
+    "CheckCounterweightCollisions w5 - : MastFootL - MastTopL",
+    "CheckCounterweightCollisions w5 - : MastFootR - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - AnchorL",
+    "CheckCounterweightCollisions w5 - : MastTopR - AnchorR",
+    "CheckCounterweightCollisions w3 - : CwBox.0@lo CwBox.1@lo CwBox.2@lo CwBox.3@lo CwBox.0@hi "
+    "CwBox.1@hi CwBox.2@hi CwBox.3@hi",
+    "CheckCounterweightCollisions w3 - : CwTopBox.0@lo CwTopBox.1@lo CwTopBox.2@lo CwTopBox.3@lo "
+    "CwTopBox.0@hi CwTopBox.1@hi CwTopBox.2@hi CwTopBox.3@hi",
+    "CheckCounterweightCollisions w3 - : ? ? ? ? ? ? ? ?",
+    "CheckCounterweightCollisions w1 - : MastPin.0 - Hanger.0",
+    "CheckCounterweightCollisions w1 - : MastPin.1 - Hanger.1",
+    "CheckCounterweightCollisions w5 - : Mast.2 - Backstay.0",
+    "CheckCounterweightCollisions w5 - : Mast.3 - Backstay.1",
+    "CheckCounterweightCollisions w5 - : Backstay.0 - Backstay.2",
+    "CheckCounterweightCollisions w5 - : Backstay.2 - Backstay.6",
+    "CheckCounterweightCollisions w5 - : Backstay.0 - Backstay.3",
+    "CheckCounterweightCollisions w5 - : Backstay.3 - Backstay.7",
+    "CheckCounterweightCollisions w5 - : Backstay.1 - Backstay.4",
+    "CheckCounterweightCollisions w5 - : Backstay.4 - Backstay.8",
+    "CheckCounterweightCollisions w5 - : Backstay.1 - Backstay.5",
+    "CheckCounterweightCollisions w5 - : Backstay.5 - Backstay.9",
+    "CheckCounterweightCollisions w3 - : Link.0 - Link.1",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
+    "Mast.2 Mast.3",
+    "CheckLatticeBoomCollisions w3 L : MastPin.2 MastPin.3 MastPin.2 MastPin.3 Mast.4 Mast.5 "
+    "Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w1 L : MastPin.0 - BoomHeadTopL",
+    "CheckLatticeBoomCollisions w1 L : MastPin.1 - BoomHeadTopR",
+    "CheckLatticeBoomCollisions w1 L : BoomHoistBlockL - MastTopL",
+    "CheckLatticeBoomCollisions w1 L : BoomHoistBlockR - MastTopR",
+    "CheckUpperFrameCollisions w3 - : Frame.FLL Frame.FHL Frame.RHL Frame.RLL Frame.FLR Frame.FHR "
+    "Frame.RHR Frame.RLR",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead Jib.TLButt Jib.TRButt "
+    "Jib.BLButt Jib.BRButt",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead JibTipL JibTipR JibTipL "
+    "JibTipR",
+    "CheckJibCollisions w3 J : Jib.TLButt Jib.TRButt Jib.BLButt Jib.BRButt JibFootL JibFootR "
+    "JibFootL JibFootR",
+    "CheckJibCollisions w3 J : StrutBox.0 StrutBox.1 StrutBox.2 StrutBox.3 StrutBox.4 StrutBox.5 "
+    "StrutBox.6 StrutBox.7",
+    "CheckJibCollisions w3 J : StrutFootPinL StrutFootPinL StrutFootPinR StrutFootPinR StrutBox.0 "
+    "StrutBox.1 StrutBox.2 StrutBox.3",
+    "CheckJibCollisions w3 J : StrutBox.4 StrutBox.5 StrutBox.6 StrutBox.7 StrutTopL StrutTopL "
+    "StrutTopR StrutTopR",
+    "CheckJibCollisions w1 J : JibTipL - StrutTopL",
+    "CheckJibCollisions w1 J : JibTipR - StrutTopR",
+    "CheckJibCollisions w1 J : BackstayL - StrutTopL",
+    "CheckJibCollisions w1 J : BackstayR - StrutTopR",
 };
 
-const std::vector<std::string> kSummary128 = {
-    "CheckUpperWorksCollisions w2 - x2",
-    "CheckUpperWorksCollisions w5 - x2",
-    "CheckCounterweightCollisions w3 - x11",
-    "CheckCounterweightCollisions w5 - x13",
-    "CheckLatticeBoomCollisions w3 LB x1",
-    "CheckLatticeBoomCollisions w3 L x3",
-    "CheckLatticeBoomCollisions w5 L x2",
-    "CheckLatticeBoomCollisions w1 L x2",
-    "CheckUpperFrameCollisions w3 - x1",
-    "CheckJibCollisions w3 J x6",
-    "CheckJibCollisions w1 J x4",
+const std::vector<std::string> kRecords128 = {
+    "CheckUpperWorksCollisions w2 - : CabB.FrontMid CabA.FrontMid CabB.FrontHigh CabA.FrontHigh "
+    "CabB.RearMid CabA.RearMid CabB.RearHigh CabA.RearHigh",
+    "CheckUpperWorksCollisions w2 - : CabB.FrontLow CabA.FrontLow CabB.FrontMid CabA.FrontMid "
+    "CabB.RearLow CabA.RearLow CabB.RearMid CabA.RearMid",
+    "CheckUpperWorksCollisions w5 - : CabA.FrontHigh - Frame.RLR",
+    "CheckUpperWorksCollisions w5 - : CabA.RearHigh - Frame.RLR",
+    "CheckCounterweightCollisions w3 - : CwSideFHL@lo CwFrontLL@lo CwFrontHR@lo CwSideFLR@lo "
+    "CwSideFHL@hi CwFrontLL@hi CwFrontHR@hi CwSideFLR@hi",
+    "CheckCounterweightCollisions w3 - : CwSideFLR@lo CwSideRHR@lo CwRearLR@lo CwRearHL@lo "
+    "CwSideFLR@hi CwSideRHR@hi CwRearLR@hi CwRearHL@hi",
+    "CheckCounterweightCollisions w3 - : CwRearHL@lo CwSideRLL@lo CwSideFHL@lo CwSideFLR@lo "
+    "CwRearHL@hi CwSideRLL@hi CwSideFHL@hi CwSideFLR@hi",
+    "CheckCounterweightCollisions w3 - : Tail.FLL Tail.FHL Tail.RHL Tail.RLL Tail.FLR Tail.FHR "
+    "Tail.RHR Tail.RLR",
+    "CheckCounterweightCollisions w3 - : CabB.RearHigh SideBox.1@lo SideBox.2@lo SideBox.3@lo "
+    "SideBox.0@hi SideBox.1@hi SideBox.2@hi SideBox.3@hi",
+    "CheckCounterweightCollisions w3 - : SideBoxB.0@lo SideBoxB.1@lo SideBoxB.2@lo SideBoxB.3@lo "
+    "SideBoxB.0@hi SideBoxB.1@hi SideBoxB.2@hi SideBoxB.3@hi",
+    "CheckCounterweightCollisions w3 - : RearBox.0@lo RearBox.1@lo RearBox.2@lo RearBox.3@lo "
+    "RearBox.0@hi RearBox.1@hi RearBox.2@hi RearBox.3@hi",
+    "CheckCounterweightCollisions w3 - : NoseBaseR CornerBox.1@lo CornerBox.2@lo CornerBox.3@lo "
+    "CornerBox.0@hi CornerBox.1@hi CornerBox.2@hi CornerBox.3@hi",
+    "CheckCounterweightCollisions w3 - : Chamfer.0@lo Chamfer.1 Chamfer.2@lo Chamfer.3 Chamfer.0 "
+    "Chamfer.1@hi Chamfer.2 Chamfer.3@hi",
+    "CheckCounterweightCollisions w3 - : ChamferStrip.0@lo Chamfer.5 ChamferStrip.2@lo Chamfer.7 "
+    "Chamfer.4 ChamferStrip.1@hi Chamfer.6 ChamferStrip.3@hi",
+    "CheckCounterweightCollisions w3 - : ? ? ? ? ? ? ? ?",
+    "CheckCounterweightCollisions w5 - : DrumFrame.0 - DrumFrame.2",
+    "CheckCounterweightCollisions w5 - : DrumFrame.1 - DrumFrame.3",
+    "CheckCounterweightCollisions w5 - : DrumFrame.4 - DrumFrame.6",
+    "CheckCounterweightCollisions w5 - : DrumFrame.5 - DrumFrame.7",
+    "CheckCounterweightCollisions w5 - : NoseTopL - ChamferStrip.3@hi",
+    "CheckCounterweightCollisions w5 - : NoseTopR - Chamfer.6",
+    "CheckCounterweightCollisions w5 - : MastFootL - MastTopL",
+    "CheckCounterweightCollisions w5 - : MastFootR - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - AnchorL",
+    "CheckCounterweightCollisions w5 - : MastTopR - AnchorR",
+    "CheckCounterweightCollisions w5 - : MastFootL - MastFootL@nose",
+    "CheckCounterweightCollisions w5 - : MastFootR - MastFootR@nose",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
+    "Mast.2 Mast.3",
+    "CheckLatticeBoomCollisions w3 L : MastPin.2 MastPin.3 MastPin.2 MastPin.3 Mast.4 Mast.5 "
+    "Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w5 L : MastPin.0 - MastPin.0@rearbox",
+    "CheckLatticeBoomCollisions w5 L : MastPin.1 - MastPin.1@rearbox",
+    "CheckLatticeBoomCollisions w1 L : BoomHeadTopL - MastPin.0",
+    "CheckLatticeBoomCollisions w1 L : BoomHeadTopR - MastPin.1",
+    "CheckUpperFrameCollisions w3 - : Frame.FLL Frame.FHL Frame.RHL Frame.RLL Frame.FLR Frame.FHR "
+    "Frame.RHR Frame.RLR",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead Jib.TLButt Jib.TRButt "
+    "Jib.BLButt Jib.BRButt",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead JibTipTopL JibTipTopR "
+    "JibTipLowL JibTipLowR",
+    "CheckJibCollisions w3 J : Jib.TLButt Jib.TRButt Jib.BLButt Jib.BRButt JibFootL JibFootR "
+    "JibFootL JibFootR",
+    "CheckJibCollisions w3 J : StrutBox.0 StrutBox.1 StrutBox.2 StrutBox.3 StrutBox.4 StrutBox.5 "
+    "StrutBox.6 StrutBox.7",
+    "CheckJibCollisions w3 J : StrutFootPinL StrutFootPinL StrutFootPinR StrutFootPinR StrutBox.0 "
+    "StrutBox.1 StrutBox.2 StrutBox.3",
+    "CheckJibCollisions w3 J : StrutBox.4 StrutBox.5 StrutBox.6 StrutBox.7 StrutTopL StrutTopL "
+    "StrutTopR StrutTopR",
+    "CheckJibCollisions w1 J : JibTipTopL - StrutTopL",
+    "CheckJibCollisions w1 J : JibTipTopR - StrutTopR",
+    "CheckJibCollisions w1 J : BackstayL - StrutTopL",
+    "CheckJibCollisions w1 J : BackstayR - StrutTopR",
 };
 
 TEST(CollisionPartRecords, SampleMastCranesWithJib) {
@@ -645,14 +779,14 @@ TEST(CollisionPartRecords, SampleMastCranesWithJib) {
         g.crane.lift.FixedJibLength = g.run.parts.FixedJibLength = 40;
         ASSERT_TRUE(g.Pose());
         EXPECT_EQ(g.run.Run(g.crane.model).answer, CheckAnswer::Clear);
-        ExpectGolden(Summary(g.run.log), kSummary127, "127");
+        ExpectGolden(g.run.Lines(NamesLattice(g.crane.model, g.run.in)), kRecords127, "127");
     }
     {
         GoldenOf<test::Crane128> g(128);
         g.crane.lift.FixedJibLength = g.run.parts.FixedJibLength = 40;
         ASSERT_TRUE(g.Pose());
         EXPECT_EQ(g.run.Run(g.crane.model).answer, CheckAnswer::Clear);
-        ExpectGolden(Summary(g.run.log), kSummary128, "128");
+        ExpectGolden(g.run.Lines(NamesLattice(g.crane.model, g.run.in)), kRecords128, "128");
     }
 }
 
