@@ -840,6 +840,40 @@ TEST(CollisionPartRecords, UpperFrameWithoutARaisedFront) {
     }
 }
 
+TEST(CollisionPartRecords, RaisedFrontOf126IsMeasured) {
+    // Just under the middle of the raised front's top edge only the front
+    // itself reaches: no other part of the crane comes near, so a crane that
+    // left the front out read such an object as clear.
+    Golden126 g(0);
+    ASSERT_TRUE(g.Pose());
+    g.run.Run(g.crane.model);
+    const LatticeCranePoints& q = g.crane.model.Lattice;
+    const double perFoot = 1 / g.crane.ctx.DrawingScale;
+    const Vec3 p{(q.UpperNoseTopLeftPage.x + q.UpperNoseTopRightPage.x) / 2.0,
+                 (q.UpperNoseTopLeftPage.y + q.UpperNoseTopRightPage.y) / 2.0 - 0.1 * perFoot,
+                 (q.UpperNoseTopLeftPage.z + q.UpperNoseTopRightPage.z) / 2.0};
+    const ConvexShape point = ConvexShape::Segment(p, p);
+    std::size_t reaching = 0;
+    for (const PartRecord& r : g.run.log.records) {
+        std::vector<Vec3> corners;
+        for (const Point4& c : r.corners)
+            corners.push_back({c.x, c.y, c.z});
+        const double feet = MeasureShapes(ConvexShape::Hull(corners), point).distance / perFoot;
+        if (feet < 0.5) {
+            ++reaching;
+            EXPECT_EQ(r.test, "CheckUpperFrameCollisions");
+            EXPECT_EQ(r.corners[4], q.UpperNoseTopRightPage); // the wedge
+        }
+    }
+    EXPECT_EQ(reaching, 1u);
+    Point4 centre{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), 1};
+    PartRecord at;
+    at.corners.fill(centre);
+    g.run.CubeAtMiddleOf(at);
+    EXPECT_EQ(g.run.Run(g.crane.model).answer, CheckAnswer::Collided);
+    EXPECT_EQ(g.run.state.DistCraneToObject, 0.0f);
+}
+
 TEST(CollisionPartRecords, FrameWidthsInPlanAndWithAClearance) {
     // The counterweight and upper frame are drawn twice as wide in plan (the
     // chord width doubled before it is rounded) and 1 wide once a clearance
