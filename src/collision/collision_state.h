@@ -24,6 +24,8 @@ namespace veltrano {
 
 inline constexpr float kNothingFound = 9999.0f;
 
+struct PartRecordLog;
+
 // One segment a crane part was measured as (drawing units, site frame).
 struct PartSegment {
     Point4 a, b;
@@ -85,6 +87,9 @@ struct CollisionState {
     bool UseCollidingEdge = false;
     Point4 CollidingEdgeStart, CollidingEdgeEnd;
     std::int32_t CollidingPartWidth = 0;
+    // When set, every part handed to CheckPartSolid is written down here
+    // with the test that measured it, its width and its flags.
+    PartRecordLog* PartLog = nullptr;
 
     // ---- per-crane lists (index = crane number, element 0 holds nothing)
     std::vector<std::vector<PartSegment>> CranePartSegments{{PartSegment{}}};

@@ -108,41 +108,92 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 36) {
+    if (sd.size() <= 64) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 36 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+        r.reason = "Dimension entry " + std::string(sd.size() <= 36 ? "36" : "64") +
+                   " lies beyond the crane's " + std::to_string(sd.empty() ? 0 : sd.size() - 1) +
+                   " dimension entries.";
         return r;
     }
     const LatticeCranePoints& q = model.Lattice;
     PartRunner run{s, in, load, objects, cache, {}};
-    // Part widths: the lattice chord width of the drawers.
-    s.CollidingPartWidth =
-        static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
+    // Part widths: the lattice chord width of the drawers, a fraction or a
+    // multiple of it, or the 1-pixel rope width.
+    const float w36 = crane.LineWidthFactor * sd[36];
+    auto width = [&](float times) {
+        s.CollidingPartWidth = static_cast<std::int32_t>(std::nearbyint(AtLeastOne(times * w36)));
+    };
+    // Frames and counterweight: doubled in plan, 1 once a clearance is set.
+    auto frameWidth = [&] {
+        if (in.CollisionClearance != 0.0f)
+            s.CollidingPartWidth = 1;
+        else
+            width(in.view.ViewMode == kPlanView ? 2.0f : 1.0f);
+    };
+    auto seg = [&](const Point4& a, const Point4& b) { run.Segment(a, b); };
+    width(1);
+
     // The two crawler tracks; a crane carrying the built-in crawler part has
     // other tracks, not measured here.
+    run.Test("CheckCrawlerCollisions");
     MeasureLatticeCrawlers(run, model);
-    // Boom body: head chord corners to butt chord corners.
+
+    // Upper works: the six-sided profile as two boxes.
+    run.Test("CheckUpperWorksCollisions");
+    width(1 / 1.25f);
+    const auto& A = q.UpperPrismAPage;
+    const auto& B = q.UpperPrismBPage;
+    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
+    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+
+    // Counterweight (the prism of the octagon its eight corners trace) and
+    // the tail box, then the mast (gantry) and its posts down to the raised
+    // front.
+    run.Test("CheckCounterweightCollisions");
+    frameWidth();
+    MeasureLatticeCounterweight(run, q);
+    const auto Up = [&](int slot) { return FromTable(q.UpperWorksPage, slot); };
+    run.Part(BoxFromAlternateCorners(Up(TailBoxFrontLowLeft), Up(TailBoxRearHighLeft),
+                                     Up(TailBoxRearLowRight), Up(TailBoxFrontHighRight)));
+    width(2);
+    seg(q.MastFootLeftPage, q.MastTopLeftPage);
+    seg(q.MastFootRightPage, q.MastTopRightPage);
+    seg(q.MastTopLeftPage, q.MastTopRightPage);
+    const float noseY = q.UpperNoseTopLeftPage.y;
+    for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+        seg(*f, Point4{f->x, noseY, f->z, 1.0f});
+
+    // The side panels the crane has, in the width the test before left.
+    run.Test("CheckSidePanelCollisions");
     {
-        const TestingFlagScope toLoad(s.TestingBoomToLoad);
-        const TestingFlagScope boom(s.TestingBoomPart);
-        std::array<Point4, 8> c{};
-        for (int k = 0; k < 8; ++k)
-            c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
-        run.Part(c);
+        const auto& sp = model.Points.SidePanelPagePoints;
+        for (int k = 0; k < 4; ++k) {
+            if (!(model.Points.SidePanelsWritten >> k & 1u)) continue;
+            const auto i = static_cast<std::size_t>(4 * k);
+            run.Part(
+                {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
+        }
     }
-    // The boom suspension as the drawer draws it: pendants from the mast top
-    // (or the boom-hoist block) to the boom head, the mast backstays and, on
-    // the mast variant, the boom-hoist lines. Measured against the load with
-    // the boom, but not a boom part under Boom / Jib Only.
-    const bool mastVariant = model.LatticeScalars.CraneModelVariant == 332;
+
+    // Boom body (head chord corners to butt chord corners), then the boom
+    // suspension as the drawer draws it: pendants from the mast top (or the
+    // boom-hoist block) to the boom head, the mast backstays and, on the mast
+    // variant, the boom-hoist lines. All measured against the load with the
+    // boom; only the body is a boom part under Boom / Jib Only.
+    run.Test("CheckLatticeBoomCollisions");
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        width(1);
+        {
+            const TestingFlagScope boom(s.TestingBoomPart);
+            std::array<Point4, 8> c{};
+            for (int k = 0; k < 8; ++k)
+                c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
+            run.Part(c);
+        }
         s.CollidingPartWidth = 1;
-        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
-        if (mastVariant) {
-            seg(FromTable(q.BoomPage, BoomHoistBlockCentre),
-                FromTable(q.UpperWorksPage, BoomHoistAnchorCentre));
+        if (model.LatticeScalars.CraneModelVariant == 332) {
+            seg(FromTable(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre));
             seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
             seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
             seg(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage);
@@ -155,39 +206,34 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
             seg(q.MastTopRightPage, q.BoomHeadTopRightPage);
         }
     }
-    // The mast (gantry) and its posts down to the raised front.
-    {
-        s.CollidingPartWidth = static_cast<std::int32_t>(
-            std::nearbyint(AtLeastOne(2 * crane.LineWidthFactor * sd[36])));
-        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
-        seg(q.MastFootLeftPage, q.MastTopLeftPage);
-        seg(q.MastFootRightPage, q.MastTopRightPage);
-        seg(q.MastTopLeftPage, q.MastTopRightPage);
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            seg(*f, Point4{f->x, y, f->z, 1.0f});
+
+    // The upper frame: its box and, when the crane has one (entries 62 to
+    // 64 not all 0), the raised front as the wedge the frame drawer draws.
+    // The box is measured either way; without a raised front it keeps the
+    // width the test before left.
+    run.Test("CheckUpperFrameCollisions");
+    const bool raisedFront = sd[62] != 0.0f || sd[63] != 0.0f || sd[64] != 0.0f;
+    if (raisedFront) frameWidth();
+    const Point4 F1 = Up(UpperBoxFrontLowLeft), F2 = Up(UpperBoxRearHighLeft),
+                 F3 = Up(UpperBoxRearLowRight), F4 = Up(UpperBoxFrontHighRight);
+    run.Part(BoxFromAlternateCorners(F1, F2, F3, F4));
+    if (raisedFront) {
+        // x and z of a, y of b: the front's low corner under its high one.
+        auto xzy = [](const Point4& a, const Point4& b) { return Point4{a.x, b.y, a.z, 1.0f}; };
+        run.Part({xzy(F4, F3), F1, F4, xzy(F1, F2), q.UpperNoseTopRightPage, q.UpperNoseTopLeftPage,
+                  q.UpperNoseBaseRightPage, q.UpperNoseBaseLeftPage});
     }
-    // The side panels the crane has.
-    {
-        const auto& sp = model.Points.SidePanelPagePoints;
-        for (int k = 0; k < 4; ++k) {
-            if (!(model.Points.SidePanelsWritten >> k & 1u)) continue;
-            const auto i = static_cast<std::size_t>(4 * k);
-            run.Part(
-                {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
-        }
-    }
-    s.CollidingPartWidth =
-        static_cast<std::int32_t>(std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36])));
-    // Fixed jib.
-    if (crane.FixedJibLength > 0) {
+
+    // Fixed jib: its body, its strut, the pendants to the jib tip and the
+    // backstays. A jib is posed for any length that is not 0.
+    if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
+        width(1);
         std::array<Point4, 8> c{};
         for (int k = 0; k < 8; ++k)
             c[static_cast<std::size_t>(k)] = FromTable(q.BoomTipPage, k + 1);
         run.Part(c);
-        // Its strut, the pendants to the jib tip and the backstays.
-        auto seg = [&](const Point4& a, const Point4& b) { run.Part(SegmentPart(a, b).Corners); };
         seg(q.JibFootLeftPage, q.JibStrutTopLeftPage);
         seg(q.JibFootRightPage, q.JibStrutTopRightPage);
         seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
@@ -197,19 +243,6 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         seg(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage);
         seg(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
     }
-    // Upper works: the six-sided profile as two boxes.
-    const auto& A = q.UpperPrismAPage;
-    const auto& B = q.UpperPrismBPage;
-    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
-    // The upper box and the tail box, each given by four alternate corners.
-    const auto Up = [&](int slot) { return FromTable(q.UpperWorksPage, slot); };
-    run.Part(BoxFromAlternateCorners(Up(UpperBoxFrontLowLeft), Up(UpperBoxRearHighLeft),
-                                     Up(UpperBoxRearLowRight), Up(UpperBoxFrontHighRight)));
-    run.Part(BoxFromAlternateCorners(Up(TailBoxFrontLowLeft), Up(TailBoxRearHighLeft),
-                                     Up(TailBoxRearLowRight), Up(TailBoxFrontHighRight)));
-    // Counterweight: the prism of the octagon its eight corners trace.
-    MeasureLatticeCounterweight(run, q);
     return run.result;
 }
 

@@ -63,6 +63,8 @@ struct PartRunner {
         result.Merge(CheckPartSolid(s, in, load, objects, cache, b));
     }
     void Segment(const Point4& a, const Point4& b) { Part(SegmentPart(a, b).Corners); }
+    // Names the part test whose parts follow, for the record of the run.
+    void Test(const char* name) { BeginPartTest(s, name); }
 };
 
 // The eight corners of a box given by four alternate corners (no two on one

@@ -137,13 +137,16 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     LatticeParts p{run, q};
     LatticeWidths w{s, crane.LineWidthFactor * sd[36]};
 
+    run.Test("CheckCrawlerCollisions");
     w.Set(1);
     MeasureLatticeCrawlers(run, model);
+    run.Test("CheckUpperWorksCollisions");
     w.Set(1 / 1.25f);
     p.UpperPrism();
 
     // Deck plate, X-frame posts, rear box and the counterweight behind the
     // house with what carries it.
+    run.Test("CheckCounterweightCollisions");
     w.Set(1);
     MeasureLatticeCounterweight(run, q);
     p.TailBox();
@@ -209,6 +212,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
 
     // The boom, then the mast and the ropes that hold the boom: measured
     // against the load with the boom.
+    run.Test("CheckLatticeBoomCollisions");
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
         w.Set(1);
@@ -225,10 +229,12 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     }
 
     // The house.
+    run.Test("CheckUpperFrameCollisions");
     w.Set(1);
     p.UpperBox();
 
     if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         p.JibBody(q.JibTipLeftPage, q.JibTipRightPage, q.JibTipLeftPage, q.JibTipRightPage);
         if (extended) {
@@ -260,6 +266,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
     const bool variant332 = k.CraneModelVariant == 332;
 
     // The cab and the members under it.
+    run.Test("CheckUpperWorksCollisions");
     w.Set(1 / 1.25f);
     p.UpperPrism();
     w.Set(2);
@@ -268,6 +275,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
 
     // Counterweight, house and the boxes, the drum and its frames on the
     // upper works, and the boom-hoist frame.
+    run.Test("CheckCounterweightCollisions");
     w.Set(1);
     MeasureLatticeCounterweight(run, q);
     p.TailBox();
@@ -320,6 +328,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
 
     // The boom, the mast, its backstays down to the rear box and the
     // pendants: measured against the load with the boom.
+    run.Test("CheckLatticeBoomCollisions");
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
         w.Set(1);
@@ -343,10 +352,12 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
     }
 
     // The upper frame.
+    run.Test("CheckUpperFrameCollisions");
     w.Set(1);
     p.UpperBox();
 
     if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         p.JibBody(q.JibTipLeftTopPage, q.JibTipRightTopPage, q.JibTipLeftBottomPage,
                   q.JibTipRightBottomPage);

@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,11 @@ std::int32_t Width(float lineWidthFactor, float dimension) {
     return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
 }
 
+// Half a pen width, rounded, at least 1.
+std::int32_t Halved(std::int32_t width) {
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(width / 2.0)));
+}
+
 } // namespace
 
 CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
@@ -45,6 +51,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
     const std::int32_t w35 = Width(crane.LineWidthFactor, sd[35] / 1.25f);
 
     // The boom: the base section and every telescopic section it has.
+    run.Test("CheckTeleBoomCollisions");
     s.CollidingPartWidth = w35;
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
@@ -55,7 +62,8 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         }
     }
     // The fixed jib: foot frame to middle frame, middle frame to head.
-    if (crane.FixedJibLength > 0) {
+    if (crane.TypeCode != 229 && crane.FixedJibLength > 0) {
+        run.Test("CheckTeleFixedJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         const auto& F = g.JibFootPoints.Page;
         const auto& M = g.JibMidPoints.Page;
@@ -68,6 +76,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
     // tip and to the adapter's pivot, the strut from its tip frame to its foot
     // frame with its apex and foot lines, and the strut's three stays.
     if (crane.TypeCode == 229 && crane.LuffingJibLength != 0.0f) {
+        run.Test("CheckTeleJibAssemblyCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         const auto& F = g.JibFootPoints.Page;
         const auto& M = g.JibMidPoints.Page;
@@ -95,10 +104,9 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
     }
     // The outriggers of a carrier standing on them, as their beams are drawn.
     if (crane.TypeCode == 221 && !model.OutriggersRetracted) {
+        run.Test("CheckOutriggerCollisions");
         s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
-        if (in.CollisionClearance > 0)
-            s.CollidingPartWidth = std::max<std::int32_t>(
-                1, static_cast<std::int32_t>(std::nearbyint(s.CollidingPartWidth / 2.0)));
+        if (in.CollisionClearance > 0) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
         for (std::size_t k : {1u, 3u, 0u, 2u}) {
             const OutriggerRecord& o = model.OutriggerRecords[k];
             const Point4& root = o.BeamStartPage;
@@ -108,26 +116,12 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
             run.Part(SegmentPart(a, b).Corners);
         }
     }
-    // The carrier body and deck of a carrier-mounted crane, as the carrier
-    // drawer places them; the crawler types have no carrier to measure.
-    if (crane.TypeCode == 221 && model.HasCarrier) {
-        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
-        const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
-        const Matrix4& m = model.Matrices.CarrierMatrix();
-        for (const auto* box : {&model.CarrierBodyBox, &model.CarrierDeckBox}) {
-            const Point4 &a = (*box)[0], &b = (*box)[1];
-            std::array<Point4, 8> k{};
-            std::size_t n = 0;
-            for (float x : {a.x, b.x})
-                for (float y : {a.y, b.y})
-                    for (float z : {a.z, b.z})
-                        k[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
-            run.Part(k);
-        }
-    }
     // The upper works: the deck, the cab prism as two boxes, the
     // counterweight block and box.
-    s.CollidingPartWidth = w35;
+    run.Test("CheckTeleUpperWorksCollisions");
+    s.CollidingPartWidth = Width(crane.LineWidthFactor,
+                                 sd[35] / 1.25f * (in.view.ViewMode == kPlanView ? 2.0f : 1.0f));
+    if (in.CollisionClearance != 0.0f) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
     {
         const auto& U = g.UpperWorksPoints.Page;
         run.Part(U);
@@ -143,6 +137,29 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
             run.Part({W[6], AtHeightOf(B[2], B[3]), AtHeightOf(W[1], W[0]), W[5], W[7], B[3], W[0],
                       AtHeightOf(W[4], W[5])});
         }
+    }
+    // The carrier body (with the upper works) and the carrier deck of a
+    // carrier-mounted crane, as the carrier drawer places them; the crawler
+    // types have no carrier to measure.
+    if (crane.TypeCode == 221 && model.HasCarrier) {
+        const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+        const Matrix4& m = model.Matrices.CarrierMatrix();
+        auto carrierBox = [&](const std::array<Point4, 2>& box) {
+            const Point4 &a = box[0], &b = box[1];
+            std::array<Point4, 8> k{};
+            std::size_t n = 0;
+            for (float x : {a.x, b.x})
+                for (float y : {a.y, b.y})
+                    for (float z : {a.z, b.z})
+                        k[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
+            run.Part(k);
+        };
+        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
+        if (in.CollisionClearance > 0) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
+        carrierBox(model.CarrierBodyBox);
+        run.Test("CheckTeleCarrierFrameCollisions");
+        s.CollidingPartWidth = w35;
+        carrierBox(model.CarrierDeckBox);
     }
     return run.result;
 }

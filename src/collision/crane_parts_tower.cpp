@@ -39,19 +39,24 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
     }
     const TowerPointSet& p = model.Tower.Page;
     PartRunner run{s, in, load, objects, cache, {}};
-    s.CollidingPartWidth = static_cast<std::int32_t>(
+    const auto w = static_cast<std::int32_t>(
         std::nearbyint(AtLeastOne(crane.LineWidthFactor * sd[36] / 1.25f)));
-    // The slewing unit and the mast carry the jib as a boom does.
+    s.CollidingPartWidth = w;
+    // The slewing unit carries the jib as a boom does; the cab rides on it.
+    run.Test("CheckTowerSlewingUnitCollisions");
     {
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
         const TestingFlagScope boom(s.TestingBoomPart);
         run.Part(Corners(p.SlewingSectionCorner));
-        run.Part(Corners(p.TowerHeadCorner));
-        const auto& H = p.TowerHeadTop;
-        run.Part({H[1], H[2], H[3], H[4], H[5], H[6], H[5], H[6]});
-        run.Part(Corners(p.MastCorner));
+    }
+    {
+        // The cab as two boxes of its six-sided prism.
+        const auto& C = p.CabCorner;
+        run.Part({C[1], C[2], C[3], C[4], C[7], C[8], C[9], C[10]});
+        run.Part({C[4], C[5], C[6], C[1], C[10], C[11], C[12], C[7]});
     }
     // The base: its four arms, three pieces each, as the base drawer draws them.
+    run.Test("CheckTowerBaseCollisions");
     constexpr int kArmPieces[3][4] = {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}};
     for (int arm = 1; arm <= 4; ++arm) {
         const auto b = static_cast<std::size_t>(8 * (arm - 1));
@@ -64,12 +69,23 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
             run.Part(c);
         }
     }
-    // The cab as two boxes of its six-sided prism and the counterweight as
-    // the five boxes of its outline.
+    // The mast and the tower head on it, as a boom.
+    run.Test("CheckTowerMastCollisions");
     {
-        const auto& C = p.CabCorner;
-        run.Part({C[1], C[2], C[3], C[4], C[7], C[8], C[9], C[10]});
-        run.Part({C[4], C[5], C[6], C[1], C[10], C[11], C[12], C[7]});
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        const TestingFlagScope boom(s.TestingBoomPart);
+        run.Part(Corners(p.TowerHeadCorner));
+        const auto& H = p.TowerHeadTop;
+        run.Part({H[1], H[2], H[3], H[4], H[5], H[6], H[5], H[6]});
+        run.Part(Corners(p.MastCorner));
+    }
+    // The jib structure behind the tower head: the counterweight as the five
+    // boxes of its outline, the side walkways from their floors to their
+    // rail tops, the box parts and the railed platforms from their
+    // undersides to their handrail tops (so that a railing counts as part of
+    // its solid), and the counter-jib ties.
+    run.Test("CheckTowerJibStructureCollisions");
+    {
         const auto& K = p.CounterweightOutline;
         constexpr int kBoxes[5][4] = {
             {1, 2, 1, 3}, {1, 3, 10, 9}, {3, 4, 9, 8}, {4, 6, 8, 7}, {4, 5, 4, 6}};
@@ -81,11 +97,6 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
             }
             run.Part(c);
         }
-    }
-    // The side walkways from their floors to their rail tops, the box parts
-    // and the railed platforms from their undersides to their handrail tops,
-    // so that a railing counts as part of its solid.
-    {
         auto box = [&](const auto& lower, const auto& upper, std::size_t first) {
             std::array<Point4, 8> c{};
             for (std::size_t i = 0; i < 4; ++i) {
@@ -100,21 +111,20 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
             box(p.BoxPartBottom, p.BoxPartTop, 4 * n + 1);
         for (std::size_t n = 0; n < 4; ++n)
             box(p.RailedPlatformBase, p.RailedPlatformRailTop, 4 * n + 1);
+        s.CollidingPartWidth = 1;
+        for (std::size_t k = 1; k <= 2; ++k)
+            run.Segment(p.CounterJibTieAnchor[k], p.TowerHeadTop[k]);
+        s.CollidingPartWidth = w;
     }
-    // The jib, the trolley, the outer jib section with its strut, and the
-    // ties to the tower head.
+    // The jib, the trolley and the ties to the tower head.
+    const Point4 apex{(p.TowerHeadTop[5].x + p.TowerHeadTop[6].x) / 2,
+                      (p.TowerHeadTop[5].y + p.TowerHeadTop[6].y) / 2,
+                      (p.TowerHeadTop[5].z + p.TowerHeadTop[6].z) / 2, 1};
+    run.Test("CheckTowerJibCollisions");
     {
         const TestingFlagScope jib(s.TestingJibPart);
         run.Part(Corners(p.JibChordEnd));
         run.Part(Corners(p.TrolleyCorner));
-        if (model.Tower.TrolleyOnOuterJib || crane.LuffingJibLength >= 0.1f) {
-            run.Part(Corners(p.OuterJibChordEnd));
-            run.Part({p.JibStrut[1], p.JibStrut[2], p.JibStrut[1], p.JibStrut[2], p.JibStrut[3],
-                      p.JibStrut[4], p.JibStrut[3], p.JibStrut[4]});
-        }
-        const Point4 apex{(p.TowerHeadTop[5].x + p.TowerHeadTop[6].x) / 2,
-                          (p.TowerHeadTop[5].y + p.TowerHeadTop[6].y) / 2,
-                          (p.TowerHeadTop[5].z + p.TowerHeadTop[6].z) / 2, 1};
         s.CollidingPartWidth = 1;
         // A tie is fitted when its entry is more than a tenth of a foot.
         auto fitted = [&](std::size_t n) {
@@ -123,8 +133,15 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
         if (fitted(74)) run.Segment(p.JibTiePoint[1], apex);
         if (fitted(75)) run.Segment(p.JibTiePoint[2], apex);
     }
-    for (std::size_t k = 1; k <= 2; ++k)
-        run.Segment(p.CounterJibTieAnchor[k], p.TowerHeadTop[k]);
+    // The outer jib section with its strut.
+    if (model.Tower.TrolleyOnOuterJib || crane.LuffingJibLength >= 0.1f) {
+        run.Test("CheckTowerLuffingJibCollisions");
+        const TestingFlagScope jib(s.TestingJibPart);
+        s.CollidingPartWidth = w;
+        run.Part(Corners(p.OuterJibChordEnd));
+        run.Part({p.JibStrut[1], p.JibStrut[2], p.JibStrut[1], p.JibStrut[2], p.JibStrut[3],
+                  p.JibStrut[4], p.JibStrut[3], p.JibStrut[4]});
+    }
     return run.result;
 }
 

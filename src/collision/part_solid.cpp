@@ -213,6 +213,12 @@ bool CheckSegmentAgainstLoad(CollisionState& s, const MeasureInputs& in, const P
     return true;
 }
 
+void BeginPartTest(CollisionState& s, const char* name) {
+    if (!s.PartLog) return;
+    s.PartLog->test = name;
+    s.PartLog->tests.emplace_back(name);
+}
+
 bool TestingFlagsClear(const CollisionState& s) {
     return !s.TestingBoomPart && !s.TestingJibPart && !s.TestingBoomToLoad && !s.TestingLoad &&
            !s.TestingHoistLines && !s.SuppressCollidingPartDraw && !s.UseCollidingEdge &&
@@ -223,6 +229,17 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
                            const SiteObjectsState& objects, SiteSolidCache& cache,
                            const PartBox& box) {
     CheckResult r;
+    if (s.PartLog) {
+        PartRecord rec;
+        rec.test = s.PartLog->test;
+        rec.corners = box.Corners;
+        rec.measureEndEdges = box.MeasureEndEdges;
+        rec.width = s.CollidingPartWidth;
+        rec.boomPart = s.TestingBoomPart;
+        rec.jibPart = s.TestingJibPart;
+        rec.boomToLoad = s.TestingBoomToLoad;
+        s.PartLog->records.push_back(rec);
+    }
     std::array<Point4, 8> q = box.Corners;
     for (Point4& p : q) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {

@@ -94,6 +94,27 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
                            const SiteObjectsState& objects, SiteSolidCache& cache,
                            const PartBox& part);
 
+// One part as it was handed to CheckPartSolid: the part test that built it,
+// its corners and end-edge flag, the pen width a colliding edge is drawn in
+// and the testing flags it was measured under.
+struct PartRecord {
+    std::string test;
+    std::array<Point4, 8> corners{};
+    bool measureEndEdges = false;
+    std::int32_t width = 0;
+    bool boomPart = false, jibPart = false, boomToLoad = false;
+};
+
+// The parts of one or more crane checks in the order they were measured.
+struct PartRecordLog {
+    std::string test;               // the part test now running
+    std::vector<std::string> tests; // every part test run, in order
+    std::vector<PartRecord> records;
+};
+
+// Names the part test whose parts follow (kept only while a log is set).
+void BeginPartTest(CollisionState& s, const char* name);
+
 // Sets one testing flag for the life of the scope and clears it after, so
 // that no answer, early or not, can leave it set.
 class TestingFlagScope {
