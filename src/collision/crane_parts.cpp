@@ -167,11 +167,13 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
             seg(*f, Point4{f->x, y, f->z, 1.0f});
     }
-    // The side panels the crane has.
+    // The side panels the crane has: written by its pose and given a line
+    // width (a panel without one is not drawn either).
     {
         const auto& sp = model.Points.SidePanelPagePoints;
         for (int k = 0; k < 4; ++k) {
             if (!(model.Points.SidePanelsWritten >> k & 1u)) continue;
+            if (GetSidePanelWidth(sd, 126, k + 1) == 0.0f) continue;
             const auto i = static_cast<std::size_t>(4 * k);
             run.Part(
                 {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
