@@ -97,6 +97,62 @@ void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     }
 }
 
+namespace {
+
+// Entry `offset` (0 to 8) of panel n's block, or nothing.
+const float* SidePanelEntry(const std::vector<float>& d, std::int16_t type, int panel, int offset) {
+    int first = 0;
+    switch (panel) {
+    case 1:
+        first = 141 + TypeIndexShiftA(type);
+        break;
+    case 2:
+        first = 151 + TypeIndexShiftA(type);
+        break;
+    case 3:
+        first = 161 + TypeIndexShiftA(type);
+        break;
+    case 4:
+        first = 181 + TypeIndexShiftB(type);
+        break;
+    default:
+        return nullptr;
+    }
+    const int n = first + offset;
+    if (n < 1 || n > HighestDimensionIndex(d)) return nullptr;
+    return &d[static_cast<std::size_t>(n)];
+}
+
+} // namespace
+
+std::int32_t GetSidePanelColor(const std::vector<float>& d, std::int16_t type, int panel,
+                               std::int32_t craneColour) {
+    const float* v = SidePanelEntry(d, type, panel, 6);
+    if (!v || !std::isfinite(*v)) return 0;
+    switch (static_cast<long>(std::nearbyint(static_cast<double>(*v)))) {
+    case 1:
+        return 150 | (150 << 8) | (150 << 16);
+    case 2:
+        return craneColour;
+    case 3:
+        return 255 | (255 << 8) | (255 << 16);
+    default:
+        return 0;
+    }
+}
+
+std::int16_t GetSidePanelStyle(const std::vector<float>& d, std::int16_t type, int panel) {
+    const float* v = SidePanelEntry(d, type, panel, 7);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 32767.0f) return 0;
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(*v)));
+}
+
+float GetSidePanelWidth(const std::vector<float>& d, std::int16_t type, int panel) {
+    const float* v = SidePanelEntry(d, type, panel, 8);
+    if (!v || !std::isfinite(*v) || !(*v > 0.0f)) return 0.0f;
+    return *v;
+}
+
 bool HasBuiltInPart(float option) {
     const float difference = std::fabs(static_cast<float>(option - 1.0f));
     return !(difference > 0.01f);

@@ -7,6 +7,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace veltrano {
 
@@ -28,6 +29,23 @@ SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m);
 // Moves the corners of the written panels to the page through the
 // upper-works frame; the model points stay as the set-up wrote them.
 void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m);
+
+// The entries of side panel n (1 to 4) in the crane's dimension vector
+// (feet, element 0 the count): a block of nine from entry 141, 151, 161 or
+// 181, moved by the type's shift. A panel number out of range, or a list that
+// ends before the entry, gives black, style 0 and width 0: such a panel is
+// absent.
+// Colour code rounded half to even: 1 grey 150, 2 the crane's colour, 3 white,
+// any other value black. Colours are 0x00BBGGRR.
+std::int32_t GetSidePanelColor(const std::vector<float>& dimensions, std::int16_t craneTypeCode,
+                               int panel, std::int32_t craneColour);
+// Style entry rounded half to even.
+std::int16_t GetSidePanelStyle(const std::vector<float>& dimensions, std::int16_t craneTypeCode,
+                               int panel);
+// Line width in feet as stored; 0 means the panel is absent (also for a value
+// that is not a finite number above 0).
+float GetSidePanelWidth(const std::vector<float>& dimensions, std::int16_t craneTypeCode,
+                        int panel);
 
 // True when the crane carries the built-in part: |option - 1| <= 0.01, both
 // sides rounded to floats.

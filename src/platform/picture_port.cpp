@@ -25,6 +25,34 @@ std::map<std::string, CacheEntry>& Cache() {
     return cache;
 }
 
+// A file a drawing could not read, as it was when it failed.
+struct FailedEntry {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    AppError error;
+};
+
+std::map<std::string, FailedEntry>& Failures() {
+    static std::map<std::string, FailedEntry> failures;
+    return failures;
+}
+
+FailedEntry FileStamp(const std::string& path) {
+    namespace fs = std::filesystem;
+    FailedEntry e;
+    std::error_code ec;
+    const fs::path p = fs::u8path(path);
+    e.exists = fs::is_regular_file(p, ec) && !ec;
+    if (e.exists) {
+        e.size = fs::file_size(p, ec);
+        if (ec) e.size = 0;
+        e.written = fs::last_write_time(p, ec);
+        if (ec) e.written = {};
+    }
+    return e;
+}
+
 AppError Fail(int number, const std::string& path, const std::string& why) {
     return AppError{number, path + ": " + why};
 }
@@ -115,8 +143,44 @@ Result<PictureRef> LoadPicture(const std::string& path) {
     return pic;
 }
 
+Result<PictureRef> LoadPictureForDrawing(const std::string& path, bool& newFailure) {
+    newFailure = false;
+    FailedEntry now = FileStamp(path);
+    auto& failures = Failures();
+    if (auto it = failures.find(path); it != failures.end()) {
+        const FailedEntry& was = it->second;
+        if (was.exists == now.exists && was.size == now.size && was.written == now.written)
+            return was.error;
+        failures.erase(it);
+    }
+    Result<PictureRef> r = LoadPicture(path);
+    if (r) return r;
+    now.error = r.error();
+    failures[path] = now;
+    newFailure = true;
+    return r;
+}
+
+namespace {
+std::vector<std::string>& LeftOut() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+} // namespace
+
+void NotePictureLeftOut(std::string message) {
+    LeftOut().push_back(std::move(message));
+}
+
+std::vector<std::string> TakePicturesLeftOut() {
+    std::vector<std::string> out;
+    out.swap(LeftOut());
+    return out;
+}
+
 void ClearPictureCache() {
     Cache().clear();
+    Failures().clear();
 }
 
 } // namespace veltrano

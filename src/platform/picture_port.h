@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -39,7 +40,16 @@ bool LooksLikeWindowsMetafile(const std::string& head);
 // regular file, too large, a Windows metafile, no reader, or what the reader
 // reports. Names that are addresses rather than files are refused.
 Result<PictureRef> LoadPicture(const std::string& path);
-// Forgets every cached picture.
+// The same for a drawing that repaints: a file that could not be read is not
+// tried again until it changes (its size or time, or it appears), and
+// `newFailure` is true only the first time that file fails, so a drawing
+// gives one message per file and leaves the picture out after that.
+Result<PictureRef> LoadPictureForDrawing(const std::string& path, bool& newFailure);
+// Messages about pictures a drawing left out, kept until the window that
+// shows the drawing takes them (a drawing shows no dialog while it paints).
+void NotePictureLeftOut(std::string message);
+std::vector<std::string> TakePicturesLeftOut();
+// Forgets every cached picture and every failure.
 void ClearPictureCache();
 
 } // namespace veltrano

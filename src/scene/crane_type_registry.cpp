@@ -79,6 +79,9 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     context.Model->HookBlockBoxShown = false;
     context.Model->HasCarrier = false;
     context.Model->LatticeScalars.MastUpright = false;
+    // Only the set-ups of the types with side panels write them; another
+    // type's panels must not stay behind as this crane's.
+    context.Model->Points.SidePanelsWritten = 0;
     Status status = type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
     if (context.CraneTypeCode == kTowerCraneTypeCode) scene().TowerModelActive = true;

@@ -244,6 +244,21 @@ TEST(CompanionFormats, ComponentRecordsFollowTheirKind) {
     EXPECT_EQ(out[1].Text, "b");
 }
 
+TEST(CompanionFormats, AuxThirdValueIsTheDropBelowTheReferenceHeight) {
+    auto f = ParseAuxPictures("1\r\n2,1.5,0.75,8,3,\"side.bmp\"\r\n", "c.aux");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Pictures.size(), 1u);
+    const AuxPicture& p = f->Pictures[0];
+    EXPECT_EQ(p.Side, 2);
+    EXPECT_EQ(p.Offset, 1.5f);
+    // Kept as written: the painter takes it as the drop of the picture's top
+    // below the side's reference height.
+    EXPECT_EQ(p.Rise, 0.75f);
+    EXPECT_EQ(p.Width, 8.0f);
+    EXPECT_EQ(p.Height, 3.0f);
+    EXPECT_EQ(p.PictureFile, "side.bmp");
+}
+
 TEST(CompanionFormats, AuxWithTextFirstLineHasNoPictures) {
     auto f = ParseAuxPictures("Pictures\r\n1,2,3,4,5,a.bmp\r\n", "c.aux");
     ASSERT_TRUE(f);

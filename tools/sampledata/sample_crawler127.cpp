@@ -151,34 +151,49 @@ struct Numbered {
 
 // Side panels and the counterweight link.
 const Numbered kPanelEntries[] = {
-    {141, "Panel 1 first side", 5.5f},
-    {142, "Panel 1 second side", -5.5f},
-    {143, "Panel 1 top x", 5.0f},
-    {144, "Panel 1 bottom x", 5.5f},
-    {145, "Panel 1 height", 6.0f},
-    {146, "Panel 1 depth", 4.0f},
-    {151, "Panel 2 first side", 5.5f},
-    {152, "Panel 2 second side", -5.5f},
-    {153, "Panel 2 top x", -14.0f},
-    {154, "Panel 2 bottom x", 14.0f},
-    {155, "Panel 2 height", 6.0f},
-    {156, "Panel 2 depth", 4.0f},
-    {161, "Panel 3 first side", 6.0f},
-    {162, "Panel 3 second side", -6.0f},
-    {163, "Panel 3 top x", 15.0f},
-    {164, "Panel 3 bottom x", 15.0f},
-    {165, "Panel 3 height", 5.5f},
-    {166, "Panel 3 depth", 4.0f},
+    // Panels 1 and 3: the covers along the house sides ahead of the rear box,
+    // panels 2 and 4 the ribbed covers beside it; colour code 2 the crane's
+    // colour, 1 grey.
+    {141, "Panel 1 inner side", 6.0f},
+    {142, "Panel 1 outer side", 6.5f},
+    {143, "Panel 1 rear x", -8.0f},
+    {144, "Panel 1 front x", 4.0f},
+    {145, "Panel 1 bottom height", 5.5f},
+    {146, "Panel 1 height", 4.5f},
+    {147, "Panel 1 colour code", 2.0f},
+    {148, "Panel 1 style", 1.0f},
+    {149, "Panel 1 line width", 0.5f},
+    {151, "Panel 2 inner side", 6.0f},
+    {152, "Panel 2 outer side", 6.5f},
+    {153, "Panel 2 rear x", -15.0f},
+    {154, "Panel 2 front x", 8.0f},
+    {155, "Panel 2 bottom height", 5.5f},
+    {156, "Panel 2 height", 4.0f},
+    {157, "Panel 2 colour code", 1.0f},
+    {158, "Panel 2 style", 1.0f},
+    {159, "Panel 2 line width", 0.5f},
+    {161, "Panel 3 inner side", -6.0f},
+    {162, "Panel 3 outer side", -6.5f},
+    {163, "Panel 3 rear x", 8.0f},
+    {164, "Panel 3 front x", -4.0f},
+    {165, "Panel 3 bottom height", 5.5f},
+    {166, "Panel 3 height", 4.5f},
+    {167, "Panel 3 colour code", 2.0f},
+    {168, "Panel 3 style", 1.0f},
+    {169, "Panel 3 line width", 0.5f},
     {171, "Link height at the house", 6.0f},
     {172, "Link width", 0.5f},
     {173, "Link set-back at the house", 17.5f},
     {174, "Link height at the counterweight", 8.0f},
-    {181, "Panel 4 first side", 6.0f},
-    {182, "Panel 4 second side", -6.0f},
-    {183, "Panel 4 bottom x", -17.5f},
-    {184, "Panel 4 top x", 17.5f},
-    {185, "Panel 4 height", 5.5f},
-    {186, "Panel 4 depth", 4.5f},
+    {181, "Panel 4 outer side", -6.5f},
+    {182, "Panel 4 inner side", -6.0f},
+    {183, "Panel 4 front x", -8.0f},
+    {184, "Panel 4 rear x", 15.0f},
+    {185, "Panel 4 bottom height", 5.5f},
+    {186, "Panel 4 height", 4.0f},
+    {187, "Panel 4 colour code", 1.0f},
+    {188, "Panel 4 style", 1.0f},
+    {189, "Panel 4 line width", 0.5f},
 };
 
 constexpr float kFootForward = 4.0f; // entry 6
@@ -271,15 +286,18 @@ SampleCrane MastCrawler127(int entryCount) {
     c.DimensionBlockName = "Dimensions";
     c.Dimensions = Crawler127Dimensions(entryCount);
 
-    // The house sides carry one picture.
+    // Both long sides of the rear box carry one picture, its top half a foot
+    // below the box's top.
     AuxPictureFile aux;
     AuxPicture side;
-    side.Side = 3;
+    side.Side = 1;
     side.Offset = 2.0f;
     side.Rise = 0.5f;
     side.Width = 8.0f;
     side.Height = 3.0f;
     side.PictureFile = "LC250M_SIDE.bmp";
+    aux.Pictures.push_back(side);
+    side.Side = 2;
     aux.Pictures.push_back(side);
     crane.Companions.push_back({"LC250M.aux", WriteAuxPictures(aux)});
     crane.Companions.push_back({side.PictureFile, HouseSidePicture(), true});

@@ -26,6 +26,7 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "platform/picture_port.h"
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
 #include "scene/crane_type_registry.h"
@@ -48,6 +49,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -656,6 +658,14 @@ void frmLiftDisplay::RedrawLiftView() {
     liftView().DisplayIdle = 0;
     DrawScene();
     liftView().DisplayIdle = 1;
+    // Pictures the drawing had to leave out, each file said once, after the
+    // drawing is done.
+    std::vector<std::string> leftOut = TakePicturesLeftOut();
+    if (!leftOut.empty())
+        QTimer::singleShot(0, this, [leftOut] {
+            for (const std::string& text : leftOut)
+                MsgBox(text, mb::OKOnly | mb::Exclamation);
+        });
 }
 
 void frmLiftDisplay::PointerAt(double x, double y) {

@@ -69,6 +69,17 @@ Status PoseModel127(CraneTypeContext& context);
 // tower length and the reach it lacked; empty when it did not.
 std::string MastUprightWarning(const CraneModelState& model);
 
+// Draws the posed crane on the target: the elevation in the order its
+// heading selects, the plan, or the CAD document as boxes, cylinders and
+// lines. A crane that was not posed (or whose pose failed) is not drawn and
+// gives an error.
+Status DrawCrane127(CraneTypeContext& context, DrawingTarget& target, bool printLike);
+
+// The configuration file of the one model drawn with two extra boom lines
+// and, in elevation, its mast-head pendants from the jib backstay anchors
+// (compared whole, letter case included).
+inline constexpr const char* kNamedModel127ConfigFile = "LC250MX.cfg";
+
 void RegisterCraneType127();
 
 } // namespace veltrano

@@ -7,6 +7,7 @@ void RegisterCraneType127() {
     p.CraneTypeCode = kCraneType127;
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
+    p.Draw = &DrawCrane127;
     RegisterCraneType(p);
 }
 

@@ -24,6 +24,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
@@ -150,6 +151,13 @@ private slots:
             << "120"
             << "LC110S_MAIN.bin" << int(kCraneType128) << "LC110S Main Boom" << 80.0 << "crane128"
             << "crane_road" << 200 << "0";
+        // A lattice crawler with a leaning mast, its counterweight on a wagon,
+        // on the main-boom chart of its 100 ft tower.
+        QTest::newRow("lattice crawler 127, mast") << "LC250M"
+                                                   << "160"
+                                                   << "LC250M_MAIN_M100.bin" << int(kCraneType127)
+                                                   << "LC250M Main Boom" << 100.0 << "liftview"
+                                                   << "crane_road_127" << 200 << "0";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
@@ -188,6 +196,9 @@ private slots:
         test::ClickListItem(config->lvwBoomLength,
                             test::RowOfText(config->lvwBoomLength, boomLength));
         test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, jib));
+        if (typeCode == kCraneType127)
+            test::ClickListItem(config->lvwTowerLength,
+                                test::RowOfText(config->lvwTowerLength, "100"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
 
