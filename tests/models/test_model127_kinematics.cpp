@@ -231,6 +231,16 @@ TEST(Model127Kinematics, TwoRunsAndAnEarlierType126CraneGiveIdenticalTables) {
     }
 }
 
+TEST(Model127Kinematics, ATypeWithoutSidePanelsPosedAfterItKeepsNone) {
+    Crane127 a;
+    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
+    ASSERT_NE(0, a.model.Points.SidePanelsWritten);
+    test::Crane126 other;
+    other.ctx.Model = &a.model;
+    ASSERT_TRUE(ComputeCraneGeometry(other.ctx));
+    EXPECT_EQ(0, a.model.Points.SidePanelsWritten);
+}
+
 TEST(Model127Kinematics, XFrameOfVariants331And333StaysOnTheUpperWorks) {
     for (float variant : {0.0f, 331.0f, 332.0f, 333.0f}) {
         SCOPED_TRACE(variant);
