@@ -15,7 +15,7 @@ namespace veltrano {
 struct AuxPicture {
     std::int16_t Side = 0; // side panel the picture belongs to
     float Offset = 0;      // along the side from its first corner, ft
-    float Rise = 0;        // above the side's first corner, ft
+    float Rise = 0;        // drop of the picture top below the reference height, ft
     float Width = 0, Height = 0;
     std::string PictureFile;
     std::string PicturePath; // the picture found in the data folder
