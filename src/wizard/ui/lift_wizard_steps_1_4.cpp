@@ -300,7 +300,7 @@ frmLiftWizard3::frmLiftWizard3(QWidget* owner) : LiftWizardStep(WizardWindow::St
     for (int k = 0; k < 4; ++k) {
         Image1[static_cast<std::size_t>(k)] =
             AddPicture(QString("Image1_%1").arg(k), 240, 1200, 3000, 2280);
-        SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1);
+        SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, -1);
     }
     Image2 = AddPicture("Image2", 3480, 1200, 3120, 1920);
     SetPicture(Image2, StepPicture::Plan);

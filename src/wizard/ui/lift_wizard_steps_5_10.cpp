@@ -239,8 +239,8 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
         optSetupRange[static_cast<std::size_t>(k)] =
             AddPressOption(this, QString("optSetupRange_%1").arg(k),
                            TwRect(420, top + 420, 900, 330), [this, k] { optSetupRange_Click(k); });
-        AddCaption(k, 1380, top + 440, 3420, 330);
-        AddInput(k, 5040, top + 405);
+        AddCaption(k, 1320, top + 440, 3720, 330);
+        AddInput(k, 5100, top + 405);
     }
     Exclusive(this, optSetupRange[0], optSetupRange[1]);
     {

@@ -86,8 +86,9 @@ struct Buildings {
     std::vector<QRectF> rects;
 };
 
-Buildings LayBuildings(int count, double left = 104, double right = 222) {
-    static const double heights[] = {86, 108, 96, 118};
+Buildings LayBuildings(int count, double left = 120, double right = 226) {
+    // Low enough that the boom drawn to the load passes over every roof.
+    static const double heights[] = {56, 72, 64, 80};
     Buildings b;
     const int n = std::clamp(count, 1, 4);
     const double w = (right - left) / n;
@@ -191,9 +192,9 @@ void Environment(Sketch& s, int n, bool telescopic, QRectF* loadOut = nullptr,
     const Buildings b = LayBuildings(n);
     DrawBuildings(s, b);
     const double top = Highest(b);
-    const QPointF tip(262, top - 44);
+    const QPointF tip(262, 18);
     DrawCrane(s, tip, telescopic);
-    const QRectF load = DrawHangingLoad(s, tip, top + 40);
+    const QRectF load = DrawHangingLoad(s, tip, top - 18);
     if (loadOut) *loadOut = load;
     if (out) *out = b;
 }
@@ -272,6 +273,12 @@ QPixmap DrawStepPicture(StepPicture kind, QSize size, int buildings, int marked,
     case StepPicture::Elevation: {
         Buildings b;
         Environment(s, n, telescopic, nullptr, &b);
+        if (marked < 0) {
+            // The first building's length, over its roof.
+            const QRectF r = b.rects.front();
+            s.dimension(QPointF(r.left(), r.top() - 8), QPointF(r.right(), r.top() - 8));
+            break;
+        }
         const int k = std::clamp(marked < 1 ? 1 : marked, 1, static_cast<int>(b.rects.size())) - 1;
         const QRectF r = b.rects[static_cast<std::size_t>(k)];
         s.dimension(QPointF(r.center().x(), kGround - 1), QPointF(r.center().x(), r.top() + 1));
@@ -367,12 +374,12 @@ QPixmap DrawStepPicture(StepPicture kind, QSize size, int buildings, int marked,
     case StepPicture::RearObstruction: {
         s.ground();
         DrawBuildings(s, Buildings{{QRectF(12, kGround - 60, 26, 60)}});
-        const Buildings b = LayBuildings(n, 150, 230);
+        const Buildings b = LayBuildings(n, 165, 235);
         DrawBuildings(s, b);
-        const QPointF tip(268, Highest(b) - 36);
+        const QPointF tip(268, 20);
         DrawCrane(s, tip, telescopic, 70);
-        DrawHangingLoad(s, tip, Highest(b) + 36);
-        s.dimension(QPointF(38, kGround - 70), QPointF(150, kGround - 70));
+        DrawHangingLoad(s, tip, Highest(b) - 14);
+        s.dimension(QPointF(38, kGround - 70), QPointF(165, kGround - 70));
         s.dimension(QPointF(38, kGround - 30), QPointF(70, kGround - 30));
         break;
     }
@@ -383,7 +390,7 @@ QPixmap DrawStepPicture(StepPicture kind, QSize size, int buildings, int marked,
         s.ink(0.8);
         for (double x = 12; x < 292; x += 10)
             p.drawLine(QPointF(x, 14), QPointF(x - 5, 9));
-        const Buildings b = LayBuildings(n, 110, 210);
+        const Buildings b = LayBuildings(n, 125, 215);
         DrawBuildings(s, b);
         const QPointF tip(250, 40);
         DrawCrane(s, tip, telescopic);

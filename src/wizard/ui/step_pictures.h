@@ -26,7 +26,8 @@ enum class StepPicture {
 };
 
 // `buildings` 1 to 4 (4 standing for four or more); `marked` the building
-// whose size is asked (0 none); `telescopic` the crane drawn.
+// whose height is asked (-1: the first one's length); `telescopic` the crane
+// drawn.
 QPixmap DrawStepPicture(StepPicture kind, QSize size, int buildings = 1, int marked = 0,
                         bool telescopic = false);
 
