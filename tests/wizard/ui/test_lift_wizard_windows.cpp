@@ -154,6 +154,10 @@ private slots:
         QVERIFY(!one->chkDoNotShowWizard->isChecked());
         QCOMPARE(one->cmdBuilding[3]->text(), QString("Custom"));
         QVERIFY(!one->cmdBuilding[0]->icon().isNull());
+        // No "HAND-M.CUR" in the program folder: the system's pointing hand.
+        QCOMPARE(one->cmdBuilding[2]->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(one->Label1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(one->cmdNav0->cursor().shape(), Qt::ArrowCursor);
         one->chkDoNotShowWizard->click();
         QCOMPARE(AppRegistry()
                      .QueryValue("Software\\Veltrano\\Defaults", "ShowLiftWizard")
