@@ -481,6 +481,77 @@ bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j) 
            WeightBoxText(j.GrossLoadWeight);
 }
 
+bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
+                            JobSpecWindowState& w) {
+    if (!LoadWeightEntryChanges(text, j)) return false;
+    auto& r = riggingState();
+    if (!r.UseRiggingWeights) {
+        r.gcRigLegend1.clear();
+        return false;
+    }
+    const double factor = metric() ? kTonnesPerPound : 1.0;
+    const std::string unit = UIText(metric() ? 169 : 168);
+    std::string prompt =
+        "Changing the load weight will remove the following rigging weights: \r\n\r\n";
+    const int textSlots[4] = {1342, 1343, 1344, 1345};
+    for (int k = 0; k < 4; ++k)
+        prompt += UIText(textSlots[k]) + ": " + FormatWeight(r.RiggingWeights[k] * factor) + " " +
+                  unit + "\r\n";
+    prompt += "\r\nPress OK to continue, or Cancel to keep these rigging weights.";
+    const bool ok = MsgBox(prompt, mb::OKCancel | mb::Question, "Change Rigging Weights") == mb::OK;
+    if (ok) {
+        r.UseRiggingWeights = false;
+        for (int k = 0; k < 4; ++k)
+            r.RiggingWeights[k] = 0.0f;
+        r.gcRigLegend1.clear();
+    }
+    w.KeepRiggingWeights = !ok;
+    return true;
+}
+
+namespace {
+
+LengthEntry readLength(const InputRule& rule, const std::string& name, const std::string& text) {
+    LengthEntry out;
+    Entry e = readEntry(text);
+    if (e.kind == EntryKind::Empty) return out;
+    if (e.kind == EntryKind::NotNumber) {
+        out.error = conversionError(errnum::TypeMismatch);
+        return out;
+    }
+    Converted c = toInternal(e, false);
+    if (c.error) {
+        out.error = c.error;
+        return out;
+    }
+    InputRule r = rule;
+    if (r.least == Least::AnySign) r.least = Least::Zero;
+    r.weight = false;
+    // checkSense names the input by its slot; a value named outright is
+    // checked the same way and its name put in front.
+    if (auto err = checkSense(r, e, c.value)) {
+        if (!name.empty()) {
+            const std::string slotName = inputName(r);
+            if (err->description.rfind(slotName, 0) == 0)
+                err->description = name + err->description.substr(slotName.size());
+        }
+        out.error = err;
+        return out;
+    }
+    out.feet = c.value;
+    return out;
+}
+
+} // namespace
+
+LengthEntry ReadLengthEntry(int index, const std::string& text) {
+    return readLength(ruleOf(index), {}, text);
+}
+
+LengthEntry ReadLengthEntry(const std::string& name, const std::string& text) {
+    return readLength(ruleOf(jobinput::BoomClearance), name, text);
+}
+
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
                                 JobSpecWindowState& w) {
     Applier a{j, w, InputOutcome{boxes, std::nullopt, false}};

@@ -91,6 +91,24 @@ std::string EntryErrorMessage(int errorNumber);
 // True when the load-weight entry would change the stored load weight; the
 // window asks about the rigging weights only then.
 bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j);
+// Before a changed load-weight entry is applied: with rigging weights in use
+// the user is asked whether they go ("Change Rigging Weights"; Cancel keeps
+// them and the entry is then passed over), else the last import's legend is
+// dropped. An entry that changes nothing asks nothing. True when asked.
+bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
+                            JobSpecWindowState& w);
+
+// A length typed for a value that is stored straight into the job (a
+// further building's size, a clearance): its value in feet, checked as the
+// input boxes check a length of zero or more, or the error to show; neither
+// for an empty entry. `index` names the value by the input it resembles, or
+// `name` names it outright.
+struct LengthEntry {
+    std::optional<float> feet;
+    std::optional<AppError> error;
+};
+LengthEntry ReadLengthEntry(int index, const std::string& text);
+LengthEntry ReadLengthEntry(const std::string& name, const std::string& text);
 
 // The limits past which a length or a weight cannot belong to a real lift.
 inline constexpr float kLargestLengthFeet = 5000.0f;       // 1,524 m

@@ -190,8 +190,10 @@ WizardMove NextWizardMove(WizardWindow from, WizardButton button, const WizardCo
 }
 
 WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText) {
-    if (ReadLocaleNumber(typed)) return {typed, false};
-    return {restoreText, true};
+    const auto number = ReadLocaleNumber(typed);
+    if (!number) return {restoreText, true, false};
+    const auto before = ReadLocaleNumber(restoreText);
+    return {typed, false, !before || *before != *number};
 }
 
 } // namespace veltrano

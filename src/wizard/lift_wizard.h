@@ -36,6 +36,16 @@ struct LiftWizardState {
     // Where step 10's Back leads: 2 step 2, 3 step 3b for the last building,
     // anything else step 9. Lives as long as the program runs.
     int back_button_form_code = 0;
+    // A load elevation the user gave (typed on steps 4 and 4b, or in the job
+    // specification), with the highest building and the boom clearance it
+    // was given over: the steps propose the default elevation again only
+    // once one of those changes.
+    struct {
+        bool Set = false;
+        float Elevation = 0.0f;
+        float GreatestHeight = 0.0f;
+        float BoomClearance = 0.0f;
+    } TypedLoadElevation;
 };
 LiftWizardState& liftWizardState();
 void ResetLiftWizardState();
@@ -110,10 +120,13 @@ WizardMove NextWizardMove(WizardWindow from, WizardButton button, const WizardCo
 
 // The commit of a floating edit: a text that is not a number (by the user's
 // locale) is replaced by the text the input held when its edit began, with
-// the system beep. The text is applied in either case.
+// the system beep. Only a number other than the one the input held is
+// applied: putting the old text back, or leaving it as it was, applies
+// nothing (re-applying an old text could rewrite a value worked out from it).
 struct WizardCommit {
     std::string Text;
     bool Beep = false;
+    bool Apply = false;
 };
 WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText);
 

@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/reg_api.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -34,6 +35,9 @@ TestEnv::TestEnv() {
     // A test that ends the program only records it; the test program runs on.
     SetProcessEnder([](int) {});
     ResetAllProgramState();
+    // The job specification opens the lift wizard by itself unless told not
+    // to; tests that show it ask for the wizard when they want it.
+    AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "ShowLiftWizard", std::int32_t(1), 4);
 }
 
 Status FailEveryAtomicWrite(AtomicWriteStage, const fs::path&) {

@@ -119,20 +119,26 @@ TEST(LiftWizardGraph, WindowNames) {
 }
 
 TEST(LiftWizardCommit, NumbersStayTextsRestoreWithABeep) {
+    // Only a number other than the one the input held is applied.
     struct Case {
         const char* typed;
         const char* restore;
         const char* text;
         bool beep;
+        bool apply;
     } cases[] = {
-        {"25", "10", "25", false},  {"12.5", "10", "12.5", false},   {"abc", "10", "10", true},
-        {"", "10", "10", true},     {"1,250", "10", "1,250", false}, {" 7 ", "1", " 7 ", false},
-        {"3e2", "1", "3e2", false}, {"12..5", "4", "4", true},
+        {"25", "10", "25", false, true},       {"12.5", "10", "12.5", false, true},
+        {"abc", "10", "10", true, false},      {"", "10", "10", true, false},
+        {"1,250", "10", "1,250", false, true}, {" 7 ", "1", " 7 ", false, true},
+        {"3e2", "1", "3e2", false, true},      {"12..5", "4", "4", true, false},
+        {"10", "10", "10", false, false},      {"10.00", "10", "10.00", false, false},
+        {"5", "", "5", false, true},           {"0", "x", "0", false, true},
     };
     for (const auto& c : cases) {
         const WizardCommit r = CommitWizardEntry(c.typed, c.restore);
         EXPECT_EQ(r.Text, c.text) << c.typed;
         EXPECT_EQ(r.Beep, c.beep) << c.typed;
+        EXPECT_EQ(r.Apply, c.apply) << c.typed;
     }
     // A comma locale reads "12,5" as a number.
     SetNumberLocale({",", "."});

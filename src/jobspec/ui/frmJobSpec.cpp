@@ -23,6 +23,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "wizard/ui/lift_wizard_steps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -183,6 +184,8 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
                    ~Qt::WindowMaximizeButtonHint);
     BuildControls();
     BuildMenus();
+    // The optimal-crane criteria window's Back leads into the wizard's steps.
+    InstallLiftWizardSteps();
 
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
@@ -732,7 +735,7 @@ void frmJobSpec::Activated() {
     firstActivation_ = false;
     jobSpecWindow().FormSettingUp = false;
     // The lift wizard is offered at the first activation unless the user
-    // asked it not to be; until it exists, nothing opens by itself.
+    // asked it not to be.
     const bool offer =
         AppRegistry().QueryValue(kJobSpecDefaultsKey, "ShowLiftWizard").ToNumber().value_or(0) == 0;
     if (offer && LiftWizardAvailable()) cmdGoToCraneSpec_Click();

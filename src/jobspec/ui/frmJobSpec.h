@@ -111,6 +111,10 @@ public:
     void SetComplexLoadDimensionCaption();
     // Redraws the sketch and the outputs from the stored job.
     void RedrawSketch();
+    // The thirteen boxes as they read now, and an applied entry's outcome
+    // shown: the boxes rewritten, the sketch redrawn, any error told.
+    JobSpecBoxes CurrentBoxes() const;
+    void ApplyOutcome(const InputOutcome& out);
 
     void txtObstruct_GotFocus(int index);
     void txtObstruct_Click(int index);
@@ -165,12 +169,11 @@ private:
     void Activated();
     void SaveSettings();
     void ApplyBoxes(const JobSpecBoxes& boxes);
-    JobSpecBoxes CurrentBoxes() const;
-    void ApplyInput(int index);
+    // True when the entry changed the job and was not refused.
+    bool ApplyInput(int index);
     void ApplyLoadDimensionTexts(const struct LoadDimensionTexts& texts);
     void OpenObstructionList(std::int16_t mode);
     void AskForLoadRadius();
-    bool AskAboutRiggingWeights();
     void SetOptionalColour(int index);
     void SetLoadRadiusCaption(bool noObstruction);
     void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);

@@ -12,9 +12,10 @@ inline constexpr const char* kShowDimensionsKey = "Software\\Veltrano\\ShowDimen
 std::string JobSpecUnit();
 // The four preset sketch scales of the current units, sketch units per foot.
 std::array<float, 4> JobSpecScaleValues();
-// The lift wizard's windows are not part of this program yet.
+// The lift wizard's step windows are part of the program: the job
+// specification opens step 1 by itself unless the user asked it not to.
 inline bool LiftWizardAvailable() {
-    return false;
+    return true;
 }
 
 } // namespace veltrano

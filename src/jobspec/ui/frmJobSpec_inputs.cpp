@@ -18,6 +18,7 @@
 #include "util/number_format.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
+#include "wizard/wizard_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,10 +125,6 @@ float OldValueOf(int index) {
     default:
         return 0.0f;
     }
-}
-
-std::string WeightUnit() {
-    return UIText(prefs().MetricUnits ? 169 : 168);
 }
 
 } // namespace
@@ -347,33 +344,13 @@ void frmJobSpec::AskForLoadRadius() {
     picSelect->hide();
 }
 
-bool frmJobSpec::AskAboutRiggingWeights() {
-    auto& r = riggingState();
-    const bool metric = prefs().MetricUnits != 0;
-    const double factor = metric ? 0.0004536 : 1.0;
-    std::string text =
-        "Changing the load weight will remove the following rigging weights: \r\n\r\n";
-    const int textSlots[4] = {1342, 1343, 1344, 1345};
-    for (int k = 0; k < 4; ++k)
-        text += UIText(textSlots[k]) + ": " + FormatWeight(r.RiggingWeights[k] * factor) + " " +
-                WeightUnit() + "\r\n";
-    text += "\r\nPress OK to continue, or Cancel to keep these rigging weights.";
-    const bool ok = MsgBox(text, mb::OKCancel | mb::Question, "Change Rigging Weights") == mb::OK;
-    if (ok) {
-        r.UseRiggingWeights = false;
-        for (int k = 0; k < 4; ++k)
-            r.RiggingWeights[k] = 0.0f;
-        r.gcRigLegend1.clear();
-        jobSpecWindow().KeepRiggingWeights = false;
-    } else {
-        jobSpecWindow().KeepRiggingWeights = true;
-    }
-    picSelect->hide();
-    return ok;
+bool frmJobSpec::ApplyInput(int index) {
+    const InputOutcome out = UpdateCalculations(index, CurrentBoxes());
+    ApplyOutcome(out);
+    return out.changed && !out.error;
 }
 
-void frmJobSpec::ApplyInput(int index) {
-    const InputOutcome out = UpdateCalculations(index, CurrentBoxes());
+void frmJobSpec::ApplyOutcome(const InputOutcome& out) {
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
     RedrawSketch();
@@ -401,14 +378,11 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
             }
         }
     }
-    if (index == jobinput::LoadWeight && LoadWeightEntryChanges(text, j)) {
-        if (riggingState().UseRiggingWeights)
-            AskAboutRiggingWeights();
-        else
-            riggingState().gcRigLegend1.clear();
-    }
+    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w)) picSelect->hide();
     w.SelectedDimension = 0;
-    ApplyInput(index);
+    // A load elevation the user typed here stands until a building height
+    // or the boom clearance changes; the lift wizard keeps it.
+    if (ApplyInput(index) && index == jobinput::LoadElevation) NoteTypedLoadElevation(j);
 }
 
 void frmJobSpec::cmdSelectOk_Click() {

@@ -44,6 +44,7 @@
 #include "wizard/lift_wizard.h"
 #include "wizard/ui/frmLwcOptions.h"
 #include "wizard/ui/frmLwcResults.h"
+#include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
 #include <QAction>
@@ -66,10 +67,6 @@ namespace {
 const char* kRangesKey = "Software\\Veltrano\\Ranges";
 const char* kProgramKey = "Software\\Veltrano";
 const char* kDigitsKey = "Software\\Veltrano\\Dimensions";
-
-void NotAvailable(const std::string& what) {
-    MsgBox(what + " is not available in this version of the program yet.", mb::Information);
-}
 
 QAction* Checkable(QMenu* menu, const char* name) {
     QAction* a = menu->addAction(name);
@@ -579,7 +576,17 @@ void frmJobSpec::Command1_Click() {
 }
 
 void frmJobSpec::cmdGoToCraneSpec_Click() {
-    NotAvailable("The lift wizard");
+    // One wizard at a time: an open step comes to the front.
+    if (QWidget* open = CurrentWizardWindow();
+        open && open->isVisible() &&
+        (qobject_cast<LiftWizardStep*>(open) || qobject_cast<frmLiftWizard1*>(open))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    // End an edit in progress first, so the wizard starts from every entry.
+    cmdSelectOk_Click();
+    OpenLiftWizard(this);
 }
 
 void frmJobSpec::JS_mnuOptimalCranes_Click() {

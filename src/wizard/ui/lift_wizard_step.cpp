@@ -1,0 +1,342 @@
+// What the lift wizard's steps share, and the navigation between them.
+#include "app/ui/twips.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/quick_defaults.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "wizard/ui/frmInterface.h"
+#include "wizard/ui/frmLwcOptions.h"
+#include "wizard/ui/lift_wizard_steps.h"
+#include "wizard/ui/wizard_windows.h"
+#include "wizard/wizard_steps.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace veltrano {
+
+QFont WizardFont() {
+    // Tahoma where it is installed, else a face of about its width.
+    QFont f;
+    f.setFamilies({"Tahoma", "Liberation Sans", "Arial", "Nimbus Sans"});
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+LiftWizardStep::LiftWizardStep(WizardWindow id, QWidget* owner) : QDialog(owner), id_(id) {
+    setObjectName(WizardWindowName(id));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(TwX(6840), TwY(4290));
+    setFont(WizardFont());
+    setFocusPolicy(Qt::StrongFocus);
+    floatingEntry = new frmInterface(this);
+    floatingEntry->ValueEntered = [this](int index) { ValueEntered(index); };
+    liftWizardState().ValueEntryIdle = true;
+}
+
+LiftWizardStep::~LiftWizardStep() = default;
+
+std::function<void()>& LiftWizardStep::Beep() {
+    static std::function<void()> beep = [] { QApplication::beep(); };
+    return beep;
+}
+
+QString LiftWizardStep::Unit() {
+    return ToQ(WizardLengthUnit());
+}
+
+frmJobSpec& LiftWizardStep::Job() const {
+    return frmJobSpec::Instance();
+}
+
+JobSpecWriter LiftWizardStep::Writer() const {
+    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow());
+}
+
+void LiftWizardStep::Show(const JobSpecWriter& job) {
+    Job().ApplyOutcome(job.out);
+}
+
+QLabel* LiftWizardStep::AddCaption(int index, int left, int top, int width, int height, bool bold) {
+    if (static_cast<int>(lblCaption.size()) <= index) lblCaption.resize(index + 1, nullptr);
+    auto* l = new QLabel(this);
+    l->setObjectName(QString("lblCaption_%1").arg(index));
+    l->setGeometry(TwRect(left, top, width, height));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    lblCaption[static_cast<std::size_t>(index)] = l;
+    return l;
+}
+
+QLineEdit* LiftWizardStep::AddInput(int index, int left, int top, bool leftAligned) {
+    if (static_cast<int>(txtDimension.size()) <= index) txtDimension.resize(index + 1, nullptr);
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString("txtDimension_%1").arg(index));
+    e->setGeometry(TwRect(left, top, 1035, 360));
+    e->setAlignment(leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    e->setStyleSheet("QLineEdit { background: white; }");
+    txtDimension[static_cast<std::size_t>(index)] = e;
+    floatingEntry->AttachInputs(txtDimension);
+    return e;
+}
+
+QPushButton* LiftWizardStep::AddNav(int index, int left, int top, int width) {
+    if (static_cast<int>(cmdNav.size()) <= index) cmdNav.resize(index + 1, nullptr);
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString("cmdNav_%1").arg(index));
+    b->setGeometry(TwRect(left, top, width, 375));
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+    const WizardButton button = index == 0   ? WizardButton::Next
+                                : index == 1 ? WizardButton::Back
+                                             : WizardButton::QuickSearch;
+    // A keyboard press (access key, space) runs the move; a mouse press runs
+    // it at once in the event filter.
+    connect(b, &QPushButton::clicked, this, [this, button] { Navigate(button); });
+    cmdNav[static_cast<std::size_t>(index)] = b;
+    return b;
+}
+
+QLabel* LiftWizardStep::AddPicture(const QString& name, int left, int top, int width, int height) {
+    auto* l = new QLabel(this);
+    l->setObjectName(name);
+    l->setGeometry(TwRect(left, top, width, height));
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet("QLabel { background: white; color: rgb(128,128,128); }");
+    return l;
+}
+
+QRadioButton* LiftWizardStep::AddPressOption(QWidget* parent, const QString& name, QRect rect,
+                                             std::function<void()> click, bool commitOnPress) {
+    auto* o = new QRadioButton(parent);
+    o->setObjectName(name);
+    o->setGeometry(rect);
+    o->installEventFilter(this);
+    if (commitOnPress)
+        pressOptions_.emplace_back(o, click);
+    else
+        flagOptions_.push_back(o);
+    // The keyboard or the step's own code selects as usual; the click action
+    // runs on the change, and ends the press.
+    connect(o, &QRadioButton::toggled, this, [this, o, click](bool on) {
+        if (!on || o->property("pressing").toBool()) return;
+        click();
+        OptionPressed = false;
+    });
+    return o;
+}
+
+void LiftWizardStep::PlaceAndCaptionNav() {
+    PlaceAtCurrentWizardWindow(this, false);
+    if (cmdNav.size() > 0 && cmdNav[0]) cmdNav[0]->setText(ToQ(UIText(1399)));
+    if (cmdNav.size() > 1 && cmdNav[1]) cmdNav[1]->setText(ToQ(UIText(1400)));
+    if (cmdNav.size() > 2 && cmdNav[2]) cmdNav[2]->setText(ToQ(UIText(1403)));
+}
+
+void LiftWizardStep::ValueEntered(int index) {
+    QLineEdit* input = floatingEntry->Input(index);
+    if (!input) return;
+    const WizardCommit c =
+        CommitWizardEntry(FromQ(input->text()), FromQ(floatingEntry->EditRestoreText()));
+    if (c.Beep) {
+        input->setText(ToQ(c.Text));
+        if (Beep()) Beep()();
+    }
+    floatingEntry->EndEdit();
+    // Only a changed number reaches the job: an old text put back, or one
+    // left as it was, applies nothing.
+    if (c.Apply) CommitInput(index, c.Text);
+    // The window takes the focus from an input that still has it (Enter, the
+    // OK button), unless an option of the step is being pressed.
+    StepWindowFocused = QApplication::focusWidget() == this;
+    const bool keep = UsesOptionPressRule() ? OptionPressed : StepWindowFocused;
+    if (!keep && input->hasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
+void LiftWizardStep::Navigate(WizardButton button) {
+    floatingEntry->CommitPending();
+    auto& w = liftWizardState();
+    WizardContext ctx;
+    ctx.NumObstructions = jobSpec().NumObstructions;
+    ctx.Building = Building();
+    ctx.BackButtonFormCode = w.back_button_form_code;
+    ctx.LwcOpenedDirectly = w.LwcOpenedDirectly;
+    ctx.OptimalCranesChosen = OptimalCranesChosen();
+    const WizardMove move = NextWizardMove(id_, button, ctx);
+    if (move.QuickSearchDefaults) {
+        JobSpecWriter job = Writer();
+        job.out = SetQuickSearchDefaults(job.out.boxes, jobSpec(), jobSpecWindow());
+        w.TypedLoadElevation.Set = false;
+        Show(job);
+    }
+    SetCurrentWizardWindow(id_, this);
+    if (move.SetBackCode >= 0) w.back_button_form_code = move.SetBackCode;
+    QWidget* owner = parentWidget();
+    if (move.CloseWizard) {
+        close();
+        // The search runs once the press that ended the wizard is over: its
+        // filter is modal, and the closed step goes while it is shown.
+        if (move.StartCraneSearch && frmJobSpec::Exists()) {
+            frmJobSpec* js = &frmJobSpec::Instance();
+            QTimer::singleShot(0, js, [js] { js->Command1_Click(); });
+        }
+        return;
+    }
+    if (move.To == WizardWindow::Step3b && id_ == WizardWindow::Step3b) {
+        // One window serves every further building.
+        auto* self = static_cast<frmLiftWizard3b*>(this);
+        self->PrepareToShow(move.Building);
+        if (!txtDimension.empty()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!OpenLiftWizardStep(move.To, owner, move.Building)) return;
+    close();
+}
+
+bool LiftWizardStep::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (std::size_t k = 0; k < cmdNav.size(); ++k) {
+            if (watched != cmdNav[k] || !cmdNav[k]->isEnabled()) continue;
+            // The move runs on the press, after a pending edit is committed.
+            floatingEntry->CommitPending();
+            Navigate(k == 0   ? WizardButton::Next
+                     : k == 1 ? WizardButton::Back
+                              : WizardButton::QuickSearch);
+            return true;
+        }
+        for (auto& [option, click] : pressOptions_) {
+            if (watched != option || !option->isEnabled()) continue;
+            OptionPressed = true;
+            floatingEntry->CommitPending();
+            click();
+            option->setProperty("pressing", true);
+            option->setChecked(true);
+            option->setProperty("pressing", false);
+            OptionPressed = false;
+            option->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        // These options only note the press: a pending edit is committed
+        // by its input losing the focus, then the click runs.
+        for (QAbstractButton* option : flagOptions_)
+            if (watched == option) OptionPressed = true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (QAbstractButton* option : flagOptions_)
+            if (watched == option) OptionPressed = false;
+    return QDialog::eventFilter(watched, event);
+}
+
+void LiftWizardStep::focusInEvent(QFocusEvent* event) {
+    StepWindowFocused = true;
+    QDialog::focusInEvent(event);
+}
+
+void LiftWizardStep::focusOutEvent(QFocusEvent* event) {
+    StepWindowFocused = false;
+    QDialog::focusOutEvent(event);
+}
+
+void LiftWizardStep::closeEvent(QCloseEvent* event) {
+    floatingEntry->picSelect->hide();
+    liftWizardState().ValueEntryIdle = true;
+    QDialog::closeEvent(event);
+}
+
+// ---- opening the steps ------------------------------------------------------------
+
+QDialog* OpenLiftWizardStep(WizardWindow step, QWidget* owner, int building) {
+    QDialog* next = nullptr;
+    switch (step) {
+    case WizardWindow::Step1: {
+        auto* w = new frmLiftWizard1(owner);
+        w->PrepareToShow();
+        next = w;
+        break;
+    }
+    case WizardWindow::LwcOptions:
+        return OpenLwcOptions(owner);
+    case WizardWindow::Step3b: {
+        auto* w = new frmLiftWizard3b(owner);
+        w->PrepareToShow(building);
+        next = w;
+        break;
+    }
+    default: {
+        LiftWizardStep* w = nullptr;
+        switch (step) {
+        case WizardWindow::Step2:
+            w = new frmLiftWizard2(owner);
+            break;
+        case WizardWindow::Step3:
+            w = new frmLiftWizard3(owner);
+            break;
+        case WizardWindow::Step4:
+            w = new frmLiftWizard4(owner);
+            break;
+        case WizardWindow::Step4b:
+            w = new frmLiftWizard4b(owner);
+            break;
+        case WizardWindow::Step5:
+            w = new frmLiftWizard5(owner);
+            break;
+        case WizardWindow::Step6:
+            w = new frmLiftWizard6(owner);
+            break;
+        case WizardWindow::Step7:
+            w = new frmLiftWizard7(owner);
+            break;
+        case WizardWindow::Step8:
+            w = new frmLiftWizard8(owner);
+            break;
+        case WizardWindow::Step9:
+            w = new frmLiftWizard9(owner);
+            break;
+        case WizardWindow::Step10:
+            w = new frmLiftWizard10(owner);
+            break;
+        default:
+            return nullptr;
+        }
+        w->PrepareToShow();
+        next = w;
+        break;
+    }
+    }
+    SetCurrentWizardWindow(step, next);
+    next->show();
+    next->activateWindow();
+    // Steps 2 to 9 open with their first input's edit begun.
+    if (auto* s = qobject_cast<LiftWizardStep*>(next); s && !s->txtDimension.empty())
+        s->txtDimension[0]->setFocus(Qt::OtherFocusReason);
+    return next;
+}
+
+void InstallLiftWizardSteps() {
+    SetWizardStepOpener([](WizardWindow step, QWidget* owner) {
+        return OpenLiftWizardStep(step, owner, jobSpec().NumObstructions) != nullptr;
+    });
+}
+
+QDialog* OpenLiftWizard(QWidget* owner) {
+    InstallLiftWizardSteps();
+    return OpenLiftWizardStep(WizardWindow::Step1, owner);
+}
+
+} // namespace veltrano

@@ -1,0 +1,294 @@
+#pragma once
+// The lift wizard's step windows: one small fixed dialog per step, modeless
+// and owned by the job specification window, each opening where the previous
+// one was. Every numeric answer is typed in the floating value-entry box and
+// goes into the job specification when it is committed (wizard/wizard_steps.h
+// holds what each answer does).
+#include "wizard/lift_wizard.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace veltrano {
+
+class frmInterface;
+class frmJobSpec;
+class JobSpecWriter;
+
+// The steps' font: Tahoma 9.75.
+QFont WizardFont();
+
+// What every step shares: the size and font, the value inputs with the
+// floating box, the navigation buttons that commit and move on the press,
+// and the commit's common part.
+class LiftWizardStep : public QDialog {
+    Q_OBJECT
+public:
+    LiftWizardStep(WizardWindow id, QWidget* owner);
+    ~LiftWizardStep() override;
+
+    WizardWindow Id() const { return id_; }
+
+    std::vector<QLabel*> lblCaption;
+    std::vector<QLineEdit*> txtDimension;
+    std::vector<QPushButton*> cmdNav;
+    frmInterface* floatingEntry = nullptr;
+
+    bool StepWindowFocused = false;
+    // An option button of the step is being pressed (steps 5 to 9).
+    bool OptionPressed = false;
+
+    // Sounds the system beep; tests count it.
+    static std::function<void()>& Beep();
+
+    virtual void PrepareToShow() = 0;
+    // Commits the open edit of input `index`.
+    void ValueEntered(int index);
+    // Runs a navigation button's move (cmdNav k, or Quick Search).
+    void Navigate(WizardButton button);
+
+protected:
+    // Applies a committed, changed number of input `index`.
+    virtual void CommitInput(int index, const std::string& text) = 0;
+    // Steps 5 to 9: the window takes the focus after a commit unless an
+    // option is being pressed; the others unless the window has it.
+    virtual bool UsesOptionPressRule() const { return false; }
+    virtual int Building() const { return 2; }
+    virtual bool OptimalCranesChosen() const { return true; }
+
+    QLabel* AddCaption(int index, int left, int top, int width, int height, bool bold = false);
+    QLineEdit* AddInput(int index, int left, int top, bool leftAligned = false);
+    QPushButton* AddNav(int index, int left, int top, int width = 1455);
+    QLabel* AddPicture(const QString& name, int left, int top, int width, int height);
+    // An option button whose click runs when it becomes selected. With
+    // `commitOnPress` a mouse press commits a pending edit, runs the click,
+    // then selects it; without, the press only marks OptionPressed.
+    QRadioButton* AddPressOption(QWidget* parent, const QString& name, QRect rect,
+                                 std::function<void()> click, bool commitOnPress = true);
+    // Places the window and fills the common captions of the nav buttons.
+    void PlaceAndCaptionNav();
+
+    frmJobSpec& Job() const;
+    JobSpecWriter Writer() const;
+    void Show(const JobSpecWriter& job);
+    // The length unit, the step title.
+    static QString Unit();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WizardWindow id_;
+    std::vector<std::pair<QAbstractButton*, std::function<void()>>> pressOptions_;
+    std::vector<QAbstractButton*> flagOptions_;
+};
+
+class frmLiftWizard1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard1(QWidget* owner);
+    QLabel* lblCaption = nullptr;
+    std::array<QToolButton*, 4> cmdBuilding{};
+    QLabel* Label1 = nullptr;
+    QCheckBox* chkDoNotShowWizard = nullptr;
+    QPushButton* cmdNav0 = nullptr;
+
+    void PrepareToShow();
+    void cmdBuilding_Click(int b);
+    void Label1_Click();
+    void chkDoNotShowWizard_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class frmLiftWizard2 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard2(QWidget* owner);
+    std::array<QLabel*, 4> Image1{}, Image2{};
+    QLabel* Image3 = nullptr;
+    QFrame* Shape1 = nullptr;
+    void PrepareToShow() override;
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+};
+
+class frmLiftWizard3 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard3(QWidget* owner);
+    std::array<QLabel*, 4> Image1{};
+    QLabel* Image2 = nullptr;
+    QGroupBox* frmOptDims = nullptr;
+    void PrepareToShow() override;
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+};
+
+class frmLiftWizard3b : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard3b(QWidget* owner);
+    std::array<QLabel*, 9> Image1{}, Image2{};
+    QFrame* Shape1 = nullptr;
+    int CurObstruction = 2;
+    void PrepareToShow() override { PrepareToShow(CurObstruction); }
+    void PrepareToShow(int ObstructionNumber);
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    int Building() const override { return CurObstruction; }
+};
+
+// Steps 4 and 4b: the clearance (one building) or the load elevation, and
+// the off-centre offset.
+class frmLiftWizard4 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard4(QWidget* owner, bool several = false);
+    std::array<QLabel*, 4> Image1{};
+    QLabel* Image2 = nullptr;
+    std::array<QRadioButton*, 2> optOffCenter{};
+    void PrepareToShow() override;
+    void optOffCenter_Click(int index);
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    bool several_;
+    bool preparing_ = false;
+};
+
+class frmLiftWizard4b : public frmLiftWizard4 {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard4b(QWidget* owner) : frmLiftWizard4(owner, true) {}
+};
+
+class frmLiftWizard5 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard5(QWidget* owner);
+    std::array<QRadioButton*, 3> optLoadType{};
+    std::array<QLabel*, 3> Image1{};
+    QCheckBox* chkRotate = nullptr;
+    QPushButton* cmdImportLoad = nullptr;
+    bool Filling = false;
+    void PrepareToShow() override;
+    void optLoadType_Click(int option);
+    void chkRotate_Click();
+    void cmdImportLoad_Click();
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    bool UsesOptionPressRule() const override { return true; }
+
+private:
+    void ShowInputs(const struct Step5Shows& s);
+    int SelectedOption() const;
+};
+
+class frmLiftWizard6 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard6(QWidget* owner);
+    std::array<QRadioButton*, 2> optSetupRange{};
+    bool Selecting = false;
+    void PrepareToShow() override;
+    void optSetupRange_Click(int option);
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    bool UsesOptionPressRule() const override { return true; }
+};
+
+class frmLiftWizard7 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard7(QWidget* owner);
+    std::array<QRadioButton*, 2> optCraneType{}, optMatting{};
+    std::array<QLabel*, 2> Image1{}, Image2{};
+    void PrepareToShow() override;
+    void optCraneType_Click(int c);
+    void optMatting_Click(int m);
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    bool UsesOptionPressRule() const override { return true; }
+
+private:
+    void ShowClassPictures(int c);
+    bool committing_ = false; // a commit selects the matting choice: no focus moves
+};
+
+// Steps 8 and 9: an obstruction behind the crane, or a ceiling.
+class frmLiftWizard8 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard8(QWidget* owner, bool ceiling = false);
+    // optRearObstruction on step 8, optCeilingObstruction on step 9.
+    std::array<QRadioButton*, 2> optObstruction{};
+    std::array<QLabel*, 4> Image1{};
+    void PrepareToShow() override;
+    void optObstruction_Click(int option);
+
+protected:
+    void CommitInput(int index, const std::string& text) override;
+    bool UsesOptionPressRule() const override { return true; }
+    bool ceiling_;
+    bool committing_ = false; // a commit selects the choice: no focus moves
+};
+
+class frmLiftWizard9 : public frmLiftWizard8 {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard9(QWidget* owner) : frmLiftWizard8(owner, true) {}
+};
+
+class frmLiftWizard10 : public LiftWizardStep {
+    Q_OBJECT
+public:
+    explicit frmLiftWizard10(QWidget* owner);
+    std::array<QCheckBox*, 11> chkDim{};
+    std::array<QRadioButton*, 2> optOptimalCranes{};
+    QFrame* Shape1 = nullptr;
+    void PrepareToShow() override;
+    void chkDim_Click(int n);
+    void optOptimalCranes_Click(int option);
+    void Finish();
+
+protected:
+    void CommitInput(int, const std::string&) override {}
+    bool OptimalCranesChosen() const override;
+};
+
+// Opens a step by the step graph's move: the window is made, prepared at the
+// current wizard window's place, made current and shown. Step 3b takes the
+// building it shows. Returns the window (null for none).
+QDialog* OpenLiftWizardStep(WizardWindow step, QWidget* owner, int building = 2);
+// Installs the opener the optimal-crane criteria window's Back uses.
+void InstallLiftWizardSteps();
+// The job specification's Lift Wizard button: step 1.
+QDialog* OpenLiftWizard(QWidget* owner);
+
+} // namespace veltrano
