@@ -266,6 +266,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 128:
         r = CheckLattice128Parts(s, in, load, objects, cache, model, crane);
         break;
+    case 129:
+        r = CheckLattice129Parts(s, in, load, objects, cache, model, crane);
+        break;
     case 221:
     case 226:
     case 229:

@@ -103,4 +103,14 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
 
+// The lattice crawler type 129 with a luffing jib: crawler tracks, cab, upper
+// frame, house, counterweight, boom-hoist frame, the boom with its head ties,
+// boom strut and ropes (against the load with the boom), the luffing jib with
+// its strut and ropes and the top jib with its strut and stays (jib parts);
+// the struts latticed in the extended layout.
+CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
 } // namespace veltrano

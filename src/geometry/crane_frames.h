@@ -13,15 +13,19 @@ namespace veltrano {
 // their jib in the slots the lattice luffing types keep the luffing-head jib.
 enum class MatrixSlot : int {
     LuffingHeadJibFrame = 3,
-    JibFrame = 3,      // telescopic types: BoomTipFrame x JibMatrix
-    JibBaseFrame = 4,  // telescopic carriers: BoomTipFrame x JibBaseMatrix
-    JibStrutFrame = 6, // JibFrame x JibStrutMatrix
+    JibFrame = 3,         // telescopic types: BoomTipFrame x JibMatrix
+    JibBaseFrame = 4,     // telescopic carriers: BoomTipFrame x JibBaseMatrix
+    LuffingHeadFrame = 4, // luffing jib turned about the boom head: BoomFrame x LuffingHeadMatrix
+    JibStrutFrame = 6,    // JibFrame x JibStrutMatrix
     BoomTipFrame = 9,
     BoomTipMatrix = 10,
     JibMatrix = 11,     // telescopic types: the jib at the boom head
     JibBaseMatrix = 12, // telescopic carriers: the jib's pivot without its offset
     LuffingHeadJibMatrix = 14,
     JibStrutMatrix = 14, // telescopic types with a luffing jib: its strut
+    // The luffing jib's turn about a pivot on the boom's centre line at the
+    // boom head (the luffing-jib angle, moved the boom length along).
+    LuffingHeadMatrix = 15,
     BoomFrame = 16,
     BoomMatrix = 17,
     UpperWorksFrame = 18,
@@ -49,6 +53,8 @@ struct CraneMatrices {
     Matrix4& BoomTipFrame() { return (*this)[MatrixSlot::BoomTipFrame]; }
     Matrix4& LuffingHeadJibMatrix() { return (*this)[MatrixSlot::LuffingHeadJibMatrix]; }
     Matrix4& LuffingHeadJibFrame() { return (*this)[MatrixSlot::LuffingHeadJibFrame]; }
+    Matrix4& LuffingHeadMatrix() { return (*this)[MatrixSlot::LuffingHeadMatrix]; }
+    Matrix4& LuffingHeadFrame() { return (*this)[MatrixSlot::LuffingHeadFrame]; }
     Matrix4& JibMatrix() { return (*this)[MatrixSlot::JibMatrix]; }
     Matrix4& JibFrame() { return (*this)[MatrixSlot::JibFrame]; }
     Matrix4& JibBaseMatrix() { return (*this)[MatrixSlot::JibBaseMatrix]; }
@@ -60,6 +66,8 @@ struct CraneMatrices {
     const Matrix4& BoomFrame() const { return (*this)[MatrixSlot::BoomFrame]; }
     const Matrix4& BoomTipFrame() const { return (*this)[MatrixSlot::BoomTipFrame]; }
     const Matrix4& JibFrame() const { return (*this)[MatrixSlot::JibFrame]; }
+    const Matrix4& LuffingHeadJibFrame() const { return (*this)[MatrixSlot::LuffingHeadJibFrame]; }
+    const Matrix4& LuffingHeadFrame() const { return (*this)[MatrixSlot::LuffingHeadFrame]; }
     const Matrix4& JibBaseFrame() const { return (*this)[MatrixSlot::JibBaseFrame]; }
 };
 

@@ -212,6 +212,34 @@ struct LatticeCranePoints {
     // Corners of the two crawler tracks about the slewing centre on the page
     // (not turned by the heading): two opposite corners per track.
     std::array<Point4, 4> CrawlerTrackCorners{};
+
+    // ---- parts of the luffing types: the two struts at the boom head and the
+    // fixed jib on the luffing jib's head; first side, then second side, each
+    // with its page points. The luffing jib itself takes the jib records:
+    // chords in the boom-tip chain, head on axis JibTipLeft/Right, head
+    // rectangle JibTipEnd, foot pins JibFootLeft/Right (boom frame). The top
+    // jib's strut top is JibStrutTopLeft/Right and its backstay anchors on the
+    // luffing jib JibBackstayAnchorLeft/Right.
+    // Top of the luffing strut, which stands on the luffing jib's foot.
+    std::array<Point4, 2> LuffingJibFootTop{}, LuffingJibFootTopPage{};
+    // Foot of the luffing strut.
+    std::array<Point4, 2> LuffingJibFoot{}, LuffingJibFootPage{};
+    // Top and foot of the boom strut, which stands on the boom head (boom
+    // frame; the top in the luffing-head frame when the strut leans).
+    std::array<Point4, 2> BoomHeadFrameTop{}, BoomHeadFrameTopPage{};
+    std::array<Point4, 2> BoomHeadFrameFoot{}, BoomHeadFrameFootPage{};
+    // The struts' lattice rings of the extended layout: upper ring (four
+    // chord points), then lower ring. The boom strut's in the boom frame, the
+    // luffing strut's in the boom-tip frame.
+    std::array<Point4, 8> BoomHeadFrameBox{}, BoomHeadFrameBoxPage{};
+    std::array<Point4, 8> LuffingJibFootBox{}, LuffingJibFootBoxPage{};
+    // The fixed jib on the luffing jib's head, in its own frame: chord
+    // corners 1 to 8 by slot (head end, then foot end, as the jib chain), its
+    // tip pins and foot pins. Its page points are LuffingHeadJibPage and the
+    // LuffingHeadJib*Page points above.
+    std::array<Point4, 9> LuffingHeadJibChain{};
+    Point4 LuffingHeadJibTipPinLeft, LuffingHeadJibTipPinRight;
+    Point4 LuffingHeadJibFootPinLeft, LuffingHeadJibFootPinRight;
 };
 
 // Scalars a lattice set-up derives from the dimensions for the shared readers.

@@ -63,6 +63,27 @@ void PutChainsOnPage(const LatticeChainWorld& w, const PageOrigin& o, LatticeCra
                   o);
 }
 
+void CarryLuffingHeadJibToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
+                                std::array<Point4, 9>& w) {
+    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
+    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
+    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
+    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
+    for (int s : kBoomTipSlotsUsed) {
+        const auto i = static_cast<std::size_t>(s);
+        w[i] = Apply(carrier,
+                     Apply(swing, Apply(boom, Apply(tip, Apply(head, q.LuffingHeadJibChain[i])))));
+    }
+}
+
+void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& w, const PageOrigin& o,
+                             LatticeCranePoints& q) {
+    for (int s : kBoomTipSlotsUsed)
+        PutOnPage(q.LuffingHeadJibPage, static_cast<std::size_t>(s), w[static_cast<std::size_t>(s)],
+                  o);
+}
+
 void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOrigin& o,
                                  const std::vector<float>& sv, LatticeCranePoints& q) {
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };

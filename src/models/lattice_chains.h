@@ -29,6 +29,15 @@ void CarryChainsToWorld(const CraneMatrices& matrices, const LatticeCranePoints&
 void PutChainsOnPage(const LatticeChainWorld& world, const PageOrigin& origin,
                      LatticeCranePoints& points);
 
+// The luffing types' fixed jib on the luffing jib's head: its chord corners
+// (LuffingHeadJibChain slots 1 to 8) carried through LuffingHeadJibMatrix and
+// then the matrices of the other chains, one at a time, each stage rounded to
+// floats; and their page table (LuffingHeadJibPage slots 1 to 8).
+void CarryLuffingHeadJibToWorld(const CraneMatrices& matrices, const LatticeCranePoints& points,
+                                std::array<Point4, 9>& world);
+void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& world, const PageOrigin& origin,
+                             LatticeCranePoints& points);
+
 // The slewing centre on the page (BasePositionPage) and the crawler plan
 // boxes about it, aligned with the world axes; `scaled` must carry entries 4
 // and 54 to 61.

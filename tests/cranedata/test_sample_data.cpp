@@ -25,7 +25,7 @@ TEST_F(CraneDataTest, SampleFolderLoadsEveryConfigurationAndChartWithoutAMessage
             EXPECT_GT(cd.ChartBoomLengths.size(), 1u) << chart;
         }
     }
-    EXPECT_EQ(MessagesShown(), 0);
+    EXPECT_EQ(MessagesShown(), 0) << LastMessage();
     EXPECT_TRUE(fs::exists(dataDir / "README.txt"));
 }
 

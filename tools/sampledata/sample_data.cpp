@@ -343,9 +343,10 @@ SampleCrane LatticeCrawler126Large() {
 std::vector<SampleCrane> AllSampleCranes() {
     // The 150-ton class first: the crane list's first crane is the one the
     // package test walks.
-    return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
-            MastCrawler127(),    MastStrutCrawler128(),    TelescopicCrawler226(),
-            LuffingCrawler229(), TelescopicCarrier221(),   TowerCrane300()};
+    return {LatticeCrawler126(),    LatticeCrawler126Small(), LatticeCrawler126Large(),
+            MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
+            TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
+            TowerCrane300()};
 }
 
 float RoundDown(float v, float step) {

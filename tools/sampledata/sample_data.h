@@ -104,6 +104,19 @@ std::vector<DimensionEntry> Crawler128Dimensions();
 // Its capacity model; column 1 full counterweight, 2 reduced.
 extern const CrawlerCapacityModel kMastStrutCrawler110;
 
+// A 200-ton class lattice-boom crawler crane with a luffing jib (type 129):
+// main boom 80 to 200 ft in 20 ft steps, a luffing jib of 60, 80 or 100 ft held
+// by a boom strut and a luffing strut, luffing-jib angles 10 to 70 deg, a
+// 20 ft top jib; a main-boom chart lifted off the boom head with the luffing
+// jib rigged (X 1), one luffing-jib chart per length tabulated by boom angle
+// (65, 75, 85 deg) and luffing-jib angle, and a top-jib chart on the 80 ft
+// luffing jib. All 114 entries (the extended layout with latticed struts);
+// `entryCount` keeps only the first entries (113: the shorter layout).
+SampleCrane LuffingCrawler129(int entryCount = 114);
+std::vector<DimensionEntry> Crawler129Dimensions(int entryCount = 114);
+// Its main-boom capacity model; column 1 full counterweight, 2 reduced.
+extern const CrawlerCapacityModel kLuffingCrawler200;
+
 // A 60-ton class telescopic crawler crane (type 226): a 38 ft base section and
 // four 18 ft sections telescoped one after another (boom 38 to 110 ft), a fixed
 // jib of 30 or 50 ft at 0 or 20 deg, and a boom component list (".bcm") that

@@ -26,6 +26,7 @@
 #include "models/lattice126/model126.h"
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
+#include "models/lattice129/model129.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -158,6 +159,13 @@ private slots:
                                                    << "LC250M_MAIN_M100.bin" << int(kCraneType127)
                                                    << "LC250M Main Boom" << 100.0 << "liftview"
                                                    << "crane_road_127" << 200 << "0";
+        // A lattice crawler on the chart of its 80 ft luffing jib.
+        QTest::newRow("lattice crawler 129, luffing jib")
+            << "LC200L"
+            << "140"
+            << "LC200L_LUFF80.bin" << int(kCraneType129) << "LC200L Luffing Jib 80 ft" << 150.0
+            << "crane129"
+            << "crane_road" << 200 << "80";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
@@ -199,6 +207,10 @@ private slots:
         if (typeCode == kCraneType127)
             test::ClickListItem(config->lvwTowerLength,
                                 test::RowOfText(config->lvwTowerLength, "100"));
+        // A luffing jib that may carry a top jib lists the top jibs in the
+        // third column: none.
+        if (typeCode == kCraneType129)
+            test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
 
@@ -233,6 +245,11 @@ private slots:
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
         }
+        if (typeCode == kCraneType129) {
+            QCOMPARE(cd.LuffingJibLength, jib.toFloat());
+            QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
+                     qPrintable(QString::number(cd.LuffingOffset)));
+        }
         QVERIFY(lift.CraneDesc->text().startsWith(chartTitle));
         // A crane chosen anew stands at X -15 with its boom over the rear.
         QCOMPARE(pose().CranePositionX, -15.0f);
@@ -241,6 +258,9 @@ private slots:
             // at one of its angles (60, 70 or 80 deg).
             const float b = pose().BoomAngle;
             QVERIFY2(b == 60.0f || b == 70.0f || b == 80.0f, qPrintable(QString::number(b)));
+        } else if (typeCode == kCraneType129) {
+            const float b = pose().BoomAngle;
+            QVERIFY2(b == 65.0f || b == 75.0f || b == 85.0f, qPrintable(QString::number(b)));
         } else {
             QCOMPARE(pose().BoomAngle, 60.0f);
         }

@@ -1,0 +1,170 @@
+// Kinematics of crane type 129: the frames of the pose (the luffing jib at
+// its foot pin, the luffing-head pivot, the top jib), the page points and page
+// tables the drawers and clearance tests read, and the lift values derived
+// from them (tip height, load radius, top of the hook's range).
+#include "models/lattice129/model129.h"
+
+#include "cranedata/dimension_patches.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+} // namespace
+
+Status PoseModel129(CraneTypeContext& c) {
+    if (Status built = BuildModel129(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const std::vector<float>& dv = *c.DimensionVector;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+    const bool strutsLean = dv[101] != 0.0f;
+    const bool strutOnPivot = dv[103] != 0.0f;
+    const bool extended = HasExtendedDimensions(kCraneType129, dv);
+
+    // World coordinates of the chain points, staged through the set-up's
+    // matrices one at a time.
+    LatticeChainWorld world;
+    CarryChainsToWorld(mx, q, world);
+    std::array<Point4, 9> topJibWorld{};
+    CarryLuffingHeadJibToWorld(mx, q, topJibWorld);
+
+    // The pose-dependent elements of the base matrices, then the frames. The
+    // luffing-head frame is this pose's in every pose, so a leaning strut
+    // never stands on a frame another crane left.
+    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    ComposeMainFrames(mx);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
+    MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    const Matrix4& topF = mx.LuffingHeadJibFrame();
+    const Matrix4& pivotF = mx.LuffingHeadFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
+    // one inner point on the upper works.
+    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
+    q.MastTopRightPage = page(frameHead, q.MastTopRight);
+    q.MastTopLeftPage = page(frameHead, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(frameHead, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+
+    // Top jib: tip pins, foot pins, the top of its strut.
+    q.LuffingHeadJibTipPinLeftPage = page(topF, q.LuffingHeadJibTipPinLeft);
+    q.LuffingHeadJibTipPinRightPage = page(topF, q.LuffingHeadJibTipPinRight);
+    q.LuffingHeadJibFootPinLeftPage = page(topF, q.LuffingHeadJibFootPinLeft);
+    q.LuffingHeadJibFootPinRightPage = page(topF, q.LuffingHeadJibFootPinRight);
+    q.JibStrutTopLeftPage = page(topF, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(topF, q.JibStrutTopRight);
+
+    // Luffing jib: its head, the top jib's backstay anchors on it, its foot
+    // pins on the boom head.
+    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
+    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
+    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
+    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
+    q.JibFootRightPage = page(boomF, q.JibFootRight);
+
+    // The struts: the luffing strut turns with the luffing jib about its foot
+    // pin, or about the boom's centre line at the boom head (entry 103); the
+    // boom strut stays with the boom unless it leans (entry 101).
+    const Matrix4& luffingStrutF = strutOnPivot ? pivotF : tipF;
+    ToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    ToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    ToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    if (extended) {
+        ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+    }
+
+    // Boom head.
+    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
+    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
+    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
+    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+
+    // Sheaves: the tip's on the top jib's frame (at the luffing jib's head
+    // without a top jib), the boom head's on the boom. Without either jib the
+    // load hangs from the boom head's own sheaves.
+    HoistSheavePoints& sh = m.Sheaves;
+    PutHeadSheavesOnPage(topF, boomF, o, sh);
+    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
+    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+
+    PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+    SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
+    SetHeadLinePoints(pose, DS, m);
+
+    // Hook range and radius at the sheave the load hangs from; the tip height
+    // at the top jib's tip, which is the luffing jib's head without a top jib.
+    DeriveLatticeLiftValues(c, q, k.HookUnit);
+    if (anyJib)
+        pose.TipHeight = static_cast<float>(
+            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+
+    // Crawler outline: track-end centres along the crane, base, mid and top
+    // heights, centre line and the two tracks' edges.
+    const Point4& bp = q.BasePosition;
+    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
+    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
+    const float X2 = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
+    const float X3 = X2 + k.CrawlerLength;
+    PageTable<5>& cr = q.CrawlerPage;
+    cr.X = {X0, X2, X3, X2, X3};
+    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
+    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PutChainsOnPage(world, o, q);
+    PutLuffingHeadJibOnPage(topJibWorld, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,14 @@
+#include "models/lattice129/model129.h"
+
+namespace veltrano {
+
+void RegisterCraneType129() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType129;
+    p.Setup = &BuildModel129;
+    p.Kinematics = &PoseModel129;
+    p.Draw = &DrawCrane129;
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano
