@@ -3,6 +3,7 @@
 #include "models/lattice126/model126.h"
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
+#include "models/lattice136_139/model136.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -15,6 +16,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType126();
     RegisterCraneType127();
     RegisterCraneType128();
+    RegisterCraneType136();
     RegisterCraneType221();
     RegisterCraneType226();
     RegisterCraneType229();
