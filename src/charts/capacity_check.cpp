@@ -376,7 +376,19 @@ const CapacityStripView& check_capacity() {
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
         cap.DataColumnLetter = "a";
     }
-    RefreshCraneGeometry();
+    // A crane that cannot be posed has no load radius of its own: the radius
+    // in the pose belongs to an earlier crane or pose, so nothing is rated.
+    if (const Status posed = RefreshCraneGeometry(); !posed) {
+        CapacityStripView v;
+        PaintChartCells(v, StripColour::White);
+        for (int k = 0; k < 5; ++k)
+            v.CellColours[k] = StripColour::White;
+        v.Tall = true;
+        v.MessageKind = StripMessage::Error;
+        v.Message = "The lift is not rated: " + posed.error().description;
+        g_strip = v;
+        return g_strip;
+    }
 
     const std::int16_t type = cd.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);

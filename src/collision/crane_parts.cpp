@@ -36,7 +36,8 @@ std::array<Point4, 8> BoxFromAlternateCorners(const Point4& a, const Point4& b, 
 
 void MeasureLatticeCrawlers(PartRunner& run, const CraneModelState& model) {
     const auto& sd = model.ScaledDimensions;
-    if (HasBuiltInPart(model.BuiltInPartOption) || sd.size() <= 3) return;
+    // A carrier crane has no crawlers.
+    if (HasBuiltInPart(model.BuiltInPartOption) || model.HasCarrier || sd.size() <= 3) return;
     // Each track is the box the crawler drawer draws between its tumbler
     // axes, widened at the ends by the tumbler radius.
     const PageTable<5>& X = model.Lattice.CrawlerPage;
@@ -268,6 +269,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     case 129:
         r = CheckLattice129Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 136:
+        r = CheckLatticeCarrierParts(s, in, load, objects, cache, model, crane);
         break;
     case 221:
     case 226:

@@ -33,6 +33,13 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
 
+// The lattice truck crane 136: the parts of type 126 without crawlers, then
+// the outriggers standing out, the carrier body, deck and frame.
+CheckResult CheckLatticeCarrierParts(CollisionState& s, const MeasureInputs& in,
+                                     const PartLoadInputs& load, const SiteObjectsState& objects,
+                                     SiteSolidCache& cache, const CraneModelState& model,
+                                     const CranePartInputs& crane);
+
 // The telescopic types 221, 226 and 229: the boom sections the crane has,
 // the fixed jib, the luffing-jib assembly of type 229, the outriggers and the
 // carrier body and deck of the carrier type, the upper-works deck, the cab

@@ -23,7 +23,7 @@ namespace veltrano {
 
 namespace {
 
-std::function<void()> g_refresher;
+std::function<Status()> g_refresher;
 
 // Equal at display precision, with a cheap first test: values that show
 // alike differ by less than a tenth, so most rows are passed over without
@@ -251,7 +251,7 @@ void ChooseDataColumn(bool applyToLift) {
         cap.DataColumnLetter = "a";
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
     }
-    RefreshCraneGeometry();
+    (void)RefreshCraneGeometry();
     const std::int16_t type = cd.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const float jibLength = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
@@ -325,7 +325,7 @@ void ChooseDataColumn(bool applyToLift) {
     }
     if (applyToLift) {
         SetWorkingBoomLength(cd.BoomLength);
-        if (PosesByWorkingBoomLength(type)) RefreshCraneGeometry();
+        if (PosesByWorkingBoomLength(type)) (void)RefreshCraneGeometry();
     }
 }
 
@@ -402,12 +402,12 @@ void OrientCraneForChart() {
     }
 }
 
-void SetCraneGeometryRefresher(std::function<void()> refresher) {
+void SetCraneGeometryRefresher(std::function<Status()> refresher) {
     g_refresher = std::move(refresher);
 }
 
-void RefreshCraneGeometry() {
-    if (g_refresher) g_refresher();
+Status RefreshCraneGeometry() {
+    return g_refresher ? g_refresher() : Status{};
 }
 
 } // namespace veltrano

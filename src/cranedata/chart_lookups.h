@@ -10,6 +10,7 @@
 // longer boom length of the chart; never with a shorter one.
 #include "cranedata/chart_file.h"
 #include "cranedata/config_code.h"
+#include "util/app_error.h"
 
 #include <cstdint>
 #include <functional>
@@ -87,8 +88,9 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
 void OrientCraneForChart();
 
 // Poses the current crane so that LoadRadius is current; set by the scene
-// (nothing is posed while it is not set).
-void SetCraneGeometryRefresher(std::function<void()> refresher);
-void RefreshCraneGeometry();
+// (nothing is posed while it is not set). The answer is the pose's: a crane
+// that could not be posed has no radius of its own to rate.
+void SetCraneGeometryRefresher(std::function<Status()> refresher);
+Status RefreshCraneGeometry();
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
+#include "models/lattice136_139/model136.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -17,6 +18,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType127();
     RegisterCraneType128();
     RegisterCraneType129();
+    RegisterCraneType136();
     RegisterCraneType221();
     RegisterCraneType226();
     RegisterCraneType229();

@@ -30,6 +30,12 @@ struct SwingDrawers {
     std::function<Status(const CraneTypeContext&, int wheel, DrawingTarget&, bool printLike,
                          const WindowValues&)>
         DrawWheel;
+    // The carrier of a lattice carrier crane in elevation (and on the CAD
+    // target), near parts over far ones, with the crane's upper works (the
+    // last argument) drawn at their place in the depth order.
+    std::function<Status(CraneTypeContext&, DrawingTarget&, bool printLike, WindowValues&,
+                         std::function<Status()>)>
+        DrawLatticeCarrier;
     // The telescopic boom sections in plan.
     std::function<Status(const CraneTypeContext&, DrawingTarget&, bool printLike,
                          const WindowValues&)>

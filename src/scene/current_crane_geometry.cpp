@@ -8,6 +8,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "models/lattice136_139/model136.h"
 #include "scene/drawing_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -89,6 +90,17 @@ void TellTrolleyHeld(const TowerModel& t) {
                     FormatLength(pose().TrolleyDistance) + ".");
 }
 
+// Outrigger values of the configuration a truck crane could not use: the
+// user is told once for each configuration and set of values.
+void TellCornerValuesUnused(const CraneLiftValues& lift) {
+    static std::string told;
+    const std::string warning = Crane136CornerValueWarning(lift);
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -99,6 +111,7 @@ Status ComputeCraneGeometry() {
     if (s.ok() && c.CraneTypeCode == kTowerCraneTypeCode &&
         craneModel().Tower.TrolleyDistanceClamped)
         TellTrolleyHeld(craneModel().Tower);
+    if (s.ok() && c.CraneTypeCode == kCraneType136) TellCornerValuesUnused(lift);
     return s;
 }
 
@@ -110,9 +123,9 @@ Status DrawCraneByType(DrawingTarget& target, bool printLike) {
 }
 
 void InstallCraneGeometryRefresher() {
-    // A crane that cannot be posed keeps its last values; its drawing and the
-    // lift view report that, not the capacity lookups.
-    SetCraneGeometryRefresher([] { (void)ComputeCraneGeometry(); });
+    // A crane that cannot be posed keeps its last values; the capacity check
+    // hears why and rates nothing.
+    SetCraneGeometryRefresher([] { return ComputeCraneGeometry(); });
 }
 
 } // namespace veltrano

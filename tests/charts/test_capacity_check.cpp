@@ -2,6 +2,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/chart_lookups.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "cranedata/parse_cache.h"
@@ -9,6 +10,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "scene/current_crane_geometry.h"
 #include "util/number_format.h"
 
 using namespace veltrano;
@@ -34,6 +36,9 @@ class CapacityCheckTest : public CraneDataTest {
 protected:
     void SetUp() override {
         CraneDataTest::SetUp();
+        // These ratings take the load radius each test gives by hand; that the
+        // check poses the crane first is tested on the sample crane.
+        SetCraneGeometryRefresher(nullptr);
         craneData().CraneTypeCode = 126;
         capacityState().CapacityWindowOpen = 1;
     }
@@ -584,4 +589,23 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
         EXPECT_EQ(v.Cells[1], c.crane);
         EXPECT_EQ(v.Cells[6], c.chart);
     }
+}
+
+// A crane the check cannot pose (a truck crane whose dimension list ends
+// short) has no load radius of its own: the strip rates nothing and says
+// why, whatever radius an earlier pose left.
+TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
+    InstallCraneGeometryRefresher();
+    SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
+    craneData().CraneTypeCode = 136;
+    craneData().DimensionVector = {2.0f, 1.0f, 1.0f};
+    Lift(100, 12, 20000);
+    const CapacityStripView& v = check_capacity();
+    EXPECT_FALSE(v.Rated);
+    EXPECT_EQ(v.MessageKind, StripMessage::Error);
+    EXPECT_NE(v.Message.find("not rated"), std::string::npos) << v.Message;
+    EXPECT_NE(v.Message.find("type 136"), std::string::npos) << v.Message;
+    EXPECT_NE(v.Message.find("ends at entry 2"), std::string::npos) << v.Message;
+    for (auto colour : v.CellColours)
+        EXPECT_NE(colour, StripColour::Green);
 }

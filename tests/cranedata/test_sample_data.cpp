@@ -83,7 +83,8 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     int crawlers126 = 0;
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
-        const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127;
+        const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127 ||
+                             crane.Config.TypeCode == 136;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -109,6 +110,13 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
         }
         // The carrier has main-boom charts on outriggers fully and half out
         // and one read through the telescoping index.
+        // The lattice truck crane: fully out, half out, over the front with
+        // the outriggers retracted, and on tyres.
+        if (crane.Config.TypeCode == 136) {
+            EXPECT_EQ(mainCharts, 4);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 178u);
+            continue;
+        }
         if (crane.Config.TypeCode == 221) {
             EXPECT_EQ(mainCharts, 3);
             EXPECT_EQ(crane.Config.Dimensions.size(), 160u);

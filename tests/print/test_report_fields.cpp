@@ -5,6 +5,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
@@ -182,6 +183,8 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         SetLabelsToEnglish();
+        // The ratings take the load radius given here by hand.
+        SetCraneGeometryRefresher(nullptr);
         craneData().CraneTypeCode = 126;
         Write("C.bin", WriteChart(Chart({R(100, 10, 50000), R(100, 15, 40000)})));
         craneData().CurrentChartFile = "C.bin";

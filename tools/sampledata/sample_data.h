@@ -147,6 +147,15 @@ SampleCrane TelescopicCarrier221();
 // Its main-boom capacity on outriggers fully out (lb); 0 outside its reach.
 float SampleCarrierCapacity(float boomLength, float radius);
 
+// A 110-ton class lattice-boom truck crane (type 136) on a six-axle carrier
+// with four outriggers: main boom 50 to 240 ft in 10 ft steps, a fixed jib of
+// 30 to 60 ft; charts on outriggers fully out and half out (B to E in the
+// code), over the front with the outriggers retracted, on tyres, and two
+// fixed-jib charts; pad loads of every chart on outriggers in
+// "PXJ_Outriggers". Every entry 1 to 178.
+SampleCrane LatticeTruck136();
+std::vector<DimensionEntry> Truck136Dimensions();
+
 // What the telescopic sample cranes' files are made of: a rating rounded down
 // to a step; the radii a chart tabulates for a boom (from the reach at the
 // greatest boom angle, plus half the jib's reach, to the reach at the least

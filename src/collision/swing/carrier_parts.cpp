@@ -1,6 +1,7 @@
 #include "collision/swing/carrier_parts.h"
 
 #include "geometry/angles.h"
+#include "geometry/carrier_model.h"
 #include "parts/discs.h"
 #include "parts/part_pen.h"
 
@@ -19,7 +20,8 @@ Point4 At(float x, float y, float z) {
 Status DrawOutrigger(const CraneTypeContext& c, const OutriggerRecord& r, DrawingTarget& t,
                      bool printLike) {
     if (!CranePosed(c) || !c.Model->HasCarrier) return NotPosedError();
-    const Result<float> pad = ScaledEntry(c, 47);
+    // The pad size is entry 47 of the type's carrier block.
+    const Result<float> pad = ScaledEntry(c, CarrierBlockOffset(c.CraneTypeCode) + 47);
     if (!pad) return pad.error();
     const float D = *pad;
     const float depth = r.BeamHeight, width = r.BeamWidth;

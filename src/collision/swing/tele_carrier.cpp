@@ -87,6 +87,7 @@ Status DrawLatticeCarrier(CraneTypeContext& c, DrawingTarget& t, bool printLike,
 void InstallSwingDrawers() {
     SwingDrawers& s = swingDrawers();
     s.DrawTeleCarrier = &DrawTeleCarrier;
+    s.DrawLatticeCarrier = &DrawLatticeCarrier;
     s.DrawOutrigger = &DrawOutrigger;
     s.DrawWheel = &DrawWheel;
     s.DrawTeleBoomFaces = &DrawTeleBoomFaces;

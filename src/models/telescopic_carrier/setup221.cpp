@@ -6,6 +6,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/carrier_model.h"
+#include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
@@ -13,10 +14,8 @@
 #include "geometry/telescoping.h"
 #include "models/telescopic_setup.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 namespace veltrano {
 
@@ -81,37 +80,6 @@ Status CheckInputs(const CraneTypeContext& c) {
                                " degrees; a beam angle lies between 0 and 90 degrees.");
     }
     return Status{};
-}
-
-// True when the text holds "tires" or "pick" in any letter case: the crane
-// then stands on its tyres with the outriggers retracted.
-bool OnTyres(std::string_view area) {
-    auto holds = [&](std::string_view word) {
-        if (area.size() < word.size()) return false;
-        for (std::size_t i = 0; i + word.size() <= area.size(); ++i) {
-            bool same = true;
-            for (std::size_t j = 0; j < word.size() && same; ++j)
-                same = std::tolower(static_cast<unsigned char>(area[i + j])) == word[j];
-            if (same) return true;
-        }
-        return false;
-    };
-    return holds("tires") || holds("pick");
-}
-
-// A retracted beam: its end pulled in across the carrier to within 0.2 ft of
-// its root, its page points made again through the carrier matrix.
-void RetractOutriggers(CraneModelState& m, double DS, const PageOrigin& o) {
-    const float step = static_cast<float>(0.2 / DS);
-    const Matrix4& carrier = m.Matrices.CarrierMatrix();
-    for (OutriggerRecord& r : m.OutriggerRecords) {
-        const float root = r.BeamStartModel.z;
-        float& tip = r.BeamEndModel.z;
-        if (tip > root && tip > root + step) tip = root + step;
-        if (tip <= root && tip < root - step) tip = root - step;
-        r.BeamStartPage = TransformToPage(carrier, r.BeamStartModel, o);
-        r.BeamEndPage = TransformToPage(carrier, r.BeamEndModel, o);
-    }
 }
 
 } // namespace
@@ -215,8 +183,8 @@ Status BuildModel221(CraneTypeContext& c) {
             m.GeometryValid = false;
             return s;
         }
-    m.OutriggersRetracted = OnTyres(lift.WorkingArea);
-    if (m.OutriggersRetracted) RetractOutriggers(m, DS, c.Origin);
+    m.OutriggersRetracted = CarrierOnTyres(lift.WorkingArea);
+    if (m.OutriggersRetracted) RetractOutriggerBeams(m, DS, c.Origin);
     m.GeometryValid = true;
     return Status{};
 }

@@ -23,6 +23,7 @@
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "settings/warning_sounds.h"
+#include "support/hand_given_radius.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -75,6 +76,7 @@ bool Red(QLabel* l) {
 // the scene update does while capacity checking is on.
 struct StubLift {
     test::TestEnv env;
+    test::HandGivenRadius handGivenRadius;
     QWidget view;
     RecordingSoundPort* sounds = nullptr;
     int redraws = 0;

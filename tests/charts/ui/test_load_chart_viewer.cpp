@@ -18,6 +18,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "support/hand_given_radius.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -73,6 +74,7 @@ int PdfPages(const QString& file) {
 
 struct Fixture {
     test::TestEnv env;
+    test::HandGivenRadius handGivenRadius;
     QWidget opener;
     QString pdf;
     Fixture() {

@@ -27,6 +27,7 @@
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
+#include "models/lattice136_139/model136.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
@@ -171,6 +172,12 @@ private slots:
             << "90"
             << "TC90_360.bin" << int(kCraneType221) << "TC90 Main Boom" << 60.0 << "crane221"
             << "lift_view" << 150 << "0";
+        // A lattice boom on a wheeled carrier, on outriggers fully out.
+        QTest::newRow("lattice truck crane 136")
+            << "LT110"
+            << "120"
+            << "LT110_360.bin" << int(kCraneType136) << "LT110 Main Boom" << 80.0 << "liftview"
+            << "crane_road_136" << 200 << "0";
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
@@ -305,7 +312,7 @@ private slots:
         QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
 
-        if (typeCode != kCraneType221) return;
+        if (typeCode != kCraneType221 && typeCode != kCraneType136) return;
         // A carrier: View > Outrigger Loads shows its four pad loads from the
         // sample crane's table, and the plan overlay prints them by the pads.
         lift.Item("LDmnuOutriggers")->trigger();
@@ -323,7 +330,10 @@ private slots:
         QApplication::processEvents();
         QVERIFY(outriggerLoads().PlanOverlay.has_value());
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan_pad_loads.png");
-        QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
+        if (typeCode == kCraneType136)
+            QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_136.png"));
+        else
+            QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
         pads->Item("MnuViewLoadsPlan")->trigger();
         frmOutrigger::CloseIfShown();
     }

@@ -23,6 +23,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/rigged_load_site_link.h"
+#include "support/hand_given_radius.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -216,6 +217,7 @@ private slots:
 
     void riggingOffEndsTheAttachedJibAndRechecksTheStrip() {
         test::TestEnv env;
+        test::HandGivenRadius handGivenRadius;
         SetLabelsToEnglish();
         WriteJibCrane(env);
         BoxLoad();

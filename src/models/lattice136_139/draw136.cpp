@@ -1,0 +1,332 @@
+// Drawer of crane type 136. It draws the gantry, the boom-hoist and pendant
+// lines, the fixed jib's strut and lines, the head-sheave lines and, in plan,
+// the tops of the house and the counterweight itself, and hands the carrier
+// (with the upper frame, house and counterweight at their place in its depth
+// order), the cab, the boom, the jib and the head sheaves to the shared part
+// drawers. In elevation the crane's heading decides which end is drawn last;
+// both ends show the same parts, ropes in black.
+#include "models/lattice136_139/model136.h"
+
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "parts/carrier_frame.h"
+#include "parts/carrier_quad.h"
+#include "parts/discs.h"
+#include "parts/lattice_parts.h"
+#include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kCraneName = "The lattice truck crane (type 136)";
+
+AppError MissingDrawer(const char* name) {
+    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
+                                             " drawer is not installed."};
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    Rgb crane;
+    std::int16_t view;
+    std::int16_t variant;
+    bool jib;
+    float W1, W2, W3;
+    Status first{};
+
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Width(float width) { SetPartWidth(t, width); }
+    float BarWidth(float radiusFeet) const {
+        return AtLeastOne(
+            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
+    }
+    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
+
+    // The extra boom-hoist line of variant 332, a rope.
+    void HoistLine332() {
+        if (variant != 332) return;
+        Width(1.0f);
+        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
+        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
+        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
+    }
+    // The gantry lines: gantry tops to the bridle ends, and the bridle.
+    void GantryLines(Rgb colour) {
+        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
+        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
+        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
+    }
+    void BoomHoistLines(Rgb colour) {
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
+            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
+        }
+    }
+    // The gantry posts straight down to the height of the raised front.
+    void GantryPosts() {
+        const float y = q.UpperNoseTopLeftPage.y;
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
+    }
+    void JibPendants() {
+        Width(1.0f);
+        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void JibBackstays() {
+        Width(1.0f);
+        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void JibStrut() {
+        Width(W1);
+        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
+        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
+        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        Width(1.0f);
+    }
+    void JibRigging() {
+        if (!jib) return;
+        JibPendants();
+        JibBackstays();
+        JibStrut();
+    }
+    void BoomPendants() {
+        Width(1.0f);
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
+        }
+    }
+    void BoomSheaveLine() {
+        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
+        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
+             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
+        Width(1.0f);
+    }
+    void TipSheaveLine() {
+        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
+        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
+             crane);
+        Width(1.0f);
+    }
+    // With a fixed jib both sheave pairs show (the main boom's and the jib
+    // tip's); without one the tip sheaves at the boom head.
+    void SheaveLines() {
+        if (jib) BoomSheaveLine();
+        TipSheaveLine();
+    }
+    void GantryAndHoistLines() {
+        Width(W2);
+        GantryLines(crane);
+        BoomHoistLines(crane);
+        Width(W3);
+        GantryPosts();
+        Width(1.0f);
+    }
+
+    // The house and the counterweight: one filled box per face in elevation
+    // between consecutive corners of each loop, a box spanning the part's two
+    // levels on the CAD target.
+    void HouseAndCounterweightBoxes() {
+        Width(1.0f);
+        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
+        for (int i = 0; i < 4; ++i)
+            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
+        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
+                              Up(14),
+                              Up(11),
+                              q.CounterweightSideFrontLowRightPage,
+                              q.CounterweightSideRearHighRightPage,
+                              Up(12),
+                              Up(13),
+                              q.CounterweightSideRearLowLeftPage};
+        for (int i = 0; i < 8; ++i)
+            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+    }
+    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
+                float firstLevel, float secondLevel) {
+        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
+        Take(CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
+                       at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel),
+                       at(q3, secondLevel), at(q2, secondLevel), crane));
+    }
+    void HouseAndCounterweightCad() {
+        CadBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
+        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
+        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
+        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
+               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
+        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
+               Up(14), cwLow, cwHigh);
+        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
+               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
+               cwLow);
+    }
+    void HouseAndCounterweightTops() {
+        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
+                            q.CounterweightSideRearHighRightPage, Up(12), crane));
+        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
+                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
+    }
+    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
+    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
+    void Boom() { Take(DrawLatticeBoom(c, t)); }
+    void Jib() { Take(DrawLatticeJib(c, t)); }
+    void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, jib)); }
+
+    // The carrier in depth order, the upper frame, house and counterweight at
+    // their place in it.
+    void Carrier() {
+        Width(1.0f);
+        const auto& draw = swingDrawers().DrawLatticeCarrier;
+        if (!draw) {
+            Take(MissingDrawer("carrier"));
+            return;
+        }
+        const bool cad = IsCadTarget(&t);
+        Take(draw(c, t, printLike, w, [this, cad] {
+            Status s = DrawLatticeUpperFrame(c, t, view, printLike, w, crane);
+            if (cad)
+                HouseAndCounterweightCad();
+            else
+                HouseAndCounterweightBoxes();
+            return s;
+        }));
+        Width(1.0f);
+    }
+
+    // Heading above 0 (and the CAD target): the carrier side first, the boom
+    // head last.
+    void CarrierSideFirst() {
+        HoistLine332();
+        GantryAndHoistLines();
+        Carrier();
+        JibRigging();
+        BoomPendants();
+        UpperWorks();
+        Boom();
+        Jib();
+        SheaveLines();
+        HeadSheaves();
+    }
+    // Heading 0 or below: the boom head first, the carrier last.
+    void BoomHeadFirst() {
+        HeadSheaves();
+        Jib();
+        Boom();
+        BoomPendants();
+        SheaveLines();
+        UpperWorks();
+        JibRigging();
+        GantryAndHoistLines();
+        HoistLine332();
+        Carrier();
+    }
+    void Plan() {
+        const SwingDrawers& s = swingDrawers();
+        CraneModelState& m = *c.Model;
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        if (s.DrawOutrigger) {
+            for (std::size_t k : {1u, 3u, 0u, 2u})
+                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
+        } else {
+            Take(MissingDrawer("outrigger"));
+        }
+        if (s.DrawWheel) {
+            for (int wheel = 1; wheel <= 18; ++wheel)
+                Take(s.DrawWheel(c, wheel, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel"));
+        }
+        Take(DrawCarrierWheel(c, t, view, printLike, w));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
+                             m.CarrierColour, true));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
+                             false));
+        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        UpperFrame();
+        HouseAndCounterweightTops();
+        UpperWorks();
+        HoistLine332();
+        // Each gantry member and boom-hoist line as a line in the crane colour
+        // with a black border.
+        Width(W3);
+        BoomHoistLines(kBlack);
+        GantryLines(kBlack);
+        Width(W2);
+        BoomHoistLines(crane);
+        GantryLines(crane);
+        Width(1.0f);
+        if (jib) JibStrut();
+        Boom();
+        HeadSheaves();
+        Jib();
+        BoomPendants();
+        if (jib) {
+            JibPendants();
+            JibBackstays();
+        }
+        Width(1.0f);
+    }
+};
+
+} // namespace
+
+Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    // A crane whose last pose failed (bad scale, missing dimensions) has no
+    // points of its own; drawing them would show another crane or nothing sane.
+    if (!m.GeometryValid || !m.HasCarrier ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel136LastEntry))
+        return AppError{errnum::InvalidCall,
+                        std::string(kCraneName) + " was not posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    Drawer d{c,
+             t,
+             printLike,
+             w,
+             m.Lattice,
+             c.LatticeCraneColor,
+             c.ViewMode,
+             m.LatticeScalars.CraneModelVariant,
+             c.Lift->FixedJibLength != 0.0f,
+             AtLeastOne(L),
+             AtLeastOne(L * 2.0f),
+             AtLeastOne(L * 3.0f)};
+    if (IsCadTarget(&t)) {
+        d.CarrierSideFirst();
+    } else if (c.ViewMode == kElevationView) {
+        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
+        if (heading > 0.0f)
+            d.CarrierSideFirst();
+        else
+            d.BoomHeadFirst();
+    } else {
+        d.Plan();
+    }
+    return d.first;
+}
+
+} // namespace veltrano

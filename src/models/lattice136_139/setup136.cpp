@@ -1,0 +1,184 @@
+// Model set-up of crane type 136: the checks of its inputs, the outline width
+// and the jib strut height written into the dimension vector, the scaled
+// dimensions with the configuration's outrigger values laid over them, the
+// boom-angle limits, the four base matrices, the lattice crane's model points
+// and the carrier.
+#include "models/lattice136_139/model136.h"
+
+#include "geometry/carrier_model.h"
+#include "geometry/carrier_page_marks.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "models/lattice_boom_jib.h"
+#include "models/lattice_inputs.h"
+#include "util/number_text.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kCraneName = "The lattice truck crane (type 136)";
+
+// The configuration's outrigger letters in the order of the carrier's four
+// outrigger blocks (entries 141, 151, 161, 171).
+struct CornerLetters {
+    char extension, angle;
+};
+constexpr CornerLetters kCornerLetters[4] = {{'B', 'b'}, {'C', 'c'}, {'D', 'd'}, {'E', 'e'}};
+
+std::array<float, 4> Extensions(const ConfigurationValues& v) {
+    return {v.B, v.C, v.D, v.E};
+}
+std::array<float, 4> BeamAngles(const ConfigurationValues& v) {
+    return {v.b, v.c, v.d, v.e};
+}
+bool UsableExtension(float v) {
+    return std::isfinite(v) && v >= 0.0f;
+}
+bool UsableAngle(float v) {
+    return std::isfinite(v) && v >= 0.0f && v <= 180.0f;
+}
+
+std::int16_t RoundVariant(double v, std::int16_t previous) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) return previous;
+    return static_cast<std::int16_t>(r);
+}
+
+// The configuration's outrigger values over the scaled copy of the
+// dimensions: the four extensions when their sum is above 0, each beam angle
+// that is given when the angles' sum is above 0. A value the set-up cannot
+// use keeps the file's entry (Crane136CornerValueWarning names it).
+void LayCornerValues(const ConfigurationValues& cfg, double DS, std::vector<float>& sv) {
+    const auto ext = Extensions(cfg);
+    const auto ang = BeamAngles(cfg);
+    const float extensionSum = ext[0] + ext[1] + ext[2] + ext[3];
+    const float angleSum = ang[0] + ang[1] + ang[2] + ang[3];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t block = 141 + 10 * k;
+        if (extensionSum > 0.0f && UsableExtension(ext[k]))
+            sv[block + 2] = static_cast<float>(ext[k] / DS);
+        if (angleSum > 0.0f && ang[k] != 0.0f && UsableAngle(ang[k]))
+            sv[block + 1] = static_cast<float>(ang[k] / DS);
+    }
+}
+
+} // namespace
+
+std::string Crane136CornerValueWarning(const CraneLiftValues& lift) {
+    const auto ext = Extensions(lift.Configuration);
+    const auto ang = BeamAngles(lift.Configuration);
+    std::string text;
+    auto add = [&](const std::string& part) { text += (text.empty() ? "" : " ") + part; };
+    for (std::size_t k = 0; k < 4; ++k) {
+        const CornerLetters& l = kCornerLetters[k];
+        if (!UsableExtension(ext[k]))
+            add(std::string("The outrigger extension ") + l.extension +
+                " of the configuration is " + FormatShortest(ext[k]) +
+                " ft; an extension cannot be negative, so the crane file's extension is used.");
+        if (!UsableAngle(ang[k]))
+            add(std::string("The outrigger beam angle ") + l.angle + " of the configuration is " +
+                FormatShortest(ang[k]) +
+                " degrees; a beam angle lies from 0 to 180 degrees, so the crane file's angle is "
+                "used.");
+    }
+    return text;
+}
+
+Status BuildModel136(CraneTypeContext& c) {
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel136LastEntry, {68}); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // The outline width and the jib strut height go into the vector itself
+    // before it is scaled, as on the crawler; the outrigger values only into
+    // the scaled copy, so the file's own stay for the next configuration.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    LayCornerValues(lift.Configuration, DS, sv);
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.CraneModelVariant = RoundVariant(static_cast<double>(D(68)), k.CraneModelVariant);
+    k.HookUnit = S(1);
+    m.HookAllowance = S(1);
+    // No crawlers and no built-in crawler part on a carrier.
+    k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
+    k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
+    m.BuiltInPartOption = 0.0f;
+    m.Points.SidePanelsWritten = 0; // no side panels on this type's house
+    m.HasCarrier = true;
+
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    // Only a fixed jib is this type's: a luffing-jib length left over from
+    // another crane must not move the hoist sheaves to the luffing-jib head.
+    const JibLengths jib{lift.FixedJibLength, 0.0f};
+    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const float pinDrop = m.BoomHeadOffset; // half height of the boom head
+    const bool withJib = lift.FixedJibLength != 0.0f;
+    if (!withJib) lift.FixedJibOffset = 0.0f;
+
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    const float blu = static_cast<float>(lift.BoomLength / DS);
+    const float tipDrop = withJib ? pinDrop + S(78) : S(78);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu, tipDrop);
+
+    SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, k.CraneModelVariant);
+    if (!withJib) {
+        // Without a jib the jib tips and the main boom's head sheaves are this
+        // crane's boom-tip point, as the jib chords are, so that nothing (the
+        // jib clearance test above all) reads another crane's points.
+        LatticeCranePoints& q = m.Lattice;
+        q.JibTipLeft = q.JibTipRight = Point4{0.0f, 0.0f, 0.0f, 1.0f};
+        const Point4 tipInBoomFrame{blu, -tipDrop, 0.0f, 1.0f};
+        m.Sheaves.BoomHeadSheavePoints.Model[0] = tipInBoomFrame;
+        m.Sheaves.BoomHeadSheavePoints.Model[1] = tipInBoomFrame;
+    }
+
+    // The carrier, after this pose's carrier matrix: its outrigger page points
+    // are the pads the outrigger loads are printed beside.
+    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
+    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
+                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
+        if (Status s = step(in, m); !s) {
+            m.GeometryValid = false;
+            return s;
+        }
+    m.OutriggersRetracted = CarrierOnTyres(lift.WorkingArea);
+    if (m.OutriggersRetracted) RetractOutriggerBeams(m, DS, c.Origin);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

@@ -1,0 +1,25 @@
+#pragma once
+// The model points the lattice types with a gantry mast, a boom, an optional
+// fixed jib on a strut and the house-and-counterweight upper works lay out
+// alike, whatever they stand on: the jib chords and tips, the boom head and
+// chords, the jib strut and backstay anchor, the boom-hoist block, the boom
+// foot pins, the upper works, the mast and the head sheaves.
+#include "geometry/crane_model_state.h"
+#include "scene/crane_type_registry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+// Writes those points from the scaled dimensions `scaled` (entries 6 to 83),
+// the boom and fixed-jib lengths of the context's lift values and the crane
+// position of its pose. `pinDrop` is the boom head's half height (drawing
+// units), `variant` the crane's model variant. Without a fixed jib the jib
+// chords collapse onto the boom-tip point and the jib tips and the main
+// boom's head sheaves keep what they held.
+void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& context,
+                                     const std::vector<float>& scaled, float pinDrop,
+                                     std::int16_t variant);
+
+} // namespace veltrano
