@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/telescoping.h"
+#include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_setup.h"
 
 #include <cctype>
@@ -32,31 +33,6 @@ AppError Refused(int number, const std::string& what) {
     return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
 }
 
-std::string Number(float v) {
-    std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-// The four outriggers' configuration letters: extension and beam angle.
-struct OutriggerLetters {
-    char extension, angle;
-    const char* name;
-};
-constexpr OutriggerLetters kOutriggerLetters[4] = {{'B', 'b', "front left"},
-                                                   {'C', 'c', "front right"},
-                                                   {'D', 'd', "rear left"},
-                                                   {'E', 'e', "rear right"}};
-
-std::array<float, 4> Extensions(const ConfigurationValues& v) {
-    return {v.B, v.C, v.D, v.E};
-}
-std::array<float, 4> BeamAngles(const ConfigurationValues& v) {
-    return {v.b, v.c, v.d, v.e};
-}
-
 Status CheckInputs(const CraneTypeContext& c) {
     const TelescopicModelCheck check{kCraneName, kModel221LastEntry,
                                      kModel221DimensionEntries.data(),
@@ -65,53 +41,7 @@ Status CheckInputs(const CraneTypeContext& c) {
     const CraneLiftValues& l = *c.Lift;
     if (!std::isfinite(l.JibBackstayLength))
         return Refused(errnum::Overflow, "the jib backstay length (N) is not a number.");
-    const auto ext = Extensions(l.Configuration);
-    const auto ang = BeamAngles(l.Configuration);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const OutriggerLetters& o = kOutriggerLetters[k];
-        if (!std::isfinite(ext[k]) || ext[k] < 0.0f)
-            return Refused(errnum::InvalidCall,
-                           std::string("the ") + o.name + " outrigger extension (" + o.extension +
-                               ") is " + Number(ext[k]) +
-                               " ft; an outrigger extension cannot be negative.");
-        if (!std::isfinite(ang[k]) || ang[k] < 0.0f || ang[k] > 90.0f)
-            return Refused(errnum::InvalidCall,
-                           std::string("the ") + o.name + " outrigger beam angle (" + o.angle +
-                               ") is " + Number(ang[k]) +
-                               " degrees; a beam angle lies between 0 and 90 degrees.");
-    }
-    return Status{};
-}
-
-// True when the text holds "tires" or "pick" in any letter case: the crane
-// then stands on its tyres with the outriggers retracted.
-bool OnTyres(std::string_view area) {
-    auto holds = [&](std::string_view word) {
-        if (area.size() < word.size()) return false;
-        for (std::size_t i = 0; i + word.size() <= area.size(); ++i) {
-            bool same = true;
-            for (std::size_t j = 0; j < word.size() && same; ++j)
-                same = std::tolower(static_cast<unsigned char>(area[i + j])) == word[j];
-            if (same) return true;
-        }
-        return false;
-    };
-    return holds("tires") || holds("pick");
-}
-
-// A retracted beam: its end pulled in across the carrier to within 0.2 ft of
-// its root, its page points made again through the carrier matrix.
-void RetractOutriggers(CraneModelState& m, double DS, const PageOrigin& o) {
-    const float step = static_cast<float>(0.2 / DS);
-    const Matrix4& carrier = m.Matrices.CarrierMatrix();
-    for (OutriggerRecord& r : m.OutriggerRecords) {
-        const float root = r.BeamStartModel.z;
-        float& tip = r.BeamEndModel.z;
-        if (tip > root && tip > root + step) tip = root + step;
-        if (tip <= root && tip < root - step) tip = root - step;
-        r.BeamStartPage = TransformToPage(carrier, r.BeamStartModel, o);
-        r.BeamEndPage = TransformToPage(carrier, r.BeamEndModel, o);
-    }
+    return CheckCarrierConfiguration(c, kCraneName);
 }
 
 } // namespace
@@ -134,16 +64,7 @@ Status BuildModel221(CraneTypeContext& c) {
     // it is scaled, so the scaled vector carries them: the outline width, the
     // section set-back, the outrigger extensions when any is given, each beam
     // angle given, and the jib backstay length.
-    if (D(35) < 0.5f) dv[35] = 0.5f;
-    if (D(139) == 0.0f) dv[139] = 1.0f;
-    const auto ext = Extensions(cfg);
-    const auto ang = BeamAngles(cfg);
-    if (ext[0] + ext[1] + ext[2] + ext[3] > 0.0f)
-        for (std::size_t k = 0; k < 4; ++k)
-            dv[43 + 10 * k] = ext[k];
-    if (ang[0] + ang[1] + ang[2] + ang[3] > 0.0f)
-        for (std::size_t k = 0; k < 4; ++k)
-            if (ang[k] != 0.0f) dv[42 + 10 * k] = ang[k];
+    ApplyCarrierConfiguration(dv, cfg);
     if (lift.JibBackstayLength > 0.0f) dv[157] = lift.JibBackstayLength;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
@@ -172,21 +93,7 @@ Status BuildModel221(CraneTypeContext& c) {
     box[3] = P(tipX, sheaveY - S(156), -S(156));
     SetHookBlockBox(S(135), S(136), S(137), S(138), m.Telescoping.SectionExtensions, m);
 
-    // The guying arms rise from the base section's top edges and lean out by
-    // half the spread; the strut joins them at nine tenths of their length.
-    {
-        const float R = S(79), R2 = S(79) + S(149);
-        const double a = DegToRad(static_cast<double>(S(148) / 2.0f) * DS);
-        const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
-        auto& gy = g.BoomGuyingPoints.Model;
-        const float x = S(80), half = S(112);
-        gy[0] = P(x, R * ca, half + R * sa);
-        gy[1] = P(x, R2 * ca, -half - R * sa);
-        gy[2] = P(x, 0.9f * R * ca, half + 0.9f * R * sa);
-        gy[3] = P(x, 0.9f * R2 * ca, -half - 0.9f * R * sa);
-        gy[4] = P(x, S(111), half);
-        gy[5] = P(x, S(111), -half);
-    }
+    WriteGuyingArms(m, DS);
 
     // The backstay strut stands on the jib's pivot, over the main-boom head's
     // first sheave (this crane's own, whether or not a jib is fitted).
@@ -203,20 +110,7 @@ Status BuildModel221(CraneTypeContext& c) {
     // are the pads the outrigger loads are printed beside. On tyres or a pick
     // chart the beams are built retracted, so the pads do not depend on
     // whether the crane was drawn.
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
-    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
-                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
-        if (Status s = step(in, m); !s) {
-            m.GeometryValid = false;
-            return s;
-        }
-    m.OutriggersRetracted = OnTyres(lift.WorkingArea);
-    if (m.OutriggersRetracted) RetractOutriggers(m, DS, c.Origin);
+    if (Status s = BuildCarrierParts(c); !s) return s;
     m.GeometryValid = true;
     return Status{};
 }
