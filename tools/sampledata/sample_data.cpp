@@ -345,7 +345,8 @@ std::vector<SampleCrane> AllSampleCranes() {
     // package test walks.
     return {LatticeCrawler126(), LatticeCrawler126Small(), LatticeCrawler126Large(),
             MastCrawler127(),    MastStrutCrawler128(),    TelescopicCrawler226(),
-            LuffingCrawler229(), TelescopicCarrier221(),   TowerCrane300()};
+            LuffingCrawler229(), TelescopicCarrier221(),   LuffingCarrier223(),
+            TowerCrane300()};
 }
 
 float RoundDown(float v, float step) {
