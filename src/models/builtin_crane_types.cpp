@@ -4,6 +4,7 @@
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/telescopic_carrier/model221.h"
+#include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
 #include "models/tower300/model300.h"
@@ -16,6 +17,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType127();
     RegisterCraneType128();
     RegisterCraneType221();
+    RegisterCraneType223();
     RegisterCraneType226();
     RegisterCraneType229();
     RegisterCraneType300();
