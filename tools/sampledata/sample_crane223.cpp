@@ -192,7 +192,7 @@ SampleCrane LuffingCarrier223() {
     SampleCrane crane;
     crane.ConfigFileName = "TC130L.cfg";
     crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC130L 130 ton Telescopic Truck Crane, Luffing Jib (invented sample data)";
+    crane.Description = "TC130L 130 ton Truck Crane, Luffing Jib (invented sample data)";
     crane.Lattice = false;
     CraneConfigFile& c = crane.Config;
     c.Title = "TC130L Telescopic Truck Crane, Luffing Jib ";
