@@ -4,20 +4,14 @@
 // the part matrices, every model point of the crane and its carrier.
 #include "models/telescopic_carrier/model221.h"
 
-#include "geometry/angles.h"
-#include "geometry/carrier_model.h"
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
-#include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
-#include "geometry/telescoping.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_setup.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 namespace veltrano {
 
