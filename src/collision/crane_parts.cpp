@@ -18,6 +18,7 @@ CranePartInputs CurrentCranePartInputs() {
     c.FixedJibLength = craneData().FixedJibLength;
     c.LuffingJibLength = craneData().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
+    c.HeadSectionAngle = craneData().ConfigurationParameters.f;
     return c;
 }
 
@@ -277,6 +278,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 226:
     case 229:
         r = CheckTelescopicParts(s, in, load, objects, cache, model, crane);
+        break;
+    case 223:
+        r = CheckTele223Parts(s, in, load, objects, cache, model, crane);
         break;
     case 300:
         r = CheckTowerParts(s, in, load, objects, cache, model, crane);

@@ -16,6 +16,7 @@ struct CranePartInputs {
     float FixedJibLength = 0;   // feet; 0 means no fixed jib
     float LuffingJibLength = 0; // feet; the tower crane's outer jib section
     float LineWidthFactor = 1;  // of the lift view
+    float HeadSectionAngle = 0; // type 223: configuration value f; 0 means a straight jib
 };
 
 CranePartInputs CurrentCranePartInputs();
@@ -48,6 +49,16 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
+
+// The telescopic carrier with a luffing jib, type 223: the parts of the
+// telescopic types, then the luffing jib from its foot to its head part, its
+// foot lines, its straight head or angled head section with the box about the
+// jib-head sheave, the strut with its head and foot lines, and the strut's
+// anchor line, pendant and backstay.
+CheckResult CheckTele223Parts(CollisionState& s, const MeasureInputs& in,
+                              const PartLoadInputs& load, const SiteObjectsState& objects,
+                              SiteSolidCache& cache, const CraneModelState& model,
+                              const CranePartInputs& crane);
 
 // The tower crane 300: slewing section, tower head, mast, base arms, cab,
 // counterweight, jib, trolley, outer jib section with its strut, and ties.

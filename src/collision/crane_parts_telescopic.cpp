@@ -103,7 +103,8 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         s.CollidingPartWidth = w35;
     }
     // The outriggers of a carrier standing on them, as their beams are drawn.
-    if (crane.TypeCode == 221 && !model.OutriggersRetracted) {
+    const bool carrier = crane.TypeCode == 221 || crane.TypeCode == 223;
+    if (carrier && !model.OutriggersRetracted) {
         run.Test("CheckOutriggerCollisions");
         s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
         if (in.CollisionClearance > 0) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
@@ -141,7 +142,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
     // The carrier body (with the upper works) and the carrier deck of a
     // carrier-mounted crane, as the carrier drawer places them; the crawler
     // types have no carrier to measure.
-    if (crane.TypeCode == 221 && model.HasCarrier) {
+    if (carrier && model.HasCarrier) {
         const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
         const Matrix4& m = model.Matrices.CarrierMatrix();
         auto carrierBox = [&](const std::array<Point4, 2>& box) {

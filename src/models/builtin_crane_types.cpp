@@ -6,6 +6,7 @@
 #include "models/lattice129/model129.h"
 #include "models/lattice136_139/model136.h"
 #include "models/telescopic_carrier/model221.h"
+#include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
 #include "models/tower300/model300.h"
@@ -20,6 +21,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType129();
     RegisterCraneType136();
     RegisterCraneType221();
+    RegisterCraneType223();
     RegisterCraneType226();
     RegisterCraneType229();
     RegisterCraneType300();

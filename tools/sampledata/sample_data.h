@@ -155,6 +155,16 @@ float SampleCarrierCapacity(float boomLength, float radius);
 // "PXJ_Outriggers". Every entry 1 to 178.
 SampleCrane LatticeTruck136();
 std::vector<DimensionEntry> Truck136Dimensions();
+// A 130-ton class telescopic carrier crane with a luffing jib (type 223) on a
+// six-axle carrier: a 38 ft base section and four 28 ft sections telescoped
+// one after another (boom 38 to 150 ft), a luffing jib of 60 or 100 ft
+// pivoting 4 ft beyond the boom head with its strut on the jib pivot,
+// luffing-jib angles 0 to 60 deg in steps of 10; a main-boom chart, one chart
+// per luffing-jib length tabulated by boom angle (60, 70, 80 deg) and
+// luffing-jib angle, one with a 15 deg head section from 85 ft on the 100 ft
+// jib (f, g) and one with a 20 ft fixed jib at 10 deg on the 60 ft jib's head
+// (J, F); every entry to 177 and a boom component list (".bcm").
+SampleCrane LuffingCarrier223();
 
 // What the telescopic sample cranes' files are made of: a rating rounded down
 // to a step; the radii a chart tabulates for a boom (from the reach at the

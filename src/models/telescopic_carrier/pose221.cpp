@@ -4,9 +4,9 @@
 // height).
 #include "models/telescopic_carrier/model221.h"
 
-#include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
+#include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_pose.h"
 
 #include <cmath>
@@ -33,19 +33,7 @@ Status PoseModel221(CraneTypeContext& c) {
     GroupToPage(g.BoomGuyingPoints, mx.BoomFrame(), o);
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, lift.MattingThickness);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
-    // The carrier's page values: the underside of its body, the frame
-    // profile's band the frame drawer tests for length, and the floats of
-    // retracted outriggers lifted 2 ft, but never into the carrier body.
-    if (Status s = SetCarrierPageMarks(in, C, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    TransformUpperPoints10(in, m);
+    if (Status s = PoseCarrierPageValues(c, C); !s) return s;
     m.GeometryValid = true;
     return Status{};
 }

@@ -4,14 +4,10 @@
 // the part matrices, every model point of the crane and its carrier.
 #include "models/telescopic_carrier/model221.h"
 
-#include "geometry/angles.h"
-#include "geometry/carrier_model.h"
-#include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
-#include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
-#include "geometry/telescoping.h"
+#include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_setup.h"
 
 #include <cmath>
@@ -31,31 +27,6 @@ AppError Refused(int number, const std::string& what) {
     return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
 }
 
-std::string Number(float v) {
-    std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-// The four outriggers' configuration letters: extension and beam angle.
-struct OutriggerLetters {
-    char extension, angle;
-    const char* name;
-};
-constexpr OutriggerLetters kOutriggerLetters[4] = {{'B', 'b', "front left"},
-                                                   {'C', 'c', "front right"},
-                                                   {'D', 'd', "rear left"},
-                                                   {'E', 'e', "rear right"}};
-
-std::array<float, 4> Extensions(const ConfigurationValues& v) {
-    return {v.B, v.C, v.D, v.E};
-}
-std::array<float, 4> BeamAngles(const ConfigurationValues& v) {
-    return {v.b, v.c, v.d, v.e};
-}
-
 Status CheckInputs(const CraneTypeContext& c) {
     const TelescopicModelCheck check{kCraneName, kModel221LastEntry,
                                      kModel221DimensionEntries.data(),
@@ -64,22 +35,7 @@ Status CheckInputs(const CraneTypeContext& c) {
     const CraneLiftValues& l = *c.Lift;
     if (!std::isfinite(l.JibBackstayLength))
         return Refused(errnum::Overflow, "the jib backstay length (N) is not a number.");
-    const auto ext = Extensions(l.Configuration);
-    const auto ang = BeamAngles(l.Configuration);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const OutriggerLetters& o = kOutriggerLetters[k];
-        if (!std::isfinite(ext[k]) || ext[k] < 0.0f)
-            return Refused(errnum::InvalidCall,
-                           std::string("the ") + o.name + " outrigger extension (" + o.extension +
-                               ") is " + Number(ext[k]) +
-                               " ft; an outrigger extension cannot be negative.");
-        if (!std::isfinite(ang[k]) || ang[k] < 0.0f || ang[k] > 90.0f)
-            return Refused(errnum::InvalidCall,
-                           std::string("the ") + o.name + " outrigger beam angle (" + o.angle +
-                               ") is " + Number(ang[k]) +
-                               " degrees; a beam angle lies between 0 and 90 degrees.");
-    }
-    return Status{};
+    return CheckCarrierConfiguration(c, kCraneName);
 }
 
 } // namespace
@@ -102,16 +58,7 @@ Status BuildModel221(CraneTypeContext& c) {
     // it is scaled, so the scaled vector carries them: the outline width, the
     // section set-back, the outrigger extensions when any is given, each beam
     // angle given, and the jib backstay length.
-    if (D(35) < 0.5f) dv[35] = 0.5f;
-    if (D(139) == 0.0f) dv[139] = 1.0f;
-    const auto ext = Extensions(cfg);
-    const auto ang = BeamAngles(cfg);
-    if (ext[0] + ext[1] + ext[2] + ext[3] > 0.0f)
-        for (std::size_t k = 0; k < 4; ++k)
-            dv[43 + 10 * k] = ext[k];
-    if (ang[0] + ang[1] + ang[2] + ang[3] > 0.0f)
-        for (std::size_t k = 0; k < 4; ++k)
-            if (ang[k] != 0.0f) dv[42 + 10 * k] = ang[k];
+    ApplyCarrierConfiguration(dv, cfg);
     if (lift.JibBackstayLength > 0.0f) dv[157] = lift.JibBackstayLength;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
@@ -140,21 +87,7 @@ Status BuildModel221(CraneTypeContext& c) {
     box[3] = P(tipX, sheaveY - S(156), -S(156));
     SetHookBlockBox(S(135), S(136), S(137), S(138), m.Telescoping.SectionExtensions, m);
 
-    // The guying arms rise from the base section's top edges and lean out by
-    // half the spread; the strut joins them at nine tenths of their length.
-    {
-        const float R = S(79), R2 = S(79) + S(149);
-        const double a = DegToRad(static_cast<double>(S(148) / 2.0f) * DS);
-        const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
-        auto& gy = g.BoomGuyingPoints.Model;
-        const float x = S(80), half = S(112);
-        gy[0] = P(x, R * ca, half + R * sa);
-        gy[1] = P(x, R2 * ca, -half - R * sa);
-        gy[2] = P(x, 0.9f * R * ca, half + 0.9f * R * sa);
-        gy[3] = P(x, 0.9f * R2 * ca, -half - 0.9f * R * sa);
-        gy[4] = P(x, S(111), half);
-        gy[5] = P(x, S(111), -half);
-    }
+    WriteGuyingArms(m, DS);
 
     // The backstay strut stands on the jib's pivot, over the main-boom head's
     // first sheave (this crane's own, whether or not a jib is fitted).
@@ -171,20 +104,7 @@ Status BuildModel221(CraneTypeContext& c) {
     // are the pads the outrigger loads are printed beside. On tyres or a pick
     // chart the beams are built retracted, so the pads do not depend on
     // whether the crane was drawn.
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
-    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
-                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
-        if (Status s = step(in, m); !s) {
-            m.GeometryValid = false;
-            return s;
-        }
-    m.OutriggersRetracted = CarrierOnTyres(lift.WorkingArea);
-    if (m.OutriggersRetracted) RetractOutriggerBeams(m, DS, c.Origin);
+    if (Status s = BuildCarrierParts(c); !s) return s;
     m.GeometryValid = true;
     return Status{};
 }

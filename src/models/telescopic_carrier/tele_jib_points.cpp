@@ -1,5 +1,8 @@
 #include "models/telescopic_carrier/tele_jib_points.h"
 
+#include "geometry/crane_model_state.h"
+#include "models/telescopic_carrier/frames223.h"
+
 #include <cmath>
 
 namespace veltrano {
@@ -7,6 +10,27 @@ namespace veltrano {
 TeleLatticeJibPoints& teleLatticeJibPoints() {
     static TeleLatticeJibPoints points;
     return points;
+}
+
+void FillTeleLatticeJibPoints223(const CraneModelState& m, TeleLatticeJibPoints& r) {
+    const TelescopicCranePoints& g = m.Telescopic;
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.JibFootCorners[k] = g.JibFootPoints.Page[k];
+        r.JibMidCorners[k] = g.JibHeadPoints.Page[k + 1];
+        r.JibHeadCorners[k] = g.JibHeadBoxPoints.Page[k];
+        r.JibRootPoints[k] = g.JibMidPoints.Page[k];
+        r.JibTiltInnerCorners[k] = JibHeadSectionPoints(g).Page[2 * k];
+        r.JibTiltOuterCorners[k] = JibHeadSectionPoints(g).Page[2 * k + 1];
+        r.JibStrutHeadCorners[k] = g.JibStrutPoints.Page[k + 1];
+        r.JibStrutFootCorners[k] = g.JibStrutPoints.Page[k + 5];
+    }
+    r.JibTipPoint = g.JibHeadPoints.Page[0];
+    r.JibRootAltPoints = {g.JibMidPoints.Page[0], g.JibMidPoints.Page[1]};
+    r.JibStrutTip = g.JibStrutPoints.Page[0];
+    r.JibStrutStayPoint = g.JibStrutPoints.Page[9];
+    r.BoomHeadStayPoint = g.StrutFootLinePoints.Page[0];
+    r.JibPendantPoint = g.StrutForeLinePoints.Page[0];
+    r.UpperWorksStayAnchor = g.StrutBackLinePoints.Page[0];
 }
 
 int TeleJibKind(const CraneTypeContext& c) {

@@ -3,14 +3,16 @@
 // jib on the boom head (223, 224 and 225): the rectangles of the jib at its
 // foot, middle and head, the attachment points at the boom head, the tilted
 // outer section of type 223 and the struts with their stays. The kinematics
-// of those types writes them before every drawing; until they are built the
-// record is filled by whoever poses such a crane (the tests do).
+// of type 223 fills it, and its drawer again before the carrier drawing reads
+// it; for types 224 and 225 it is filled by whoever poses such a crane.
 #include "geometry/matrix4.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
 
 namespace veltrano {
+
+struct CraneModelState;
 
 struct TeleLatticeJibPoints {
     // Four-corner groups: corners 1-2 and 3-4 are opposite edges, 1-3 and
@@ -36,6 +38,14 @@ struct TeleLatticeJibPoints {
 
 // The record the drawers of those types read.
 TeleLatticeJibPoints& teleLatticeJibPoints();
+
+// The record filled from the page points of a posed type-223 crane: the jib
+// foot, the head part's inner end, the box about the jib-head sheave, the tip,
+// the adapter's ends (the third pair is the upper pair again, so that a strut
+// on the boom head or the offset pivot stands on it), the head section's
+// inner and outer ends, the strut with its anchor line and pendant, and the
+// backstay's anchor on the upper works.
+void FillTeleLatticeJibPoints223(const CraneModelState& model, TeleLatticeJibPoints& points);
 
 // The jib kind of types 224 and 225: dimension entry 147 rounded to a whole
 // number (halves to even); 512 has struts and stays, 511 and 501 rope lines.

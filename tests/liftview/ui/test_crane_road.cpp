@@ -29,6 +29,7 @@
 #include "models/lattice129/model129.h"
 #include "models/lattice136_139/model136.h"
 #include "models/telescopic_carrier/model221.h"
+#include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
 #include "scene/drawing_state.h"
@@ -178,6 +179,13 @@ private slots:
             << "120"
             << "LT110_360.bin" << int(kCraneType136) << "LT110 Main Boom" << 80.0 << "liftview"
             << "crane_road_136" << 200 << "0";
+        // A carrier with a luffing jib on a chart of its 60 ft luffing jib.
+        QTest::newRow("telescopic carrier 223, luffing jib")
+            << "TC130L"
+            << "94"
+            << "TC130L_LUFF60.bin" << int(kCraneType223) << "TC130L Luffing Jib 60 ft" << 100.0
+            << "crane223"
+            << "lift_view" << 150 << "60";
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
@@ -247,7 +255,8 @@ private slots:
         QCOMPARE(QString::fromStdString(cd.CurrentChartFile), chart);
         QCOMPARE(cd.BoomLength, boomLength.toFloat());
         QCOMPARE(cd.FixedJibLength, 0.0f);
-        if (typeCode == kCraneType229) {
+        const bool luffing = typeCode == kCraneType229 || typeCode == kCraneType223;
+        if (luffing) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
@@ -260,7 +269,7 @@ private slots:
         QVERIFY(lift.CraneDesc->text().startsWith(chartTitle));
         // A crane chosen anew stands at X -15 with its boom over the rear.
         QCOMPARE(pose().CranePositionX, -15.0f);
-        if (typeCode == kCraneType229) {
+        if (luffing) {
             // A luffing-jib chart is tabulated by boom angle: the boom stands
             // at one of its angles (60, 70 or 80 deg).
             const float b = pose().BoomAngle;

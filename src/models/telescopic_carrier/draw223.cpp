@@ -1,0 +1,241 @@
+// Drawer of crane type 223. In elevation (and into the CAD document) the
+// depth-ordered carrier drawing draws the whole crane with the luffing jib on
+// the boom head, and the head sheaves go before or after it by the heading of
+// the upper works; in plan the parts are drawn from the ground up: crane
+// base, outriggers, wheels, carrier boxes and frame, counterweight, upper
+// works, head sheaves, boom, guying attachment, then the lattice jib (straight
+// or with its angled head section), the jib adapter, the strut and the
+// strut's anchor line, pendant and backstay.
+#include "models/telescopic_carrier/model223.h"
+
+#include "geometry/angles.h"
+#include "models/telescopic_carrier/frames223.h"
+#include "models/telescopic_carrier/tele_boom.h"
+#include "models/telescopic_carrier/tele_jib_points.h"
+#include "models/telescopic_crawler/tele_parts.h"
+#include "parts/carrier_frame.h"
+#include "parts/carrier_quad.h"
+#include "parts/crane_base.h"
+#include "parts/discs.h"
+#include "parts/hoist_point.h"
+#include "parts/main_head_sheaves.h"
+#include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
+#include "scene/lacing.h"
+
+namespace veltrano {
+
+namespace {
+
+AppError MissingDrawer(const char* name) {
+    return AppError{
+        errnum::InvalidCall,
+        std::string("The telescopic carrier crane with a luffing jib (type 223) cannot be "
+                    "drawn: the ") +
+            name + " drawer is not installed."};
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    Rgb crane;
+    Status first;
+
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+    void HeadSheaves() {
+        Take(DrawMainHeadSheaves(c, t, c.ViewMode, crane, c.Lift->LuffingJibLength != 0.0f));
+        if (!IsCadTarget(&t) && c.ViewMode == kElevationViewMode) Take(DrawBoomNose(c, t, crane));
+    }
+    void Carrier() {
+        const auto& draw = swingDrawers().DrawTeleCarrier;
+        Take(draw ? draw(c, t, true, printLike, w) : Status{MissingDrawer("carrier")});
+    }
+
+    // The carrier drawing draws the jib from the lattice-jib record; it is
+    // filled here from this crane's own page points, so another crane posed
+    // since cannot lend it its jib.
+    void Elevation() {
+        FillTeleLatticeJibPoints223(*c.Model, teleLatticeJibPoints());
+        const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
+        t.DrawWidth = 1.0f;
+        if (a >= 0.0f) {
+            Carrier();
+            HeadSheaves();
+        } else {
+            HeadSheaves();
+            Carrier();
+        }
+    }
+
+    void Line(const Point4& a, const Point4& b) { PartLine(t, c.ViewMode, a, b, kBlack); }
+    void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
+        (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+    }
+
+    void Jib() {
+        const CraneModelState& m = *c.Model;
+        const TelescopicCranePoints& g = m.Telescopic;
+        auto pick = [](const auto& page) {
+            return
+                [&page](int k) -> const Point4& { return page[static_cast<std::size_t>(k - 1)]; };
+        };
+        const auto F = pick(g.JibFootPoints.Page);
+        const auto A = pick(g.JibMidPoints.Page);
+        const auto H = pick(g.JibHeadBoxPoints.Page);
+        const auto G = pick(JibHeadSectionPoints(g).Page);
+        const auto& head = g.JibHeadPoints.Page; // 1 the tip, 2-5 the head part's inner end
+        auto S = [&](int k) -> const Point4& { return head[static_cast<std::size_t>(k)]; };
+        const auto& strut = g.JibStrutPoints.Page;
+        auto B = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k)]; };
+        auto C = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k + 2)]; };
+        const Point4& strutHead = strut[0];
+
+        const std::vector<float>& sv = m.ScaledDimensions;
+        const float jibWidth = AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25));
+        t.DrawWidth = jibWidth;
+        auto rootPanels = [&] {
+            Panel(S(1), S(2), F(1), F(2));
+            Panel(S(3), S(4), F(3), F(4));
+            Panel(S(1), S(3), F(1), F(3));
+            Panel(S(2), S(4), F(2), F(4));
+            Panel(F(1), F(2), A(3), A(4));
+            Panel(F(3), F(4), A(3), A(4));
+            Panel(F(1), F(3), A(3), A(3));
+            Panel(F(2), F(4), A(4), A(4));
+        };
+        if (c.Lift->Configuration.f != 0.0f) {
+            Panel(G(2), G(4), H(1), H(2));
+            Panel(G(6), G(8), H(3), H(4));
+            Panel(G(2), G(6), H(1), H(3));
+            Panel(G(4), G(8), H(2), H(4));
+            Panel(G(1), G(3), G(2), G(4));
+            Panel(G(5), G(7), G(6), G(8));
+            Panel(G(1), G(5), G(2), G(6));
+            Panel(G(3), G(7), G(4), G(8));
+            rootPanels();
+            t.DrawWidth = jibWidth;
+            for (int k = 1; k <= 4; ++k)
+                Line(G(2 * k - 1), S(k));
+            Line(G(2), G(4));
+            Line(G(4), G(6));
+            Line(G(6), G(8));
+            Line(G(8), G(2));
+            for (int k = 1; k <= 4; ++k)
+                Line(G(2 * k - 1), G(2 * k));
+            for (int k = 1; k <= 4; ++k)
+                Line(H(k), G(2 * k));
+        } else {
+            Panel(S(1), S(2), H(1), H(2));
+            Panel(S(3), S(4), H(3), H(4));
+            Panel(S(1), S(3), H(1), H(3));
+            Panel(S(2), S(4), H(2), H(4));
+            rootPanels();
+            for (int k = 1; k <= 4; ++k)
+                Line(H(k), S(k));
+            Line(H(1), H(2));
+            Line(H(2), H(3));
+            Line(H(3), H(4));
+            Line(H(4), H(1));
+        }
+        Take(DrawTeleJib(c, t, c.ViewMode));
+
+        Line(A(3), F(1));
+        Line(A(4), F(2));
+        Line(A(3), F(3));
+        Line(A(4), F(4));
+        for (int k = 1; k <= 4; ++k)
+            Line(S(k), F(k));
+        Line(S(1), S(2));
+        Line(S(2), S(4));
+        Line(S(4), S(3));
+        Line(S(3), S(1));
+
+        // The strut: lines only, its foot on the adapter's upper ends when it
+        // stands on the boom head or the offset pivot, else on the lower.
+        Line(strutHead, B(1));
+        Line(strutHead, B(2));
+        Line(strutHead, C(1));
+        Line(strutHead, C(2));
+        Line(B(2), C(2));
+        Line(C(3), B(1));
+        Line(C(4), B(2));
+        Line(C(5), C(1));
+        Line(C(6), C(2));
+        const float mounting = (*c.DimensionVector)[161];
+        const bool onHead = mounting == 1.0f || mounting == 2.0f;
+        const Point4& p = onHead ? A(2) : A(4);
+        const Point4& q = onHead ? A(1) : A(3);
+        Line(C(3), p);
+        Line(C(4), p);
+        Line(C(5), q);
+        Line(C(6), q);
+
+        t.DrawWidth = 1.0f;
+        Line(g.JibStrutPoints.Page[9], g.StrutFootLinePoints.Page[0]);
+        Line(g.StrutForeLinePoints.Page[0], strutHead);
+        Line(strutHead, g.StrutBackLinePoints.Page[0]);
+    }
+
+    void Plan() {
+        const SwingDrawers& s = swingDrawers();
+        CraneModelState& m = *c.Model;
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        if (s.DrawOutrigger) {
+            for (std::size_t k : {0u, 2u, 1u, 3u})
+                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
+        } else {
+            Take(MissingDrawer("outrigger"));
+        }
+        if (s.DrawWheel) {
+            for (int wheel = 1; wheel <= 18; ++wheel)
+                Take(s.DrawWheel(c, wheel, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel"));
+        }
+        Take(DrawCarrierWheel(c, t, c.ViewMode, printLike, w));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
+                             m.CarrierColour, true));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
+                             false));
+        Take(DrawCarrierFrame(c, t, c.ViewMode, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        Take(DrawTeleCounterweight(c, t, c.ViewMode, printLike, crane));
+        Take(DrawUpperWorks(c, t, c.ViewMode, printLike, w, crane));
+        HeadSheaves();
+        Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
+                                 : Status{MissingDrawer("boom face")});
+        t.DrawWidth = 1.0f;
+        Take(DrawTeleBoom(c, t, c.ViewMode, crane));
+        Jib();
+    }
+};
+
+} // namespace
+
+Status DrawCrane223(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    // A crane whose last pose failed has no points of its own; drawing them
+    // would show another crane or nothing sane.
+    if (!m.GeometryValid || !m.HasCarrier || c.CraneTypeCode != kCraneType223 ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel223LastEntry) ||
+        c.DimensionVector->size() <= static_cast<std::size_t>(kModel223LastEntry))
+        return AppError{errnum::InvalidCall,
+                        "The telescopic carrier crane with a luffing jib (type 223) was not "
+                        "posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    Drawer d{c, t, printLike, w, c.TelescopicCraneColor, Status{}};
+    if (c.ViewMode == kElevationViewMode || IsCadTarget(&t))
+        d.Elevation();
+    else
+        d.Plan();
+    return d.first;
+}
+
+} // namespace veltrano

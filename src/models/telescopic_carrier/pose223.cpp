@@ -1,0 +1,80 @@
+// Kinematics of crane type 223: the frames of the pose with those of the
+// jib's head section, the offset pivot, the strut and the fixed jib, the page
+// points of every group, the carrier's page values, the lift values derived
+// from them (tip height, highest hook height, load radius, the cap on the
+// hook height) and the lattice-jib record of the carrier drawing.
+#include "models/telescopic_carrier/model223.h"
+
+#include "geometry/crane_frames.h"
+#include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/frames223.h"
+#include "models/telescopic_carrier/tele_jib_points.h"
+#include "models/telescopic_pose.h"
+
+namespace veltrano {
+
+Status PoseModel223(CraneTypeContext& c) {
+    if (Status built = BuildModel223(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    // The main-boom head's sheaves are always placed: the jib pivots on them
+    // and a lift off the main boom is measured at them.
+    const Point4 C = PoseTelescopicGroups(m, pose, DS, o, kModel223Sections, true);
+    m.Points.CraneCentrePagePoint = C;
+
+    const ConfigurationValues& cfg = lift.Configuration;
+    const bool headSection = cfg.f != 0.0f;
+    const bool fixedJib = cfg.J != 0.0f;
+    const float mounting = (*c.DimensionVector)[161];
+    CraneMatrices& mx = m.Matrices;
+    MultiplyMatricesInto(JibHeadFrame(mx), mx.JibFrame(), JibHeadMatrix(mx));
+    MultiplyMatricesInto(OffsetPivotFrame(mx), mx.BoomTipFrame(), OffsetPivotMatrix(mx));
+    const Matrix4& strutParent = mounting == 1.0f   ? mx.BoomTipFrame()
+                                 : mounting == 2.0f ? OffsetPivotFrame(mx)
+                                                    : mx.JibFrame();
+    MultiplyMatricesInto(mx.JibBaseFrame(), strutParent, mx.JibBaseMatrix());
+    // The fixed jib hangs from the head section's end when there is one.
+    MultiplyMatricesInto(FixedJibFrame(mx), headSection ? JibHeadFrame(mx) : mx.JibFrame(),
+                         FixedJibMatrix(mx));
+
+    TelescopicCranePoints& g = m.Telescopic;
+    HoistSheavePoints& sh = m.Sheaves;
+    const Matrix4& jibF = mx.JibFrame();
+    const Matrix4& headF = headSection ? JibHeadFrame(mx) : jibF;
+    const Matrix4& tipF = fixedJib ? FixedJibFrame(mx) : jibF;
+    g.JibHeadPoints.Page[0] = TransformToPage(tipF, g.JibHeadPoints.Model[0], o);
+    GroupToPage(g.JibHeadBoxPoints, headSection ? headF : tipF, o);
+    if (lift.LuffingJibLength != 0.0f) GroupToPage(sh.HeadSheavePoints, fixedJib ? tipF : headF, o);
+    if (headSection) GroupToPage(JibHeadSectionPoints(g), headF, o);
+    GroupToPage(g.JibFootPoints, jibF, o);
+    GroupToPage(g.StrutForeLinePoints, jibF, o);
+    GroupToPage(g.JibStrutPoints, mx.JibBaseFrame(), o);
+    GroupToPage(g.StrutFootLinePoints, mx.BoomTipFrame(), o);
+    GroupToPage(g.AdapterJointPoints, mx.BoomTipFrame(), o);
+    GroupToPage(g.AdapterFootPoints, mx.BoomFrame(), o);
+    GroupToPage(g.AdapterFootFramePoints, mx.BoomFrame(), o);
+    GroupToPage(g.BoomGuyingPoints, mx.BoomFrame(), o);
+    GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
+
+    // The hook hangs from the working head's sheave 2 (the main-boom head's
+    // with the lift off the main boom) and is measured there, so it can never
+    // be held above the sheave it hangs from.
+    const bool luffingJib = lift.LuffingJibLength != 0.0f;
+    SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, lift.MattingThickness);
+    // The tip height is the jib tip's (the fixed jib's with one); without a
+    // luffing jib the main-boom head's.
+    if (luffingJib) {
+        const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
+        pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
+    }
+
+    if (Status s = PoseCarrierPageValues(c, C); !s) return s;
+    FillTeleLatticeJibPoints223(m, teleLatticeJibPoints());
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

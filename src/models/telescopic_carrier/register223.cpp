@@ -1,0 +1,14 @@
+#include "models/telescopic_carrier/model223.h"
+
+namespace veltrano {
+
+void RegisterCraneType223() {
+    CraneTypeProcedures p;
+    p.CraneTypeCode = kCraneType223;
+    p.Setup = &BuildModel223;
+    p.Kinematics = &PoseModel223;
+    p.Draw = &DrawCrane223;
+    RegisterCraneType(p);
+}
+
+} // namespace veltrano
