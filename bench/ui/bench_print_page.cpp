@@ -3,8 +3,8 @@
 //   LiftViewRedraw  the lift canvas, 1024 x 837, with its grid background
 //   PrintPage       the whole page (drawing at the printer scale, frame and
 //                   title block) printed into a PDF file on Letter landscape
-// Target: PrintPage at most 1.5 x LiftViewRedraw; the ratio is printed after
-// the run.
+// Target: PrintPage at most 1.5 x LiftViewRedraw; the ratios (real and CPU
+// time, medians with --benchmark_repetitions) are printed after the run.
 #include "app/core_scene_services.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -19,6 +19,7 @@
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 
 #include "ratio_reporter.h"
 #include "seeded_site.h"
@@ -64,6 +65,11 @@ bool MakeSampleCraneCurrent() {
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     prefs().PrinterScale = 40;
     prefs().ShowPrintArea = false;
+    // The program prints with a print font always: the one settled at
+    // start-up, or the one the preview asks for (Arial when none is chosen).
+    // Labels on the lift view and on paper are written in it.
+    printFonts().InfoBoxFontName = "Arial";
+    printFonts().InfoBoxFontSize = 10;
     return true;
 }
 
@@ -120,9 +126,11 @@ int main(int argc, char** argv) {
         for (int v : {1, 2}) {
             const std::string a = "/" + std::to_string(v);
             const double view = t("BM_LiftViewRedraw" + a), page = t("BM_PrintPage" + a);
-            if (view > 0)
-                std::printf("%s: print page / lift-view redraw %.2f\n", bench::ViewName(v),
-                            page / view);
+            const double viewCpu = t.Cpu("BM_LiftViewRedraw" + a);
+            const double pageCpu = t.Cpu("BM_PrintPage" + a);
+            if (view > 0 && viewCpu > 0)
+                std::printf("%s: print page / lift-view redraw %.2f (CPU time %.2f)\n",
+                            bench::ViewName(v), page / view, pageCpu / viewCpu);
         }
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

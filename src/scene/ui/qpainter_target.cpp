@@ -55,7 +55,46 @@ QPainterTarget::QPainterTarget(QPaintDevice& device, TargetKind kind, CanvasOwne
 }
 
 QPainterTarget::~QPainterTarget() {
+    if (painter_->isActive()) FlushFace();
     if (owned_ && owned_->isActive()) owned_->end();
+}
+
+bool QPainterTarget::TakeFaceEdge(QPointF from, QPointF to, const QPen& pen) {
+    if (!holdingFace_) return false;
+    const int n = static_cast<int>(heldFace_.size());
+    auto corner = [&](int i) { return QPointF(heldFace_[i % n]); };
+    // Corners that repeat make edges of no length, which are never drawn.
+    int k = faceEdges_;
+    while (k < n && corner(k) == corner(k + 1))
+        ++k;
+    if (k >= n || from != corner(k) || to != corner(k + 1) || (faceEdges_ > 0 && pen != facePen_)) {
+        FlushFace();
+        return false;
+    }
+    facePen_ = pen;
+    faceEdges_ = k + 1;
+    while (faceEdges_ < n && corner(faceEdges_) == corner(faceEdges_ + 1))
+        ++faceEdges_;
+    if (faceEdges_ < n) return true;
+    holdingFace_ = false;
+    painter_->setPen(facePen_);
+    painter_->setBrush(heldFaceColour_);
+    painter_->drawPolygon(heldFace_, Qt::OddEvenFill);
+    return true;
+}
+
+void QPainterTarget::FlushFace() {
+    if (!holdingFace_) return;
+    holdingFace_ = false;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(heldFaceColour_);
+    painter_->drawPolygon(heldFace_, Qt::OddEvenFill);
+    const int n = static_cast<int>(heldFace_.size());
+    painter_->setPen(facePen_);
+    for (int i = 0; i < faceEdges_; ++i) {
+        const QPointF a(heldFace_[i]), b(heldFace_[(i + 1) % n]);
+        if (a != b) painter_->drawLine(a, b);
+    }
 }
 
 double QPainterTarget::TwipsPerPixelX() const {
@@ -98,6 +137,7 @@ QFont QPainterTarget::CurrentFont() const {
 }
 
 void QPainterTarget::Cls() {
+    FlushFace();
     painter_->fillRect(QRect(QPoint(0, 0), pixels_), ToQColor(BackColor));
     CurrentX = ScaleLeft;
     CurrentY = ScaleTop;
@@ -109,7 +149,18 @@ void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour
     // the page the printer receives.
     const QPen pen = LinePen(colour);
     if (OffDevice(a.x(), a.y(), b.x(), b.y(), std::max(1.0, pen.widthF()) + 2)) return;
-    if (kind() == TargetKind::Printer && a == b) return; // a dot too small to print
+    if (kind() == TargetKind::Printer) {
+        // Whole printer pixels: a few hundredths of a millimetre at most.
+        const QPointF from(std::round(a.x()), std::round(a.y()));
+        const QPointF to(std::round(b.x()), std::round(b.y()));
+        if (from == to) return; // a dot too small to print
+        // A dashed or dotted edge keeps its own pattern from its start.
+        if (pen.style() == Qt::SolidLine && TakeFaceEdge(from, to, pen)) return;
+        FlushFace();
+        painter_->setPen(pen);
+        painter_->drawLine(from, to);
+        return;
+    }
     painter_->setPen(pen);
     painter_->drawLine(a, b);
 }
@@ -118,6 +169,7 @@ void QPainterTarget::Box(double x1, double y1, double x2, double y2, Rgb colour,
     const QRectF r =
         QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)))
             .normalized();
+    FlushFace();
     if (filled) {
         painter_->fillRect(r, ToQColor(colour));
         return;
@@ -133,6 +185,7 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
     const double rx = std::fabs(radius / UnitsPerPixelX());
     const double ry = rx * aspect;
     const QRectF r(ToPixelX(x) - rx, ToPixelY(y) - ry, 2 * rx, 2 * ry);
+    FlushFace();
     painter_->setPen(LinePen(colour));
     // Like a classic canvas, a full circle or ellipse is filled with the fill
     // colour while the fill style is solid.
@@ -156,16 +209,22 @@ PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
 }
 
 void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
+    FlushFace();
     // Text leaves what lies under it visible and is never underlined.
     painter_->setBackgroundMode(Qt::TransparentMode);
     const QFont f = CurrentFont();
     painter_->setFont(f);
     painter_->setPen(ToQColor(ForeColor));
     const QFontMetrics m(f, painter_->device());
+    const QString s = QString::fromStdString(text);
+    if (angle == 0.0) {
+        painter_->drawText(QPointF(ToPixelX(x), ToPixelY(y) + m.ascent()), s);
+        return;
+    }
     painter_->save();
     painter_->translate(ToPixelX(x), ToPixelY(y));
-    if (angle != 0.0) painter_->rotate(-angle); // counter-clockwise on the page
-    painter_->drawText(QPointF(0, m.ascent()), QString::fromStdString(text));
+    painter_->rotate(-angle); // counter-clockwise on the page
+    painter_->drawText(QPointF(0, m.ascent()), s);
     painter_->restore();
 }
 
@@ -183,19 +242,28 @@ void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb f
     poly.reserve(static_cast<int>(points.size()));
     for (const PixelPoint& p : points)
         poly << QPoint(p.x, p.y);
-    painter_->save();
+    FlushFace();
+    if (kind() == TargetKind::Printer && !withPen) {
+        // Held until it is known whether its outline follows.
+        heldFace_ = poly;
+        heldFaceColour_ = ToQColor(fill);
+        faceEdges_ = 0;
+        holdingFace_ = true;
+        return;
+    }
+    // Every primitive sets the pen and brush it draws with, so none is kept.
     painter_->setBrush(ToQColor(fill));
     if (withPen)
         painter_->setPen(QPen(ToQColor(fill), 1));
     else
         painter_->setPen(Qt::NoPen);
     painter_->drawPolygon(poly, Qt::OddEvenFill);
-    painter_->restore();
 }
 
 void QPainterTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                          bool dashed) {
     if (OffDevice(from.x, from.y, to.x, to.y, width + 2)) return;
+    FlushFace();
     QPen pen(ToQColor(colour));
     pen.setWidth(width < 1 ? 1 : width);
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
@@ -213,6 +281,7 @@ void QPainterTarget::PaintPicture(const Picture& picture, double x, double y, do
     const double px = ToPixelX(x), py = ToPixelY(y);
     const double pw = ToPixelX(x + width) - px, ph = ToPixelY(y + height) - py;
     if (std::fabs(pw) < 0.5 || std::fabs(ph) < 0.5) return;
+    FlushFace();
     const QImage image = ToQImage(picture);
     QRectF source(0, 0, picture.width, picture.height);
     if (keepScale) {

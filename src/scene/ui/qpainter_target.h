@@ -3,9 +3,20 @@
 // or a PDF. Units of the target's coordinate window map to device pixels the
 // same way for every device; primitives that arrive in pixels are drawn as
 // they are.
+//
+// On the printer, line ends fall on whole device pixels and a filled face
+// whose outline follows it at once in one solid pen goes out as one path,
+// filled and stroked, so that the page the printer (or the PDF file)
+// receives stays small. The face is held until its outline is complete;
+// anything else drawn, and the end of the target, sends it first, so the
+// order of painting is kept. Every other line stays a stroke of its own, as
+// viewers thicken a lone thin line to a whole screen pixel.
 #include "scene/drawing_target.h"
 
 #include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QPolygon>
 #include <QSize>
 
 #include <memory>
@@ -42,7 +53,12 @@ public:
     void PaintPicture(const Picture& picture, double x, double y, double width, double height,
                       bool keepScale) override;
 
-    QPainter& painter() { return *painter_; }
+    // The painter, for drawing of the caller's own; a face still held for
+    // the printer is sent first.
+    QPainter& painter() {
+        FlushFace();
+        return *painter_;
+    }
 
 protected:
     void DrawText(double x, double y, const std::string& text, double angle) override;
@@ -53,10 +69,20 @@ private:
     bool OffDevice(double left, double top, double right, double bottom, double margin) const;
     QPen LinePen(Rgb colour) const;
     QFont CurrentFont() const;
+    // True when the line is the next edge of the face held for the printer;
+    // the face goes out filled and stroked with its last edge.
+    bool TakeFaceEdge(QPointF from, QPointF to, const QPen& pen);
+    // Draws the face held without outline, then the edges already taken.
+    void FlushFace();
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
     QSize pixels_;
+    QPolygon heldFace_;
+    QColor heldFaceColour_;
+    QPen facePen_;
+    int faceEdges_ = 0; // edges of the held face taken so far
+    bool holdingFace_ = false;
 };
 
 } // namespace veltrano

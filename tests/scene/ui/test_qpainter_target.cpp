@@ -1,6 +1,7 @@
 // The QPainter target draws what the primitive layer sends it in the right
 // places: a demo scene is rendered into an image, checked pixel by pixel and
-// saved under docs/screens/scene/ for people to look at.
+// saved under docs/screens/scene/ for people to look at. On paper it sends a
+// face and the outline that follows it as one path, in the order drawn.
 // The text slots header comes first: its field named "slots" must be seen
 // before Qt defines that word as a macro.
 #include "text/ui_text.h"
@@ -26,6 +27,9 @@
 #include <QPdfWriter>
 #include <QtTest>
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <cstdlib>
 
 using namespace veltrano;
@@ -47,6 +51,26 @@ constexpr Rgb kArc = RgbColor(0, 140, 60);
 
 QColor Q(Rgb c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The operators of the first content stream of a PDF file written by Qt (the
+// page), one a line as Qt writes them.
+QStringList PageOperators(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = f.readAll();
+    const qsizetype start = pdf.indexOf("stream\n");
+    const qsizetype end = pdf.indexOf("endstream", start);
+    if (start < 0 || end < 0) return {};
+    QByteArray packed = pdf.mid(start + 7, end - start - 7);
+    // qUncompress wants the size it unpacks to first; a generous bound does.
+    QByteArray size(4, '\0');
+    qToBigEndian<quint32>(16u << 20, size.data());
+    return QString::fromLatin1(qUncompress(size + packed)).split('\n');
+}
+
+qsizetype CountLines(const QStringList& lines, const QString& op) {
+    return std::count(lines.begin(), lines.end(), op);
 }
 
 // Pixel of a point in drawing units on an 800 x 654 image.
@@ -146,6 +170,50 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");
         QVERIFY(f.size() > 500);
+    }
+
+    void sendsAFaceWithItsOutlineAsOnePathOnPaper() {
+        test::TestEnv env;
+        const QString path = QString::fromStdString((env.userDir() / "faces.pdf").string());
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(1200);
+            QPainterTarget t(pdf, TargetKind::Printer, CanvasOwner::Other);
+            printPage().PageWidthUnits =
+                static_cast<float>(6540.0 * t.PixelWidth() / t.PixelHeight());
+            WindowValues w;
+            SetupDrawingScale(&t, true, w);
+            // A face and its outline, as the site drawer sends them.
+            SetPolygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000);
+            QVERIFY(FillPolygonGdi(&t, w, false, kPad, 3, false, 0).ok());
+            // A face without outline over it.
+            SetPolygon4Points(1500, 1500, 3000, 1500, 3000, 3000, 1500, 3000);
+            QVERIFY(FillPolygonGdi(&t, w, false, kBoom, 0, false, 0).ok());
+            // A face whose outline changes colour on its third edge: the fill
+            // and all four edges print as they were sent.
+            SetPolygon4Points(3500, 100, 4500, 100, 4500, 900, 3500, 900);
+            QVERIFY(FillPolygonGdi(&t, w, false, kArc, 0, false, 0).ok());
+            t.DrawWidth = 3;
+            t.Line(3500, 100, 4500, 100, 0);
+            t.Line(4500, 100, 4500, 900, 0);
+            t.Line(4500, 900, 3500, 900, kBoom);
+            t.Line(3500, 900, 3500, 100, 0);
+            // A lone line, a third of a device pixel off the grid.
+            t.Line(2000.1, 4000.2, 3000.3, 5000.1, kCarrier);
+        }
+        const QStringList ops = PageOperators(path);
+        QVERIFY2(ops.size() > 10, "the page's content stream could not be read");
+        // One path filled and stroked for the outlined face; the others are
+        // filled alone, and the broken outline and the lone line are strokes.
+        QCOMPARE(CountLines(ops, "B*"), 1);
+        QCOMPARE(CountLines(ops, "f*"), 2);
+        QCOMPARE(CountLines(ops, "S"), 5);
+        // Painted in the order drawn: the outlined face first, then the face
+        // that covers part of it.
+        QVERIFY(ops.indexOf("B*") < ops.indexOf("f*"));
+        // Line ends lie on whole printer pixels.
+        for (const QString& op : ops)
+            if (op.endsWith(" m") || op.endsWith(" l")) QVERIFY2(!op.contains('.'), qPrintable(op));
     }
 
     void rendersTheDemoScene() {
