@@ -38,6 +38,12 @@ void CarryLuffingHeadJibToWorld(const CraneMatrices& matrices, const LatticeCran
 void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& world, const PageOrigin& origin,
                              LatticeCranePoints& points);
 
+// The pose-dependent base matrices (carrier, swing, boom rotation) and the
+// frames composed from them; then the world coordinates of the chain points
+// and the page points of the upper works, boom head, jib and head sheaves
+// that the lattice types 126 and 136 share.
+void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& world);
+
 // The slewing centre on the page (BasePositionPage) and the crawler plan
 // boxes about it, aligned with the world axes; `scaled` must carry entries 4
 // and 54 to 61.
