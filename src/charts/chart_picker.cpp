@@ -90,9 +90,12 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine) {
     cd.ChartDisplayName = shownLine;
     LoadChartFile(cd.CurrentChartFile, false);
     SetWorkingBoomLength(cd.BoomLength);
-    // A chart without a code, or with one that cannot be read, leaves the
-    // configuration's values as the chart loader set them (reported there).
-    (void)ParseConfigurationCode(ReadChartConfigCode(), cd.ConfigurationParameters);
+    // The chart's own code decides the configuration's values; a chart
+    // without one leaves none set, and a code that cannot be read was
+    // reported by the chart loader.
+    const std::string code = ReadChartConfigCode();
+    (void)ParseConfigurationCode(code, cd.ConfigurationParameters);
+    NoteConfigurationSource(!code.empty());
     SetCraneBase(cd.ConfigurationParameters.S);
     jobFiles().ProjectModified = true;
     return true;

@@ -81,6 +81,7 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
             ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
             return;
         }
+        NoteConfigurationSource(true);
         ClampLuffingJibAngle();
         StoreDimension104(params.W);
         StoreDimension105(params.Y);
@@ -96,6 +97,10 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
             cd.FixedJibOffset = params.F;
         }
     } else {
+        // A chart without a code names no rigging of its own: the kind of
+        // chart, jib and base of the chart or crane before must not rate it.
+        // Values given for this crane and no chart stay.
+        if (ConfigurationFromElsewhere()) ResetConfigurationCode();
         params.T = chart.TransitionValue;
     }
 
@@ -143,8 +148,9 @@ std::string ReadChartTitle(const std::string& name) {
     }
     cd.WorkingArea = header->WorkingArea;
     if (header->CodeLength > 0) {
-        if (Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters); !st)
-            ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
+        Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters);
+        NoteConfigurationSource(true);
+        if (!st) ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
     }
     return TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
 }

@@ -172,6 +172,24 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
 
 void ResetConfigurationCode() {
     (void)ParseConfigurationCode("Boom", craneData().ConfigurationParameters);
+    NoteConfigurationSource(false);
+}
+
+void NoteConfigurationSource(bool fromChartCode) {
+    auto& cd = craneData();
+    cd.ConfigurationCraneFile = cd.CurrentCraneFile;
+    cd.ConfigurationFromChartCode = fromChartCode;
+}
+
+bool ConfigurationOfAnotherCrane() {
+    const auto& cd = craneData();
+    // Crane file names are looked up without regard to case.
+    return !cd.ConfigurationCraneFile.empty() &&
+           ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(cd.CurrentCraneFile);
+}
+
+bool ConfigurationFromElsewhere() {
+    return craneData().ConfigurationFromChartCode || ConfigurationOfAnotherCrane();
 }
 
 std::string FormatConfigurationCode(const ConfigurationValues& record) {

@@ -61,8 +61,18 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
 // The same reading of the code into the record alone, touching nothing else
 // (the crane search parses each chart's code on its own copy).
 Status ParseConfigurationValues(std::string_view code, ConfigurationValues& record);
-// ParseConfigurationCode("Boom", ConfigurationParameters).
+// ParseConfigurationCode("Boom", ConfigurationParameters), noted as holding
+// no chart's code for the current crane file.
 void ResetConfigurationCode();
+// Notes that ConfigurationParameters were now filled for the current crane
+// file, from a chart's code or not.
+void NoteConfigurationSource(bool fromChartCode);
+// True when ConfigurationParameters were filled for another crane file than
+// the current one (never when nothing was noted yet).
+bool ConfigurationOfAnotherCrane();
+// True when ConfigurationParameters hold a chart's code or another crane's
+// values: what a chart without a code must not inherit.
+bool ConfigurationFromElsewhere();
 
 // The code text for a record: every non-zero field as "letter=value", in
 // field order, separated by commas; "Boom" when all are zero. Used by the data

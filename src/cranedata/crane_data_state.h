@@ -63,6 +63,10 @@ struct CraneDataState {
     // ---- configuration codes
     ConfigurationValues ConfigurationParameters; // of the current configuration
     ConfigurationValues ChartParameters;         // of a chart being examined
+    // What ConfigurationParameters were filled for: the crane file current
+    // then, and whether they hold a chart's code.
+    std::string ConfigurationCraneFile;
+    bool ConfigurationFromChartCode = false;
 
     // ---- the selected chart
     std::vector<float> ChartBoomLengths{0.0f}; // element 0 = 0, then ascending

@@ -170,6 +170,9 @@ NextWindow CraneLibraryNext() {
     road.ReturnedFromLiftView = false;
     liftView().BoomAngleSnapOff = false;
     if (!LoadCraneFile() || !cd.CraneFileFound) return NextWindow::None;
+    // Another crane than the one the configuration's values were filled for
+    // starts from none of them; the same crane chosen again keeps its own.
+    if (ConfigurationOfAnotherCrane()) ResetConfigurationCode();
 
     if (!jobFiles().ConvertingOldProject) {
         auto& p = pose();

@@ -1,5 +1,6 @@
 #include "search/search_results.h"
 
+#include "cranedata/config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "geometry/crane_pose.h"
@@ -50,7 +51,11 @@ void ApplySearchOutcome(const SearchOutcome& o) {
         }
         s.SearchCraneFile = *st.ConfigurationFile;
     }
-    if (st.ConfigurationParameters) cd.ConfigurationParameters = *st.ConfigurationParameters;
+    if (st.ConfigurationParameters) {
+        // The code of the last chart the search rated.
+        cd.ConfigurationParameters = *st.ConfigurationParameters;
+        NoteConfigurationSource(true);
+    }
     if (st.WorkingArea) cd.WorkingArea = *st.WorkingArea;
     if (st.ChartDisplayName) cd.ChartDisplayName = *st.ChartDisplayName;
     if (st.CurrentSetupDistance) s.CurrentSetupDistance = *st.CurrentSetupDistance;

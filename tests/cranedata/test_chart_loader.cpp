@@ -1,11 +1,12 @@
 #include "crane_data_fixture.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
+#include "cranedata/config_code.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
-#include "settings/app_state.h"
 #include "sample_data.h"
+#include "settings/app_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -129,6 +130,48 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeSetsOnlyTheTransitionValue) {
     LoadChartFile("T.bin", true);
     EXPECT_EQ(cd.ConfigurationParameters.T, 14.5f);
     EXPECT_EQ(cd.ConfigurationParameters.H, 6);
+}
+
+TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) {
+    // A luffing chart by boom angle, a lift-off-main-boom chart, one by
+    // boom angle for a telescopic crane, an offset range, a pedestal with an
+    // outrigger: then a chart by radius without a code. Its rows carry boom
+    // angles of 0, which only a chart by boom angle would report.
+    auto& cd = craneData();
+    ChartFile plain = ChartWith({Row(100, 20, 0), Row(100, 30, 0)}, "");
+    plain.TransitionValue = 3.5f;
+    plain.Rows[0].JibOffset = 12;
+    Write("N.bin", WriteChart(plain));
+    for (const char* before : {"L=1,K=10", "X=1,J=30", "U=2,L=1", "P=10,Q=30", "S=1,B=12"}) {
+        SCOPED_TRACE(before);
+        Write("A.bin", WriteChart(ChartWith({Row(100, 20, 70)}, before)));
+        ForgetLoadedChart();
+        LoadChartFile("A.bin", true);
+        cd.LuffingOffset = 40;
+        const int shown = MessagesShown();
+        LoadChartFile("N.bin", true);
+        const auto& p = cd.ConfigurationParameters;
+        for (char letter : std::string("BJKLPQSUX"))
+            EXPECT_EQ(GetConfigurationValue(p, letter), 0) << letter;
+        EXPECT_EQ(p.T, 3.5f);
+        EXPECT_EQ(cd.ChartBoomAngles, std::vector<float>{0});
+        EXPECT_EQ(cd.LuffingOffset, 40); // no jib offset read as a luffing angle
+        EXPECT_EQ(MessagesShown(), shown);
+    }
+
+    // Values given for another crane file are not this crane's either...
+    cd.CurrentCraneFile = "Other.cfg";
+    ResetConfigurationCode();
+    cd.ConfigurationParameters.B = 12;
+    cd.CurrentCraneFile = "LC150.cfg";
+    ForgetLoadedChart();
+    LoadChartFile("N.bin", true);
+    EXPECT_EQ(cd.ConfigurationParameters.B, 0);
+    // ...while those given for this crane and no chart stay.
+    cd.ConfigurationParameters.B = 12;
+    ForgetLoadedChart();
+    LoadChartFile("N.bin", true);
+    EXPECT_EQ(cd.ConfigurationParameters.B, 12);
 }
 
 TEST_F(ChartLoaderTest, OrientationFollowsTheWorkingArea) {

@@ -80,6 +80,22 @@ TEST_F(LookupTest, CapacityAtTheFirstRadiusNotBelowTheLoadRadius) {
     EXPECT_EQ(MessagesShown(), 0);
 }
 
+TEST_F(LookupTest, AChartWithoutACodeIsNotRatedAsTheChartBefore) {
+    // Another crane on the site rated by boom angle, then this one by radius
+    // on a chart without a code, read as selecting a crane on the site reads
+    // it: the lift at 25 ft is rated at 25 ft, not by the boom angle.
+    SetChart(Chart({R(100, 10, 50000, 1, 0, 0, 80)}, "U=2,L=1"), "A.bin");
+    (void)ReadChartTitle("A.bin");
+    LoadChartFile("A.bin", true);
+    SetChart(Chart({R(100, 10, 50000), R(100, 20, 30000), R(100, 30, 20000)}, ""), "N.bin");
+    (void)ReadChartTitle("N.bin");
+    LoadChartFile("N.bin", true);
+    Lift(100, 25);
+    pose().BoomAngle = 40;
+    EXPECT_EQ(ChartCapacity(false), 20000);
+    EXPECT_EQ(MessagesShown(), 0);
+}
+
 TEST_F(LookupTest, RowOrderNeverRaisesTheCapacity) {
     // Descending radii, and a chart whose capacity rises again farther out:
     // the lift is rated at its own radius, never at a better one beyond it.

@@ -1,5 +1,8 @@
 // Organising the crane library: add, rename, remove, copy and paste, drops,
 // selection and Next.
+#include "cranedata/chart_file.h"
+#include "cranedata/chart_loader.h"
+#include "cranedata/config_code.h"
 #include "geometry/crane_pose.h"
 #include "library/crane_library_editing.h"
 #include "library/crane_library_selection.h"
@@ -389,6 +392,44 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     EXPECT_FLOAT_EQ(pose().BoomAngle, 60);
     EXPECT_FLOAT_EQ(craneData().BoomLength, 0);
     EXPECT_EQ(MessagesShown(), 0);
+}
+
+TEST_F(Editing, NextStartsAnotherCraneFromNoneOfTheLastCranesParameters) {
+    // The crawler rigged from a chart with a luffing jib on a pedestal; then
+    // another crane with a chart index is chosen, and after it itself again.
+    const auto chooseIndexed = [this](const std::string& name) {
+        MakeSampleCraneCurrent(name);
+        // The crane's entry in the crane list, with its chart index.
+        auto& cd = craneData();
+        cd.CraneList.assign(2, CraneListEntry{});
+        cd.CraneList[1].ConfigFile = cd.CurrentCraneFile;
+        cd.CraneList[1].HasChartIndex = cd.CraneList[1].UsesChartIndex = true;
+        cd.CurrentCraneListIndex = 1;
+        return CraneLibraryNext();
+    };
+    ASSERT_EQ(chooseIndexed("LC150 "), NextWindow::CraneConfig);
+    ChartFile luffing;
+    luffing.Description = "Luffing";
+    luffing.WorkingArea = "360 Deg";
+    luffing.ConfigFile = craneData().CurrentCraneFile;
+    luffing.ConfigCode = "L=1,U=2,Q=70,S=1,B=12";
+    luffing.Rows = {{100, 30, 70, 60, 50, 20000, 1}};
+    ASSERT_TRUE(WriteFileAtomic(dataDir / "LUFF.bin", WriteChart(luffing)));
+    LoadChartFile("LUFF.bin", true);
+    ASSERT_EQ(craneData().ConfigurationParameters.L, 1);
+
+    ASSERT_EQ(chooseIndexed("LC110S "), NextWindow::CraneConfig);
+    const auto& p = craneData().ConfigurationParameters;
+    for (char letter : std::string("BLQSU"))
+        EXPECT_EQ(GetConfigurationValue(p, letter), 0) << letter;
+
+    // The same crane chosen again keeps what its chart gave it: the chart it
+    // stays on is not read again.
+    ForgetLoadedChart();
+    LoadChartFile("LUFF.bin", true);
+    ASSERT_EQ(chooseIndexed("LC110S "), NextWindow::CraneConfig);
+    EXPECT_EQ(p.L, 1);
+    EXPECT_EQ(p.S, 1);
 }
 
 TEST_F(Editing, ACraneAddedToTheSiteStartsClearOfTheOthers) {
