@@ -19,6 +19,8 @@ CranePartInputs CurrentCranePartInputs() {
     c.LuffingJibLength = craneData().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     c.HeadSectionAngle = craneData().ConfigurationParameters.f;
+    const auto& dv = craneData().DimensionVector;
+    if (c.TypeCode == 139 && dv.size() > 81) c.PartOption = dv[81];
     return c;
 }
 
@@ -273,6 +275,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     case 136:
         r = CheckLatticeCarrierParts(s, in, load, objects, cache, model, crane);
+        break;
+    case 139:
+        r = CheckLattice139Parts(s, in, load, objects, cache, model, crane);
         break;
     case 221:
     case 226:

@@ -17,6 +17,10 @@ struct CranePartInputs {
     float LuffingJibLength = 0; // feet; the tower crane's outer jib section
     float LineWidthFactor = 1;  // of the lift view
     float HeadSectionAngle = 0; // type 223: configuration value f; 0 means a straight jib
+    // Type 139: dimension entry 81 as filed (0 or 1: the boom strut's
+    // backstays to the boom foot pins, 2: to the bridle and no boom
+    // pendants, any other: no backstays).
+    float PartOption = 0;
 };
 
 CranePartInputs CurrentCranePartInputs();
@@ -85,6 +89,12 @@ struct PartRunner {
     void Test(const char* name) { BeginPartTest(s, name); }
 };
 
+// The carrier of a lattice truck crane, as its drawers draw it: the
+// outriggers standing out, the carrier body and deck, and the carrier frame
+// when it has a length.
+void MeasureLatticeCarrier(PartRunner& run, const CraneModelState& model,
+                           const CranePartInputs& crane);
+
 // The eight corners of a box given by four alternate corners (no two on one
 // edge), front-low-left, rear-high-left, rear-low-right, front-high-right:
 // the other four are their reflections through the box's centre.
@@ -127,6 +137,16 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
 // its strut and ropes and the top jib with its strut and stays (jib parts);
 // the struts latticed in the extended layout.
 CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
+// The lattice truck crane with a luffing jib, type 139: the upper works,
+// boom-hoist frame, the boom with its head frame, strut and ropes (the boom
+// strut's backstays and the pendants as its part option draws them), the
+// luffing jib with its strut and ropes when one is rigged and the fixed jib
+// on its tip with its strut and stays; then the carrier.
+CheckResult CheckLattice139Parts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);

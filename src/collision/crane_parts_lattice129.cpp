@@ -68,24 +68,23 @@ struct Parts129 {
     }
 };
 
-} // namespace
+// What the luffing types measure differently: the struts latticed (extended
+// layout of type 129), the boom strut's backstays and the boom pendants by
+// the part option (type 139; type 129 measures both always), the luffing jib
+// only when one is rigged.
+struct LuffingLayout {
+    bool extended = false;
+    bool byPartOption = false;
+    float partOption = 0;
+    bool luffingJib = true;
+};
 
-CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
-                                 const PartLoadInputs& load, const SiteObjectsState& objects,
-                                 SiteSolidCache& cache, const CraneModelState& model,
-                                 const CranePartInputs& crane) {
-    CheckResult r;
+CheckResult MeasureLuffingLattice(PartRunner& run, CollisionState& s, const CraneModelState& model,
+                                  const CranePartInputs& crane, const LuffingLayout& layout) {
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 103) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 103 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
+    const bool extended = layout.extended;
     const LatticeCranePoints& q = model.Lattice;
-    const bool extended = HasExtendedDimensions(129, sd);
     const bool variant332 = model.LatticeScalars.CraneModelVariant == 332;
-    PartRunner run{s, in, load, objects, cache, {}};
     Parts129 p{run, s, q, crane.LineWidthFactor * sd[36]};
     auto Up = [&](int slot) { return FromTable(q.UpperWorksPage, slot); };
 
@@ -139,31 +138,42 @@ CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
                 extended ? &q.BoomHeadFrameBoxPage : nullptr, q.BoomHeadFrameTopPage[0],
                 q.BoomHeadFrameTopPage[1]);
         p.Rope();
-        p.Seg(q.BoomFootPinLeftPage, q.BoomHeadFrameTopPage[0]);
-        p.Seg(q.BoomFootPinRightPage, q.BoomHeadFrameTopPage[1]);
-        const Point4& h1 = variant332 ? q.BoomHoistBlockLeftPage : q.MastTopLeftPage;
-        const Point4& h2 = variant332 ? q.BoomHoistBlockRightPage : q.MastTopRightPage;
-        p.Seg(h1, q.BoomHeadTopLeftPage);
-        p.Seg(h2, q.BoomHeadTopRightPage);
+        const float option = layout.partOption;
+        if (!layout.byPartOption || option == 0.0f || option == 1.0f) {
+            p.Seg(q.BoomFootPinLeftPage, q.BoomHeadFrameTopPage[0]);
+            p.Seg(q.BoomFootPinRightPage, q.BoomHeadFrameTopPage[1]);
+        } else if (option == 2.0f) {
+            p.Seg(q.MastTopLeftPage, q.BoomHeadFrameTopPage[0]);
+            p.Seg(q.MastTopRightPage, q.BoomHeadFrameTopPage[1]);
+        }
+        if (!layout.byPartOption || option != 2.0f) {
+            const Point4& h1 = variant332 ? q.BoomHoistBlockLeftPage : q.MastTopLeftPage;
+            const Point4& h2 = variant332 ? q.BoomHoistBlockRightPage : q.MastTopRightPage;
+            p.Seg(h1, q.BoomHeadTopLeftPage);
+            p.Seg(h2, q.BoomHeadTopRightPage);
+        }
     }
 
     // The luffing jib with its strut and ropes, then the top jib.
     {
         const TestingFlagScope jib(s.TestingJibPart);
         p.Width(1);
-        p.Member(q.BoomTipPage,
-                 {q.JibTipLeftTopPage, q.JibTipRightTopPage, q.JibTipLeftBottomPage,
-                  q.JibTipRightBottomPage},
-                 {q.JibFootLeftPage, q.JibFootRightPage, q.JibFootLeftPage, q.JibFootRightPage});
-        p.Width(extended ? 1 : 2);
-        const auto& top = q.LuffingJibFootTopPage;
-        p.Strut(q.LuffingJibFootPage[0], q.LuffingJibFootPage[1],
-                extended ? &q.LuffingJibFootBoxPage : nullptr, top[0], top[1]);
-        p.Rope();
-        p.Seg(q.BoomHeadFrameTopPage[0], top[0]);
-        p.Seg(q.BoomHeadFrameTopPage[1], top[1]);
-        p.Seg(q.JibTipLeftTopPage, top[0]);
-        p.Seg(q.JibTipRightTopPage, top[1]);
+        if (layout.luffingJib) {
+            p.Member(
+                q.BoomTipPage,
+                {q.JibTipLeftTopPage, q.JibTipRightTopPage, q.JibTipLeftBottomPage,
+                 q.JibTipRightBottomPage},
+                {q.JibFootLeftPage, q.JibFootRightPage, q.JibFootLeftPage, q.JibFootRightPage});
+            p.Width(extended ? 1 : 2);
+            const auto& top = q.LuffingJibFootTopPage;
+            p.Strut(q.LuffingJibFootPage[0], q.LuffingJibFootPage[1],
+                    extended ? &q.LuffingJibFootBoxPage : nullptr, top[0], top[1]);
+            p.Rope();
+            p.Seg(q.BoomHeadFrameTopPage[0], top[0]);
+            p.Seg(q.BoomHeadFrameTopPage[1], top[1]);
+            p.Seg(q.JibTipLeftTopPage, top[0]);
+            p.Seg(q.JibTipRightTopPage, top[1]);
+        }
         if (crane.FixedJibLength != 0.0f) {
             p.Width(1);
             const Point4 &t1 = q.LuffingHeadJibTipPinLeftPage,
@@ -181,6 +191,48 @@ CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
             p.Seg(t2, q.JibStrutTopRightPage);
         }
     }
+    return run.result;
+}
+
+} // namespace
+
+CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() <= 103) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "Dimension entry 103 lies beyond the crane's " +
+                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+        return r;
+    }
+    PartRunner run{s, in, load, objects, cache, {}};
+    LuffingLayout layout;
+    layout.extended = HasExtendedDimensions(129, sd);
+    return MeasureLuffingLattice(run, s, model, crane, layout);
+}
+
+CheckResult CheckLattice139Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() <= 178 || !model.HasCarrier) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "The crane's model is not that of a lattice truck crane with a luffing jib "
+                   "(dimension entries 1 to 178 on a carrier), so its clearance was not checked.";
+        return r;
+    }
+    PartRunner run{s, in, load, objects, cache, {}};
+    LuffingLayout layout;
+    layout.byPartOption = true;
+    layout.partOption = crane.PartOption;
+    layout.luffingJib = crane.LuffingJibLength != 0.0f;
+    run.result = MeasureLuffingLattice(run, s, model, crane, layout);
+    MeasureLatticeCarrier(run, model, crane);
     return run.result;
 }
 

@@ -1,7 +1,8 @@
 // The part tests of the lattice truck crane (type 136): the lattice crane's
 // boom, rigging, jib and upper works as on the crawler, then its carrier as
-// its drawers draw it: the outriggers standing out, the carrier body and
-// deck, and the carrier frame when it has a length.
+// its drawers draw it (the lattice truck cranes share that step): the
+// outriggers standing out, the carrier body and deck, and the carrier frame
+// when it has a length.
 #include "collision/crane_parts.h"
 
 #include "geometry/angles.h"
@@ -37,9 +38,17 @@ CheckResult CheckLatticeCarrierParts(CollisionState& s, const MeasureInputs& in,
     CheckResult upper = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
     if (upper.answer == CheckAnswer::Failed || !model.HasCarrier) return upper;
     PartRunner run{s, in, load, objects, cache, std::move(upper)};
+    MeasureLatticeCarrier(run, model, crane);
+    return run.result;
+}
+
+void MeasureLatticeCarrier(PartRunner& run, const CraneModelState& model,
+                           const CranePartInputs& crane) {
+    if (!model.HasCarrier) return;
     const auto& sd = model.ScaledDimensions;
-    s.CollidingPartWidth = PartWidth(crane.LineWidthFactor, sd[36]);
-    const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+    run.s.CollidingPartWidth = PartWidth(crane.LineWidthFactor, sd[36]);
+    const PageOrigin origin{run.in.view.ViewOriginX, run.in.view.ViewOriginY,
+                            run.in.view.ViewOriginZ};
     const Matrix4& m = model.Matrices.CarrierMatrix();
     // The outriggers of a carrier standing on them, as their beams are drawn.
     if (!model.OutriggersRetracted) {
@@ -65,7 +74,6 @@ CheckResult CheckLatticeCarrierParts(CollisionState& s, const MeasureInputs& in,
         }
         run.Part(CarrierBox(lo, hi, m, origin));
     }
-    return run.result;
 }
 
 } // namespace veltrano

@@ -36,6 +36,14 @@ struct SwingDrawers {
     std::function<Status(CraneTypeContext&, DrawingTarget&, bool printLike, WindowValues&,
                          std::function<Status()>)>
         DrawLatticeCarrier;
+    // The far (one) and near (two) wheel rows of a carrier with their
+    // outriggers, for a drawer that puts its carrier together itself.
+    std::function<Status(const CraneTypeContext&, DrawingTarget&, bool printLike,
+                         const WindowValues&)>
+        DrawWheelRowOne;
+    std::function<Status(const CraneTypeContext&, DrawingTarget&, bool printLike,
+                         const WindowValues&)>
+        DrawWheelRowTwo;
     // The telescopic boom sections in plan.
     std::function<Status(const CraneTypeContext&, DrawingTarget&, bool printLike,
                          const WindowValues&)>

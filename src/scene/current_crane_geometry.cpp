@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "models/lattice136_139/model136.h"
+#include "models/lattice136_139/model139.h"
 #include "scene/drawing_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -111,7 +112,8 @@ Status ComputeCraneGeometry() {
     if (s.ok() && c.CraneTypeCode == kTowerCraneTypeCode &&
         craneModel().Tower.TrolleyDistanceClamped)
         TellTrolleyHeld(craneModel().Tower);
-    if (s.ok() && c.CraneTypeCode == kCraneType136) TellCornerValuesUnused(lift);
+    if (s.ok() && (c.CraneTypeCode == kCraneType136 || c.CraneTypeCode == kCraneType139))
+        TellCornerValuesUnused(lift);
     return s;
 }
 

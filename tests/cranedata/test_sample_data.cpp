@@ -84,7 +84,7 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
         const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127 ||
-                             crane.Config.TypeCode == 136;
+                             crane.Config.TypeCode == 136 || crane.Config.TypeCode == 139;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -114,6 +114,14 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
         // the outriggers retracted, and on tyres.
         if (crane.Config.TypeCode == 136) {
             EXPECT_EQ(mainCharts, 4);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 178u);
+            continue;
+        }
+        // The lattice truck crane with a luffing jib: the main boom lifted
+        // off the boom head on outriggers, and on tyres.
+        if (crane.Config.TypeCode == 139) {
+            EXPECT_EQ(mainCharts, 2);
+            EXPECT_GE(jibCharts, 7);
             EXPECT_EQ(crane.Config.Dimensions.size(), 178u);
             continue;
         }

@@ -155,6 +155,15 @@ float SampleCarrierCapacity(float boomLength, float radius);
 // "PXJ_Outriggers". Every entry 1 to 178.
 SampleCrane LatticeTruck136();
 std::vector<DimensionEntry> Truck136Dimensions();
+// A 160-ton class lattice-boom truck crane with a luffing jib (type 139): the
+// truck crane's carrier, upper works and boom (80 to 180 ft) with a strut on
+// the boom head, a luffing jib of 60, 80 or 100 ft and a 20 ft fixed jib at
+// its tip; luffing-jib charts by luffing-jib length on outriggers fully and
+// half out, a fixed-jib chart, a main-boom chart lifted off the boom head
+// (X 1), an on-tyres chart, and pad loads in "PXJ_Outriggers". Every entry 1
+// to 178, the luffing jib's 84 to 100 among them.
+SampleCrane LuffingTruck139();
+std::vector<DimensionEntry> Truck139Dimensions();
 // A 130-ton class telescopic carrier crane with a luffing jib (type 223) on a
 // six-axle carrier: a 38 ft base section and four 28 ft sections telescoped
 // one after another (boom 38 to 150 ft), a luffing jib of 60 or 100 ft

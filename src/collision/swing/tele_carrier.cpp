@@ -91,6 +91,8 @@ void InstallSwingDrawers() {
     s.DrawOutrigger = &DrawOutrigger;
     s.DrawWheel = &DrawWheel;
     s.DrawTeleBoomFaces = &DrawTeleBoomFaces;
+    s.DrawWheelRowOne = &DrawWheelRowOne;
+    s.DrawWheelRowTwo = &DrawWheelRowTwo;
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 // dimensions with the configuration's outrigger values laid over them, the
 // boom-angle limits, the four base matrices, the lattice crane's model points
 // and the carrier.
+#include "models/lattice136_139/carrier_setup_steps.h"
 #include "models/lattice136_139/model136.h"
 
 #include "geometry/carrier_model.h"
@@ -90,8 +91,9 @@ std::string Crane136CornerValueWarning(const CraneLiftValues& lift) {
     return text;
 }
 
-Status BuildModel136(CraneTypeContext& c) {
-    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel136LastEntry, {68}); !ok) {
+Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, const JibLengths& jib,
+                                ModelInputs& in) {
+    if (Status ok = CheckLatticeModelInputs(c, craneName, kModel136LastEntry, {68}); !ok) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
@@ -130,31 +132,62 @@ Status BuildModel136(CraneTypeContext& c) {
     m.Points.SidePanelsWritten = 0; // no side panels on this type's house
     m.HasCarrier = true;
 
-    ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
     in.DimensionVector = &dv;
     in.DrawingScale = DS;
     in.Origin = c.Origin;
-    // Only a fixed jib is this type's: a luffing-jib length left over from
-    // another crane must not move the hoist sheaves to the luffing-jib head.
-    const JibLengths jib{lift.FixedJibLength, 0.0f};
     if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
         m.GeometryValid = false;
         return s;
     }
-    const float pinDrop = m.BoomHeadOffset; // half height of the boom head
-    const bool withJib = lift.FixedJibLength != 0.0f;
-    if (!withJib) lift.FixedJibOffset = 0.0f;
+    if (lift.FixedJibLength == 0.0f) lift.FixedJibOffset = 0.0f;
 
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
     SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    return Status{};
+}
+
+Status FinishLatticeCarrierSetup(CraneTypeContext& c, const ModelInputs& in) {
+    CraneModelState& m = *c.Model;
+    // The carrier, after this pose's carrier matrix: its outrigger page points
+    // are the pads the outrigger loads are printed beside.
+    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
+    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
+                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
+        if (Status s = step(in, m); !s) {
+            m.GeometryValid = false;
+            return s;
+        }
+    m.OutriggersRetracted = CarrierOnTyres(c.Lift->WorkingArea);
+    if (m.OutriggersRetracted) RetractOutriggerBeams(m, c.DrawingScale, c.Origin);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+Status BuildModel136(CraneTypeContext& c) {
+    ModelInputs in;
+    // Only a fixed jib is this type's: a luffing-jib length left over from
+    // another crane must not move the hoist sheaves to the luffing-jib head.
+    if (Status s =
+            BeginLatticeCarrierSetup(c, kCraneName, JibLengths{c.Lift->FixedJibLength, 0.0f}, in);
+        !s)
+        return s;
+    CraneModelState& m = *c.Model;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const float pinDrop = m.BoomHeadOffset; // half height of the boom head
+    const bool withJib = lift.FixedJibLength != 0.0f;
+
+    CraneMatrices& mx = m.Matrices;
     const float blu = static_cast<float>(lift.BoomLength / DS);
     const float tipDrop = withJib ? pinDrop + S(78) : S(78);
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu, tipDrop);
 
-    SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, k.CraneModelVariant);
+    SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, m.LatticeScalars.CraneModelVariant);
     if (!withJib) {
         // Without a jib the jib tips and the main boom's head sheaves are this
         // crane's boom-tip point, as the jib chords are, so that nothing (the
@@ -165,20 +198,7 @@ Status BuildModel136(CraneTypeContext& c) {
         m.Sheaves.BoomHeadSheavePoints.Model[0] = tipInBoomFrame;
         m.Sheaves.BoomHeadSheavePoints.Model[1] = tipInBoomFrame;
     }
-
-    // The carrier, after this pose's carrier matrix: its outrigger page points
-    // are the pads the outrigger loads are printed beside.
-    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
-    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
-                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
-        if (Status s = step(in, m); !s) {
-            m.GeometryValid = false;
-            return s;
-        }
-    m.OutriggersRetracted = CarrierOnTyres(lift.WorkingArea);
-    if (m.OutriggersRetracted) RetractOutriggerBeams(m, DS, c.Origin);
-    m.GeometryValid = true;
-    return Status{};
+    return FinishLatticeCarrierSetup(c, in);
 }
 
 } // namespace veltrano

@@ -28,6 +28,7 @@
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
 #include "models/lattice136_139/model136.h"
+#include "models/lattice136_139/model139.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
@@ -179,6 +180,14 @@ private slots:
             << "120"
             << "LT110_360.bin" << int(kCraneType136) << "LT110 Main Boom" << 80.0 << "liftview"
             << "crane_road_136" << 200 << "0";
+        // A lattice truck crane on the chart of its 80 ft luffing jib, on
+        // outriggers fully out.
+        QTest::newRow("lattice truck crane 139, luffing jib")
+            << "LT160L"
+            << "140"
+            << "LT160L_LUFF80.bin" << int(kCraneType139) << "LT160L Luffing Jib 80 ft" << 150.0
+            << "crane139"
+            << "crane_road" << 200 << "80";
         // A carrier with a luffing jib on a chart of its 60 ft luffing jib.
         QTest::newRow("telescopic carrier 223, luffing jib")
             << "TC130L"
@@ -224,7 +233,7 @@ private slots:
                                 test::RowOfText(config->lvwTowerLength, "100"));
         // A luffing jib that may carry a top jib lists the top jibs in the
         // third column: none.
-        if (typeCode == kCraneType129)
+        if (typeCode == kCraneType129 || typeCode == kCraneType139)
             test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -261,7 +270,7 @@ private slots:
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
         }
-        if (typeCode == kCraneType129) {
+        if (typeCode == kCraneType129 || typeCode == kCraneType139) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
                      qPrintable(QString::number(cd.LuffingOffset)));
@@ -274,7 +283,7 @@ private slots:
             // at one of its angles (60, 70 or 80 deg).
             const float b = pose().BoomAngle;
             QVERIFY2(b == 60.0f || b == 70.0f || b == 80.0f, qPrintable(QString::number(b)));
-        } else if (typeCode == kCraneType129) {
+        } else if (typeCode == kCraneType129 || typeCode == kCraneType139) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 65.0f || b == 75.0f || b == 85.0f, qPrintable(QString::number(b)));
         } else {
@@ -321,7 +330,8 @@ private slots:
         QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
 
-        if (typeCode != kCraneType221 && typeCode != kCraneType136) return;
+        if (typeCode != kCraneType221 && typeCode != kCraneType136 && typeCode != kCraneType139)
+            return;
         // A carrier: View > Outrigger Loads shows its four pad loads from the
         // sample crane's table, and the plan overlay prints them by the pads.
         lift.Item("LDmnuOutriggers")->trigger();

@@ -1,0 +1,24 @@
+#pragma once
+// The steps of the model set-up the lattice truck cranes share, whatever
+// their boom carries: the checks of the inputs, the dimension vector and its
+// scaled copy with the configuration's outrigger values, the boom-angle
+// limits, the scalars, the head sheaves, the carrier, swing and boom
+// matrices; and, after the type's own boom-tip matrices and points, the
+// carrier built for this pose.
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "scene/crane_type_registry.h"
+
+namespace veltrano {
+
+// Runs the first steps for the crane named `craneName` with the jibs `jib`
+// (their lengths decide the hoist head's sheaves). Fills `in` for the later
+// steps. A refused input leaves the tables untouched (GeometryValid false).
+Status BeginLatticeCarrierSetup(CraneTypeContext& context, const char* craneName,
+                                const JibLengths& jib, ModelInputs& in);
+
+// Builds the carrier after this pose's carrier matrix (its beams retracted
+// on a tyres or pick chart) and marks the geometry valid.
+Status FinishLatticeCarrierSetup(CraneTypeContext& context, const ModelInputs& in);
+
+} // namespace veltrano

@@ -1,0 +1,472 @@
+// Drawer of crane type 139. It draws the gantry, the boom-hoist and pendant
+// lines, the strut on the boom head with its frame and backstays, the luffing
+// jib's strut and pendants, the fixed jib's strut, backstays and pendants and
+// the head-sheave lines itself, and hands the carrier (with the upper frame,
+// house and counterweight at their place in its depth order), the cab, the
+// boom, the luffing jib, the fixed jib and the head sheaves to the shared
+// part drawers. In elevation the crane's heading decides which end is drawn
+// last; both ends show the same parts, ropes in black. The part option
+// (entry 81) rules the boom strut's backstays and the boom pendants alike in
+// every view. Without a luffing jib (the main boom only, or a fixed jib on
+// the boom head) neither the luffing jib nor its strut and ropes are drawn.
+#include "models/lattice136_139/model139.h"
+
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "parts/carrier_frame.h"
+#include "parts/carrier_quad.h"
+#include "parts/discs.h"
+#include "parts/lattice_jibs.h"
+#include "parts/lattice_parts.h"
+#include "parts/main_head_sheaves.h"
+#include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kCraneName = "The lattice truck crane with luffing jib (type 139)";
+
+AppError MissingDrawer(const char* name) {
+    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
+                                             " drawer is not installed."};
+}
+
+// Where the boom strut's backstays start, by the part option.
+enum class Backstays { FromBoomFoot, FromBridle, None };
+
+Backstays BackstaysOf(float partOption) {
+    if (partOption == 0.0f || partOption == 1.0f) return Backstays::FromBoomFoot;
+    if (partOption == 2.0f) return Backstays::FromBridle;
+    return Backstays::None;
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    Rgb crane;
+    std::int16_t view;
+    std::int16_t variant;
+    bool fixedJib;
+    bool luffingJib;
+    bool anyJib;
+    float partOption;
+    float W1, W2, W3;
+    Status first{};
+
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Width(float width) { SetPartWidth(t, width); }
+    float BarWidth(float radiusFeet) const {
+        return AtLeastOne(
+            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
+    }
+    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
+    const Point4& StrutFoot(int s) const {
+        return q.LuffingJibFootPage[static_cast<std::size_t>(s)];
+    }
+    const Point4& StrutTop(int s) const {
+        return q.LuffingJibFootTopPage[static_cast<std::size_t>(s)];
+    }
+    const Point4& BoomStrutTop(int s) const {
+        return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
+    }
+    // The bridle ends the pendants and hoist lines start from: the inner ones
+    // in variant 332.
+    const Point4& Bridle(int s) const {
+        if (variant == 332) return s == 0 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
+        return s == 0 ? q.MastTopLeftPage : q.MastTopRightPage;
+    }
+
+    // ---- line groups
+    void HoistLine332() {
+        if (variant != 332) return;
+        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
+        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
+        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
+    }
+    void GantryLines(Rgb colour) {
+        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
+        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
+        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
+    }
+    void BoomHoistLines(Rgb colour) {
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
+            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
+        }
+    }
+    void GantryPosts() {
+        const float y = q.UpperNoseTopLeftPage.y;
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
+    }
+    void GantryAndHoistLines() {
+        Width(W2);
+        GantryLines(crane);
+        BoomHoistLines(crane);
+        Width(W3);
+        GantryPosts();
+        Width(1.0f);
+    }
+    void BoomStrutBackstays() {
+        switch (BackstaysOf(partOption)) {
+        case Backstays::FromBoomFoot:
+            Line(q.BoomFootPinLeftPage, BoomStrutTop(0), kBlack);
+            Line(q.BoomFootPinRightPage, BoomStrutTop(1), kBlack);
+            break;
+        case Backstays::FromBridle:
+            Line(q.MastTopLeftPage, BoomStrutTop(0), kBlack);
+            Line(q.MastTopRightPage, BoomStrutTop(1), kBlack);
+            break;
+        case Backstays::None:
+            break;
+        }
+    }
+    // With the backstays from the bridle the boom hangs from the strut: no
+    // boom pendants.
+    void BoomPendants() {
+        if (partOption == 2.0f) return;
+        Line(Bridle(0), q.BoomHeadTopLeftPage, kBlack);
+        Line(Bridle(1), q.BoomHeadTopRightPage, kBlack);
+    }
+    // The boom-head frame from the boom head's corners to the luffing jib's
+    // foot, then the strut on the boom head.
+    void BoomHeadFrameAndStrut() {
+        Width(W1);
+        Line(q.BoomHeadTopLeftPage, StrutFoot(0), crane);
+        Line(q.BoomHeadTopRightPage, StrutFoot(1), crane);
+        Line(q.JibFootLeftPage, StrutFoot(0), crane);
+        Line(q.JibFootRightPage, StrutFoot(1), crane);
+        Line(q.BoomHeadBottomLeftPage, q.JibFootLeftPage, crane);
+        Line(q.BoomHeadBottomRightPage, q.JibFootRightPage, crane);
+        Width(W2);
+        Line(StrutFoot(0), BoomStrutTop(0), crane);
+        Line(StrutFoot(1), BoomStrutTop(1), crane);
+        Line(BoomStrutTop(0), BoomStrutTop(1), crane);
+        Width(1.0f);
+    }
+    // From the boom-head strut to the luffing jib's strut.
+    void JibBackstays() {
+        if (!luffingJib) return;
+        Line(BoomStrutTop(0), StrutTop(0), kBlack);
+        Line(BoomStrutTop(1), StrutTop(1), kBlack);
+    }
+    void LuffingJibPendants() {
+        if (!luffingJib) return;
+        Line(q.JibTipLeftTopPage, StrutTop(0), kBlack);
+        Line(q.JibTipRightTopPage, StrutTop(1), kBlack);
+    }
+    void LuffingJibStrut() {
+        if (!luffingJib) return;
+        Width(W2);
+        Line(StrutFoot(0), StrutTop(0), crane);
+        Line(StrutFoot(1), StrutTop(1), crane);
+        Line(StrutTop(0), StrutTop(1), crane);
+        Width(1.0f);
+    }
+    void FixedJibBackstays() {
+        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void FixedJibStrut() {
+        Width(W1);
+        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, crane);
+        Line(q.JibTipRightPage, q.JibStrutTopRightPage, crane);
+        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        Width(1.0f);
+    }
+    void FixedJibPendants() {
+        Line(q.LuffingHeadJibTipPinLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.LuffingHeadJibTipPinRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    void FixedJibRigging() {
+        if (!fixedJib) return;
+        FixedJibBackstays();
+        FixedJibStrut();
+        FixedJibPendants();
+    }
+    // The ropes and struts of both jibs between the boom head and the tip.
+    void JibRigging() {
+        BoomPendants();
+        JibBackstays();
+        LuffingJibPendants();
+        LuffingJibStrut();
+        FixedJibRigging();
+    }
+    void BoomSheaveLine() {
+        if (!anyJib) return;
+        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
+        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
+             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
+        Width(1.0f);
+    }
+    void TipSheaveLine() {
+        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
+        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
+             crane);
+        Width(1.0f);
+    }
+
+    // ---- shared parts
+    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
+    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
+    void Boom() { Take(DrawLatticeBoom(c, t)); }
+    void LuffingJib() {
+        if (luffingJib) Take(DrawLuffingJibFrame(c, t));
+    }
+    void FixedJib() { Take(DrawLuffingJib(c, t)); }
+    void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, anyJib)); }
+
+    // The house and the counterweight: one filled box per face in elevation
+    // between consecutive corners of each loop.
+    void HouseAndCounterweightBoxes() {
+        Width(1.0f);
+        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
+        for (int i = 0; i < 4; ++i)
+            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
+        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
+                              Up(14),
+                              Up(11),
+                              q.CounterweightSideFrontLowRightPage,
+                              q.CounterweightSideRearHighRightPage,
+                              Up(12),
+                              Up(13),
+                              q.CounterweightSideRearLowLeftPage};
+        for (int i = 0; i < 8; ++i)
+            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+    }
+    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
+                float firstLevel, float secondLevel) {
+        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
+        Take(CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
+                       at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel),
+                       at(q3, secondLevel), at(q2, secondLevel), crane));
+    }
+    // The house and the three counterweight blocks as boxes.
+    void HouseAndCounterweightCad() {
+        CadBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
+        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
+        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
+        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
+               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
+        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
+               Up(14), cwLow, cwHigh);
+        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
+               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
+               cwLow);
+    }
+    void HouseAndCounterweightTops() {
+        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
+                            q.CounterweightSideRearHighRightPage, Up(12), crane));
+        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
+                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
+    }
+    void CarrierBoxes() {
+        CraneModelState& m = *c.Model;
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
+                             m.CarrierColour, true));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
+                             false));
+    }
+    void CarrierFrame() {
+        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, c.Model->CarrierFrameOutlinePoints));
+    }
+
+    // The carrier in depth order, the upper frame, house and counterweight at
+    // their place in it.
+    void Carrier() {
+        Width(1.0f);
+        const auto& draw = swingDrawers().DrawLatticeCarrier;
+        if (!draw) {
+            Take(MissingDrawer("carrier"));
+            return;
+        }
+        Take(draw(c, t, printLike, w, [this] {
+            Status s = DrawLatticeUpperFrame(c, t, view, printLike, w, crane);
+            HouseAndCounterweightBoxes();
+            return s;
+        }));
+        Width(1.0f);
+    }
+
+    // Heading above 0: the carrier side first, the boom head last.
+    void CarrierSideFirst() {
+        HoistLine332();
+        GantryAndHoistLines();
+        BoomStrutBackstays();
+        Carrier();
+        BoomHeadFrameAndStrut();
+        JibRigging();
+        UpperWorks();
+        Boom();
+        LuffingJib();
+        FixedJib();
+        BoomSheaveLine();
+        TipSheaveLine();
+        HeadSheaves();
+    }
+    // Heading 0 or below: the boom head first, the carrier last.
+    void BoomHeadFirst() {
+        HeadSheaves();
+        FixedJib();
+        LuffingJib();
+        Boom();
+        UpperWorks();
+        BoomHeadFrameAndStrut();
+        BoomPendants();
+        BoomSheaveLine();
+        JibBackstays();
+        LuffingJibPendants();
+        LuffingJibStrut();
+        FixedJibRigging();
+        TipSheaveLine();
+        BoomStrutBackstays();
+        GantryAndHoistLines();
+        if (variant == 332) {
+            HoistLine332();
+            Width(W2);
+            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, crane);
+            Width(1.0f);
+        }
+        Carrier();
+    }
+    // The CAD document: the carrier put together here, its wheel rows with
+    // the outriggers either side of the carrier's boxes.
+    void Cad() {
+        const SwingDrawers& s = swingDrawers();
+        HoistLine332();
+        GantryAndHoistLines();
+        BoomStrutBackstays();
+        UpperFrame();
+        HouseAndCounterweightCad();
+        if (s.DrawWheelRowOne) {
+            Take(s.DrawWheelRowOne(c, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel row"));
+        }
+        CarrierBoxes();
+        Take(DrawCarrierWheel(c, t, view, printLike, w));
+        if (s.DrawWheelRowTwo) Take(s.DrawWheelRowTwo(c, t, printLike, w));
+        CarrierFrame();
+        BoomHeadFrameAndStrut();
+        JibRigging();
+        UpperWorks();
+        Boom();
+        LuffingJib();
+        FixedJib();
+        BoomSheaveLine();
+        TipSheaveLine();
+        HeadSheaves();
+    }
+    void Plan() {
+        const SwingDrawers& s = swingDrawers();
+        CraneModelState& m = *c.Model;
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        if (s.DrawOutrigger) {
+            for (std::size_t k : {1u, 3u, 0u, 2u})
+                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
+        } else {
+            Take(MissingDrawer("outrigger"));
+        }
+        if (s.DrawWheel) {
+            for (int wheel = 1; wheel <= 18; ++wheel)
+                Take(s.DrawWheel(c, wheel, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel"));
+        }
+        Take(DrawCarrierWheel(c, t, view, printLike, w));
+        CarrierBoxes();
+        CarrierFrame();
+        UpperFrame();
+        HouseAndCounterweightTops();
+        UpperWorks();
+        BoomStrutBackstays();
+        HoistLine332();
+        // Each gantry member and boom-hoist line as a line in the crane colour
+        // with a black border.
+        Width(W3);
+        BoomHoistLines(kBlack);
+        GantryLines(kBlack);
+        Width(W2);
+        BoomHoistLines(crane);
+        GantryLines(crane);
+        Width(1.0f);
+        Boom();
+        HeadSheaves();
+        LuffingJib();
+        FixedJib();
+        BoomHeadFrameAndStrut();
+        LuffingJibStrut();
+        if (fixedJib) FixedJibStrut();
+        Width(1.0f);
+        BoomPendants();
+        LuffingJibPendants();
+        if (fixedJib) {
+            FixedJibBackstays();
+            FixedJibPendants();
+        }
+        Width(1.0f);
+    }
+};
+
+} // namespace
+
+Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    // A crane whose last pose failed (bad scale, missing dimensions) has no
+    // points of its own; drawing them would show another crane or nothing sane.
+    const std::vector<float>& dv = *c.DimensionVector;
+    if (!m.GeometryValid || !m.HasCarrier ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel139LastEntry) ||
+        dv.size() <= static_cast<std::size_t>(kModel139LastEntry))
+        return AppError{errnum::InvalidCall,
+                        std::string(kCraneName) + " was not posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const CraneLiftValues& lift = *c.Lift;
+    Drawer d{c,
+             t,
+             printLike,
+             w,
+             m.Lattice,
+             c.LatticeCraneColor,
+             c.ViewMode,
+             m.LatticeScalars.CraneModelVariant,
+             lift.FixedJibLength != 0.0f,
+             lift.LuffingJibLength != 0.0f,
+             MainHeadBelowJib(lift),
+             dv[81],
+             AtLeastOne(L),
+             AtLeastOne(L * 2.0f),
+             AtLeastOne(L * 3.0f)};
+    if (IsCadTarget(&t)) {
+        d.Cad();
+        SetCadLineWidth(1.0f);
+    } else if (c.ViewMode == kElevationView) {
+        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
+        if (heading > 0.0f)
+            d.CarrierSideFirst();
+        else
+            d.BoomHeadFirst();
+    } else {
+        d.Plan();
+    }
+    return d.first;
+}
+
+} // namespace veltrano

@@ -1,0 +1,142 @@
+// Kinematics of crane type 139: the frames of the pose (the luffing jib at
+// its foot pin, the fixed jib at the luffing jib's tip), the page points and
+// page tables the drawers and clearance tests read, the carrier's page marks
+// and the lift values derived from them (tip height, load radius, top of the
+// hook's range).
+#include "models/lattice136_139/model139.h"
+#include "models/lattice_chains.h"
+
+#include "geometry/carrier_page_marks.h"
+#include "geometry/crane_frames.h"
+#include "geometry/model_inputs.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+bool Finite(const Matrix4& m) {
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k)
+            if (!std::isfinite(m(r, k))) return false;
+    return true;
+}
+
+} // namespace
+
+Status PoseModel139(CraneTypeContext& c) {
+    if (Status built = BuildModel139(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+    // The lift values the pose before this one rated: a pose that fails keeps
+    // them, so nothing is rated at half a pose.
+    const float before[] = {pose.TipHeight, pose.LoadRadius, pose.MaxHookHeight, lift.HookHeight};
+
+    // World coordinates of the chain points (the fixed jib's through its own
+    // matrix first), the frames of the pose and the page points the lattice
+    // truck crane shares.
+    LatticeChainWorld world;
+    PoseLatticeFramesAndPoints(c, world);
+    std::array<Point4, 9> fixedJibWorld{};
+    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    const Matrix4& fixedF = mx.LuffingHeadJibFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // The fixed jib: tip pins, foot pins and its strut's top.
+    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
+    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
+    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
+    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
+    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
+
+    // The luffing jib: its tip and the tip's four corners, the fixed jib's
+    // backstay anchors on it, its foot pins on the boom head.
+    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
+    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
+    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
+    q.JibFootRightPage = page(boomF, q.JibFootRight);
+
+    // The two struts: the luffing jib's turns with it, the boom head's stays
+    // with the boom.
+    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+
+    // The tip sheaves hang at the outermost tip: the fixed jib's, or the
+    // luffing jib's head. With the main boom only the load hangs from the boom
+    // head's own sheaves, which no luffing-jib angle turns.
+    HoistSheavePoints& sh = m.Sheaves;
+    PutHeadSheavesOnPage(fixedF, boomF, o, sh);
+    const bool anyJib = lift.LuffingJibLength != 0.0f || lift.FixedJibLength != 0.0f;
+    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+
+    // The slewing centre on the page; no crawlers.
+    Point4& B = q.BasePositionPage;
+    B = Point4{q.BasePosition.x + o.x, q.BasePosition.y + o.y, o.z - q.BasePosition.z, 1.0f};
+    m.Points.CraneCentrePagePoint = B;
+    for (Point4* p :
+         {&q.CrawlerBoxOneA, &q.CrawlerBoxOneB, &q.CrawlerBoxTwoA, &q.CrawlerBoxTwoB,
+          &q.CrawlerBoxThreeA, &q.CrawlerBoxThreeB, &q.CrawlerBoxFourA, &q.CrawlerBoxFourB})
+        *p = Point4{};
+    q.CrawlerPage = PageTable<5>{};
+    q.CrawlerTrackCorners = {};
+
+    // Hook range and radius at the sheave the load hangs from; the tip height
+    // at the outermost tip (the fixed jib's, or the luffing jib's head).
+    SetHeadLinePoints(pose, DS, m);
+    DeriveLatticeLiftValues(c, q, k.HookUnit);
+    if (anyJib)
+        pose.TipHeight = static_cast<float>(
+            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+    Status marks = SetCarrierPageMarks(in, B, m);
+    const bool finite = Finite(fixedF) && Finite(mx.BoomFrame()) && Finite(tipF) &&
+                        std::isfinite(pose.TipHeight) && std::isfinite(pose.LoadRadius) &&
+                        std::isfinite(pose.MaxHookHeight) && std::isfinite(lift.HookHeight);
+    if (!marks || !finite) {
+        pose.TipHeight = before[0];
+        pose.LoadRadius = before[1];
+        pose.MaxHookHeight = before[2];
+        lift.HookHeight = before[3];
+        m.GeometryValid = false;
+        if (!marks) return marks;
+        return AppError{errnum::Overflow,
+                        "The lattice truck crane with luffing jib (type 139) cannot be posed: its "
+                        "dimensions and lengths give numbers too large to work with. Check the "
+                        "crane file."};
+    }
+    PutChainsOnPage(world, o, q);
+    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano
