@@ -4,6 +4,7 @@
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
+#include "models/lattice130/model130.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/telescopic_carrier/model221.h"
@@ -20,6 +21,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType127();
     RegisterCraneType128();
     RegisterCraneType129();
+    RegisterCraneType130();
     RegisterCraneType136();
     RegisterCraneType139();
     RegisterCraneType221();

@@ -1,5 +1,7 @@
 #include "sample_data.h"
 
+#include "sample_crawler130.h"
+
 #include "app/user_info.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -347,7 +349,7 @@ std::vector<SampleCrane> AllSampleCranes() {
             MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
             LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
-            LuffingTruck139()};
+            LuffingTruck139(),      SuperliftCrawler130()};
 }
 
 float RoundDown(float v, float step) {

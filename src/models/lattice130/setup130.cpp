@@ -1,0 +1,452 @@
+// Model set-up of crane type 130: dimension clamp and overrides, scaled
+// dimensions, boom-angle limits, the lean of the auxiliary mast, the five
+// base matrices and every model point of the boom, the luffing jib with its
+// head frame, the fixed jib, the upper works, the mast with its struts and
+// the auxiliary counterweight.
+#include "models/lattice130/model130.h"
+
+#include "cranedata/dimension_patches.h"
+#include "geometry/angles.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_inputs.h"
+#include "models/lattice_upper_works.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
+constexpr const char* kCraneName =
+    "The lattice crawler crane with luffing jib and auxiliary mast (type 130)";
+
+Status CheckInputs(const CraneTypeContext& c) {
+    const bool extended =
+        c.DimensionVector && HasExtendedDimensions(kCraneType130, *c.DimensionVector);
+    return CheckLatticeModelInputs(
+        c, kCraneName, extended ? kModel130ExtendedLayoutEntries : kModel130OlderLayoutEntries,
+        {68, 128});
+}
+
+std::int16_t RoundVariant(float v) {
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
+}
+
+} // namespace
+
+std::string MastUprightWarning130(const CraneModelState& m) {
+    const LatticeModelScalars& k = m.LatticeScalars;
+    if (!k.MastUpright) return {};
+    return "The auxiliary mast of " + FormatShortest(k.MastTowerLength) +
+           " ft is too short to lean back over the counterweight " + FormatShortest(k.MastReach) +
+           " ft behind its foot; the mast is drawn upright. Check the tower length.";
+}
+
+Status BuildModel130(CraneTypeContext& c) {
+    if (Status ok = CheckInputs(c); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    if (!std::isfinite(c.Lift->LuffingOffset)) {
+        c.Model->GeometryValid = false;
+        return AppError{errnum::Overflow, std::string(kCraneName) +
+                                              " cannot be posed: the luffing jib angle is not a "
+                                              "number."};
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const bool extended = HasExtendedDimensions(kCraneType130, dv);
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // Outline width and the configuration overrides go into the vector itself
+    // before it is scaled, so the scaled vector carries them. W and Y at or
+    // below 0 keep the file's radii.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (lift.CounterweightRadiusW > 0.0f) dv[104] = lift.CounterweightRadiusW;
+    if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.BackstayFitted = S(119) > 0.0f;
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+    k.CraneModelVariant = RoundVariant(D(68));
+    k.CraneModelSubVariant = RoundVariant(D(128));
+    k.CounterweightWheelRadius = D(123);
+    k.CounterweightWheelWidth = D(124);
+    m.BuiltInPartOption = D(81);
+    m.HasCarrier = false;
+
+    const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, extended, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
+    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
+
+    k.HookUnit = S(1);
+    m.HookAllowance = S(1);
+    k.CrawlerLength = S(2);
+    k.CrawlerHeight = S(3);
+    k.CrawlerInnerOffset = S(4);
+    k.CrawlerTrackWidth = S(5);
+    k.CrawlerOffset = S(13);
+    // The counterweight's carrier stands at Y only when it is above 1 ft.
+    k.CounterweightRadius = D(105) > 1.0f ? S(105) : S(104);
+    const float R = k.CounterweightRadius;
+
+    // The mast leans back until its head stands above the counterweight
+    // radius of the file (or W): its head lies h behind its foot.
+    {
+        const float h = S(104) - S(115) + S(6);
+        const double L = lift.TowerLength / DS;
+        const double rest = L * L - static_cast<double>(h) * h;
+        k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
+        if (k.MastUpright) {
+            k.MastAngle = 0.0f;
+            k.MastTowerLength = lift.TowerLength;
+            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
+        } else {
+            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
+            k.MastTowerLength = k.MastReach = 0.0f;
+        }
+    }
+
+    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
+
+    // The luffing jib turns by minus the luffing-jib angle about its foot pin,
+    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // the fixed jib by minus its offset at the luffing jib's tip.
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
+    const float footY = -S(87) - S(78);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
+    const auto Lb = static_cast<float>(BL / DS);
+    const auto Lj = static_cast<float>(LJ / DS);
+    const auto Lf = static_cast<float>(FJ / DS);
+    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
+    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
+
+    LatticeCranePoints& q = m.Lattice;
+    auto& boom = q.BoomChain;
+    auto& luffing = q.BoomTipChain;
+    auto& fixed = q.LuffingHeadJibChain;
+    const Point4 origin = P(0.0f, 0.0f, 0.0f);
+
+    // Fixed jib on the luffing jib's tip: tip, body and foot pins; all at the
+    // luffing jib's tip without one, but for the foot pins.
+    if (FJ != 0.0f) {
+        fixed[kFixedJib130TipAxis] = P(Lf, 0.0f, 0.0f);
+        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, S(67));
+        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -S(67));
+        const float head = Lf - S(26);
+        fixed[JibChordTopLeftHead] = P(head, S(23), S(24));
+        fixed[JibChordTopRightHead] = P(head, S(23), -S(24));
+        fixed[JibChordBottomLeftHead] = P(head, -S(22), S(24));
+        fixed[JibChordBottomRightHead] = P(head, -S(22), -S(24));
+        fixed[JibChordTopLeftButt] = P(S(25), S(23), S(24));
+        fixed[JibChordTopRightButt] = P(S(25), S(23), -S(24));
+        fixed[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
+        fixed[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
+    } else {
+        fixed[kFixedJib130TipAxis] = origin;
+        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = origin;
+        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
+            fixed[static_cast<std::size_t>(s)] = origin;
+    }
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
+
+    // Jib attachment points: the boom-head sheaves.
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
+          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
+          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+
+    // Luffing jib: its tip on the axis and to the sides, the head's rectangle
+    // (lower first side, lower second side, upper first side, upper second
+    // side) and the chords.
+    luffing[kLuffing130TipAxis] = P(Lj, 0.0f, 0.0f);
+    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
+    q.JibTipLeft = P(Lj, 0.0f, S(93));
+    q.JibTipRight = P(Lj, 0.0f, -S(93));
+    q.JibTipEnd = {P(Lj, -S(100), S(93)), P(Lj, -S(100), -S(93)), P(Lj, S(100), S(93)),
+                   P(Lj, S(100), -S(93))};
+    {
+        const float head = Lj - S(92);
+        luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
+        luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
+        luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
+        luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
+        luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
+        luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
+        luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
+        luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
+    }
+
+    // The fixed jib's strut on the luffing jib's tip.
+    if (FJ != 0.0f) {
+        luffing[kLuffing130FixedJibMastCentre] = P(0.0f, S(16), 0.0f);
+        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
+        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
+    } else {
+        luffing[kLuffing130FixedJibMastCentre] = origin;
+        q.JibStrutTopLeft = q.JibStrutTopRight = origin;
+    }
+
+    // Where the fixed jib's backstays end on the luffing jib's upper chords:
+    // as far back from the tip as the fixed jib is long, kept on the chords;
+    // a short fixed jib anchors at three quarters of the luffing jib.
+    {
+        float xA;
+        if (FJ == 0.0f) {
+            xA = Lj - S(92);
+        } else if (LJ * 0.25f < FJ) {
+            xA = static_cast<float>((LJ - FJ) / DS);
+            if (xA < S(91))
+                xA = S(91);
+            else if (Lj - S(92) < xA)
+                xA = Lj - S(92);
+        } else {
+            xA = Lj * 0.25f < S(92) ? Lj - S(92) : Lj * 0.75f;
+        }
+        q.JibBackstayAnchorCentre = P(xA, S(89), 0.0f);
+        q.JibBackstayAnchorLeft = P(xA, S(89), S(90));
+        q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
+        Point4 anchor = P(xA, S(89), 0.0f);
+        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
+        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
+        if (FJ == 0.0f) {
+            anchor.x = Lj;
+            station.x = 0.0f;
+        }
+        luffing[kLuffing130BackstayAnchorCentre] = anchor;
+        luffing[kLuffing130Station] = station;
+    }
+
+    // The points over the luffing jib's foot and its foot pins; the extended
+    // layout widens them and boxes the foot.
+    {
+        const float z = extended ? S(131) : S(90);
+        luffing[kLuffing130FootTopCentre] = P(0.0f, S(84), 0.0f);
+        q.LuffingJibFootTop = {P(0.0f, S(84), z), P(0.0f, S(84), -z)};
+        q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
+        if (extended) {
+            const float hx = S(130), hz = S(131);
+            const float low = S(84) - S(133), high = S(132);
+            q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
+                                   P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
+                                   P(-hx, high, hz), P(hx, high, hz)};
+        }
+    }
+
+    // Boom: tip, head above and below the boom head's reference, chords.
+    boom[kBoom130TipAxis] = P(Lb, 0.0f, 0.0f);
+    q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
+    const float H = m.BoomHeadOffset;
+    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
+    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
+    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
+    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
+    const float chordHead = Lb - S(21);
+    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
+    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
+    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
+    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
+    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
+    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
+    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
+    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+
+    // The luffing jib's foot pin at the boom head and the frame over it: its
+    // feet a third of the way in from the luffing jib's width to its tip
+    // width (0.333), its top S85 above the boom axis.
+    {
+        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
+        q.JibFootLeft = P(footX, footY, zf);
+        q.JibFootRight = P(footX, footY, -zf);
+        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
+        boom[kBoom130HeadFrameTopCentre] = P(footX, S(85), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
+    }
+
+    // Boom suspension: its point on the boom and the spread pair beside it;
+    // variant 331 stacks the inner pair on the centre plane.
+    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
+    const Point4 xr = boom[BoomHoistBlockCentre];
+    const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
+    if (k.CraneModelVariant == 331) {
+        q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
+        q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
+    } else {
+        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
+        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
+    }
+
+    // Boom foot pins; the upper works: frame box, suspension anchors, rear
+    // box, counterweight and cab. The rear box runs forward to entry 80, or to
+    // the counterweight's front without it.
+    q.UpperWorksChain[kUpper130BoomFootCentre] = P(S(6), S(7), 0.0f);
+    q.BoomFootCentre = P(S(6), S(7), 0.0f);
+    q.BoomFootPinLeft = P(S(6), S(7), S(65));
+    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+    const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
+    SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
+    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
+                       static_cast<float>(pose.CranePositionY / DS),
+                       static_cast<float>(pose.CranePositionZ / DS));
+    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
+    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
+    q.MastTopLeft = P(x105, y105, S(46));
+    q.MastTopRight = P(x105, y105, -S(46));
+
+    // Extended layout: the head frame widened and boxed about the luffing
+    // jib's foot pin, and the rear beam from the upper works to the
+    // counterweight's front. The older layout has neither.
+    if (extended) {
+        const float w = S(136);
+        q.BoomHeadFrameFoot[0].z = w;
+        q.BoomHeadFrameFoot[1].z = -w;
+        q.BoomHeadFrameTop[0].z = w;
+        q.BoomHeadFrameTop[1].z = -w;
+        const float X0 = q.BoomHeadFrameFoot[0].x, Y0 = q.BoomHeadFrameFoot[0].y;
+        const float hx = S(135);
+        const float low = Y0 + S(85) - S(138), high = Y0 + S(137);
+        q.BoomHeadFrameBox = {P(X0 + hx, low, -w), P(X0 - hx, low, -w),  P(X0 - hx, low, w),
+                              P(X0 + hx, low, w),  P(X0 + hx, high, -w), P(X0 - hx, high, -w),
+                              P(X0 - hx, high, w), P(X0 + hx, high, w)};
+        q.CounterweightLink[0] = P(-S(173), S(171), 0.0f);
+        q.CounterweightLink[1] = P(S(111) - R, D(174) != 0.0f ? S(174) : S(171), 0.0f);
+    } else {
+        q.BoomHeadFrameBox.fill(origin);
+        q.LuffingJibFootBox.fill(origin);
+        q.CounterweightLink.fill(origin);
+    }
+
+    // The auxiliary mast: a lattice box leaning back by the mast angle from
+    // its line's start S115 behind the boom foot pin; its foot pins at x S115.
+    {
+        const double L = lift.TowerLength / DS;
+        const double s = std::sin(static_cast<double>(k.MastAngle));
+        const double co = std::cos(static_cast<double>(k.MastAngle));
+        const double F = static_cast<double>(S(6)) - S(115);
+        const double y0 = S(7);
+        auto along = [&](double t, double e, float z) {
+            return P(static_cast<float>(F - t * s + e * co),
+                     static_cast<float>(y0 + t * co + e * s), z);
+        };
+        const double top = L - S(110), bottom = S(109);
+        q.UpperWorksChain[kUpper130MastHeadCentre] = along(L, 0.0, 0.0f);
+        q.RearFramePins[0] = along(L, 0.0, S(116));
+        q.RearFramePins[1] = along(L, 0.0, -S(116));
+        q.RearFrame[0] = along(top, S(107), S(108));
+        q.RearFrame[1] = along(top, S(107), -S(108));
+        q.RearFrame[2] = along(top, -S(106), S(108));
+        q.RearFrame[3] = along(top, -S(106), -S(108));
+        q.RearFrame[4] = along(bottom, S(107), S(108));
+        q.RearFrame[5] = along(bottom, S(107), -S(108));
+        q.RearFrame[6] = along(bottom, -S(106), S(108));
+        q.RearFrame[7] = along(bottom, -S(106), -S(108));
+        q.RearFramePins[2] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, S(116));
+        q.RearFramePins[3] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, -S(116));
+    }
+
+    // Counterweight block, centred lengthwise on its radius.
+    const float cwLow = S(112), cwTop = S(112) + S(114);
+    q.CounterweightBox = {P(-R - S(111), cwLow, -S(113)), P(-R - S(111), cwTop, S(113)),
+                          P(-R + S(111), cwLow, S(113)), P(-R + S(111), cwTop, -S(113))};
+
+    // The mast's struts: heads below and behind the mast body's rear upper
+    // corners, the legs' upper ends below the heads, the feet on the rear of
+    // the upper works.
+    {
+        auto& b = q.Backstay;
+        const Point4& m3 = q.RearFrame[2];
+        const Point4& m4 = q.RearFrame[3];
+        b[0] = P(m3.x - S(118), m3.y - S(117), S(119));
+        b[1] = P(m4.x - S(118), m4.y - S(117), -S(119));
+        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
+        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
+        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
+        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
+        const float feetY = S(48) + S(49);
+        const float feetX = -(S(29) - S(30) * 0.5f);
+        const float halfSpan = S(121) * 0.5f;
+        b[6] = P(feetX + halfSpan, feetY, S(119));
+        b[7] = P(feetX - halfSpan, feetY, S(119));
+        b[8] = P(feetX + halfSpan, feetY, -S(119));
+        b[9] = P(feetX - halfSpan, feetY, -S(119));
+    }
+
+    // Hangers, then the tray (second variant 225) or the wheeled carrier with
+    // its top box.
+    q.CounterweightHangers = {P(-R, S(122), S(116)), P(-R, S(122), -S(116))};
+    if (k.CraneModelSubVariant == 225) {
+        const float y = S(122) - S(123);
+        q.CounterweightCarrier = {P(-R - S(111), y, -S(113)), P(-R - S(111), y, S(113)),
+                                  P(-R + S(111), y, S(113)), P(-R + S(111), y, -S(113))};
+        q.CounterweightTopBox.fill(origin);
+    } else {
+        // Wheels one foot less than their half width inside the block's ends
+        // when the top box is no longer than the block; else outside them.
+        const bool inside = !(D(125) > D(111));
+        const auto foot = static_cast<float>(1.0 / DS);
+        const float xRear = inside ? -R - S(111) + S(124) - foot : -R - S(111) - S(124);
+        const float xFront = inside ? -R + S(111) - S(124) + foot : -R + S(111) + S(124);
+        const float y = S(123), z = S(113) * 0.5f;
+        q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
+                                  P(xFront, y, -z)};
+        const float t = S(127);
+        q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
+                                 P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
+    }
+
+    // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
+    // one (the kinematics takes the boom head's without either jib).
+    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
+                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
+    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
+                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+
+    SetSidePanelPoints(in, m);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano
