@@ -1,5 +1,7 @@
 #include "sample_data.h"
 
+#include "sample_crawler130.h"
+
 #include "app/user_info.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -346,7 +348,8 @@ std::vector<SampleCrane> AllSampleCranes() {
     return {LatticeCrawler126(),    LatticeCrawler126Small(), LatticeCrawler126Large(),
             MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
-            LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136()};
+            LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
+            SuperliftCrawler130()};
 }
 
 float RoundDown(float v, float step) {
