@@ -271,6 +271,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 129:
         r = CheckLattice129Parts(s, in, load, objects, cache, model, crane);
         break;
+    case 130:
+        r = CheckLattice130Parts(s, in, load, objects, cache, model, crane);
+        break;
     case 136:
         r = CheckLatticeCarrierParts(s, in, load, objects, cache, model, crane);
         break;

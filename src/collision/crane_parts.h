@@ -131,4 +131,16 @@ CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
 
+// The lattice crawler type 130 with a luffing jib and an auxiliary mast:
+// crawler tracks, cab, counterweight, rear box, boom suspension frame,
+// auxiliary counterweight with its top box and wheels or tray, hangers, mast
+// struts and rear beam, side panels, the boom with its head frame, the mast
+// and the pendants (against the load with the boom), the luffing jib with its
+// strut and ropes (always), the upper frame, and the fixed jib on the luffing
+// jib's tip with its strut and stays (jib parts).
+CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
 } // namespace veltrano

@@ -1,0 +1,287 @@
+// The part tests of the lattice crawler with a luffing jib and an auxiliary
+// mast, type 130: the crawlers, the upper works, the counterweight with the
+// boom suspension frame, the auxiliary counterweight with its carrier,
+// hangers, the mast's struts and the rear beam, the side panels, the boom with
+// its head frame, the auxiliary mast and the pendants, the luffing jib with
+// its strut and ropes (always, whatever jib is rigged), the upper frame and
+// the fixed jib on the luffing jib's tip. Each part is the solid its drawer
+// draws, handed to CheckPartSolid.
+#include "collision/crane_parts.h"
+
+#include "cranedata/dimension_patches.h"
+#include "geometry/angles.h"
+#include "geometry/side_panels.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kLastEntryRead = 129;
+
+template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
+}
+
+// Chord corners 1 to 8 of a lattice member's page table, head end first.
+template <std::size_t N> std::array<Point4, 8> Chords(const PageTable<N>& t) {
+    std::array<Point4, 8> c{};
+    for (int k = 0; k < 8; ++k)
+        c[static_cast<std::size_t>(k)] = FromTable(t, k + 1);
+    return c;
+}
+
+struct Parts130 {
+    PartRunner& run;
+    CollisionState& s;
+    const LatticeCranePoints& q;
+    float base; // line-width factor times the chord width entry
+
+    void Width(float times) {
+        s.CollidingPartWidth = static_cast<std::int32_t>(std::nearbyint(AtLeastOne(times * base)));
+    }
+    void Rope() { s.CollidingPartWidth = 1; }
+    void Seg(const Point4& a, const Point4& b) { run.Segment(a, b); }
+    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
+
+    // A member's chord body, its head chords to the head and its butt chords
+    // to the foot (each four points, pins repeated where it has two).
+    template <std::size_t N>
+    void Member(const PageTable<N>& t, const std::array<Point4, 4>& head,
+                const std::array<Point4, 4>& foot) {
+        const std::array<Point4, 8> c = Chords(t);
+        run.Part(c);
+        run.Part({c[0], c[1], c[2], c[3], head[0], head[1], head[2], head[3]});
+        run.Part({c[4], c[5], c[6], c[7], foot[0], foot[1], foot[2], foot[3]});
+    }
+    // A frame from its two feet to its two top points: three segments, or in
+    // the extended layout its box (the four corners nearer the top, then the
+    // four nearer the feet) and the bays to the feet and the top.
+    void Frame(const Point4& f1, const Point4& f2, const std::array<Point4, 8>* box,
+               const Point4& t1, const Point4& t2) {
+        if (!box) {
+            Seg(f1, t1);
+            Seg(f2, t2);
+            Seg(t1, t2);
+            return;
+        }
+        const auto& R = *box;
+        run.Part(R);
+        run.Part({f1, f1, f2, f2, R[4], R[5], R[6], R[7]});
+        run.Part({R[0], R[1], R[2], R[3], t1, t1, t2, t2});
+    }
+    // The auxiliary mast: the lattice body, its head to the head pins and its
+    // foot to the foot pins.
+    void Mast() {
+        const auto& R = q.RearFramePage;
+        const auto& P = q.RearFramePinPage;
+        run.Part(R);
+        run.Part({P[0], P[1], P[0], P[1], R[0], R[1], R[2], R[3]});
+        run.Part({P[2], P[3], P[2], P[3], R[4], R[5], R[6], R[7]});
+    }
+    template <std::size_t N> void Prism(const std::array<Point4, N>& p, std::size_t first) {
+        MeasurePlanPrism(run, p[first], p[first + 1], p[first + 2], p[first + 3]);
+    }
+};
+
+} // namespace
+
+CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() <= kLastEntryRead) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "Dimension entry " + std::to_string(kLastEntryRead) +
+                   " lies beyond the crane's " + std::to_string(sd.empty() ? 0 : sd.size() - 1) +
+                   " dimension entries.";
+        return r;
+    }
+    const LatticeCranePoints& q = model.Lattice;
+    const LatticeModelScalars& k = model.LatticeScalars;
+    const bool extended = HasExtendedDimensions(130, sd);
+    const std::int16_t variant = k.CraneModelVariant;
+    PartRunner run{s, in, load, objects, cache, {}};
+    Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};
+
+    run.Test("CheckCrawlerCollisions");
+    p.Width(1);
+    MeasureLatticeCrawlers(run, model);
+    run.Test("CheckUpperWorksCollisions");
+    p.Width(1 / 1.25f);
+    const auto& A = q.UpperPrismAPage;
+    const auto& B = q.UpperPrismBPage;
+    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
+    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+
+    // Counterweight and rear box, the boom suspension frame and its posts;
+    // the auxiliary counterweight with what carries it, its hangers, the
+    // mast's struts and the rear beam.
+    run.Test("CheckCounterweightCollisions");
+    p.Width(1);
+    MeasureLatticeCounterweight(run, q);
+    run.Part(BoxFromAlternateCorners(p.Up(TailBoxFrontLowLeft), p.Up(TailBoxRearHighLeft),
+                                     p.Up(TailBoxRearLowRight), p.Up(TailBoxFrontHighRight)));
+    p.Width(2);
+    p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
+    p.Seg(q.MastFootRightPage, q.MastTopRightPage);
+    p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
+    for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+        p.Seg(*f, Point4{f->x, q.UpperNoseTopLeftPage.y, f->z, 1.0f});
+    p.Width(1);
+    p.Prism(q.CounterweightBoxPage, 0);
+    const bool tray = k.CraneModelSubVariant == 225;
+    if (tray) {
+        p.Prism(q.CounterweightCarrierPage, 0);
+    } else {
+        p.Prism(q.CounterweightTopBoxPage, 0);
+        // The wheels: the prism over the four wheel centres, grown by a
+        // wheel radius along the block and half a wheel width across it.
+        const auto& c = q.CounterweightCarrierPage;
+        const double ds = in.view.DrawingScale;
+        const float rad = ds > 0 ? static_cast<float>(k.CounterweightWheelRadius / ds) : 0;
+        const float half = ds > 0 ? static_cast<float>(k.CounterweightWheelWidth / ds) : 0;
+        const float ax0 = c[3].x - c[0].x, az0 = c[3].z - c[0].z;
+        const float cx0 = c[1].x - c[0].x, cz0 = c[1].z - c[0].z;
+        const float la = std::hypot(ax0, az0), lc = std::hypot(cx0, cz0);
+        const float ax = la > 0 ? ax0 / la : 1, az = la > 0 ? az0 / la : 0;
+        const float cx = lc > 0 ? cx0 / lc : 0, cz = lc > 0 ? cz0 / lc : 1;
+        auto grow = [&](const Point4& o, float sa, float sc, float dy) {
+            return Point4{o.x + sa * rad * ax + sc * half * cx, o.y + dy,
+                          o.z + sa * rad * az + sc * half * cz, 1.0f};
+        };
+        MeasurePlanPrism(run, grow(c[0], -1, -1, -rad), grow(c[1], -1, 1, rad),
+                         grow(c[2], 1, 1, -rad), grow(c[3], 1, -1, rad));
+    }
+    p.Rope();
+    p.Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
+    p.Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
+    if (k.BackstayFitted) {
+        p.Width(2);
+        const auto& b = q.BackstayPage;
+        p.Seg(q.RearFramePage[2], b[0]);
+        p.Seg(q.RearFramePage[3], b[1]);
+        p.Seg(b[0], b[1]);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const Point4& head = b[side];
+            for (std::size_t j = 0; j < 2; ++j) {
+                const Point4& upper = b[2 + 2 * side + j];
+                p.Seg(head, upper);
+                p.Seg(upper, b[6 + 2 * side + j]);
+            }
+        }
+    }
+    if (extended) {
+        p.Width(1);
+        p.Seg(q.CounterweightLinkPage[0], q.CounterweightLinkPage[1]);
+    }
+
+    // The side panels the crane has, in the width the test before left.
+    run.Test("CheckSidePanelCollisions");
+    {
+        const auto& sp = model.Points.SidePanelPagePoints;
+        for (int n = 0; n < 4; ++n) {
+            if (!(model.Points.SidePanelsWritten >> n & 1u)) continue;
+            if (GetSidePanelWidth(sd, 130, n + 1) == 0.0f) continue; // not drawn either
+            const auto i = static_cast<std::size_t>(4 * n);
+            run.Part(
+                {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
+        }
+    }
+
+    // The boom with its head ties and head frame, the auxiliary mast and the
+    // pendants and suspension lines: measured against the load with the
+    // boom; only the boom body is a boom part under Boom / Jib Only.
+    run.Test("CheckLatticeBoomCollisions");
+    {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        p.Width(1);
+        {
+            const TestingFlagScope boom(s.TestingBoomPart);
+            p.Member(q.BoomPage,
+                     {q.BoomHeadTopLeftPage, q.BoomHeadTopRightPage, q.BoomHeadBottomLeftPage,
+                      q.BoomHeadBottomRightPage},
+                     {q.BoomFootPinLeftPage, q.BoomFootPinRightPage, q.BoomFootPinLeftPage,
+                      q.BoomFootPinRightPage});
+        }
+        p.Seg(q.BoomHeadTopLeftPage, q.JibFootLeftPage);
+        p.Seg(q.BoomHeadTopRightPage, q.JibFootRightPage);
+        p.Seg(q.BoomHeadBottomLeftPage, q.JibFootLeftPage);
+        p.Seg(q.BoomHeadBottomRightPage, q.JibFootRightPage);
+        p.Width(extended ? 1 : 2);
+        p.Frame(q.BoomHeadFrameFootPage[0], q.BoomHeadFrameFootPage[1],
+                extended ? &q.BoomHeadFrameBoxPage : nullptr, q.BoomHeadFrameTopPage[0],
+                q.BoomHeadFrameTopPage[1]);
+        p.Width(1);
+        p.Mast();
+        p.Rope();
+        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
+        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
+        if (variant == 332 || variant == 333) {
+            p.Seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
+            p.Seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
+        } else {
+            p.Seg(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage);
+            p.Seg(q.MastTopRightPage, q.BoomHoistAnchorRightPage);
+        }
+        if (variant != 332) {
+            p.Seg(q.MastTopLeftPage, q.RearFramePinPage[0]);
+            p.Seg(q.MastTopRightPage, q.RearFramePinPage[1]);
+        }
+        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
+        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
+    }
+
+    // The luffing jib with its strut and ropes: always measured, as the
+    // drawer always draws it (collapsed at the boom head without one).
+    run.Test("CheckJibCollisions");
+    {
+        const TestingFlagScope jib(s.TestingJibPart);
+        p.Width(1);
+        p.Member(q.BoomTipPage,
+                 {q.JibTipLeftTopPage, q.JibTipRightTopPage, q.JibTipLeftBottomPage,
+                  q.JibTipRightBottomPage},
+                 {q.JibFootLeftPage, q.JibFootRightPage, q.JibFootLeftPage, q.JibFootRightPage});
+        p.Width(extended ? 1 : 2);
+        const auto& top = q.LuffingJibFootTopPage;
+        p.Frame(q.LuffingJibFootPage[0], q.LuffingJibFootPage[1],
+                extended ? &q.LuffingJibFootBoxPage : nullptr, top[0], top[1]);
+        p.Rope();
+        p.Seg(q.BoomHeadFrameTopPage[0], top[0]);
+        p.Seg(q.BoomHeadFrameTopPage[1], top[1]);
+        p.Seg(q.JibTipLeftTopPage, top[0]);
+        p.Seg(q.JibTipRightTopPage, top[1]);
+    }
+
+    run.Test("CheckUpperFrameCollisions");
+    p.Width(1);
+    run.Part(BoxFromAlternateCorners(p.Up(UpperBoxFrontLowLeft), p.Up(UpperBoxRearHighLeft),
+                                     p.Up(UpperBoxRearLowRight), p.Up(UpperBoxFrontHighRight)));
+
+    // The fixed jib on the luffing jib's tip, its strut and stays.
+    if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckLuffingJibCollisions");
+        const TestingFlagScope jib(s.TestingJibPart);
+        p.Width(1);
+        const Point4 &t1 = q.LuffingHeadJibTipPinLeftPage, &t2 = q.LuffingHeadJibTipPinRightPage;
+        p.Member(q.LuffingHeadJibPage, {t1, t2, t1, t2},
+                 {q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage,
+                  q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage});
+        p.Seg(q.JibTipLeftPage, q.JibStrutTopLeftPage);
+        p.Seg(q.JibTipRightPage, q.JibStrutTopRightPage);
+        p.Seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
+        p.Rope();
+        p.Seg(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage);
+        p.Seg(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
+        p.Seg(t1, q.JibStrutTopLeftPage);
+        p.Seg(t2, q.JibStrutTopRightPage);
+    }
+    return run.result;
+}
+
+} // namespace veltrano

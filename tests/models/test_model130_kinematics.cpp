@@ -1,0 +1,373 @@
+// The type-130 kinematics against lift values worked out by hand from the
+// sample crane's dimensions: through the boom foot pin, the luffing jib's
+// foot pin (D86 beyond the boom length, D87 + D78 below the boom axis) and the
+// luffing jib turned down by the luffing-jib angle to its tip sheaves (D96 to
+// D99) or the fixed jib's tip; the frames of the pose; and what a crane file
+// too short for the type, or another crane posed before, does to the result.
+#include "models/crane130_fixture.h"
+
+#include "geometry/angles.h"
+#include "models/crane127_fixture.h"
+#include "parts/hoist_point.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace veltrano {
+namespace {
+
+using test::Crane130;
+
+constexpr double kDeg = kPi / 180.0;
+
+struct PoseRow {
+    const char* name;
+    float carrier, swing, boomAngle, boomLength, luffingJib, luffing, fixedJib, fixedOffset;
+    std::int16_t hookBlock; // -1 block, 0 ball
+    std::int16_t valueX;
+    float W = 0, Y = 0, secondVariant = 226;
+};
+
+struct HandResult {
+    double radius, tipHeight, hookTop;
+};
+
+// A point `along` and `across` an axis in the boom's plane (along and across
+// the boom axis from the boom foot pin).
+struct Plane {
+    double along, across;
+};
+
+Plane OnLuffingJib(const Crane130& c, const PoseRow& r, double along, double across) {
+    const double lo = r.luffing * kDeg;
+    return {r.boomLength + c.D(86) + along * std::cos(lo) + across * std::sin(lo),
+            -(c.D(87) + c.D(78)) - along * std::sin(lo) + across * std::cos(lo)};
+}
+
+HandResult ByHand(const Crane130& c, const PoseRow& r, double matting) {
+    const double b = c.pose.BoomAngle * kDeg; // as held to the limits
+    auto reach = [&](Plane p) { return c.D(6) + std::cos(b) * p.along - std::sin(b) * p.across; };
+    auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
+    const bool anyJib = r.luffingJib > 0 || r.fixedJib > 0;
+    const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)}; // main head's sheave two
+    Plane tip = head, tipPin = head;
+    double tipSheaveRadius = c.D(71);
+    if (r.fixedJib > 0) {
+        const double f = r.fixedOffset * kDeg;
+        tip = tipPin =
+            OnLuffingJib(c, r, r.luffingJib + r.fixedJib * std::cos(f), -r.fixedJib * std::sin(f));
+    } else if (anyJib) {
+        tip = OnLuffingJib(c, r, r.luffingJib + c.D(98), c.D(99));
+        tipPin = OnLuffingJib(c, r, r.luffingJib, 0);
+        tipSheaveRadius = c.D(95);
+    }
+    const bool offBoom = r.valueX != 0 && anyJib;
+    const Plane hang = offBoom ? head : tip;
+    // A ball's line leaves the second sheave one radius of that sheave out.
+    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
+    HandResult h;
+    h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
+    h.tipHeight = rise(tipPin) + matting;
+    h.hookTop = rise(hang) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
+    return h;
+}
+
+void Rig(Crane130& c, const PoseRow& r, double matting) {
+    c.pose.CarrierAngle = r.carrier;
+    c.pose.SwingAngle = r.swing;
+    c.pose.BoomAngle = r.boomAngle;
+    c.lift.BoomLength = r.boomLength;
+    c.lift.LuffingJibLength = r.luffingJib;
+    c.lift.LuffingOffset = r.luffing;
+    c.lift.FixedJibLength = r.fixedJib;
+    c.lift.FixedJibOffset = r.fixedOffset;
+    c.lift.HookBlock = r.hookBlock;
+    c.lift.LiftOffMainBoom = r.valueX;
+    c.lift.MattingThickness = static_cast<float>(matting);
+    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    c.lift.CounterweightRadiusW = r.W;
+    c.lift.CounterweightRadiusY = r.Y;
+    c.dims[128] = r.secondVariant;
+}
+
+const PoseRow kRows[] = {
+    {"luffing jib 180 at 30, block", 0, 180, 80, 220, 180, 30, 0, 0, -1, 0},
+    {"luffing jib 180 at 30, ball", 0, 180, 80, 220, 180, 30, 0, 0, 0, 0},
+    {"luffing jib 140 at 70, ball, swung", 25, 100, 85, 180, 140, 70, 0, 0, 0, 0},
+    {"luffing jib 220 at 10, block, carrier 90", 90, 0, 75, 260, 220, 10, 0, 0, -1, 0},
+    {"boom 89 held to 88", 0, 180, 89, 220, 180, 40, 0, 0, -1, 0},
+    {"boom 20 held to 35", 0, 180, 20, 140, 140, 20, 0, 0, 0, 0},
+    {"fixed jib 40, block", 0, 180, 80, 220, 180, 30, 40, 0, -1, 0},
+    {"fixed jib 40 at 10, ball", 37, 211, 75, 220, 180, 40, 40, 10, 0, 0},
+    {"X 1: off the main boom, block", 0, 180, 80, 220, 180, 30, 0, 0, -1, 1},
+    {"X 1: off the main boom, ball", 45, 45, 70, 180, 140, 50, 0, 0, 0, 1},
+    {"X 2 counts as off the main boom, as the hook is drawn", 0, 180, 80, 220, 180, 30, 0, 0, -1,
+     2},
+    {"X 2, ball, fixed jib", 0, 180, 80, 220, 180, 30, 40, 0, 0, 2},
+    {"X 1 without any jib: the boom head", 0, 180, 70, 220, 0, 30, 0, 0, -1, 1},
+    {"no jib at all, ball", 10, 180, 60, 140, 0, 0, 0, 0, 0, 0},
+    {"W 75 moves the counterweight, not the hook", 0, 180, 80, 220, 180, 30, 0, 0, 0, 0, 75},
+    {"Y 80 and a tray", 0, 180, 80, 220, 180, 30, 0, 0, -1, 0, 0, 80, 225},
+    {"heading -180", -90, -90, 80, 220, 180, 30, 0, 0, 0, 0},
+};
+
+TEST(Model130Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
+    const double matting = 0.75;
+    for (int entries : {189, 175, 129}) {
+        for (const PoseRow& r : kRows) {
+            SCOPED_TRACE(std::string(r.name) + ", entries " + std::to_string(entries));
+            Crane130 c(entries);
+            Rig(c, r, matting);
+            c.pose.CranePositionX = -15;
+            c.pose.CranePositionZ = 22;
+            ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+            const HandResult h = ByHand(c, r, matting);
+            EXPECT_NEAR(c.pose.LoadRadius, h.radius, 5e-3);
+            EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 5e-3);
+            EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 5e-3);
+            EXPECT_EQ(c.lift.HookHeight, std::trunc(static_cast<float>(h.hookTop - 5 * c.D(1))));
+            // The hook is drawn where the radius was measured, along the
+            // boom's plan heading.
+            SelectHoistPoint(c.ctx, false);
+            const Point4& hook = r.hookBlock == -1 ? c.model.HoistPoint : c.model.HoistLinePoint;
+            const Point4& base = c.pts().BasePositionPage;
+            const double theta = (r.carrier + r.swing) * kDeg;
+            const double dx = (hook.x - base.x) * c.ctx.DrawingScale;
+            const double dz = -(hook.z - base.z) * c.ctx.DrawingScale;
+            EXPECT_NEAR(dx, h.radius * std::cos(theta), 6e-3);
+            EXPECT_NEAR(dz, h.radius * std::sin(theta), 6e-3);
+        }
+    }
+}
+
+TEST(Model130Kinematics, BallOnTheBoomHeadHangsOneSecondSheaveRadiusOut) {
+    // Boom-head sheaves of 1.5 and 2 ft: the ball's line leaves sheave two 2 ft
+    // beyond it, and the radius is measured there.
+    Crane130 c;
+    c.dims[70] = 1.5f;
+    c.dims[71] = 2.0f;
+    c.lift.LiftOffMainBoom = 1;
+    c.lift.HookBlock = -1;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const float block = c.pose.LoadRadius;
+    c.lift.HookBlock = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_NEAR(c.pose.LoadRadius - block, 2.0, 1e-3);
+}
+
+TEST(Model130Kinematics, FramesTurnAsTheCarrierAndSwingSay) {
+    struct Row {
+        float carrier, swing;
+        float m00, m02, m20, m22;
+    };
+    // Carrier 0 and swing 0 turn by 180 degrees each: no turn at all; carrier
+    // 30 and swing 60 turn the upper works by minus 90 degrees.
+    for (Row r : {Row{0, 0, 1, 0, 0, 1}, Row{30, 60, 0, -1, 1, 0}, Row{0, 180, -1, 0, 0, -1}}) {
+        SCOPED_TRACE(std::to_string(r.carrier) + " / " + std::to_string(r.swing));
+        Crane130 c;
+        c.pose.CarrierAngle = r.carrier;
+        c.pose.SwingAngle = r.swing;
+        c.pose.BoomAngle = 60;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const Matrix4& u = c.model.Matrices.UpperWorksFrame();
+        EXPECT_NEAR(u(0, 0), r.m00, 1e-3);
+        EXPECT_NEAR(u(0, 2), r.m02, 1e-3);
+        EXPECT_NEAR(u(2, 0), r.m20, 1e-3);
+        EXPECT_NEAR(u(2, 2), r.m22, 1e-3);
+        const Matrix4& b = c.model.Matrices.BoomMatrix();
+        EXPECT_NEAR(b(0, 0), 0.5, 1e-3);
+        EXPECT_NEAR(b(1, 0), 0.866, 1e-3);
+        EXPECT_NEAR(b(0, 1), -0.866, 1e-3);
+    }
+}
+
+TEST(Model130Kinematics, ChainAndRecordOfOnePointMeetOnThePage) {
+    // The luffing jib's foot pin centre, carried as a chain point, lies midway
+    // between its two ends, moved as records, whatever the pose.
+    Crane130 c;
+    c.pose.CarrierAngle = 17;
+    c.pose.SwingAngle = 243;
+    c.pose.CranePositionX = 31;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const LatticeCranePoints& q = c.pts();
+    const std::size_t s = kBoom130JibFootCentre;
+    EXPECT_NEAR(q.BoomPage.X[s], (q.JibFootLeftPage.x + q.JibFootRightPage.x) / 2, 5e-3);
+    EXPECT_NEAR(q.BoomPage.Y[s], (q.JibFootLeftPage.y + q.JibFootRightPage.y) / 2, 5e-3);
+    EXPECT_NEAR(q.BoomPage.Z[s], (q.JibFootLeftPage.z + q.JibFootRightPage.z) / 2, 5e-3);
+    // The luffing jib's tip on its axis, both ways (page units of some
+    // thousands: a few float steps apart at most).
+    EXPECT_NEAR(q.BoomTipPage.Y[kLuffing130TipAxis], (q.JibTipLeftPage.y + q.JibTipRightPage.y) / 2,
+                5e-3);
+    // The mast head centre between its pins.
+    EXPECT_NEAR(q.UpperWorksPage.X[kUpper130MastHeadCentre],
+                (q.RearFramePinPage[0].x + q.RearFramePinPage[1].x) / 2, 5e-3);
+    EXPECT_NEAR(q.UpperWorksPage.Z[kUpper130MastHeadCentre],
+                (q.RearFramePinPage[0].z + q.RearFramePinPage[1].z) / 2, 5e-3);
+}
+
+TEST(Model130Kinematics, SuspensionFollowsTheBoomUnlessTheVariantHoldsItOnTheUpperWorks) {
+    for (float variant : {0.0f, 331.0f, 332.0f, 333.0f}) {
+        SCOPED_TRACE(variant);
+        Crane130 c;
+        c.dims[68] = variant;
+        c.pose.BoomAngle = 60;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const Point4 outer60 = c.pts().MastTopLeftPage;
+        const Point4 inner60 = c.pts().BoomHoistBlockRightPage;
+        c.pose.BoomAngle = 80;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const bool held = variant == 331.0f || variant == 333.0f;
+        EXPECT_EQ(c.pts().MastTopLeftPage.y == outer60.y, held);
+        EXPECT_EQ(c.pts().BoomHoistBlockRightPage.y == inner60.y, held);
+    }
+}
+
+TEST(Model130Kinematics, ShortCraneFilesAreRefusedAndLeaveNothingOfAnotherCrane) {
+    // 118 entries lack the strut, wheel and carrier entries; 60 the whole
+    // luffing jib. Neither poses with what a crane posed before left.
+    for (int entries : {60, 118, 128}) {
+        SCOPED_TRACE(entries);
+        test::Crane127 other;
+        ASSERT_TRUE(ComputeCraneGeometry(other.ctx));
+        Crane130 c(entries);
+        c.model = other.model;
+        c.pose.LoadRadius = -1;
+        c.pose.TipHeight = -1;
+        const Status s = ComputeCraneGeometry(c.ctx);
+        ASSERT_FALSE(s);
+        EXPECT_NE(s.error().description.find("ends at entry " + std::to_string(entries)),
+                  std::string::npos)
+            << s.error().description;
+        EXPECT_FALSE(c.model.GeometryValid);
+        EXPECT_EQ(c.pose.LoadRadius, -1);
+        EXPECT_EQ(c.pose.TipHeight, -1);
+    }
+    // A count that promises more entries than the file holds.
+    Crane130 cut(140);
+    cut.dims[0] = 175;
+    EXPECT_FALSE(ComputeCraneGeometry(cut.ctx));
+}
+
+// Every page point and page table entry a type-130 pose writes, in one list.
+std::vector<float> PagePointsOf130(const CraneModelState& m) {
+    std::vector<float> out;
+    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
+    auto addAll = [&](const auto& points) {
+        for (const Point4& p : points)
+            add(p);
+    };
+    auto addTable = [&](const auto& t) {
+        out.insert(out.end(), t.X.begin(), t.X.end());
+        out.insert(out.end(), t.Y.begin(), t.Y.end());
+        out.insert(out.end(), t.Z.begin(), t.Z.end());
+    };
+    const LatticeCranePoints& q = m.Lattice;
+    addAll(q.UpperPrismAPage);
+    addAll(q.UpperPrismBPage);
+    for (const Point4* p : {&q.MastFootLeftPage,
+                            &q.MastFootRightPage,
+                            &q.MastTopLeftPage,
+                            &q.MastTopRightPage,
+                            &q.BoomHoistBlockLeftPage,
+                            &q.BoomHoistBlockRightPage,
+                            &q.CounterweightSideFrontLowRightPage,
+                            &q.CounterweightSideRearHighRightPage,
+                            &q.CounterweightSideRearLowLeftPage,
+                            &q.CounterweightSideFrontHighLeftPage,
+                            &q.UpperNoseTopRightPage,
+                            &q.UpperNoseBaseLeftPage,
+                            &q.UpperNoseTopLeftPage,
+                            &q.UpperNoseBaseRightPage,
+                            &q.BoomFootPinLeftPage,
+                            &q.BoomFootPinRightPage,
+                            &q.BoomHoistAnchorLeftPage,
+                            &q.BoomHoistAnchorRightPage,
+                            &q.LuffingHeadJibTipPinLeftPage,
+                            &q.LuffingHeadJibTipPinRightPage,
+                            &q.LuffingHeadJibFootPinLeftPage,
+                            &q.LuffingHeadJibFootPinRightPage,
+                            &q.JibStrutTopLeftPage,
+                            &q.JibStrutTopRightPage,
+                            &q.JibTipLeftPage,
+                            &q.JibTipRightPage,
+                            &q.JibTipLeftBottomPage,
+                            &q.JibTipRightBottomPage,
+                            &q.JibTipLeftTopPage,
+                            &q.JibTipRightTopPage,
+                            &q.JibBackstayAnchorLeftPage,
+                            &q.JibBackstayAnchorRightPage,
+                            &q.JibFootLeftPage,
+                            &q.JibFootRightPage,
+                            &q.BoomHeadTopLeftPage,
+                            &q.BoomHeadTopRightPage,
+                            &q.BoomHeadBottomLeftPage,
+                            &q.BoomHeadBottomRightPage,
+                            &q.BasePositionPage,
+                            &q.CrawlerBoxOneA,
+                            &q.CrawlerBoxFourB})
+        add(*p);
+    addAll(q.RearFramePage);
+    addAll(q.RearFramePinPage);
+    addAll(q.BackstayPage);
+    addAll(q.CounterweightBoxPage);
+    addAll(q.CounterweightHangersPage);
+    addAll(q.CounterweightCarrierPage);
+    addAll(q.CounterweightTopBoxPage);
+    addAll(q.LuffingJibFootTopPage);
+    addAll(q.LuffingJibFootPage);
+    addAll(q.BoomHeadFrameFootPage);
+    addAll(q.BoomHeadFrameTopPage);
+    addAll(q.BoomHeadFrameBoxPage);
+    addAll(q.LuffingJibFootBoxPage);
+    addAll(q.CounterweightLinkPage);
+    addTable(q.UpperWorksPage);
+    addTable(q.BoomPage);
+    addTable(q.BoomTipPage);
+    addTable(q.LuffingHeadJibPage);
+    addTable(q.CrawlerPage);
+    addAll(m.Sheaves.HeadSheavePoints.Page);
+    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
+    add(m.Sheaves.HeadLinePoint);
+    add(m.Sheaves.BoomHeadLinePoint);
+    return out;
+}
+
+TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
+    Crane130 fresh;
+    ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
+    for (int entries : {189, 129}) {
+        SCOPED_TRACE(entries);
+        Crane130 alone(entries);
+        ASSERT_TRUE(ComputeCraneGeometry(alone.ctx));
+        test::Crane127 other;
+        ASSERT_TRUE(ComputeCraneGeometry(other.ctx));
+        Crane130 after(entries);
+        after.model = other.model;
+        ASSERT_TRUE(ComputeCraneGeometry(after.ctx));
+        EXPECT_EQ(after.pose.LoadRadius, alone.pose.LoadRadius);
+        EXPECT_EQ(after.pose.TipHeight, alone.pose.TipHeight);
+        EXPECT_EQ(after.pose.MaxHookHeight, alone.pose.MaxHookHeight);
+        EXPECT_EQ(PagePointsOf130(alone.model), PagePointsOf130(after.model));
+        // The older layout has no side panels: none is written, so none is
+        // drawn or measured, whatever the other crane left.
+        EXPECT_EQ(after.model.Points.SidePanelsWritten, alone.model.Points.SidePanelsWritten);
+        EXPECT_EQ(alone.model.Points.SidePanelsWritten != 0, entries == 189);
+        if (alone.model.Points.SidePanelsWritten != 0)
+            EXPECT_EQ(std::memcmp(alone.model.Points.SidePanelPagePoints.data(),
+                                  after.model.Points.SidePanelPagePoints.data(),
+                                  sizeof alone.model.Points.SidePanelPagePoints),
+                      0);
+    }
+}
+
+TEST(Model130Kinematics, SidePanelsMoveOnceHoweverOftenTheCraneIsPosed) {
+    Crane130 c;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const auto once = c.model.Points.SidePanelPagePoints;
+    ASSERT_TRUE(PoseModel130(c.ctx));
+    ASSERT_TRUE(PoseModel130(c.ctx));
+    EXPECT_EQ(std::memcmp(once.data(), c.model.Points.SidePanelPagePoints.data(), sizeof once), 0);
+}
+
+} // namespace
+} // namespace veltrano
