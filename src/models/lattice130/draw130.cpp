@@ -1,9 +1,937 @@
-// Drawer of crane type 130.
+// Drawer of crane type 130. It draws the auxiliary counterweight with its
+// wheeled carrier or tray, the auxiliary mast's struts and foot links, the
+// boom suspension, the house and counterweight fills, the links and frames at
+// the boom head and the luffing jib's foot, the fixed jib's strut and stays,
+// the jib-attachment and tip sheave lines and the side pictures itself, and
+// hands the crawlers, the upper frame, the cab, the auxiliary mast's lattice,
+// the boom, the luffing jib, the fixed jib, the side panels and the main
+// head's sheaves to the shared part drawers. Elevation draws in one of two
+// painter's orders chosen by the heading, the counterweight's edges and
+// wheels placed by the folded heading; the plan draws in one fixed order from
+// the ground up; the CAD document gets boxes, cylinders and lines.
 #include "models/lattice130/model130.h"
+
+#include "cranedata/crane_data_state.h"
+#include "cranedata/dimension_patches.h"
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "parts/discs.h"
+#include "parts/lattice_parts.h"
+#include "parts/part_pen.h"
+#include "parts/side_panels.h"
+#include "scene/lacing.h"
+
+#include <cmath>
+#include <optional>
+#include <span>
 
 namespace veltrano {
 
-Status DrawCrane130(CraneTypeContext&, DrawingTarget&, bool) {
+namespace {
+
+constexpr Rgb kWheelGrey = RgbColor(70, 70, 70);
+
+// The x and z of one point with the height of another.
+Point4 XY(const Point4& xOf, const Point4& yOf) {
+    return Point4{xOf.x, yOf.y, xOf.z, 1.0f};
+}
+
+bool HasEntry(const std::vector<float>& v, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) < v.size();
+}
+
+std::size_t Ix(int n) {
+    return static_cast<std::size_t>(n - 1);
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    const LatticeModelScalars& k;
+    std::span<const AuxPicture> pictures;
+    Rgb crane;
+    std::int16_t view;
+    std::int16_t variant;
+    std::int16_t sub;
+    bool mastStruts;
+    bool fixedJib;
+    bool anyJib;
+    bool extended;
+    bool counterweight; // entry 113 not 0
+    bool rearBeam;      // extended layout: entry 172 not 0
+    float W1, W2, W3, W172;
+    float WRearBeamPlan; // from entry 175 when the file sets it, else W172
+
+    // ---- points by their group and member number (from 1)
+    const Point4& XT(int i) const {
+        return i == 1 ? q.LuffingHeadJibTipPinLeftPage : q.LuffingHeadJibTipPinRightPage;
+    }
+    const Point4& XA(int i) const {
+        return i == 1 ? q.JibBackstayAnchorLeftPage : q.JibBackstayAnchorRightPage;
+    }
+    const Point4& XM(int i) const {
+        return i == 1 ? q.JibStrutTopLeftPage : q.JibStrutTopRightPage;
+    }
+    const Point4& LT(int i) const { return i == 1 ? q.JibTipLeftPage : q.JibTipRightPage; }
+    const Point4& JF(int i) const { return i == 1 ? q.JibFootLeftPage : q.JibFootRightPage; }
+    const Point4& LU(int i) const { return q.LuffingJibFootTopPage[Ix(i)]; }
+    const Point4& LH(int i) const {
+        switch (i) {
+        case 1:
+            return q.JibTipLeftBottomPage;
+        case 2:
+            return q.JibTipRightBottomPage;
+        case 3:
+            return q.JibTipLeftTopPage;
+        default:
+            return q.JibTipRightTopPage;
+        }
+    }
+    const Point4& LF(int i) const { return q.LuffingJibFootPage[Ix(i)]; }
+    const Point4& FF(int i) const { return q.BoomHeadFrameFootPage[Ix(i)]; }
+    const Point4& FT(int i) const { return q.BoomHeadFrameTopPage[Ix(i)]; }
+    const Point4& HL(int i) const {
+        return i == 1 ? q.BoomHeadBottomLeftPage : q.BoomHeadBottomRightPage;
+    }
+    const Point4& HU(int i) const {
+        return i == 1 ? q.BoomHeadTopLeftPage : q.BoomHeadTopRightPage;
+    }
+    const Point4& BP(int i) const {
+        return i == 1 ? q.BoomFootPinLeftPage : q.BoomFootPinRightPage;
+    }
+    const Point4& MS(int i) const { return q.RearFramePage[Ix(i)]; }
+    const Point4& MH(int i) const { return q.RearFramePinPage[Ix(i)]; }
+    const Point4& MF(int i) const { return q.RearFramePinPage[Ix(i + 2)]; }
+    const Point4& ST(int i) const { return q.BackstayPage[Ix(i)]; }
+    const Point4& CB(int i) const { return q.CounterweightBoxPage[Ix(i)]; }
+    const Point4& CH(int i) const { return q.CounterweightHangersPage[Ix(i)]; }
+    const Point4& CW(int i) const { return q.CounterweightCarrierPage[Ix(i)]; }
+    const Point4& CT(int i) const { return q.CounterweightTopBoxPage[Ix(i)]; }
+    const Point4& RB(int i) const { return q.CounterweightLinkPage[Ix(i)]; }
+    const Point4& SF(int i) const { return i == 1 ? q.MastFootLeftPage : q.MastFootRightPage; }
+    const Point4& SO(int i) const { return i == 1 ? q.MastTopLeftPage : q.MastTopRightPage; }
+    const Point4& SA(int i) const {
+        return i == 1 ? q.BoomHoistAnchorLeftPage : q.BoomHoistAnchorRightPage;
+    }
+    const Point4& SU(int i) const {
+        return i == 1 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
+    }
+    const Point4& CP(int i) const {
+        switch (i) {
+        case 1:
+            return q.CounterweightSideFrontLowRightPage;
+        case 2:
+            return q.CounterweightSideRearHighRightPage;
+        case 3:
+            return q.CounterweightSideRearLowLeftPage;
+        default:
+            return q.CounterweightSideFrontHighLeftPage;
+        }
+    }
+    const Point4& UF(int i) const {
+        switch (i) {
+        case 1:
+            return q.UpperNoseTopRightPage;
+        case 2:
+            return q.UpperNoseBaseLeftPage;
+        case 3:
+            return q.UpperNoseTopLeftPage;
+        default:
+            return q.UpperNoseBaseRightPage;
+        }
+    }
+    // Upper-works list point n (counted from 1, as the page lists count it).
+    Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
+    Point4 B12() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
+    // The two rear-box points at its mid-height, over its rear corners.
+    Point4 M(int i) const {
+        const float h = U(10).y + (U(11).y - U(10).y) / 2.0f;
+        const Point4 at = i == 1 ? U(10) : U(11);
+        return Point4{at.x, h, at.z, 1.0f};
+    }
+    // The jib attachment pins on the boom head and the tip sheaves.
+    const Point4& JA(int i) const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[Ix(i)]; }
+    const Point4& TS(int i) const { return c.Model->Sheaves.HeadSheavePoints.Page[Ix(i)]; }
+
+    // ---- pens
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
+    void Cc(const Point4& a, const Point4& b) { Line(a, b, crane); }
+    void Width(float width) { SetPartWidth(t, width); }
+    void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
+    void Quad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
+        PartFilledQuad(t, w, a, b, c4, d, crane);
+    }
+    void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
+        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z);
+        FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack);
+    }
+    void Lacing(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
+        if (IsCadTarget(&t)) return;
+        DrawPanelLacingSingles(&t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x, c4.y, c4.z, e.x, e.y,
+                               e.z, false);
+    }
+    // The width of a sheave line from its radius in feet.
+    float SheaveLineWidth(float radiusFeet) const {
+        return AtLeastOne(
+            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
+    }
+    // A wheel without a radius or a thickness is not drawn: it would be a
+    // line or a flat ellipse, not a wheel.
+    bool WheelsHaveSize() const {
+        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f &&
+               std::isfinite(k.CounterweightWheelRadius) &&
+               std::isfinite(k.CounterweightWheelWidth);
+    }
+    void Disc(int i) {
+        if (!WheelsHaveSize()) return;
+        const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
+        DrawDisc(t, dv, CW(i), k.CounterweightWheelRadius, k.CounterweightWheelWidth, printLike, w,
+                 kWheelGrey, c.Pose->CarrierAngle + 90.0f, 0, false);
+    }
+
+    // ---- angles
+    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
+    bool FarSide() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle) > 90.0f; }
+    float SideHeading() const { return WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle); }
+
+    // ---- shared parts
+    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
+    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
+    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
+    void RearFrame() { DrawLatticeRearFrame(c, t); }
+    void Boom() { DrawLatticeBoom(c, t); }
+    void LuffingJib() { DrawLuffingJibFrame(c, t); }
+    void FixedJib() { DrawLuffingJib(c, t); }
+    void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
+    void Panels(bool farSet, bool leaveOutTwo) { DrawSidePanels(c, t, farSet, leaveOutTwo); }
+
+    // ---- the auxiliary counterweight
+    // Pair A is wheels 1 and 2, pair B wheels 3 and 4; the far one first.
+    void WheelsA() {
+        const bool far = FarSide();
+        Disc(far ? 2 : 1);
+        Disc(far ? 1 : 2);
+    }
+    void WheelsB() {
+        const bool far = FarSide();
+        Disc(far ? 3 : 4);
+        Disc(far ? 4 : 3);
+    }
+    void TopBlock() {
+        FilledBox(CT(1), CT(2));
+        FilledBox(CT(2), CT(3));
+        FilledBox(CT(4), CT(1));
+    }
+    void CounterweightBox() {
+        FilledBox(CB(1), CB(2));
+        FilledBox(CB(2), CB(3));
+        FilledBox(CB(4), CB(1));
+    }
+    void Pendants() {
+        Black(MH(1), CH(1));
+        Black(MH(2), CH(2));
+    }
+    // The beam between the hangers is black on every target, in every view.
+    void HangerBeam() {
+        Width(W2);
+        Black(CH(2), CH(1));
+    }
+    void TrayHangers() {
+        Width(W1);
+        Black(CH(2), CW(1));
+        Black(CH(2), CW(4));
+        Black(CH(1), CW(2));
+        Black(CH(1), CW(3));
+    }
+    void TrayEdges() {
+        Black(CW(1), CW(2));
+        Black(CW(2), CW(3));
+        Black(CW(3), CW(4));
+        Black(CW(4), CW(1));
+    }
+    void HangerLinks(bool toTopCorners) {
+        Width(1.0f);
+        Black(CH(2), toTopCorners ? XY(CT(1), CT(4)) : CT(1));
+        Black(CH(2), CT(4));
+        Black(CH(1), toTopCorners ? XY(CT(3), CT(2)) : CT(3));
+        Black(CH(1), CT(2));
+    }
+    // The members from the auxiliary mast's struts (or the rear beam of the
+    // extended layout) to the counterweight, styles 225 and 226 only.
+    void RearMembers(bool planWidth) {
+        if (sub != 225 && sub != 226) return;
+        if (!extended) {
+            Width(W2);
+            Cc(ST(7), planWidth ? CB(3) : XY(CB(3), CB(2)));
+            Cc(ST(9), CB(4));
+        } else if (rearBeam) {
+            Width(planWidth ? WRearBeamPlan : W172);
+            Cc(RB(2), RB(1));
+        }
+    }
+    void MastStruts() {
+        if (!mastStruts) return;
+        static constexpr int kMembers[13][2] = {{1, 2},  {1, 3},  {1, 4}, {2, 5}, {2, 6},
+                                                {2, 0},  {1, -1}, {3, 7}, {4, 8}, {5, 9},
+                                                {6, 10}, {3, 4},  {5, 6}};
+        for (const auto& m : kMembers) {
+            // 0 and -1: the mast body's rear upper corners MS4 and MS3.
+            const Point4& to = m[1] == 0 ? MS(4) : m[1] == -1 ? MS(3) : ST(m[1]);
+            Cc(ST(m[0]), to);
+        }
+    }
+    void MastFootLinks() {
+        Width(W2);
+        Cc(MF(1), UF(3));
+        Cc(MF(2), UF(1));
+        Cc(BP(2), M(1));
+        Cc(BP(1), M(2));
+        Cc(BP(1), MF(1));
+        Cc(BP(2), MF(2));
+    }
+
+    // ---- the boom suspension
+    // Variant 332 adds the wide link between the suspension points (in the
+    // colour given; the plan has none).
+    void GantryVariantLinks(std::optional<Rgb> wideLink) {
+        if (variant == 332) {
+            Black(B12(), U(6));
+            Black(SU(1), SA(1));
+            Black(SU(2), SA(2));
+            if (wideLink) {
+                Width(W2);
+                Line(SU(1), SU(2), *wideLink);
+                Width(1.0f);
+            }
+        } else if (variant == 333) {
+            Black(SU(1), SA(1));
+            Black(SU(2), SA(2));
+        }
+    }
+    void GantryFrameLines(Rgb colour) {
+        Line(SF(1), SO(1), colour);
+        Line(SF(2), SO(2), colour);
+        Line(SO(1), SO(2), colour);
+        if (variant == 332 || variant == 333) {
+            Line(SU(1), SU(2), colour);
+        } else {
+            Line(SO(1), SA(1), colour);
+            Line(SO(2), SA(2), colour);
+        }
+    }
+    void GantryFrame() {
+        Width(W2);
+        GantryFrameLines(crane);
+    }
+    void GantryPosts() {
+        Width(W3);
+        Cc(SF(1), XY(SF(1), UF(3)));
+        Cc(SF(2), XY(SF(2), UF(3)));
+    }
+    void BoomFootLinks() {
+        Black(BP(1), FT(1));
+        Black(BP(2), FT(2));
+    }
+    void GantryBackLinesFirstHalf() {
+        if (variant == 332) {
+            Black(SU(1), HU(1));
+            Black(SU(2), HU(2));
+        } else {
+            Black(SO(1), MH(1));
+            Black(SO(2), MH(2));
+        }
+    }
+    void GantryBackLinesRest(bool strutToMastHead, bool frameTopToJibFoot) {
+        if (strutToMastHead && mastStruts) {
+            Black(MH(1), ST(1));
+            Black(MH(2), ST(2));
+        }
+        Black(HU(1), MH(1));
+        Black(HU(2), MH(2));
+        if (frameTopToJibFoot) {
+            Black(FT(1), LU(1));
+            Black(FT(2), LU(2));
+        }
+        Black(LH(3), LU(1));
+        Black(LH(4), LU(2));
+    }
+
+    // ---- the house
+    void CounterweightFill() {
+        const Point4 ring[8] = {CP(4), U(15), U(12), CP(1), CP(2), U(13), U(14), CP(3)};
+        for (int i = 0; i < 8; ++i)
+            FilledBox(ring[i], ring[(i + 1) % 8]);
+    }
+    void HouseFill() {
+        const Point4 ring[4] = {U(8), U(9), U(10), U(11)};
+        for (int i = 0; i < 4; ++i)
+            FilledBox(ring[i], ring[(i + 1) % 4]);
+    }
+
+    // ---- the boom head and the jibs
+    // The boom head's links to the luffing jib: through its foot pins on the
+    // side the boom is in front, straight to its lattice foot otherwise (and
+    // in plan).
+    void BoomHeadLinks(bool throughFootPins) {
+        Width(W1);
+        if (throughFootPins) {
+            Cc(HU(1), LF(1));
+            Cc(HU(2), LF(2));
+            Cc(JF(1), LF(1));
+            Cc(JF(2), LF(2));
+        } else {
+            Cc(HU(1), JF(1));
+            Cc(HU(2), JF(2));
+        }
+        Cc(HL(1), JF(1));
+        Cc(HL(2), JF(2));
+    }
+    // A frame of the extended layout: its foot pair, the box K1 to K8 and its
+    // top pair, panel lacing first in each of its three bays.
+    // The CAD document gets the lines only.
+    void LatticeFrame(const Point4& F1, const Point4& F2, const std::array<Point4, 8>& box,
+                      const Point4& T1, const Point4& T2) {
+        auto K = [&](int i) -> const Point4& { return box[Ix(i)]; };
+        auto panel = [&](const Point4& a, const Point4& b, const Point4& p3, const Point4& p4) {
+            Lacing(a, b, p3, p4);
+        };
+        panel(F1, F1, K(7), K(8));
+        panel(F1, F2, K(8), K(5));
+        panel(F2, F2, K(6), K(5));
+        panel(F1, F2, K(7), K(6));
+        Cc(F1, K(8));
+        Cc(F1, K(7));
+        Cc(F2, K(6));
+        Cc(F2, K(5));
+        Cc(K(8), K(7));
+        Cc(K(7), K(6));
+        Cc(K(6), K(5));
+        Cc(K(5), K(8));
+        panel(K(8), K(5), K(4), K(1));
+        panel(K(5), K(6), K(1), K(2));
+        panel(K(7), K(6), K(3), K(2));
+        panel(K(8), K(7), K(4), K(3));
+        Cc(K(8), K(4));
+        Cc(K(7), K(3));
+        Cc(K(6), K(2));
+        Cc(K(5), K(1));
+        Cc(K(1), K(4));
+        Cc(K(4), K(3));
+        Cc(K(3), K(2));
+        Cc(K(2), K(1));
+        panel(T1, T1, K(3), K(4));
+        panel(T1, T2, K(4), K(1));
+        panel(T2, T2, K(2), K(1));
+        panel(T1, T2, K(3), K(2));
+        Cc(K(4), T1);
+        Cc(K(3), T1);
+        Cc(K(2), T2);
+        Cc(K(1), T2);
+        Cc(T1, T2);
+    }
+    // The frame at the boom head: three lines from `foot`, or the lattice box
+    // from `boxFoot` in the extended layout.
+    void BoomHeadFrame(const Point4& foot1, const Point4& foot2, const Point4& boxFoot1,
+                       const Point4& boxFoot2) {
+        Width(W2);
+        if (extended) {
+            Width(W1);
+            LatticeFrame(boxFoot1, boxFoot2, q.BoomHeadFrameBoxPage, FT(1), FT(2));
+        } else {
+            Cc(foot1, FT(1));
+            Cc(foot2, FT(2));
+            Cc(FT(1), FT(2));
+        }
+    }
+    void LuffingJibFootBox() {
+        if (extended) {
+            Width(W1);
+            LatticeFrame(LF(1), LF(2), q.LuffingJibFootBoxPage, LU(1), LU(2));
+        } else {
+            Width(W2);
+            Cc(LU(1), LF(1));
+            Cc(LU(2), LF(2));
+            Cc(LU(2), LU(1));
+        }
+    }
+    void FixedJibLines() {
+        if (!fixedJib) return;
+        Black(XA(1), XM(1));
+        Black(XA(2), XM(2));
+        Width(W1);
+        Cc(LT(1), XM(1));
+        Cc(LT(2), XM(2));
+        Cc(XM(1), XM(2));
+        Width(1.0f);
+        Black(XT(1), XM(1));
+        Black(XT(2), XM(2));
+    }
+    // The line between the jib attachment pins (with a jib) and the one
+    // between the tip sheaves, each as wide as its sheaves.
+    void JibAttachmentLine() {
+        if (!anyJib) return;
+        Width(SheaveLineWidth(c.Model->BoomHeadSheaves.Radius2));
+        Cc(JA(1), JA(2));
+        Width(1.0f);
+    }
+    void TipSheaveLine() {
+        Width(SheaveLineWidth(c.Model->HoistHeadSheaves.Radius2));
+        Cc(TS(1), TS(2));
+        Width(1.0f);
+    }
+    void SidePictures() {
+        const float b = SideHeading();
+        auto paint = [&](int side, const Point4& p1, const Point4& p2) {
+            PaintSidePictures(c, t, pictures, side, p1, p2);
+        };
+        if (b >= 270.0f || b <= 90.0f) {
+            paint(2, XY(U(8), U(11)), U(11));
+            paint(4, XY(U(3), U(2)), U(2));
+        } else {
+            paint(1, XY(U(10), U(11)), U(9));
+            paint(3, XY(U(5), U(2)), XY(U(4), U(2)));
+        }
+    }
+
+    // ---- elevation, heading above 0: from the counterweight at the back to
+    // the head sheaves
+    void BoomInFront() {
+        const bool far = FarSide();
+        if (counterweight) {
+            if (sub != 225) {
+                WheelsA();
+                TopBlock();
+            }
+            CounterweightBox();
+            Pendants();
+            HangerBeam();
+            if (sub == 225) {
+                TrayHangers();
+                TrayEdges();
+                Width(1.0f);
+                if (far) {
+                    Black(CW(1), CB(1));
+                    Black(CW(3), CB(3));
+                    Black(CW(4), XY(CB(4), CB(1)));
+                    Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
+                    Black(CB(1), CB(3));
+                    Black(CW(2), CB(2));
+                } else {
+                    Black(CW(3), XY(CB(3), CB(2)));
+                    Black(CW(4), XY(CB(4), CB(3)));
+                    Black(CB(4), CB(2));
+                    Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
+                    Black(XY(CB(3), CB(1)), XY(CB(3), CB(2)));
+                    Black(CW(2), XY(CB(2), CB(1)));
+                }
+            } else {
+                HangerLinks(true);
+                if (far) {
+                    Black(XY(CB(4), CB(2)), XY(CB(4), CB(3)));
+                    Black(XY(CB(1), CB(3)), XY(CB(1), CB(2)));
+                    Black(XY(CB(3), CB(2)), XY(CB(1), CB(2)));
+                } else {
+                    Black(CB(2), CB(4));
+                    Black(CB(2), XY(CB(2), CB(3)));
+                    Black(XY(CB(4), CB(1)), CB(4));
+                    Black(XY(CB(2), CB(3)), XY(CB(4), CB(3)));
+                }
+                Black(XY(CB(1), CB(3)), CB(3));
+                Black(CB(3), XY(CB(3), CB(4)));
+                if (far) {
+                    Black(XY(CT(3), CT(2)), CT(3));
+                    Black(CT(1), XY(CT(1), CT(4)));
+                    Black(XY(CT(1), CT(2)), XY(CT(3), CT(4)));
+                    Black(CT(1), CT(3));
+                    Black(CT(4), XY(CT(4), CT(1)));
+                } else {
+                    Black(CT(4), XY(CT(4), CT(3)));
+                    Black(CT(4), CT(2));
+                    Black(XY(CT(4), CT(1)), XY(CT(2), CT(3)));
+                    Black(CT(2), XY(CT(2), CT(1)));
+                    Black(XY(CT(3), CT(2)), XY(CT(3), CT(1)));
+                }
+                WheelsB();
+            }
+            RearMembers(false);
+            Width(1.0f);
+        }
+        Width(W1);
+        MastStruts();
+        MastFootLinks();
+        RearFrame();
+        Width(1.0f);
+        GantryVariantLinks(crane);
+        GantryFrame();
+        GantryPosts();
+        Width(1.0f);
+        BoomFootLinks();
+        Panels(true, false);
+        Width(1.0f);
+        CounterweightFill();
+        UpperFrame();
+        Panels(false, false);
+        HouseFill();
+        Crawlers();
+        BoomHeadLinks(true);
+        BoomHeadFrame(LF(1), LF(2), FF(1), FF(2));
+        Width(1.0f);
+        GantryBackLinesFirstHalf();
+        GantryBackLinesRest(true, true);
+        JibAttachmentLine();
+        LuffingJibFootBox();
+        Width(1.0f);
+        FixedJibLines();
+        TipSheaveLine();
+        UpperWorks();
+        Boom();
+        LuffingJib();
+        FixedJib();
+        SidePictures();
+        Panels(false, false);
+        Width(1.0f);
+        Sheaves();
+    }
+
+    // ---- elevation, heading at most 0: from the head sheaves back to the
+    // counterweight
+    void BoomBehind() {
+        const float h = Heading();
+        const bool far = FarSide();
+        Sheaves();
+        FixedJib();
+        LuffingJib();
+        Boom();
+        Panels(true, false);
+        Width(1.0f);
+        UpperWorks();
+        BoomHeadLinks(false);
+        BoomHeadFrame(LF(1), LF(2), FF(1), FF(2));
+        Width(1.0f);
+        GantryBackLinesFirstHalf();
+        JibAttachmentLine();
+        GantryBackLinesRest(true, true);
+        LuffingJibFootBox();
+        Width(1.0f);
+        FixedJibLines();
+        TipSheaveLine();
+        BoomFootLinks();
+        GantryFrame();
+        GantryPosts();
+        Width(1.0f);
+        GantryVariantLinks(crane);
+        HouseFill();
+        if (h >= -90.0f) Panels(false, false);
+        UpperFrame();
+        Crawlers();
+        RearFrame();
+        MastFootLinks();
+        // The rear members belong to the counterweight group, on this side as
+        // on the other.
+        if (counterweight && (sub == 225 || sub == 226)) {
+            RearMembers(false);
+            Width(1.0f);
+        }
+        SidePictures();
+        if (h < -90.0f) Panels(false, false);
+        Width(1.0f);
+        CounterweightFill();
+        Width(W1);
+        MastStruts();
+        Width(1.0f);
+        Panels(false, true);
+        if (!counterweight) return;
+        if (sub != 225) {
+            WheelsB();
+            TopBlock();
+        }
+        CounterweightBox();
+        Width(1.0f);
+        Pendants();
+        HangerBeam();
+        if (sub == 225) {
+            TrayHangers();
+            TrayEdges();
+            Width(1.0f);
+            if (far) {
+                Black(CW(3), XY(CB(3), CB(2)));
+                Black(CW(4), XY(CB(4), CB(3)));
+                Black(CB(4), CB(2));
+                Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
+            } else {
+                Black(CW(3), CB(3));
+                Black(CW(4), XY(CB(4), CB(2)));
+                Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
+                Black(CB(1), CB(3));
+            }
+            Black(CW(1), CB(1));
+            Black(CW(2), XY(CB(2), CB(1)));
+            return;
+        }
+        HangerLinks(true);
+        if (far) {
+            Black(CB(4), XY(CB(4), CB(3)));
+            Black(CB(4), CB(2));
+            Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
+        } else {
+            Black(XY(CB(3), CB(2)), CB(3));
+            Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
+            Black(CB(1), CB(3));
+        }
+        Black(XY(CB(1), CB(2)), CB(1));
+        Black(CB(2), XY(CB(2), CB(1)));
+        if (far) {
+            Black(CT(4), XY(CT(4), CT(3)));
+            Black(CT(4), CT(2));
+            Black(XY(CT(4), CT(1)), XY(CT(2), CT(3)));
+        } else {
+            Black(XY(CT(3), CT(2)), CT(3));
+            Black(XY(CT(1), CT(2)), XY(CT(3), CT(4)));
+            Black(CT(1), CT(3));
+        }
+        Black(XY(CT(1), CT(2)), CT(1));
+        Black(CT(2), XY(CT(2), CT(1)));
+        WheelsA();
+    }
+
+    // ---- plan
+    void Plan() {
+        Crawlers();
+        UpperFrame();
+        Panels(true, false);
+        Quad(U(12), CP(1), CP(2), U(13));
+        Quad(U(12), U(13), U(14), U(15));
+        Quad(U(14), CP(3), CP(4), U(15));
+        Quad(U(11), U(8), U(9), U(10));
+        UpperWorks();
+        BoomFootLinks();
+        GantryVariantLinks(std::nullopt);
+        // The boom suspension: a black rim under the coloured members.
+        Width(W3);
+        GantryFrameLinesPlan(kBlack);
+        Width(W2);
+        GantryFrameLinesPlan(crane);
+        Width(1.0f);
+        if (counterweight) {
+            if (sub == 225) {
+                Quad(CB(1), CB(2), CB(3), CB(4));
+                OutlinedQuad(CB(1), CB(2), CB(3), CB(4));
+            } else {
+                Disc(2);
+                Disc(1);
+                Disc(4);
+                Disc(3);
+                Quad(CB(1), CB(2), CB(3), CB(4));
+                OutlinedQuad(CB(1), CB(2), CB(3), CB(4));
+                Quad(CT(1), CT(2), CT(3), CT(4));
+                OutlinedQuad(CT(1), CT(2), CT(3), CT(4));
+            }
+            Width(1.0f);
+            Pendants();
+            RearMembers(true);
+            Width(1.0f);
+            HangerBeam();
+            if (sub == 225) {
+                TrayHangers();
+                Width(1.0f);
+                TrayEdges();
+            } else {
+                HangerLinks(false);
+            }
+        }
+        RearFrame();
+        Width(1.0f);
+        MastStruts();
+        Width(1.0f);
+        Boom();
+        Width(1.0f);
+        Sheaves();
+        LuffingJib();
+        FixedJib();
+        Width(1.0f);
+        BoomHeadLinks(false);
+        BoomHeadFrame(JF(1), JF(2), FF(1), FF(2));
+        Width(1.0f);
+        LuffingJibFootBox();
+        Width(1.0f);
+        if (fixedJib) {
+            Width(W1);
+            Cc(LT(1), XM(1));
+            Cc(LT(2), XM(2));
+            Cc(XM(1), XM(2));
+            Width(1.0f);
+        }
+        GantryBackLinesFirstHalf();
+        GantryBackLinesRest(false, false);
+        if (fixedJib) {
+            Black(XA(1), XM(1));
+            Black(XA(2), XM(2));
+            Black(XT(1), XM(1));
+            Black(XT(2), XM(2));
+        }
+    }
+    // The plan's suspension lines: the joins to the anchors first.
+    void GantryFrameLinesPlan(Rgb colour) {
+        if (variant == 332 || variant == 333) {
+            Line(SU(1), SU(2), colour);
+        } else {
+            Line(SO(1), SA(1), colour);
+            Line(SO(2), SA(2), colour);
+        }
+        Line(SF(1), SO(1), colour);
+        Line(SF(2), SO(2), colour);
+        Line(SO(1), SO(2), colour);
+    }
+
+    // ---- the CAD document
+    void Cylinder(const Point4& centre) {
+        if (!WheelsHaveSize()) return;
+        const double h = k.CounterweightWheelWidth / c.DrawingScale;
+        const double r = k.CounterweightWheelRadius / c.DrawingScale;
+        const double a =
+            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
+        const auto dx = static_cast<float>(h * std::sin(a));
+        const auto dz = static_cast<float>(h * std::cos(a));
+        CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
+                       Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey, true,
+                       true);
+    }
+    void CadBox(const Point4& c1, const Point4& c2, const Point4& c3, const Point4& c4,
+                const Point4& c5, const Point4& c6, const Point4& c7, const Point4& c8) {
+        CadAddBox(&t, c1, c2, c3, c4, c5, c6, c7, c8, crane);
+    }
+    // An upright box from four plan corners given low, high, low, high: the
+    // first ring at the heights of corners 1 and 3, the second at 2 and 4.
+    void UprightBox(const Point4& p1, const Point4& p2, const Point4& p3, const Point4& p4) {
+        CadBox(XY(p1, p1), XY(p2, p3), XY(p4, p1), XY(p3, p3), XY(p1, p2), XY(p2, p4), XY(p4, p2),
+               XY(p3, p4));
+    }
+    void Cad() {
+        if (counterweight) {
+            if (sub != 225) {
+                for (int i = 1; i <= 4; ++i)
+                    Cylinder(CW(i));
+                UprightBox(CT(1), CT(2), CT(3), CT(4));
+            }
+            UprightBox(CB(1), CB(2), CB(3), CB(4));
+            Pendants();
+            HangerBeam();
+            if (sub == 225) {
+                TrayHangers();
+                Width(1.0f);
+            } else {
+                HangerLinks(true);
+            }
+            RearMembers(false);
+            Width(1.0f);
+        }
+        Width(W1);
+        MastStruts();
+        MastFootLinks();
+        RearFrame();
+        Width(1.0f);
+        GantryVariantLinks(kBlack);
+        GantryFrame();
+        GantryPosts();
+        BoomFootLinks();
+        Width(1.0f);
+        CadBox(XY(CP(2), CP(2)), XY(U(13), U(14)), XY(CP(3), CP(2)), XY(U(14), U(14)),
+               XY(CP(2), CP(3)), XY(U(13), U(13)), XY(CP(3), CP(3)), XY(U(14), U(13)));
+        CadBox(XY(U(12), U(15)), XY(CP(1), CP(1)), XY(U(15), U(15)), XY(CP(4), CP(1)),
+               XY(U(12), U(12)), XY(CP(1), CP(4)), XY(U(15), U(12)), XY(CP(4), CP(4)));
+        CadBox(XY(CP(1), CP(2)), XY(CP(2), CP(4)), XY(CP(4), CP(2)), XY(CP(3), CP(4)),
+               XY(CP(1), CP(1)), XY(CP(2), CP(3)), XY(CP(4), CP(1)), XY(CP(3), CP(3)));
+        UpperFrame();
+        CadBox(XY(U(8), U(8)), XY(U(9), U(8)), XY(U(11), U(8)), XY(U(10), U(8)), XY(U(8), U(9)),
+               XY(U(9), U(9)), XY(U(11), U(9)), XY(U(10), U(9)));
+        Crawlers();
+        BoomHeadLinks(true);
+        // The document's frame box stands on the luffing jib's lattice foot.
+        BoomHeadFrame(LF(1), LF(2), JF(1), JF(2));
+        Width(1.0f);
+        GantryBackLinesFirstHalf();
+        GantryBackLinesRest(true, true);
+        LuffingJibFootBox();
+        Width(1.0f);
+        FixedJibLines();
+        UpperWorks();
+        Boom();
+        LuffingJib();
+        FixedJib();
+        Width(1.0f);
+        Sheaves();
+    }
+};
+
+} // namespace
+
+Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    const std::vector<float>& dv = *c.DimensionVector;
+    // Only what this crane's pose wrote is drawn: a crane whose pose failed,
+    // or whose list is shorter than its layout, has no points of its own (the
+    // auxiliary counterweight among them).
+    if (!m.GeometryValid || !HasEntry(dv, kModel130OlderLayoutEntries) ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel130OlderLayoutEntries))
+        return AppError{errnum::InvalidCall, "The lattice crawler crane with luffing jib and "
+                                             "auxiliary mast (type 130) was not posed, so it is "
+                                             "not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    const std::vector<float>& sv = m.ScaledDimensions;
+    const bool extended = HasExtendedDimensions(kCraneType130, dv);
+    const float L = c.LineWidthFactor * sv[36];
+    const bool beam = extended && HasEntry(dv, 172) && dv[172] != 0.0f;
+    const float s172 = extended && HasEntry(sv, 172) ? sv[172] : 0.0f;
+    const float W172 = AtLeastOne(c.LineWidthFactor * s172);
+    // The pictures of the crane file loaded; a crane of another file on the
+    // site has none of them.
+    const auto& data = craneData();
+    std::span<const AuxPicture> pictures;
+    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == data.CurrentCraneFile)
+        pictures = data.AuxPictures;
+    const LatticeModelScalars& k = m.LatticeScalars;
+    Drawer d{c,
+             t,
+             printLike,
+             w,
+             m.Lattice,
+             k,
+             pictures,
+             c.LatticeCraneColor,
+             c.ViewMode,
+             k.CraneModelVariant,
+             k.CraneModelSubVariant,
+             k.BackstayFitted,
+             c.Lift->FixedJibLength != 0.0f,
+             MainHeadBelowJib(*c.Lift),
+             extended,
+             dv[113] != 0.0f,
+             beam,
+             AtLeastOne(L),
+             AtLeastOne(L * 2.0f),
+             AtLeastOne(L * 3.0f),
+             W172,
+             extended && HasEntry(dv, 175) && dv[175] != 0.0f && HasEntry(sv, 175)
+                 ? AtLeastOne(c.LineWidthFactor * sv[175])
+                 : W172};
+    if (IsCadTarget(&t)) {
+        d.Cad();
+        SetCadLineWidth(1.0f);
+    } else if (c.ViewMode != kElevationView) {
+        d.Plan();
+    } else if (d.Heading() > 0.0f) {
+        d.BoomInFront();
+    } else {
+        d.BoomBehind();
+    }
     return Status{};
 }
 

@@ -27,13 +27,16 @@
 #include "models/lattice127/model127.h"
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
+#include "models/lattice130/model130.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
+#include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "support/sample_library.h"
@@ -169,6 +172,14 @@ private slots:
             << "LC200L_LUFF80.bin" << int(kCraneType129) << "LC200L Luffing Jib 80 ft" << 150.0
             << "crane129"
             << "crane_road" << 200 << "80";
+        // A lattice crawler with a luffing jib and an auxiliary mast on the
+        // chart of its 140 ft luffing jib with the auxiliary counterweight.
+        QTest::newRow("lattice crawler 130, luffing jib and auxiliary mast")
+            << "LC600SL"
+            << "180"
+            << "LC600SL_LUFF140.bin" << int(kCraneType130) << "LC600SL Luffing Jib 140 ft" << 150.0
+            << "liftview"
+            << "crane_road_130" << 200 << "140";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
@@ -231,9 +242,12 @@ private slots:
         if (typeCode == kCraneType127)
             test::ClickListItem(config->lvwTowerLength,
                                 test::RowOfText(config->lvwTowerLength, "100"));
+        if (typeCode == kCraneType130)
+            test::ClickListItem(config->lvwTowerLength,
+                                test::RowOfText(config->lvwTowerLength, "110"));
         // A luffing jib that may carry a top jib lists the top jibs in the
         // third column: none.
-        if (typeCode == kCraneType129 || typeCode == kCraneType139)
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139)
             test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -270,7 +284,7 @@ private slots:
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
         }
-        if (typeCode == kCraneType129 || typeCode == kCraneType139) {
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
                      qPrintable(QString::number(cd.LuffingOffset)));
@@ -286,6 +300,19 @@ private slots:
         } else if (typeCode == kCraneType129 || typeCode == kCraneType139) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 65.0f || b == 75.0f || b == 85.0f, qPrintable(QString::number(b)));
+        } else if (typeCode == kCraneType130) {
+            const float b = pose().BoomAngle;
+            QVERIFY2(b == 75.0f || b == 80.0f || b == 85.0f, qPrintable(QString::number(b)));
+            // The chart rates the lift with the auxiliary counterweight, and
+            // the drawing shows it where the pose put it.
+            QVERIFY(craneData().DimensionVector[113] != 0.0f);
+            RecordingTarget drawn;
+            QVERIFY(DrawCraneByType(drawn, false));
+            int wheels = 0;
+            for (const RecordedPrimitive& p : drawn.primitives)
+                wheels +=
+                    p.kind == PrimitiveKind::Box && p.filled && p.colour == RgbColor(70, 70, 70);
+            QVERIFY2(wheels >= 4, qPrintable(QString::number(wheels)));
         } else {
             QCOMPARE(pose().BoomAngle, 60.0f);
         }
