@@ -5,6 +5,7 @@
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
 #include "models/lattice136_139/model136.h"
+#include "models/lattice140/model140.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
@@ -20,6 +21,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType128();
     RegisterCraneType129();
     RegisterCraneType136();
+    RegisterCraneType140();
     RegisterCraneType221();
     RegisterCraneType223();
     RegisterCraneType226();

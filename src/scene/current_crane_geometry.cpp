@@ -9,9 +9,11 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "models/lattice136_139/model136.h"
+#include "models/lattice140/model140.h"
 #include "scene/drawing_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include <string>
 
@@ -34,6 +36,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.CounterweightRadiusW = cfg.W;
     lift.CounterweightRadiusY = cfg.Y;
     lift.TowerLength = d.MastLength;
+    lift.TipOffset = programValues().pose.TipOffset;
     lift.Configuration = cfg;
     lift.SectionPercents = d.SectionPercents;
     lift.LuffingOffset = d.LuffingOffset;
@@ -101,6 +104,18 @@ void TellCornerValuesUnused(const CraneLiftValues& lift) {
     ShowDataMessage(warning);
 }
 
+// A truck crane with a mast whose tower could not lean over the
+// counterweight, or whose outrigger values were not used: told once for each
+// configuration and message.
+void TellCrane140Warning(const CraneLiftValues& lift) {
+    static std::string told;
+    const std::string warning = Crane140Warning(craneModel(), lift);
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -112,6 +127,7 @@ Status ComputeCraneGeometry() {
         craneModel().Tower.TrolleyDistanceClamped)
         TellTrolleyHeld(craneModel().Tower);
     if (s.ok() && c.CraneTypeCode == kCraneType136) TellCornerValuesUnused(lift);
+    if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
     return s;
 }
 
