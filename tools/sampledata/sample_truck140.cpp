@@ -305,9 +305,9 @@ std::vector<DimensionEntry> Truck140Dimensions(std::int16_t subVariant) {
     }
     list[127].Value = subVariant;
     if (subVariant == 225) {
-        // The wagon hangs 2.5 ft below the hangers on straps, clear of the
-        // ground.
-        list[122].Value = 2.5f;
+        // The wagon hangs on straps 3.5 ft long from the hangers down to its
+        // top, clear of the ground.
+        list[122].Value = 3.5f;
     }
     return list;
 }
