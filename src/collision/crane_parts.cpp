@@ -282,6 +282,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 139:
         r = CheckLattice139Parts(s, in, load, objects, cache, model, crane);
         break;
+    case 140:
+        r = CheckLattice140Parts(s, in, load, objects, cache, model, crane);
+        break;
     case 221:
     case 226:
     case 229:

@@ -179,6 +179,11 @@ struct LatticeCranePoints {
     std::array<Point4, 8> JibStrutBox{}, JibStrutBoxPage{};
     // The link from the house to the counterweight box front.
     std::array<Point4, 2> CounterweightLink{}, CounterweightLinkPage{};
+    // The four side boxes beside the counterweight of a carrier with a mast,
+    // each by two opposite corners (inner, then outer): first box on the
+    // second side, second box on the second side, second box on the first
+    // side, first box on the first side.
+    std::array<Point4, 8> RearSideBoxes{}, RearSideBoxesPage{};
 
     // ---- parts of the type with a mast strut and rollers on the car-body
     // ring; model points in the upper-works frame unless noted, each with its

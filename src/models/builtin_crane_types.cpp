@@ -7,6 +7,7 @@
 #include "models/lattice130/model130.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
+#include "models/lattice140/model140.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
@@ -24,6 +25,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType130();
     RegisterCraneType136();
     RegisterCraneType139();
+    RegisterCraneType140();
     RegisterCraneType221();
     RegisterCraneType223();
     RegisterCraneType226();

@@ -10,9 +10,11 @@
 #include "liftview/lift_view_state.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
+#include "models/lattice140/model140.h"
 #include "scene/drawing_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include <string>
 
@@ -35,6 +37,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.CounterweightRadiusW = cfg.W;
     lift.CounterweightRadiusY = cfg.Y;
     lift.TowerLength = d.MastLength;
+    lift.TipOffset = programValues().pose.TipOffset;
     lift.Configuration = cfg;
     lift.SectionPercents = d.SectionPercents;
     lift.LuffingOffset = d.LuffingOffset;
@@ -102,6 +105,18 @@ void TellCornerValuesUnused(const CraneLiftValues& lift) {
     ShowDataMessage(warning);
 }
 
+// A truck crane with a mast whose tower could not lean over the
+// counterweight, or whose outrigger values were not used: told once for each
+// configuration and message.
+void TellCrane140Warning(const CraneLiftValues& lift) {
+    static std::string told;
+    const std::string warning = Crane140Warning(craneModel(), lift);
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -114,6 +129,7 @@ Status ComputeCraneGeometry() {
         TellTrolleyHeld(craneModel().Tower);
     if (s.ok() && (c.CraneTypeCode == kCraneType136 || c.CraneTypeCode == kCraneType139))
         TellCornerValuesUnused(lift);
+    if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
     return s;
 }
 

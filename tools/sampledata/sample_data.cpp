@@ -349,7 +349,7 @@ std::vector<SampleCrane> AllSampleCranes() {
             MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
             LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
-            LuffingTruck139(),      SuperliftCrawler130()};
+            LuffingTruck139(),      SuperliftCrawler130(),    LatticeTruck140()};
 }
 
 float RoundDown(float v, float step) {

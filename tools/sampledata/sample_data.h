@@ -9,6 +9,7 @@
 #include "util/app_error.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -164,6 +165,17 @@ std::vector<DimensionEntry> Truck136Dimensions();
 // to 178, the luffing jib's 84 to 100 among them.
 SampleCrane LuffingTruck139();
 std::vector<DimensionEntry> Truck139Dimensions();
+// A 300-ton class lattice-boom truck crane with a mast (type 140) on an
+// eight-axle carrier: main boom 80 to 300 ft in 20 ft steps, a fixed jib of 40
+// to 80 ft, towers (mast lengths) of 70 to 100 ft, backstays and a
+// counterweight wagon; charts with the wagon at W, at Y beyond the mast head's
+// radius and without the wagon, on outriggers 100 % and 75 % out (B to E), on
+// tyres, and two fixed-jib charts; pad loads of every chart on outriggers in
+// "PXJ_Outriggers". Every entry 1 to 278. `subVariant` (entry 128): 226 the
+// wagon on wheels, 225 hanging on straps, 400 the backstays from the mast
+// head.
+SampleCrane LatticeTruck140(std::int16_t subVariant = 226);
+std::vector<DimensionEntry> Truck140Dimensions(std::int16_t subVariant = 226);
 // A 130-ton class telescopic carrier crane with a luffing jib (type 223) on a
 // six-axle carrier: a 38 ft base section and four 28 ft sections telescoped
 // one after another (boom 38 to 150 ft), a luffing jib of 60 or 100 ft
