@@ -205,13 +205,10 @@ TEST_F(Draw140, FoldedHeadingOf90IsNotBeyond90ForTheWheelPairs) {
                                                  : std::vector<int>{front1, front2, rear1, rear2};
         const auto drawn = WheelDraws();
         ASSERT_EQ(drawn.size(), 4u);
-        // At a heading of 90 the two wheels of a pair stand one behind the
-        // other: only the pairs can be told apart.
-        const bool edgeOn = std::fabs(std::fabs(WrapAngle180(k.carrier + k.swing)) - 90) < 1;
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (edgeOn) continue;
+        // At a heading of 90 the rear and front wheel of a side stand at
+        // one page x, the two wheels of a pair at two: the pairs' order shows.
+        for (std::size_t i = 0; i < 4; ++i)
             EXPECT_NEAR(drawn[i].second, w[static_cast<std::size_t>(order[i])].x, 0.01) << i;
-        }
         EXPECT_GT(TrayFace(), drawn[1].first);
         EXPECT_LT(TrayFace(), drawn[2].first);
     }
