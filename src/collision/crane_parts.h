@@ -41,6 +41,21 @@ CheckResult CheckLatticeCarrierParts(CollisionState& s, const MeasureInputs& in,
                                      SiteSolidCache& cache, const CraneModelState& model,
                                      const CranePartInputs& crane);
 
+// The box spanned by two opposite corners a and b in the frame `frame`, on
+// the page: corners by x (a's, b's), then y, then z.
+std::array<Point4, 8> BoxFromOppositeCorners(const Point4& a, const Point4& b, const Matrix4& frame,
+                                             const PageOrigin& origin);
+
+// The lattice truck crane with a mast, type 140: the counterweight box, the
+// four side boxes beside it, the link lines, the wagon with its top box and
+// wheels or straps, the hangers and backstays; the outriggers; the upper
+// frame; the carrier body and frame; the upper works; the boom with the mast
+// and its pendants; and the fixed jib with its strut and stays.
+CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
 // The telescopic types 221, 226 and 229: the boom sections the crane has,
 // the fixed jib, the luffing-jib assembly of type 229, the outriggers and the
 // carrier body and deck of the carrier type, the upper-works deck, the cab
@@ -102,6 +117,13 @@ void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const P
 // The lattice counterweight (or deck plate): the prism of the octagon its
 // eight corners trace in plan.
 void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q);
+
+// The carrier parts of the lattice truck cranes, each as its drawers draw it:
+// the four outriggers when the carrier stands on them; the carrier body and
+// the deck box; the carrier frame prism when it has a length.
+void MeasureCarrierOutriggers(PartRunner& run, const CraneModelState& model);
+void MeasureCarrierBody(PartRunner& run, const CraneModelState& model);
+void MeasureCarrierFrame(PartRunner& run, const CraneModelState& model);
 
 // The lattice crawler type 127 with a leaning mast: crawler tracks, upper
 // works, deck plate, X-frame, rear box, counterweight box with its top box or

@@ -1,6 +1,7 @@
-// The part tests of the lattice crawlers with a mast behind the boom: type
+// The part tests of the lattice cranes with a mast behind the boom: type
 // 127 (leaning mast over a counterweight carried behind the house) and type
-// 128 (mast strut, boxes on the upper works, rollers on the car-body ring).
+// 128 (mast strut, boxes on the upper works, rollers on the car-body ring),
+// and the truck crane with a mast, type 140.
 // Each part is the solid its drawer draws, handed to CheckPartSolid.
 #include "collision/crane_parts.h"
 
@@ -119,6 +120,62 @@ struct LatticeParts {
     template <std::size_t N> void Prism(const std::array<Point4, N>& p, std::size_t first) {
         MeasurePlanPrism(run, p[first], p[first + 1], p[first + 2], p[first + 3]);
     }
+    // The counterweight box centred on its radius behind the house, its top
+    // box, the tray under it (sub-variant 225) or the wagon's wheels, the
+    // hangers from the mast head and the backstays to the house roof.
+    void CounterweightWagon(const LatticeModelScalars& k, const MeasureInputs& in,
+                            LatticeWidths& w) {
+        w.Set(1);
+        const auto& cw = q.CounterweightBoxPage;
+        Prism(cw, 0);
+        const bool tray = k.CraneModelSubVariant == 225;
+        if (!tray) Prism(q.CounterweightTopBoxPage, 0);
+        {
+            // The tray under the box, or the wagon's wheels: the prism over the
+            // four wheel centres, grown by a wheel radius and half a wheel width.
+            const auto& c = q.CounterweightCarrierPage;
+            if (tray) {
+                Prism(c, 0);
+            } else {
+                const double ds = in.view.DrawingScale;
+                const float rad = ds > 0 ? static_cast<float>(k.CounterweightWheelRadius / ds) : 0;
+                const float half =
+                    ds > 0 ? static_cast<float>(k.CounterweightWheelWidth / ds / 2) : 0;
+                // The wheels stand about their centres along and across the box.
+                const Point4 along{c[3].x - c[0].x, 0, c[3].z - c[0].z, 0};
+                const Point4 across{c[1].x - c[0].x, 0, c[1].z - c[0].z, 0};
+                const float la = std::hypot(along.x, along.z), lc = std::hypot(across.x, across.z);
+                const float ax = la > 0 ? along.x / la : 1, az = la > 0 ? along.z / la : 0;
+                const float cx = lc > 0 ? across.x / lc : 0, cz = lc > 0 ? across.z / lc : 1;
+                auto grow = [&](const Point4& o, float sa, float sc, float dy) {
+                    return Point4{o.x + sa * rad * ax + sc * half * cx, o.y + dy,
+                                  o.z + sa * rad * az + sc * half * cz, 1.0f};
+                };
+                MeasurePlanPrism(run, grow(c[0], -1, -1, -rad), grow(c[1], -1, 1, rad),
+                                 grow(c[2], 1, 1, -rad), grow(c[3], 1, -1, rad));
+            }
+        }
+        w.Rope();
+        Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
+        Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
+        if (k.BackstayFitted) {
+            w.Set(2);
+            const auto& b = q.BackstayPage;
+            const bool fromHead = k.CraneModelSubVariant == 400;
+            const Point4& top1 = fromHead ? q.RearFramePinPage[0] : q.RearFramePage[2];
+            const Point4& top2 = fromHead ? q.RearFramePinPage[1] : q.RearFramePage[3];
+            Seg(top1, b[0]);
+            Seg(top2, b[1]);
+            for (std::size_t side = 0; side < 2; ++side) {
+                const Point4& apex = b[side];
+                for (std::size_t j = 0; j < 2; ++j) {
+                    const Point4& knee = b[2 + 2 * side + j];
+                    Seg(apex, knee);
+                    Seg(knee, b[6 + 2 * side + j]);
+                }
+            }
+        }
+    }
 };
 
 } // namespace
@@ -156,55 +213,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
     p.Seg(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage);
     p.Seg(q.MastTopRightPage, q.BoomHoistAnchorRightPage);
-    w.Set(1);
-    const auto& cw = q.CounterweightBoxPage;
-    p.Prism(cw, 0);
-    const bool tray = k.CraneModelSubVariant == 225;
-    if (!tray) p.Prism(q.CounterweightTopBoxPage, 0);
-    {
-        // The tray under the box, or the wagon's wheels: the prism over the
-        // four wheel centres, grown by a wheel radius and half a wheel width.
-        const auto& c = q.CounterweightCarrierPage;
-        if (tray) {
-            p.Prism(c, 0);
-        } else {
-            const double ds = in.view.DrawingScale;
-            const float rad = ds > 0 ? static_cast<float>(k.CounterweightWheelRadius / ds) : 0;
-            const float half = ds > 0 ? static_cast<float>(k.CounterweightWheelWidth / ds / 2) : 0;
-            // The wheels stand about their centres along and across the box.
-            const Point4 along{c[3].x - c[0].x, 0, c[3].z - c[0].z, 0};
-            const Point4 across{c[1].x - c[0].x, 0, c[1].z - c[0].z, 0};
-            const float la = std::hypot(along.x, along.z), lc = std::hypot(across.x, across.z);
-            const float ax = la > 0 ? along.x / la : 1, az = la > 0 ? along.z / la : 0;
-            const float cx = lc > 0 ? across.x / lc : 0, cz = lc > 0 ? across.z / lc : 1;
-            auto grow = [&](const Point4& o, float sa, float sc, float dy) {
-                return Point4{o.x + sa * rad * ax + sc * half * cx, o.y + dy,
-                              o.z + sa * rad * az + sc * half * cz, 1.0f};
-            };
-            MeasurePlanPrism(run, grow(c[0], -1, -1, -rad), grow(c[1], -1, 1, rad),
-                             grow(c[2], 1, 1, -rad), grow(c[3], 1, -1, rad));
-        }
-    }
-    w.Rope();
-    p.Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
-    p.Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
-    if (k.BackstayFitted) {
-        w.Set(2);
-        const auto& b = q.BackstayPage;
-        const bool fromHead = k.CraneModelSubVariant == 400;
-        const Point4& top1 = fromHead ? q.RearFramePinPage[0] : q.RearFramePage[2];
-        const Point4& top2 = fromHead ? q.RearFramePinPage[1] : q.RearFramePage[3];
-        p.Seg(top1, b[0]);
-        p.Seg(top2, b[1]);
-        for (std::size_t side = 0; side < 2; ++side) {
-            const Point4& apex = b[side];
-            for (std::size_t j = 0; j < 2; ++j) {
-                const Point4& knee = b[2 + 2 * side + j];
-                p.Seg(apex, knee);
-                p.Seg(knee, b[6 + 2 * side + j]);
-            }
-        }
-    }
+    p.CounterweightWagon(k, in, w);
     if (extended) {
         w.Set(1);
         p.Seg(q.CounterweightLinkPage[0], q.CounterweightLinkPage[1]);
@@ -364,6 +373,122 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
         p.JibStrutBox();
         w.Rope();
         p.JibStays(q.JibTipLeftTopPage, q.JibTipRightTopPage);
+    }
+    return run.result;
+}
+
+CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (!LatticeEntriesPresent(sd, r)) return r;
+    if (sd.size() <= 64) {
+        r.answer = CheckAnswer::Failed;
+        r.reason = "Dimension entry 64 lies beyond the crane's " + std::to_string(sd.size() - 1) +
+                   " dimension entries.";
+        return r;
+    }
+    const LatticeCranePoints& q = model.Lattice;
+    const LatticeModelScalars& k = model.LatticeScalars;
+    PartRunner run{s, in, load, objects, cache, {}};
+    LatticeParts p{run, q};
+    LatticeWidths w{s, crane.LineWidthFactor * sd[36]};
+    const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+    // Frames and boxes on the upper works: doubled in plan, 1 once a
+    // clearance is set.
+    auto frameWidth = [&] {
+        if (in.CollisionClearance != 0.0f)
+            w.Rope();
+        else
+            w.Set(in.view.ViewMode == kPlanView ? 2.0f : 1.0f);
+    };
+
+    // The counterweight box and the four side boxes beside it, the link
+    // lines from the foot link points to the boom's and on to the rear link
+    // points, then the wagon behind the house with what carries it.
+    run.Test("CheckCounterweightCollisions");
+    frameWidth();
+    p.TailBox();
+    const Matrix4& upper = model.Matrices.UpperWorksFrame();
+    for (std::size_t b = 0; b < 4; ++b)
+        run.Part(BoxFromOppositeCorners(q.RearSideBoxes[2 * b], q.RearSideBoxes[2 * b + 1], upper,
+                                        origin));
+    w.Set(2);
+    p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
+    p.Seg(q.MastFootRightPage, q.MastTopRightPage);
+    p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
+    p.Seg(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage);
+    p.Seg(q.MastTopRightPage, q.BoomHoistAnchorRightPage);
+    p.CounterweightWagon(k, in, w);
+
+    // The outriggers the carrier stands on.
+    run.Test("CheckOutriggerCollisions");
+    w.Set(1);
+    MeasureCarrierOutriggers(run, model);
+
+    // The upper frame: its box and, when the crane has one (entries 62 to
+    // 64 not all 0), the raised front.
+    run.Test("CheckUpperFrameCollisions");
+    frameWidth();
+    {
+        const Point4 F1 = p.Up(UpperBoxFrontLowLeft), F2 = p.Up(UpperBoxRearHighLeft),
+                     F3 = p.Up(UpperBoxRearLowRight), F4 = p.Up(UpperBoxFrontHighRight);
+        run.Part(BoxFromAlternateCorners(F1, F2, F3, F4));
+        if (sd[62] != 0.0f || sd[63] != 0.0f || sd[64] != 0.0f) {
+            auto xzy = [](const Point4& a, const Point4& b) { return Point4{a.x, b.y, a.z, 1.0f}; };
+            run.Part({xzy(F4, F3), F1, F4, xzy(F1, F2), q.UpperNoseTopRightPage,
+                      q.UpperNoseTopLeftPage, q.UpperNoseBaseRightPage, q.UpperNoseBaseLeftPage});
+        }
+    }
+
+    // The carrier body with its deck box, and the carrier frame.
+    run.Test("CheckCarrierBodyCollisions");
+    if (in.CollisionClearance > 0.0f)
+        w.Set(1);
+    else
+        w.Set(2);
+    MeasureCarrierBody(run, model);
+    run.Test("CheckCarrierFrameCollisions");
+    w.Set(1 / 1.25f);
+    MeasureCarrierFrame(run, model);
+
+    run.Test("CheckUpperWorksCollisions");
+    w.Set(1 / 1.25f);
+    p.UpperPrism();
+
+    // The boom, then the mast and the ropes that hold the boom: measured
+    // against the load with the boom.
+    run.Test("CheckLatticeBoomCollisions");
+    {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        w.Set(1);
+        {
+            const TestingFlagScope boom(s.TestingBoomPart);
+            p.BoomBody();
+        }
+        p.Mast();
+        w.Rope();
+        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
+        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
+        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
+        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
+    }
+
+    // The fixed jib: its body, its strut from the jib foot pins, the
+    // pendants to the jib tip and the backstays.
+    if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckJibCollisions");
+        const TestingFlagScope jib(s.TestingJibPart);
+        w.Set(1);
+        p.JibBody(q.JibTipLeftPage, q.JibTipRightPage, q.JibTipLeftPage, q.JibTipRightPage);
+        w.Set(2);
+        p.Seg(q.JibFootLeftPage, q.JibStrutTopLeftPage);
+        p.Seg(q.JibFootRightPage, q.JibStrutTopRightPage);
+        p.Seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
+        w.Rope();
+        p.JibStays(q.JibTipLeftPage, q.JibTipRightPage);
     }
     return run.result;
 }

@@ -51,11 +51,29 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
                        "its dimension list ends at entry " + std::to_string(available) +
                            "; this crane type needs entries 1 to " + std::to_string(entriesNeeded) +
                            ". Check the crane file.");
-    for (int n = 1; n <= entriesNeeded; ++n)
-        if (!Finite(dv[static_cast<std::size_t>(n)]))
-            return Refused(errnum::Overflow, craneName,
-                           "dimension entry " + std::to_string(n) +
-                               " of the crane file is not a number.");
+    // Every pose checks every entry. x - x is 0 for a finite number and not a
+    // number otherwise, so eight running sums tell at once whether any entry
+    // is not; the entry is named only then.
+    float sums[8] = {};
+    int k = 1;
+    for (; k + 7 <= entriesNeeded; k += 8)
+        for (int j = 0; j < 8; ++j) {
+            const float v = dv[static_cast<std::size_t>(k + j)];
+            sums[j] += v - v;
+        }
+    for (; k <= entriesNeeded; ++k) {
+        const float v = dv[static_cast<std::size_t>(k)];
+        sums[0] += v - v;
+    }
+    float all = 0.0f;
+    for (float v : sums)
+        all += v;
+    if (all != 0.0f)
+        for (int n = 1; n <= entriesNeeded; ++n)
+            if (!Finite(dv[static_cast<std::size_t>(n)]))
+                return Refused(errnum::Overflow, craneName,
+                               "dimension entry " + std::to_string(n) +
+                                   " of the crane file is not a number.");
     for (int n : wholeNumberEntries) {
         if (n > entriesNeeded) continue;
         const float v = dv[static_cast<std::size_t>(n)];

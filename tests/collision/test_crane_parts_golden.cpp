@@ -9,6 +9,7 @@
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
+#include "models/crane140_fixture.h"
 #include "models/crane221_fixture.h"
 #include "models/crane226_fixture.h"
 #include "models/crane229_fixture.h"
@@ -790,6 +791,149 @@ TEST(CollisionPartRecords, SampleMastCranesWithJib) {
     }
 }
 
+// ---- type 140
+
+// The names of the lattice types, then the truck crane's own: the four side
+// boxes, the carrier body, deck and frame boxes by the extent each coordinate
+// comes from, and the outriggers.
+PointNames NamesLattice140(const CraneModelState& m, const MeasureInputs& in) {
+    PointNames n = NamesLattice(m, in);
+    const LatticeCranePoints& q = m.Lattice;
+    const PageOrigin origin{in.view.ViewOriginX, in.view.ViewOriginY, in.view.ViewOriginZ};
+    auto extents = [&](const std::string& name, const Point4& a, const Point4& b,
+                       const Matrix4& frame) {
+        for (int k = 0; k < 8; ++k) {
+            const Point4 p{k & 4 ? b.x : a.x, k & 2 ? b.y : a.y, k & 1 ? b.z : a.z, 1};
+            const std::string which = {k & 4 ? 'b' : 'a', k & 2 ? 'b' : 'a', k & 1 ? 'b' : 'a'};
+            n.Add(name + which, TransformToPage(frame, p, origin));
+        }
+    };
+    for (std::size_t b = 0; b < 4; ++b)
+        extents("SideBox" + std::to_string(b) + ".", q.RearSideBoxes[2 * b],
+                q.RearSideBoxes[2 * b + 1], m.Matrices.UpperWorksFrame());
+    const Matrix4& carrier = m.Matrices.CarrierMatrix();
+    extents("Body.", m.CarrierBodyBox[0], m.CarrierBodyBox[1], carrier);
+    extents("CarrierDeck.", m.CarrierDeckBox[0], m.CarrierDeckBox[1], carrier);
+    Point4 lo{1e30f, 1e30f, 1e30f, 1}, hi{-1e30f, -1e30f, -1e30f, 1};
+    for (const Point4& p : m.CarrierFrameModelPoints) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z), 1};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z), 1};
+    }
+    extents("CarrierFrame.", lo, hi, carrier);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const OutriggerRecord& o = m.OutriggerRecords[k];
+        const std::string name = "Out" + std::to_string(k + 1);
+        n.Add(name + ".tip", o.BeamEndPage);
+        n.Add(name + ".root@tip", {o.BeamStartPage.x, o.BeamEndPage.y, o.BeamStartPage.z, 1});
+    }
+    return n;
+}
+
+const std::vector<std::string> kRecords140 = {
+    "CheckCounterweightCollisions w3 - : Tail.FLL Tail.FHL Tail.RHL Tail.RLL Frame.RLR Tail.FHR "
+    "Tail.RHR Tail.RLR",
+    "CheckCounterweightCollisions w3 - : CwFrontHR@hi SideBox0.aab CwFrontHR@lo Frame.RLR "
+    "SideBox0.baa CwSideFLR@hi SideBox0.bba Tail.RLR",
+    "CheckCounterweightCollisions w3 - : CwRearLR@lo SideBox1.aab CwRearLR@hi SideBox1.abb "
+    "SideBox1.baa CwSideRHR@lo SideBox1.bba CwSideRHR@hi",
+    "CheckCounterweightCollisions w3 - : CwRearHL@hi SideBox2.aab CwRearHL@lo SideBox2.abb "
+    "SideBox2.baa CwSideRLL@hi SideBox2.bba CwSideRLL@lo",
+    "CheckCounterweightCollisions w3 - : CwFrontLL@lo Tail.FLL CwFrontLL@hi SideBox3.abb "
+    "SideBox3.baa Tail.RLL SideBox3.bba CwSideFHL@hi",
+    "CheckCounterweightCollisions w5 - : MastFootL - MastTopL",
+    "CheckCounterweightCollisions w5 - : MastFootR - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - MastTopR",
+    "CheckCounterweightCollisions w5 - : MastTopL - AnchorL",
+    "CheckCounterweightCollisions w5 - : MastTopR - AnchorR",
+    "CheckCounterweightCollisions w3 - : CwBox.0@lo CwBox.1@lo CwBox.2@lo CwBox.3@lo CwBox.0@hi "
+    "CwBox.1@hi CwBox.2@hi CwBox.3@hi",
+    "CheckCounterweightCollisions w3 - : CwTopBox.0@lo CwTopBox.1@lo CwTopBox.2@lo CwTopBox.3@lo "
+    "CwTopBox.0@hi CwTopBox.1@hi CwTopBox.2@hi CwTopBox.3@hi",
+    "CheckCounterweightCollisions w3 - : ? ? ? ? ? ? ? ?",
+    "CheckCounterweightCollisions w1 - : MastPin.0 - Hanger.0",
+    "CheckCounterweightCollisions w1 - : MastPin.1 - Hanger.1",
+    "CheckCounterweightCollisions w5 - : Mast.2 - Backstay.0",
+    "CheckCounterweightCollisions w5 - : Mast.3 - Backstay.1",
+    "CheckCounterweightCollisions w5 - : Backstay.0 - Backstay.2",
+    "CheckCounterweightCollisions w5 - : Backstay.2 - Backstay.6",
+    "CheckCounterweightCollisions w5 - : Backstay.0 - Backstay.3",
+    "CheckCounterweightCollisions w5 - : Backstay.3 - Backstay.7",
+    "CheckCounterweightCollisions w5 - : Backstay.1 - Backstay.4",
+    "CheckCounterweightCollisions w5 - : Backstay.4 - Backstay.8",
+    "CheckCounterweightCollisions w5 - : Backstay.1 - Backstay.5",
+    "CheckCounterweightCollisions w5 - : Backstay.5 - Backstay.9",
+    "CheckOutriggerCollisions w3 - : Out2.root@tip - Out2.tip",
+    "CheckOutriggerCollisions w3 - : Out4.root@tip - Out4.tip",
+    "CheckOutriggerCollisions w3 - : Out1.root@tip - Out1.tip",
+    "CheckOutriggerCollisions w3 - : Out3.root@tip - Out3.tip",
+    "CheckUpperFrameCollisions w3 - : Frame.FLL Frame.FHL Frame.RHL Tail.FLL Frame.FLR Frame.FHR "
+    "Frame.RHR Frame.RLR",
+    "CheckUpperFrameCollisions w3 - : Frame.FLR Frame.FLL Frame.FHR Frame.FHL NoseTopR NoseTopL "
+    "NoseBaseR NoseBaseL",
+    "CheckCarrierBodyCollisions w5 - : Body.aaa Body.aab Body.aba Body.abb Body.baa Body.bab "
+    "Body.bba Body.bbb",
+    "CheckCarrierBodyCollisions w5 - : CarrierDeck.aaa CarrierDeck.aab CarrierDeck.aba "
+    "CarrierDeck.abb CarrierDeck.baa CarrierDeck.bab CarrierDeck.bba CarrierDeck.bbb",
+    "CheckCarrierFrameCollisions w2 - : CarrierFrame.aaa CarrierFrame.aab CarrierFrame.aba "
+    "CarrierFrame.abb CarrierFrame.baa CarrierFrame.bab CarrierFrame.bba CarrierFrame.bbb",
+    "CheckUpperWorksCollisions w2 - : CabB.FrontMid CabA.FrontMid CabB.FrontHigh CabA.FrontHigh "
+    "CabB.RearMid CabA.RearMid CabB.RearHigh CabA.RearHigh",
+    "CheckUpperWorksCollisions w2 - : CabB.FrontLow CabA.FrontLow CabB.FrontMid CabA.FrontMid "
+    "CabB.RearLow CabA.RearLow CabB.RearMid CabA.RearMid",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
+    "Mast.2 Mast.3",
+    "CheckLatticeBoomCollisions w3 L : MastPin.2 MastPin.3 MastPin.2 MastPin.3 Mast.4 Mast.5 "
+    "Mast.6 Mast.7",
+    "CheckLatticeBoomCollisions w1 L : MastPin.0 - BoomHeadTopL",
+    "CheckLatticeBoomCollisions w1 L : MastPin.1 - BoomHeadTopR",
+    "CheckLatticeBoomCollisions w1 L : BoomHoistBlockL - MastTopL",
+    "CheckLatticeBoomCollisions w1 L : BoomHoistBlockR - MastTopR",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead Jib.TLButt Jib.TRButt "
+    "Jib.BLButt Jib.BRButt",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead JibTipL JibTipR JibTipL "
+    "JibTipR",
+    "CheckJibCollisions w3 J : Jib.TLButt Jib.TRButt Jib.BLButt Jib.BRButt JibFootL JibFootR "
+    "JibFootL JibFootR",
+    "CheckJibCollisions w5 J : JibFootL - StrutTopL",
+    "CheckJibCollisions w5 J : JibFootR - StrutTopR",
+    "CheckJibCollisions w5 J : StrutTopL - StrutTopR",
+    "CheckJibCollisions w1 J : JibTipL - StrutTopL",
+    "CheckJibCollisions w1 J : JibTipR - StrutTopR",
+    "CheckJibCollisions w1 J : BackstayL - StrutTopL",
+    "CheckJibCollisions w1 J : BackstayR - StrutTopR",
+};
+
+TEST(CollisionPartRecords, SampleTruckCraneWithMast) {
+    GoldenOf<test::Crane140> g(140);
+    g.crane.lift.FixedJibLength = g.run.parts.FixedJibLength = 40;
+    ASSERT_TRUE(g.Pose());
+    EXPECT_EQ(g.run.Run(g.crane.model).answer, CheckAnswer::Clear);
+    ExpectGolden(g.run.Lines(NamesLattice140(g.crane.model, g.run.in)), kRecords140, "140");
+    // Without a jib the records stop before the jib's; on tyres no outrigger
+    // is measured.
+    g.crane.lift.FixedJibLength = g.run.parts.FixedJibLength = 0;
+    g.crane.lift.WorkingArea = "On Tires 360 Deg";
+    ASSERT_TRUE(g.Pose());
+    EXPECT_EQ(g.run.Run(g.crane.model).answer, CheckAnswer::Clear);
+    auto without = [](const std::string& prefix) {
+        std::vector<std::string> kept;
+        for (const std::string& l : kRecords140)
+            if (l.rfind(prefix, 0) != 0) kept.push_back(l);
+        return kept;
+    };
+    std::vector<std::string> want;
+    for (const std::string& l : without("CheckJibCollisions"))
+        if (l.rfind("CheckOutriggerCollisions", 0) != 0) want.push_back(l);
+    const auto got = g.run.Lines(NamesLattice140(g.crane.model, g.run.in));
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].substr(0, got[i].find(' ')), want[i].substr(0, want[i].find(' '))) << i;
+    EXPECT_TRUE(TestingFlagsClear(g.run.state));
+}
+
 // ---- the edges of the choices
 
 std::size_t CountOf(const PartRecordLog& log, const std::string& test) {
@@ -957,6 +1101,7 @@ TEST(CollisionPartRecords, LastPartCollidesAndShortVectorFails) {
     LastPartAndShortVector<test::Crane126>(126, 40, "36");
     LastPartAndShortVector<test::Crane127>(127, 40, "36");
     LastPartAndShortVector<test::Crane128>(128, 40, "36");
+    LastPartAndShortVector<test::Crane140>(140, 40, "36");
     LastPartAndShortVector<test::Crane221>(221, 0, "55");
     LastPartAndShortVector<test::Crane226>(226, 0, "55");
     LastPartAndShortVector<test::Crane229>(229, 0, "55");

@@ -84,7 +84,7 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
     for (const auto& crane : cranes) {
         SCOPED_TRACE(crane.ConfigFileName);
         const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127 ||
-                             crane.Config.TypeCode == 136;
+                             crane.Config.TypeCode == 136 || crane.Config.TypeCode == 140;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -115,6 +115,14 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
         if (crane.Config.TypeCode == 136) {
             EXPECT_EQ(mainCharts, 4);
             EXPECT_EQ(crane.Config.Dimensions.size(), 178u);
+            continue;
+        }
+        // The truck crane with a mast: with the wagon at W, at Y, at W on
+        // outriggers three quarters out, without the wagon, and on tyres.
+        if (crane.Config.TypeCode == 140) {
+            EXPECT_EQ(mainCharts, 5);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 278u);
+            EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
             continue;
         }
         if (crane.Config.TypeCode == 221) {

@@ -5,6 +5,7 @@
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane136_fixture.h"
+#include "models/crane140_fixture.h"
 #include "models/crane221_fixture.h"
 #include "models/crane226_fixture.h"
 
@@ -56,6 +57,29 @@ TEST(Model136Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibLength = jib;
         c.lift.FixedJibOffset = 15;
         c.lift.Configuration.B = c.lift.Configuration.C = 7;
+        c.lift.WorkingArea = "On Tires 360 Deg";
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+        const long before = g_allocations.load();
+        bool allOk = true;
+        for (int i = 0; i < 50; ++i) {
+            c.pose.SwingAngle = static_cast<float>(i * 7);
+            c.pose.BoomAngle = static_cast<float>(20 + i);
+            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
+        }
+        EXPECT_TRUE(allOk);
+        EXPECT_EQ(g_allocations.load() - before, 0);
+    }
+}
+
+TEST(Model140Allocations, RepeatedPosesAllocateNothing) {
+    for (float jib : {0.0f, 80.0f}) {
+        SCOPED_TRACE(jib);
+        test::Crane140 c;
+        c.lift.FixedJibLength = jib;
+        c.lift.FixedJibOffset = 20;
+        c.lift.CounterweightRadiusW = 48;
+        c.lift.CounterweightRadiusY = 55;
+        c.lift.Configuration.B = c.lift.Configuration.C = 12;
         c.lift.WorkingArea = "On Tires 360 Deg";
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
         const long before = g_allocations.load();

@@ -305,9 +305,9 @@ std::vector<DimensionEntry> Truck140Dimensions(std::int16_t subVariant) {
     }
     list[127].Value = subVariant;
     if (subVariant == 225) {
-        // The wagon hangs 2.5 ft below the hangers on straps, clear of the
-        // ground.
-        list[122].Value = 2.5f;
+        // The wagon hangs on straps 3.5 ft long from the hangers down to its
+        // top, clear of the ground.
+        list[122].Value = 3.5f;
     }
     return list;
 }
@@ -340,7 +340,7 @@ SampleCrane LatticeTruck140(std::int16_t subVariant) {
         {"LT300M_M70.bin", "LT300M Main Boom, without the wagon, 70 ft tower, outriggers 100%",
          "360 Deg 100% out", Code(kFullyOut, 70, 0, 0), kFullyOut, 0.0, 220},
         {"LT300M_TIRES.bin", "LT300M Main Boom, without the wagon, 70 ft tower, on tyres",
-         "On Tires 360 Deg", Code(0, 70, 0, 0), -1.0f, 0.0, 160},
+         "On Tires 360 Deg", Code(0, 70, 0, 0), -1.0f, 0.0, 200},
     };
     std::vector<float> spreads;
     for (const MainCase& k : cases) {
