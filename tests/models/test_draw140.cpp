@@ -390,6 +390,23 @@ TEST_F(Draw140, NoLineTakesTheTargetsOwnColourInAnyView) {
     }
 }
 
+// A line-width factor too small for any width still draws every line at
+// least one unit wide, in every view.
+TEST_F(Draw140, NoLineIsThinnerThanOne) {
+    c.ctx.LineWidthFactor = 0.001f;
+    c.lift.FixedJibLength = 40;
+    for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
+        for (float swing : {150.0f, -30.0f}) {
+            SCOPED_TRACE(::testing::Message() << mode << " " << swing);
+            Pose(mode, 0, swing);
+            Draw();
+            ASSERT_GE(BoomChord(), 0);
+            for (const RecordedPrimitive& p : target.primitives)
+                if (p.kind == PrimitiveKind::Line) EXPECT_GE(p.width, 1.0f);
+        }
+    }
+}
+
 // The crane base under the carrier is drawn once in every elevation (the
 // carrier drawer ends with it) and once in plan.
 TEST_F(Draw140, TheCraneBaseIsDrawnOncePerDrawing) {
