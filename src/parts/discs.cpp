@@ -2,6 +2,7 @@
 
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
+#include "geometry/carrier_model.h"
 #include "parts/part_pen.h"
 
 #include <cmath>
@@ -85,7 +86,12 @@ Status DrawDisc(DrawingTarget& t, const DiscView& v, const Point4& centre, float
 Status DrawCarrierWheel(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
                         bool printFlag, const WindowValues& w) {
     if (!c.Model || !c.Pose || !c.DimensionVector) return NotPosedError();
-    const std::size_t guard = IsLatticeType(c.CraneTypeCode) ? 130 : 30;
+    // The wheel sits at the end of the carrier's rear section, so it is left
+    // out when the carrier block gives that section no length.
+    const int block = CarrierBlockOffset(c.CraneTypeCode);
+    const std::size_t guard = block > 0                        ? std::size_t(block) + 30
+                              : IsLatticeType(c.CraneTypeCode) ? 130
+                                                               : 30;
     if (c.DimensionVector->size() <= guard)
         return AppError{9, "The crane's dimensions have no entry " + std::to_string(guard) +
                                " for its carrier wheel."};

@@ -29,7 +29,8 @@ inline constexpr Rgb kCarrierTyreGrey = RgbColor(60, 60, 60);
 
 // The one tyre at the end of a carrier body, turned 90 degrees from the road
 // wheels, from the carrier set-up's wheel centre, body box and tyre sizes;
-// nothing when the crane's entry 130 (lattice types) or 30 is 0. A cylinder
+// nothing when its carrier block's rear-section entry (130 on types
+// 136 and 139, 230 on 140 and 141, 30 on the telescopic carriers) is 0. A cylinder
 // in 3-D. Leaves a canvas's fill style transparent.
 Status DrawCarrierWheel(const CraneTypeContext& context, DrawingTarget& target,
                         std::int16_t viewMode, bool printFlag, const WindowValues& w);

@@ -185,11 +185,33 @@ TEST_F(CarrierWheel, OnlyWhenTheGuardEntryIsSet) {
     ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
     EXPECT_FALSE(target.primitives.empty());
     EXPECT_EQ(target.fillStyle, FillStyle::Transparent);
-    dims.resize(140, 0.0f);
-    ctx.CraneTypeCode = 140; // lattice carriers look at entry 130
-    target.primitives.clear();
-    ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
-    EXPECT_TRUE(target.primitives.empty());
+    // A lattice carrier looks at the rear-section entry of its own carrier
+    // block: 130 on types 136 and 139, 230 on 140 and 141.
+    struct Case {
+        std::int16_t type;
+        int guard, other;
+    };
+    dims.resize(240, 0.0f);
+    for (const Case& k :
+         {Case{136, 130, 230}, Case{139, 130, 230}, Case{140, 230, 130}, Case{141, 230, 130}}) {
+        SCOPED_TRACE(k.type);
+        ctx.CraneTypeCode = k.type;
+        dims[static_cast<std::size_t>(k.guard)] = 0;
+        dims[static_cast<std::size_t>(k.other)] = 1;
+        target.primitives.clear();
+        ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
+        EXPECT_TRUE(target.primitives.empty());
+        dims[static_cast<std::size_t>(k.guard)] = 1;
+        dims[static_cast<std::size_t>(k.other)] = 0;
+        ASSERT_TRUE(DrawCarrierWheel(ctx, target, kElevationView, false, w));
+        EXPECT_FALSE(target.primitives.empty());
+    }
+    // A list that stops before the guard entry says which entry it lacks.
+    ctx.CraneTypeCode = 140;
+    dims.resize(200);
+    const Status s = DrawCarrierWheel(ctx, target, kElevationView, false, w);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().description.find("230"), std::string::npos);
 }
 
 TEST_F(CarrierWheel, CadCylinderRunsOneTyreWidthOut) {

@@ -1,13 +1,800 @@
-// Drawer of crane type 140.
+// Drawer of crane type 140. It draws the counterweight wagon (on wheels or
+// hanging on straps), the backstays, the mast-foot frame, the link members,
+// the counterweight and side boxes and the fixed jib's strut and ropes, and
+// hands the carrier, the upper frame, the upper works, the mast, the boom,
+// the jib and the head sheaves to the shared part drawers. Elevation draws in
+// one of two painter's orders chosen by the heading (the rear parts first
+// above 0, the boom head first otherwise), the wagon's wheel pairs and edges
+// by the folded heading; the plan draws from the ground up; the CAD document
+// gets cylinders, boxes and lines. Ropes and straps are black in every view.
 #include "models/lattice140/model140.h"
+
+#include "geometry/angles.h"
+#include "geometry/view_state.h"
+#include "parts/carrier_frame.h"
+#include "parts/carrier_quad.h"
+#include "parts/discs.h"
+#include "parts/lattice_parts.h"
+#include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
+
+#include <cmath>
 
 namespace veltrano {
 
-Status DrawCrane140(CraneTypeContext& context, DrawingTarget& target, bool printLike) {
-    (void)context;
-    (void)target;
-    (void)printLike;
-    return Status{};
+namespace {
+
+constexpr const char* kCraneName = "The lattice truck crane with mast (type 140)";
+constexpr Rgb kWheelGrey = RgbColor(70, 70, 70);
+
+AppError MissingDrawer(const char* name) {
+    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
+                                             " drawer is not installed."};
+}
+
+// Point p at the height of q (x and z of p).
+Point4 AtYOf(const Point4& p, const Point4& q) {
+    return Point4{p.x, q.y, p.z, 1.0f};
+}
+Point4 AtY(const Point4& p, float y) {
+    return Point4{p.x, y, p.z, 1.0f};
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    const LatticeModelScalars& k;
+    Rgb crane;
+    std::int16_t view;
+    std::int16_t variant;    // ModelVariant
+    std::int16_t upperWorks; // UpperWorksVariant
+    bool mastFrame;
+    bool wagon;    // entry 113 not 0
+    bool jib;      // a fixed jib (any length but 0)
+    bool mainHead; // the main boom's head sheaves are placed for this pose
+    float W1, W2, W3;
+    Status first{};
+    bool baseDrawn = false;
+
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+
+    // ---- the points by their place on the crane
+    const Point4& MastHeadPosZ() const { return q.RearFramePinPage[0]; }
+    const Point4& MastHeadNegZ() const { return q.RearFramePinPage[1]; }
+    const Point4& BoomFootLevelNodePosZ() const { return q.RearFramePinPage[2]; }
+    const Point4& BoomFootLevelNodeNegZ() const { return q.RearFramePinPage[3]; }
+    const Point4& MastUpperRearPosZ() const { return q.RearFramePage[2]; }
+    const Point4& MastUpperRearNegZ() const { return q.RearFramePage[3]; }
+    const Point4& Stay(int i) const { return q.BackstayPage[static_cast<std::size_t>(i)]; }
+    const Point4& BackstayHeadPosZ() const { return Stay(0); }
+    const Point4& BackstayHeadNegZ() const { return Stay(1); }
+    const Point4& BackstayFootFrontPosZ() const { return Stay(6); }
+    const Point4& BackstayFootFrontNegZ() const { return Stay(8); }
+    const Point4& Box(int i) const { return q.CounterweightBoxPage[static_cast<std::size_t>(i)]; }
+    const Point4& WagonBoxRearLowNegZ() const { return Box(0); }
+    const Point4& WagonBoxRearHighPosZ() const { return Box(1); }
+    const Point4& WagonBoxFrontLowPosZ() const { return Box(2); }
+    const Point4& WagonBoxFrontHighNegZ() const { return Box(3); }
+    const Point4& Top(int i) const {
+        return q.CounterweightTopBoxPage[static_cast<std::size_t>(i)];
+    }
+    const Point4& WagonTopBoxRearLowNegZ() const { return Top(0); }
+    const Point4& WagonTopBoxRearHighPosZ() const { return Top(1); }
+    const Point4& WagonTopBoxFrontLowPosZ() const { return Top(2); }
+    const Point4& WagonTopBoxFrontHighNegZ() const { return Top(3); }
+    const Point4& WagonHangerPosZ() const { return q.CounterweightHangersPage[0]; }
+    const Point4& WagonHangerNegZ() const { return q.CounterweightHangersPage[1]; }
+    const Point4& WagonSupportRearNegZ() const { return q.CounterweightCarrierPage[0]; }
+    const Point4& WagonSupportRearPosZ() const { return q.CounterweightCarrierPage[1]; }
+    const Point4& WagonSupportFrontPosZ() const { return q.CounterweightCarrierPage[2]; }
+    const Point4& WagonSupportFrontNegZ() const { return q.CounterweightCarrierPage[3]; }
+    const Point4& FootLinkPointPosZ() const { return q.MastFootLeftPage; }
+    const Point4& FootLinkPointNegZ() const { return q.MastFootRightPage; }
+    const Point4& BoomLinkPointPosZ() const { return q.MastTopLeftPage; }
+    const Point4& BoomLinkPointNegZ() const { return q.MastTopRightPage; }
+    const Point4& BoomLinkInnerPosZ() const { return q.BoomHoistBlockLeftPage; }
+    const Point4& BoomLinkInnerNegZ() const { return q.BoomHoistBlockRightPage; }
+    const Point4& RearLinkPointPosZ() const { return q.BoomHoistAnchorLeftPage; }
+    const Point4& RearLinkPointNegZ() const { return q.BoomHoistAnchorRightPage; }
+    const Point4& UpperFrameHighEdgePosZ() const { return q.UpperNoseTopLeftPage; }
+    const Point4& UpperFrameHighEdgeNegZ() const { return q.UpperNoseTopRightPage; }
+    const Point4& BoomFootPinPosZ() const { return q.BoomFootPinLeftPage; }
+    const Point4& BoomFootPinNegZ() const { return q.BoomFootPinRightPage; }
+    const Point4& SideBoxAPosZOuterCorner() const { return q.CounterweightSideFrontHighLeftPage; }
+    const Point4& SideBoxANegZOuterCorner() const { return q.CounterweightSideFrontLowRightPage; }
+    const Point4& SideBoxBNegZOuterCorner() const { return q.CounterweightSideRearHighRightPage; }
+    const Point4& SideBoxBPosZOuterCorner() const { return q.CounterweightSideRearLowLeftPage; }
+    const Point4& BoomHeadTopPosZ() const { return q.BoomHeadTopLeftPage; }
+    const Point4& BoomHeadTopNegZ() const { return q.BoomHeadTopRightPage; }
+    const Point4& JibTipPosZ() const { return q.JibTipLeftPage; }
+    const Point4& JibTipNegZ() const { return q.JibTipRightPage; }
+    const Point4& JibStrutTopPosZ() const { return q.JibStrutTopLeftPage; }
+    const Point4& JibStrutTopNegZ() const { return q.JibStrutTopRightPage; }
+    const Point4& JibStrutFootPosZ() const { return q.JibFootLeftPage; }
+    const Point4& JibStrutFootNegZ() const { return q.JibFootRightPage; }
+    const Point4& JibBackstayAnchorPosZ() const { return q.JibBackstayAnchorLeftPage; }
+    const Point4& JibBackstayAnchorNegZ() const { return q.JibBackstayAnchorRightPage; }
+    const Point4& AuxHeadRoot() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[0]; }
+    const Point4& AuxHeadSheave() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[1]; }
+    const Point4& HeadRootPoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[0]; }
+    const Point4& HeadSheavePoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[1]; }
+    // Upper vertex n (the upper-works page list) and the same vertex at the
+    // height of vertex j.
+    Point4 Up(int n) const { return TablePoint(q.UpperWorksPage, n); }
+    Point4 UpAt(int n, int j) const { return AtY(Up(n), Up(j).y); }
+    Point4 BoomVertex11() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
+
+    // ---- pens
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
+    void Crane(const Point4& a, const Point4& b) { Line(a, b, crane); }
+    void Width(float width) { SetPartWidth(t, width); }
+    void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
+    float SheaveWidth(float radiusFeet) const {
+        return AtLeastOne(
+            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
+    }
+    float TipSheaveRadius() const { return c.Model->HoistHeadSheaves.Radius2; }
+    float HeadSheaveRadius2() const { return c.Model->BoomHeadSheaves.Radius2; }
+
+    // ---- angles
+    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
+    bool Far() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle) > 90.0f; }
+
+    // ---- shared parts
+    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
+    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
+    void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }
+    void Boom() { Take(DrawLatticeBoom(c, t)); }
+    void Jib() { Take(DrawLatticeJib(c, t)); }
+    void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, mainHead)); }
+    void Base() {
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        baseDrawn = true;
+    }
+    // The carrier in its own depth order; on a canvas it ends with the crane
+    // base, which is then not drawn again.
+    void Carrier() {
+        const auto& draw = swingDrawers().DrawLatticeCarrier;
+        if (!draw) {
+            Take(MissingDrawer("carrier"));
+            return;
+        }
+        Take(draw(c, t, printLike, w, std::function<Status()>{}));
+        baseDrawn = true;
+    }
+
+    // A wagon wheel; a wheel of no radius or no width is not drawn.
+    bool WheelSized() const {
+        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f;
+    }
+    void Wheel(const Point4& centre) {
+        if (!WheelSized()) return;
+        const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
+        Take(DrawDisc(t, dv, centre, k.CounterweightWheelRadius, k.CounterweightWheelWidth,
+                      printLike, w, kWheelGrey, c.Pose->CarrierAngle + 90.0f, 0, false));
+    }
+    // A pair of wheels, the plus-z one first when the folded heading is
+    // beyond 90 degrees.
+    void WheelPair(const Point4& posZ, const Point4& negZ) {
+        if (Far()) {
+            Wheel(posZ);
+            Wheel(negZ);
+        } else {
+            Wheel(negZ);
+            Wheel(posZ);
+        }
+    }
+
+    // ---- groups drawn alike in several views
+    void BackstayMembers() {
+        if (!mastFrame) return;
+        static constexpr int kMembers[13][2] = {{0, 1},  {0, 2},  {0, 3}, {1, 4}, {1, 5},
+                                                {1, -2}, {0, -1}, {2, 6}, {3, 7}, {4, 8},
+                                                {5, 9},  {2, 3},  {4, 5}};
+        for (const auto& m : kMembers) {
+            // -1 and -2: the mast's upper rear corners.
+            const Point4& to = m[1] == -1   ? MastUpperRearPosZ()
+                               : m[1] == -2 ? MastUpperRearNegZ()
+                                            : Stay(m[1]);
+            Crane(Stay(m[0]), to);
+        }
+    }
+    // The lines from the mast's boom-foot nodes and the boom foot pins to the
+    // upper frame, at width 2.
+    void RearFrameLines() {
+        Width(W2);
+        Crane(BoomFootLevelNodePosZ(), UpperFrameHighEdgePosZ());
+        Crane(BoomFootLevelNodeNegZ(), UpperFrameHighEdgeNegZ());
+        const float m = Up(9).y + (Up(10).y - Up(9).y) / 2.0f;
+        Crane(BoomFootPinNegZ(), AtY(Up(9), m));
+        Crane(BoomFootPinPosZ(), AtY(Up(10), m));
+        Crane(BoomFootPinPosZ(), BoomFootLevelNodePosZ());
+        Crane(BoomFootPinNegZ(), BoomFootLevelNodeNegZ());
+    }
+    void VariantLinkLines() {
+        if (variant == 332) Black(BoomVertex11(), Up(5));
+        if (variant == 332 || variant == 333) {
+            Black(BoomLinkInnerPosZ(), RearLinkPointPosZ());
+            Black(BoomLinkInnerNegZ(), RearLinkPointNegZ());
+        }
+    }
+    void LinkMembers(Rgb colour) {
+        Line(FootLinkPointPosZ(), BoomLinkPointPosZ(), colour);
+        Line(FootLinkPointNegZ(), BoomLinkPointNegZ(), colour);
+        Line(BoomLinkPointPosZ(), BoomLinkPointNegZ(), colour);
+    }
+    void LinkTop() {
+        if (variant == 332 || variant == 333) {
+            Crane(BoomLinkInnerPosZ(), BoomLinkInnerNegZ());
+        } else {
+            Crane(BoomLinkPointPosZ(), RearLinkPointPosZ());
+            Crane(BoomLinkPointNegZ(), RearLinkPointNegZ());
+        }
+    }
+    void BoomLinkLines() {
+        Width(W2);
+        LinkMembers(crane);
+        LinkTop();
+    }
+    void FootLinkPosts() {
+        Width(W3);
+        Crane(FootLinkPointPosZ(), AtY(FootLinkPointPosZ(), UpperFrameHighEdgePosZ().y));
+        Crane(FootLinkPointNegZ(), AtY(FootLinkPointNegZ(), UpperFrameHighEdgePosZ().y));
+    }
+    // The ropes from the boom to the mast head, through the backstay head
+    // when the crane has a mast frame, and the boom's pendants.
+    void BoomToMastLines() {
+        if (mastFrame) {
+            if (variant == 332) {
+                Black(BoomLinkInnerPosZ(), BackstayHeadPosZ());
+                Black(BoomLinkInnerNegZ(), BackstayHeadNegZ());
+            } else {
+                Black(BoomLinkPointPosZ(), BackstayHeadPosZ());
+                Black(BoomLinkPointNegZ(), BackstayHeadNegZ());
+            }
+            Black(MastHeadPosZ(), BackstayHeadPosZ());
+            Black(MastHeadNegZ(), BackstayHeadNegZ());
+        } else {
+            Black(BoomLinkInnerPosZ(), MastHeadPosZ());
+            Black(BoomLinkInnerNegZ(), MastHeadNegZ());
+        }
+        Black(BoomHeadTopPosZ(), MastHeadPosZ());
+        Black(BoomHeadTopNegZ(), MastHeadNegZ());
+    }
+    void JibPendants() {
+        Black(JibTipPosZ(), JibStrutTopPosZ());
+        Black(JibTipNegZ(), JibStrutTopNegZ());
+    }
+    void JibBackstays() {
+        Black(JibBackstayAnchorPosZ(), JibStrutTopPosZ());
+        Black(JibBackstayAnchorNegZ(), JibStrutTopNegZ());
+    }
+    void JibStrut() {
+        Crane(JibStrutFootPosZ(), JibStrutTopPosZ());
+        Crane(JibStrutFootNegZ(), JibStrutTopNegZ());
+        Crane(JibStrutTopPosZ(), JibStrutTopNegZ());
+    }
+    void CounterweightBoxFaces() {
+        FilledBox(Up(7), Up(8));
+        FilledBox(Up(8), Up(9));
+        FilledBox(Up(9), Up(10));
+        FilledBox(Up(10), Up(7));
+    }
+    void SideBoxFaces() {
+        const Point4 loop[8] = {
+            SideBoxAPosZOuterCorner(), Up(14), Up(11), SideBoxANegZOuterCorner(),
+            SideBoxBNegZOuterCorner(), Up(12), Up(13), SideBoxBPosZOuterCorner()};
+        for (int i = 0; i < 8; ++i)
+            FilledBox(loop[i], loop[(i + 1) % 8]);
+    }
+    // The tray hangers from the backstay feet (straps and wagon on wheels
+    // with hangers).
+    bool TrayHung() const { return upperWorks == 225 || upperWorks == 226; }
+    void TrayHangers() {
+        if (!TrayHung()) return;
+        Width(W2);
+        Crane(BackstayFootFrontPosZ(), AtYOf(WagonBoxFrontLowPosZ(), WagonBoxRearHighPosZ()));
+        Crane(BackstayFootFrontNegZ(), WagonBoxFrontHighNegZ());
+    }
+    // The hitch line between the hangers' feet: a rope, black on every
+    // target.
+    void Hitch() {
+        Width(W2);
+        Black(WagonHangerNegZ(), WagonHangerPosZ());
+    }
+    void Pendants() {
+        Black(MastHeadPosZ(), WagonHangerPosZ());
+        Black(MastHeadNegZ(), WagonHangerNegZ());
+    }
+    void StrapFan() {
+        Black(WagonHangerNegZ(), WagonSupportRearNegZ());
+        Black(WagonHangerNegZ(), WagonSupportFrontNegZ());
+        Black(WagonHangerPosZ(), WagonSupportRearPosZ());
+        Black(WagonHangerPosZ(), WagonSupportFrontPosZ());
+    }
+    void StrapOutline() {
+        Black(WagonSupportRearNegZ(), WagonSupportRearPosZ());
+        Black(WagonSupportRearPosZ(), WagonSupportFrontPosZ());
+        Black(WagonSupportFrontPosZ(), WagonSupportFrontNegZ());
+        Black(WagonSupportFrontNegZ(), WagonSupportRearNegZ());
+    }
+    // The braces from the hangers' feet to the top box's corners, at the
+    // heights the side view shows them.
+    void TopBoxBraces() {
+        Black(WagonHangerNegZ(), AtYOf(WagonTopBoxRearLowNegZ(), WagonTopBoxFrontHighNegZ()));
+        Black(WagonHangerNegZ(), WagonTopBoxFrontHighNegZ());
+        Black(WagonHangerPosZ(), AtYOf(WagonTopBoxFrontLowPosZ(), WagonTopBoxRearHighPosZ()));
+        Black(WagonHangerPosZ(), WagonTopBoxRearHighPosZ());
+    }
+    void TopBoxFaces() {
+        FilledBox(WagonTopBoxRearLowNegZ(), WagonTopBoxRearHighPosZ());
+        FilledBox(WagonTopBoxRearHighPosZ(), WagonTopBoxFrontLowPosZ());
+        FilledBox(WagonTopBoxFrontHighNegZ(), WagonTopBoxRearLowNegZ());
+    }
+    void TrayFaces() {
+        FilledBox(WagonBoxRearLowNegZ(), WagonBoxRearHighPosZ());
+        FilledBox(WagonBoxRearHighPosZ(), WagonBoxFrontLowPosZ());
+        FilledBox(WagonBoxFrontHighNegZ(), WagonBoxRearLowNegZ());
+    }
+
+    // ---- elevation, rear parts first (heading above 0)
+    void RearPartsFirst() {
+        const bool far = Far();
+        const Point4 &b0 = WagonBoxRearLowNegZ(), &b1 = WagonBoxRearHighPosZ(),
+                     &b2 = WagonBoxFrontLowPosZ(), &b3 = WagonBoxFrontHighNegZ();
+        const Point4 &t0 = WagonTopBoxRearLowNegZ(), &t1 = WagonTopBoxRearHighPosZ(),
+                     &t2 = WagonTopBoxFrontLowPosZ(), &t3 = WagonTopBoxFrontHighNegZ();
+        if (wagon) {
+            if (upperWorks != 225) {
+                WheelPair(WagonSupportRearPosZ(), WagonSupportRearNegZ());
+                TopBoxFaces();
+            }
+            TrayFaces();
+            Pendants();
+            TrayHangers();
+            Hitch();
+            if (upperWorks == 225) {
+                Width(W1);
+                StrapFan();
+                StrapOutline();
+                Width(1.0f);
+                if (!far) {
+                    Black(WagonSupportFrontPosZ(), AtYOf(b2, b1));
+                    Black(WagonSupportFrontNegZ(), AtYOf(b3, b2));
+                    Black(b3, b1);
+                    Black(AtYOf(b3, b0), AtYOf(b1, b2));
+                    Black(AtYOf(b2, b0), AtYOf(b2, b1));
+                    Black(WagonSupportRearPosZ(), AtYOf(b1, b0));
+                } else {
+                    Black(WagonSupportRearNegZ(), b0);
+                    Black(WagonSupportFrontPosZ(), b2);
+                    Black(WagonSupportFrontNegZ(), AtYOf(b3, b0));
+                    Black(AtYOf(b0, b1), AtYOf(b2, b3));
+                    Black(b0, b2);
+                    Black(WagonSupportRearPosZ(), b1);
+                }
+            } else {
+                Width(1.0f);
+                TopBoxBraces();
+                if (!far) {
+                    Black(b1, b3);
+                    Black(b1, AtYOf(b1, b2));
+                    Black(AtYOf(b3, b0), b3);
+                    Black(AtYOf(b1, b2), AtYOf(b3, b2));
+                } else {
+                    Black(AtYOf(b3, b1), AtYOf(b3, b2));
+                    Black(AtYOf(b0, b2), AtYOf(b0, b1));
+                    Black(AtYOf(b2, b1), AtYOf(b0, b1));
+                }
+                Black(AtYOf(b0, b2), b2);
+                Black(b2, AtYOf(b2, b3));
+                if (!far) {
+                    Black(t3, AtYOf(t3, t2));
+                    Black(t3, t1);
+                    Black(AtYOf(t3, t0), AtYOf(t1, t2));
+                    Black(t1, AtYOf(t1, t0));
+                    Black(AtYOf(t2, t1), AtYOf(t2, t0));
+                } else {
+                    Black(AtYOf(t2, t1), t2);
+                    Black(t0, AtYOf(t0, t3));
+                    Black(AtYOf(t0, t1), AtYOf(t2, t3));
+                    Black(t0, t2);
+                    Black(t3, AtYOf(t3, t0));
+                }
+                WheelPair(WagonSupportFrontPosZ(), WagonSupportFrontNegZ());
+            }
+            TrayHangers();
+            Width(1.0f);
+        }
+        Width(W1);
+        BackstayMembers();
+        RearFrameLines();
+        RearFrame();
+        Width(1.0f);
+        VariantLinkLines();
+        BoomLinkLines();
+        FootLinkPosts();
+        Width(1.0f);
+        Carrier();
+        UpperFrame();
+        CounterweightBoxFaces();
+        SideBoxFaces();
+        if (jib) {
+            JibPendants();
+            JibBackstays();
+            Width(W1);
+            JibStrut();
+            Width(1.0f);
+        }
+        Width(1.0f);
+        BoomToMastLines();
+        UpperWorks();
+        Boom();
+        Jib();
+        HeadSheaves();
+    }
+
+    // ---- elevation, boom head first (heading 0 or below)
+    void BoomHeadFirst() {
+        HeadSheaves();
+        Jib();
+        Boom();
+        Width(1.0f);
+        BoomToMastLines();
+        if (mainHead) {
+            Width(SheaveWidth(HeadSheaveRadius2()));
+            Crane(AuxHeadRoot(), AuxHeadSheave());
+        } else {
+            Width(SheaveWidth(TipSheaveRadius()));
+            Crane(HeadRootPoint(), HeadSheavePoint());
+        }
+        Width(1.0f);
+        UpperWorks();
+        if (jib) {
+            JibPendants();
+            Width(SheaveWidth(TipSheaveRadius()));
+            Crane(HeadRootPoint(), HeadSheavePoint());
+            Width(1.0f);
+            JibBackstays();
+            Width(W1);
+            JibStrut();
+            Width(1.0f);
+        }
+        Carrier();
+        UpperFrame();
+        CounterweightBoxFaces();
+        SideBoxFaces();
+        BoomLinkLines();
+        FootLinkPosts();
+        Width(1.0f);
+        VariantLinkLines();
+        SideBoxFaces();
+        RearFrame();
+        RearFrameLines();
+        Width(W1);
+        BackstayMembers();
+        Width(1.0f);
+        if (wagon) BoomHeadFirstWagon();
+    }
+    void BoomHeadFirstWagon() {
+        const bool far = Far();
+        const Point4 &b0 = WagonBoxRearLowNegZ(), &b1 = WagonBoxRearHighPosZ(),
+                     &b2 = WagonBoxFrontLowPosZ(), &b3 = WagonBoxFrontHighNegZ();
+        const Point4 &t0 = WagonTopBoxRearLowNegZ(), &t1 = WagonTopBoxRearHighPosZ(),
+                     &t2 = WagonTopBoxFrontLowPosZ(), &t3 = WagonTopBoxFrontHighNegZ();
+        if (upperWorks != 225) {
+            WheelPair(WagonSupportFrontPosZ(), WagonSupportFrontNegZ());
+            TopBoxFaces();
+        }
+        TrayFaces();
+        TrayHangers();
+        Width(1.0f);
+        Pendants();
+        Hitch();
+        if (upperWorks == 225) {
+            Width(W1);
+            StrapFan();
+            StrapOutline();
+            Width(1.0f);
+            if (far) {
+                Black(WagonSupportFrontPosZ(), AtYOf(b2, b1));
+                Black(WagonSupportFrontNegZ(), AtYOf(b3, b2));
+                Black(b3, b1);
+                Black(AtYOf(b3, b0), AtYOf(b1, b2));
+            } else {
+                Black(WagonSupportFrontPosZ(), b2);
+                Black(WagonSupportFrontNegZ(), AtYOf(b3, b1));
+                Black(AtYOf(b0, b1), AtYOf(b2, b3));
+                Black(b0, b2);
+            }
+            Black(WagonSupportRearNegZ(), b0);
+            Black(WagonSupportRearPosZ(), AtYOf(b1, b0));
+            return;
+        }
+        Width(1.0f);
+        TopBoxBraces();
+        if (far) {
+            Black(b3, AtYOf(b3, b2));
+            Black(b3, b1);
+            Black(AtYOf(b3, b0), AtYOf(b1, b2));
+        } else {
+            Black(AtYOf(b2, b1), b2);
+            Black(AtYOf(b0, b1), AtYOf(b2, b3));
+            Black(b0, b2);
+        }
+        Black(AtYOf(b0, b1), b0);
+        Black(b1, AtYOf(b1, b0));
+        if (far) {
+            Black(t3, AtYOf(t3, t2));
+            Black(t3, t1);
+            Black(AtYOf(t3, t0), AtYOf(t1, t2));
+        } else {
+            Black(AtYOf(t2, t1), t2);
+            Black(AtYOf(t0, t1), AtYOf(t2, t3));
+            Black(t0, t2);
+        }
+        Black(AtYOf(t0, t1), t0);
+        Black(t1, AtYOf(t1, t0));
+        WheelPair(WagonSupportRearPosZ(), WagonSupportRearNegZ());
+    }
+
+    // ---- plan
+    void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
+        Take(PartFilledQuad(t, w, a, b, c4, d, crane));
+        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z);
+        Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
+    }
+    void Plan() {
+        const SwingDrawers& s = swingDrawers();
+        CraneModelState& m = *c.Model;
+        Base();
+        if (s.DrawOutrigger) {
+            for (std::size_t n : {1u, 3u, 0u, 2u})
+                Take(s.DrawOutrigger(c, m.OutriggerRecords[n], t, printLike));
+        } else {
+            Take(MissingDrawer("outrigger"));
+        }
+        if (s.DrawWheel) {
+            for (int wheel = 1; wheel <= 18; ++wheel)
+                Take(s.DrawWheel(c, wheel, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel"));
+        }
+        Take(DrawCarrierWheel(c, t, view, printLike, w));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
+                             m.CarrierColour, true));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
+                             false));
+        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        UpperFrame();
+        Take(PartFilledQuad(t, w, Up(11), SideBoxANegZOuterCorner(), SideBoxBNegZOuterCorner(),
+                            Up(12), crane));
+        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(13), SideBoxBPosZOuterCorner(), SideBoxAPosZOuterCorner(),
+                            Up(14), crane));
+        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
+        UpperWorks();
+        Width(1.0f);
+        VariantLinkLines();
+        // The link members in the crane colour with a black border.
+        Width(W3);
+        LinkTop();
+        LinkMembers(kBlack);
+        Width(W2);
+        LinkTop();
+        LinkMembers(crane);
+        Width(1.0f);
+        if (wagon) {
+            if (upperWorks != 225) {
+                Wheel(WagonSupportRearPosZ());
+                Wheel(WagonSupportRearNegZ());
+                Wheel(WagonSupportFrontNegZ());
+                Wheel(WagonSupportFrontPosZ());
+                OutlinedQuad(WagonBoxRearLowNegZ(), WagonBoxRearHighPosZ(), WagonBoxFrontLowPosZ(),
+                             WagonBoxFrontHighNegZ());
+                OutlinedQuad(WagonTopBoxRearLowNegZ(), WagonTopBoxRearHighPosZ(),
+                             WagonTopBoxFrontLowPosZ(), WagonTopBoxFrontHighNegZ());
+            } else {
+                OutlinedQuad(WagonBoxRearLowNegZ(), WagonBoxRearHighPosZ(), WagonBoxFrontLowPosZ(),
+                             WagonBoxFrontHighNegZ());
+            }
+            Pendants();
+            if (TrayHung()) {
+                Width(W2);
+                Crane(BackstayFootFrontPosZ(), WagonBoxFrontLowPosZ());
+                Crane(BackstayFootFrontNegZ(), WagonBoxFrontHighNegZ());
+            }
+            Width(1.0f);
+            Hitch();
+            if (upperWorks == 225) {
+                Width(W1);
+                StrapFan();
+                Width(1.0f);
+                StrapOutline();
+            } else {
+                Width(1.0f);
+                Black(WagonHangerNegZ(), WagonTopBoxRearLowNegZ());
+                Black(WagonHangerNegZ(), WagonTopBoxFrontHighNegZ());
+                Black(WagonHangerPosZ(), WagonTopBoxFrontLowPosZ());
+                Black(WagonHangerPosZ(), WagonTopBoxRearHighPosZ());
+            }
+        }
+        RearFrame();
+        Width(1.0f);
+        BackstayMembers();
+        Width(1.0f);
+        if (jib) {
+            Width(W1);
+            JibStrut();
+            Width(1.0f);
+        }
+        Boom();
+        HeadSheaves();
+        Jib();
+        BoomToMastLines();
+        if (jib) {
+            JibPendants();
+            JibBackstays();
+        }
+        Width(1.0f);
+    }
+
+    // ---- the CAD document
+    void Cylinder(const Point4& centre) {
+        if (!WheelSized()) return;
+        const double h = k.CounterweightWheelWidth / c.DrawingScale;
+        const double r = k.CounterweightWheelRadius / c.DrawingScale;
+        const double a =
+            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
+        const auto dx = static_cast<float>(h * std::sin(a));
+        const auto dz = static_cast<float>(h * std::cos(a));
+        Take(CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
+                            Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey,
+                            true, true));
+    }
+    void CadBox(const Point4& c1, const Point4& c2, const Point4& c3, const Point4& c4,
+                const Point4& c5, const Point4& c6, const Point4& c7, const Point4& c8) {
+        Take(CadAddBox(&t, c1, c2, c3, c4, c5, c6, c7, c8, crane));
+    }
+    // An upright box from four plan corners P, Q, R, S whose heights give the
+    // two levels of each end.
+    void UprightBox(const Point4& p, const Point4& q2, const Point4& r, const Point4& s) {
+        CadBox(p, AtYOf(q2, r), AtYOf(s, p), r, AtYOf(p, q2), AtYOf(q2, s), AtYOf(s, q2),
+               AtYOf(r, s));
+    }
+    // A box from a plan outline a, b, c, d and two levels.
+    void LevelBox(const Point4& a, const Point4& b, const Point4& c3, const Point4& d, float y1,
+                  float y2) {
+        CadBox(AtY(a, y1), AtY(b, y1), AtY(d, y1), AtY(c3, y1), AtY(a, y2), AtY(b, y2), AtY(d, y2),
+               AtY(c3, y2));
+    }
+    void Cad() {
+        if (wagon) {
+            if (upperWorks != 225) {
+                Cylinder(WagonSupportRearNegZ());
+                Cylinder(WagonSupportRearPosZ());
+                Cylinder(WagonSupportFrontPosZ());
+                Cylinder(WagonSupportFrontNegZ());
+                UprightBox(WagonTopBoxRearLowNegZ(), WagonTopBoxRearHighPosZ(),
+                           WagonTopBoxFrontLowPosZ(), WagonTopBoxFrontHighNegZ());
+            }
+            UprightBox(WagonBoxRearLowNegZ(), WagonBoxRearHighPosZ(), WagonBoxFrontLowPosZ(),
+                       WagonBoxFrontHighNegZ());
+            Pendants();
+            Hitch();
+            if (upperWorks == 225) {
+                Width(W1);
+                StrapFan();
+                Width(1.0f);
+            } else {
+                Width(1.0f);
+                TopBoxBraces();
+            }
+            if (TrayHung()) {
+                Width(W2);
+                Crane(BackstayFootFrontPosZ(),
+                      AtYOf(WagonBoxFrontLowPosZ(), WagonBoxRearHighPosZ()));
+                Crane(BackstayFootFrontNegZ(), WagonBoxFrontHighNegZ());
+            }
+            Width(1.0f);
+        }
+        Width(W1);
+        BackstayMembers();
+        RearFrameLines();
+        RearFrame();
+        Width(1.0f);
+        VariantLinkLines();
+        Width(W2);
+        LinkMembers(crane);
+        LinkTop();
+        Width(W3);
+        Crane(FootLinkPointPosZ(), AtY(FootLinkPointPosZ(), UpperFrameHighEdgePosZ().y));
+        Crane(FootLinkPointNegZ(), AtY(FootLinkPointNegZ(), UpperFrameHighEdgePosZ().y));
+        Carrier();
+        UpperFrame();
+        LevelBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
+        Width(1.0f);
+        const Point4 &a1 = SideBoxAPosZOuterCorner(), &a2 = SideBoxANegZOuterCorner(),
+                     &b1 = SideBoxBNegZOuterCorner(), &b2 = SideBoxBPosZOuterCorner();
+        CadBox(b1, UpAt(12, 13), AtYOf(b2, b1), Up(13), AtYOf(b1, b2), Up(12), b2, UpAt(13, 12));
+        CadBox(UpAt(11, 14), a2, Up(14), AtYOf(a1, a2), Up(11), AtYOf(a2, a1), UpAt(14, 11), a1);
+        CadBox(AtYOf(a2, b1), AtYOf(b1, a1), AtYOf(a1, b1), AtYOf(b2, a1), a2, AtYOf(b1, b2),
+               AtYOf(a1, a2), b2);
+        if (jib) {
+            JibPendants();
+            JibBackstays();
+            Width(W1);
+            JibStrut();
+            Width(1.0f);
+        }
+        BoomToMastLines();
+        UpperWorks();
+        Boom();
+        Jib();
+        HeadSheaves();
+        SetCadLineWidth(1.0f);
+    }
+};
+
+bool HasEntry(const std::vector<float>& v, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) < v.size();
+}
+
+} // namespace
+
+Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    const std::vector<float>& dv = *c.DimensionVector;
+    // Only what this crane's pose wrote is drawn: a crane whose pose failed
+    // has no points of its own.
+    if (!m.GeometryValid || !m.HasCarrier || !HasEntry(dv, kModel140LastEntry) ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel140LastEntry))
+        return AppError{errnum::InvalidCall,
+                        std::string(kCraneName) + " was not posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    const LatticeModelScalars& k = m.LatticeScalars;
+    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const bool jib = c.Lift->FixedJibLength != 0.0f;
+    Drawer d{c,
+             t,
+             printLike,
+             w,
+             m.Lattice,
+             k,
+             c.LatticeCraneColor,
+             c.ViewMode,
+             k.CraneModelVariant,
+             k.CraneModelSubVariant,
+             k.BackstayFitted,
+             dv[113] != 0.0f,
+             jib,
+             jib,
+             AtLeastOne(L),
+             AtLeastOne(L * 2.0f),
+             AtLeastOne(L * 3.0f)};
+    if (IsCadTarget(&t)) {
+        d.Cad();
+    } else if (c.ViewMode != kElevationView) {
+        d.Plan();
+    } else {
+        if (d.Heading() > 0.0f)
+            d.RearPartsFirst();
+        else
+            d.BoomHeadFirst();
+        // The crane base once: the carrier drawer ends with it.
+        if (!d.baseDrawn) d.Base();
+    }
+    return d.first;
 }
 
 } // namespace veltrano

@@ -30,6 +30,7 @@
 #include "models/lattice130/model130.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
+#include "models/lattice140/model140.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_crawler/model226.h"
@@ -199,6 +200,14 @@ private slots:
             << "LT160L_LUFF80.bin" << int(kCraneType139) << "LT160L Luffing Jib 80 ft" << 150.0
             << "crane139"
             << "crane_road" << 200 << "80";
+        // A lattice boom on a wheeled carrier with a mast and its
+        // counterweight wagon at 50 ft, on the chart of its 100 ft tower.
+        QTest::newRow("lattice truck crane 140, mast and wagon")
+            << "LT300M"
+            << "160"
+            << "LT300M_W50_M100.bin" << int(kCraneType140) << "LT300M Main Boom" << 100.0
+            << "liftview"
+            << "crane_road_140" << 200 << "0";
         // A carrier with a luffing jib on a chart of its 60 ft luffing jib.
         QTest::newRow("telescopic carrier 223, luffing jib")
             << "TC130L"
@@ -239,7 +248,7 @@ private slots:
         test::ClickListItem(config->lvwBoomLength,
                             test::RowOfText(config->lvwBoomLength, boomLength));
         test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, jib));
-        if (typeCode == kCraneType127)
+        if (typeCode == kCraneType127 || typeCode == kCraneType140)
             test::ClickListItem(config->lvwTowerLength,
                                 test::RowOfText(config->lvwTowerLength, "100"));
         if (typeCode == kCraneType130)
@@ -357,7 +366,8 @@ private slots:
         QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
 
-        if (typeCode != kCraneType221 && typeCode != kCraneType136 && typeCode != kCraneType139)
+        if (typeCode != kCraneType221 && typeCode != kCraneType136 &&
+            typeCode != kCraneType139 && typeCode != kCraneType140)
             return;
         // A carrier: View > Outrigger Loads shows its four pad loads from the
         // sample crane's table, and the plan overlay prints them by the pads.
@@ -378,6 +388,8 @@ private slots:
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan_pad_loads.png");
         if (typeCode == kCraneType136)
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_136.png"));
+        else if (typeCode == kCraneType140)
+            QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_140.png"));
         else
             QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
         pads->Item("MnuViewLoadsPlan")->trigger();
