@@ -346,7 +346,8 @@ std::vector<SampleCrane> AllSampleCranes() {
     return {LatticeCrawler126(),    LatticeCrawler126Small(), LatticeCrawler126Large(),
             MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
-            LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136()};
+            LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
+            FixedJibCarrier224(),   LuffingJibCarrier225()};
 }
 
 float RoundDown(float v, float step) {
