@@ -87,6 +87,7 @@ Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
     const bool fixedJib = l.FixedJibLength > 0.0f, luffingJib = l.LuffingJibLength > 0.0f;
     if (!fixedJib && !luffingJib) return Status{};
     const float kind = dv[147];
+    if ((FixedJibKind(kind) && fixedJib) || (LuffingJibKind(kind) && luffingJib)) return Status{};
     const std::string jib = fixedJib ? "a fixed jib of " + FeetText(l.FixedJibLength)
                                      : "a luffing jib of " + FeetText(l.LuffingJibLength);
     if (!FixedJibKind(kind) && !LuffingJibKind(kind))
