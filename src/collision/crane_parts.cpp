@@ -293,6 +293,10 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 223:
         r = CheckTele223Parts(s, in, load, objects, cache, model, crane);
         break;
+    case 224:
+    case 225:
+        r = CheckTele224Parts(s, in, load, objects, cache, model, crane);
+        break;
     case 300:
         r = CheckTowerParts(s, in, load, objects, cache, model, crane);
         break;

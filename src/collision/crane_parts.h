@@ -79,6 +79,17 @@ CheckResult CheckTele223Parts(CollisionState& s, const MeasureInputs& in,
                               SiteSolidCache& cache, const CraneModelState& model,
                               const CranePartInputs& crane);
 
+// The telescopic carriers with six-section booms, types 224 and 225: the
+// parts of the telescopic types, then the jib assembly by its kind: the jib
+// from the adapter's ends to its head, the adapter from the boom head, the
+// jib strut when it has one (jib kind 512, or a strut longer than 2 ft) with
+// its foot on the anchor entry 161 and the type choose, the boom-head strut
+// (entry 186 not 0), and the strut's anchor line, pendant and backstay.
+CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
+                              const PartLoadInputs& load, const SiteObjectsState& objects,
+                              SiteSolidCache& cache, const CraneModelState& model,
+                              const CranePartInputs& crane);
+
 // The tower crane 300: slewing section, tower head, mast, base arms, cab,
 // counterweight, jib, trolley, outer jib section with its strut, and ties.
 CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,

@@ -103,7 +103,8 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         s.CollidingPartWidth = w35;
     }
     // The outriggers of a carrier standing on them, as their beams are drawn.
-    const bool carrier = crane.TypeCode == 221 || crane.TypeCode == 223;
+    const bool carrier = crane.TypeCode == 221 || crane.TypeCode == 223 || crane.TypeCode == 224 ||
+                         crane.TypeCode == 225;
     if (carrier && !model.OutriggersRetracted) {
         run.Test("CheckOutriggerCollisions");
         s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);

@@ -10,6 +10,7 @@
 #include "models/lattice140/model140.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
+#include "models/telescopic_carrier/model224_225.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
 #include "models/tower300/model300.h"
@@ -28,6 +29,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType140();
     RegisterCraneType221();
     RegisterCraneType223();
+    RegisterCraneTypes224And225();
     RegisterCraneType226();
     RegisterCraneType229();
     RegisterCraneType300();

@@ -17,6 +17,17 @@ Point4 P(float x, float y, float z) {
     return Point4{x, y, z, 1.0f};
 }
 
+// The entries of telescopic sections 1 to 6: full extension, and the first of
+// the three cross-section entries (depth below, height above the boom axis,
+// half width). Sections 5 and 6 have entries of their own beyond the jib's.
+constexpr int kSectionExtensionEntries[6] = {126, 127, 128, 129, 135, 200};
+constexpr int kSectionCrossEntries[6] = {113, 116, 119, 122, 136, 201};
+
+// A scaled entry, 0 past the end of the list.
+float ScaledOrZero(const std::vector<float>& sv, int n) {
+    return static_cast<std::size_t>(n) < sv.size() ? sv[static_cast<std::size_t>(n)] : 0.0f;
+}
+
 // The box corners of one boom section between x = rear and x = tip (drawing
 // units): the top edges set back by their tip offsets, the section's depth
 // below, height above and half width across the boom axis.
@@ -69,10 +80,10 @@ void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double DS
     SectionBox(g.BaseSectionPoints(), tip[0], tipOffset(0, true), 0.0f, 0.0f, S(110), S(111),
                S(112));
     for (int s = 1; s <= sectionCount; ++s) {
-        const int e = 110 + 3 * s;
+        const int e = kSectionCrossEntries[s - 1];
         SectionBox(g.TeleSectionPoints(s), tip[static_cast<std::size_t>(s)], tipOffset(s, true),
-                   tip[static_cast<std::size_t>(s - 1)], tipOffset(s, false), S(e), S(e + 1),
-                   S(e + 2));
+                   tip[static_cast<std::size_t>(s - 1)], tipOffset(s, false), ScaledOrZero(sv, e),
+                   ScaledOrZero(sv, e + 1), ScaledOrZero(sv, e + 2));
     }
 }
 
@@ -148,7 +159,9 @@ void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
     tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
     for (int s = 0; s < 6; ++s)
         tel.SectionExtensions[static_cast<std::size_t>(s)] =
-            s < sectionCount ? static_cast<float>(S(126 + s) * DS) : 0.0f;
+            s < sectionCount
+                ? static_cast<float>(ScaledOrZero(sv, kSectionExtensionEntries[s]) * DS)
+                : 0.0f;
     TelescopeSections(lift.BoomLength, lift.SectionPercents, sectionCount, tel);
 
     CraneMatrices& mx = m.Matrices;

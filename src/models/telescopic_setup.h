@@ -18,8 +18,9 @@ namespace veltrano {
 // `sectionCount` from the telescoping values (feet) and the boom length: the
 // highest section that is out reaches the boom length; a section with none
 // beyond it out collapses at the boom tip. Box k reads its depth, height and
-// half width from scaled entries 110 + 3k to 112 + 3k; the top edges are set
-// back by the tip offset (scaled entry 139) where a section follows.
+// half width from scaled entries 110 + 3k to 112 + 3k (sections 5 and 6:
+// 136 to 138 and 201 to 203, 0 past the end of the list); the top edges are
+// set back by the tip offset (scaled entry 139) where a section follows.
 void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double drawingScale,
                                  int sectionCount);
 
@@ -63,8 +64,8 @@ Status CheckTelescopicModelInputs(const CraneTypeContext& context,
 // The steps of the boom every telescopic type shares, once the scaled
 // dimensions are made: the boom angle held to the crane's limits (entries
 // 158, 159) unless the limits are free, the hook allowance (entry 160), the
-// sections telescoped to the boom length (`sectionCount` of them) and the
-// carrier, swing and boom matrices.
+// sections telescoped to the boom length (`sectionCount` of them; full
+// extensions from entries 126 to 129, 135 and 200) and the carrier, swing and boom matrices.
 void SetUpTelescopicBoomBase(CraneTypeContext& context, int sectionCount);
 // The boom tip reference (scaled entry 155 above the axis at the boom length),
 // the section boxes and the upper works.

@@ -139,6 +139,13 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_EQ(crane.Config.Dimensions.size(), 160u);
             continue;
         }
+        // The large carriers: telescoped evenly and through the telescoping
+        // index, every entry to the sixth section's.
+        if (crane.Config.TypeCode == 224 || crane.Config.TypeCode == 225) {
+            EXPECT_EQ(mainCharts, 2);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 203u);
+            continue;
+        }
         EXPECT_EQ(mainCharts, 1);
         if (crane.Config.TypeCode == 126) {
             ++crawlers126;

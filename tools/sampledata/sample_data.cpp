@@ -349,7 +349,8 @@ std::vector<SampleCrane> AllSampleCranes() {
             MastCrawler127(),       LuffingCrawler129(),      MastStrutCrawler128(),
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
             LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
-            LuffingTruck139(),      SuperliftCrawler130(),    LatticeTruck140()};
+            LuffingTruck139(),      SuperliftCrawler130(),    LatticeTruck140(),
+            FixedJibCarrier224(),   LuffingJibCarrier225()};
 }
 
 float RoundDown(float v, float step) {

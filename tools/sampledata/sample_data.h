@@ -187,6 +187,21 @@ std::vector<DimensionEntry> Truck140Dimensions(std::int16_t subVariant = 226);
 // (J, F); every entry to 177 and a boom component list (".bcm").
 SampleCrane LuffingCarrier223();
 
+// A 220-ton class telescopic carrier crane (type 224) on a seven-axle carrier:
+// a 42 ft base section and six 30 ft sections (boom 42 to 222 ft), a fixed
+// jib of 40 or 70 ft at 0 or 20 deg (jib kind 501) on a two-part adapter,
+// guying arms and a boom-head frame; main-boom charts telescoped evenly and
+// through a telescoping index (".bci"), and the fixed-jib charts. Every entry
+// to 203.
+SampleCrane FixedJibCarrier224();
+// A 250-ton class telescopic carrier crane with a luffing jib (type 225): five
+// 30 ft sections (boom 42 to 192 ft), a luffing jib of 70 or 110 ft (jib kind
+// 512) 4 ft beyond the boom head, held by a strut on the jib and a strut on the
+// boom head (entries 184 to 190), luffing-jib angles 0 to 60 deg; main-boom
+// charts as type 224's and one luffing-jib chart per length tabulated by boom
+// angle (60, 70, 80 deg) and luffing-jib angle. Every entry to 203.
+SampleCrane LuffingJibCarrier225();
+
 // What the telescopic sample cranes' files are made of: a rating rounded down
 // to a step; the radii a chart tabulates for a boom (from the reach at the
 // greatest boom angle, plus half the jib's reach, to the reach at the least

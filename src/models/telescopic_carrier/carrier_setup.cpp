@@ -81,10 +81,14 @@ void ApplyCarrierConfiguration(std::vector<float>& dv, const ConfigurationValues
 }
 
 void WriteGuyingArms(CraneModelState& m, double DS) {
+    WriteGuyingArms(m, DS, 148, 149);
+}
+
+void WriteGuyingArms(CraneModelState& m, double DS, int spreadEntry, int extraHeightEntry) {
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    const float R = S(79), R2 = S(79) + S(149);
-    const double a = DegToRad(static_cast<double>(S(148) / 2.0f) * DS);
+    const float R = S(79), R2 = S(79) + S(extraHeightEntry);
+    const double a = DegToRad(static_cast<double>(S(spreadEntry) / 2.0f) * DS);
     const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
     auto& gy = m.Telescopic.BoomGuyingPoints.Model;
     const float x = S(80), half = S(112);

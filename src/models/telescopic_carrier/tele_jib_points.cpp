@@ -2,6 +2,7 @@
 
 #include "geometry/crane_model_state.h"
 #include "models/telescopic_carrier/frames223.h"
+#include "models/telescopic_carrier/frames224.h"
 
 #include <cmath>
 
@@ -30,6 +31,32 @@ void FillTeleLatticeJibPoints223(const CraneModelState& m, TeleLatticeJibPoints&
     r.JibStrutStayPoint = g.JibStrutPoints.Page[9];
     r.BoomHeadStayPoint = g.StrutFootLinePoints.Page[0];
     r.JibPendantPoint = g.StrutForeLinePoints.Page[0];
+    r.UpperWorksStayAnchor = g.StrutBackLinePoints.Page[0];
+}
+
+void FillTeleLatticeJibPoints224(const CraneModelState& m, TeleLatticeJibPoints& r) {
+    const TelescopicCranePoints& g = m.Telescopic;
+    const auto head = HeadStrutPagePoints(m);
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.JibFootCorners[k] = g.JibFootPoints.Page[k];
+        r.JibMidCorners[k] = g.JibHeadPoints.Page[k + 1];
+        r.JibHeadCorners[k] = g.JibHeadBoxPoints.Page[k];
+        r.JibRootPoints[k] = g.JibMidPoints.Page[k];
+        r.JibStrutHeadCorners[k] = g.JibStrutPoints.Page[k + 1];
+        r.JibStrutFootCorners[k] = g.JibStrutPoints.Page[k + 5];
+        r.SecondStrutHeadCorners[k] = head[k + 1];
+        r.SecondStrutFootCorners[k] = head[k + 5];
+    }
+    r.JibTiltInnerCorners = {};
+    r.JibTiltOuterCorners = {};
+    r.JibTipPoint = g.JibHeadPoints.Page[0];
+    r.JibRootAltPoints = {g.AdapterJointPoints.Page[0], g.AdapterJointPoints.Page[1]};
+    r.JibStrutTip = g.JibStrutPoints.Page[0];
+    r.JibStrutStayPoint = g.JibStrutPoints.Page[9];
+    r.BoomHeadStayPoint = g.StrutFootLinePoints.Page[0];
+    r.JibPendantPoint = g.StrutForeLinePoints.Page[0];
+    r.SecondStrutTip = head[0];
+    r.SecondStrutPins = {head[9], head[10]};
     r.UpperWorksStayAnchor = g.StrutBackLinePoints.Page[0];
 }
 

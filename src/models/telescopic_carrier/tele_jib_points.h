@@ -47,6 +47,14 @@ TeleLatticeJibPoints& teleLatticeJibPoints();
 // backstay's anchor on the upper works.
 void FillTeleLatticeJibPoints223(const CraneModelState& model, TeleLatticeJibPoints& points);
 
+// The record filled from the page points of a posed type-224 or type-225
+// crane: the jib foot, the head part's inner end, the box at the jib tip, the
+// tip, the adapter's outer ends (A) and the first two corners of its inner
+// end (B), the jib strut with its anchor line and pendant, the boom-head
+// strut (its foot pins P1 on +z, P2 on -z) and the backstay's anchor on the
+// upper works.
+void FillTeleLatticeJibPoints224(const CraneModelState& model, TeleLatticeJibPoints& points);
+
 // The jib kind of types 224 and 225: dimension entry 147 rounded to a whole
 // number (halves to even); 512 has struts and stays, 511 and 501 rope lines.
 // 0 for a crane without that entry.

@@ -33,6 +33,7 @@
 #include "models/lattice140/model140.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
+#include "models/telescopic_carrier/model224_225.h"
 #include "models/telescopic_crawler/model226.h"
 #include "models/telescopic_crawler/model229.h"
 #include "scene/current_crane_geometry.h"
@@ -215,6 +216,19 @@ private slots:
             << "TC130L_LUFF60.bin" << int(kCraneType223) << "TC130L Luffing Jib 60 ft" << 100.0
             << "crane223"
             << "lift_view" << 150 << "60";
+        // The large carriers: six sections on the main boom, and a luffing
+        // jib with its struts on a chart of its 70 ft luffing jib.
+        QTest::newRow("telescopic carrier 224")
+            << "TC220"
+            << "132"
+            << "TC220_MAIN.bin" << int(kCraneType224) << "TC220 Main Boom" << 100.0 << "crane224"
+            << "lift_view" << 150 << "0";
+        QTest::newRow("telescopic carrier 225, luffing jib")
+            << "TC250L"
+            << "132"
+            << "TC250L_LUFF70.bin" << int(kCraneType225) << "TC250L Luffing Jib 70 ft" << 150.0
+            << "crane225"
+            << "lift_view" << 150 << "70";
     }
     void mainMenuToLiftViewWithTheCapacityStrip() {
         QFETCH(QString, crane);
@@ -287,7 +301,8 @@ private slots:
         QCOMPARE(QString::fromStdString(cd.CurrentChartFile), chart);
         QCOMPARE(cd.BoomLength, boomLength.toFloat());
         QCOMPARE(cd.FixedJibLength, 0.0f);
-        const bool luffing = typeCode == kCraneType229 || typeCode == kCraneType223;
+        const bool luffing =
+            typeCode == kCraneType229 || typeCode == kCraneType223 || typeCode == kCraneType225;
         if (luffing) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             // The lift is rated on the luffing-jib chart at its luffing angle.

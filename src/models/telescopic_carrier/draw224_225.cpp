@@ -1,0 +1,324 @@
+// Drawer of crane types 224 and 225. In elevation (and into the CAD document)
+// the depth-ordered carrier drawing draws the whole crane with the jib on the
+// boom head, and the head sheaves go before or after it by the heading of the
+// upper works; in plan the parts are drawn from the ground up: crane base,
+// outriggers, wheels, carrier boxes and frame, counterweight, upper works,
+// head sheaves, the thick root ropes of jib kinds 501 and 511, boom, guying
+// attachment, then the lattice jib, the jib adapter and, for jib kind 512,
+// the jib strut, the boom-head strut and their ropes.
+#include "models/telescopic_carrier/model224_225.h"
+
+#include "geometry/angles.h"
+#include "models/telescopic_carrier/frames224.h"
+#include "models/telescopic_carrier/tele_boom.h"
+#include "models/telescopic_carrier/tele_jib_points.h"
+#include "models/telescopic_crawler/tele_parts.h"
+#include "parts/carrier_frame.h"
+#include "parts/carrier_quad.h"
+#include "parts/crane_base.h"
+#include "parts/discs.h"
+#include "parts/hoist_point.h"
+#include "parts/main_head_sheaves.h"
+#include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
+#include "scene/lacing.h"
+
+namespace veltrano {
+
+namespace {
+
+std::string CraneName(std::int16_t typeCode) {
+    return "The telescopic carrier crane (type " + std::to_string(typeCode) + ")";
+}
+
+struct Drawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    Rgb crane;
+    Status first;
+
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+    AppError MissingDrawer(const char* name) const {
+        return AppError{errnum::InvalidCall, CraneName(c.CraneTypeCode) + " cannot be drawn: the " +
+                                                 name + " drawer is not installed."};
+    }
+    bool WithJib() const {
+        return c.Lift->FixedJibLength > 0.0f || c.Lift->LuffingJibLength > 0.0f;
+    }
+    float D(int n) const { return (*c.DimensionVector)[static_cast<std::size_t>(n)]; }
+    float W(float scaled) const {
+        return AtLeastOne(static_cast<float>(c.LineWidthFactor * scaled));
+    }
+
+    void HeadSheaves() {
+        Take(DrawMainHeadSheaves(c, t, c.ViewMode, crane, WithJib()));
+        if (!IsCadTarget(&t) && c.ViewMode == kElevationViewMode) Take(DrawBoomNose(c, t, crane));
+    }
+    void Carrier() {
+        const auto& draw = swingDrawers().DrawTeleCarrier;
+        Take(draw ? draw(c, t, true, printLike, w) : Status{MissingDrawer("carrier")});
+    }
+
+    // The carrier drawing draws the jib from the lattice-jib record; it is
+    // filled here from this crane's own page points, so another crane posed
+    // since cannot lend it its jib.
+    void Elevation() {
+        FillTeleLatticeJibPoints224(*c.Model, teleLatticeJibPoints());
+        const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
+        t.DrawWidth = 1.0f;
+        if (a >= 0.0f) {
+            Carrier();
+            HeadSheaves();
+        } else {
+            HeadSheaves();
+            Carrier();
+            t.DrawWidth = 1.0f;
+        }
+    }
+
+    void Line(const Point4& a, const Point4& b) { PartLine(t, c.ViewMode, a, b, kBlack); }
+    void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
+        (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+    }
+
+    // Point k (1-based) of a page array.
+    template <std::size_t N> static auto Pick(const std::array<Point4, N>& page) {
+        return [&page](int k) -> const Point4& { return page[static_cast<std::size_t>(k - 1)]; };
+    }
+
+    void RootRopes() {
+        const TelescopicCranePoints& g = c.Model->Telescopic;
+        const auto A = Pick(g.JibMidPoints.Page);
+        const auto F = Pick(g.JibFootPoints.Page);
+        t.DrawWidth = W(c.Model->ScaledDimensions[148]);
+        PartLine(t, c.ViewMode, A(3), F(3), crane);
+        PartLine(t, c.ViewMode, A(4), F(4), crane);
+    }
+
+    void Jib() {
+        const CraneModelState& m = *c.Model;
+        const TelescopicCranePoints& g = m.Telescopic;
+        const auto F = Pick(g.JibFootPoints.Page);
+        const auto A = Pick(g.JibMidPoints.Page);
+        const auto H = Pick(g.JibHeadBoxPoints.Page);
+        const auto& head = g.JibHeadPoints.Page; // 1 the tip, 2-5 the head part's inner end
+        auto S = [&](int k) -> const Point4& { return head[static_cast<std::size_t>(k)]; };
+        const float jibWidth = W(m.ScaledDimensions[35] / 1.25f);
+
+        Panel(S(1), S(2), H(1), H(2));
+        Panel(S(4), S(3), H(4), H(3));
+        Panel(S(1), S(3), H(1), H(3));
+        Panel(S(2), S(4), H(2), H(4));
+        Panel(S(1), S(2), F(1), F(2));
+        Panel(S(4), S(3), F(4), F(3));
+        Panel(S(1), S(3), F(1), F(3));
+        Panel(S(2), S(4), F(2), F(4));
+        // The jib's foot: tapered to the adapter's upper ends, boxed to all
+        // four, or tapered to its lower ends.
+        const bool upperFoot = D(149) > 0.0f;
+        if (upperFoot && D(148) > 0.0f) {
+            Panel(F(2), F(1), A(2), A(1));
+            Panel(F(4), F(3), A(2), A(1));
+            Panel(F(3), F(1), A(1), A(1));
+            Panel(F(4), F(2), A(2), A(2));
+        } else if (upperFoot) {
+            Panel(F(2), F(1), A(2), A(1));
+            Panel(F(4), F(3), A(4), A(3));
+            Panel(F(1), F(3), A(1), A(3));
+            Panel(F(2), F(4), A(2), A(4));
+        } else {
+            Panel(F(2), F(1), A(4), A(3));
+            Panel(F(4), F(3), A(4), A(3));
+            Panel(F(1), F(3), A(3), A(3));
+            Panel(F(2), F(4), A(4), A(4));
+        }
+        t.DrawWidth = jibWidth;
+        for (int k = 1; k <= 4; ++k)
+            Line(H(k), S(k));
+        Line(H(1), H(2));
+        Line(H(2), H(3));
+        Line(H(3), H(4));
+        Line(H(4), H(1));
+        Take(DrawTeleJib(c, t, c.ViewMode));
+        t.DrawWidth = jibWidth;
+        if (upperFoot) {
+            Line(A(1), F(1));
+            Line(A(2), F(2));
+            Line(A(1), F(3));
+            Line(A(2), F(4));
+        } else {
+            Line(A(3), F(1));
+            Line(A(4), F(2));
+            Line(A(3), F(3));
+            Line(A(4), F(4));
+        }
+        auto ring = [&](const auto& X) {
+            Line(X(1), X(2));
+            Line(X(2), X(4));
+            Line(X(4), X(3));
+            Line(X(3), X(1));
+        };
+        ring(A);
+        ring(F);
+        for (int k = 1; k <= 4; ++k)
+            Line(S(k), F(k));
+        ring(S);
+        if (TeleJibKind(c) == 512) Struts();
+    }
+
+    // The jib strut standing on the jib, its foot anchored by entry 161 on
+    // type 224, and the strut on the boom head when entry 186 is not 0.
+    void Struts() {
+        const TelescopicCranePoints& g = c.Model->Telescopic;
+        const auto& strut = g.JibStrutPoints.Page;
+        const Point4& t0 = strut[0];
+        auto B = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k)]; };
+        auto C = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k + 2)]; };
+        Panel(t0, t0, B(1), B(2));
+        Panel(t0, t0, C(1), C(2));
+        Panel(t0, t0, C(1), B(1));
+        Panel(t0, t0, C(2), B(2));
+        Panel(B(2), C(2), C(4), C(6));
+        Panel(B(1), C(1), C(3), C(5));
+        Panel(C(1), C(2), C(5), C(6));
+        Panel(B(1), B(2), C(3), C(4));
+        Line(t0, B(1));
+        Line(t0, B(2));
+        Line(t0, C(1));
+        Line(t0, C(2));
+        Line(B(2), C(2));
+        Line(C(3), B(1));
+        Line(C(4), B(2));
+        Line(C(5), C(1));
+        Line(C(6), C(2));
+
+        const auto A = Pick(g.JibMidPoints.Page);
+        const auto Dp = Pick(g.AdapterJointPoints.Page);
+        const bool type224 = c.CraneTypeCode == kCraneType224;
+        const Point4* first = &A(4);
+        const Point4* second = &A(3);
+        if (type224 && D(161) == 2.0f) {
+            first = &A(2);
+            second = &A(1);
+        } else if (type224 && D(161) == 1.0f) {
+            first = &Dp(2);
+            second = &Dp(1);
+        }
+        Panel(C(3), C(4), *first, *first);
+        Panel(C(6), C(4), *second, *first);
+        Panel(C(5), C(6), *second, *second);
+        Panel(C(5), C(3), *second, *first);
+        Line(C(3), *first);
+        Line(C(4), *first);
+        Line(C(5), *second);
+        Line(C(6), *second);
+
+        if (D(186) == 0.0f) return;
+        const auto hs = HeadStrutPagePoints(*c.Model);
+        auto T = [&hs](int k) -> const Point4& { return hs[static_cast<std::size_t>(k - 1)]; };
+        Panel(T(1), T(1), T(2), T(3));
+        Panel(T(1), T(1), T(4), T(5));
+        Panel(T(1), T(1), T(4), T(2));
+        Panel(T(1), T(1), T(5), T(3));
+        Panel(T(3), T(5), T(7), T(9));
+        Panel(T(2), T(4), T(6), T(8));
+        Panel(T(4), T(5), T(8), T(9));
+        Panel(T(2), T(3), T(6), T(7));
+        Panel(T(6), T(7), T(11), T(11));
+        Panel(T(9), T(7), T(10), T(11));
+        Panel(T(8), T(9), T(10), T(10));
+        Panel(T(8), T(6), T(10), T(11));
+        const int lines[][2] = {{1, 2}, {1, 3}, {1, 4},  {1, 5},  {3, 5},  {6, 2}, {7, 3},
+                                {8, 4}, {9, 5}, {6, 11}, {7, 11}, {8, 10}, {9, 10}};
+        for (const auto& l : lines)
+            Line(T(l[0]), T(l[1]));
+    }
+
+    void Ropes() {
+        t.DrawWidth = 1.0f;
+        if (TeleJibKind(c) != 512) return;
+        const TelescopicCranePoints& g = c.Model->Telescopic;
+        const Point4& strutHead = g.JibStrutPoints.Page[0];
+        const Point4& backstay = g.StrutBackLinePoints.Page[0];
+        Line(g.JibStrutPoints.Page[9], g.StrutFootLinePoints.Page[0]);
+        Line(g.StrutForeLinePoints.Page[0], strutHead);
+        if (D(186) != 0.0f) {
+            Line(strutHead, HeadStrutPagePoints(*c.Model)[0]);
+            Line(HeadStrutPagePoints(*c.Model)[0], backstay);
+        } else {
+            Line(strutHead, backstay);
+        }
+    }
+
+    void Plan() {
+        const SwingDrawers& s = swingDrawers();
+        CraneModelState& m = *c.Model;
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        if (s.DrawOutrigger) {
+            for (std::size_t k : {0u, 2u, 1u, 3u})
+                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
+        } else {
+            Take(MissingDrawer("outrigger"));
+        }
+        if (s.DrawWheel) {
+            for (int wheel = 1; wheel <= 18; ++wheel)
+                Take(s.DrawWheel(c, wheel, t, printLike, w));
+        } else {
+            Take(MissingDrawer("wheel"));
+        }
+        Take(DrawCarrierWheel(c, t, c.ViewMode, printLike, w));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
+                             m.CarrierColour, true));
+        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
+                             false));
+        Take(DrawCarrierFrame(c, t, c.ViewMode, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        Take(DrawTeleCounterweight(c, t, c.ViewMode, printLike, crane));
+        Take(DrawUpperWorks(c, t, c.ViewMode, printLike, w, crane));
+        HeadSheaves();
+        if (TeleJibKind(c) == 511 || TeleJibKind(c) == 501) RootRopes();
+        Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
+                                 : Status{MissingDrawer("boom face")});
+        Take(DrawTeleBoom(c, t, c.ViewMode, crane));
+        Jib();
+        Ropes();
+    }
+};
+
+} // namespace
+
+Status DrawCrane224_225(CraneTypeContext& c, DrawingTarget& t, bool printLike,
+                        std::int16_t typeCode) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    CraneModelState& m = *c.Model;
+    // A crane whose last pose failed has no points of its own; drawing them
+    // would show another crane or nothing sane.
+    if (!m.GeometryValid || !m.HasCarrier || c.CraneTypeCode != typeCode ||
+        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel224LastEntry) ||
+        c.DimensionVector->size() <= static_cast<std::size_t>(kModel224LastEntry))
+        return AppError{errnum::InvalidCall,
+                        CraneName(typeCode) + " was not posed, so it is not drawn."};
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    Drawer d{c, t, printLike, w, c.TelescopicCraneColor, Status{}};
+    if (c.ViewMode == kElevationViewMode || IsCadTarget(&t))
+        d.Elevation();
+    else
+        d.Plan();
+    return d.first;
+}
+
+Status DrawCrane224(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    return DrawCrane224_225(c, t, printLike, kCraneType224);
+}
+
+Status DrawCrane225(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
+    return DrawCrane224_225(c, t, printLike, kCraneType225);
+}
+
+} // namespace veltrano

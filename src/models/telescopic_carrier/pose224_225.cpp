@@ -1,0 +1,74 @@
+// Kinematics of crane types 224 and 225: the frames of the pose with those of
+// the jib strut and the boom-head strut, the page points of every group, the
+// carrier's page values, the lift values derived from them (tip height,
+// highest hook height, load radius, the cap on the hook height) and the
+// lattice-jib record of the carrier drawing. The two types pose alike.
+#include "models/telescopic_carrier/model224_225.h"
+
+#include "geometry/crane_frames.h"
+#include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/frames224.h"
+#include "models/telescopic_carrier/tele_jib_points.h"
+#include "models/telescopic_pose.h"
+
+namespace veltrano {
+
+Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
+    if (Status built = BuildModel224_225(c, typeCode); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    const bool withJib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
+    const Point4 C = PoseTelescopicGroups(m, pose, DS, o, kModel224Sections, withJib);
+    m.Points.CraneCentrePagePoint = C;
+
+    CraneMatrices& mx = m.Matrices;
+    MultiplyMatricesInto(mx.JibBaseFrame(), mx.JibFrame(), mx.JibBaseMatrix());
+    MultiplyMatricesInto(HeadStrutFrame(mx), mx.BoomTipFrame(), HeadStrutMatrix(mx));
+
+    TelescopicCranePoints& g = m.Telescopic;
+    const Matrix4& jibF = mx.JibFrame();
+    GroupToPage(g.JibFootPoints, jibF, o);
+    GroupToPage(g.JibHeadBoxPoints, jibF, o);
+    GroupToPage(g.StrutForeLinePoints, jibF, o);
+    GroupToPage(g.JibStrutPoints, mx.JibBaseFrame(), o);
+    // A crane without a boom-head strut keeps the strut's page points as
+    // they were; nothing draws or measures them.
+    if ((*c.DimensionVector)[186] != 0.0f) {
+        const auto model = HeadStrutModelPoints(m);
+        const auto page = HeadStrutPagePoints(m);
+        for (std::size_t k = 0; k < kHeadStrutPointCount; ++k)
+            page[k] = TransformToPage(HeadStrutFrame(mx), model[k], o);
+    }
+    GroupToPage(g.AdapterJointPoints, mx.BoomTipFrame(), o);
+    GroupToPage(g.StrutFootLinePoints, mx.BoomTipFrame(), o);
+    GroupToPage(g.AdapterFootPoints, mx.BoomFrame(), o);
+    GroupToPage(g.AdapterFootFramePoints, mx.BoomFrame(), o);
+    GroupToPage(g.BoomGuyingPoints, mx.BoomFrame(), o);
+    GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
+
+    // The hook hangs from the working head's sheave 2 (the boom head's with
+    // the lift off the main boom) and is measured there, so it can never be
+    // held above the sheave it hangs from; the tip height is the jib tip's
+    // (the boom tip's on its axis without a jib).
+    SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, lift.MattingThickness);
+    const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
+    pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
+
+    if (Status s = PoseCarrierPageValues(c, C); !s) return s;
+    FillTeleLatticeJibPoints224(m, teleLatticeJibPoints());
+    m.GeometryValid = true;
+    return Status{};
+}
+
+Status PoseModel224(CraneTypeContext& c) {
+    return PoseModel224_225(c, kCraneType224);
+}
+
+Status PoseModel225(CraneTypeContext& c) {
+    return PoseModel224_225(c, kCraneType225);
+}
+
+} // namespace veltrano

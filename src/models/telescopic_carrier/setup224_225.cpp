@@ -1,0 +1,359 @@
+// Model set-up of crane types 224 and 225: the checks of their inputs, the
+// carrier's dimension defaults, the scaled dimensions read as 0 up to entry
+// 204, the boom-angle limits, the telescoping of six sections, the part
+// matrices (boom tip, jib by its kind, the jib strut and the boom-head strut),
+// every model point of the crane, its jib adapter, jib, struts and carrier.
+#include "models/telescopic_carrier/model224_225.h"
+
+#include "geometry/angles.h"
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/frames224.h"
+#include "models/telescopic_setup.h"
+#include "settings/heavy_duty_jib.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+// Scaled entries up to this one are read as 0 past the end of a shorter list.
+constexpr std::size_t kScaledEntriesRead = 204;
+
+const char* CraneName(std::int16_t typeCode) {
+    return typeCode == kCraneType224 ? "The telescopic carrier crane (type 224)"
+                                     : "The telescopic carrier crane (type 225)";
+}
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+std::string Number(float v) {
+    std::string s = FeetText(v);
+    return s.substr(0, s.size() - 3);
+}
+
+bool FixedJibKind(float code) {
+    return code == 500.0f || code == 501.0f || code == 502.0f;
+}
+bool LuffingJibKind(float code) {
+    return code == 511.0f || code == 512.0f;
+}
+
+// Everything the set-up reads, checked before anything is written, so that a
+// crane that cannot be posed leaves no half-built model and no other crane's
+// numbers mixed into its own.
+Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
+    const char* name = CraneName(typeCode);
+    auto Refused = [&](int number, const std::string& what) {
+        return AppError{number, std::string(name) + " cannot be posed: " + what};
+    };
+    const TelescopicModelCheck check{name, kModel224LastEntry, kModel224DimensionEntries.data(),
+                                     kModel224DimensionEntries.size()};
+    if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
+    const std::vector<float>& dv = *c.DimensionVector;
+    for (int n = 200; n <= kModel224SixthSectionLastEntry; ++n)
+        if (static_cast<std::size_t>(n) < dv.size() &&
+            !std::isfinite(dv[static_cast<std::size_t>(n)]))
+            return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
+                                                     " of the crane file is not a number.");
+    if (Status s = CheckCarrierConfiguration(c, name); !s) return s;
+    const CraneLiftValues& l = *c.Lift;
+    const ConfigurationValues& cfg = l.Configuration;
+    const struct {
+        const char* what;
+        float value;
+    } values[] = {{"luffing-jib length", l.LuffingJibLength},
+                  {"luffing-jib angle", l.LuffingOffset},
+                  {"luffing adapter length (K)", cfg.K},
+                  {"smallest luffing-jib angle (P)", cfg.P},
+                  {"largest luffing-jib angle (Q)", cfg.Q}};
+    for (const auto& v : values)
+        if (!std::isfinite(v.value))
+            return Refused(errnum::Overflow, std::string("the ") + v.what + " is not a number.");
+    if (l.LuffingJibLength < 0.0f)
+        return Refused(errnum::InvalidCall,
+                       "the luffing-jib length " + FeetText(l.LuffingJibLength) + " is negative.");
+    // The jib's reach and root come from its kind: a jib set under a kind that
+    // places none, or under the other jib's kind, would hang the hook at the
+    // boom head and read the jib chart at too short a radius.
+    const bool fixedJib = l.FixedJibLength > 0.0f, luffingJib = l.LuffingJibLength > 0.0f;
+    if (!fixedJib && !luffingJib) return Status{};
+    const float kind = dv[147];
+    if ((FixedJibKind(kind) && fixedJib) || (LuffingJibKind(kind) && luffingJib)) return Status{};
+    const std::string jib = fixedJib ? "a fixed jib of " + FeetText(l.FixedJibLength)
+                                     : "a luffing jib of " + FeetText(l.LuffingJibLength);
+    if (!FixedJibKind(kind) && !LuffingJibKind(kind))
+        return Refused(errnum::InvalidCall,
+                       jib + " is set, but the jib kind (dimension entry 147) is " + Number(kind) +
+                           "; only kinds 500, 501, 502 (fixed jibs) and 511, 512 (luffing jibs) "
+                           "place a jib. Check the crane file.");
+    if (FixedJibKind(kind) && !fixedJib)
+        return Refused(errnum::InvalidCall,
+                       jib + " is set, but the jib kind (dimension entry 147) is " + Number(kind) +
+                           ", a fixed jib. Check the crane file.");
+    if (LuffingJibKind(kind) && !luffingJib)
+        return Refused(errnum::InvalidCall,
+                       jib + " is set, but the jib kind (dimension entry 147) is " + Number(kind) +
+                           ", a luffing jib. Check the crane file.");
+    return Status{};
+}
+
+// True when the crane's configuration file is one of the settings' files with
+// a heavy-duty jib (the exact name, letter case included).
+bool HeavyDutyJib(const CraneTypeContext& c) {
+    const std::vector<std::string>& files = HeavyDutyJibConfigurations();
+    return std::find(files.begin(), files.end(), c.Lift->CraneFileName) != files.end();
+}
+
+// A mirror image that takes a strut's x axis to `angle` + 90 degrees above
+// its parent's axis (the angle given less 90, in radians), with its foot at
+// (x, y).
+void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
+    const double sn = std::sin(static_cast<double>(angle));
+    const double cs = std::cos(static_cast<double>(angle));
+    s = Matrix4{};
+    s(0, 0) = static_cast<float>(-sn);
+    s(0, 1) = static_cast<float>(cs);
+    s(0, 3) = x;
+    s(1, 0) = static_cast<float>(cs);
+    s(1, 1) = static_cast<float>(sn);
+    s(1, 3) = y;
+    s(2, 2) = 1.0f;
+    s(3, 3) = 1.0f;
+}
+
+} // namespace
+
+Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
+    if (Status ok = CheckInputs(c, typeCode); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const ConfigurationValues& cfg = lift.Configuration;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
+
+    // The section set-back has no default on these types.
+    const float setBack = dv[139];
+    ApplyCarrierConfiguration(dv, cfg);
+    dv[139] = setBack;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    // The sixth section's entries may be left out: read as 0, in the storage
+    // the vector already has after the first run.
+    if (sv.size() <= kScaledEntriesRead) sv.resize(kScaledEntriesRead + 1, 0.0f);
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    // The jib's reach and root offset by its kind.
+    const float kind = D(147);
+    const bool fixedKind = FixedJibKind(kind), luffingKind = LuffingJibKind(kind);
+    const float A = cfg.A, K = cfg.K, T = cfg.T;
+    const float FJL = lift.FixedJibLength, LJL = lift.LuffingJibLength;
+    float R = 0.0f, Q = 0.0f;
+    if (fixedKind) {
+        R = U(static_cast<double>(FJL) - T);
+        Q = U(static_cast<double>(T) + A);
+    } else if (luffingKind) {
+        R = U(static_cast<double>(LJL) - K);
+        Q = K != 0.0f ? U(K) : U(A);
+    }
+    // Type 224 luffs no jib under a fixed-jib offset of 0; then the
+    // configuration's range holds the luffing angle.
+    if (typeCode == kCraneType224 && lift.FixedJibOffset == 0.0f) lift.LuffingOffset = 0.0f;
+    if (cfg.Q > 0.0f) lift.LuffingOffset = std::clamp(lift.LuffingOffset, cfg.P, cfg.Q);
+    const float a = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
+    const float b = static_cast<float>(DegToRad(static_cast<double>(D(187)) - 90.0));
+
+    m.BuiltInPartOption = 0.0f;
+    m.HasCarrier = true;
+    SetUpTelescopicBoomBase(c, kModel224Sections);
+
+    // The working head's sheaves: the jib head's own with a jib (type 224's
+    // fixed jib takes the luffing-jib entries), else the boom head's; the
+    // boom head's always, this crane's own, as the jib's foot pins and the
+    // boom-head pins stand on them.
+    const bool withJib = FJL > 0.0f || LJL > 0.0f;
+    const ModelInputs in = TelescopicModelInputs(c);
+    if (Status s = SelectLuffingJibDimensions(in, JibLengths{FJL, LJL}, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    SheaveRecord& boomHead = m.BoomHeadSheaves;
+    boomHead.Radius1 = D(130);
+    boomHead.Radius2 = D(132);
+    boomHead.Across1 = D(131);
+    boomHead.Across2 = D(133);
+    const SheaveRecord& head = m.HoistHeadSheaves;
+    const float drop1 = U(boomHead.Across1), drop2 = U(boomHead.Across2);
+
+    // Without a jib the jib frame is the boom tip's, unturned: an angle left
+    // set must not move the head the load radius is measured from.
+    const float BL = lift.BoomLength;
+    const float turn = !withJib ? 0.0f : fixedKind ? lift.FixedJibOffset : lift.LuffingOffset;
+    CraneMatrices& mx = m.Matrices;
+    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), withJib ? -S(155) : 0.0f);
+    SetBoomTipMatrix(mx.JibMatrix(), turn, withJib ? Q : 0.0f, withJib ? S(163) - S(155) : 0.0f);
+    SetMirroredStrutMatrix(mx.JibBaseMatrix(), a, 0.0f, 0.0f);
+    if (D(190) == 2.0f) {
+        SetMirroredStrutMatrix(HeadStrutMatrix(mx), b, S(188), S(189));
+    } else {
+        const double cAngle = DegToRad(static_cast<double>(D(187)) -
+                                       static_cast<double>(lift.LuffingOffset) * D(190));
+        Matrix4& h = HeadStrutMatrix(mx);
+        h = Matrix4{};
+        h(0, 0) = static_cast<float>(std::cos(cAngle));
+        h(0, 1) = static_cast<float>(-std::sin(cAngle));
+        h(0, 3) = S(188);
+        h(1, 0) = static_cast<float>(std::sin(cAngle));
+        h(1, 1) = static_cast<float>(std::cos(cAngle));
+        h(1, 3) = S(189);
+        h(2, 2) = 1.0f;
+        h(3, 3) = 1.0f;
+    }
+
+    TelescopicCranePoints& g = m.Telescopic;
+    HoistSheavePoints& sh = m.Sheaves;
+    auto& pins = sh.BoomHeadSheavePoints.Model; // the jib's foot pins (boom-tip frame)
+    auto& tip = g.JibHeadPoints.Model;          // 1 the tip, 2-5 the head part's inner end
+    auto& box = g.JibHeadBoxPoints.Model;
+    auto& start = g.AdapterJointPoints.Model; // the adapter's inner end (boom-tip frame)
+    auto& end = g.JibMidPoints.Model;         // its outer end (boom-tip frame)
+    auto& foot = g.JibFootPoints.Model;       // the jib's foot (jib frame)
+    if (withJib) {
+        pins[0] = P(0.0f, -drop1 - S(155), 0.0f);
+        pins[1] = P(0.0f, -drop2 - S(155), 0.0f);
+        tip[0] = P(R, 0.0f, 0.0f);
+        box[0] = P(R, S(156), S(156));
+        box[1] = P(R, S(156), -S(156));
+        box[2] = P(R, -S(156), S(156));
+        box[3] = P(R, -S(156), -S(156));
+        // The adapter's length: A + T when the crane gives none, in the
+        // scaled copy only (made anew from the vector every run).
+        if (S(162) <= 0.0f) sv[162] = U(static_cast<double>(A) + T);
+        const float xs = Q - S(162);
+        start[0] = P(xs, pins[0].y, S(152));
+        start[1] = P(xs, pins[0].y, -S(152));
+        start[2] = P(xs, pins[1].y, S(152));
+        start[3] = P(xs, pins[1].y, -S(152));
+        end[0] = P(start[0].x + S(162) + S(180), start[0].y + S(181), S(152));
+        end[1] = P(start[1].x + S(162) + S(180), start[1].y + S(181), -S(152));
+        end[2] = P(start[2].x + S(162) + S(178), start[2].y + S(179), S(152));
+        end[3] = P(start[3].x + S(162) + S(178), start[3].y + S(179), -S(152));
+        // A jib no longer than its head part (within one drawing unit) has
+        // the head part's inner end at the adapter's ends.
+        const float headStart = R - S(154);
+        const bool shortJib = !(headStart > 1.0f);
+        const float ys[4] = {S(151), S(151), -S(150), -S(150)};
+        const float zs[4] = {S(152), -S(152), S(152), -S(152)};
+        for (std::size_t k = 0; k < 4; ++k)
+            tip[k + 1] = P(shortJib ? end[k].x : headStart, ys[k], zs[k]);
+        g.StrutForeLinePoints.Model[0] = P(tip[2].x, S(151), 0.0f);
+        g.StrutFootLinePoints.Model[0] = P(0.0f, -S(155), 0.0f);
+        for (std::size_t k = 0; k < 4; ++k)
+            foot[k] = P(end[2 + k % 2].x - Q + S(153), ys[k], zs[k]);
+    } else {
+        const Point4 o = P(0.0f, 0.0f, 0.0f);
+        pins.fill(o);
+        tip.fill(o);
+        box.fill(o);
+        start.fill(o);
+        end.fill(o);
+        foot.fill(o);
+        g.StrutForeLinePoints.Model[0] = o;
+        g.StrutFootLinePoints.Model[0] = o;
+    }
+    g.StrutBackLinePoints.Model[0] = P(-S(174), S(98) + S(97), 0.0f);
+    // The hoist sheaves, set back from the jib tip; without a jib the boom
+    // head's own at the boom tip.
+    sh.HeadSheavePoints.Model[0] =
+        P(withJib ? R - S(166) : 0.0f, U(-static_cast<double>(head.Across1)), 0.0f);
+    sh.HeadSheavePoints.Model[1] =
+        P(withJib ? R - S(167) : 0.0f, U(-static_cast<double>(head.Across2)), 0.0f);
+
+    // The jib strut (jib-base frame) and the boom-head strut (head-strut
+    // frame): a head point, the corners of each end of the body, and the jib
+    // strut's anchor or the boom-head strut's two foot pins.
+    const float hz = S(184), hy = S(185);
+    auto strutBody = [&](auto& s, float length) {
+        const float xh = length - S(173), xf = S(173);
+        s[0] = P(length, 0.0f, 0.0f);
+        s[1] = P(xh, -hy, -hz);
+        s[2] = P(xh, hy, -hz);
+        s[3] = P(xh, -hy, hz);
+        s[4] = P(xh, hy, hz);
+        s[5] = P(xf, -hy, -hz);
+        s[6] = P(xf, hy, -hz);
+        s[7] = P(xf, -hy, hz);
+        s[8] = P(xf, hy, hz);
+    };
+    auto& strut = g.JibStrutPoints.Model;
+    strutBody(strut, S(165));
+    strut[9] = P(S(173), -hy, 0.0f);
+    // The side panels' points hold the boom-head strut: no panel of another
+    // crane is left to be drawn from them.
+    m.Points.SidePanelsWritten = 0;
+    auto headStrut = HeadStrutModelPoints(m);
+    strutBody(headStrut, S(186));
+    headStrut[9] = P(0.0f, 0.0f, hz);
+    headStrut[10] = P(0.0f, 0.0f, -hz);
+
+    WriteTelescopicBody(m, BL, DS, kModel224Sections);
+
+    // The boom-head pins beside the tip end of section 6 (the boom tip when
+    // the boom has fewer sections), below the jib's foot pins by the boom-tip
+    // frame's height; a heavy-duty jib's all at the lower foot pin.
+    const auto& s6 = g.TeleSectionPoints(6).Model;
+    const bool heavy = HeavyDutyJib(c);
+    auto& headPins = g.AdapterFootFramePoints.Model;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float y = heavy ? -drop2 : (k < 2 ? -drop1 : -drop2) - S(155);
+        headPins[k] = P(s6[k].x, y, k % 2 == 0 ? S(152) : -S(152));
+    }
+
+    SetHookBlockBox(S(193), S(194), S(195), S(196), m.Telescoping.SectionExtensions, m);
+    WriteGuyingArms(m, DS, 191, 192);
+
+    // The outer head pins under the tip end of the last section before the
+    // first the crane lacks, never beyond section 5.
+    const auto& full = m.Telescoping.SectionExtensions;
+    int outer = 5;
+    for (int k = 2; k <= 5; ++k)
+        if (full[static_cast<std::size_t>(k - 1)] == 0.0f) {
+            outer = k - 1;
+            break;
+        }
+    const auto& top = g.TeleSectionPoints(outer).Model;
+    const float yo = -drop2 - S(155);
+    g.AdapterFootPoints.Model[0] = P(top[2].x, yo, top[2].z);
+    g.AdapterFootPoints.Model[1] = P(top[3].x, yo, top[3].z);
+
+    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
+    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
+
+    if (Status s = BuildCarrierParts(c); !s) return s;
+    m.GeometryValid = true;
+    return Status{};
+}
+
+Status BuildModel224(CraneTypeContext& c) {
+    return BuildModel224_225(c, kCraneType224);
+}
+
+Status BuildModel225(CraneTypeContext& c) {
+    return BuildModel224_225(c, kCraneType225);
+}
+
+} // namespace veltrano
