@@ -277,7 +277,7 @@ SampleCrane SuperliftCrawler130(int entryCount) {
     crane.ConfigFileName = "LC600SL.cfg";
     crane.Folder = "Kestrand Sample\\Lattice Crawlers";
     crane.Description =
-        "LC600SL 600 ton Crawler with Luffing Jib and Auxiliary Mast (invented sample data)";
+        "LC600SL 600 ton Crawler, Luffing Jib, Mast (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
     c.Title = "LC600SL Crawler with Luffing Jib and Auxiliary Mast ";
