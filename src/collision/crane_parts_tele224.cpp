@@ -104,7 +104,7 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
         auto S = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k)]; };
         auto R = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k + 4)]; };
         const Point4& tip = strut[0];
-        const bool kind512 = Is(Entry(model, DS, 147), 512.0);
+        const bool kind512 = model.JibKindCode == 512;
         const bool jibStrut = Entry(model, DS, 165) > 2.0 || kind512;
         if (jibStrut) {
             run.Part({S(4), S(2), S(3), S(1), tip, tip, tip, tip});

@@ -102,6 +102,11 @@ struct CraneModelState {
     // Named point groups and telescoping values of the telescopic family.
     TelescopicCranePoints Telescopic;
     TelescopingState Telescoping;
+    // The jib kind of the large telescopic carriers with a lattice jib (entry
+    // 147 rounded: 500-502 a fixed jib, 511-512 a luffing jib), written by
+    // their set-up and read by their drawer, the swing drawing and the
+    // clearance test; 0 for every other crane.
+    std::int32_t JibKindCode = 0;
     // The tower crane's points and the values of its pose.
     TowerModel Tower;
     // False when the last set-up or kinematics could not pose the crane (bad

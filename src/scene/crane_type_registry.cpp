@@ -79,6 +79,7 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     context.Model->HookBlockBoxShown = false;
     context.Model->HasCarrier = false;
     context.Model->LatticeScalars.MastUpright = false;
+    context.Model->JibKindCode = 0;
     // Only the set-ups of the types with side panels write them; another
     // type's panels must not stay behind as this crane's.
     context.Model->Points.SidePanelsWritten = 0;

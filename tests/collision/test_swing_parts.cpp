@@ -213,6 +213,8 @@ struct JibCrane {
         crane.ctx.CraneTypeCode = static_cast<std::int16_t>(type);
         crane.dims.resize(190, 0.0f);
         crane.dims[147] = static_cast<float>(kind);
+        // As the set-up of types 224 and 225 keeps it from entry 147.
+        crane.model.JibKindCode = kind;
         crane.dims[148] = 2;
         crane.dims[149] = 1;
         crane.model.ScaledDimensions.resize(190, 0.0f);

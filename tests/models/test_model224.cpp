@@ -120,6 +120,8 @@ TEST(Model224Lift, LiftValuesMatchHandCalculationsForEveryJibKind) {
         // The hook is held below the sheave it hangs from.
         EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 0.02);
         EXPECT_EQ(TeleJibKind(c.ctx), static_cast<int>(r.kind));
+        // The pose keeps the kind it was built with for its drawer and tests.
+        EXPECT_EQ(c.ctx.Model->JibKindCode, static_cast<int>(r.kind));
     }
 }
 

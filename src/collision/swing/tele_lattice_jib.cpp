@@ -316,7 +316,7 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
     if (!s35) return s35.error();
     in.jibWidth = AtLeastOne(*s35 / 1.25f * c.LineWidthFactor);
     if (type22x) {
-        in.jibKind = TeleJibKind(c);
+        in.jibKind = c.Model ? c.Model->JibKindCode : 0;
         for (auto [n, into] : {std::pair{148, &in.entry148}, std::pair{149, &in.entry149}}) {
             const Result<float> v = entry(n);
             if (!v) return v.error();

@@ -167,7 +167,7 @@ struct Drawer {
         for (int k = 1; k <= 4; ++k)
             Line(S(k), F(k));
         ring(S);
-        if (TeleJibKind(c) == 512) Struts();
+        if (c.Model->JibKindCode == 512) Struts();
     }
 
     // The jib strut standing on the jib, its foot anchored by entry 161 on
@@ -240,7 +240,7 @@ struct Drawer {
 
     void Ropes() {
         t.DrawWidth = 1.0f;
-        if (TeleJibKind(c) != 512) return;
+        if (c.Model->JibKindCode != 512) return;
         const TelescopicCranePoints& g = c.Model->Telescopic;
         const Point4& strutHead = g.JibStrutPoints.Page[0];
         const Point4& backstay = g.StrutBackLinePoints.Page[0];
@@ -279,7 +279,7 @@ struct Drawer {
         Take(DrawTeleCounterweight(c, t, c.ViewMode, printLike, crane));
         Take(DrawUpperWorks(c, t, c.ViewMode, printLike, w, crane));
         HeadSheaves();
-        if (TeleJibKind(c) == 511 || TeleJibKind(c) == 501) RootRopes();
+        if (c.Model->JibKindCode == 511 || c.Model->JibKindCode == 501) RootRopes();
         Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
                                  : Status{MissingDrawer("boom face")});
         Take(DrawTeleBoom(c, t, c.ViewMode, crane));

@@ -12,6 +12,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/frames224.h"
+#include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_setup.h"
 #include "settings/heavy_duty_jib.h"
 
@@ -159,6 +160,7 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
 
     // The jib's reach and root offset by its kind.
     const float kind = D(147);
+    m.JibKindCode = TeleJibKind(c);
     const bool fixedKind = FixedJibKind(kind), luffingKind = LuffingJibKind(kind);
     const float A = cfg.A, K = cfg.K, T = cfg.T;
     const float FJL = lift.FixedJibLength, LJL = lift.LuffingJibLength;
