@@ -101,7 +101,7 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
 
     ShowAbout();
     // Placed over the current main window.
-    if (QWidget* current = forms().CurrentForm ? forms().CurrentForm : owner)
+    if (QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : owner)
         move(current->frameGeometry().center() - rect().center());
 }
 

@@ -215,7 +215,7 @@ void frmInputIT::ShowInterface() {
 void frmInputIT::Load() {
     cmdLanguage->move(Px(-1000), cmdLanguage->y());
     QWidget* lift = frmLiftDisplay::Window();
-    const QWidget* current = forms().CurrentForm ? forms().CurrentForm : lift;
+    const QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : lift;
     if (lift) {
         int top = (current ? current->y() : lift->y()) + Px(735);
         // On the smallest design screen the tool goes below the lift view's

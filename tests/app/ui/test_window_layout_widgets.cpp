@@ -67,6 +67,25 @@ private slots:
         forms().CurrentForm = nullptr;
     }
 
+    void aDeletedCurrentFormIsNoneAnyMore() {
+        // A window closed and deleted while it was the current form: placing
+        // the next window over it must not read the window that is gone.
+        test::TestEnv env;
+        app().MainWindowWidth = 9600;
+        app().MainWindowHeight = 7200;
+        auto* gone = new QWidget;
+        gone->setGeometry(100, 60, 640, 480);
+        forms().CurrentForm = gone;
+        forms().CallerForm = gone;
+        delete gone;
+        QVERIFY(forms().CurrentForm.isNull());
+        QVERIFY(forms().CallerForm.isNull());
+        QWidget dialog;
+        dialog.resize(320, 240);
+        CenterOverCurrentForm(&dialog);
+        QVERIFY(dialog.size().isValid());
+    }
+
     void screenMeasures() {
         test::TestEnv env;
         app().TwipsPerPixelX = 15;
