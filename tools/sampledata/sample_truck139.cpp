@@ -169,7 +169,7 @@ SampleCrane LuffingTruck139() {
     crane.ConfigFileName = "LT160L.cfg";
     crane.Folder = "Kestrand Sample\\Lattice Truck Cranes";
     crane.Description =
-        "LT160L 160 ton Lattice Truck Crane with Luffing Jib (invented sample data)";
+        "LT160L 160 ton Lattice Truck, Luffing Jib (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
     c.Title = "LT160L Lattice Truck Crane with Luffing Jib ";

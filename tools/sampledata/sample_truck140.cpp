@@ -316,7 +316,7 @@ SampleCrane LatticeTruck140(std::int16_t subVariant) {
     SampleCrane crane;
     crane.ConfigFileName = kConfigFile;
     crane.Folder = "Kestrand Sample\\Lattice Truck Cranes";
-    crane.Description = "LT300M 300 ton Lattice Truck Crane with Mast (invented sample data)";
+    crane.Description = "LT300M 300 ton Lattice Truck Crane, Mast (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
     c.Title = "LT300M Lattice Truck Crane with Mast ";
