@@ -187,6 +187,35 @@ ModelInputs TelescopicModelInputs(const CraneTypeContext& c) {
     return in;
 }
 
+Status SelectJibOnBoomHeadSheaves(CraneTypeContext& c, const JibLengths& jib) {
+    CraneModelState& m = *c.Model;
+    if (Status s = SelectLuffingJibDimensions(TelescopicModelInputs(c), jib, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const std::vector<float>& dv = *c.DimensionVector;
+    SheaveRecord& boomHead = m.BoomHeadSheaves;
+    boomHead.Radius1 = dv[130];
+    boomHead.Radius2 = dv[132];
+    boomHead.Across1 = dv[131];
+    boomHead.Across2 = dv[133];
+    return Status{};
+}
+
+void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
+    const double sn = std::sin(static_cast<double>(angle));
+    const double cs = std::cos(static_cast<double>(angle));
+    s = Matrix4{};
+    s(0, 0) = static_cast<float>(-sn);
+    s(0, 1) = static_cast<float>(cs);
+    s(0, 3) = x;
+    s(1, 0) = static_cast<float>(cs);
+    s(1, 1) = static_cast<float>(sn);
+    s(1, 3) = y;
+    s(2, 2) = 1.0f;
+    s(3, 3) = 1.0f;
+}
+
 Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool tipAtHeadHeight) {
     CraneModelState& m = *c.Model;
     CraneLiftValues& lift = *c.Lift;

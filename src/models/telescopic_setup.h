@@ -6,6 +6,7 @@
 // the scaled dimensions; the entries are the same for the crawler and the
 // carrier types.
 #include "geometry/crane_model_state.h"
+#include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "scene/crane_type_registry.h"
 #include "util/app_error.h"
@@ -87,6 +88,18 @@ ModelInputs TelescopicModelInputs(const CraneTypeContext& context);
 // frame in drawing units (0 without a jib).
 Result<float> SetUpTelescopicBoom(CraneTypeContext& context, int sectionCount,
                                   bool tipAtHeadHeight);
+
+// The head sheaves of a crane whose jib stands on the boom head: the working
+// head's as the luffing-jib selection gives them for `jib`, then the boom
+// head's own pair from entries 130 to 133, which the jib's foot and the
+// struts stand on and a lift off the main boom hangs from. A failure marks the
+// model not valid and leaves the boom head's pair as it was.
+Status SelectJibOnBoomHeadSheaves(CraneTypeContext& context, const JibLengths& jib);
+
+// A mirror image that takes a strut's x axis to `angle` + 90 degrees above
+// its parent's axis (the angle given less 90, in radians), with its foot at
+// (x, y).
+void SetMirroredStrutMatrix(Matrix4& matrix, float angle, float x, float y);
 
 // A length in feet as the model messages print it ("38.5 ft").
 std::string FeetText(float feet);
