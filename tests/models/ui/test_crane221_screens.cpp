@@ -26,6 +26,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -53,13 +54,9 @@ struct Shot {
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TC90.cfg", kCraneType221);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC90.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType221));
     d.BoomLength = s.boom;
     d.SectionPercents = s.boom >= 144 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 0};
@@ -73,19 +70,8 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     liftView().HookBlock = -1;
     prefs().TelescopicCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
-    ViewState& v = view();
-    v.ViewMode = s.viewMode;
-    v.DrawingScale = s.scale;
-    v.ViewOriginX = s.originX;
-    v.ViewOriginY = 600;
-    v.ViewOriginZ = 3270;
-    v.JobsiteRotation = s.siteRotation;
-    CranePose& p = pose();
-    p.CarrierAngle = s.carrier;
-    p.SwingAngle = s.swing;
-    p.BoomAngle = s.boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
+    test::SetPictureView({s.viewMode, s.scale, s.originX, 600, s.carrier, s.swing, s.boomAngle});
+    view().JobsiteRotation = s.siteRotation;
 }
 
 QPoint PixelOf(double x, double y) {

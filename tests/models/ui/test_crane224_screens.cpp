@@ -23,6 +23,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -51,13 +52,9 @@ struct Shot {
 // luffing jib at 20 deg.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s) {
     InstallSwingDrawers();
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg", type);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(type));
     d.FixedJibLength = 0;
     d.FixedJibOffset = 0;
     d.LuffingJibLength = 0;
@@ -83,18 +80,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s)
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(120, 120, 120);
     prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = s.viewMode;
-    v.DrawingScale = 0.05;
-    v.ViewOriginX = s.originX;
-    v.ViewOriginY = 500;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = s.carrier;
-    p.SwingAngle = s.swing;
-    p.BoomAngle = s.boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
+    test::SetPictureView({s.viewMode, 0.05, s.originX, 500, s.carrier, s.swing, s.boomAngle});
 }
 
 QPoint PixelOf(double x, double y) {

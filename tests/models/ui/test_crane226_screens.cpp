@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -39,13 +40,9 @@ constexpr int kWidth = 1000, kHeight = 818;
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
                      float swing, float boomAngle, float jibLength, double drawingScale = 0.03) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TC60.cfg", kCraneType226);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC60.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType226));
     d.BoomLength = jibLength > 0 ? 110 : 83;
     d.SectionPercents = jibLength > 0 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 100, 50, 0, 0};
@@ -56,18 +53,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(120, 120, 120);
     prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = viewMode;
-    v.DrawingScale = drawingScale;
-    v.ViewOriginX = originX;
-    v.ViewOriginY = 500;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = carrier;
-    p.SwingAngle = swing;
-    p.BoomAngle = boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
+    test::SetPictureView({viewMode, drawingScale, originX, 500, carrier, swing, boomAngle});
 }
 
 QPoint PixelOf(double x, double y) {

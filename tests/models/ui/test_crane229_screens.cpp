@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -40,13 +41,9 @@ constexpr int kWidth = 1000, kHeight = 818;
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
                      float swing, float boomAngle, float luffingJib, float luffing,
                      double drawingScale = 0.03, float originY = 500) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TL80.cfg", kCraneType229);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TL80.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType229));
     d.BoomLength = 100;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     d.FixedJibLength = 0;
@@ -55,18 +52,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(120, 120, 120);
     prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = viewMode;
-    v.DrawingScale = drawingScale;
-    v.ViewOriginX = originX;
-    v.ViewOriginY = originY;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = carrier;
-    p.SwingAngle = swing;
-    p.BoomAngle = boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
+    test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
 }
 
 QPoint PixelOf(double x, double y) {
