@@ -7,6 +7,7 @@
 #include "crane_fixture.h"
 
 #include "geometry/angles.h"
+#include "scene/crane_type_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,38 @@ inline void ExpectLiftValues(const CraneFixture& c, const ExpectedLift& e, doubl
     EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, tolerance);
     EXPECT_NEAR(c.lift.HookHeight, e.hook, tolerance);
     EXPECT_TRUE(c.model.GeometryValid);
+}
+
+// Poses `a` as it stands and `b` at another page origin and drawing scale:
+// their load radius, tip height and highest hook height agree within
+// `tolerance`.
+inline void ExpectSameLiftAtAnotherOriginAndScale(CraneFixture& a, CraneFixture& b,
+                                                  double tolerance) {
+    b.ctx.Origin = PageOrigin{100, 2000, 900};
+    b.ctx.DrawingScale = 0.11;
+    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
+    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
+    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, tolerance);
+    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, tolerance);
+    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, tolerance);
+}
+
+// Without a jib, at the fixture's boom angle of 60 deg and `boomLength`
+// with an adapter distance of 1.5 ft, the block hook's radius and the tip
+// height are the boom head's sheave 2 (D133 below the boom axis) about the
+// foot pin (D84 forward, D83 up); an overhaul ball adds the sheave's radius
+// (D132).
+inline void ExpectBoomHeadFormulaWithoutJib(CraneFixture& c, double boomLength) {
+    c.lift.Configuration.A = 1.5f;
+    c.lift.HookBlock = -1;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const double b = 60 * kPi / 180.0, along = boomLength + 1.5;
+    EXPECT_NEAR(c.pose.LoadRadius, c.D(84) + along * std::cos(b) + c.D(133) * std::sin(b), 2e-3);
+    EXPECT_NEAR(c.pose.TipHeight, c.D(83) + along * std::sin(b) - c.D(133) * std::cos(b), 2e-3);
+    const float block = c.pose.LoadRadius;
+    c.lift.HookBlock = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
 }
 
 // A lift of a crane with a fixed jib on the boom head.

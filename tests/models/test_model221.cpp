@@ -53,16 +53,7 @@ TEST(Model221Lift, LiftValuesMatchHandCalculations) {
 
 TEST(Model221Lift, NoJibRadiusAndTipFollowTheBoomHeadFormula) {
     Crane221 c;
-    c.lift.Configuration.A = 1.5f;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const double b = 60 * kPi / 180.0, along = 90 + 1.5;
-    EXPECT_NEAR(c.pose.LoadRadius, c.D(84) + along * std::cos(b) + c.D(133) * std::sin(b), 2e-3);
-    EXPECT_NEAR(c.pose.TipHeight, c.D(83) + along * std::sin(b) - c.D(133) * std::cos(b), 2e-3);
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
+    test::ExpectBoomHeadFormulaWithoutJib(c, 90);
 }
 
 TEST(Model221Lift, LiftOffMainBoomWithoutAJibIgnoresStaleBoomHeadSheaves) {
@@ -90,13 +81,7 @@ TEST(Model221Lift, ResultsDoNotDependOnTheViewOriginOrScaleAndPosingTwiceChanges
         c->pose.SwingAngle = 120;
         c->lift.HookHeight = 500;
     }
-    b.ctx.Origin = PageOrigin{100, 2000, 900};
-    b.ctx.DrawingScale = 0.11;
-    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
-    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
-    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 2e-3);
-    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 2e-3);
-    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 2e-3);
+    test::ExpectSameLiftAtAnotherOriginAndScale(a, b, 2e-3);
 
     const CraneModelState first = a.model;
     const CranePose firstPose = a.pose;

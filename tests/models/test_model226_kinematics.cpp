@@ -163,16 +163,7 @@ TEST(Model226Lift, LiftValuesMatchHandCalculations) {
 
 TEST(Model226Lift, NoJibRadiusAndTipFollowTheBoomHeadFormula) {
     Crane226 c;
-    c.lift.Configuration.A = 1.5f;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const double b = 60 * kPi / 180.0, along = 74 + 1.5;
-    EXPECT_NEAR(c.pose.LoadRadius, c.D(84) + along * std::cos(b) + c.D(133) * std::sin(b), 2e-3);
-    EXPECT_NEAR(c.pose.TipHeight, c.D(83) + along * std::sin(b) - c.D(133) * std::cos(b), 2e-3);
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
+    test::ExpectBoomHeadFormulaWithoutJib(c, 74);
 }
 
 TEST(Model226Lift, AJibOffsetLeftSetWithoutAJibDoesNotMoveTheHead) {
@@ -209,13 +200,7 @@ TEST(Model226Lift, ResultsDoNotDependOnTheViewOriginOrScale) {
         c->pose.CarrierAngle = 30;
         c->pose.SwingAngle = 120;
     }
-    b.ctx.Origin = PageOrigin{100, 2000, 900};
-    b.ctx.DrawingScale = 0.11;
-    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
-    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
-    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 2e-3);
-    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 2e-3);
-    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 2e-3);
+    test::ExpectSameLiftAtAnotherOriginAndScale(a, b, 2e-3);
 }
 
 TEST(Model226Lift, PosingTwiceChangesNothing) {

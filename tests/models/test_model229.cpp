@@ -338,13 +338,7 @@ TEST(Model229Lift, ResultsDoNotDependOnTheViewOriginOrScale) {
         c->pose.SwingAngle = 120;
         c->lift.LuffingOffset = 40;
     }
-    b.ctx.Origin = PageOrigin{100, 2000, 900};
-    b.ctx.DrawingScale = 0.11;
-    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
-    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
-    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 3e-3);
-    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 3e-3);
-    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 3e-3);
+    test::ExpectSameLiftAtAnotherOriginAndScale(a, b, 3e-3);
 }
 
 } // namespace
