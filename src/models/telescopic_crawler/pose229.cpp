@@ -40,10 +40,7 @@ Status PoseModel229(CraneTypeContext& c) {
     const bool luffingJib = lift.LuffingJibLength != 0.0f;
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, raise);
     // The tip height is the luffing jib's tip; without one the main-boom head.
-    if (luffingJib) {
-        const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
-        pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
-    }
+    if (luffingJib) SetJibTipHeight(m, pose, DS, o);
 
     PoseTelescopicCrawler(m, C);
     m.GeometryValid = true;
