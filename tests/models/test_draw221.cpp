@@ -3,7 +3,7 @@
 // anchors of the jib's back stays, where the front guy ropes end, the arm
 // strut, and nothing for a crane that is not posed.
 #include "models/crane221_fixture.h"
-#include "models/tele_carrier_draw_test.h"
+#include "models/tele_draw_test.h"
 
 #include "cad/cad_document.h"
 #include "collision/swing/carrier_parts.h"

@@ -4,7 +4,7 @@
 // elevation through the carrier drawing from this crane's own points, and
 // nothing for a crane that is not posed.
 #include "models/crane223_fixture.h"
-#include "models/tele_carrier_draw_test.h"
+#include "models/tele_draw_test.h"
 
 #include "collision/swing/tele_carrier.h"
 #include "geometry/crane_model_state.h"

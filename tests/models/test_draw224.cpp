@@ -4,7 +4,7 @@
 // entry 186 is not 0, the two-part adapter on the long boom, the jib from
 // this crane's own points in elevation, and no drawing of a crane not posed.
 #include "models/crane224_fixture.h"
-#include "models/tele_carrier_draw_test.h"
+#include "models/tele_draw_test.h"
 
 #include "collision/swing/tele_carrier.h"
 #include "geometry/angles.h"
