@@ -1,9 +1,10 @@
 #pragma once
 // What the lift-value tests of the telescopic types share: the lift values
-// of a pose worked out by hand and their check against the posed crane, and
-// for the types with a fixed jib on the boom head (221, 226) the table row of
-// a lift, how it is put on the crane and the hand calculation of its hoist
-// sheave.
+// of a pose worked out by hand and their check against the posed crane, the
+// same lift at another page origin and scale, the boom-head formula without
+// a jib, what a refused pose keeps, and for the types with a fixed jib on the
+// boom head (221, 226) the table row of a lift, how it is put on the crane
+// and the hand calculation of its hoist sheave.
 #include "crane_fixture.h"
 
 #include "geometry/angles.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace veltrano::test {
 
@@ -62,6 +64,20 @@ inline void ExpectBoomHeadFormulaWithoutJib(CraneFixture& c, double boomLength) 
     c.lift.HookBlock = 0;
     ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
     EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
+}
+
+// What every telescopic type checks of a refused pose: posing the spoilt
+// crane again with `posing` fails with a message naming `says` and `type`
+// ("type 226"), the model is marked not valid, and the load radius of the
+// last good pose (`radius`) is kept.
+inline void ExpectPoseRefused(CraneFixture& c, Status (*posing)(CraneTypeContext&),
+                              const std::string& says, const std::string& type, float radius) {
+    const Status s = posing(c.ctx);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().description.find(says), std::string::npos) << s.error().description;
+    EXPECT_NE(s.error().description.find(type), std::string::npos);
+    EXPECT_FALSE(c.model.GeometryValid);
+    EXPECT_EQ(c.pose.LoadRadius, radius);
 }
 
 // A lift of a crane with a fixed jib on the boom head.

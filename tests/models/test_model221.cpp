@@ -398,12 +398,7 @@ TEST(Model221Setup, RefusesBadInputWithAMessageAndPosesNothing) {
         const float radius = c.pose.LoadRadius;
         const std::vector<float> before = c.dims;
         k.spoil(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 221"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 221", radius);
     }
 }
 

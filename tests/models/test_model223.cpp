@@ -314,12 +314,7 @@ TEST(Model223Setup, BadInputIsRefusedNamingItAndLeavesTheModel) {
         const float radius = c.pose.LoadRadius;
         const auto strut = c.pts().JibStrutPoints.Page;
         k.apply(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 223"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 223", radius);
         EXPECT_EQ(c.pts().JibStrutPoints.Page, strut);
     }
 }

@@ -320,12 +320,7 @@ TEST(Model229Setup, RefusesWhatItCannotPose) {
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
         const float radius = c.pose.LoadRadius;
         k.spoil(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 229"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 229", radius);
     }
 }
 
