@@ -216,6 +216,19 @@ void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
     s(3, 3) = 1.0f;
 }
 
+void WriteStrutBody(std::span<Point4> s, float length, float setBack, float halfY, float halfZ) {
+    const float xh = length - setBack, xf = setBack;
+    s[0] = Point4{length, 0.0f, 0.0f, 1.0f};
+    s[1] = Point4{xh, -halfY, -halfZ, 1.0f};
+    s[2] = Point4{xh, halfY, -halfZ, 1.0f};
+    s[3] = Point4{xh, -halfY, halfZ, 1.0f};
+    s[4] = Point4{xh, halfY, halfZ, 1.0f};
+    s[5] = Point4{xf, -halfY, -halfZ, 1.0f};
+    s[6] = Point4{xf, halfY, -halfZ, 1.0f};
+    s[7] = Point4{xf, -halfY, halfZ, 1.0f};
+    s[8] = Point4{xf, halfY, halfZ, 1.0f};
+}
+
 Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool tipAtHeadHeight) {
     CraneModelState& m = *c.Model;
     CraneLiftValues& lift = *c.Lift;

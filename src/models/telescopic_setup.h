@@ -11,6 +11,7 @@
 #include "scene/crane_type_registry.h"
 #include "util/app_error.h"
 
+#include <span>
 #include <string>
 
 namespace veltrano {
@@ -100,6 +101,13 @@ Status SelectJibOnBoomHeadSheaves(CraneTypeContext& context, const JibLengths& j
 // its parent's axis (the angle given less 90, in radians), with its foot at
 // (x, y).
 void SetMirroredStrutMatrix(Matrix4& matrix, float angle, float x, float y);
+
+// The head and body of a strut in its own frame, along its x axis: point 0
+// its head `length` out, points 1 to 4 the corners of the body's head end and
+// 5 to 8 those of its foot end, `setBack` in from the head and from the foot,
+// each end's corners in the order (-y, -z), (+y, -z), (-y, +z), (+y, +z) at
+// `halfY` and `halfZ`.
+void WriteStrutBody(std::span<Point4> strut, float length, float setBack, float halfY, float halfZ);
 
 // A length in feet as the model messages print it ("38.5 ft").
 std::string FeetText(float feet);

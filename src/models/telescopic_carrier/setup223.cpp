@@ -268,17 +268,8 @@ Status BuildModel223(CraneTypeContext& c) {
 
     // The strut: its head, the four corners of each end of its body, and the
     // anchor line's strut end a foot below its foot end.
-    const float xh = S(165) - S(173), xf = S(173);
     auto& strut = gp.JibStrutPoints.Model;
-    strut[0] = P(S(165), 0.0f, 0.0f);
-    strut[1] = P(xh, -w, -w2);
-    strut[2] = P(xh, w, -w2);
-    strut[3] = P(xh, -w, w2);
-    strut[4] = P(xh, w, w2);
-    strut[5] = P(xf, -w, -w2);
-    strut[6] = P(xf, w, -w2);
-    strut[7] = P(xf, -w, w2);
-    strut[8] = P(xf, w, w2);
+    WriteStrutBody(strut, S(165), S(173), w, w2);
     strut[9] = P(S(173), U(-1.0), 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel223Sections);

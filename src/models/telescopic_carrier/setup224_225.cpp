@@ -264,26 +264,14 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // frame): a head point, the corners of each end of the body, and the jib
     // strut's anchor or the boom-head strut's two foot pins.
     const float hz = S(184), hy = S(185);
-    auto strutBody = [&](auto& s, float length) {
-        const float xh = length - S(173), xf = S(173);
-        s[0] = P(length, 0.0f, 0.0f);
-        s[1] = P(xh, -hy, -hz);
-        s[2] = P(xh, hy, -hz);
-        s[3] = P(xh, -hy, hz);
-        s[4] = P(xh, hy, hz);
-        s[5] = P(xf, -hy, -hz);
-        s[6] = P(xf, hy, -hz);
-        s[7] = P(xf, -hy, hz);
-        s[8] = P(xf, hy, hz);
-    };
     auto& strut = g.JibStrutPoints.Model;
-    strutBody(strut, S(165));
+    WriteStrutBody(strut, S(165), S(173), hy, hz);
     strut[9] = P(S(173), -hy, 0.0f);
     // The side panels' points hold the boom-head strut: no panel of another
     // crane is left to be drawn from them.
     m.Points.SidePanelsWritten = 0;
     auto headStrut = HeadStrutModelPoints(m);
-    strutBody(headStrut, S(186));
+    WriteStrutBody(headStrut, S(186), S(173), hy, hz);
     headStrut[9] = P(0.0f, 0.0f, hz);
     headStrut[10] = P(0.0f, 0.0f, -hz);
 

@@ -185,17 +185,8 @@ Status BuildModel229(CraneTypeContext& c) {
     // The strut: tip, a box 2 ft square at each end, the foot line's start.
     const float f = U(1.0);
     auto& strut = g.JibStrutPoints.Model;
-    const float tipEnd = S(165) - S(173), pivotEnd = S(173);
-    strut[0] = P(S(165), 0.0f, 0.0f);
-    strut[1] = P(tipEnd, -f, -f);
-    strut[2] = P(tipEnd, f, -f);
-    strut[3] = P(tipEnd, -f, f);
-    strut[4] = P(tipEnd, f, f);
-    strut[5] = P(pivotEnd, -f, -f);
-    strut[6] = P(pivotEnd, f, -f);
-    strut[7] = P(pivotEnd, -f, f);
-    strut[8] = P(pivotEnd, f, f);
-    strut[9] = P(pivotEnd, -f, 0.0f);
+    WriteStrutBody(strut, S(165), S(173), f, f);
+    strut[9] = P(S(173), -f, 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel229Sections);
 
