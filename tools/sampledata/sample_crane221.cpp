@@ -251,20 +251,15 @@ float SampleCarrierCapacity(float boomLength, float radius) {
 }
 
 SampleCrane TelescopicCarrier221() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC90.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC90 90 ton Telescopic Truck Crane (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TC90.cfg", "Kestrand Sample\\Telescopic Carriers",
+                              "TC90 90 ton Telescopic Truck Crane (invented sample data)",
+                              "TC90 Telescopic Truck Crane ", 221);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC90 Telescopic Truck Crane ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 221;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     c.JibLengths = {"Jib Lengths", {33, 56}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = NumberedDimensions(kCarrierCraneEntries, kEntryCount);
 
     // 360 degrees on outriggers fully out (the crane file's own extensions).

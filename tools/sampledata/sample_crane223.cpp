@@ -177,15 +177,11 @@ float LuffingCapacity(float boom, const LuffingRig& r, double radius) {
 } // namespace
 
 SampleCrane LuffingCarrier223() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC130L.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC130L 130 ton Truck Crane, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TC130L.cfg", "Kestrand Sample\\Telescopic Carriers",
+                              "TC130L 130 ton Truck Crane, Luffing Jib (invented sample data)",
+                              "TC130L Telescopic Truck Crane, Luffing Jib ", 223);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC130L Telescopic Truck Crane, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 223;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     // No fixed jib of its own: one empty entry, so the configuration lists
@@ -199,7 +195,6 @@ SampleCrane LuffingCarrier223() {
                                                                    std::end(kLuffingJibAngles))};
     c.BoomAngles = CountedBlock{"Boom Angles",
                                 std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = Entries223();
     const std::vector<DimensionEntry>& d = c.Dimensions;
     auto E = [&](int n) { return Entry223(d, n); };

@@ -280,20 +280,14 @@ double SheaveRadius(const std::vector<DimensionEntry>& d, float boom, float boom
 } // namespace
 
 SampleCrane FixedJibCarrier224() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC220.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC220 220 ton All Terrain Crane (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC220.cfg", "Kestrand Sample\\Telescopic Carriers",
+        "TC220 220 ton All Terrain Crane (invented sample data)", "TC220 All Terrain Crane ", 224);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC220 All Terrain Crane ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 224;
     const std::vector<float> booms = BoomLengths(42.0f, 6);
     c.BoomLengths = {"Boom Lengths", booms};
     c.JibLengths = {"Jib Lengths", {40, 70}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = LargeCarrierEntries(false);
     const std::vector<DimensionEntry>& d = c.Dimensions;
     AddMainCharts(crane, "TC220", booms, 1.1e7, 440000.0);
@@ -321,15 +315,11 @@ SampleCrane FixedJibCarrier224() {
 }
 
 SampleCrane LuffingJibCarrier225() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC250L.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC250L 250 ton All Terrain Crane, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC250L.cfg", "Kestrand Sample\\Telescopic Carriers",
+        "TC250L 250 ton All Terrain Crane, Luffing Jib (invented sample data)",
+        "TC250L All Terrain Crane, Luffing Jib ", 225);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC250L All Terrain Crane, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 225;
     const std::vector<float> booms = BoomLengths(42.0f, 5);
     c.BoomLengths = {"Boom Lengths", booms};
     // No fixed jib: one empty entry, so the configuration lists the luffing
@@ -344,7 +334,6 @@ SampleCrane LuffingJibCarrier225() {
                           std::vector<float>(std::begin(luffingAngles), std::end(luffingAngles))};
     c.BoomAngles = CountedBlock{"Boom Angles",
                                 std::vector<float>(std::begin(boomAngles), std::end(boomAngles))};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = LargeCarrierEntries(true);
     const std::vector<DimensionEntry>& d = c.Dimensions;
     AddMainCharts(crane, "TC250L", booms, 1.25e7, 500000.0);

@@ -137,20 +137,14 @@ float SampleTelescopicCapacity(float boomLength, float radius) {
 }
 
 SampleCrane TelescopicCrawler226() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC60.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Crawlers";
-    crane.Description = "TC60 60 ton Telescopic Crawler (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC60.cfg", "Kestrand Sample\\Telescopic Crawlers",
+        "TC60 60 ton Telescopic Crawler (invented sample data)", "TC60 Telescopic Crawler ", 226);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC60 Telescopic Crawler ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 226;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     c.JibLengths = {"Jib Lengths", {30, 50}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = NumberedDimensions(kTelescopicCrawlerEntries, kEntryCount);
 
     // Main boom, 360 degrees; the heel is the boom foot pin.

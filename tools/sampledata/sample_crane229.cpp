@@ -164,15 +164,11 @@ float LuffingCapacity(float boom, float jib, float luffing, double radius) {
 } // namespace
 
 SampleCrane LuffingCrawler229() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TL80.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Crawlers";
-    crane.Description = "TL80 80 ton Telescopic Crawler, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TL80.cfg", "Kestrand Sample\\Telescopic Crawlers",
+                              "TL80 80 ton Telescopic Crawler, Luffing Jib (invented sample data)",
+                              "TL80 Telescopic Crawler, Luffing Jib ", 229);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TL80 Telescopic Crawler, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 229;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     // No fixed jib: one empty entry, so the configuration lists the luffing
@@ -185,7 +181,6 @@ SampleCrane LuffingCrawler229() {
                                                                    std::end(kLuffingJibAngles))};
     c.BoomAngles = CountedBlock{"Boom Angles",
                                 std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = NumberedDimensions(kLuffingCrawlerEntries, kEntryCount);
 
     // Main boom, 360 degrees, rated by radius at any boom angle (U 1).

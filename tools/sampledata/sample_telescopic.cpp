@@ -6,6 +6,22 @@
 
 namespace veltrano::sample {
 
+SampleCrane TelescopicSampleCrane(const std::string& configFile, const std::string& folder,
+                                  const std::string& description, const std::string& title,
+                                  std::int16_t typeCode) {
+    SampleCrane crane;
+    crane.ConfigFileName = configFile;
+    crane.Folder = folder;
+    crane.Description = description;
+    crane.Lattice = false;
+    CraneConfigFile& c = crane.Config;
+    c.Title = title;
+    c.Subtitle = "Invented sample data - not for lift planning";
+    c.TypeCode = typeCode;
+    c.DimensionBlockName = "Dimensions";
+    return crane;
+}
+
 std::vector<DimensionEntry> NumberedDimensions(std::span<const NumberedEntry> table, int count) {
     std::vector<DimensionEntry> dims;
     for (int n = 1; n <= count; ++n) {

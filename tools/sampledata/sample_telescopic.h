@@ -7,12 +7,21 @@
 
 #include "cranedata/config_code.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace veltrano::sample {
+
+// A telescopic sample crane with its configuration file's name, its folder
+// and description in the crane library (listed in "telescop.cfg"), the
+// configuration's title, the invented-data subtitle, its type code and the
+// dimension block's name; no lists, entries or charts yet.
+SampleCrane TelescopicSampleCrane(const std::string& configFile, const std::string& folder,
+                                  const std::string& description, const std::string& title,
+                                  std::int16_t typeCode);
 
 // One dimension entry of a sample crane's table: its number in the crane
 // file's list, its name and its value.
