@@ -184,17 +184,9 @@ SampleCrane LuffingCarrier223() {
     CraneConfigFile& c = crane.Config;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
-    // No fixed jib of its own: one empty entry, so the configuration lists
-    // the luffing jibs in its jib column (the fixed jib on the luffing jib's
-    // head comes with its chart's configuration code).
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibChoices),
-                                                                     std::end(kLuffingJibChoices))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
+    // No fixed jib of its own (the fixed jib on the luffing jib's head comes
+    // with its chart's configuration code).
+    SetLuffingJibLists(c, kLuffingJibChoices, kLuffingJibAngles, kBoomAngles);
     c.Dimensions = Entries223();
     const std::vector<DimensionEntry>& d = c.Dimensions;
     auto E = [&](int n) { return Entry223(d, n); };

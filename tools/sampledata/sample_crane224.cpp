@@ -322,18 +322,11 @@ SampleCrane LuffingJibCarrier225() {
     CraneConfigFile& c = crane.Config;
     const std::vector<float> booms = BoomLengths(42.0f, 5);
     c.BoomLengths = {"Boom Lengths", booms};
-    // No fixed jib: one empty entry, so the configuration lists the luffing
-    // jibs in its jib column.
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
     const float luffingJibs[] = {70, 110};
+    const float luffingJibChoices[] = {0, 70, 110};
     const float luffingAngles[] = {0, 10, 20, 30, 40, 50, 60};
     const float boomAngles[] = {60, 70, 80};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", {0, 70, 110}};
-    c.LuffingJibAngles = {"Luffing Jib Angles",
-                          std::vector<float>(std::begin(luffingAngles), std::end(luffingAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(boomAngles), std::end(boomAngles))};
+    SetLuffingJibLists(c, luffingJibChoices, luffingAngles, boomAngles);
     c.Dimensions = LargeCarrierEntries(true);
     const std::vector<DimensionEntry>& d = c.Dimensions;
     AddMainCharts(crane, "TC250L", booms, 1.25e7, 500000.0);

@@ -171,16 +171,7 @@ SampleCrane LuffingCrawler229() {
     CraneConfigFile& c = crane.Config;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
-    // No fixed jib: one empty entry, so the configuration lists the luffing
-    // jibs in its jib column.
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibChoices),
-                                                                     std::end(kLuffingJibChoices))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
+    SetLuffingJibLists(c, kLuffingJibChoices, kLuffingJibAngles, kBoomAngles);
     c.Dimensions = NumberedDimensions(kLuffingCrawlerEntries, kEntryCount);
 
     // Main boom, 360 degrees, rated by radius at any boom angle (U 1).

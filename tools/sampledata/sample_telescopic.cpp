@@ -22,6 +22,17 @@ SampleCrane TelescopicSampleCrane(const std::string& configFile, const std::stri
     return crane;
 }
 
+void SetLuffingJibLists(CraneConfigFile& c, std::span<const float> lengths,
+                        std::span<const float> angles, std::span<const float> boomAngles) {
+    c.JibLengths = {"Jib Lengths", {0}};
+    c.JibOffsets = {"Jib Offsets", {0}};
+    c.LuffingJibLengths = {"Luffing Jib Lengths",
+                           std::vector<float>(lengths.begin(), lengths.end())};
+    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(angles.begin(), angles.end())};
+    c.BoomAngles =
+        CountedBlock{"Boom Angles", std::vector<float>(boomAngles.begin(), boomAngles.end())};
+}
+
 std::vector<DimensionEntry> NumberedDimensions(std::span<const NumberedEntry> table, int count) {
     std::vector<DimensionEntry> dims;
     for (int n = 1; n <= count; ++n) {

@@ -23,6 +23,14 @@ SampleCrane TelescopicSampleCrane(const std::string& configFile, const std::stri
                                   const std::string& description, const std::string& title,
                                   std::int16_t typeCode);
 
+// The lists of a configuration whose jibs are luffing jibs: no fixed jib
+// (one empty length and offset, so that the configuration lists the
+// luffing jibs in its jib column), the luffing-jib lengths it offers (0 the
+// main boom alone), the luffing-jib angles and the boom angles its charts
+// tabulate.
+void SetLuffingJibLists(CraneConfigFile& config, std::span<const float> luffingJibLengths,
+                        std::span<const float> luffingJibAngles, std::span<const float> boomAngles);
+
 // One dimension entry of a sample crane's table: its number in the crane
 // file's list, its name and its value.
 struct NumberedEntry {
