@@ -1,21 +1,49 @@
 #pragma once
 // What the picture tests of the telescopic sample cranes share: the sample
-// data folder written and one of its cranes loaded as the current crane, and
-// the view and pose of one picture.
+// data folder written and one of its cranes loaded as the current crane, the
+// pictures' size, crane colour and pens, the view and pose of one picture,
+// the picture of the current crane and the pixel of a page point in it.
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
+#include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/crane_pictures.h"
 
 #include "sample_data.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QtTest>
 
 #include <cstdint>
 
 namespace veltrano::test {
+
+inline constexpr int kTelePictureWidth = 1000, kTelePictureHeight = 818;
+inline constexpr Rgb kTelePictureColour = RgbColor(235, 165, 20);
+
+// A block hook, the lattice parts in grey and the telescopic crane in the
+// pictures' colour.
+inline void SetTelePicturePens() {
+    liftView().HookBlock = -1;
+    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
+    prefs().TelescopicCraneColor = kTelePictureColour;
+}
+
+// The current crane drawn offscreen at the pictures' size, with `over`
+// drawn over it when given.
+inline QImage RenderTelePicture(void (*over)(DrawingTarget*) = nullptr) {
+    return RenderCurrentCrane(kTelePictureWidth, kTelePictureHeight, over);
+}
+
+// The pixel of the page point (x, y) in such a picture.
+inline QPoint TelePicturePixel(double x, double y) {
+    return CanvasPixel(x, y, kTelePictureWidth, kTelePictureHeight);
+}
 
 // Writes the sample data folder under the test's root and loads `file` from
 // it as the current crane, which must be of type `type`. A failure is

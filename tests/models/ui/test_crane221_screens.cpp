@@ -39,9 +39,6 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 struct Shot {
     const char* file;
     std::int16_t viewMode;
@@ -68,14 +65,10 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters.N = s.jib > 0 ? 6.0f : 0.0f;
     d.WorkingArea = "360 Deg Outriggers 100% Out";
     liftView().HookBlock = -1;
-    prefs().TelescopicCraneColor = kCraneColour;
+    prefs().TelescopicCraneColor = test::kTelePictureColour;
     prefs().HideLatticeLines = false;
     test::SetPictureView({s.viewMode, s.scale, s.originX, 600, s.carrier, s.swing, s.boomAngle});
     view().JobsiteRotation = s.siteRotation;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
 }
 
 // Pixels that differ between two pictures within a box from p (right and
@@ -92,7 +85,7 @@ int ChangedPixels(const QImage& a, const QImage& b, QPoint p, int w, int h) {
 
 // The crane alone, or with the pad-load texts printed over it.
 QImage Render(bool overlay) {
-    return test::RenderCurrentCrane(kWidth, kHeight, overlay ? PrintOutriggerLoadsOnView : nullptr);
+    return test::RenderTelePicture(overlay ? PrintOutriggerLoadsOnView : nullptr);
 }
 
 } // namespace
@@ -124,7 +117,8 @@ private slots:
             QVERIFY2(craneModel().GeometryValid, shot.file);
             QVERIFY2(craneModel().HasCarrier, shot.file);
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
-            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            const QPoint at =
+                test::TelePicturePixel(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(test::InkNear(img, at, 5), shot.file);
             } else {
@@ -132,9 +126,9 @@ private slots:
             }
             // The pads are drawn where the carrier model put them.
             for (const OutriggerRecord& r : craneModel().OutriggerRecords) {
-                const QPoint pad =
-                    PixelOf(r.BeamEndPage.x,
-                            shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
+                const QPoint pad = test::TelePicturePixel(
+                    r.BeamEndPage.x,
+                    shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
                 if (img.rect().contains(pad)) QVERIFY2(test::InkNear(img, pad, 3), shot.file);
             }
         }
@@ -170,10 +164,11 @@ private slots:
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
             // The pad is drawn, and its text stands within about 700 units
             // of it (the text box begins 500 out, 300 left and 100 up).
-            QVERIFY2(test::InkNear(bare, PixelOf(pad.x, pad.z), 2), qPrintable(file));
+            QVERIFY2(test::InkNear(bare, test::TelePicturePixel(pad.x, pad.z), 2),
+                     qPrintable(file));
             const double gap = std::hypot(t.x - pad.x, t.y - pad.z);
             QVERIFY2(gap < 900, qPrintable(QString::number(gap)));
-            const int changed = ChangedPixels(bare, img, PixelOf(t.x, t.y), 40, 16);
+            const int changed = ChangedPixels(bare, img, test::TelePicturePixel(t.x, t.y), 40, 16);
             QVERIFY2(changed > 15, qPrintable(QString::fromStdString(t.text)));
             // Its own pad is the nearest to the text, which stands outside it
             // (farther from the crane centre than the pad).

@@ -36,9 +36,6 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 struct Rig {
@@ -61,18 +58,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     d.FixedJibLength = 0;
     d.LuffingJibLength = luffingJib;
     d.LuffingOffset = luffing;
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
+    test::SetTelePicturePens();
     test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
-}
-
-QImage Render() {
-    return test::RenderCurrentCrane(kWidth, kHeight);
 }
 
 } // namespace
@@ -108,18 +95,19 @@ private slots:
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY,
                             shot.rig);
-            const QImage img = Render();
+            const QImage img = test::RenderTelePicture();
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const bool elevation = shot.viewMode == kElevationView;
             const auto& g = craneModel().Telescopic;
             for (const Point4& p :
                  {g.JibHeadBoxPoints.Page[0], g.JibStrutPoints.Page[0], g.JibFootPoints.Page[0]}) {
-                const QPoint at = PixelOf(p.x, elevation ? p.y : p.z);
+                const QPoint at = test::TelePicturePixel(p.x, elevation ? p.y : p.z);
                 QVERIFY2(img.rect().contains(at), shot.file);
                 QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             }
             // Far from the crane the page stays blank.
-            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                     : test::TelePicturePixel(200, 300);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             QVERIFY(test::SaveScreen(img, "crane223", shot.file));
         }

@@ -36,9 +36,6 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 struct Shot {
     const char* file;
     std::int16_t viewMode;
@@ -77,14 +74,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s)
             d.LuffingOffset = 20;
         }
     }
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
+    test::SetTelePicturePens();
     test::SetPictureView({s.viewMode, 0.05, s.originX, 500, s.carrier, s.swing, s.boomAngle});
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
 }
 
 } // namespace
@@ -105,7 +96,7 @@ private slots:
             for (const Shot& shot : shots) {
                 test::TestEnv env;
                 PoseSampleCrane(env, type, shot);
-                const QImage img = test::RenderCurrentCrane(kWidth, kHeight);
+                const QImage img = test::RenderTelePicture();
                 const QString what = QString("%1 %2").arg(type).arg(shot.file);
                 QVERIFY2(craneModel().GeometryValid, qPrintable(what));
                 const bool elevation = shot.viewMode == kElevationView;
@@ -120,11 +111,12 @@ private slots:
                     }
                 }
                 for (const Point4& p : probes) {
-                    const QPoint at = PixelOf(p.x, elevation ? p.y : p.z);
+                    const QPoint at = test::TelePicturePixel(p.x, elevation ? p.y : p.z);
                     QVERIFY2(img.rect().contains(at), qPrintable(what));
                     QVERIFY2(test::InkNear(img, at, 5), qPrintable(what));
                 }
-                const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+                const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                         : test::TelePicturePixel(200, 300);
                 QVERIFY2(!test::InkNear(img, empty, 3), qPrintable(what));
                 QVERIFY(test::SaveScreen(img, type == kCraneType224 ? "crane224" : "crane225",
                                          shot.file));

@@ -33,9 +33,6 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
@@ -49,18 +46,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     d.FixedJibLength = 0;
     d.LuffingJibLength = luffingJib;
     d.LuffingOffset = luffing;
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
+    test::SetTelePicturePens();
     test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
-}
-
-QImage Render() {
-    return test::RenderCurrentCrane(kWidth, kHeight);
 }
 
 } // namespace
@@ -93,17 +80,19 @@ private slots:
             test::TestEnv env;
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY);
-            const QImage img = Render();
+            const QImage img = test::RenderTelePicture();
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const Point4 tip = craneModel().Telescopic.JibHeadPoints.Page[0];
-            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            const QPoint at =
+                test::TelePicturePixel(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             } else {
                 QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
             }
             // Far from the crane the page stays blank.
-            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                     : test::TelePicturePixel(200, 300);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             QVERIFY(test::SaveScreen(img, "crane229", shot.file));
         }
