@@ -2,6 +2,7 @@
 // 223): the boom, carrier and upper works as the other telescopic carriers'
 // are measured, then the luffing jib as its drawer draws it.
 #include "collision/crane_parts.h"
+#include "collision/crane_parts_tele_steps.h"
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames223.h"
@@ -12,10 +13,6 @@
 namespace veltrano {
 
 namespace {
-
-std::int32_t Width(float lineWidthFactor, float dimension) {
-    return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
-}
 
 // The strut's mounting code (dimension entry 161) from its scaled entry.
 bool StrutOnBoomHead(const CraneModelState& model, double drawingScale) {
@@ -29,23 +26,15 @@ CheckResult CheckTele223Parts(CollisionState& s, const MeasureInputs& in,
                               const PartLoadInputs& load, const SiteObjectsState& objects,
                               SiteSolidCache& cache, const CraneModelState& model,
                               const CranePartInputs& crane) {
+    if (CheckResult r; ScaledEntryMissing(model, 177, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 177) {
-        CheckResult r;
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 177 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
     // This crane's fixed jib rides on the luffing jib's head and is measured
     // with it; the telescopic parts measure no jib of their own.
-    CranePartInputs body = crane;
-    body.FixedJibLength = 0;
-    CheckResult result = CheckTelescopicParts(s, in, load, objects, cache, model, body);
+    CheckResult result = CheckTelescopicPartsWithoutJib(s, in, load, objects, cache, model, crane);
 
     PartRunner run{s, in, load, objects, cache, {}};
     const TelescopicCranePoints& g = model.Telescopic;
-    const std::int32_t jibWidth = Width(crane.LineWidthFactor, sd[35] / 1.25f);
+    const std::int32_t jibWidth = TelePartWidth(crane.LineWidthFactor, sd[35] / 1.25f);
     s.CollidingPartWidth = jibWidth;
     {
         const TestingFlagScope jib(s.TestingJibPart);

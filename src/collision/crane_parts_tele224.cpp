@@ -3,6 +3,7 @@
 // telescopic carriers' are measured, then the jib assembly by the crane's jib
 // kind, as its drawer draws it.
 #include "collision/crane_parts.h"
+#include "collision/crane_parts_tele_steps.h"
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames224.h"
@@ -13,10 +14,6 @@
 namespace veltrano {
 
 namespace {
-
-std::int32_t Width(float lineWidthFactor, float dimension) {
-    return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
-}
 
 // An entry of the crane file from its scaled entry.
 double Entry(const CraneModelState& model, double drawingScale, int n) {
@@ -33,19 +30,11 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
                               const PartLoadInputs& load, const SiteObjectsState& objects,
                               SiteSolidCache& cache, const CraneModelState& model,
                               const CranePartInputs& crane) {
+    if (CheckResult r; ScaledEntryMissing(model, 196, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 196) {
-        CheckResult r;
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 196 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
     // The jib is measured with its assembly; the telescopic parts measure no
     // jib of their own.
-    CranePartInputs body = crane;
-    body.FixedJibLength = 0;
-    CheckResult result = CheckTelescopicParts(s, in, load, objects, cache, model, body);
+    CheckResult result = CheckTelescopicPartsWithoutJib(s, in, load, objects, cache, model, crane);
     if (crane.FixedJibLength <= 0.0f && crane.LuffingJibLength <= 0.0f) return result;
 
     const double DS = in.view.DrawingScale;
@@ -53,7 +42,7 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
     PartRunner run{s, in, load, objects, cache, {}};
     run.Test("CheckTeleJibAssemblyCollisions");
     const TelescopicCranePoints& g = model.Telescopic;
-    const std::int32_t jibWidth = Width(crane.LineWidthFactor, sd[35] / 1.25f);
+    const std::int32_t jibWidth = TelePartWidth(crane.LineWidthFactor, sd[35] / 1.25f);
     s.CollidingPartWidth = jibWidth;
     {
         const TestingFlagScope jib(s.TestingJibPart);

@@ -1,4 +1,5 @@
 #include "collision/crane_parts.h"
+#include "collision/crane_parts_tele_steps.h"
 
 #include "geometry/angles.h"
 
@@ -23,10 +24,6 @@ template <std::size_t N> std::array<Point4, 8> PlanBox(const std::array<Point4, 
             AtHeightOf(a, b), AtHeightOf(b, b), AtHeightOf(d, b), AtHeightOf(c, b)};
 }
 
-std::int32_t Width(float lineWidthFactor, float dimension) {
-    return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
-}
-
 // Half a pen width, rounded, at least 1.
 std::int32_t Halved(std::int32_t width) {
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(width / 2.0)));
@@ -38,17 +35,11 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane) {
-    CheckResult r;
+    if (CheckResult r; ScaledEntryMissing(model, 55, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 55) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 55 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
     const TelescopicCranePoints& g = model.Telescopic;
     PartRunner run{s, in, load, objects, cache, {}};
-    const std::int32_t w35 = Width(crane.LineWidthFactor, sd[35] / 1.25f);
+    const std::int32_t w35 = TelePartWidth(crane.LineWidthFactor, sd[35] / 1.25f);
 
     // The boom: the base section and every telescopic section it has.
     run.Test("CheckTeleBoomCollisions");
@@ -107,7 +98,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
                          crane.TypeCode == 225;
     if (carrier && !model.OutriggersRetracted) {
         run.Test("CheckOutriggerCollisions");
-        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
+        s.CollidingPartWidth = TelePartWidth(crane.LineWidthFactor, sd[55]);
         if (in.CollisionClearance > 0) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
         for (std::size_t k : {1u, 3u, 0u, 2u}) {
             const OutriggerRecord& o = model.OutriggerRecords[k];
@@ -121,8 +112,8 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
     // The upper works: the deck, the cab prism as two boxes, the
     // counterweight block and box.
     run.Test("CheckTeleUpperWorksCollisions");
-    s.CollidingPartWidth = Width(crane.LineWidthFactor,
-                                 sd[35] / 1.25f * (in.view.ViewMode == kPlanView ? 2.0f : 1.0f));
+    s.CollidingPartWidth = TelePartWidth(
+        crane.LineWidthFactor, sd[35] / 1.25f * (in.view.ViewMode == kPlanView ? 2.0f : 1.0f));
     if (in.CollisionClearance != 0.0f) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
     {
         const auto& U = g.UpperWorksPoints.Page;
@@ -156,7 +147,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
                         k[n++] = TransformToPage(m, {x, y, z, 1.0f}, origin);
             run.Part(k);
         };
-        s.CollidingPartWidth = Width(crane.LineWidthFactor, sd[55]);
+        s.CollidingPartWidth = TelePartWidth(crane.LineWidthFactor, sd[55]);
         if (in.CollisionClearance > 0) s.CollidingPartWidth = Halved(s.CollidingPartWidth);
         carrierBox(model.CarrierBodyBox);
         run.Test("CheckTeleCarrierFrameCollisions");

@@ -83,4 +83,9 @@ void SetTelescopicLiftValues(CraneModelState& m, CranePose& pose, CraneLiftValue
         lift.HookHeight = static_cast<float>(std::trunc(cap));
 }
 
+void SetJibTipHeight(const CraneModelState& m, CranePose& pose, double DS, const PageOrigin& o) {
+    const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
+    pose.TipHeight = static_cast<float>((m.Telescopic.JibHeadPoints.Page[0].y - base) * DS);
+}
+
 } // namespace veltrano

@@ -35,4 +35,10 @@ void SetTelescopicLiftValues(CraneModelState& m, CranePose& pose, CraneLiftValue
                              double drawingScale, const PageOrigin& origin, const Point4& centre,
                              bool withJib, double raise);
 
+// The tip height at the jib tip (the jib head's first page point) above the
+// crane base, for a crane whose jib reaches beyond the working head's
+// sheave.
+void SetJibTipHeight(const CraneModelState& m, CranePose& pose, double drawingScale,
+                     const PageOrigin& origin);
+
 } // namespace veltrano

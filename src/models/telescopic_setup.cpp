@@ -187,6 +187,48 @@ ModelInputs TelescopicModelInputs(const CraneTypeContext& c) {
     return in;
 }
 
+Status SelectJibOnBoomHeadSheaves(CraneTypeContext& c, const JibLengths& jib) {
+    CraneModelState& m = *c.Model;
+    if (Status s = SelectLuffingJibDimensions(TelescopicModelInputs(c), jib, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const std::vector<float>& dv = *c.DimensionVector;
+    SheaveRecord& boomHead = m.BoomHeadSheaves;
+    boomHead.Radius1 = dv[130];
+    boomHead.Radius2 = dv[132];
+    boomHead.Across1 = dv[131];
+    boomHead.Across2 = dv[133];
+    return Status{};
+}
+
+void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
+    const double sn = std::sin(static_cast<double>(angle));
+    const double cs = std::cos(static_cast<double>(angle));
+    s = Matrix4{};
+    s(0, 0) = static_cast<float>(-sn);
+    s(0, 1) = static_cast<float>(cs);
+    s(0, 3) = x;
+    s(1, 0) = static_cast<float>(cs);
+    s(1, 1) = static_cast<float>(sn);
+    s(1, 3) = y;
+    s(2, 2) = 1.0f;
+    s(3, 3) = 1.0f;
+}
+
+void WriteStrutBody(std::span<Point4> s, float length, float setBack, float halfY, float halfZ) {
+    const float xh = length - setBack, xf = setBack;
+    s[0] = Point4{length, 0.0f, 0.0f, 1.0f};
+    s[1] = Point4{xh, -halfY, -halfZ, 1.0f};
+    s[2] = Point4{xh, halfY, -halfZ, 1.0f};
+    s[3] = Point4{xh, -halfY, halfZ, 1.0f};
+    s[4] = Point4{xh, halfY, halfZ, 1.0f};
+    s[5] = Point4{xf, -halfY, -halfZ, 1.0f};
+    s[6] = Point4{xf, halfY, -halfZ, 1.0f};
+    s[7] = Point4{xf, -halfY, halfZ, 1.0f};
+    s[8] = Point4{xf, halfY, halfZ, 1.0f};
+}
+
 Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool tipAtHeadHeight) {
     CraneModelState& m = *c.Model;
     CraneLiftValues& lift = *c.Lift;

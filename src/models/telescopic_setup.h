@@ -6,10 +6,12 @@
 // the scaled dimensions; the entries are the same for the crawler and the
 // carrier types.
 #include "geometry/crane_model_state.h"
+#include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "scene/crane_type_registry.h"
 #include "util/app_error.h"
 
+#include <span>
 #include <string>
 
 namespace veltrano {
@@ -87,6 +89,25 @@ ModelInputs TelescopicModelInputs(const CraneTypeContext& context);
 // frame in drawing units (0 without a jib).
 Result<float> SetUpTelescopicBoom(CraneTypeContext& context, int sectionCount,
                                   bool tipAtHeadHeight);
+
+// The head sheaves of a crane whose jib stands on the boom head: the working
+// head's as the luffing-jib selection gives them for `jib`, then the boom
+// head's own pair from entries 130 to 133, which the jib's foot and the
+// struts stand on and a lift off the main boom hangs from. A failure marks the
+// model not valid and leaves the boom head's pair as it was.
+Status SelectJibOnBoomHeadSheaves(CraneTypeContext& context, const JibLengths& jib);
+
+// A mirror image that takes a strut's x axis to `angle` + 90 degrees above
+// its parent's axis (the angle given less 90, in radians), with its foot at
+// (x, y).
+void SetMirroredStrutMatrix(Matrix4& matrix, float angle, float x, float y);
+
+// The head and body of a strut in its own frame, along its x axis: point 0
+// its head `length` out, points 1 to 4 the corners of the body's head end and
+// 5 to 8 those of its foot end, `setBack` in from the head and from the foot,
+// each end's corners in the order (-y, -z), (+y, -z), (-y, +z), (+y, +z) at
+// `halfY` and `halfZ`.
+void WriteStrutBody(std::span<Point4> strut, float length, float setBack, float halfY, float halfZ);
 
 // A length in feet as the model messages print it ("38.5 ft").
 std::string FeetText(float feet);

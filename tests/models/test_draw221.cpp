@@ -3,6 +3,7 @@
 // anchors of the jib's back stays, where the front guy ropes end, the arm
 // strut, and nothing for a crane that is not posed.
 #include "models/crane221_fixture.h"
+#include "models/tele_draw_test.h"
 
 #include "cad/cad_document.h"
 #include "collision/swing/carrier_parts.h"
@@ -20,21 +21,10 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kTele = RgbColor(230, 200, 30);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
+constexpr Rgb kTele = test::kDrawnTeleColour;
+constexpr Rgb kFore = test::kDrawnForeColour;
 
-struct Draw221 : ::testing::Test {
-    test::TestEnv env;
-    test::Crane221 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        InstallSwingDrawers();
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.TelescopicCraneColor = kTele;
-        c.ctx.LineWidthFactor = 1.0f;
-        target.ForeColor = kFore;
-    }
+struct Draw221 : test::TeleCarrierDrawTest<test::Crane221> {
     void Jib(float length, float adapter) {
         c.lift.FixedJibLength = length;
         c.lift.FixedJibOffset = 20;
@@ -43,12 +33,7 @@ struct Draw221 : ::testing::Test {
         c.lift.BoomLength = 144;
         c.lift.SectionPercents = {100, 100, 100, 100, 0, 0};
     }
-    void Pose(std::int16_t viewMode) {
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    }
+    void Pose(std::int16_t viewMode) { PoseInView(viewMode); }
     void Draw() {
         target.primitives.clear();
         ASSERT_TRUE(DrawCrane221(c.ctx, target, false));
@@ -56,17 +41,7 @@ struct Draw221 : ::testing::Test {
     // A line of the recording between the two page points in the view (either
     // direction).
     bool HasLine(const Point4& a, const Point4& b, Rgb colour) const {
-        auto near = [](double u, double v) { return std::fabs(u - v) < 1e-3; };
-        const std::int16_t view = c.ctx.ViewMode;
-        for (const auto& p : target.primitives) {
-            if (p.kind != PrimitiveKind::Line || p.colour != colour) continue;
-            const bool ab = near(p.xs[0], a.x) && near(p.ys[0], ViewY(view, a)) &&
-                            near(p.xs[1], b.x) && near(p.ys[1], ViewY(view, b));
-            const bool ba = near(p.xs[0], b.x) && near(p.ys[0], ViewY(view, b)) &&
-                            near(p.xs[1], a.x) && near(p.ys[1], ViewY(view, a));
-            if (ab || ba) return true;
-        }
-        return false;
+        return FindLine(a, b, colour) || FindLine(b, a, colour);
     }
     int First(Rgb colour, PrimitiveKind kind, float width = -1) const {
         for (std::size_t i = 0; i < target.primitives.size(); ++i) {

@@ -4,6 +4,7 @@
 // elevation through the carrier drawing from this crane's own points, and
 // nothing for a crane that is not posed.
 #include "models/crane223_fixture.h"
+#include "models/tele_draw_test.h"
 
 #include "collision/swing/tele_carrier.h"
 #include "geometry/crane_model_state.h"
@@ -20,44 +21,14 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kTele = RgbColor(230, 200, 30);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
+constexpr Rgb kTele = test::kDrawnTeleColour;
+constexpr Rgb kFore = test::kDrawnForeColour;
 
-struct Draw223 : ::testing::Test {
-    test::TestEnv env;
-    test::Crane223 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        InstallSwingDrawers();
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.TelescopicCraneColor = kTele;
-        c.ctx.LineWidthFactor = 1.0f;
-        target.ForeColor = kFore;
-    }
-    void Pose(std::int16_t viewMode) {
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        // The lacing reads the program's crane, as the lift view draws it.
-        craneModel().ScaledDimensions = c.model.ScaledDimensions;
-    }
+struct Draw223 : test::TeleCarrierDrawTest<test::Crane223> {
+    void Pose(std::int16_t viewMode) { PoseWithLacingInView(viewMode); }
     void Draw() {
         target.primitives.clear();
         ASSERT_TRUE(DrawCrane223(c.ctx, target, false));
-    }
-    // A black line of the recording from a to b in the view.
-    bool HasLine(const Point4& a, const Point4& b) const {
-        auto near = [](double u, double v) { return std::fabs(u - v) < 1e-3; };
-        const std::int16_t view = c.ctx.ViewMode;
-        for (const auto& p : target.primitives) {
-            if (p.kind != PrimitiveKind::Line || p.colour != kBlack) continue;
-            if (near(p.xs[0], a.x) && near(p.ys[0], ViewY(view, a)) && near(p.xs[1], b.x) &&
-                near(p.ys[1], ViewY(view, b)))
-                return true;
-        }
-        return false;
     }
     const Point4& A(int k) const { return c.model.Telescopic.JibMidPoints.Page[k - 1]; }
     const Point4& F(int k) const { return c.model.Telescopic.JibFootPoints.Page[k - 1]; }

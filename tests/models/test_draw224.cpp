@@ -4,6 +4,7 @@
 // entry 186 is not 0, the two-part adapter on the long boom, the jib from
 // this crane's own points in elevation, and no drawing of a crane not posed.
 #include "models/crane224_fixture.h"
+#include "models/tele_draw_test.h"
 
 #include "collision/swing/tele_carrier.h"
 #include "geometry/angles.h"
@@ -21,47 +22,14 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kTele = RgbColor(230, 200, 30);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
+constexpr Rgb kTele = test::kDrawnTeleColour;
+constexpr Rgb kFore = test::kDrawnForeColour;
 
-struct Draw224 : ::testing::Test {
-    test::TestEnv env;
-    test::Crane225 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        InstallSwingDrawers();
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.TelescopicCraneColor = kTele;
-        c.ctx.LineWidthFactor = 1.0f;
-        target.ForeColor = kFore;
-    }
-    void Pose(std::int16_t viewMode) {
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        // The lacing reads the program's crane, as the lift view draws it.
-        craneModel().ScaledDimensions = c.model.ScaledDimensions;
-    }
+struct Draw224 : test::TeleCarrierDrawTest<test::Crane225> {
+    void Pose(std::int16_t viewMode) { PoseWithLacingInView(viewMode); }
     void Draw() {
         target.primitives.clear();
         ASSERT_TRUE(DrawCrane224_225(c.ctx, target, false, c.ctx.CraneTypeCode));
-    }
-    // A line of the recording from a to b in the view, of the colour given.
-    const RecordedPrimitive* FindLine(const Point4& a, const Point4& b, Rgb colour = kBlack) const {
-        auto near = [](double u, double v) { return std::fabs(u - v) < 1e-3; };
-        const std::int16_t view = c.ctx.ViewMode;
-        for (const auto& p : target.primitives) {
-            if (p.kind != PrimitiveKind::Line || p.colour != colour) continue;
-            if (near(p.xs[0], a.x) && near(p.ys[0], ViewY(view, a)) && near(p.xs[1], b.x) &&
-                near(p.ys[1], ViewY(view, b)))
-                return &p;
-        }
-        return nullptr;
-    }
-    bool HasLine(const Point4& a, const Point4& b, Rgb colour = kBlack) const {
-        return FindLine(a, b, colour) != nullptr;
     }
     const TelescopicCranePoints& g() const { return c.model.Telescopic; }
     const Point4& A(int k) const { return g().JibMidPoints.Page[k - 1]; }

@@ -4,6 +4,7 @@
 // box, the cab's faces and blocks in the CAD document, and nothing for a crane
 // that is not posed.
 #include "models/crane226_fixture.h"
+#include "models/tele_draw_test.h"
 
 #include "cad/cad_document.h"
 #include "geometry/angles.h"
@@ -19,35 +20,17 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kTele = RgbColor(230, 200, 30);
-constexpr Rgb kLattice = RgbColor(235, 165, 25);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
+constexpr Rgb kTele = test::kDrawnTeleColour;
+constexpr Rgb kFore = test::kDrawnForeColour;
 
-struct Draw226 : ::testing::Test {
-    test::TestEnv env;
-    test::Crane226 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.TelescopicCraneColor = kTele;
-        c.ctx.LatticeCraneColor = kLattice;
-        c.ctx.LineWidthFactor = 0.1f;
-        target.ForeColor = kFore;
-    }
+struct Draw226 : test::TeleCrawlerDrawTest<test::Crane226> {
     void Pose(std::int16_t viewMode) {
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
+        SetView(viewMode);
         ASSERT_TRUE(PoseModel226(c.ctx));
     }
     void Draw() { ASSERT_TRUE(DrawCrane226(c.ctx, target, false)); }
     float CylinderWidth() const {
         return AtLeastOne(static_cast<float>(c.ctx.LineWidthFactor * c.D(85) / c.ctx.DrawingScale));
-    }
-    float BoomWidth() const {
-        return AtLeastOne(
-            static_cast<float>(c.ctx.LineWidthFactor * c.D(35) / c.ctx.DrawingScale / 1.25));
     }
     int First(bool (*match)(const RecordedPrimitive&, const Draw226&)) const {
         for (std::size_t i = 0; i < target.primitives.size(); ++i)

@@ -3,6 +3,7 @@
 // document, the joint frame in plan and elevation, the lacing, the guards,
 // and the lines of the luffing-jib assembly in both views.
 #include "models/crane229_fixture.h"
+#include "models/tele_draw_test.h"
 
 #include "cad/cad_document.h"
 #include "geometry/angles.h"
@@ -19,35 +20,17 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kTele = RgbColor(230, 200, 30);
-constexpr Rgb kLattice = RgbColor(235, 165, 25);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
+constexpr Rgb kTele = test::kDrawnTeleColour;
+constexpr Rgb kFore = test::kDrawnForeColour;
 
-struct Draw229 : ::testing::Test {
-    test::TestEnv env;
-    test::Crane229 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.TelescopicCraneColor = kTele;
-        c.ctx.LatticeCraneColor = kLattice;
-        c.ctx.LineWidthFactor = 0.1f;
-        target.ForeColor = kFore;
-    }
+struct Draw229 : test::TeleCrawlerDrawTest<test::Crane229> {
     void Pose(std::int16_t viewMode) {
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
+        SetView(viewMode);
         ASSERT_TRUE(PoseModel229(c.ctx));
         // The lacing reads the program's crane, as the lift view draws it.
         craneModel().ScaledDimensions = c.model.ScaledDimensions;
     }
     void Draw() { ASSERT_TRUE(DrawCrane229(c.ctx, target, false)); }
-    float BoomWidth() const {
-        return AtLeastOne(
-            static_cast<float>(c.ctx.LineWidthFactor * c.D(35) / c.ctx.DrawingScale / 1.25));
-    }
     int Count(Rgb colour, float width) const {
         int n = 0;
         for (const auto& p : target.primitives)

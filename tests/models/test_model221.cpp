@@ -3,6 +3,7 @@
 // hand, the faults mended in the set-up and the inputs it refuses.
 #include "models/crane126_fixture.h"
 #include "models/crane221_fixture.h"
+#include "models/tele_lift_values.h"
 
 #include "charts/outrigger_overlay.h"
 #include "geometry/angles.h"
@@ -15,68 +16,7 @@ namespace {
 
 using test::Crane221;
 
-struct LiftRow {
-    const char* name;
-    float carrier, swing, boomAngle, boomLength;
-    std::array<std::int16_t, 6> percents;
-    float jib, jibOffset, A, T;
-    std::int16_t hookBlock, liftOffMainBoom;
-    float matting, hookHeight;
-};
-
-struct Expected {
-    double radius, tip, maxHook, hook;
-};
-
-// The hoist sheave by hand: along and above the boom axis in the boom's
-// frame, then raised by the boom angle about the foot pin (D84 forward, D83
-// up). With a jib the jib frame sits T + A beyond the boom tip and
-// (-D133 - D131) / 2 + D155 above the boom-tip frame, which is itself D155
-// above the boom axis, and turns down by the offset; the jib-head sheave sits
-// at (J - T, D150) in it.
-Expected HandCalculation(const Crane221& c, const LiftRow& r) {
-    const double b = r.boomAngle * kPi / 180.0;
-    auto world = [&](double along, double above, double& x, double& y) {
-        x = c.D(84) + along * std::cos(b) - above * std::sin(b);
-        y = c.D(83) + along * std::sin(b) + above * std::cos(b);
-    };
-    double hx, hy; // working head, sheave 2
-    if (r.jib > 0) {
-        const double j = -r.jibOffset * kPi / 180.0;
-        const double u = (-c.D(133) - c.D(131)) / 2.0 + c.D(155);
-        const double sx = r.jib - r.T, sy = c.D(150);
-        world(r.boomLength + r.T + r.A + sx * std::cos(j) - sy * std::sin(j),
-              c.D(155) + u + sx * std::sin(j) + sy * std::cos(j), hx, hy);
-    } else {
-        world(r.boomLength + r.A, -c.D(133), hx, hy);
-    }
-    double px = hx, py = hy;
-    if (r.jib > 0 && r.liftOffMainBoom == 1) world(r.boomLength, -c.D(133), px, py);
-    const bool block = r.hookBlock == -1;
-    Expected e;
-    e.radius = std::fabs(px) + (block ? 0.0 : c.D(132));
-    e.tip = hy + r.matting;
-    e.maxHook = py + r.matting - (block ? 2.0 : 1.0) * c.D(160);
-    const double cap = e.maxHook - 5.0 * c.D(160);
-    e.hook = static_cast<float>(cap) < r.hookHeight ? std::trunc(cap) : r.hookHeight;
-    return e;
-}
-
-void Apply(Crane221& c, const LiftRow& r) {
-    c.pose.CarrierAngle = r.carrier;
-    c.pose.SwingAngle = r.swing;
-    c.pose.BoomAngle = r.boomAngle;
-    c.lift.BoomLength = r.boomLength;
-    c.lift.SectionPercents = r.percents;
-    c.lift.FixedJibLength = r.jib;
-    c.lift.FixedJibOffset = r.jibOffset;
-    c.lift.Configuration.A = r.A;
-    c.lift.Configuration.T = r.T;
-    c.lift.HookBlock = r.hookBlock;
-    c.lift.LiftOffMainBoom = r.liftOffMainBoom;
-    c.lift.MattingThickness = r.matting;
-    c.lift.HookHeight = r.hookHeight;
-}
+using LiftRow = test::FixedJibLiftRow;
 
 // clang-format off
 const LiftRow kRows[] = {
@@ -104,30 +44,16 @@ TEST(Model221Lift, LiftValuesMatchHandCalculations) {
     for (const LiftRow& r : kRows) {
         SCOPED_TRACE(r.name);
         Crane221 c;
-        Apply(c, r);
+        test::ApplyFixedJibLift(c, r);
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Expected e = HandCalculation(c, r);
-        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 2e-3);
-        EXPECT_NEAR(c.pose.TipHeight, e.tip, 2e-3);
-        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 2e-3);
-        EXPECT_NEAR(c.lift.HookHeight, e.hook, 2e-3);
-        EXPECT_TRUE(c.model.GeometryValid);
+        test::ExpectLiftValues(c, test::FixedJibHandCalculation(c, r), 2e-3);
         EXPECT_TRUE(c.model.HasCarrier);
     }
 }
 
 TEST(Model221Lift, NoJibRadiusAndTipFollowTheBoomHeadFormula) {
     Crane221 c;
-    c.lift.Configuration.A = 1.5f;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const double b = 60 * kPi / 180.0, along = 90 + 1.5;
-    EXPECT_NEAR(c.pose.LoadRadius, c.D(84) + along * std::cos(b) + c.D(133) * std::sin(b), 2e-3);
-    EXPECT_NEAR(c.pose.TipHeight, c.D(83) + along * std::sin(b) - c.D(133) * std::cos(b), 2e-3);
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius, block + c.D(132), 2e-3);
+    test::ExpectBoomHeadFormulaWithoutJib(c, 90);
 }
 
 TEST(Model221Lift, LiftOffMainBoomWithoutAJibIgnoresStaleBoomHeadSheaves) {
@@ -155,13 +81,7 @@ TEST(Model221Lift, ResultsDoNotDependOnTheViewOriginOrScaleAndPosingTwiceChanges
         c->pose.SwingAngle = 120;
         c->lift.HookHeight = 500;
     }
-    b.ctx.Origin = PageOrigin{100, 2000, 900};
-    b.ctx.DrawingScale = 0.11;
-    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
-    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
-    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 2e-3);
-    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 2e-3);
-    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 2e-3);
+    test::ExpectSameLiftAtAnotherOriginAndScale(a, b, 2e-3);
 
     const CraneModelState first = a.model;
     const CranePose firstPose = a.pose;
@@ -478,12 +398,7 @@ TEST(Model221Setup, RefusesBadInputWithAMessageAndPosesNothing) {
         const float radius = c.pose.LoadRadius;
         const std::vector<float> before = c.dims;
         k.spoil(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 221"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 221", radius);
     }
 }
 

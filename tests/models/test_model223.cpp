@@ -4,6 +4,7 @@
 // strut's matrix and parent frame, the head section's points, the pendant's
 // cap, the main-boom rule, and the inputs the set-up refuses.
 #include "models/crane223_fixture.h"
+#include "models/tele_lift_values.h"
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames223.h"
@@ -26,9 +27,7 @@ struct LiftRow {
     float matting, hookHeight;
 };
 
-struct Expected {
-    double radius, tip, maxHook, hook;
-};
+using Expected = test::ExpectedLift;
 
 // A part's frame in the plane of the boom: its origin and axis direction;
 // a child hinged `along` its axis and lowered by `angle` degrees.
@@ -135,12 +134,7 @@ TEST(Model223Lift, LiftValuesMatchHandCalculations) {
         Crane223 c;
         Apply(c, r);
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Expected e = HandCalculation(c, r);
-        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 3e-3);
-        EXPECT_NEAR(c.pose.TipHeight, e.tip, 3e-3);
-        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 3e-3);
-        EXPECT_NEAR(c.lift.HookHeight, e.hook, 3e-3);
-        EXPECT_TRUE(c.model.GeometryValid);
+        test::ExpectLiftValues(c, HandCalculation(c, r), 3e-3);
     }
 }
 
@@ -320,12 +314,7 @@ TEST(Model223Setup, BadInputIsRefusedNamingItAndLeavesTheModel) {
         const float radius = c.pose.LoadRadius;
         const auto strut = c.pts().JibStrutPoints.Page;
         k.apply(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 223"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 223", radius);
         EXPECT_EQ(c.pts().JibStrutPoints.Page, strut);
     }
 }

@@ -3,6 +3,7 @@
 // boom-head strut's placement by entry 190, the six sections' telescoping
 // and head pins, and the inputs the set-up refuses.
 #include "models/crane224_fixture.h"
+#include "models/tele_lift_values.h"
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames224.h"
@@ -341,12 +342,7 @@ TEST(Model224Setup, BadInputIsRefusedNamingItAndLeavesTheModel) {
         ASSERT_TRUE(PoseModel224(c.ctx));
         const float radius = c.pose.LoadRadius;
         k.apply(c);
-        const Status s = PoseModel224(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 224"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, PoseModel224, k.says, "type 224", radius);
     }
     // A luffing jib under a fixed-jib kind, on the other type.
     Crane225 c;

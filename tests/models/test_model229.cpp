@@ -3,6 +3,7 @@
 // the strut, the short jib, the faults mended in the set-up and the inputs it
 // refuses.
 #include "models/crane229_fixture.h"
+#include "models/tele_lift_values.h"
 
 #include "geometry/angles.h"
 
@@ -21,9 +22,7 @@ struct LiftRow {
     float matting, hookHeight;
 };
 
-struct Expected {
-    double radius, tip, maxHook, hook;
-};
+using Expected = test::ExpectedLift;
 
 // By hand, with the boom along world x: a point of the jib (along and above
 // its axis) turned by minus the luffing angle about the pivot, which lies
@@ -96,12 +95,7 @@ TEST(Model229Lift, LiftValuesMatchHandCalculations) {
         Crane229 c;
         Apply(c, r);
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Expected e = HandCalculation(c, r);
-        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 3e-3);
-        EXPECT_NEAR(c.pose.TipHeight, e.tip, 3e-3);
-        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 3e-3);
-        EXPECT_NEAR(c.lift.HookHeight, e.hook, 3e-3);
-        EXPECT_TRUE(c.model.GeometryValid);
+        test::ExpectLiftValues(c, HandCalculation(c, r), 3e-3);
     }
 }
 
@@ -326,12 +320,7 @@ TEST(Model229Setup, RefusesWhatItCannotPose) {
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
         const float radius = c.pose.LoadRadius;
         k.spoil(c);
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 229"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, radius);
+        test::ExpectPoseRefused(c, ComputeCraneGeometry, k.says, "type 229", radius);
     }
 }
 
@@ -344,13 +333,7 @@ TEST(Model229Lift, ResultsDoNotDependOnTheViewOriginOrScale) {
         c->pose.SwingAngle = 120;
         c->lift.LuffingOffset = 40;
     }
-    b.ctx.Origin = PageOrigin{100, 2000, 900};
-    b.ctx.DrawingScale = 0.11;
-    ASSERT_TRUE(ComputeCraneGeometry(a.ctx));
-    ASSERT_TRUE(ComputeCraneGeometry(b.ctx));
-    EXPECT_NEAR(a.pose.LoadRadius, b.pose.LoadRadius, 3e-3);
-    EXPECT_NEAR(a.pose.TipHeight, b.pose.TipHeight, 3e-3);
-    EXPECT_NEAR(a.pose.MaxHookHeight, b.pose.MaxHookHeight, 3e-3);
+    test::ExpectSameLiftAtAnotherOriginAndScale(a, b, 3e-3);
 }
 
 } // namespace

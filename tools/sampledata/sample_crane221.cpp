@@ -3,6 +3,7 @@
 // from 36 to 144 ft, boom-guying arms and a boom-head frame, and a fixed
 // lattice jib of 33 or 56 ft with a backstay strut.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
 #include "cranedata/companion_files.h"
@@ -18,17 +19,11 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
-struct Entry {
-    int number;
-    const char* name;
-    float value;
-};
-
 // Every entry the type-221 model reads, in feet (angles in degrees). Sized
 // like a 90-ton class five-axle telescopic crane; invented. The carrier's
 // front lies toward -x of its own frame, so "ahead" entries are distances
 // toward the front and "behind" entries toward the rear.
-constexpr Entry kCarrierCraneEntries[] = {
+constexpr NumberedEntry kCarrierCraneEntries[] = {
     {1, "Carrier length", 44.0f},
     {2, "Carrier front ahead of slewing centre", 28.0f},
     {3, "Carrier width", 8.5f},
@@ -184,9 +179,7 @@ constexpr Entry kCarrierCraneEntries[] = {
 constexpr int kEntryCount = 160;
 
 float Entry221(int n) {
-    for (const Entry& e : kCarrierCraneEntries)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCarrierCraneEntries, n);
 }
 
 TelescopicReach Reach() {
@@ -205,28 +198,17 @@ float CarrierCapacity(float boomLength, float radius, float spread) {
     const double moment = 3.0e6 * (spread / 13.0);
     const double tipping = moment / (radius - 0.3 * spread) - 80.0 * boomLength;
     const double structural = 180000.0 * std::pow(36.0 / boomLength, 0.9);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 SampleChart MainChart(const std::string& file, const std::string& description,
                       const std::string& area, const ConfigurationValues& code, float spread,
                       float column) {
-    SampleChart sc;
-    sc.FileName = file;
-    ChartFile& ch = sc.Chart;
-    ch.Description = description;
-    ch.WorkingArea = area;
-    ch.ConfigFile = "TC90.cfg";
-    ch.ConfigCode = FormatConfigurationCode(code);
-    ch.HeelDistance = Entry221(84);
-    ch.HeelHeight = Entry221(83);
-    for (float boom : kBoomLengths)
-        for (float r : TelescopicChartRadii(Reach(), boom, 0.0f)) {
-            const float cap = CarrierCapacity(boom, r, spread);
-            if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, column});
-        }
+    SampleChart sc = ChartHead(file, description, area, "TC90.cfg", Entry221(84), Entry221(83));
+    sc.Chart.ConfigCode = FormatConfigurationCode(code);
+    AppendMainBoomRows(
+        sc.Chart, std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths)), Reach(),
+        [spread](float boom, float r) { return CarrierCapacity(boom, r, spread); }, column);
     return sc;
 }
 
@@ -269,30 +251,16 @@ float SampleCarrierCapacity(float boomLength, float radius) {
 }
 
 SampleCrane TelescopicCarrier221() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC90.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC90 90 ton Telescopic Truck Crane (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TC90.cfg", "Kestrand Sample\\Telescopic Carriers",
+                              "TC90 90 ton Telescopic Truck Crane (invented sample data)",
+                              "TC90 Telescopic Truck Crane ", 221);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC90 Telescopic Truck Crane ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 221;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     c.JibLengths = {"Jib Lengths", {33, 56}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
-    for (int n = 1; n <= kEntryCount; ++n) {
-        const char* name = "Not used";
-        float value = 0.0f;
-        for (const Entry& e : kCarrierCraneEntries)
-            if (e.number == n) {
-                name = e.name;
-                value = e.value;
-            }
-        c.Dimensions.push_back({name, value});
-    }
+    c.Dimensions = NumberedDimensions(kCarrierCraneEntries, kEntryCount);
 
     // 360 degrees on outriggers fully out (the crane file's own extensions).
     crane.Charts.push_back(MainChart("TC90_360.bin", "TC90 Main Boom, outriggers fully out",
@@ -322,38 +290,24 @@ SampleCrane TelescopicCarrier221() {
     }
     // The fixed jib on the longer booms, one chart per length and offset;
     // the backstay strut stands at the jib foot.
-    for (float jib : c.JibLengths.Values)
-        for (float offset : c.JibOffsets.Values) {
-            SampleChart sc;
-            sc.FileName = "TC90_JIB" + FormatShortest(jib) + "_" + (offset < 10 ? "0" : "") +
-                          FormatShortest(offset) + ".bin";
-            ChartFile& ch = sc.Chart;
-            ch.Description = "TC90 Fixed Jib " + FormatShortest(jib) + " ft, " +
-                             FormatShortest(offset) + " deg offset";
-            ch.WorkingArea = "360 Deg Outriggers 100% Out";
-            ch.ConfigFile = crane.ConfigFileName;
-            ConfigurationValues code;
-            code.J = jib;
-            code.F = offset;
-            code.A = 1.0f;
-            code.T = 3.0f;
-            code.N = Entry221(157);
-            ch.ConfigCode = FormatConfigurationCode(code);
-            ch.HeelDistance = Entry221(84);
-            ch.HeelHeight = Entry221(83);
-            const double reach = jib * std::cos(offset * kPi / 180.0);
-            const float jibLimit = jib <= 33 ? 16000.0f : 10000.0f;
-            for (float boom : kBoomLengths) {
-                if (boom < 76.0f) continue;
-                for (float r : TelescopicChartRadii(Reach(), boom, static_cast<float>(reach))) {
-                    float cap =
-                        std::min(jibLimit, 0.8f * SampleCarrierCapacity(boom + jib * 0.5f, r));
-                    cap = RoundDown(cap, 100.0f);
-                    if (cap > 0) ch.Rows.push_back({boom, r, 0, jib, offset, cap, 1});
-                }
-            }
-            crane.Charts.push_back(std::move(sc));
-        }
+    {
+        FixedJibChartPlan plan;
+        plan.Prefix = "TC90";
+        plan.WorkingArea = "360 Deg Outriggers 100% Out";
+        plan.Reach = Reach();
+        plan.LeastBoom = 76.0f;
+        plan.Code.A = 1.0f;
+        plan.Code.T = 3.0f;
+        plan.Code.N = Entry221(157);
+        plan.JibReach = [](float jib, float offset) {
+            return jib * std::cos(offset * kPi / 180.0);
+        };
+        plan.Limit = [](float jib) { return jib <= 33 ? 16000.0f : 10000.0f; };
+        plan.Capacity = [](float boom, float jib, float r) {
+            return 0.8f * SampleCarrierCapacity(boom + jib * 0.5f, r);
+        };
+        AddFixedJibCharts(crane, c.BoomLengths.Values, plan);
+    }
 
     // The boom component list: the section percents of every chart boom
     // length, so that the sections follow the boom length.

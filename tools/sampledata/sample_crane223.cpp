@@ -6,6 +6,7 @@
 // luffing-jib length, one with an angled head section on the 100 ft jib and
 // one with a fixed jib on the 60 ft jib's head.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -20,15 +21,9 @@ namespace {
 
 constexpr double kDegree = 3.141592654 / 180.0;
 
-struct Entry {
-    int number;
-    const char* name;
-    float value;
-};
-
 // What the 130-ton class crane changes of the 90-ton carrier's entries, and
 // every entry its luffing jib adds (feet, angles in degrees); invented.
-constexpr Entry kLuffingCarrierEntries[] = {
+constexpr NumberedEntry kLuffingCarrierEntries[] = {
     {1, "Carrier length", 49.0f},
     {2, "Carrier front ahead of slewing centre", 31.0f},
     {3, "Carrier width", 9.0f},
@@ -91,11 +86,8 @@ constexpr Entry kLuffingCarrierEntries[] = {
 constexpr int kEntryCount = 177;
 
 std::vector<DimensionEntry> Entries223() {
-    std::vector<DimensionEntry> dims = TelescopicCarrier221().Config.Dimensions;
-    dims.resize(kEntryCount, DimensionEntry{"Not used", 0.0f});
-    for (const Entry& e : kLuffingCarrierEntries)
-        dims[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.name, e.value};
-    return dims;
+    return OverlaidDimensions(TelescopicCarrier221().Config.Dimensions, kEntryCount,
+                              kLuffingCarrierEntries);
 }
 
 float Entry223(const std::vector<DimensionEntry>& dims, int n) {
@@ -168,9 +160,7 @@ double SheaveRadius(const std::vector<DimensionEntry>& d, float boom, float boom
 float MainBoomCapacity(float boom, float radius) {
     const double tipping = 4.2e6 / (radius - 3.5) - 95.0 * boom;
     const double structural = 260000.0 * std::pow(38.0 / boom, 0.9);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 // Tipping over the radius less the boom's and jib's own moment, never above
@@ -181,37 +171,22 @@ float LuffingCapacity(float boom, const LuffingRig& r, double radius) {
     double structural = (r.jib <= 60 ? 30000.0 : 19000.0) * (1.0 - r.luffing / 150.0);
     if (r.f != 0) structural *= 0.85;
     if (r.J != 0) structural = std::min(structural, 9000.0);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 } // namespace
 
 SampleCrane LuffingCarrier223() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC130L.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC130L 130 ton Truck Crane, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TC130L.cfg", "Kestrand Sample\\Telescopic Carriers",
+                              "TC130L 130 ton Truck Crane, Luffing Jib (invented sample data)",
+                              "TC130L Telescopic Truck Crane, Luffing Jib ", 223);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC130L Telescopic Truck Crane, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 223;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
-    // No fixed jib of its own: one empty entry, so the configuration lists
-    // the luffing jibs in its jib column (the fixed jib on the luffing jib's
-    // head comes with its chart's configuration code).
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibChoices),
-                                                                     std::end(kLuffingJibChoices))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
-    c.DimensionBlockName = "Dimensions";
+    // No fixed jib of its own (the fixed jib on the luffing jib's head comes
+    // with its chart's configuration code).
+    SetLuffingJibLists(c, kLuffingJibChoices, kLuffingJibAngles, kBoomAngles);
     c.Dimensions = Entries223();
     const std::vector<DimensionEntry>& d = c.Dimensions;
     auto E = [&](int n) { return Entry223(d, n); };
@@ -219,22 +194,13 @@ SampleCrane LuffingCarrier223() {
 
     // Main boom on outriggers fully out, rated by radius at any boom angle.
     {
-        SampleChart sc;
-        sc.FileName = "TC130L_MAIN.bin";
-        ChartFile& ch = sc.Chart;
-        ch.Description = "TC130L Main Boom, outriggers fully out";
-        ch.WorkingArea = "360 Deg Outriggers 100% Out";
-        ch.ConfigFile = crane.ConfigFileName;
+        SampleChart sc =
+            ChartHead("TC130L_MAIN.bin", "TC130L Main Boom, outriggers fully out",
+                      "360 Deg Outriggers 100% Out", crane.ConfigFileName, E(84), E(83));
         ConfigurationValues code;
         code.U = 1;
-        ch.ConfigCode = FormatConfigurationCode(code);
-        ch.HeelDistance = E(84);
-        ch.HeelHeight = E(83);
-        for (float boom : kBoomLengths)
-            for (float r : TelescopicChartRadii(reach, boom, 0.0f)) {
-                const float cap = MainBoomCapacity(boom, r);
-                if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, 1});
-            }
+        sc.Chart.ConfigCode = FormatConfigurationCode(code);
+        AppendMainBoomRows(sc.Chart, c.BoomLengths.Values, reach, MainBoomCapacity, 1);
         crane.Charts.push_back(std::move(sc));
     }
 
@@ -243,12 +209,9 @@ SampleCrane LuffingCarrier223() {
     // hoist sheave, rounded up to the whole foot.
     auto luffingChart = [&](const std::string& file, const std::string& description,
                             const LuffingRig& rig) {
-        SampleChart sc;
-        sc.FileName = file;
+        SampleChart sc = ChartHead(file, description, "360 Deg Outriggers 100% Out",
+                                   crane.ConfigFileName, E(84), E(83));
         ChartFile& ch = sc.Chart;
-        ch.Description = description;
-        ch.WorkingArea = "360 Deg Outriggers 100% Out";
-        ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code;
         code.L = 1;
         code.P = kLuffingJibAngles[0];
@@ -258,8 +221,6 @@ SampleCrane LuffingCarrier223() {
         code.J = rig.J;
         code.F = rig.F;
         ch.ConfigCode = FormatConfigurationCode(code);
-        ch.HeelDistance = E(84);
-        ch.HeelHeight = E(83);
         for (float boom : kBoomLengths) {
             if (boom < 80.0f) continue;
             for (float angle : kBoomAngles) {

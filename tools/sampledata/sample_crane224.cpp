@@ -5,6 +5,7 @@
 // main-boom chart telescoped evenly, one telescoped through a telescoping
 // index (".bci"), and jib charts.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -22,15 +23,9 @@ constexpr int kEntryCount = 203;
 // The data-column value of the rows read through the telescoping index.
 constexpr float kIndexColumn = 2.0f;
 
-struct Entry {
-    int number;
-    const char* name;
-    float value;
-};
-
 // What both large carriers change of the 90-ton carrier's entries, and the
 // entries their six-section booms and jibs add (feet, angles in degrees).
-constexpr Entry kLargeCarrierEntries[] = {
+constexpr NumberedEntry kLargeCarrierEntries[] = {
     {1, "Carrier length", 56.0f},
     {2, "Carrier front ahead of slewing centre", 35.0f},
     {3, "Carrier width", 9.8f},
@@ -150,7 +145,7 @@ constexpr Entry kLargeCarrierEntries[] = {
 
 // What the 250-ton class luffing-jib crane changes of those: five sections,
 // a luffing jib with its strut and a second strut on the boom head.
-constexpr Entry kLuffingEntries225[] = {
+constexpr NumberedEntry kLuffingEntries225[] = {
     {147, "Jib kind (500-502 fixed, 511-512 luffing)", 512.0f},
     {148, "Jib foot rope weight (0: foot boxed)", 0.0f},
     {149, "Jib foot on the adapter's upper ends (above 0)", 0.0f},
@@ -179,13 +174,9 @@ constexpr Entry kLuffingEntries225[] = {
 };
 
 std::vector<DimensionEntry> LargeCarrierEntries(bool luffing) {
-    std::vector<DimensionEntry> dims = TelescopicCarrier221().Config.Dimensions;
-    dims.resize(kEntryCount, DimensionEntry{"Not used", 0.0f});
-    for (const Entry& e : kLargeCarrierEntries)
-        dims[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.name, e.value};
-    if (luffing)
-        for (const Entry& e : kLuffingEntries225)
-            dims[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.name, e.value};
+    std::vector<DimensionEntry> dims = OverlaidDimensions(TelescopicCarrier221().Config.Dimensions,
+                                                          kEntryCount, kLargeCarrierEntries);
+    if (luffing) OverlayEntries(dims, kLuffingEntries225);
     return dims;
 }
 
@@ -210,14 +201,9 @@ ChartRow Row(float boom, float radius, float angle, float jib, float offset, flo
 SampleChart Chart(const std::string& file, const std::string& description,
                   const std::string& config, const ConfigurationValues& code,
                   const std::vector<DimensionEntry>& d) {
-    SampleChart sc;
-    sc.FileName = file;
-    sc.Chart.Description = description;
-    sc.Chart.WorkingArea = "360 Deg Outriggers 100% Out";
-    sc.Chart.ConfigFile = config;
+    SampleChart sc = ChartHead(file, description, "360 Deg Outriggers 100% Out", config,
+                               EntryOf(d, 84), EntryOf(d, 83));
     sc.Chart.ConfigCode = FormatConfigurationCode(code);
-    sc.Chart.HeelDistance = EntryOf(d, 84);
-    sc.Chart.HeelHeight = EntryOf(d, 83);
     return sc;
 }
 
@@ -225,9 +211,7 @@ SampleChart Chart(const std::string& file, const std::string& description,
 // structural limit that falls with the boom length.
 float MainCapacity(float boom, float radius, double moment, double structural) {
     const double tipping = moment / (radius - 4.0) - 120.0 * boom;
-    const double cap = std::min(tipping, structural * std::pow(42.0 / boom, 0.9));
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural * std::pow(42.0 / boom, 0.9));
 }
 
 // The main-boom charts of either crane: sections telescoped evenly, and
@@ -244,12 +228,10 @@ void AddMainCharts(SampleCrane& crane, const std::string& prefix, const std::vec
                                prefix + (indexed ? " Main Boom, telescoping index"
                                                  : " Main Boom, outriggers fully out"),
                                crane.ConfigFileName, code, d);
-        for (float boom : booms)
-            for (float r : TelescopicChartRadii(reach, boom, 0.0f)) {
-                const float cap = MainCapacity(boom, r, moment, structural);
-                if (cap > 0)
-                    sc.Chart.Rows.push_back(Row(boom, r, 0, 0, 0, cap, indexed ? kIndexColumn : 1));
-            }
+        AppendMainBoomRows(
+            sc.Chart, booms, reach,
+            [&](float boom, float r) { return MainCapacity(boom, r, moment, structural); },
+            indexed ? kIndexColumn : 1);
         crane.Charts.push_back(std::move(sc));
     }
     std::vector<TelescopingRow> rows(2);
@@ -298,20 +280,14 @@ double SheaveRadius(const std::vector<DimensionEntry>& d, float boom, float boom
 } // namespace
 
 SampleCrane FixedJibCarrier224() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC220.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC220 220 ton All Terrain Crane (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC220.cfg", "Kestrand Sample\\Telescopic Carriers",
+        "TC220 220 ton All Terrain Crane (invented sample data)", "TC220 All Terrain Crane ", 224);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC220 All Terrain Crane ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 224;
     const std::vector<float> booms = BoomLengths(42.0f, 6);
     c.BoomLengths = {"Boom Lengths", booms};
     c.JibLengths = {"Jib Lengths", {40, 70}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
     c.Dimensions = LargeCarrierEntries(false);
     const std::vector<DimensionEntry>& d = c.Dimensions;
     AddMainCharts(crane, "TC220", booms, 1.1e7, 440000.0);
@@ -320,60 +296,37 @@ SampleCrane FixedJibCarrier224() {
     // jib's root 8 ft beyond the boom tip (A + T), its tip the jib length
     // less T beyond that; rated by radius on the booms of 132 ft and more.
     constexpr float kAdapter = 2.0f, kTransition = 6.0f;
-    const TelescopicReach reach{EntryOf(d, 84), EntryOf(d, 158), EntryOf(d, 159), 260.0f};
-    for (float jib : c.JibLengths.Values)
-        for (float offset : c.JibOffsets.Values) {
-            ConfigurationValues code;
-            code.J = jib;
-            code.F = offset;
-            code.A = kAdapter;
-            code.T = kTransition;
-            SampleChart sc = Chart("TC220_JIB" + FormatShortest(jib) + "_" +
-                                       (offset < 10 ? "0" : "") + FormatShortest(offset) + ".bin",
-                                   "TC220 Fixed Jib " + FormatShortest(jib) + " ft, " +
-                                       FormatShortest(offset) + " deg offset",
-                                   crane.ConfigFileName, code, d);
-            const double jibReach = (jib + kAdapter) * std::cos(offset * kDegree);
-            const float limit = jib <= 40 ? 26000.0f : 15000.0f;
-            for (float boom : booms) {
-                if (boom < 132.0f) continue;
-                for (float r : TelescopicChartRadii(reach, boom, static_cast<float>(jibReach))) {
-                    float cap = std::min(
-                        limit, 0.75f * MainCapacity(boom + jib * 0.5f, r, 1.1e7, 440000.0));
-                    cap = RoundDown(cap, 100.0f);
-                    if (cap > 0) sc.Chart.Rows.push_back(Row(boom, r, 0, jib, offset, cap, 1));
-                }
-            }
-            crane.Charts.push_back(std::move(sc));
-        }
+    FixedJibChartPlan plan;
+    plan.Prefix = "TC220";
+    plan.WorkingArea = "360 Deg Outriggers 100% Out";
+    plan.Reach = {EntryOf(d, 84), EntryOf(d, 158), EntryOf(d, 159), 260.0f};
+    plan.LeastBoom = 132.0f;
+    plan.Code.A = kAdapter;
+    plan.Code.T = kTransition;
+    plan.JibReach = [](float jib, float offset) {
+        return (jib + kAdapter) * std::cos(offset * kDegree);
+    };
+    plan.Limit = [](float jib) { return jib <= 40 ? 26000.0f : 15000.0f; };
+    plan.Capacity = [](float boom, float jib, float r) {
+        return 0.75f * MainCapacity(boom + jib * 0.5f, r, 1.1e7, 440000.0);
+    };
+    AddFixedJibCharts(crane, booms, plan);
     return crane;
 }
 
 SampleCrane LuffingJibCarrier225() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC250L.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Carriers";
-    crane.Description = "TC250L 250 ton All Terrain Crane, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC250L.cfg", "Kestrand Sample\\Telescopic Carriers",
+        "TC250L 250 ton All Terrain Crane, Luffing Jib (invented sample data)",
+        "TC250L All Terrain Crane, Luffing Jib ", 225);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC250L All Terrain Crane, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 225;
     const std::vector<float> booms = BoomLengths(42.0f, 5);
     c.BoomLengths = {"Boom Lengths", booms};
-    // No fixed jib: one empty entry, so the configuration lists the luffing
-    // jibs in its jib column.
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
     const float luffingJibs[] = {70, 110};
+    const float luffingJibChoices[] = {0, 70, 110};
     const float luffingAngles[] = {0, 10, 20, 30, 40, 50, 60};
     const float boomAngles[] = {60, 70, 80};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", {0, 70, 110}};
-    c.LuffingJibAngles = {"Luffing Jib Angles",
-                          std::vector<float>(std::begin(luffingAngles), std::end(luffingAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(boomAngles), std::end(boomAngles))};
-    c.DimensionBlockName = "Dimensions";
+    SetLuffingJibLists(c, luffingJibChoices, luffingAngles, boomAngles);
     c.Dimensions = LargeCarrierEntries(true);
     const std::vector<DimensionEntry>& d = c.Dimensions;
     AddMainCharts(crane, "TC250L", booms, 1.25e7, 500000.0);

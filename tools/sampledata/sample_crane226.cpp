@@ -2,6 +2,7 @@
 // section and four telescopic sections from 38 to 110 ft, telescoped one
 // section after another, and a fixed lattice jib of 30 or 50 ft.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -16,15 +17,9 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
-struct Entry {
-    int number;
-    const char* name;
-    float value;
-};
-
 // Every entry the type-226 model reads, in feet (angles in degrees). Sized
 // like a 60-ton class telescopic crawler; invented.
-constexpr Entry kTelescopicCrawlerEntries[] = {
+constexpr NumberedEntry kTelescopicCrawlerEntries[] = {
     {2, "Track length between end centres", 16.0f},
     {3, "Half track height", 1.6f},
     {4, "Crane centre line to inner side of track", 3.8f},
@@ -119,9 +114,7 @@ constexpr Entry kTelescopicCrawlerEntries[] = {
 constexpr int kEntryCount = 160;
 
 float Entry226(int n) {
-    for (const Entry& e : kTelescopicCrawlerEntries)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kTelescopicCrawlerEntries, n);
 }
 
 // Boom lengths of the charts: retracted, then each section out in halves,
@@ -140,87 +133,46 @@ float SampleTelescopicCapacity(float boomLength, float radius) {
     // boom length.
     const double tipping = 1.0e6 / (radius - 2.5) - 60.0 * boomLength;
     const double structural = 120000.0 * std::pow(38.0 / boomLength, 0.9);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 SampleCrane TelescopicCrawler226() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TC60.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Crawlers";
-    crane.Description = "TC60 60 ton Telescopic Crawler (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane = TelescopicSampleCrane(
+        "TC60.cfg", "Kestrand Sample\\Telescopic Crawlers",
+        "TC60 60 ton Telescopic Crawler (invented sample data)", "TC60 Telescopic Crawler ", 226);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TC60 Telescopic Crawler ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 226;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
     c.JibLengths = {"Jib Lengths", {30, 50}};
     c.JibOffsets = {"Jib Offsets", {0, 20}};
-    c.DimensionBlockName = "Dimensions";
-    for (int n = 1; n <= kEntryCount; ++n) {
-        const char* name = "Not used";
-        float value = 0.0f;
-        for (const Entry& e : kTelescopicCrawlerEntries)
-            if (e.number == n) {
-                name = e.name;
-                value = e.value;
-            }
-        c.Dimensions.push_back({name, value});
-    }
+    c.Dimensions = NumberedDimensions(kTelescopicCrawlerEntries, kEntryCount);
 
     // Main boom, 360 degrees; the heel is the boom foot pin.
     {
-        SampleChart sc;
-        sc.FileName = "TC60_MAIN.bin";
-        ChartFile& ch = sc.Chart;
-        ch.Description = "TC60 Main Boom";
-        ch.WorkingArea = "360 Deg";
-        ch.ConfigFile = crane.ConfigFileName;
-        ch.HeelDistance = Entry226(84);
-        ch.HeelHeight = Entry226(83);
-        for (float boom : kBoomLengths)
-            for (float r : TelescopicChartRadii(Reach(), boom, 0.0f)) {
-                const float cap = SampleTelescopicCapacity(boom, r);
-                if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, 1});
-            }
+        SampleChart sc = ChartHead("TC60_MAIN.bin", "TC60 Main Boom", "360 Deg",
+                                   crane.ConfigFileName, Entry226(84), Entry226(83));
+        AppendMainBoomRows(sc.Chart, c.BoomLengths.Values, Reach(), SampleTelescopicCapacity, 1);
         crane.Charts.push_back(std::move(sc));
     }
     // Fixed jib on the longer booms (56 ft and more), one chart per jib length
     // and offset.
-    for (float jib : c.JibLengths.Values)
-        for (float offset : c.JibOffsets.Values) {
-            SampleChart sc;
-            sc.FileName = "TC60_JIB" + FormatShortest(jib) + "_" + (offset < 10 ? "0" : "") +
-                          FormatShortest(offset) + ".bin";
-            ChartFile& ch = sc.Chart;
-            ch.Description = "TC60 Fixed Jib " + FormatShortest(jib) + " ft, " +
-                             FormatShortest(offset) + " deg offset";
-            ch.WorkingArea = "360 Deg";
-            ch.ConfigFile = crane.ConfigFileName;
-            ConfigurationValues code;
-            code.J = jib;
-            code.F = offset;
-            code.A = 1.0f;
-            code.T = 3.0f;
-            ch.ConfigCode = FormatConfigurationCode(code);
-            ch.HeelDistance = Entry226(84);
-            ch.HeelHeight = Entry226(83);
-            const double reach = jib * std::cos(offset * kPi / 180.0);
-            const float jibLimit = jib <= 30 ? 12000.0f : 8000.0f;
-            for (float boom : kBoomLengths) {
-                if (boom < 56.0f) continue;
-                for (float r : TelescopicChartRadii(Reach(), boom, static_cast<float>(reach))) {
-                    float cap =
-                        std::min(jibLimit, 0.8f * SampleTelescopicCapacity(boom + jib * 0.5f, r));
-                    cap = RoundDown(cap, 100.0f);
-                    if (cap > 0) ch.Rows.push_back({boom, r, 0, jib, offset, cap, 1});
-                }
-            }
-            crane.Charts.push_back(std::move(sc));
-        }
+    {
+        FixedJibChartPlan plan;
+        plan.Prefix = "TC60";
+        plan.WorkingArea = "360 Deg";
+        plan.Reach = Reach();
+        plan.LeastBoom = 56.0f;
+        plan.Code.A = 1.0f;
+        plan.Code.T = 3.0f;
+        plan.JibReach = [](float jib, float offset) {
+            return jib * std::cos(offset * kPi / 180.0);
+        };
+        plan.Limit = [](float jib) { return jib <= 30 ? 12000.0f : 8000.0f; };
+        plan.Capacity = [](float boom, float jib, float r) {
+            return 0.8f * SampleTelescopicCapacity(boom + jib * 0.5f, r);
+        };
+        AddFixedJibCharts(crane, c.BoomLengths.Values, plan);
+    }
 
     // The boom component list: the section percents of every chart boom
     // length, so that the sections follow the boom length.

@@ -4,6 +4,7 @@
 // 72 ft on an adapter at the boom head, held by a jib strut; a main-boom
 // chart and one chart per luffing-jib length.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -18,15 +19,9 @@ namespace {
 
 constexpr double kDegree = 3.141592654 / 180.0;
 
-struct Entry {
-    int number;
-    const char* name;
-    float value;
-};
-
 // Every entry the type-229 model reads, in feet (angles in degrees). Sized
 // like an 80-ton class telescopic crawler with a luffing jib; invented.
-constexpr Entry kLuffingCrawlerEntries[] = {
+constexpr NumberedEntry kLuffingCrawlerEntries[] = {
     {2, "Track length between end centres", 18.0f},
     {3, "Half track height", 1.8f},
     {4, "Crane centre line to inner side of track", 4.2f},
@@ -130,9 +125,7 @@ constexpr Entry kLuffingCrawlerEntries[] = {
 constexpr int kEntryCount = 177;
 
 float Entry229(int n) {
-    for (const Entry& e : kLuffingCrawlerEntries)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kLuffingCrawlerEntries, n);
 }
 
 const float kBoomLengths[] = {40, 50, 60, 70, 80, 90, 100, 110, 120};
@@ -156,9 +149,7 @@ double SheaveRadius(float boom, float boomAngle, float jib, float luffing) {
 float MainBoomCapacity(float boom, float radius) {
     const double tipping = 1.4e6 / (radius - 3.0) - 70.0 * boom;
     const double structural = 160000.0 * std::pow(40.0 / boom, 0.9);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 // Tipping over the radius beyond the tipping edge less the boom's and jib's
@@ -167,66 +158,31 @@ float MainBoomCapacity(float boom, float radius) {
 float LuffingCapacity(float boom, float jib, float luffing, double radius) {
     const double tipping = 1.4e6 / (radius - 3.0) - 70.0 * boom - 90.0 * jib;
     const double structural = (jib <= 52 ? 22000.0 : 15000.0) * (1.0 - luffing / 150.0);
-    const double cap = std::min(tipping, structural);
-    if (cap <= 0) return 0;
-    return RoundDown(static_cast<float>(cap), 100.0f);
+    return LesserRating(tipping, structural);
 }
 
 } // namespace
 
 SampleCrane LuffingCrawler229() {
-    SampleCrane crane;
-    crane.ConfigFileName = "TL80.cfg";
-    crane.Folder = "Kestrand Sample\\Telescopic Crawlers";
-    crane.Description = "TL80 80 ton Telescopic Crawler, Luffing Jib (invented sample data)";
-    crane.Lattice = false;
+    SampleCrane crane =
+        TelescopicSampleCrane("TL80.cfg", "Kestrand Sample\\Telescopic Crawlers",
+                              "TL80 80 ton Telescopic Crawler, Luffing Jib (invented sample data)",
+                              "TL80 Telescopic Crawler, Luffing Jib ", 229);
     CraneConfigFile& c = crane.Config;
-    c.Title = "TL80 Telescopic Crawler, Luffing Jib ";
-    c.Subtitle = "Invented sample data - not for lift planning";
-    c.TypeCode = 229;
     c.BoomLengths = {"Boom Lengths",
                      std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
-    // No fixed jib: one empty entry, so the configuration lists the luffing
-    // jibs in its jib column.
-    c.JibLengths = {"Jib Lengths", {0}};
-    c.JibOffsets = {"Jib Offsets", {0}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibChoices),
-                                                                     std::end(kLuffingJibChoices))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
-    c.DimensionBlockName = "Dimensions";
-    for (int n = 1; n <= kEntryCount; ++n) {
-        const char* name = "Not used";
-        float value = 0.0f;
-        for (const Entry& e : kLuffingCrawlerEntries)
-            if (e.number == n) {
-                name = e.name;
-                value = e.value;
-            }
-        c.Dimensions.push_back({name, value});
-    }
+    SetLuffingJibLists(c, kLuffingJibChoices, kLuffingJibAngles, kBoomAngles);
+    c.Dimensions = NumberedDimensions(kLuffingCrawlerEntries, kEntryCount);
 
     // Main boom, 360 degrees, rated by radius at any boom angle (U 1).
     {
-        SampleChart sc;
-        sc.FileName = "TL80_MAIN.bin";
-        ChartFile& ch = sc.Chart;
-        ch.Description = "TL80 Main Boom";
-        ch.WorkingArea = "360 Deg";
-        ch.ConfigFile = crane.ConfigFileName;
+        SampleChart sc = ChartHead("TL80_MAIN.bin", "TL80 Main Boom", "360 Deg",
+                                   crane.ConfigFileName, Entry229(84), Entry229(83));
         ConfigurationValues code;
         code.U = 1;
-        ch.ConfigCode = FormatConfigurationCode(code);
-        ch.HeelDistance = Entry229(84);
-        ch.HeelHeight = Entry229(83);
+        sc.Chart.ConfigCode = FormatConfigurationCode(code);
         const TelescopicReach reach{Entry229(84), Entry229(158), Entry229(159), 170.0f};
-        for (float boom : kBoomLengths)
-            for (float r : TelescopicChartRadii(reach, boom, 0.0f)) {
-                const float cap = MainBoomCapacity(boom, r);
-                if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, 1});
-            }
+        AppendMainBoomRows(sc.Chart, c.BoomLengths.Values, reach, MainBoomCapacity, 1);
         crane.Charts.push_back(std::move(sc));
     }
 
@@ -234,19 +190,15 @@ SampleCrane LuffingCrawler229() {
     // each tabulated boom angle and luffing-jib angle; the radius is that of
     // the jib head's hoist sheave, rounded up to the whole foot.
     for (float jib : kLuffingJibLengths) {
-        SampleChart sc;
-        sc.FileName = "TL80_LUFF" + FormatShortest(jib) + ".bin";
+        SampleChart sc = ChartHead("TL80_LUFF" + FormatShortest(jib) + ".bin",
+                                   "TL80 Luffing Jib " + FormatShortest(jib) + " ft", "360 Deg",
+                                   crane.ConfigFileName, Entry229(84), Entry229(83));
         ChartFile& ch = sc.Chart;
-        ch.Description = "TL80 Luffing Jib " + FormatShortest(jib) + " ft";
-        ch.WorkingArea = "360 Deg";
-        ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code;
         code.L = 1;
         code.P = kLuffingJibAngles[0];
         code.Q = kLuffingJibAngles[std::size(kLuffingJibAngles) - 1];
         ch.ConfigCode = FormatConfigurationCode(code);
-        ch.HeelDistance = Entry229(84);
-        ch.HeelHeight = Entry229(83);
         for (float boom : kBoomLengths) {
             if (boom < 60.0f) continue;
             for (float angle : kBoomAngles)

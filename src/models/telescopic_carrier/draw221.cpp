@@ -7,15 +7,11 @@
 #include "models/telescopic_carrier/model221.h"
 
 #include "geometry/angles.h"
+#include "models/telescopic_carrier/carrier_plan_parts.h"
 #include "models/telescopic_carrier/lattice_jib221.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_crawler/tele_parts.h"
-#include "parts/carrier_frame.h"
-#include "parts/carrier_quad.h"
-#include "parts/crane_base.h"
-#include "parts/discs.h"
 #include "parts/hoist_point.h"
-#include "parts/main_head_sheaves.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 
@@ -23,10 +19,10 @@ namespace veltrano {
 
 namespace {
 
+constexpr const char* kCraneName = "The telescopic carrier crane (type 221)";
+
 AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall,
-                    std::string("The telescopic carrier crane (type 221) cannot be drawn: the ") +
-                        name + " drawer is not installed."};
+    return MissingCarrierDrawer(kCraneName, name);
 }
 
 struct Drawer {
@@ -41,10 +37,7 @@ struct Drawer {
     void Take(Status s) {
         if (first && !s) first = std::move(s);
     }
-    void HeadSheaves() {
-        Take(DrawMainHeadSheaves(c, t, c.ViewMode, crane, jib));
-        if (!IsCadTarget(&t) && c.ViewMode == kElevationViewMode) Take(DrawBoomNose(c, t, crane));
-    }
+    void HeadSheaves() { Take(DrawCarrierHeadSheaves(c, t, crane, jib)); }
     void Carrier() {
         const auto& draw = swingDrawers().DrawTeleCarrier;
         Take(draw ? draw(c, t, false, printLike, w) : Status{MissingDrawer("carrier")});
@@ -66,29 +59,10 @@ struct Drawer {
     void Plan() {
         const SwingDrawers& s = swingDrawers();
         CraneModelState& m = *c.Model;
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        if (s.DrawOutrigger) {
-            for (std::size_t k : {0u, 2u, 1u, 3u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
+        Take(DrawCarrierPlanOutriggers(c, t, printLike, kCraneName));
         t.fillStyle = FillStyle::Solid;
         t.FillColor = kBlack;
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, c.ViewMode, printLike, w));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
-                             m.CarrierColour, true));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
-                             false));
-        Take(DrawCarrierFrame(c, t, c.ViewMode, printLike, w, crane, m.CarrierFrameOutlinePoints));
-        Take(DrawTeleCounterweight(c, t, c.ViewMode, printLike, crane));
-        Take(DrawUpperWorks(c, t, c.ViewMode, printLike, w, crane));
+        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, kCraneName));
         HeadSheaves();
         const std::vector<float>& sv = m.ScaledDimensions;
         t.DrawWidth = AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25));

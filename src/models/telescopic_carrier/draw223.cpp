@@ -9,16 +9,12 @@
 #include "models/telescopic_carrier/model223.h"
 
 #include "geometry/angles.h"
+#include "models/telescopic_carrier/carrier_plan_parts.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_crawler/tele_parts.h"
-#include "parts/carrier_frame.h"
-#include "parts/carrier_quad.h"
-#include "parts/crane_base.h"
-#include "parts/discs.h"
 #include "parts/hoist_point.h"
-#include "parts/main_head_sheaves.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 #include "scene/lacing.h"
@@ -27,12 +23,10 @@ namespace veltrano {
 
 namespace {
 
+constexpr const char* kCraneName = "The telescopic carrier crane with a luffing jib (type 223)";
+
 AppError MissingDrawer(const char* name) {
-    return AppError{
-        errnum::InvalidCall,
-        std::string("The telescopic carrier crane with a luffing jib (type 223) cannot be "
-                    "drawn: the ") +
-            name + " drawer is not installed."};
+    return MissingCarrierDrawer(kCraneName, name);
 }
 
 struct Drawer {
@@ -47,8 +41,7 @@ struct Drawer {
         if (first && !s) first = std::move(s);
     }
     void HeadSheaves() {
-        Take(DrawMainHeadSheaves(c, t, c.ViewMode, crane, c.Lift->LuffingJibLength != 0.0f));
-        if (!IsCadTarget(&t) && c.ViewMode == kElevationViewMode) Take(DrawBoomNose(c, t, crane));
+        Take(DrawCarrierHeadSheaves(c, t, crane, c.Lift->LuffingJibLength != 0.0f));
     }
     void Carrier() {
         const auto& draw = swingDrawers().DrawTeleCarrier;
@@ -182,28 +175,8 @@ struct Drawer {
 
     void Plan() {
         const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        if (s.DrawOutrigger) {
-            for (std::size_t k : {0u, 2u, 1u, 3u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, c.ViewMode, printLike, w));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
-                             m.CarrierColour, true));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
-                             false));
-        Take(DrawCarrierFrame(c, t, c.ViewMode, printLike, w, crane, m.CarrierFrameOutlinePoints));
-        Take(DrawTeleCounterweight(c, t, c.ViewMode, printLike, crane));
-        Take(DrawUpperWorks(c, t, c.ViewMode, printLike, w, crane));
+        Take(DrawCarrierPlanOutriggers(c, t, printLike, kCraneName));
+        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, kCraneName));
         HeadSheaves();
         Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
                                  : Status{MissingDrawer("boom face")});

@@ -6,6 +6,7 @@
 // fixed lattice jib with a backstay strut. Its model set-up, kinematics and
 // drawer work in place on the fixed tables of the context's model state and
 // allocate nothing once the scaled dimensions have their storage.
+#include "models/telescopic_entries.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
@@ -54,22 +55,10 @@ inline constexpr std::int16_t kCraneType221 = 221;
 //   and greatest boom angle; 160 hook size.
 // Entries 49, 50, 59, 60, 69, 70, 134, 140 and 147 are not read.
 inline constexpr int kModel221LastEntry = 160;
-inline constexpr std::array<int, 151> kModel221DimensionEntries = [] {
-    std::array<int, 151> e{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to) {
-        for (int n = from; n <= to; ++n)
-            e[i++] = n;
-    };
-    add(1, 48);
-    add(51, 58);
-    add(61, 68);
-    add(71, 133);
-    add(135, 139);
-    add(141, 146);
-    add(148, 160);
-    return e;
-}();
+inline constexpr EntryRange kModel221EntryRanges[] = {{1, 48},    {51, 58},   {61, 68},  {71, 133},
+                                                      {135, 139}, {141, 146}, {148, 160}};
+inline constexpr std::array<int, 151> kModel221DimensionEntries =
+    EntryList<151>(kModel221EntryRanges);
 
 // Sections of the type-221 boom besides the base section.
 inline constexpr int kModel221Sections = 4;

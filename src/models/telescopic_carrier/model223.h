@@ -8,6 +8,7 @@
 // optional fixed jib on the jib head (F and J). Its model set-up, kinematics
 // and drawer work in place on the fixed tables of the context's model state
 // and allocate nothing once the scaled dimensions have their storage.
+#include "models/telescopic_entries.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
@@ -42,25 +43,11 @@ inline constexpr std::int16_t kCraneType223 = 223;
 //   2 below the jib axis.
 // A crane file of this type must carry entries 1 to 177.
 inline constexpr int kModel223LastEntry = 177;
-inline constexpr std::array<int, 163> kModel223DimensionEntries = [] {
-    std::array<int, 163> e{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to) {
-        for (int n = from; n <= to; ++n)
-            e[i++] = n;
-    };
-    add(1, 48);
-    add(51, 58);
-    add(61, 68);
-    add(71, 133);
-    add(135, 139);
-    add(141, 146);
-    add(148, 149);
-    add(152, 152);
-    add(155, 163);
-    add(165, 177);
-    return e;
-}();
+inline constexpr EntryRange kModel223EntryRanges[] = {
+    {1, 48},    {51, 58},   {61, 68},   {71, 133},  {135, 139},
+    {141, 146}, {148, 149}, {152, 152}, {155, 163}, {165, 177}};
+inline constexpr std::array<int, 163> kModel223DimensionEntries =
+    EntryList<163>(kModel223EntryRanges);
 
 // Sections of the type-223 boom besides the base section.
 inline constexpr int kModel223Sections = 4;

@@ -10,6 +10,7 @@
 // entries, and the two anchor the jib strut's foot differently. They work in
 // place on the fixed tables of the context's model state and allocate nothing
 // once the scaled dimensions have their storage.
+#include "models/telescopic_entries.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
@@ -54,25 +55,11 @@ inline constexpr std::int16_t kCraneType225 = 225;
 // A crane file of these types must carry entries 1 to 196.
 inline constexpr int kModel224LastEntry = 196;
 inline constexpr int kModel224SixthSectionLastEntry = 203;
-inline constexpr std::array<int, 181> kModel224DimensionEntries = [] {
-    std::array<int, 181> e{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to) {
-        for (int n = from; n <= to; ++n)
-            e[i++] = n;
-    };
-    add(1, 48);
-    add(51, 58);
-    add(61, 68);
-    add(71, 133);
-    add(135, 139);
-    add(141, 156);
-    add(158, 163);
-    add(165, 168);
-    add(172, 181);
-    add(184, 196);
-    return e;
-}();
+inline constexpr EntryRange kModel224EntryRanges[] = {
+    {1, 48},    {51, 58},   {61, 68},   {71, 133},  {135, 139},
+    {141, 156}, {158, 163}, {165, 168}, {172, 181}, {184, 196}};
+inline constexpr std::array<int, 181> kModel224DimensionEntries =
+    EntryList<181>(kModel224EntryRanges);
 
 // Sections of the boom besides the base section.
 inline constexpr int kModel224Sections = 6;

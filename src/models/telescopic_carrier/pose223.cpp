@@ -66,10 +66,7 @@ Status PoseModel223(CraneTypeContext& c) {
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, lift.MattingThickness);
     // The tip height is the jib tip's (the fixed jib's with one); without a
     // luffing jib the main-boom head's.
-    if (luffingJib) {
-        const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
-        pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
-    }
+    if (luffingJib) SetJibTipHeight(m, pose, DS, o);
 
     if (Status s = PoseCarrierPageValues(c, C); !s) return s;
     FillTeleLatticeJibPoints223(m, teleLatticeJibPoints());

@@ -54,8 +54,7 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // held above the sheave it hangs from; the tip height is the jib tip's
     // (the boom tip's on its axis without a jib).
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, lift.MattingThickness);
-    const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
-    pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
+    SetJibTipHeight(m, pose, DS, o);
 
     if (Status s = PoseCarrierPageValues(c, C); !s) return s;
     FillTeleLatticeJibPoints224(m, teleLatticeJibPoints());

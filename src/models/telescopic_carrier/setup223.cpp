@@ -134,7 +134,6 @@ Status BuildModel223(CraneTypeContext& c) {
     const float w2 = D(157) == 0.0f ? U(1.168) : static_cast<float>(S(157) * 1.168);
     const float v = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
     const double sinV = std::sin(static_cast<double>(v));
-    const double cosV = std::cos(static_cast<double>(v));
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -145,16 +144,8 @@ Status BuildModel223(CraneTypeContext& c) {
     // crane's own, as the jib pivots and the strut stand on them.
     const float LJL = lift.LuffingJibLength;
     const bool luffingJib = LJL != 0.0f;
-    const ModelInputs in = TelescopicModelInputs(c);
-    if (Status s = SelectLuffingJibDimensions(in, JibLengths{0.0f, LJL}, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    SheaveRecord& boomHead = m.BoomHeadSheaves;
-    boomHead.Radius1 = D(130);
-    boomHead.Radius2 = D(132);
-    boomHead.Across1 = D(131);
-    boomHead.Across2 = D(133);
+    if (Status s = SelectJibOnBoomHeadSheaves(c, JibLengths{0.0f, LJL}); !s) return s;
+    const SheaveRecord& boomHead = m.BoomHeadSheaves;
     const SheaveRecord& head = m.HoistHeadSheaves;
     const float yp1 = U(-static_cast<double>(boomHead.Across1));
     const float yp2 = U(-static_cast<double>(boomHead.Across2));
@@ -178,16 +169,9 @@ Status BuildModel223(CraneTypeContext& c) {
     {
         const bool onHead = D(161) == 1.0f || D(161) == 2.0f;
         SetBoomTipMatrix(OffsetPivotMatrix(mx), luffing, S(162), onHead ? -S(131) : -S(133));
-        // A mirror image that takes the strut's x axis to D(172) degrees
-        // above its parent's axis; no translation.
-        Matrix4& s = mx.JibBaseMatrix();
-        s = Matrix4{};
-        s(0, 0) = static_cast<float>(-sinV);
-        s(0, 1) = static_cast<float>(cosV);
-        s(1, 0) = static_cast<float>(cosV);
-        s(1, 1) = static_cast<float>(sinV);
-        s(2, 2) = 1.0f;
-        s(3, 3) = 1.0f;
+        // The strut's x axis D(172) degrees above its parent's axis; no
+        // translation.
+        SetMirroredStrutMatrix(mx.JibBaseMatrix(), v, 0.0f, 0.0f);
     }
 
     TelescopicCranePoints& gp = m.Telescopic;
@@ -284,17 +268,8 @@ Status BuildModel223(CraneTypeContext& c) {
 
     // The strut: its head, the four corners of each end of its body, and the
     // anchor line's strut end a foot below its foot end.
-    const float xh = S(165) - S(173), xf = S(173);
     auto& strut = gp.JibStrutPoints.Model;
-    strut[0] = P(S(165), 0.0f, 0.0f);
-    strut[1] = P(xh, -w, -w2);
-    strut[2] = P(xh, w, -w2);
-    strut[3] = P(xh, -w, w2);
-    strut[4] = P(xh, w, w2);
-    strut[5] = P(xf, -w, -w2);
-    strut[6] = P(xf, w, -w2);
-    strut[7] = P(xf, -w, w2);
-    strut[8] = P(xf, w, w2);
+    WriteStrutBody(strut, S(165), S(173), w, w2);
     strut[9] = P(S(173), U(-1.0), 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel223Sections);

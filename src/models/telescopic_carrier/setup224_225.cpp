@@ -114,23 +114,6 @@ bool HeavyDutyJib(const CraneTypeContext& c) {
     return std::find(files.begin(), files.end(), c.Lift->CraneFileName) != files.end();
 }
 
-// A mirror image that takes a strut's x axis to `angle` + 90 degrees above
-// its parent's axis (the angle given less 90, in radians), with its foot at
-// (x, y).
-void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
-    const double sn = std::sin(static_cast<double>(angle));
-    const double cs = std::cos(static_cast<double>(angle));
-    s = Matrix4{};
-    s(0, 0) = static_cast<float>(-sn);
-    s(0, 1) = static_cast<float>(cs);
-    s(0, 3) = x;
-    s(1, 0) = static_cast<float>(cs);
-    s(1, 1) = static_cast<float>(sn);
-    s(1, 3) = y;
-    s(2, 2) = 1.0f;
-    s(3, 3) = 1.0f;
-}
-
 } // namespace
 
 Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
@@ -188,16 +171,8 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // boom head's always, this crane's own, as the jib's foot pins and the
     // boom-head pins stand on them.
     const bool withJib = FJL > 0.0f || LJL > 0.0f;
-    const ModelInputs in = TelescopicModelInputs(c);
-    if (Status s = SelectLuffingJibDimensions(in, JibLengths{FJL, LJL}, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    SheaveRecord& boomHead = m.BoomHeadSheaves;
-    boomHead.Radius1 = D(130);
-    boomHead.Radius2 = D(132);
-    boomHead.Across1 = D(131);
-    boomHead.Across2 = D(133);
+    if (Status s = SelectJibOnBoomHeadSheaves(c, JibLengths{FJL, LJL}); !s) return s;
+    const SheaveRecord& boomHead = m.BoomHeadSheaves;
     const SheaveRecord& head = m.HoistHeadSheaves;
     const float drop1 = U(boomHead.Across1), drop2 = U(boomHead.Across2);
 
@@ -289,26 +264,14 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // frame): a head point, the corners of each end of the body, and the jib
     // strut's anchor or the boom-head strut's two foot pins.
     const float hz = S(184), hy = S(185);
-    auto strutBody = [&](auto& s, float length) {
-        const float xh = length - S(173), xf = S(173);
-        s[0] = P(length, 0.0f, 0.0f);
-        s[1] = P(xh, -hy, -hz);
-        s[2] = P(xh, hy, -hz);
-        s[3] = P(xh, -hy, hz);
-        s[4] = P(xh, hy, hz);
-        s[5] = P(xf, -hy, -hz);
-        s[6] = P(xf, hy, -hz);
-        s[7] = P(xf, -hy, hz);
-        s[8] = P(xf, hy, hz);
-    };
     auto& strut = g.JibStrutPoints.Model;
-    strutBody(strut, S(165));
+    WriteStrutBody(strut, S(165), S(173), hy, hz);
     strut[9] = P(S(173), -hy, 0.0f);
     // The side panels' points hold the boom-head strut: no panel of another
     // crane is left to be drawn from them.
     m.Points.SidePanelsWritten = 0;
     auto headStrut = HeadStrutModelPoints(m);
-    strutBody(headStrut, S(186));
+    WriteStrutBody(headStrut, S(186), S(173), hy, hz);
     headStrut[9] = P(0.0f, 0.0f, hz);
     headStrut[10] = P(0.0f, 0.0f, -hz);
 

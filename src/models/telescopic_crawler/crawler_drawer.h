@@ -4,6 +4,7 @@
 // works and the side box and the boom hoist cylinder. A crawler type's drawer
 // calls them in the painting order of its view.
 #include "geometry/telescopic_points.h"
+#include "parts/part_pen.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
@@ -49,5 +50,18 @@ struct TeleCrawlerDrawer {
 // The heading of the upper works selects the elevation's painting order:
 // order A (far end first) when it is 0 or more after folding into -180..180.
 bool ElevationOrderA(const CranePose& pose);
+
+// Draws a crawler type's drawer in the context's view: in elevation in order
+// A or B by the heading of the upper works, else in plan.
+template <class Drawer> void DrawInViewOrder(Drawer& d, const CraneTypeContext& c) {
+    if (c.ViewMode == kElevationViewMode) {
+        if (ElevationOrderA(*c.Pose))
+            d.OrderA();
+        else
+            d.OrderB();
+    } else {
+        d.Plan();
+    }
+}
 
 } // namespace veltrano

@@ -64,4 +64,9 @@ void PoseTelescopicCrawler(CraneModelState& m, const Point4& C) {
     cr.Z[4] = cr.Z[3] + k.CrawlerTrackWidth;
 }
 
+double CrawlerBaseRaise(const CraneLiftValues& lift) {
+    return static_cast<double>(lift.BaseKind > 0 ? lift.PedestalHeight : 0.0f) +
+           lift.MattingThickness;
+}
+
 } // namespace veltrano

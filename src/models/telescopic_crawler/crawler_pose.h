@@ -21,4 +21,9 @@ void ScaleTelescopicCrawler(CraneTypeContext& context);
 // from the crawler records of the set-up.
 void PoseTelescopicCrawler(CraneModelState& m, const Point4& C);
 
+// How far the crawler crane stands above the ground its lift values are
+// measured from, in feet: the pedestal's height on a pedestal base, plus the
+// matting.
+double CrawlerBaseRaise(const CraneLiftValues& lift);
+
 } // namespace veltrano

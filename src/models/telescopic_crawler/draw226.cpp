@@ -97,14 +97,7 @@ Status DrawCrane226(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
                         "The telescopic crawler crane (type 226) was not posed, so it is not "
                         "drawn."};
     Drawer d{c, t, printLike, c.Lift->FixedJibLength > 0.0f};
-    if (c.ViewMode == kElevationViewMode) {
-        if (ElevationOrderA(*c.Pose))
-            d.OrderA();
-        else
-            d.OrderB();
-    } else {
-        d.Plan();
-    }
+    DrawInViewOrder(d, c);
     return Status{};
 }
 

@@ -154,14 +154,7 @@ Status DrawCrane229(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     // Without a luffing jib the crane works off its main-boom head and no jib
     // assembly is drawn: it would show a jib the configuration does not have.
     Drawer d{c, t, printLike, c.Lift->LuffingJibLength != 0.0f};
-    if (c.ViewMode == kElevationViewMode) {
-        if (ElevationOrderA(*c.Pose))
-            d.OrderA();
-        else
-            d.OrderB();
-    } else {
-        d.Plan();
-    }
+    DrawInViewOrder(d, c);
     return Status{};
 }
 

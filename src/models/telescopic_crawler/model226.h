@@ -5,6 +5,7 @@
 // jib. Its model set-up, kinematics and drawer work in place on the fixed
 // tables of the context's model state and allocate nothing once the scaled
 // dimensions have their storage.
+#include "models/telescopic_entries.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
@@ -52,25 +53,11 @@ inline constexpr std::int16_t kCraneType226 = 226;
 //   jib head frame to jib tip; 155 jib attachment above the boom axis;
 //   158, 159 least and greatest boom angle; 160 hook allowance (hook radius).
 inline constexpr int kModel226LastEntry = 160;
-inline constexpr std::array<int, 90> kModel226DimensionEntries = [] {
-    std::array<int, 90> e{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to) {
-        for (int n = from; n <= to; ++n)
-            e[i++] = n;
-    };
-    add(2, 5);
-    add(13, 13);
-    add(23, 29);
-    add(35, 35);
-    add(54, 61);
-    add(81, 133);
-    add(139, 139);
-    add(141, 146);
-    add(150, 155);
-    add(158, 160);
-    return e;
-}();
+inline constexpr EntryRange kModel226EntryRanges[] = {{2, 5},     {13, 13},  {23, 29},   {35, 35},
+                                                      {54, 61},   {81, 133}, {139, 139}, {141, 146},
+                                                      {150, 155}, {158, 160}};
+inline constexpr std::array<int, 90> kModel226DimensionEntries =
+    EntryList<90>(kModel226EntryRanges);
 
 // Sections of the type-226 boom besides the base section.
 inline constexpr int kModel226Sections = 4;

@@ -8,6 +8,7 @@
 // set-up, kinematics and drawer work in place on the fixed tables of the
 // context's model state and allocate nothing once the scaled dimensions have
 // their storage.
+#include "models/telescopic_entries.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
@@ -43,28 +44,11 @@ inline constexpr std::int16_t kCraneType229 = 229;
 // configuration with a luffing jib.
 inline constexpr int kModel229LastEntry = 174;
 inline constexpr int kModel229LuffingJibLastEntry = 177;
-inline constexpr std::array<int, 96> kModel229DimensionEntries = [] {
-    std::array<int, 96> e{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to) {
-        for (int n = from; n <= to; ++n)
-            e[i++] = n;
-    };
-    add(2, 5);
-    add(13, 13);
-    add(23, 29);
-    add(35, 35);
-    add(54, 61);
-    add(81, 133);
-    add(139, 139);
-    add(141, 146);
-    add(155, 155);
-    add(158, 160);
-    add(162, 163);
-    add(165, 170);
-    add(172, 174);
-    return e;
-}();
+inline constexpr EntryRange kModel229EntryRanges[] = {
+    {2, 5},     {13, 13},   {23, 29},   {35, 35},   {54, 61},   {81, 133}, {139, 139},
+    {141, 146}, {155, 155}, {158, 160}, {162, 163}, {165, 170}, {172, 174}};
+inline constexpr std::array<int, 96> kModel229DimensionEntries =
+    EntryList<96>(kModel229EntryRanges);
 inline constexpr std::array<int, 3> kModel229LuffingJibEntries = {175, 176, 177};
 
 // Sections of the type-229 boom besides the base section.

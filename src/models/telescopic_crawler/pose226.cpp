@@ -22,8 +22,7 @@ Status PoseModel226(CraneTypeContext& c) {
     const Point4 C = PoseTelescopicGroups(m, pose, DS, o, kModel226Sections, withJib);
     m.Lattice.BasePositionPage = C;
 
-    const double raise =
-        static_cast<double>(lift.BaseKind > 0 ? lift.PedestalHeight : 0.0f) + lift.MattingThickness;
+    const double raise = CrawlerBaseRaise(lift);
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, raise);
 
     PoseTelescopicCrawler(m, C);

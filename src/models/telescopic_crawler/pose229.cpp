@@ -35,15 +35,11 @@ Status PoseModel229(CraneTypeContext& c) {
     // The hook hangs from the working head's sheave 2 (the main-boom head's
     // with the lift off the main boom) and is measured there, so it can never
     // be held above the sheave it hangs from.
-    const double raise =
-        static_cast<double>(lift.BaseKind > 0 ? lift.PedestalHeight : 0.0f) + lift.MattingThickness;
+    const double raise = CrawlerBaseRaise(lift);
     const bool luffingJib = lift.LuffingJibLength != 0.0f;
     SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, raise);
     // The tip height is the luffing jib's tip; without one the main-boom head.
-    if (luffingJib) {
-        const double base = static_cast<double>(o.y) + pose.CranePositionY / DS;
-        pose.TipHeight = static_cast<float>((g.JibHeadPoints.Page[0].y - base) * DS);
-    }
+    if (luffingJib) SetJibTipHeight(m, pose, DS, o);
 
     PoseTelescopicCrawler(m, C);
     m.GeometryValid = true;

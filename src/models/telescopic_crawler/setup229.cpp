@@ -112,16 +112,8 @@ Status BuildModel229(CraneTypeContext& c) {
     // the adapter hangs from them and the lift off the main boom uses them.
     const float LJL = lift.LuffingJibLength;
     const bool luffingJib = LJL != 0.0f;
-    const ModelInputs in = TelescopicModelInputs(c);
-    if (Status s = SelectLuffingJibDimensions(in, JibLengths{0.0f, LJL}, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-    SheaveRecord& boomHead = m.BoomHeadSheaves;
-    boomHead.Radius1 = D(130);
-    boomHead.Radius2 = D(132);
-    boomHead.Across1 = D(131);
-    boomHead.Across2 = D(133);
+    if (Status s = SelectJibOnBoomHeadSheaves(c, JibLengths{0.0f, LJL}); !s) return s;
+    const SheaveRecord& boomHead = m.BoomHeadSheaves;
     const SheaveRecord& head = m.HoistHeadSheaves;
 
     // Without a luffing jib the jib does not turn: an angle left set must not
@@ -132,18 +124,9 @@ Status BuildModel229(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
     SetBoomTipMatrix(mx.JibMatrix(), luffing, S(162), pivotDrop);
-    {
-        // A mirror image that takes the strut's x axis to D(172) degrees from
-        // the jib axis, towards the jib's top; no translation.
-        Matrix4& s = mx.JibStrutMatrix();
-        s = Matrix4{};
-        s(0, 0) = static_cast<float>(-std::sin(static_cast<double>(strutAngle)));
-        s(0, 1) = static_cast<float>(std::cos(static_cast<double>(strutAngle)));
-        s(1, 0) = static_cast<float>(std::cos(static_cast<double>(strutAngle)));
-        s(1, 1) = static_cast<float>(std::sin(static_cast<double>(strutAngle)));
-        s(2, 2) = 1.0f;
-        s(3, 3) = 1.0f;
-    }
+    // The strut's x axis D(172) degrees from the jib axis, towards the jib's
+    // top; no translation.
+    SetMirroredStrutMatrix(mx.JibStrutMatrix(), strutAngle, 0.0f, 0.0f);
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
@@ -202,17 +185,8 @@ Status BuildModel229(CraneTypeContext& c) {
     // The strut: tip, a box 2 ft square at each end, the foot line's start.
     const float f = U(1.0);
     auto& strut = g.JibStrutPoints.Model;
-    const float tipEnd = S(165) - S(173), pivotEnd = S(173);
-    strut[0] = P(S(165), 0.0f, 0.0f);
-    strut[1] = P(tipEnd, -f, -f);
-    strut[2] = P(tipEnd, f, -f);
-    strut[3] = P(tipEnd, -f, f);
-    strut[4] = P(tipEnd, f, f);
-    strut[5] = P(pivotEnd, -f, -f);
-    strut[6] = P(pivotEnd, f, -f);
-    strut[7] = P(pivotEnd, -f, f);
-    strut[8] = P(pivotEnd, f, f);
-    strut[9] = P(pivotEnd, -f, 0.0f);
+    WriteStrutBody(strut, S(165), S(173), f, f);
+    strut[9] = P(S(173), -f, 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel229Sections);
 

@@ -26,6 +26,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -37,9 +38,6 @@
 using namespace veltrano;
 
 namespace {
-
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
 
 struct Shot {
     const char* file;
@@ -53,13 +51,9 @@ struct Shot {
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TC90.cfg", kCraneType221);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC90.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType221));
     d.BoomLength = s.boom;
     d.SectionPercents = s.boom >= 144 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 0};
@@ -71,25 +65,10 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters.N = s.jib > 0 ? 6.0f : 0.0f;
     d.WorkingArea = "360 Deg Outriggers 100% Out";
     liftView().HookBlock = -1;
-    prefs().TelescopicCraneColor = kCraneColour;
+    prefs().TelescopicCraneColor = test::kTelePictureColour;
     prefs().HideLatticeLines = false;
-    ViewState& v = view();
-    v.ViewMode = s.viewMode;
-    v.DrawingScale = s.scale;
-    v.ViewOriginX = s.originX;
-    v.ViewOriginY = 600;
-    v.ViewOriginZ = 3270;
-    v.JobsiteRotation = s.siteRotation;
-    CranePose& p = pose();
-    p.CarrierAngle = s.carrier;
-    p.SwingAngle = s.swing;
-    p.BoomAngle = s.boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
+    test::SetPictureView({s.viewMode, s.scale, s.originX, 600, s.carrier, s.swing, s.boomAngle});
+    view().JobsiteRotation = s.siteRotation;
 }
 
 // Pixels that differ between two pictures within a box from p (right and
@@ -106,7 +85,7 @@ int ChangedPixels(const QImage& a, const QImage& b, QPoint p, int w, int h) {
 
 // The crane alone, or with the pad-load texts printed over it.
 QImage Render(bool overlay) {
-    return test::RenderCurrentCrane(kWidth, kHeight, overlay ? PrintOutriggerLoadsOnView : nullptr);
+    return test::RenderTelePicture(overlay ? PrintOutriggerLoadsOnView : nullptr);
 }
 
 } // namespace
@@ -138,7 +117,8 @@ private slots:
             QVERIFY2(craneModel().GeometryValid, shot.file);
             QVERIFY2(craneModel().HasCarrier, shot.file);
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
-            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            const QPoint at =
+                test::TelePicturePixel(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(test::InkNear(img, at, 5), shot.file);
             } else {
@@ -146,9 +126,9 @@ private slots:
             }
             // The pads are drawn where the carrier model put them.
             for (const OutriggerRecord& r : craneModel().OutriggerRecords) {
-                const QPoint pad =
-                    PixelOf(r.BeamEndPage.x,
-                            shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
+                const QPoint pad = test::TelePicturePixel(
+                    r.BeamEndPage.x,
+                    shot.viewMode == kElevationView ? r.BeamEndPage.y : r.BeamEndPage.z);
                 if (img.rect().contains(pad)) QVERIFY2(test::InkNear(img, pad, 3), shot.file);
             }
         }
@@ -184,10 +164,11 @@ private slots:
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
             // The pad is drawn, and its text stands within about 700 units
             // of it (the text box begins 500 out, 300 left and 100 up).
-            QVERIFY2(test::InkNear(bare, PixelOf(pad.x, pad.z), 2), qPrintable(file));
+            QVERIFY2(test::InkNear(bare, test::TelePicturePixel(pad.x, pad.z), 2),
+                     qPrintable(file));
             const double gap = std::hypot(t.x - pad.x, t.y - pad.z);
             QVERIFY2(gap < 900, qPrintable(QString::number(gap)));
-            const int changed = ChangedPixels(bare, img, PixelOf(t.x, t.y), 40, 16);
+            const int changed = ChangedPixels(bare, img, test::TelePicturePixel(t.x, t.y), 40, 16);
             QVERIFY2(changed > 15, qPrintable(QString::fromStdString(t.text)));
             // Its own pad is the nearest to the text, which stands outside it
             // (farther from the crane centre than the pad).

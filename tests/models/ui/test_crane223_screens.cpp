@@ -23,6 +23,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -35,9 +36,6 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 struct Rig {
@@ -48,13 +46,9 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
                      float swing, float boomAngle, float luffingJib, float luffing,
                      double drawingScale = 0.03, float originY = 500, Rig rig = {}) {
     InstallSwingDrawers();
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TC130L.cfg", kCraneType223);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC130L.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType223));
     d.BoomLength = 122;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     d.ConfigurationParameters.f = rig.f;
@@ -64,29 +58,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     d.FixedJibLength = 0;
     d.LuffingJibLength = luffingJib;
     d.LuffingOffset = luffing;
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = viewMode;
-    v.DrawingScale = drawingScale;
-    v.ViewOriginX = originX;
-    v.ViewOriginY = originY;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = carrier;
-    p.SwingAngle = swing;
-    p.BoomAngle = boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
-}
-
-QImage Render() {
-    return test::RenderCurrentCrane(kWidth, kHeight);
+    test::SetTelePicturePens();
+    test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
 }
 
 } // namespace
@@ -122,18 +95,19 @@ private slots:
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY,
                             shot.rig);
-            const QImage img = Render();
+            const QImage img = test::RenderTelePicture();
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const bool elevation = shot.viewMode == kElevationView;
             const auto& g = craneModel().Telescopic;
             for (const Point4& p :
                  {g.JibHeadBoxPoints.Page[0], g.JibStrutPoints.Page[0], g.JibFootPoints.Page[0]}) {
-                const QPoint at = PixelOf(p.x, elevation ? p.y : p.z);
+                const QPoint at = test::TelePicturePixel(p.x, elevation ? p.y : p.z);
                 QVERIFY2(img.rect().contains(at), shot.file);
                 QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             }
             // Far from the crane the page stays blank.
-            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                     : test::TelePicturePixel(200, 300);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             QVERIFY(test::SaveScreen(img, "crane223", shot.file));
         }

@@ -23,6 +23,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -34,9 +35,6 @@
 using namespace veltrano;
 
 namespace {
-
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
 
 struct Shot {
     const char* file;
@@ -51,13 +49,9 @@ struct Shot {
 // luffing jib at 20 deg.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s) {
     InstallSwingDrawers();
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg", type);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(type));
     d.FixedJibLength = 0;
     d.FixedJibOffset = 0;
     d.LuffingJibLength = 0;
@@ -80,25 +74,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s)
             d.LuffingOffset = 20;
         }
     }
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = s.viewMode;
-    v.DrawingScale = 0.05;
-    v.ViewOriginX = s.originX;
-    v.ViewOriginY = 500;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = s.carrier;
-    p.SwingAngle = s.swing;
-    p.BoomAngle = s.boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
+    test::SetTelePicturePens();
+    test::SetPictureView({s.viewMode, 0.05, s.originX, 500, s.carrier, s.swing, s.boomAngle});
 }
 
 } // namespace
@@ -119,7 +96,7 @@ private slots:
             for (const Shot& shot : shots) {
                 test::TestEnv env;
                 PoseSampleCrane(env, type, shot);
-                const QImage img = test::RenderCurrentCrane(kWidth, kHeight);
+                const QImage img = test::RenderTelePicture();
                 const QString what = QString("%1 %2").arg(type).arg(shot.file);
                 QVERIFY2(craneModel().GeometryValid, qPrintable(what));
                 const bool elevation = shot.viewMode == kElevationView;
@@ -134,11 +111,12 @@ private slots:
                     }
                 }
                 for (const Point4& p : probes) {
-                    const QPoint at = PixelOf(p.x, elevation ? p.y : p.z);
+                    const QPoint at = test::TelePicturePixel(p.x, elevation ? p.y : p.z);
                     QVERIFY2(img.rect().contains(at), qPrintable(what));
                     QVERIFY2(test::InkNear(img, at, 5), qPrintable(what));
                 }
-                const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+                const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                         : test::TelePicturePixel(200, 300);
                 QVERIFY2(!test::InkNear(img, empty, 3), qPrintable(what));
                 QVERIFY(test::SaveScreen(img, type == kCraneType224 ? "crane224" : "crane225",
                                          shot.file));

@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -32,20 +33,13 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
                      float swing, float boomAngle, float jibLength, double drawingScale = 0.03) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TC60.cfg", kCraneType226);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC60.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType226));
     d.BoomLength = jibLength > 0 ? 110 : 83;
     d.SectionPercents = jibLength > 0 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 100, 50, 0, 0};
@@ -53,29 +47,8 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     d.FixedJibOffset = jibLength > 0 ? 20.0f : 0.0f;
     d.ConfigurationParameters.A = jibLength > 0 ? 1.0f : 0.0f;
     d.ConfigurationParameters.T = jibLength > 0 ? 3.0f : 0.0f;
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = viewMode;
-    v.DrawingScale = drawingScale;
-    v.ViewOriginX = originX;
-    v.ViewOriginY = 500;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = carrier;
-    p.SwingAngle = swing;
-    p.BoomAngle = boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
-}
-
-QImage Render() {
-    return test::RenderCurrentCrane(kWidth, kHeight);
+    test::SetTelePicturePens();
+    test::SetPictureView({viewMode, drawingScale, originX, 500, carrier, swing, boomAngle});
 }
 
 } // namespace
@@ -106,25 +79,28 @@ private slots:
             test::TestEnv env;
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.scale);
-            const QImage img = Render();
+            const QImage img = test::RenderTelePicture();
             QVERIFY(test::SaveScreen(img, "crane226", shot.file));
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const Point4 tip = craneModel().Sheaves.HeadSheavePoints.Page[1];
-            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            const QPoint at =
+                test::TelePicturePixel(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             } else {
                 QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
             }
             // Far from the crane the page stays blank.
-            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 6300) : PixelOf(200, 6300);
+            const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 6300)
+                                                     : test::TelePicturePixel(200, 6300);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             // The crawlers sit at the crane's base.
             const Point4 base = craneModel().Lattice.BasePositionPage;
-            QVERIFY2(test::InkNear(
-                         img,
-                         PixelOf(base.x, shot.viewMode == kElevationView ? base.y + 30 : base.z),
-                         4),
+            QVERIFY2(test::InkNear(img,
+                                   test::TelePicturePixel(base.x, shot.viewMode == kElevationView
+                                                                      ? base.y + 30
+                                                                      : base.z),
+                                   4),
                      shot.file);
             QVERIFY(test::SaveScreen(img, "crane226", shot.file));
         }

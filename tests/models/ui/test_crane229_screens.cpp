@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
 #include "support/ui/screens.h"
+#include "tele_sample_pictures.h"
 
 #include "sample_data.h"
 
@@ -32,49 +33,21 @@ using namespace veltrano;
 
 namespace {
 
-constexpr Rgb kCraneColour = RgbColor(235, 165, 20);
-constexpr int kWidth = 1000, kHeight = 818;
-
 // The sample crane of the sample data folder, loaded as the current crane and
 // posed for one picture.
 void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float originX, float carrier,
                      float swing, float boomAngle, float luffingJib, float luffing,
                      double drawingScale = 0.03, float originY = 500) {
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
+    test::LoadSampleCraneFile(env, "TL80.cfg", kCraneType229);
+    if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "TL80.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType229));
     d.BoomLength = 100;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     d.FixedJibLength = 0;
     d.LuffingJibLength = luffingJib;
     d.LuffingOffset = luffing;
-    liftView().HookBlock = -1;
-    prefs().LatticeCraneColor = RgbColor(120, 120, 120);
-    prefs().TelescopicCraneColor = kCraneColour;
-    ViewState& v = view();
-    v.ViewMode = viewMode;
-    v.DrawingScale = drawingScale;
-    v.ViewOriginX = originX;
-    v.ViewOriginY = originY;
-    v.ViewOriginZ = 3270;
-    CranePose& p = pose();
-    p.CarrierAngle = carrier;
-    p.SwingAngle = swing;
-    p.BoomAngle = boomAngle;
-    p.CranePositionX = p.CranePositionY = p.CranePositionZ = 0;
-    drawing().LineWidthFactor = 0.12f;
-}
-
-QPoint PixelOf(double x, double y) {
-    return test::CanvasPixel(x, y, kWidth, kHeight);
-}
-
-QImage Render() {
-    return test::RenderCurrentCrane(kWidth, kHeight);
+    test::SetTelePicturePens();
+    test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
 }
 
 } // namespace
@@ -107,17 +80,19 @@ private slots:
             test::TestEnv env;
             PoseSampleCrane(env, shot.viewMode, shot.originX, shot.carrier, shot.swing,
                             shot.boomAngle, shot.jib, shot.luffing, shot.scale, shot.originY);
-            const QImage img = Render();
+            const QImage img = test::RenderTelePicture();
             QVERIFY2(craneModel().GeometryValid, shot.file);
             const Point4 tip = craneModel().Telescopic.JibHeadPoints.Page[0];
-            const QPoint at = PixelOf(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
+            const QPoint at =
+                test::TelePicturePixel(tip.x, shot.viewMode == kElevationView ? tip.y : tip.z);
             if (img.rect().contains(at)) {
                 QVERIFY2(test::InkNear(img, at, 5), shot.file); // about 1.2 ft
             } else {
                 QVERIFY2(shot.scale < 0.03, shot.file); // only the close-up loses the tip
             }
             // Far from the crane the page stays blank.
-            const QPoint empty = shot.originX < 4000 ? PixelOf(7800, 300) : PixelOf(200, 300);
+            const QPoint empty = shot.originX < 4000 ? test::TelePicturePixel(7800, 300)
+                                                     : test::TelePicturePixel(200, 300);
             QVERIFY2(!test::InkNear(img, empty, 3), shot.file);
             QVERIFY(test::SaveScreen(img, "crane229", shot.file));
         }

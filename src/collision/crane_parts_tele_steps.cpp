@@ -1,0 +1,34 @@
+#include "collision/crane_parts_tele_steps.h"
+
+#include "geometry/angles.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+std::int32_t TelePartWidth(float lineWidthFactor, float dimension) {
+    return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
+}
+
+bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& failure) {
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() > static_cast<std::size_t>(entry)) return false;
+    failure = CheckResult{};
+    failure.answer = CheckAnswer::Failed;
+    failure.reason = "Dimension entry " + std::to_string(entry) + " lies beyond the crane's " +
+                     std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+    return true;
+}
+
+CheckResult CheckTelescopicPartsWithoutJib(CollisionState& s, const MeasureInputs& in,
+                                           const PartLoadInputs& load,
+                                           const SiteObjectsState& objects, SiteSolidCache& cache,
+                                           const CraneModelState& model,
+                                           const CranePartInputs& crane) {
+    CranePartInputs body = crane;
+    body.FixedJibLength = 0;
+    return CheckTelescopicParts(s, in, load, objects, cache, model, body);
+}
+
+} // namespace veltrano
