@@ -299,7 +299,10 @@ TEST(Model131Kinematics, ShortCraneFilesAreRefusedNamingTheMissingEntries) {
         const std::string& text = s.error().description;
         EXPECT_NE(text.find("type 131"), std::string::npos) << text;
         EXPECT_NE(text.find("ends at entry " + std::to_string(entries)), std::string::npos) << text;
-        EXPECT_NE(text.find("entries 1 to 163"), std::string::npos) << text;
+        const std::string missing =
+            entries == 162 ? "entry 163 is missing"
+                           : "entries " + std::to_string(entries + 1) + " to 163 are missing";
+        EXPECT_NE(text.find(missing), std::string::npos) << text;
         EXPECT_FALSE(c.model.GeometryValid);
         EXPECT_EQ(c.pose.LoadRadius, -1);
         EXPECT_EQ(c.pose.TipHeight, -1);
