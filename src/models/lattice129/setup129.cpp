@@ -51,20 +51,12 @@ Status BuildModel129(CraneTypeContext& c) {
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
     const bool extended = HasExtendedDimensions(kCraneType129, dv);
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
@@ -84,13 +76,7 @@ Status BuildModel129(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
