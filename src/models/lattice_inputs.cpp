@@ -119,6 +119,14 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
     return Status{};
 }
 
+Status CheckLuffingJibAngle(CraneTypeContext& c, const char* craneName) {
+    if (!c.Lift || Finite(c.Lift->LuffingOffset)) return Status{};
+    if (c.Model) c.Model->GeometryValid = false;
+    return AppError{errnum::Overflow,
+                    std::string(craneName) +
+                        " cannot be posed: the luffing jib angle is not a number."};
+}
+
 void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,
                                    double drawingScale, CraneModelState& model) {
     if (dv[36] < 0.5f) dv[36] = 0.5f;

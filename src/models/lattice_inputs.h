@@ -23,6 +23,10 @@ int AvailableDimensionEntries(const std::vector<float>& dimensionVector);
 Status CheckLatticeModelInputs(const CraneTypeContext& context, const char* craneName,
                                int entriesNeeded, std::initializer_list<int> wholeNumberEntries);
 
+// Refuses a luffing-jib angle that is not a finite number (the model marked
+// not valid), with a message that starts with `craneName`.
+Status CheckLuffingJibAngle(CraneTypeContext& context, const char* craneName);
+
 // The configuration's overrides written into the dimension vector `dv`
 // itself (an outline width, entry 36, of at least half a foot; the jib
 // backstay length, entry 16, and the crawler extension, entry 4, where above

@@ -36,12 +36,7 @@ Status BuildModel129(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    if (!std::isfinite(c.Lift->LuffingOffset)) {
-        c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
