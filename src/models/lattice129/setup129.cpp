@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 #include "models/lattice_upper_works.h"
 
 #include <cmath>
@@ -81,17 +82,12 @@ Status BuildModel129(CraneTypeContext& c) {
     // the boom length; the top jib turns by minus its offset at the luffing
     // jib's head.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
     const auto Lf = static_cast<float>(FJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;

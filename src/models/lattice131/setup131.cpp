@@ -115,15 +115,10 @@ Status BuildModel131(CraneTypeContext& c) {
     // D86 beyond the boom length (summed in feet) and S87 below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
-    const auto Lj = static_cast<float>(LJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
 
