@@ -12,7 +12,10 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
+#include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -60,12 +63,7 @@ Status BuildModel130(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    if (!std::isfinite(c.Lift->LuffingOffset)) {
-        c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -77,23 +75,15 @@ Status BuildModel130(CraneTypeContext& c) {
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them. W and Y at or
     // below 0 keep the file's radii.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
     if (lift.CounterweightRadiusW > 0.0f) dv[104] = lift.CounterweightRadiusW;
     if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(D(68));
     k.CraneModelSubVariant = RoundVariant(D(128));
     k.CounterweightWheelRadius = D(123);
@@ -114,13 +104,7 @@ Status BuildModel130(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
     // The counterweight's carrier stands at Y only when it is above 1 ft.
     k.CounterweightRadius = D(105) > 1.0f ? S(105) : S(104);
     const float R = k.CounterweightRadius;
@@ -148,45 +132,20 @@ Status BuildModel130(CraneTypeContext& c) {
     // D86 beyond the boom length (summed in feet) and S87 below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
-    const auto Lf = static_cast<float>(FJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
     auto& luffing = q.BoomTipChain;
-    auto& fixed = q.LuffingHeadJibChain;
     const Point4 origin = P(0.0f, 0.0f, 0.0f);
 
-    // Fixed jib on the luffing jib's tip: tip, body and foot pins; all at the
-    // luffing jib's tip without one, but for the foot pins.
-    if (FJ != 0.0f) {
-        fixed[kFixedJib130TipAxis] = P(Lf, 0.0f, 0.0f);
-        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, S(67));
-        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -S(67));
-        const float head = Lf - S(26);
-        fixed[JibChordTopLeftHead] = P(head, S(23), S(24));
-        fixed[JibChordTopRightHead] = P(head, S(23), -S(24));
-        fixed[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        fixed[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        fixed[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        fixed[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        fixed[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        fixed[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
-    } else {
-        fixed[kFixedJib130TipAxis] = origin;
-        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = origin;
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            fixed[static_cast<std::size_t>(s)] = origin;
-    }
+    // The luffing jib, the fixed jib on its tip with the strut at the fixed
+    // jib's foot, and where the fixed jib's backstays end on the luffing jib.
+    SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing130FixedJibMastCentre, q);
     q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
     q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
 
@@ -198,56 +157,9 @@ Status BuildModel130(CraneTypeContext& c) {
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
           static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
 
-    // Luffing jib: its tip on the axis and to the sides, the head's rectangle
-    // (lower first side, lower second side, upper first side, upper second
-    // side) and the chords.
-    luffing[kLuffing130TipAxis] = P(Lj, 0.0f, 0.0f);
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, S(93));
-    q.JibTipRight = P(Lj, 0.0f, -S(93));
-    q.JibTipEnd = {P(Lj, -S(100), S(93)), P(Lj, -S(100), -S(93)), P(Lj, S(100), S(93)),
-                   P(Lj, S(100), -S(93))};
+    // The backstay anchor and the station 25 ft along the luffing jib.
     {
-        const float head = Lj - S(92);
-        luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
-        luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
-        luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
-        luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
-        luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
-        luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
-        luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
-        luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
-    }
-
-    // The fixed jib's strut on the luffing jib's tip.
-    if (FJ != 0.0f) {
-        luffing[kLuffing130FixedJibMastCentre] = P(0.0f, S(16), 0.0f);
-        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
-        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
-    } else {
-        luffing[kLuffing130FixedJibMastCentre] = origin;
-        q.JibStrutTopLeft = q.JibStrutTopRight = origin;
-    }
-
-    // Where the fixed jib's backstays end on the luffing jib's upper chords:
-    // as far back from the tip as the fixed jib is long, kept on the chords;
-    // a short fixed jib anchors at three quarters of the luffing jib.
-    {
-        float xA;
-        if (FJ == 0.0f) {
-            xA = Lj - S(92);
-        } else if (LJ * 0.25f < FJ) {
-            xA = static_cast<float>((LJ - FJ) / DS);
-            if (xA < S(91))
-                xA = S(91);
-            else if (Lj - S(92) < xA)
-                xA = Lj - S(92);
-        } else {
-            xA = Lj * 0.25f < S(92) ? Lj - S(92) : Lj * 0.75f;
-        }
-        q.JibBackstayAnchorCentre = P(xA, S(89), 0.0f);
-        q.JibBackstayAnchorLeft = P(xA, S(89), S(90));
-        q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
+        const float xA = q.JibBackstayAnchorCentre.x;
         Point4 anchor = P(xA, S(89), 0.0f);
         Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
         if (LJ == 0.0f) anchor.x = station.x = 0.0f;
@@ -276,22 +188,7 @@ Status BuildModel130(CraneTypeContext& c) {
     }
 
     // Boom: tip, head above and below the boom head's reference, chords.
-    boom[kBoom130TipAxis] = P(Lb, 0.0f, 0.0f);
-    q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    const float H = m.BoomHeadOffset;
-    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+    SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
 
     // The luffing jib's foot pin at the boom head and the frame over it: its
     // feet a third of the way in from the luffing jib's width to its tip
@@ -306,18 +203,10 @@ Status BuildModel130(CraneTypeContext& c) {
         q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
     }
 
-    // Boom suspension: its point on the boom and the spread pair beside it;
-    // variant 331 stacks the inner pair on the centre plane.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
-    const Point4 xr = boom[BoomHoistBlockCentre];
-    const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
-    if (k.CraneModelVariant == 331) {
-        q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
-        q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
-    } else {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
-    }
+    // Boom suspension: its point on the boom and the spread pair beside it
+    // (variant 331 stacks the inner pair on the centre plane), its feet and
+    // outer points.
+    SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins; the upper works: frame box, suspension anchors, rear
     // box, counterweight and cab. The rear box runs forward to entry 80, or to
@@ -331,10 +220,6 @@ Status BuildModel130(CraneTypeContext& c) {
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
-    q.MastTopLeft = P(x105, y105, S(46));
-    q.MastTopRight = P(x105, y105, -S(46));
 
     // Extended layout: the head frame widened and boxed about the luffing
     // jib's foot pin, and the rear beam from the upper works to the
@@ -360,32 +245,12 @@ Status BuildModel130(CraneTypeContext& c) {
     }
 
     // The auxiliary mast: a lattice box leaning back by the mast angle from
-    // its line's start S115 behind the boom foot pin; its foot pins at x S115.
-    {
-        const double L = lift.TowerLength / DS;
-        const double s = std::sin(static_cast<double>(k.MastAngle));
-        const double co = std::cos(static_cast<double>(k.MastAngle));
-        const double F = static_cast<double>(S(6)) - S(115);
-        const double y0 = S(7);
-        auto along = [&](double t, double e, float z) {
-            return P(static_cast<float>(F - t * s + e * co),
-                     static_cast<float>(y0 + t * co + e * s), z);
-        };
-        const double top = L - S(110), bottom = S(109);
-        q.UpperWorksChain[kUpper130MastHeadCentre] = along(L, 0.0, 0.0f);
-        q.RearFramePins[0] = along(L, 0.0, S(116));
-        q.RearFramePins[1] = along(L, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, S(116));
-        q.RearFramePins[3] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, -S(116));
-    }
+    // its line's start S115 behind the boom foot pin; its foot pins at x S115,
+    // its head centre between its head pins.
+    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle,
+                              q.UpperWorksChain[kUpper130BoomFootCentre].y, S(115), q);
+    q.UpperWorksChain[kUpper130MastHeadCentre] =
+        P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
 
     // Counterweight block, centred lengthwise on its radius.
     const float cwLow = S(112), cwTop = S(112) + S(114);
@@ -439,10 +304,7 @@ Status BuildModel130(CraneTypeContext& c) {
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
     // one (the kinematics takes the boom head's without either jib).
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+    SetTipSheaveModelPoints(tipSheaves, FJ, DS, m.Sheaves);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;
