@@ -414,9 +414,9 @@ std::vector<DimensionEntry> Truck141Dimensions(std::int16_t detailVariant) {
         v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
     v[127].Value = detailVariant;
     if (detailVariant == 225) {
-        // The tray hangs in slings 6 ft long below the beam, its bottom clear
-        // of the ground.
-        v[122].Value = 6.0f;
+        // The tray hangs in slings from the beam down to its top, 7 ft, its
+        // bottom clear of the ground.
+        v[122].Value = 7.0f;
     }
     return v;
 }
