@@ -85,6 +85,79 @@ void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& w, const PageOrigin& o
                   o);
 }
 
+void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                            std::initializer_list<std::size_t> fixedJib,
+                            std::initializer_list<std::size_t> tipSlots,
+                            std::initializer_list<std::size_t> boomSlots,
+                            std::initializer_list<std::size_t> upperSlots, LatticeCranePoints& q) {
+    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
+    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
+    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
+    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
+    auto upper = [&](const Point4& p) { return Apply(carrier, Apply(swing, p)); };
+    auto onBoom = [&](const Point4& p) { return upper(Apply(boom, p)); };
+    auto onLuffing = [&](const Point4& p) { return onBoom(Apply(tip, p)); };
+    for (std::size_t s : fixedJib)
+        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(Apply(head, q.LuffingHeadJibChain[s])), o);
+    for (std::size_t s : tipSlots)
+        PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
+    for (std::size_t s : boomSlots)
+        PutOnPage(q.BoomPage, s, onBoom(q.BoomChain[s]), o);
+    for (std::size_t s : upperSlots)
+        PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
+}
+
+void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant, const PageOrigin& o,
+                                LatticeCranePoints& q) {
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& mastFrame = variant == 331 ? upper : boomF;
+    q.MastTopRightPage = page(mastFrame, q.MastTopRight);
+    q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+}
+
+void PlaceCrawlerOutline(const PageOrigin& o, const LatticeModelScalars& k, LatticeCranePoints& q) {
+    const Point4& bp = q.BasePosition;
+    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
+    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
+    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
+    PageTable<5>& cr = q.CrawlerPage;
+    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
+    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
+    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+}
+
+void PlaceLowerWorksPlates(const std::vector<float>& sv, LatticeCranePoints& q) {
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Point4& B = q.BasePositionPage;
+    auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
+    q.CrawlerTrackCorners = {
+        corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
+        corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
+}
+
 void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOrigin& o,
                                  const std::vector<float>& sv, LatticeCranePoints& q) {
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
@@ -216,6 +289,49 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
+}
+
+void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o, LatticeCranePoints& q) {
+    q.BoomHeadTopLeftPage = TransformToPage(boomF, q.BoomHeadTopLeft, o);
+    q.BoomHeadTopRightPage = TransformToPage(boomF, q.BoomHeadTopRight, o);
+    q.BoomHeadBottomLeftPage = TransformToPage(boomF, q.BoomHeadBottomLeft, o);
+    q.BoomHeadBottomRightPage = TransformToPage(boomF, q.BoomHeadBottomRight, o);
+}
+
+void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o, LatticeCranePoints& q) {
+    q.LuffingHeadJibTipPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibTipPinLeft, o);
+    q.LuffingHeadJibTipPinRightPage = TransformToPage(jibF, q.LuffingHeadJibTipPinRight, o);
+    q.LuffingHeadJibFootPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibFootPinLeft, o);
+    q.LuffingHeadJibFootPinRightPage = TransformToPage(jibF, q.LuffingHeadJibFootPinRight, o);
+    q.JibStrutTopLeftPage = TransformToPage(jibF, q.JibStrutTopLeft, o);
+    q.JibStrutTopRightPage = TransformToPage(jibF, q.JibStrutTopRight, o);
+}
+
+void PutLuffingJibOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
+                         LatticeCranePoints& q) {
+    q.JibTipLeftPage = TransformToPage(tipF, q.JibTipLeft, o);
+    q.JibTipRightPage = TransformToPage(tipF, q.JibTipRight, o);
+    q.JibTipLeftBottomPage = TransformToPage(tipF, q.JibTipEnd[0], o);
+    q.JibTipRightBottomPage = TransformToPage(tipF, q.JibTipEnd[1], o);
+    q.JibTipLeftTopPage = TransformToPage(tipF, q.JibTipEnd[2], o);
+    q.JibTipRightTopPage = TransformToPage(tipF, q.JibTipEnd[3], o);
+    q.JibBackstayAnchorLeftPage = TransformToPage(tipF, q.JibBackstayAnchorLeft, o);
+    q.JibBackstayAnchorRightPage = TransformToPage(tipF, q.JibBackstayAnchorRight, o);
+    q.JibFootLeftPage = TransformToPage(boomF, q.JibFootLeft, o);
+    q.JibFootRightPage = TransformToPage(boomF, q.JibFootRight, o);
+}
+
+bool HasLuffingRigJib(const CraneLiftValues& lift) {
+    return lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
+}
+
+void DeriveLuffingRigLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, float hookUnit) {
+    DeriveLatticeLiftValues(c, q, hookUnit);
+    if (!HasLuffingRigJib(*c.Lift)) return;
+    const PageOrigin& o = c.Origin;
+    c.Pose->TipHeight = static_cast<float>(
+        (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) *
+        c.DrawingScale);
 }
 
 } // namespace veltrano

@@ -9,6 +9,7 @@
 #include "scene/crane_type_registry.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace veltrano {
@@ -38,11 +39,31 @@ void CarryLuffingHeadJibToWorld(const CraneMatrices& matrices, const LatticeCran
 void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& world, const PageOrigin& origin,
                              LatticeCranePoints& points);
 
+// The page tables of the chain slots a type fills beyond those the family
+// shares, each carried through the set-up's matrices one at a time like the
+// others: `fixedJib` slots of LuffingHeadJibChain (through
+// LuffingHeadJibMatrix first), `tip` slots of BoomTipChain, `boom` slots of
+// BoomChain and `upper` slots of UpperWorksChain.
+void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& origin,
+                            std::initializer_list<std::size_t> fixedJib,
+                            std::initializer_list<std::size_t> tip,
+                            std::initializer_list<std::size_t> boom,
+                            std::initializer_list<std::size_t> upper, LatticeCranePoints& points);
+
 // The pose-dependent base matrices (carrier, swing, boom rotation) and the
 // frames composed from them; then the world coordinates of the chain points
 // and the page points of the upper works, boom head, jib and head sheaves
 // that the lattice types 126 and 136 share.
 void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& world);
+
+// The page points of the upper works that the crawlers with a mast on the
+// upper works lay out alike (types 128 and 131), moved by the frames the pose
+// composed: the prism, the mast's feet, tops and rope points (variant 331
+// carries the tops and the first rope point on the upper works, so they stay
+// put when the boom is raised), the counterweight's sides, the block on the
+// box's front, the boom foot pins and the rope anchors.
+void PutMastAndUpperWorksOnPage(const CraneMatrices& matrices, std::int16_t variant,
+                                const PageOrigin& origin, LatticeCranePoints& points);
 
 // The slewing centre on the page (BasePositionPage) and the crawler plan
 // boxes about it, aligned with the world axes; `scaled` must carry entries 4
@@ -50,6 +71,17 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& wo
 void PlaceCrawlerReferencePoints(const CranePose& pose, double drawingScale,
                                  const PageOrigin& origin, const std::vector<float>& scaled,
                                  LatticeCranePoints& points);
+
+// The crawler outline about the crane position (CrawlerPage): the slewing
+// centre, then each track from end to end over its end rollers, from its
+// inner to its outer edge, at mid-height and at the top.
+void PlaceCrawlerOutline(const PageOrigin& origin, const LatticeModelScalars& scalars,
+                         LatticeCranePoints& points);
+
+// The lower-works plates about BasePositionPage (CrawlerTrackCorners, not
+// turned by the heading): two opposite corners each, from scaled entries 138
+// (half length), 139 (outer edge) and 140 (taper toward the front).
+void PlaceLowerWorksPlates(const std::vector<float>& scaled, LatticeCranePoints& points);
 
 // The page points of the two head sheaves of each head: the hoist head's on
 // `tipFrame`, the boom head's on `boomFrame`.
@@ -70,5 +102,30 @@ void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelSta
 // `hookUnit` is in drawing units.
 void DeriveLatticeLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
                              float hookUnit);
+
+// The boom head's four corners on the page, on the boom's frame.
+void PutBoomHeadOnPage(const Matrix4& boomFrame, const PageOrigin& origin,
+                       LatticeCranePoints& points);
+
+// The jib on a luffing jib's tip (its frame `jibFrame`) on the page: its tip
+// pins, its foot pins and the top of its strut.
+void PutJibOnLuffingTipOnPage(const Matrix4& jibFrame, const PageOrigin& origin,
+                              LatticeCranePoints& points);
+
+// The luffing jib (its frame `tipFrame`) on the page: its tip pins, the four
+// corners of its tip end and the backstay anchors on it; and its foot pins on
+// the boom head (`boomFrame`).
+void PutLuffingJibOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
+                         const PageOrigin& origin, LatticeCranePoints& points);
+
+// Whether a luffing-jib crane has a jib rigged: a luffing jib longer than 0
+// or any fixed jib.
+bool HasLuffingRigJib(const CraneLiftValues& lift);
+
+// The lift values of a crane with a luffing jib (DeriveLatticeLiftValues);
+// with a jib rigged the tip height is that of the outermost tip, the jib's on
+// the luffing jib's tip (the luffing jib's own tip without one).
+void DeriveLuffingRigLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
+                                float hookUnit);
 
 } // namespace veltrano

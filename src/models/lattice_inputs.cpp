@@ -46,11 +46,16 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
                        "its dimension list ends at entry " + std::to_string(available) +
                            " though its count says " + FormatShortest(dv[0]) +
                            ". Check the crane file.");
-    if (available < entriesNeeded)
+    if (available < entriesNeeded) {
+        const std::string missing = available + 1 == entriesNeeded
+                                        ? "entry " + std::to_string(entriesNeeded) + " is missing"
+                                        : "entries " + std::to_string(available + 1) + " to " +
+                                              std::to_string(entriesNeeded) + " are missing";
         return Refused(errnum::SubscriptOutOfRange, craneName,
                        "its dimension list ends at entry " + std::to_string(available) +
                            "; this crane type needs entries 1 to " + std::to_string(entriesNeeded) +
-                           ". Check the crane file.");
+                           ", so " + missing + ". Check the crane file.");
+    }
     // Every pose checks every entry. x - x is 0 for a finite number and not a
     // number otherwise, so eight running sums tell at once whether any entry
     // is not; the entry is named only then.
@@ -112,6 +117,41 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
             return Refused(errnum::Overflow, craneName,
                            std::string("the ") + v.name + " is not a number.");
     return Status{};
+}
+
+Status CheckLuffingJibAngle(CraneTypeContext& c, const char* craneName) {
+    if (!c.Lift || Finite(c.Lift->LuffingOffset)) return Status{};
+    if (c.Model) c.Model->GeometryValid = false;
+    return AppError{errnum::Overflow,
+                    std::string(craneName) +
+                        " cannot be posed: the luffing jib angle is not a number."};
+}
+
+void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,
+                                   double drawingScale, CraneModelState& model) {
+    if (dv[36] < 0.5f) dv[36] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    ScaleDimensions(dv, drawingScale, model.ScaledDimensions);
+}
+
+void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose) {
+    if (lift.BoomAngleSnapOff) return;
+    lift.BoomAngleMin = dv[34];
+    lift.BoomAngleMax = dv[35];
+    if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+    if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+}
+
+void SetLatticeCrawlerSizes(const std::vector<float>& sv, CraneModelState& m) {
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.HookUnit = sv[1];
+    m.HookAllowance = sv[1];
+    k.CrawlerLength = sv[2];
+    k.CrawlerHeight = sv[3];
+    k.CrawlerInnerOffset = sv[4];
+    k.CrawlerTrackWidth = sv[5];
+    k.CrawlerOffset = sv[13];
 }
 
 } // namespace veltrano

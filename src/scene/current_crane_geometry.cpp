@@ -8,6 +8,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "models/lattice131/model131.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
@@ -130,6 +131,19 @@ void TellCrane141Warning(const CraneLiftValues& lift) {
     ShowDataMessage(warning);
 }
 
+// A luffing-jib crawler whose rear frame could not lean back to its top
+// position: told once for each configuration and message.
+void TellCrane131Warnings(const CraneLiftValues& lift) {
+    static std::string told;
+    std::string warning;
+    for (const std::string& w : Crane131Warnings(craneModel()))
+        warning += (warning.empty() ? "" : "\n") + w;
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -144,6 +158,7 @@ Status ComputeCraneGeometry() {
         TellCornerValuesUnused(lift);
     if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
     if (s.ok() && c.CraneTypeCode == kCraneType141) TellCrane141Warning(lift);
+    if (s.ok() && c.CraneTypeCode == kCraneType131) TellCrane131Warnings(lift);
     return s;
 }
 

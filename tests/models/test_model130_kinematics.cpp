@@ -5,11 +5,12 @@
 // D99) or the fixed jib's tip; the frames of the pose; and what a crane file
 // too short for the type, or another crane posed before, does to the result.
 #include "models/crane130_fixture.h"
-#include "models/luffing_superlift_page_points.h"
 
 #include "geometry/angles.h"
 #include "models/crane127_fixture.h"
-#include "parts/hoist_point.h"
+#include "models/lattice_frame_checks.h"
+#include "models/lattice_page_points.h"
+#include "models/luffing_jib_by_hand.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,50 +29,6 @@ struct PoseRow {
     std::int16_t valueX;
     float W = 0, Y = 0, secondVariant = 226;
 };
-
-struct HandResult {
-    double radius, tipHeight, hookTop;
-};
-
-// A point `along` and `across` an axis in the boom's plane (along and across
-// the boom axis from the boom foot pin).
-struct Plane {
-    double along, across;
-};
-
-Plane OnLuffingJib(const Crane130& c, const PoseRow& r, double along, double across) {
-    const double lo = r.luffing * kDeg;
-    return {r.boomLength + c.D(86) + along * std::cos(lo) + across * std::sin(lo),
-            -(c.D(87) + c.D(78)) - along * std::sin(lo) + across * std::cos(lo)};
-}
-
-HandResult ByHand(const Crane130& c, const PoseRow& r, double matting) {
-    const double b = c.pose.BoomAngle * kDeg; // as held to the limits
-    auto reach = [&](Plane p) { return c.D(6) + std::cos(b) * p.along - std::sin(b) * p.across; };
-    auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
-    const bool anyJib = r.luffingJib > 0 || r.fixedJib > 0;
-    const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)}; // main head's sheave two
-    Plane tip = head, tipPin = head;
-    double tipSheaveRadius = c.D(71);
-    if (r.fixedJib > 0) {
-        const double f = r.fixedOffset * kDeg;
-        tip = tipPin =
-            OnLuffingJib(c, r, r.luffingJib + r.fixedJib * std::cos(f), -r.fixedJib * std::sin(f));
-    } else if (anyJib) {
-        tip = OnLuffingJib(c, r, r.luffingJib + c.D(98), c.D(99));
-        tipPin = OnLuffingJib(c, r, r.luffingJib, 0);
-        tipSheaveRadius = c.D(95);
-    }
-    const bool offBoom = r.valueX != 0 && anyJib;
-    const Plane hang = offBoom ? head : tip;
-    // A ball's line leaves the second sheave one radius of that sheave out.
-    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
-    HandResult h;
-    h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
-    h.tipHeight = rise(tipPin) + matting;
-    h.hookTop = rise(hang) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
-    return h;
-}
 
 void Rig(Crane130& c, const PoseRow& r, double matting) {
     c.pose.CarrierAngle = r.carrier;
@@ -122,64 +79,17 @@ TEST(Model130Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
             c.pose.CranePositionX = -15;
             c.pose.CranePositionZ = 22;
             ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-            const HandResult h = ByHand(c, r, matting);
-            EXPECT_NEAR(c.pose.LoadRadius, h.radius, 5e-3);
-            EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 5e-3);
-            EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 5e-3);
-            EXPECT_EQ(c.lift.HookHeight, std::trunc(static_cast<float>(h.hookTop - 5 * c.D(1))));
-            // The hook is drawn where the radius was measured, along the
-            // boom's plan heading.
-            SelectHoistPoint(c.ctx, false);
-            const Point4& hook = r.hookBlock == -1 ? c.model.HoistPoint : c.model.HoistLinePoint;
-            const Point4& base = c.pts().BasePositionPage;
-            const double theta = (r.carrier + r.swing) * kDeg;
-            const double dx = (hook.x - base.x) * c.ctx.DrawingScale;
-            const double dz = -(hook.z - base.z) * c.ctx.DrawingScale;
-            EXPECT_NEAR(dx, h.radius * std::cos(theta), 6e-3);
-            EXPECT_NEAR(dz, h.radius * std::sin(theta), 6e-3);
+            test::ExpectLuffingPoseByHand(c, r, matting);
         }
     }
 }
 
 TEST(Model130Kinematics, BallOnTheBoomHeadHangsOneSecondSheaveRadiusOut) {
-    // Boom-head sheaves of 1.5 and 2 ft: the ball's line leaves sheave two 2 ft
-    // beyond it, and the radius is measured there.
-    Crane130 c;
-    c.dims[70] = 1.5f;
-    c.dims[71] = 2.0f;
-    c.lift.LiftOffMainBoom = 1;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius - block, 2.0, 1e-3);
+    test::ExpectBallOffTheBoomHeadHangsOneSecondSheaveRadiusOut<Crane130>(2.0f);
 }
 
 TEST(Model130Kinematics, FramesTurnAsTheCarrierAndSwingSay) {
-    struct Row {
-        float carrier, swing;
-        float m00, m02, m20, m22;
-    };
-    // Carrier 0 and swing 0 turn by 180 degrees each: no turn at all; carrier
-    // 30 and swing 60 turn the upper works by minus 90 degrees.
-    for (Row r : {Row{0, 0, 1, 0, 0, 1}, Row{30, 60, 0, -1, 1, 0}, Row{0, 180, -1, 0, 0, -1}}) {
-        SCOPED_TRACE(std::to_string(r.carrier) + " / " + std::to_string(r.swing));
-        Crane130 c;
-        c.pose.CarrierAngle = r.carrier;
-        c.pose.SwingAngle = r.swing;
-        c.pose.BoomAngle = 60;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Matrix4& u = c.model.Matrices.UpperWorksFrame();
-        EXPECT_NEAR(u(0, 0), r.m00, 1e-3);
-        EXPECT_NEAR(u(0, 2), r.m02, 1e-3);
-        EXPECT_NEAR(u(2, 0), r.m20, 1e-3);
-        EXPECT_NEAR(u(2, 2), r.m22, 1e-3);
-        const Matrix4& b = c.model.Matrices.BoomMatrix();
-        EXPECT_NEAR(b(0, 0), 0.5, 1e-3);
-        EXPECT_NEAR(b(1, 0), 0.866, 1e-3);
-        EXPECT_NEAR(b(0, 1), -0.866, 1e-3);
-    }
+    test::ExpectFramesTurnAsTheCarrierSwingAndBoomSay<Crane130>();
 }
 
 TEST(Model130Kinematics, ChainAndRecordOfOnePointMeetOnThePage) {
@@ -249,6 +159,25 @@ TEST(Model130Kinematics, ShortCraneFilesAreRefusedAndLeaveNothingOfAnotherCrane)
     EXPECT_FALSE(ComputeCraneGeometry(cut.ctx));
 }
 
+// Every page point and page table entry a type-130 pose writes, in one list.
+std::vector<float> PagePointsOf130(const CraneModelState& m) {
+    test::PagePointList out;
+    out.AddLuffingCrawlerPoints(m);
+    const LatticeCranePoints& q = m.Lattice;
+    out.AddAll(q.BackstayPage);
+    out.AddAll(q.CounterweightBoxPage);
+    out.AddAll(q.CounterweightHangersPage);
+    out.AddAll(q.CounterweightCarrierPage);
+    out.AddAll(q.CounterweightTopBoxPage);
+    out.AddAll(q.BoomHeadFrameFootPage);
+    out.AddAll(q.CounterweightLinkPage);
+    out.AddTable(q.UpperWorksPage);
+    out.AddTable(q.BoomPage);
+    out.AddTable(q.BoomTipPage);
+    out.AddTable(q.LuffingHeadJibPage);
+    return out.values;
+}
+
 TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
     Crane130 fresh;
     ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
@@ -264,8 +193,7 @@ TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
         EXPECT_EQ(after.pose.LoadRadius, alone.pose.LoadRadius);
         EXPECT_EQ(after.pose.TipHeight, alone.pose.TipHeight);
         EXPECT_EQ(after.pose.MaxHookHeight, alone.pose.MaxHookHeight);
-        EXPECT_EQ(test::LuffingSuperliftPagePoints(alone.model),
-                  test::LuffingSuperliftPagePoints(after.model));
+        EXPECT_EQ(PagePointsOf130(alone.model), PagePointsOf130(after.model));
         // The older layout has no side panels: none is written, so none is
         // drawn or measured, whatever the other crane left.
         EXPECT_EQ(after.model.Points.SidePanelsWritten, alone.model.Points.SidePanelsWritten);

@@ -7,7 +7,7 @@
 // variant, the sling variant, the carrier's level, short crane files and
 // another crane posed first.
 #include "models/crane141_fixture.h"
-#include "models/luffing_superlift_page_points.h"
+#include "models/lattice_page_points.h"
 
 #include "geometry/angles.h"
 #include "models/crane130_fixture.h"
@@ -421,27 +421,35 @@ TEST(Model141Kinematics, AnyFiniteLuffingAngleAndTipOffsetPoseWithoutNaN) {
 }
 
 // The page points and page tables a type-141 pose writes, in one list: those
-// of the luffing superlift cranes, the records of other lattice types this
-// crane clears and the carrier's.
+// of the luffing-jib cranes, the mast's back frame and the superlift, the
+// chain tables, the records of other lattice types this crane clears and the
+// carrier's.
 std::vector<float> PagePointsOf141(const CraneModelState& m) {
-    std::vector<float> out = test::LuffingSuperliftPagePoints(m);
-    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
-    auto addAll = [&](const auto& points) {
-        for (const Point4& p : points)
-            add(p);
-    };
+    test::PagePointList out;
+    out.AddLuffingCrawlerPoints(m);
     const LatticeCranePoints& q = m.Lattice;
-    add(q.BoomHeadJibPinLeftPage);
-    add(q.JibStrutFootPinLeftPage);
-    addAll(q.JibStrutBoxPage);
-    addAll(q.RearSideBoxesPage);
+    out.AddAll(q.BackstayPage);
+    out.AddAll(q.CounterweightBoxPage);
+    out.AddAll(q.CounterweightHangersPage);
+    out.AddAll(q.CounterweightCarrierPage);
+    out.AddAll(q.CounterweightTopBoxPage);
+    out.AddAll(q.BoomHeadFrameFootPage);
+    out.AddAll(q.CounterweightLinkPage);
+    out.AddTable(q.UpperWorksPage);
+    out.AddTable(q.BoomPage);
+    out.AddTable(q.BoomTipPage);
+    out.AddTable(q.LuffingHeadJibPage);
+    out.Add(q.BoomHeadJibPinLeftPage);
+    out.Add(q.JibStrutFootPinLeftPage);
+    out.AddAll(q.JibStrutBoxPage);
+    out.AddAll(q.RearSideBoxesPage);
     for (const OutriggerRecord& r : m.OutriggerRecords) {
-        add(r.BeamStartPage);
-        add(r.BeamEndPage);
+        out.Add(r.BeamStartPage);
+        out.Add(r.BeamEndPage);
     }
-    addAll(m.CarrierFrameOutlinePoints);
-    out.push_back(m.CarrierLevelHeight);
-    return out;
+    out.AddAll(m.CarrierFrameOutlinePoints);
+    out.values.push_back(m.CarrierLevelHeight);
+    return out.values;
 }
 
 TEST(Model141Kinematics, PosingAnotherTypeFirstChangesNothing) {

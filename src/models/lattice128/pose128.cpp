@@ -8,19 +8,9 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_slew_deck.h"
 
 namespace veltrano {
-
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
 
 Status PoseModel128(CraneTypeContext& c) {
     if (Status built = BuildModel128(c); !built) return built;
@@ -48,37 +38,12 @@ Status PoseModel128(CraneTypeContext& c) {
     const Matrix4& tipF = mx.BoomTipFrame();
     auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
 
-    // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
-    // one inner point on the upper works, so they stay put when the boom is
-    // raised.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
-    q.MastTopRightPage = page(frameHead, q.MastTopRight);
-    q.MastTopLeftPage = page(frameHead, q.MastTopLeft);
-    q.BoomHoistBlockLeftPage = page(frameHead, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
-
-    // Mast, boxes, drum, rollers, counterweight corners, upper frame front.
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.SideBoxes, q.SideBoxesPage, o);
-    ToPage(upper, q.RearBox, q.RearBoxPage, o);
-    ToPage(upper, q.CornerBox, q.CornerBoxPage, o);
-    ToPage(upper, q.ChamferedBox, q.ChamferedBoxPage, o);
-    ToPage(upper, q.DrumFrames, q.DrumFramesPage, o);
-    q.DrumCentrePage = page(upper, q.DrumCentre);
-    ToPage(upper, q.Rollers, q.RollersPage, o);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    // Cab, the boom-hoist frame (variant 331 carries the frame's head and one
+    // inner point on the upper works, so they stay put when the boom is
+    // raised), counterweight corners, upper frame front, boom foot pins and
+    // anchors; the mast, boxes, drum and rollers.
+    PutMastAndUpperWorksOnPage(mx, k.CraneModelVariant, o, q);
+    PutSlewDeckOnPage(upper, o, q);
 
     // Jib tip, foot pins, strut, and the boom head.
     q.JibTipLeftPage = page(tipF, q.JibTipLeft);
@@ -93,33 +58,18 @@ Status PoseModel128(CraneTypeContext& c) {
     q.BoomHeadJibPinRightPage = page(tipF, q.BoomHeadJibPinRight);
     q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
     q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
-    ToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
+    TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
     q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
     q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    PutBoomHeadOnPage(boomF, o, q);
     q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page, the crawler plan boxes and the track
     // corners about it, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
-    {
-        const std::vector<float>& sv = m.ScaledDimensions;
-        auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-        const Point4& B = q.BasePositionPage;
-        auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
-        q.CrawlerTrackCorners = {
-            corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
-            corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
-    }
+    PlaceLowerWorksPlates(m.ScaledDimensions, q);
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
     in.DimensionVector = c.DimensionVector;

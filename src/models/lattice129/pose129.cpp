@@ -13,17 +13,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel129(CraneTypeContext& c) {
     if (Status built = BuildModel129(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -64,8 +53,8 @@ Status PoseModel129(CraneTypeContext& c) {
 
     // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
     // one inner point on the upper works.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     q.MastFootLeftPage = page(upper, q.MastFootLeft);
     q.MastFootRightPage = page(upper, q.MastFootRight);
     const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
@@ -87,52 +76,34 @@ Status PoseModel129(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // Top jib: tip pins, foot pins, the top of its strut.
-    q.LuffingHeadJibTipPinLeftPage = page(topF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(topF, q.LuffingHeadJibTipPinRight);
-    q.LuffingHeadJibFootPinLeftPage = page(topF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(topF, q.LuffingHeadJibFootPinRight);
-    q.JibStrutTopLeftPage = page(topF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(topF, q.JibStrutTopRight);
+    PutJibOnLuffingTipOnPage(topF, o, q);
 
     // Luffing jib: its head, the top jib's backstay anchors on it, its foot
     // pins on the boom head.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
+    PutLuffingJibOnPage(tipF, boomF, o, q);
 
     // The struts: the luffing strut turns with the luffing jib about its foot
     // pin, or about the boom's centre line at the boom head (entry 103); the
     // boom strut stays with the boom unless it leans (entry 101).
     const Matrix4& luffingStrutF = strutOnPivot ? pivotF : tipF;
-    ToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
     }
 
     // Boom head.
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
 
     // Sheaves: the tip's on the top jib's frame (at the luffing jib's head
     // without a top jib), the boom head's on the boom. Without either jib the
     // load hangs from the boom head's own sheaves.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(topF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
-    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     ModelInputs in;
@@ -145,10 +116,7 @@ Status PoseModel129(CraneTypeContext& c) {
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the top jib's tip, which is the luffing jib's head without a top jib.
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     // Crawler outline: track-end centres along the crane, base, mid and top
     // heights, centre line and the two tracks' edges.

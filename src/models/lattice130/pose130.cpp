@@ -10,30 +10,8 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
-#include "models/lattice_luffing_train.h"
 
 namespace veltrano {
-
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-// M . p, each row summed in double and stored as a float.
-Point4 Apply(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
-}
-
-} // namespace
 
 Status PoseModel130(CraneTypeContext& c) {
     if (Status built = BuildModel130(c); !built) return built;
@@ -53,15 +31,12 @@ Status PoseModel130(CraneTypeContext& c) {
     CarryChainsToWorld(mx, q, world);
     std::array<Point4, 9> fixedJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
-    // The mast head's centre, through the set-up's matrices like the chains.
-    {
-        const Point4 w =
-            Apply(mx[MatrixSlot::CarrierMatrix],
-                  Apply(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper130MastHeadCentre]));
-        q.UpperWorksPage.X[kUpper130MastHeadCentre] = o.x + w.x;
-        q.UpperWorksPage.Y[kUpper130MastHeadCentre] = o.y + w.y;
-        q.UpperWorksPage.Z[kUpper130MastHeadCentre] = o.z - w.z;
-    }
+    PutOwnChainSlotsOnPage(mx, o, {kFixedJib130TipAxis},
+                           {kLuffing130TipAxis, kLuffing130FixedJibMastCentre,
+                            kLuffing130BackstayAnchorCentre, kLuffing130Station,
+                            kLuffing130FootTopCentre},
+                           {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre},
+                           {kUpper130BoomFootCentre, kUpper130MastHeadCentre}, q);
 
     // The pose-dependent elements of the base matrices, then the frames.
     UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
@@ -84,10 +59,17 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Upper works: cab, side panels, the boom suspension (on the upper works
     // for variants 331 and 333, so it stays put when the boom is raised).
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     TransformSidePanelPoints(in, m);
-    PutLuffingTrainOnPage(mx, fixedF, k.CraneModelVariant, o, q);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const std::int16_t variant = k.CraneModelVariant;
+    const Matrix4& suspension = variant == 331 || variant == 333 ? upper : boomF;
+    q.MastTopRightPage = page(suspension, q.MastTopRight);
+    q.MastTopLeftPage = page(suspension, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(suspension, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(suspension, q.BoomHoistBlockRight);
     q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
@@ -96,40 +78,56 @@ Status PoseModel130(CraneTypeContext& c) {
     q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
     q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
     q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // The auxiliary mast, its struts and the auxiliary counterweight.
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.Backstay, q.BackstayPage, o);
-    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     if (k.CraneModelSubVariant == 225)
         q.CounterweightTopBoxPage.fill(Point4{});
     else
-        ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
 
-    // The extended layout's boxes and rear beam, cleared in the older layout
-    // rather than left to another crane.
+    // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
+    // pins, the top of its strut.
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
+
+    // Luffing jib: its tip and head, the fixed jib's backstay anchors on it,
+    // the points over its foot and its foot pins; its lattice foot on the boom.
+    PutLuffingJibOnPage(tipF, boomF, o, q);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+
+    // The frame on the boom head; the extended layout's boxes and rear beam,
+    // cleared in the older layout rather than left to another crane.
+    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
-        ToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
     } else {
         q.BoomHeadFrameBoxPage.fill(Point4{});
         q.LuffingJibFootBoxPage.fill(Point4{});
         q.CounterweightLinkPage.fill(Point4{});
     }
 
+    // Boom head.
+    PutBoomHeadOnPage(boomF, o, q);
+
     // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
     // without a fixed jib), the boom head's on the boom. Without either jib
     // the load hangs from the boom head's own sheaves.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(fixedF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
-    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
@@ -137,21 +135,11 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the fixed jib's tip, which is the luffing jib's tip without one.
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation bottom, mid-height and top.
-    const Point4& bp = q.BasePosition;
-    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
-    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
-    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
-    PageTable<5>& cr = q.CrawlerPage;
-    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
-    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
-    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PlaceCrawlerOutline(o, k, q);
     PutChainsOnPage(world, o, q);
     PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
     m.GeometryValid = true;

@@ -13,7 +13,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
-#include "models/lattice_luffing_train.h"
+#include "models/lattice_luffing_jib.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -28,6 +28,10 @@ Point4 P(float x, float y, float z) {
     return Point4{x, y, z, 1.0f};
 }
 
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
 constexpr const char* kCraneName =
     "The lattice crawler crane with luffing jib and auxiliary mast (type 130)";
 
@@ -38,18 +42,6 @@ Status CheckInputs(const CraneTypeContext& c) {
         c, kCraneName, extended ? kModel130ExtendedLayoutEntries : kModel130OlderLayoutEntries,
         {68, 128});
 }
-
-// The chain slots this type shares with the luffing train's set-up.
-static_assert(kBoom130TipAxis == kTrainBoomTipAxis &&
-              kBoom130JibFootCentre == kTrainBoomJibFootCentre &&
-              kBoom130HeadFrameTopCentre == kTrainBoomHeadFrameTopCentre &&
-              kUpper130BoomFootCentre == kTrainUpperBoomFootCentre &&
-              kLuffing130TipAxis == kTrainLuffingTipAxis &&
-              kLuffing130FixedJibMastCentre == kTrainLuffingRaisedFoot &&
-              kLuffing130BackstayAnchorCentre == kTrainLuffingChordPoint &&
-              kLuffing130Station == kTrainLuffingStation &&
-              kLuffing130FootTopCentre == kTrainLuffingFootTopCentre &&
-              kFixedJib130TipAxis == kTrainFixedJibTipAxis);
 
 std::int16_t RoundVariant(float v) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
@@ -70,12 +62,7 @@ Status BuildModel130(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    if (!std::isfinite(c.Lift->LuffingOffset)) {
-        c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -87,23 +74,15 @@ Status BuildModel130(CraneTypeContext& c) {
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them. W and Y at or
     // below 0 keep the file's radii.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
     if (lift.CounterweightRadiusW > 0.0f) dv[104] = lift.CounterweightRadiusW;
     if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(D(68));
     k.CraneModelSubVariant = RoundVariant(D(128));
     k.CounterweightWheelRadius = D(123);
@@ -121,21 +100,30 @@ Status BuildModel130(CraneTypeContext& c) {
         m.GeometryValid = false;
         return s;
     }
+    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
+    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
     // The counterweight's carrier stands at Y only when it is above 1 ft.
     k.CounterweightRadius = D(105) > 1.0f ? S(105) : S(104);
     const float R = k.CounterweightRadius;
 
     // The mast leans back until its head stands above the counterweight
-    // radius of the file (or W).
-    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
+    // radius of the file (or W): its head lies h behind its foot.
+    {
+        const float h = S(104) - S(115) + S(6);
+        const double L = lift.TowerLength / DS;
+        const double rest = L * L - static_cast<double>(h) * h;
+        k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
+        if (k.MastUpright) {
+            k.MastAngle = 0.0f;
+            k.MastTowerLength = lift.TowerLength;
+            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
+        } else {
+            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
+            k.MastTowerLength = k.MastReach = 0.0f;
+        }
+    }
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
@@ -143,43 +131,89 @@ Status BuildModel130(CraneTypeContext& c) {
     // D86 beyond the boom length (summed in feet) and S87 below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
-    // Boom, luffing jib, fixed jib, the pins on the boom head, the boom's
-    // suspension points beside its tie point and the boom foot pins.
-    SetLuffingTrainPoints(sv, D(86), DS, LuffingTrainLengths{BL, LJ, FJ}, k.CraneModelVariant, m);
     LatticeCranePoints& q = m.Lattice;
+    auto& boom = q.BoomChain;
+    auto& luffing = q.BoomTipChain;
     const Point4 origin = P(0.0f, 0.0f, 0.0f);
+
+    // The luffing jib, the fixed jib on its tip with the strut at the fixed
+    // jib's foot, and where the fixed jib's backstays end on the luffing jib.
+    SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing130FixedJibMastCentre, q);
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
+
+    // Jib attachment points: the boom-head sheaves.
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
+          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
+          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+
+    // The backstay anchor and the station 25 ft along the luffing jib.
     {
-        // The head frame's feet stand on the luffing jib's lattice foot.
-        const float zf = q.JibFootLeft.z;
-        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
+        const float xA = q.JibBackstayAnchorCentre.x;
+        Point4 anchor = P(xA, S(89), 0.0f);
+        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
+        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
+        if (FJ == 0.0f) {
+            anchor.x = Lj;
+            station.x = 0.0f;
+        }
+        luffing[kLuffing130BackstayAnchorCentre] = anchor;
+        luffing[kLuffing130Station] = station;
     }
-    if (extended) {
-        // The extended layout widens the strut on the luffing jib's foot and
-        // boxes it.
-        const float z = S(131);
+
+    // The points over the luffing jib's foot and its foot pins; the extended
+    // layout widens them and boxes the foot.
+    {
+        const float z = extended ? S(131) : S(90);
+        luffing[kLuffing130FootTopCentre] = P(0.0f, S(84), 0.0f);
         q.LuffingJibFootTop = {P(0.0f, S(84), z), P(0.0f, S(84), -z)};
         q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
-        const float hx = S(130), hz = S(131);
-        const float low = S(84) - S(133), high = S(132);
-        q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
-                               P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
-                               P(-hx, high, hz), P(hx, high, hz)};
+        if (extended) {
+            const float hx = S(130), hz = S(131);
+            const float low = S(84) - S(133), high = S(132);
+            q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
+                                   P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
+                                   P(-hx, high, hz), P(hx, high, hz)};
+        }
     }
 
-    // The upper works: frame box, suspension anchors, rear box, counterweight
-    // and cab. The rear box runs forward to entry 80, or to the
-    // counterweight's front without it.
+    // Boom: tip, head above and below the boom head's reference, chords.
+    SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
+
+    // The luffing jib's foot pin at the boom head and the frame over it: its
+    // feet a third of the way in from the luffing jib's width to its tip
+    // width (0.333), its top S85 above the boom axis.
+    {
+        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
+        q.JibFootLeft = P(footX, footY, zf);
+        q.JibFootRight = P(footX, footY, -zf);
+        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
+        boom[kBoom130HeadFrameTopCentre] = P(footX, S(85), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
+    }
+
+    // Boom suspension: its point on the boom and the spread pair beside it
+    // (variant 331 stacks the inner pair on the centre plane), its feet and
+    // outer points.
+    SetLatticeMastPoints(sv, k.CraneModelVariant, q);
+
+    // Boom foot pins; the upper works: frame box, suspension anchors, rear
+    // box, counterweight and cab. The rear box runs forward to entry 80, or to
+    // the counterweight's front without it.
+    q.UpperWorksChain[kUpper130BoomFootCentre] = P(S(6), S(7), 0.0f);
+    q.BoomFootCentre = P(S(6), S(7), 0.0f);
+    q.BoomFootPinLeft = P(S(6), S(7), S(65));
+    q.BoomFootPinRight = P(S(6), S(7), -S(65));
     const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
     SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
@@ -209,16 +243,70 @@ Status BuildModel130(CraneTypeContext& c) {
         q.CounterweightLink.fill(origin);
     }
 
-    // The auxiliary mast, its struts (from the mast body's rear upper
-    // corners) and the auxiliary counterweight on its tray (second variant
-    // 225) or wheeled carrier. The tray has no top box: its corners rest at
-    // the origin.
-    const std::int16_t rig = k.CraneModelSubVariant == 225 ? std::int16_t{225} : std::int16_t{0};
-    SetLatticeRearRigPoints(sv, D(111), D(125), lift.TowerLength, DS, k.MastAngle, R, rig,
-                            q.UpperWorksChain[kUpper130BoomFootCentre], q);
+    // The auxiliary mast: a lattice box leaning back by the mast angle from
+    // its line's start S115 behind the boom foot pin; its foot pins at x S115,
+    // its head centre between its head pins.
+    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle,
+                              q.UpperWorksChain[kUpper130BoomFootCentre].y, S(115), q);
     q.UpperWorksChain[kUpper130MastHeadCentre] =
         P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
-    if (rig == 225) q.CounterweightTopBox.fill(origin);
+
+    // Counterweight block, centred lengthwise on its radius.
+    const float cwLow = S(112), cwTop = S(112) + S(114);
+    q.CounterweightBox = {P(-R - S(111), cwLow, -S(113)), P(-R - S(111), cwTop, S(113)),
+                          P(-R + S(111), cwLow, S(113)), P(-R + S(111), cwTop, -S(113))};
+
+    // The mast's struts: heads below and behind the mast body's rear upper
+    // corners, the legs' upper ends below the heads, the feet on the rear of
+    // the upper works.
+    {
+        auto& b = q.Backstay;
+        const Point4& m3 = q.RearFrame[2];
+        const Point4& m4 = q.RearFrame[3];
+        b[0] = P(m3.x - S(118), m3.y - S(117), S(119));
+        b[1] = P(m4.x - S(118), m4.y - S(117), -S(119));
+        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
+        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
+        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
+        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
+        const float feetY = S(48) + S(49);
+        const float feetX = -(S(29) - S(30) * 0.5f);
+        const float halfSpan = S(121) * 0.5f;
+        b[6] = P(feetX + halfSpan, feetY, S(119));
+        b[7] = P(feetX - halfSpan, feetY, S(119));
+        b[8] = P(feetX + halfSpan, feetY, -S(119));
+        b[9] = P(feetX - halfSpan, feetY, -S(119));
+    }
+
+    // Hangers, then the tray (second variant 225) or the wheeled carrier with
+    // its top box.
+    q.CounterweightHangers = {P(-R, S(122), S(116)), P(-R, S(122), -S(116))};
+    if (k.CraneModelSubVariant == 225) {
+        const float y = S(122) - S(123);
+        q.CounterweightCarrier = {P(-R - S(111), y, -S(113)), P(-R - S(111), y, S(113)),
+                                  P(-R + S(111), y, S(113)), P(-R + S(111), y, -S(113))};
+        q.CounterweightTopBox.fill(origin);
+    } else {
+        // Wheels one foot less than their half width inside the block's ends
+        // when the top box is no longer than the block; else outside them.
+        const bool inside = !(D(125) > D(111));
+        const auto foot = static_cast<float>(1.0 / DS);
+        const float xRear = inside ? -R - S(111) + S(124) - foot : -R - S(111) - S(124);
+        const float xFront = inside ? -R + S(111) - S(124) + foot : -R + S(111) + S(124);
+        const float y = S(123), z = S(113) * 0.5f;
+        q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
+                                  P(xFront, y, -z)};
+        const float t = S(127);
+        q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
+                                 P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
+    }
+
+    // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
+    // one (the kinematics takes the boom head's without either jib).
+    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
+                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
+    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
+                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;

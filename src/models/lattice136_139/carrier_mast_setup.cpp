@@ -3,6 +3,7 @@
 #include "models/lattice136_139/carrier_setup_steps.h"
 
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 
 #include <cmath>
@@ -45,12 +46,7 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(D(68));
     k.CraneModelSubVariant = RoundVariant(D(128));
     k.CounterweightWheelRadius = D(123);

@@ -127,7 +127,7 @@ Status PoseModel141(CraneTypeContext& c) {
     // own sheaves, wherever the jib head's entries would put them.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(fixedF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength != 0.0f || lift.FixedJibLength != 0.0f;
+    const bool anyJib = HasLuffingRigJib(lift);
     if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     // The slewing centre on the page.
@@ -140,10 +140,7 @@ Status PoseModel141(CraneTypeContext& c) {
     // the fixed jib's tip, the luffing jib's tip without one, the boom head's
     // sheave without either jib.
     SetHeadLinePoints(pose, DS, m);
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;

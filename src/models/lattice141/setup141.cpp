@@ -13,6 +13,7 @@
 #include "models/lattice136_139/carrier_setup_steps.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 #include "models/lattice_luffing_train.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
@@ -45,10 +46,6 @@ Point4 P(double x, double y, double z) {
 Status CheckInputs(const CraneTypeContext& c) {
     if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel141LastEntry, {68, 128}); !ok)
         return ok;
-    if (!std::isfinite(c.Lift->LuffingOffset))
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
     if (!std::isfinite(c.Lift->TipOffset))
         return AppError{errnum::Overflow, std::string(kCraneName) +
                                               " cannot be posed: the tip offset is not a number."};
@@ -80,6 +77,7 @@ Status BuildModel141(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     // The part option chooses the boom's and the jibs' clearance tests.
     ModelInputs in;
     if (Status s =
@@ -107,14 +105,11 @@ Status BuildModel141(CraneTypeContext& c) {
     // jib the angle is no part of the crane: whatever hangs at its foot pin
     // continues the boom's line.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
-    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-    const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), luffingJib ? lift.LuffingOffset : 0.0f, footX, -footY);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset,
-                        static_cast<float>(LJ / DS));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
+    if (!luffingJib) {
+        const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
+        SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, footX, S(87) + S(78));
+    }
 
     SetLuffingTrainPoints(sv, D(86), DS, LuffingTrainLengths{BL, LJ, FJ}, k.CraneModelVariant, m);
     LatticeCranePoints& q = m.Lattice;

@@ -1,0 +1,104 @@
+// Kinematics of crane type 131: the frames of the pose (the luffing jib at its
+// foot pin, the fixed jib at the luffing jib's tip), the page points and page
+// tables the drawers and clearance tests read, and the lift values derived
+// from them (tip height, load radius, top of the hook's range).
+#include "models/lattice131/model131.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
+#include "models/lattice_slew_deck.h"
+
+namespace veltrano {
+
+Status PoseModel131(CraneTypeContext& c) {
+    if (Status built = BuildModel131(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+
+    // World coordinates of the chain points, staged through the set-up's
+    // matrices one at a time.
+    LatticeChainWorld world;
+    CarryChainsToWorld(mx, q, world);
+    std::array<Point4, 9> fixedJibWorld{};
+    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    PutOwnChainSlotsOnPage(
+        mx, o, {kFixedJib131TipAxis},
+        {kLuffing131TipAxis, kLuffing131FixedJibStrutCentre, kLuffing131BackstayAnchorCentre},
+        {kBoom131TipAxis, kBoom131JibFootCentre, kBoom131HeadFrameTopCentre},
+        {kUpper131BoomFootCentre, kUpper131RearFrameTopCentre}, q);
+
+    // The pose-dependent elements of the base matrices, then the frames.
+    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    ComposeMainFrames(mx);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    const Matrix4& fixedF = mx.LuffingHeadJibFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // Upper works: prism, mast, counterweight corners, the block on the box's
+    // front, boom foot pins and rope anchors; the rear frame and the deck.
+    PutMastAndUpperWorksOnPage(mx, k.CraneModelVariant, o, q);
+    PutSlewDeckOnPage(upper, o, q);
+
+    // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), the top
+    // of its strut, and its foot pins, which are the luffing jib's tip pins.
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
+
+    // Luffing jib: its tip pins and tip end, the fixed jib's backstay ends on
+    // it and the frame at its foot; its foot pin and lattice foot on the boom.
+    PutLuffingJibOnPage(tipF, boomF, o, q);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+    TransformAllToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+
+    // Boom head and the frame on it.
+    PutBoomHeadOnPage(boomF, o, q);
+    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
+    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+
+    // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
+    // without a fixed jib), the boom head's on the boom. Without either jib
+    // the load hangs from the boom head's own sheaves.
+    HoistSheavePoints& sh = m.Sheaves;
+    PutHeadSheavesOnPage(fixedF, boomF, o, sh);
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+
+    // Base: the slewing centre, crawler boxes and lower-works plates on the
+    // page, none turned by the heading.
+    PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
+    PlaceLowerWorksPlates(m.ScaledDimensions, q);
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+    SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
+    SetHeadLinePoints(pose, DS, m);
+
+    // Hook range and radius at the sheave the load hangs from; the tip height
+    // at the fixed jib's tip, which is the luffing jib's tip without one.
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
+
+    PlaceCrawlerOutline(o, k, q);
+    PutChainsOnPage(world, o, q);
+    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano
