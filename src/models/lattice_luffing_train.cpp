@@ -32,7 +32,6 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
-    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
     auto& luffing = q.BoomTipChain;
@@ -104,10 +103,7 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
 
     // Tip sheaves in the fixed jib's frame: at its tip, at the luffing jib's
     // tip without one.
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+    SetTipSheaveModelPoints(m.HoistHeadSheaves, FJ, DS, m.Sheaves);
 }
 
 void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::int16_t variant,

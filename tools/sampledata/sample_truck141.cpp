@@ -5,6 +5,8 @@
 // tray, and a back frame from the mast to the tail.
 #include "sample_truck141.h"
 
+#include "luffing_crawler_radii.h"
+
 #include "charts/outrigger_loads.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
@@ -230,25 +232,14 @@ constexpr float kFullyOut = 18.0f;
 constexpr float kHalfOut = 9.0f;
 constexpr float kCarrierHalfWidth = 5.0f;
 
-// Radius of the sheave the load hangs from with the crane level: the luffing
-// jib's tip sheave B (or the fixed jib's tip) turned down by the luffing-jib
-// angle about its foot pin on the boom head, the boom raised about its foot
-// pin.
+// Radius of the sheave the load hangs from with the crane level, and of the
+// boom head's sheave B at a boom angle.
 double LuffingSheaveRadius(float boom, float boomAngle, float luffingJib, float luffing,
                            float fixedJib) {
-    const double lo = luffing * kDegree, b = boomAngle * kDegree;
-    const double x = fixedJib > 0 ? luffingJib + fixedJib : luffingJib + Entry141(98);
-    const double y = fixedJib > 0 ? 0.0 : Entry141(99);
-    const double bx = boom + Entry141(86) + x * std::cos(lo) + y * std::sin(lo);
-    const double by = -(Entry141(87) + Entry141(78)) - x * std::sin(lo) + y * std::cos(lo);
-    return Entry141(6) + bx * std::cos(b) - by * std::sin(b);
+    return LuffingJibSheaveRadius(Entry141, boom, boomAngle, luffingJib, luffing, fixedJib);
 }
-
-// Radius of the boom head's sheave B at a boom angle.
 double BoomSheaveRadius(float boom, float boomAngle) {
-    const double b = boomAngle * kDegree;
-    const double bx = boom + Entry141(74), by = Entry141(75) - Entry141(78);
-    return Entry141(6) + bx * std::cos(b) - by * std::sin(b);
+    return LuffingRigBoomHeadRadius(Entry141, boom, boomAngle);
 }
 
 // Capacity (lb): the crane's own moment and the superlift's (at `superlift`
@@ -431,16 +422,9 @@ SampleCrane SuperliftTruck141(std::int16_t detailVariant) {
     c.Title = "LT650SL Lattice Truck Crane with Luffing Jib and Superlift ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 141;
-    c.BoomLengths = {"Boom Lengths",
-                     std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
+    SetLuffingCraneLists(c, kBoomLengths, kLuffingJibLengths, kLuffingJibAngles, kBoomAngles);
     c.JibLengths = {"Jib Lengths", {0, kFixedJibLength}};
     c.JibOffsets = {"Jib Offsets", {0, 10}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibLengths),
-                                                                     std::end(kLuffingJibLengths))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
     c.TowerLengths = {"Tower Lengths", {100, kTowerLength, 140}};
     c.DimensionBlockName = "Dimensions";
     c.Dimensions = Truck141Dimensions(detailVariant);
