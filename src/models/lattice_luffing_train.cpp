@@ -103,11 +103,7 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
 
     // Tip sheaves in the fixed jib's frame: at its tip, at the luffing jib's
     // tip without one.
-    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+    SetTipSheaveModelPoints(m.HoistHeadSheaves, FJ, DS, m.Sheaves);
 }
 
 void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::int16_t variant,
