@@ -1,0 +1,149 @@
+#include "models/lattice_luffing_train.h"
+
+#include "models/lattice_chains.h"
+#include "models/lattice_luffing_jib.h"
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+} // namespace
+
+void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
+                           const LuffingTrainLengths& len, std::int16_t variant,
+                           CraneModelState& m) {
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const float BL = len.Boom, LJ = len.Luffing, FJ = len.Fixed;
+    const auto Lb = static_cast<float>(BL / DS);
+    const auto Lj = static_cast<float>(LJ / DS);
+    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
+    LatticeCranePoints& q = m.Lattice;
+    auto& boom = q.BoomChain;
+    auto& luffing = q.BoomTipChain;
+
+    // The luffing jib, the fixed jib on its tip with the strut at its foot and
+    // where the fixed jib's stays end; the fixed jib's foot pins stay put
+    // without one.
+    SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kTrainLuffingRaisedFoot, q);
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
+
+    // Jib attachment points: the boom-head sheaves.
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
+          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
+          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+
+    // The chord point where the fixed jib's stays end and the station 25 ft
+    // along the luffing jib.
+    {
+        const float xA = q.JibBackstayAnchorCentre.x;
+        Point4 anchor = P(xA, S(89), 0.0f);
+        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
+        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
+        if (FJ == 0.0f) {
+            anchor.x = Lj;
+            station.x = 0.0f;
+        }
+        luffing[kTrainLuffingChordPoint] = anchor;
+        luffing[kTrainLuffingStation] = station;
+    }
+
+    // The strut on the luffing jib's foot and the foot pin's ends.
+    luffing[kTrainLuffingFootTopCentre] = P(0.0f, S(84), 0.0f);
+    q.LuffingJibFootTop = {P(0.0f, S(84), S(90)), P(0.0f, S(84), -S(90))};
+    q.LuffingJibFoot = {P(0.0f, 0.0f, S(90)), P(0.0f, 0.0f, -S(90))};
+
+    // Boom: tip, head above and below the boom head's reference, chords.
+    SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
+
+    // The luffing jib's foot pin at the boom head, D86 beyond the boom length
+    // (summed in feet) and S87 below the head: the inner pair a third of the
+    // way in from the luffing jib's width to its tip width (0.333), the outer
+    // pair at its width, the head pins S85 above the boom axis.
+    {
+        const auto footX = static_cast<float>((static_cast<double>(BL) + D86) / DS);
+        const float footY = -S(87) - S(78);
+        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        boom[kTrainBoomJibFootCentre] = P(footX, footY, 0.0f);
+        q.JibFootLeft = P(footX, footY, zf);
+        q.JibFootRight = P(footX, footY, -zf);
+        q.BoomHeadFrameFoot = {P(footX, footY, S(90)), P(footX, footY, -S(90))};
+        boom[kTrainBoomHeadFrameTopCentre] = P(footX, S(85), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
+    }
+
+    // The boom's tie point and the spread pair beside it (variant 331 stacks
+    // the pair on the middle plane); the A-frame's heads 5 % beyond it on the
+    // ray from the boom foot pin, its feet behind and above that pin.
+    SetLatticeMastPoints(sv, variant, q);
+
+    // Boom foot pins.
+    q.UpperWorksChain[kTrainUpperBoomFootCentre] = P(S(6), S(7), 0.0f);
+    q.BoomFootCentre = P(S(6), S(7), 0.0f);
+    q.BoomFootPinLeft = P(S(6), S(7), S(65));
+    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+
+    // Tip sheaves in the fixed jib's frame: at its tip, at the luffing jib's
+    // tip without one.
+    SetTipSheaveModelPoints(m.HoistHeadSheaves, FJ, DS, m.Sheaves);
+}
+
+void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::int16_t variant,
+                           const PageOrigin& o, LatticeCranePoints& q) {
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // The train's own chain slots, through the set-up's base matrices one at
+    // a time like the numbered ones.
+    PutOwnChainSlotsOnPage(mx, o, {kTrainFixedJibTipAxis},
+                           {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,
+                            kTrainLuffingStation, kTrainLuffingFootTopCentre},
+                           {kTrainBoomTipAxis, kTrainBoomJibFootCentre, kTrainBoomHeadFrameTopCentre},
+                           {kTrainUpperBoomFootCentre}, q);
+
+    // The A-frame and the boom's tie points: on the upper works for variants
+    // 331 and 333, so they stay put when the boom is raised.
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& ties = variant == 331 || variant == 333 ? upper : boomF;
+    q.MastTopRightPage = page(ties, q.MastTopRight);
+    q.MastTopLeftPage = page(ties, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(ties, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(ties, q.BoomHoistBlockRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+
+    // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
+    // pins, its raised foot; the luffing jib's tip, head, chord points and
+    // foot pins on the boom head; the strut on its foot and the pin frame on
+    // the boom head; the boom head.
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
+    PutLuffingJibOnPage(tipF, boomF, o, q);
+    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    PutBoomHeadOnPage(boomF, o, q);
+}
+
+} // namespace veltrano
