@@ -19,6 +19,7 @@
 #include "parts/lattice_jibs.h"
 #include "parts/lattice_parts.h"
 #include "parts/main_head_sheaves.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 
@@ -230,19 +231,8 @@ struct Drawer {
     // between consecutive corners of each loop.
     void HouseAndCounterweightBoxes() {
         Width(1.0f);
-        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+        DrawRearBodyFaces(RigPen{t, view, crane}, q);
+        DrawTailBoxFaces(RigPen{t, view, crane}, q);
     }
     void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
                 float firstLevel, float secondLevel) {
@@ -264,14 +254,7 @@ struct Drawer {
                q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
                cwLow);
     }
-    void HouseAndCounterweightTops() {
-        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                            q.CounterweightSideRearHighRightPage, Up(12), crane));
-        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
-    }
+    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(RigPen{t, view, crane}, w, q)); }
     void CarrierBoxes() {
         CraneModelState& m = *c.Model;
         Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
