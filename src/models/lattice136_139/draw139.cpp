@@ -14,6 +14,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/carrier_frame.h"
+#include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_jibs.h"
@@ -353,24 +354,8 @@ struct Drawer {
         HeadSheaves();
     }
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
         Take(DrawRotatedLatticePart(c, t, printLike));
-        if (s.DrawOutrigger) {
-            for (std::size_t k : {1u, 3u, 0u, 2u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, view, printLike, w));
-        CarrierBoxes();
-        CarrierFrame();
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
         UpperFrame();
         HouseAndCounterweightTops();
         UpperWorks();

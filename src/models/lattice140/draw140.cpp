@@ -12,6 +12,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/carrier_frame.h"
+#include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
@@ -490,27 +491,8 @@ struct Drawer {
         Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
         Base();
-        if (s.DrawOutrigger) {
-            for (std::size_t n : {1u, 3u, 0u, 2u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[n], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, view, printLike, w));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
-                             m.CarrierColour, true));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
-                             false));
-        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
         UpperFrame();
         Take(DrawRearBoxTops(Pen(), w, q));
         UpperWorks();
