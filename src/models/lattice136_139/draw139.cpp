@@ -391,17 +391,9 @@ struct Drawer {
 } // namespace
 
 Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    if (Status posed = CarrierCranePosed(c, kModel139LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
-    // A crane whose last pose failed (bad scale, missing dimensions) has no
-    // points of its own; drawing them would show another crane or nothing sane.
     const std::vector<float>& dv = *c.DimensionVector;
-    if (!m.GeometryValid || !m.HasCarrier ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel139LastEntry) ||
-        dv.size() <= static_cast<std::size_t>(kModel139LastEntry))
-        return AppError{errnum::InvalidCall,
-                        std::string(kCraneName) + " was not posed, so it is not drawn."};
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);

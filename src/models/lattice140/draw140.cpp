@@ -643,23 +643,12 @@ struct Drawer {
     }
 };
 
-bool HasEntry(const std::vector<float>& v, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) < v.size();
-}
-
 } // namespace
 
 Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    if (Status posed = CarrierCranePosed(c, kModel140LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    // Only what this crane's pose wrote is drawn: a crane whose pose failed
-    // has no points of its own.
-    if (!m.GeometryValid || !m.HasCarrier || !HasEntry(dv, kModel140LastEntry) ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel140LastEntry))
-        return AppError{errnum::InvalidCall,
-                        std::string(kCraneName) + " was not posed, so it is not drawn."};
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
