@@ -8,6 +8,7 @@
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
+#include "models/lattice141/model141.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_carrier/model224_225.h"
@@ -27,6 +28,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType136();
     RegisterCraneType139();
     RegisterCraneType140();
+    RegisterCraneType141();
     RegisterCraneType221();
     RegisterCraneType223();
     RegisterCraneTypes224And225();

@@ -10,6 +10,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_luffing_train.h"
 
 namespace veltrano {
 
@@ -32,36 +33,6 @@ Point4 Apply(const Matrix4& m, const Point4& p) {
     return Point4{row(0), row(1), row(2), row(3)};
 }
 
-template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
-    table.X[slot] = o.x + world.x;
-    table.Y[slot] = o.y + world.y;
-    table.Z[slot] = o.z - world.z;
-}
-
-// The chain slots this type fills beyond those the lattice family shares,
-// carried through the set-up's matrices one at a time like the others.
-void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
-    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
-    auto upper = [&](const Point4& p) { return Apply(carrier, Apply(swing, p)); };
-    auto onBoom = [&](const Point4& p) { return upper(Apply(boom, p)); };
-    auto onLuffing = [&](const Point4& p) { return onBoom(Apply(tip, p)); };
-    PutOnPage(q.LuffingHeadJibPage, kFixedJib130TipAxis,
-              onLuffing(Apply(head, q.LuffingHeadJibChain[kFixedJib130TipAxis])), o);
-    for (std::size_t s :
-         {kLuffing130TipAxis, kLuffing130FixedJibMastCentre, kLuffing130BackstayAnchorCentre,
-          kLuffing130Station, kLuffing130FootTopCentre})
-        PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
-    for (std::size_t s : {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre})
-        PutOnPage(q.BoomPage, s, onBoom(q.BoomChain[s]), o);
-    for (std::size_t s : {kUpper130BoomFootCentre, kUpper130MastHeadCentre})
-        PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
-}
-
 } // namespace
 
 Status PoseModel130(CraneTypeContext& c) {
@@ -82,7 +53,15 @@ Status PoseModel130(CraneTypeContext& c) {
     CarryChainsToWorld(mx, q, world);
     std::array<Point4, 9> fixedJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
-    PutOwnChainSlotsOnPage(mx, o, q);
+    // The mast head's centre, through the set-up's matrices like the chains.
+    {
+        const Point4 w =
+            Apply(mx[MatrixSlot::CarrierMatrix],
+                  Apply(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper130MastHeadCentre]));
+        q.UpperWorksPage.X[kUpper130MastHeadCentre] = o.x + w.x;
+        q.UpperWorksPage.Y[kUpper130MastHeadCentre] = o.y + w.y;
+        q.UpperWorksPage.Z[kUpper130MastHeadCentre] = o.z - w.z;
+    }
 
     // The pose-dependent elements of the base matrices, then the frames.
     UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
@@ -108,14 +87,7 @@ Status PoseModel130(CraneTypeContext& c) {
     ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
     ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     TransformSidePanelPoints(in, m);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const std::int16_t variant = k.CraneModelVariant;
-    const Matrix4& suspension = variant == 331 || variant == 333 ? upper : boomF;
-    q.MastTopRightPage = page(suspension, q.MastTopRight);
-    q.MastTopLeftPage = page(suspension, q.MastTopLeft);
-    q.BoomHoistBlockLeftPage = page(suspension, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(suspension, q.BoomHoistBlockRight);
+    PutLuffingTrainOnPage(mx, fixedF, k.CraneModelVariant, o, q);
     q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
@@ -124,8 +96,6 @@ Status PoseModel130(CraneTypeContext& c) {
     q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
     q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
     q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
@@ -141,34 +111,8 @@ Status PoseModel130(CraneTypeContext& c) {
     else
         ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
 
-    // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
-    // pins, the top of its strut.
-    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
-    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
-    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
-
-    // Luffing jib: its tip and head, the fixed jib's backstay anchors on it,
-    // the points over its foot and its foot pins; its lattice foot on the boom.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
-
-    // The frame on the boom head; the extended layout's boxes and rear beam,
-    // cleared in the older layout rather than left to another crane.
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    // The extended layout's boxes and rear beam, cleared in the older layout
+    // rather than left to another crane.
     if (extended) {
         ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
         ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
@@ -178,12 +122,6 @@ Status PoseModel130(CraneTypeContext& c) {
         q.LuffingJibFootBoxPage.fill(Point4{});
         q.CounterweightLinkPage.fill(Point4{});
     }
-
-    // Boom head.
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
 
     // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
     // without a fixed jib), the boom head's on the boom. Without either jib

@@ -13,6 +13,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_train.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -26,10 +27,6 @@ Point4 P(float x, float y, float z) {
     return Point4{x, y, z, 1.0f};
 }
 
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
-
 constexpr const char* kCraneName =
     "The lattice crawler crane with luffing jib and auxiliary mast (type 130)";
 
@@ -40,6 +37,18 @@ Status CheckInputs(const CraneTypeContext& c) {
         c, kCraneName, extended ? kModel130ExtendedLayoutEntries : kModel130OlderLayoutEntries,
         {68, 128});
 }
+
+// The chain slots this type shares with the luffing train's set-up.
+static_assert(kBoom130TipAxis == kTrainBoomTipAxis &&
+              kBoom130JibFootCentre == kTrainBoomJibFootCentre &&
+              kBoom130HeadFrameTopCentre == kTrainBoomHeadFrameTopCentre &&
+              kUpper130BoomFootCentre == kTrainUpperBoomFootCentre &&
+              kLuffing130TipAxis == kTrainLuffingTipAxis &&
+              kLuffing130FixedJibMastCentre == kTrainLuffingRaisedFoot &&
+              kLuffing130BackstayAnchorCentre == kTrainLuffingChordPoint &&
+              kLuffing130Station == kTrainLuffingStation &&
+              kLuffing130FootTopCentre == kTrainLuffingFootTopCentre &&
+              kFixedJib130TipAxis == kTrainFixedJibTipAxis);
 
 std::int16_t RoundVariant(float v) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
@@ -111,8 +120,6 @@ Status BuildModel130(CraneTypeContext& c) {
         m.GeometryValid = false;
         return s;
     }
-    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
-    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
     k.HookUnit = S(1);
     m.HookAllowance = S(1);
@@ -156,185 +163,40 @@ Status BuildModel130(CraneTypeContext& c) {
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
-    const auto Lf = static_cast<float>(FJ / DS);
     SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
     SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
+    // Boom, luffing jib, fixed jib, the pins on the boom head, the boom's
+    // suspension points beside its tie point and the boom foot pins.
+    SetLuffingTrainPoints(sv, D(86), DS, LuffingTrainLengths{BL, LJ, FJ}, k.CraneModelVariant, m);
     LatticeCranePoints& q = m.Lattice;
-    auto& boom = q.BoomChain;
-    auto& luffing = q.BoomTipChain;
-    auto& fixed = q.LuffingHeadJibChain;
     const Point4 origin = P(0.0f, 0.0f, 0.0f);
-
-    // Fixed jib on the luffing jib's tip: tip, body and foot pins; all at the
-    // luffing jib's tip without one, but for the foot pins.
-    if (FJ != 0.0f) {
-        fixed[kFixedJib130TipAxis] = P(Lf, 0.0f, 0.0f);
-        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, S(67));
-        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -S(67));
-        const float head = Lf - S(26);
-        fixed[JibChordTopLeftHead] = P(head, S(23), S(24));
-        fixed[JibChordTopRightHead] = P(head, S(23), -S(24));
-        fixed[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        fixed[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        fixed[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        fixed[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        fixed[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        fixed[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
-    } else {
-        fixed[kFixedJib130TipAxis] = origin;
-        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = origin;
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            fixed[static_cast<std::size_t>(s)] = origin;
-    }
-    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
-    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
-
-    // Jib attachment points: the boom-head sheaves.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
-
-    // Luffing jib: its tip on the axis and to the sides, the head's rectangle
-    // (lower first side, lower second side, upper first side, upper second
-    // side) and the chords.
-    luffing[kLuffing130TipAxis] = P(Lj, 0.0f, 0.0f);
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, S(93));
-    q.JibTipRight = P(Lj, 0.0f, -S(93));
-    q.JibTipEnd = {P(Lj, -S(100), S(93)), P(Lj, -S(100), -S(93)), P(Lj, S(100), S(93)),
-                   P(Lj, S(100), -S(93))};
     {
-        const float head = Lj - S(92);
-        luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
-        luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
-        luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
-        luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
-        luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
-        luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
-        luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
-        luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
+        // The head frame's feet stand on the luffing jib's lattice foot.
+        const float zf = q.JibFootLeft.z;
+        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
     }
-
-    // The fixed jib's strut on the luffing jib's tip.
-    if (FJ != 0.0f) {
-        luffing[kLuffing130FixedJibMastCentre] = P(0.0f, S(16), 0.0f);
-        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
-        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
-    } else {
-        luffing[kLuffing130FixedJibMastCentre] = origin;
-        q.JibStrutTopLeft = q.JibStrutTopRight = origin;
-    }
-
-    // Where the fixed jib's backstays end on the luffing jib's upper chords:
-    // as far back from the tip as the fixed jib is long, kept on the chords;
-    // a short fixed jib anchors at three quarters of the luffing jib.
-    {
-        float xA;
-        if (FJ == 0.0f) {
-            xA = Lj - S(92);
-        } else if (LJ * 0.25f < FJ) {
-            xA = static_cast<float>((LJ - FJ) / DS);
-            if (xA < S(91))
-                xA = S(91);
-            else if (Lj - S(92) < xA)
-                xA = Lj - S(92);
-        } else {
-            xA = Lj * 0.25f < S(92) ? Lj - S(92) : Lj * 0.75f;
-        }
-        q.JibBackstayAnchorCentre = P(xA, S(89), 0.0f);
-        q.JibBackstayAnchorLeft = P(xA, S(89), S(90));
-        q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
-        Point4 anchor = P(xA, S(89), 0.0f);
-        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
-        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
-        if (FJ == 0.0f) {
-            anchor.x = Lj;
-            station.x = 0.0f;
-        }
-        luffing[kLuffing130BackstayAnchorCentre] = anchor;
-        luffing[kLuffing130Station] = station;
-    }
-
-    // The points over the luffing jib's foot and its foot pins; the extended
-    // layout widens them and boxes the foot.
-    {
-        const float z = extended ? S(131) : S(90);
-        luffing[kLuffing130FootTopCentre] = P(0.0f, S(84), 0.0f);
+    if (extended) {
+        // The extended layout widens the strut on the luffing jib's foot and
+        // boxes it.
+        const float z = S(131);
         q.LuffingJibFootTop = {P(0.0f, S(84), z), P(0.0f, S(84), -z)};
         q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
-        if (extended) {
-            const float hx = S(130), hz = S(131);
-            const float low = S(84) - S(133), high = S(132);
-            q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
-                                   P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
-                                   P(-hx, high, hz), P(hx, high, hz)};
-        }
+        const float hx = S(130), hz = S(131);
+        const float low = S(84) - S(133), high = S(132);
+        q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
+                               P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
+                               P(-hx, high, hz), P(hx, high, hz)};
     }
 
-    // Boom: tip, head above and below the boom head's reference, chords.
-    boom[kBoom130TipAxis] = P(Lb, 0.0f, 0.0f);
-    q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    const float H = m.BoomHeadOffset;
-    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
-
-    // The luffing jib's foot pin at the boom head and the frame over it: its
-    // feet a third of the way in from the luffing jib's width to its tip
-    // width (0.333), its top S85 above the boom axis.
-    {
-        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
-        boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
-        q.JibFootLeft = P(footX, footY, zf);
-        q.JibFootRight = P(footX, footY, -zf);
-        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
-        boom[kBoom130HeadFrameTopCentre] = P(footX, S(85), 0.0f);
-        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
-    }
-
-    // Boom suspension: its point on the boom and the spread pair beside it;
-    // variant 331 stacks the inner pair on the centre plane.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
-    const Point4 xr = boom[BoomHoistBlockCentre];
-    const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
-    if (k.CraneModelVariant == 331) {
-        q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
-        q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
-    } else {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
-    }
-
-    // Boom foot pins; the upper works: frame box, suspension anchors, rear
-    // box, counterweight and cab. The rear box runs forward to entry 80, or to
-    // the counterweight's front without it.
-    q.UpperWorksChain[kUpper130BoomFootCentre] = P(S(6), S(7), 0.0f);
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+    // The upper works: frame box, suspension anchors, rear box, counterweight
+    // and cab. The rear box runs forward to entry 80, or to the
+    // counterweight's front without it.
     const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
     SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
-    q.MastTopLeft = P(x105, y105, S(46));
-    q.MastTopRight = P(x105, y105, -S(46));
 
     // Extended layout: the head frame widened and boxed about the luffing
     // jib's foot pin, and the rear beam from the upper works to the
@@ -436,13 +298,6 @@ Status BuildModel130(CraneTypeContext& c) {
         q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
                                  P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
     }
-
-    // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
-    // one (the kinematics takes the boom head's without either jib).
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;

@@ -9,6 +9,9 @@
 #include "geometry/model_inputs.h"
 #include "scene/crane_type_registry.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace veltrano {
 
 // Runs the first steps for the crane named `craneName` with the jibs `jib`
@@ -16,6 +19,16 @@ namespace veltrano {
 // steps. A refused input leaves the tables untouched (GeometryValid false).
 Status BeginLatticeCarrierSetup(CraneTypeContext& context, const char* craneName,
                                 const JibLengths& jib, ModelInputs& in);
+
+// The configuration's outrigger values over the scaled copy of the carrier
+// block whose first outrigger starts at entry `firstOutrigger` (the four
+// outriggers ten entries apart, the beam angle one and the extension two
+// entries after each start): the four extensions when their sum is above 0,
+// each beam angle that is given when the angles' sum is above 0. A value the
+// set-up cannot use keeps the file's entry (Crane136CornerValueWarning names
+// it).
+void LayCarrierCornerValues(const ConfigurationValues& configuration, double drawingScale,
+                            std::size_t firstOutrigger, std::vector<float>& scaled);
 
 // Builds the carrier after this pose's carrier matrix (its beams retracted
 // on a tyres or pick chart) and marks the geometry valid.

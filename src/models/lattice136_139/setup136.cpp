@@ -51,24 +51,6 @@ std::int16_t RoundVariant(double v, std::int16_t previous) {
     return static_cast<std::int16_t>(r);
 }
 
-// The configuration's outrigger values over the scaled copy of the
-// dimensions: the four extensions when their sum is above 0, each beam angle
-// that is given when the angles' sum is above 0. A value the set-up cannot
-// use keeps the file's entry (Crane136CornerValueWarning names it).
-void LayCornerValues(const ConfigurationValues& cfg, double DS, std::vector<float>& sv) {
-    const auto ext = Extensions(cfg);
-    const auto ang = BeamAngles(cfg);
-    const float extensionSum = ext[0] + ext[1] + ext[2] + ext[3];
-    const float angleSum = ang[0] + ang[1] + ang[2] + ang[3];
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::size_t block = 141 + 10 * k;
-        if (extensionSum > 0.0f && UsableExtension(ext[k]))
-            sv[block + 2] = static_cast<float>(ext[k] / DS);
-        if (angleSum > 0.0f && ang[k] != 0.0f && UsableAngle(ang[k]))
-            sv[block + 1] = static_cast<float>(ang[k] / DS);
-    }
-}
-
 } // namespace
 
 std::string Crane136CornerValueWarning(const CraneLiftValues& lift) {
@@ -91,6 +73,21 @@ std::string Crane136CornerValueWarning(const CraneLiftValues& lift) {
     return text;
 }
 
+void LayCarrierCornerValues(const ConfigurationValues& cfg, double DS, std::size_t firstOutrigger,
+                            std::vector<float>& sv) {
+    const auto ext = Extensions(cfg);
+    const auto ang = BeamAngles(cfg);
+    const float extensionSum = ext[0] + ext[1] + ext[2] + ext[3];
+    const float angleSum = ang[0] + ang[1] + ang[2] + ang[3];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t block = firstOutrigger + 10 * k;
+        if (extensionSum > 0.0f && UsableExtension(ext[k]))
+            sv[block + 2] = static_cast<float>(ext[k] / DS);
+        if (angleSum > 0.0f && ang[k] != 0.0f && UsableAngle(ang[k]))
+            sv[block + 1] = static_cast<float>(ang[k] / DS);
+    }
+}
+
 Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, const JibLengths& jib,
                                 ModelInputs& in) {
     if (Status ok = CheckLatticeModelInputs(c, craneName, kModel136LastEntry, {68}); !ok) {
@@ -111,7 +108,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
-    LayCornerValues(lift.Configuration, DS, sv);
+    LayCarrierCornerValues(lift.Configuration, DS, 141, sv);
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
     if (!lift.BoomAngleSnapOff) {

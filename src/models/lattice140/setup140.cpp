@@ -5,6 +5,8 @@
 // mast and counterweight wagon, and the carrier.
 #include "models/lattice140/model140.h"
 
+#include "models/lattice136_139/carrier_setup_steps.h"
+
 #include "geometry/carrier_model.h"
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
@@ -31,33 +33,8 @@ Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
 }
 
-bool UsableExtension(float v) {
-    return std::isfinite(v) && v >= 0.0f;
-}
-bool UsableAngle(float v) {
-    return std::isfinite(v) && v >= 0.0f && v <= 180.0f;
-}
-
 std::int16_t RoundVariant(float v) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
-}
-
-// The configuration's outrigger values over the scaled copy of the carrier
-// block (outriggers at entries 241, 251, 261, 271): the four extensions when
-// their sum is above 0, each beam angle that is given when the angles' sum is
-// above 0. A value the set-up cannot use keeps the file's entry.
-void LayCornerValues(const ConfigurationValues& v, double DS, std::vector<float>& sv) {
-    const float ext[4] = {v.B, v.C, v.D, v.E};
-    const float ang[4] = {v.b, v.c, v.d, v.e};
-    const float extensionSum = ext[0] + ext[1] + ext[2] + ext[3];
-    const float angleSum = ang[0] + ang[1] + ang[2] + ang[3];
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::size_t block = 241 + 10 * k;
-        if (extensionSum > 0.0f && UsableExtension(ext[k]))
-            sv[block + 2] = static_cast<float>(ext[k] / DS);
-        if (angleSum > 0.0f && ang[k] != 0.0f && UsableAngle(ang[k]))
-            sv[block + 1] = static_cast<float>(ang[k] / DS);
-    }
 }
 
 Status CheckInputs(const CraneTypeContext& c) {
@@ -103,7 +80,7 @@ Status BuildModel140(CraneTypeContext& c) {
     const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
     if (lift.CounterweightRadiusY > 0.0f)
         sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
-    LayCornerValues(lift.Configuration, DS, sv);
+    LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
     LatticeModelScalars& k = m.LatticeScalars;

@@ -1,0 +1,196 @@
+// Model set-up of crane type 141: the checks of its inputs, the outline width
+// written into the dimension vector, the scaled dimensions with the
+// configuration's values laid over them, the boom-angle limits, the lean of
+// the mast, the five stage matrices, the boom with its luffing and fixed jibs,
+// the upper works, the mast with its back frame and the superlift
+// counterweight, and the carrier.
+#include "models/lattice141/model141.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "models/lattice127/model127.h"
+#include "models/lattice136_139/carrier_setup_steps.h"
+#include "models/lattice136_139/model136.h"
+#include "models/lattice_inputs.h"
+#include "models/lattice_luffing_train.h"
+#include "models/lattice_rear_rig.h"
+#include "models/lattice_upper_works.h"
+#include "util/number_text.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrano {
+
+namespace {
+
+constexpr const char* kCraneName =
+    "The lattice truck crane with luffing jib and superlift (type 141)";
+
+static_assert(kBoom141TipAxis == kTrainBoomTipAxis &&
+              kBoom141JibFootCentre == kTrainBoomJibFootCentre &&
+              kBoom141HeadPinCentre == kTrainBoomHeadFrameTopCentre &&
+              kUpper141BoomFootCentre == kTrainUpperBoomFootCentre &&
+              kLuffing141TipAxis == kTrainLuffingTipAxis &&
+              kLuffing141RaisedFoot == kTrainLuffingRaisedFoot &&
+              kLuffing141ChordPoint == kTrainLuffingChordPoint &&
+              kLuffing141Station == kTrainLuffingStation &&
+              kFixedJib141TipAxis == kTrainFixedJibTipAxis);
+
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
+std::int16_t RoundVariant(float v) {
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
+}
+
+Status CheckInputs(const CraneTypeContext& c) {
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel141LastEntry, {68, 128}); !ok)
+        return ok;
+    if (!std::isfinite(c.Lift->LuffingOffset))
+        return AppError{errnum::Overflow, std::string(kCraneName) +
+                                              " cannot be posed: the luffing jib angle is not a "
+                                              "number."};
+    if (!std::isfinite(c.Lift->TipOffset))
+        return AppError{errnum::Overflow, std::string(kCraneName) +
+                                              " cannot be posed: the tip offset is not a number."};
+    return Status{};
+}
+
+// The mast lies level when the tower is exactly as long as the reach from its
+// foot to the point above the superlift radius: it then points straight back.
+bool MastLiesLevel(const LatticeModelScalars& k) {
+    return !k.MastUpright && std::cos(static_cast<double>(k.MastAngle)) < 1e-6;
+}
+
+} // namespace
+
+std::string Crane141Warning(const CraneModelState& m, const CraneLiftValues& lift) {
+    std::string text = MastUprightWarning(m);
+    if (MastLiesLevel(m.LatticeScalars))
+        text = "The tower of " + FormatShortest(lift.TowerLength) +
+               " ft only just reaches back over the superlift radius, so the mast lies level, "
+               "pointing back. Check the tower length and the superlift radius.";
+    const std::string corners = Crane136CornerValueWarning(lift);
+    if (!corners.empty()) text += (text.empty() ? "" : " ") + corners;
+    return text;
+}
+
+Status BuildModel141(CraneTypeContext& c) {
+    if (Status ok = CheckInputs(c); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // The outline width goes into the vector itself. The configuration's
+    // superlift radii (W, Y), the fixed jib's raised foot (N) and outrigger
+    // values go only into the scaled copy, so that the next configuration of
+    // the same crane starts from the file's own entries. W and Y at or below 0
+    // keep the file's radii.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    if (lift.JibBackstayLength > 0.0f) sv[16] = static_cast<float>(lift.JibBackstayLength / DS);
+    if (lift.CounterweightRadiusW > 0.0f)
+        sv[104] = static_cast<float>(lift.CounterweightRadiusW / DS);
+    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
+    if (lift.CounterweightRadiusY > 0.0f)
+        sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
+    LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.BackstayFitted = S(119) > 0.0f;
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+    k.CraneModelVariant = RoundVariant(D(68));
+    k.CraneModelSubVariant = RoundVariant(D(128));
+    k.CounterweightWheelRadius = D(123);
+    k.CounterweightWheelWidth = D(124);
+    k.HookUnit = S(1);
+    m.HookAllowance = S(1);
+    // No crawlers on a carrier; the part option only chooses the boom's and
+    // the jibs' clearance tests.
+    k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
+    k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
+    m.BuiltInPartOption = D(81);
+    m.Points.SidePanelsWritten = 0; // no side panels on this type's house
+    m.HasCarrier = true;
+
+    const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
+    const bool luffingJib = LJ != 0.0f;
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, false, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+
+    // The superlift stands at Y only when that is above 1 ft; the mast leans
+    // back until its head stands above the file's radius (or W).
+    k.CounterweightRadius = entry105 > 1.0f ? S(105) : S(104);
+    const float R = k.CounterweightRadius;
+    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
+    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
+
+    // The luffing jib turns down by the luffing-jib angle about its foot pin,
+    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // the fixed jib by its offset at the luffing jib's tip. Without a luffing
+    // jib the angle is no part of the crane: whatever hangs at its foot pin
+    // continues the boom's line.
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
+    const float footY = -S(87) - S(78);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), luffingJib ? lift.LuffingOffset : 0.0f, footX, -footY);
+    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset,
+                        static_cast<float>(LJ / DS));
+
+    SetLuffingTrainPoints(sv, D(86), DS, LuffingTrainLengths{BL, LJ, FJ}, k.CraneModelVariant, m);
+    LatticeCranePoints& q = m.Lattice;
+
+    // The upper works: frame box, rear ties, rear body box, tail box and
+    // prism. The rear body box runs forward to entry 80, or to the tail box's
+    // front without it.
+    const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
+    SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
+    q.BasePosition =
+        P(pose.CranePositionX / DS, pose.CranePositionY / DS, pose.CranePositionZ / DS);
+
+    // The mast, its back frame and the superlift counterweight; the back
+    // frame always hangs from the mast's rear chord (this type has no
+    // variant that hangs it from the head). The tray's weight box collapses
+    // onto the tray's top in the sling variant, so no reader finds another
+    // configuration's box there.
+    const std::int16_t rig = k.CraneModelSubVariant == 225 ? std::int16_t{225} : std::int16_t{0};
+    SetLatticeRearRigPoints(sv, D(111), D(125), lift.TowerLength, DS, k.MastAngle, R, rig,
+                            q.UpperWorksChain[kUpper141BoomFootCentre], q);
+    q.UpperWorksChain[kUpper141MastHeadCentre] = P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0);
+    // No jib strut box, no counterweight link and no side boxes on this type.
+    q.JibStrutBox.fill(Point4{});
+    q.CounterweightLink.fill(Point4{});
+    q.BoomHeadFrameBox.fill(Point4{});
+    q.LuffingJibFootBox.fill(Point4{});
+
+    return FinishLatticeCarrierSetup(c, in);
+}
+
+} // namespace veltrano
