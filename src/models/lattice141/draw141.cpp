@@ -213,9 +213,12 @@ struct Drawer {
         }
         Cc(HeadBottom(1), HeadPoint(1));
         Cc(HeadBottom(2), HeadPoint(2));
+        // The pins to the jib's foot pins in the side views and 3-D, to the
+        // head points in plan.
         Width(W2);
-        Cc(JibFoot(1), HeadPin(1));
-        Cc(JibFoot(2), HeadPin(2));
+        const bool plan = view != kElevationView && !IsCadTarget(&t);
+        Cc(plan ? HeadPoint(1) : JibFoot(1), HeadPin(1));
+        Cc(plan ? HeadPoint(2) : JibFoot(2), HeadPin(2));
         Cc(HeadPin(1), HeadPin(2));
         Width(1.0f);
     }
