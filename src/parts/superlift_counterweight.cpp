@@ -61,6 +61,9 @@ struct Group {
     }
     void Disc(int i) {
         if (!WheelsHaveSize()) return;
+        // Outlined in black whatever the target's own colour, as the
+        // carrier's tyres are, in either order.
+        t.ForeColor = kBlack;
         const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
         Take(DrawDisc(t, dv, C(i), k.CounterweightWheelRadius, k.CounterweightWheelWidth,
                       d.PrintLike, d.Window, kWheelGrey, c.Pose->CarrierAngle + 90.0f, 0, false));

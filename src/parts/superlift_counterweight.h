@@ -37,9 +37,9 @@ struct SuperliftDrawing {
 };
 
 // A wheel of no radius or no width is not drawn; every width is at least 1.
-// The beam between the beam ends is black in every order and view. Ends at
-// width 1. The first failure of a part drawer is returned; the rest is
-// still drawn.
+// The beam between the beam ends and the wheels' outlines are black in
+// every order and view. Ends at width 1. The first failure of a part drawer is returned; the rest
+// is still drawn.
 Status DrawSuperliftCounterweight(const SuperliftDrawing& d, SuperliftOrder order);
 
 } // namespace veltrano
