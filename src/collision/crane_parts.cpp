@@ -285,6 +285,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     case 140:
         r = CheckLattice140Parts(s, in, load, objects, cache, model, crane);
         break;
+    case 141:
+        r = CheckLattice141Parts(s, in, load, objects, cache, model, crane);
+        break;
     case 221:
     case 226:
     case 229:

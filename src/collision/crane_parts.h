@@ -60,6 +60,17 @@ CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);
 
+// The lattice truck crane with a luffing jib, a mast and a superlift
+// counterweight, type 141: the superlift with its tray, wheels or slings,
+// hangers and the mast's back frame with the A-frame and the tail box; the
+// outriggers; the upper frame; the carrier body and frame; the upper works;
+// the boom with its head pins, the mast and the pendants; the luffing jib
+// with its strut and ropes (always); and the fixed jib on its tip.
+CheckResult CheckLattice141Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
 // The telescopic types 221, 226 and 229: the boom sections the crane has,
 // the fixed jib, the luffing-jib assembly of type 229, the outriggers and the
 // carrier body and deck of the carrier type, the upper-works deck, the cab

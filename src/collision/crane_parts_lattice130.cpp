@@ -1,16 +1,18 @@
-// The part tests of the lattice crawler with a luffing jib and an auxiliary
-// mast, type 130: the crawlers, the upper works, the counterweight with the
-// boom suspension frame, the auxiliary counterweight with its carrier,
-// hangers, the mast's struts and the rear beam, the side panels, the boom with
-// its head frame, the auxiliary mast and the pendants, the luffing jib with
-// its strut and ropes (always, whatever jib is rigged), the upper frame and
-// the fixed jib on the luffing jib's tip. Each part is the solid its drawer
-// draws, handed to CheckPartSolid.
+// The part tests of the lattice cranes with a luffing jib, a leaning mast and
+// a counterweight carried behind them: the crawler of type 130 and the truck
+// crane of type 141, which share every part above the carrier. Type 130: the crawlers, the upper
+// works, the counterweight with the boom suspension frame, the auxiliary counterweight with its
+// carrier, hangers, the mast's struts and the rear beam, the side panels, the boom with its head
+// frame, the auxiliary mast and the pendants, the luffing jib with its strut and ropes (always,
+// whatever jib is rigged), the upper frame and the fixed jib on the luffing jib's tip. Type 141 has
+// outriggers, the carrier body and frame in place of the crawlers, and no side panels. Each part is
+// the solid its drawer draws, handed to CheckPartSolid.
 #include "collision/crane_parts.h"
 
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/side_panels.h"
+#include "geometry/view_state.h"
 
 #include <cmath>
 #include <string>
@@ -20,6 +22,8 @@ namespace veltrano {
 namespace {
 
 constexpr int kLastEntryRead = 129;
+// The carrier of type 141 ends its crane file.
+constexpr int kLastCarrierEntryRead = 278;
 
 template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
     const auto i = static_cast<std::size_t>(slot);
@@ -87,107 +91,95 @@ struct Parts130 {
     }
 };
 
-} // namespace
+// The sections both types measure alike. `extended` is the longer crane
+// file of type 130, with the boxed struts and the rear beam.
+struct Sections {
+    Parts130& p;
+    PartRunner& run;
+    CollisionState& s;
+    const MeasureInputs& in;
+    const CraneModelState& model;
+    const LatticeCranePoints& q;
+    const LatticeModelScalars& k;
+    bool extended;
 
-CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
-                                 const PartLoadInputs& load, const SiteObjectsState& objects,
-                                 SiteSolidCache& cache, const CraneModelState& model,
-                                 const CranePartInputs& crane) {
-    CheckResult r;
-    const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= kLastEntryRead) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry " + std::to_string(kLastEntryRead) +
-                   " lies beyond the crane's " + std::to_string(sd.empty() ? 0 : sd.size() - 1) +
-                   " dimension entries.";
-        return r;
+    void UpperWorks() {
+        const auto& A = q.UpperPrismAPage;
+        const auto& B = q.UpperPrismBPage;
+        run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
+        run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
     }
-    const LatticeCranePoints& q = model.Lattice;
-    const LatticeModelScalars& k = model.LatticeScalars;
-    const bool extended = HasExtendedDimensions(130, sd);
-    const std::int16_t variant = k.CraneModelVariant;
-    PartRunner run{s, in, load, objects, cache, {}};
-    Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};
-
-    run.Test("CheckCrawlerCollisions");
-    p.Width(1);
-    MeasureLatticeCrawlers(run, model);
-    run.Test("CheckUpperWorksCollisions");
-    p.Width(1 / 1.25f);
-    const auto& A = q.UpperPrismAPage;
-    const auto& B = q.UpperPrismBPage;
-    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
 
     // Counterweight and rear box, the boom suspension frame and its posts;
     // the auxiliary counterweight with what carries it, its hangers, the
     // mast's struts and the rear beam.
-    run.Test("CheckCounterweightCollisions");
-    p.Width(1);
-    MeasureLatticeCounterweight(run, q);
-    run.Part(BoxFromAlternateCorners(p.Up(TailBoxFrontLowLeft), p.Up(TailBoxRearHighLeft),
-                                     p.Up(TailBoxRearLowRight), p.Up(TailBoxFrontHighRight)));
-    p.Width(2);
-    p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
-    p.Seg(q.MastFootRightPage, q.MastTopRightPage);
-    p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
-    for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-        p.Seg(*f, Point4{f->x, q.UpperNoseTopLeftPage.y, f->z, 1.0f});
-    p.Width(1);
-    p.Prism(q.CounterweightBoxPage, 0);
-    const bool tray = k.CraneModelSubVariant == 225;
-    if (tray) {
-        p.Prism(q.CounterweightCarrierPage, 0);
-    } else {
-        p.Prism(q.CounterweightTopBoxPage, 0);
-        // The wheels: the prism over the four wheel centres, grown by a
-        // wheel radius along the block and half a wheel width across it.
-        const auto& c = q.CounterweightCarrierPage;
-        const double ds = in.view.DrawingScale;
-        const float rad = ds > 0 ? static_cast<float>(k.CounterweightWheelRadius / ds) : 0;
-        const float half = ds > 0 ? static_cast<float>(k.CounterweightWheelWidth / ds) : 0;
-        const float ax0 = c[3].x - c[0].x, az0 = c[3].z - c[0].z;
-        const float cx0 = c[1].x - c[0].x, cz0 = c[1].z - c[0].z;
-        const float la = std::hypot(ax0, az0), lc = std::hypot(cx0, cz0);
-        const float ax = la > 0 ? ax0 / la : 1, az = la > 0 ? az0 / la : 0;
-        const float cx = lc > 0 ? cx0 / lc : 0, cz = lc > 0 ? cz0 / lc : 1;
-        auto grow = [&](const Point4& o, float sa, float sc, float dy) {
-            return Point4{o.x + sa * rad * ax + sc * half * cx, o.y + dy,
-                          o.z + sa * rad * az + sc * half * cz, 1.0f};
-        };
-        MeasurePlanPrism(run, grow(c[0], -1, -1, -rad), grow(c[1], -1, 1, rad),
-                         grow(c[2], 1, 1, -rad), grow(c[3], 1, -1, rad));
-    }
-    p.Rope();
-    p.Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
-    p.Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
-    if (k.BackstayFitted) {
+    void Counterweight() {
+        p.Width(1);
+        MeasureLatticeCounterweight(run, q);
+        run.Part(BoxFromAlternateCorners(p.Up(TailBoxFrontLowLeft), p.Up(TailBoxRearHighLeft),
+                                         p.Up(TailBoxRearLowRight), p.Up(TailBoxFrontHighRight)));
         p.Width(2);
-        const auto& b = q.BackstayPage;
-        p.Seg(q.RearFramePage[2], b[0]);
-        p.Seg(q.RearFramePage[3], b[1]);
-        p.Seg(b[0], b[1]);
-        for (std::size_t side = 0; side < 2; ++side) {
-            const Point4& head = b[side];
-            for (std::size_t j = 0; j < 2; ++j) {
-                const Point4& upper = b[2 + 2 * side + j];
-                p.Seg(head, upper);
-                p.Seg(upper, b[6 + 2 * side + j]);
+        p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
+        p.Seg(q.MastFootRightPage, q.MastTopRightPage);
+        p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            p.Seg(*f, Point4{f->x, q.UpperNoseTopLeftPage.y, f->z, 1.0f});
+        p.Width(1);
+        p.Prism(q.CounterweightBoxPage, 0);
+        const bool tray = k.CraneModelSubVariant == 225;
+        if (tray) {
+            p.Prism(q.CounterweightCarrierPage, 0);
+        } else {
+            p.Prism(q.CounterweightTopBoxPage, 0);
+            // The wheels: the prism over the four wheel centres, grown by a
+            // wheel radius along the block and half a wheel width across it.
+            const auto& c = q.CounterweightCarrierPage;
+            const double ds = in.view.DrawingScale;
+            const float rad = ds > 0 ? static_cast<float>(k.CounterweightWheelRadius / ds) : 0;
+            const float half = ds > 0 ? static_cast<float>(k.CounterweightWheelWidth / ds) : 0;
+            const float ax0 = c[3].x - c[0].x, az0 = c[3].z - c[0].z;
+            const float cx0 = c[1].x - c[0].x, cz0 = c[1].z - c[0].z;
+            const float la = std::hypot(ax0, az0), lc = std::hypot(cx0, cz0);
+            const float ax = la > 0 ? ax0 / la : 1, az = la > 0 ? az0 / la : 0;
+            const float cx = lc > 0 ? cx0 / lc : 0, cz = lc > 0 ? cz0 / lc : 1;
+            auto grow = [&](const Point4& o, float sa, float sc, float dy) {
+                return Point4{o.x + sa * rad * ax + sc * half * cx, o.y + dy,
+                              o.z + sa * rad * az + sc * half * cz, 1.0f};
+            };
+            MeasurePlanPrism(run, grow(c[0], -1, -1, -rad), grow(c[1], -1, 1, rad),
+                             grow(c[2], 1, 1, -rad), grow(c[3], 1, -1, rad));
+        }
+        p.Rope();
+        p.Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
+        p.Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
+        if (k.BackstayFitted) {
+            p.Width(2);
+            const auto& b = q.BackstayPage;
+            p.Seg(q.RearFramePage[2], b[0]);
+            p.Seg(q.RearFramePage[3], b[1]);
+            p.Seg(b[0], b[1]);
+            for (std::size_t side = 0; side < 2; ++side) {
+                const Point4& head = b[side];
+                for (std::size_t j = 0; j < 2; ++j) {
+                    const Point4& upper = b[2 + 2 * side + j];
+                    p.Seg(head, upper);
+                    p.Seg(upper, b[6 + 2 * side + j]);
+                }
             }
         }
-    }
-    if (extended) {
-        p.Width(1);
-        p.Seg(q.CounterweightLinkPage[0], q.CounterweightLinkPage[1]);
+        if (extended) {
+            p.Width(1);
+            p.Seg(q.CounterweightLinkPage[0], q.CounterweightLinkPage[1]);
+        }
     }
 
     // The side panels the crane has, in the width the test before left.
-    run.Test("CheckSidePanelCollisions");
-    {
+    void SidePanels(std::int16_t typeCode) {
+        const auto& sd = model.ScaledDimensions;
         const auto& sp = model.Points.SidePanelPagePoints;
         for (int n = 0; n < 4; ++n) {
             if (!(model.Points.SidePanelsWritten >> n & 1u)) continue;
-            if (GetSidePanelWidth(sd, 130, n + 1) == 0.0f) continue; // not drawn either
+            if (GetSidePanelWidth(sd, typeCode, n + 1) == 0.0f) continue; // not drawn either
             const auto i = static_cast<std::size_t>(4 * n);
             run.Part(
                 {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});
@@ -197,8 +189,8 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
     // The boom with its head ties and head frame, the auxiliary mast and the
     // pendants and suspension lines: measured against the load with the
     // boom; only the boom body is a boom part under Boom / Jib Only.
-    run.Test("CheckLatticeBoomCollisions");
-    {
+    void Boom() {
+        const std::int16_t variant = k.CraneModelVariant;
         const TestingFlagScope toLoad(s.TestingBoomToLoad);
         p.Width(1);
         {
@@ -239,8 +231,7 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
 
     // The luffing jib with its strut and ropes: always measured, as the
     // drawer always draws it (collapsed at the boom head without one).
-    run.Test("CheckJibCollisions");
-    {
+    void LuffingJib() {
         const TestingFlagScope jib(s.TestingJibPart);
         p.Width(1);
         p.Member(q.BoomTipPage,
@@ -258,14 +249,13 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
         p.Seg(q.JibTipRightTopPage, top[1]);
     }
 
-    run.Test("CheckUpperFrameCollisions");
-    p.Width(1);
-    run.Part(BoxFromAlternateCorners(p.Up(UpperBoxFrontLowLeft), p.Up(UpperBoxRearHighLeft),
-                                     p.Up(UpperBoxRearLowRight), p.Up(UpperBoxFrontHighRight)));
+    void UpperFrame() {
+        run.Part(BoxFromAlternateCorners(p.Up(UpperBoxFrontLowLeft), p.Up(UpperBoxRearHighLeft),
+                                         p.Up(UpperBoxRearLowRight), p.Up(UpperBoxFrontHighRight)));
+    }
 
     // The fixed jib on the luffing jib's tip, its strut and stays.
-    if (crane.FixedJibLength != 0.0f) {
-        run.Test("CheckLuffingJibCollisions");
+    void FixedJib() {
         const TestingFlagScope jib(s.TestingJibPart);
         p.Width(1);
         const Point4 &t1 = q.LuffingHeadJibTipPinLeftPage, &t2 = q.LuffingHeadJibTipPinRightPage;
@@ -280,6 +270,98 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
         p.Seg(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
         p.Seg(t1, q.JibStrutTopLeftPage);
         p.Seg(t2, q.JibStrutTopRightPage);
+    }
+};
+
+// A dimension vector that ends before `lastEntry` answers failed.
+bool EntriesPresent(const std::vector<float>& sd, int lastEntry, CheckResult& r) {
+    if (sd.size() > static_cast<std::size_t>(lastEntry)) return true;
+    r.answer = CheckAnswer::Failed;
+    r.reason = "Dimension entry " + std::to_string(lastEntry) + " lies beyond the crane's " +
+               std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+    return false;
+}
+
+} // namespace
+
+CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (!EntriesPresent(sd, kLastEntryRead, r)) return r;
+    const LatticeCranePoints& q = model.Lattice;
+    PartRunner run{s, in, load, objects, cache, {}};
+    Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};
+    Sections x{p, run, s, in, model, q, model.LatticeScalars, HasExtendedDimensions(130, sd)};
+
+    run.Test("CheckCrawlerCollisions");
+    p.Width(1);
+    MeasureLatticeCrawlers(run, model);
+    run.Test("CheckUpperWorksCollisions");
+    p.Width(1 / 1.25f);
+    x.UpperWorks();
+    run.Test("CheckCounterweightCollisions");
+    x.Counterweight();
+    run.Test("CheckSidePanelCollisions");
+    x.SidePanels(130);
+    run.Test("CheckLatticeBoomCollisions");
+    x.Boom();
+    run.Test("CheckJibCollisions");
+    x.LuffingJib();
+    run.Test("CheckUpperFrameCollisions");
+    p.Width(1);
+    x.UpperFrame();
+    if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckLuffingJibCollisions");
+        x.FixedJib();
+    }
+    return run.result;
+}
+
+CheckResult CheckLattice141Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (!EntriesPresent(sd, kLastCarrierEntryRead, r)) return r;
+    const LatticeCranePoints& q = model.Lattice;
+    PartRunner run{s, in, load, objects, cache, {}};
+    Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};
+    Sections x{p, run, s, in, model, q, model.LatticeScalars, false};
+
+    run.Test("CheckCounterweightCollisions");
+    x.Counterweight();
+    run.Test("CheckOutriggerCollisions");
+    p.Width(1);
+    MeasureCarrierOutriggers(run, model);
+    // Frames on the upper works: doubled in plan, 1 once a clearance is set.
+    run.Test("CheckUpperFrameCollisions");
+    if (in.CollisionClearance != 0.0f)
+        p.Rope();
+    else
+        p.Width(in.view.ViewMode == kPlanView ? 2.0f : 1.0f);
+    x.UpperFrame();
+    run.Test("CheckCarrierBodyCollisions");
+    p.Width(in.CollisionClearance > 0.0f ? 1.0f : 2.0f);
+    MeasureCarrierBody(run, model);
+    run.Test("CheckCarrierFrameCollisions");
+    p.Width(1 / 1.25f);
+    MeasureCarrierFrame(run, model);
+    run.Test("CheckUpperWorksCollisions");
+    p.Width(1 / 1.25f);
+    x.UpperWorks();
+    run.Test("CheckSidePanelCollisions");
+    x.SidePanels(141);
+    run.Test("CheckLatticeBoomCollisions");
+    x.Boom();
+    run.Test("CheckJibCollisions");
+    x.LuffingJib();
+    if (crane.FixedJibLength != 0.0f) {
+        run.Test("CheckLuffingJibCollisions");
+        x.FixedJib();
     }
     return run.result;
 }

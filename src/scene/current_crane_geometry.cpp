@@ -11,6 +11,7 @@
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
+#include "models/lattice141/model141.h"
 #include "scene/drawing_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -117,6 +118,18 @@ void TellCrane140Warning(const CraneLiftValues& lift) {
     ShowDataMessage(warning);
 }
 
+// The truck crane with a luffing jib and superlift whose mast stood upright
+// or lay level, or whose outrigger values were not used: told once for each
+// configuration and message.
+void TellCrane141Warning(const CraneLiftValues& lift) {
+    static std::string told;
+    const std::string warning = Crane141Warning(craneModel(), lift);
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -130,6 +143,7 @@ Status ComputeCraneGeometry() {
     if (s.ok() && (c.CraneTypeCode == kCraneType136 || c.CraneTypeCode == kCraneType139))
         TellCornerValuesUnused(lift);
     if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
+    if (s.ok() && c.CraneTypeCode == kCraneType141) TellCrane141Warning(lift);
     return s;
 }
 

@@ -85,7 +85,7 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
         SCOPED_TRACE(crane.ConfigFileName);
         const bool lattice = crane.Config.TypeCode == 126 || crane.Config.TypeCode == 127 ||
                              crane.Config.TypeCode == 136 || crane.Config.TypeCode == 139 ||
-                             crane.Config.TypeCode == 140;
+                             crane.Config.TypeCode == 140 || crane.Config.TypeCode == 141;
         // The chart grid ends a crane's name at its first "-".
         const std::string model = crane.ConfigFileName.substr(0, crane.ConfigFileName.size() - 4);
         EXPECT_EQ(model.find('-'), std::string::npos);
@@ -132,6 +132,17 @@ TEST(SampleData, ThreeCrawlerSizesEachWithMainBoomAndJibCharts) {
             EXPECT_EQ(mainCharts, 5);
             EXPECT_EQ(crane.Config.Dimensions.size(), 278u);
             EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
+            continue;
+        }
+        // The truck crane with a luffing jib and superlift: the main boom
+        // lifted off the boom head, the main boom alone on outriggers fully
+        // and half out, and on tyres.
+        if (crane.Config.TypeCode == 141) {
+            EXPECT_EQ(mainCharts, 4);
+            EXPECT_GE(jibCharts, 6);
+            EXPECT_EQ(crane.Config.Dimensions.size(), 278u);
+            EXPECT_FALSE(crane.Config.TowerLengths.Values.empty());
+            EXPECT_LE(crane.Description.size(), 60u);
             continue;
         }
         if (crane.Config.TypeCode == 221) {

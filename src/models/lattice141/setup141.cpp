@@ -60,10 +60,11 @@ Status CheckInputs(const CraneTypeContext& c) {
     return Status{};
 }
 
-// The mast lies level when the tower is exactly as long as the reach from its
-// foot to the point above the superlift radius: it then points straight back.
+// The mast lies level when the tower is as long as the reach from its foot to
+// the point above the superlift radius: it then points straight back. Within
+// a tenth of a degree counts, as the lean is held in single precision.
 bool MastLiesLevel(const LatticeModelScalars& k) {
-    return !k.MastUpright && std::cos(static_cast<double>(k.MastAngle)) < 1e-6;
+    return !k.MastUpright && std::cos(static_cast<double>(k.MastAngle)) < 2e-3;
 }
 
 } // namespace
