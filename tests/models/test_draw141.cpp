@@ -22,6 +22,7 @@
 #include "support/test_env.h"
 
 #include "models/crane141_fixture.h"
+#include "models/recorded_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -76,42 +77,19 @@ struct Draw141 : ::testing::Test {
     const LatticeCranePoints& q() const { return c.model.Lattice; }
     Point4 Slot(int n) const { return TablePoint(q().UpperWorksPage, n); }
 
-    // Index of the first line between the two page points (either way round)
-    // in the colour, or -1.
     int LineIndex(const Point4& a, const Point4& b, std::optional<Rgb> colour = {},
                   int from = 0) const {
-        auto near = [](double u, double v) { return std::fabs(u - v) < 0.01; };
-        const double ay = Elevation() ? a.y : a.z, by = Elevation() ? b.y : b.z;
-        for (std::size_t i = static_cast<std::size_t>(from); i < target.primitives.size(); ++i) {
-            const RecordedPrimitive& p = target.primitives[i];
-            if (p.kind != PrimitiveKind::Line || (colour && p.colour != *colour)) continue;
-            const bool fwd =
-                near(p.xs[0], a.x) && near(p.ys[0], ay) && near(p.xs[1], b.x) && near(p.ys[1], by);
-            const bool back =
-                near(p.xs[0], b.x) && near(p.ys[0], by) && near(p.xs[1], a.x) && near(p.ys[1], ay);
-            if (fwd || back) return static_cast<int>(i);
-        }
-        return -1;
+        return test::LineIndex(target, Elevation(), a, b, colour, from);
     }
     int LineCount(const Point4& a, const Point4& b, std::optional<Rgb> colour = {}) const {
-        int n = 0;
-        for (int i = LineIndex(a, b, colour); i >= 0; i = LineIndex(a, b, colour, i + 1))
-            ++n;
-        return n;
+        return test::LineCount(target, Elevation(), a, b, colour);
     }
     bool Has(const Point4& a, const Point4& b, Rgb colour) const {
         return LineIndex(a, b, colour) >= 0;
     }
     // The filled crane-colour box between the (x, y) of two page points.
     int FaceIndex(const Point4& a, const Point4& b) const {
-        for (std::size_t i = 0; i < target.primitives.size(); ++i) {
-            const RecordedPrimitive& p = target.primitives[i];
-            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == kCrane &&
-                std::fabs(p.xs[0] - a.x) < 0.01 && std::fabs(p.ys[0] - a.y) < 0.01 &&
-                std::fabs(p.xs[1] - b.x) < 0.01 && std::fabs(p.ys[1] - b.y) < 0.01)
-                return static_cast<int>(i);
-        }
-        return -1;
+        return test::FilledBoxIndex(target, a, b, kCrane);
     }
     int TrayFace() const {
         return FaceIndex(q().CounterweightBoxPage[0], q().CounterweightBoxPage[1]);
