@@ -12,8 +12,9 @@ Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
 }
 
-// M . p, each row summed in double and stored as a float.
-Point4 Apply(const Matrix4& m, const Point4& p) {
+// M . p, each row summed in double and stored as a float. Inlined: the
+// chains make a hundred of these a pose.
+[[gnu::always_inline]] inline Point4 Apply(const Matrix4& m, const Point4& p) {
     auto row = [&](int r) {
         return static_cast<float>(
             static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
