@@ -474,6 +474,18 @@ TEST_F(Draw141, ThreeDViewSendsCylindersBoxesAndLines) {
         }
         EXPECT_EQ(wheels, k.wheels);
         EXPECT_GE(boxes, k.leastBoxes);
+        // The superlift comes first: its wheels, or the tray on slings.
+        const auto& blocks = cad.cadDocument().blocks();
+        ASSERT_GT(blocks.size(), 4u);
+        for (std::size_t b = 0; b < 4 && k.wheels > 0; ++b) {
+            ASSERT_FALSE(blocks[b].entities.empty());
+            EXPECT_EQ(blocks[b].entities[0].kind, CadEntityKind::Cylinder) << b;
+            EXPECT_EQ(blocks[b].entities[0].colour, kWheel) << b;
+        }
+        if (k.wheels == 0) {
+            ASSERT_EQ(blocks[0].entities.size(), 6u);
+            EXPECT_EQ(blocks[0].entities[0].kind, CadEntityKind::Face);
+        }
         EXPECT_GT(lines, 40);
         EXPECT_TRUE(cad.primitives.empty());
         EXPECT_EQ(GetCadLineWidth(), 1.0f);
