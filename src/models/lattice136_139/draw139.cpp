@@ -19,6 +19,7 @@
 #include "parts/discs.h"
 #include "parts/lattice_jibs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/main_head_sheaves.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
@@ -64,18 +65,9 @@ struct Drawer {
         if (first && !s) first = std::move(s);
     }
     void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    RigPen Pen() const { return RigPen{t, view, crane}; }
     void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
     Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
-    const Point4& StrutFoot(int s) const {
-        return q.LuffingJibFootPage[static_cast<std::size_t>(s)];
-    }
-    const Point4& StrutTop(int s) const {
-        return q.LuffingJibFootTopPage[static_cast<std::size_t>(s)];
-    }
     const Point4& BoomStrutTop(int s) const {
         return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
     }
@@ -142,54 +134,20 @@ struct Drawer {
     }
     // The boom-head frame from the boom head's corners to the luffing jib's
     // foot, then the strut on the boom head.
-    void BoomHeadFrameAndStrut() {
-        Width(W1);
-        Line(q.BoomHeadTopLeftPage, StrutFoot(0), crane);
-        Line(q.BoomHeadTopRightPage, StrutFoot(1), crane);
-        Line(q.JibFootLeftPage, StrutFoot(0), crane);
-        Line(q.JibFootRightPage, StrutFoot(1), crane);
-        Line(q.BoomHeadBottomLeftPage, q.JibFootLeftPage, crane);
-        Line(q.BoomHeadBottomRightPage, q.JibFootRightPage, crane);
-        Width(W2);
-        Line(StrutFoot(0), BoomStrutTop(0), crane);
-        Line(StrutFoot(1), BoomStrutTop(1), crane);
-        Line(BoomStrutTop(0), BoomStrutTop(1), crane);
-        Width(1.0f);
-    }
+    void BoomHeadFrameAndStrut() { DrawBoomHeadFrame(Pen(), q, W1, W2, true, false); }
     // From the boom-head strut to the luffing jib's strut.
     void JibBackstays() {
-        if (!luffingJib) return;
-        Line(BoomStrutTop(0), StrutTop(0), kBlack);
-        Line(BoomStrutTop(1), StrutTop(1), kBlack);
+        if (luffingJib) DrawLuffingJibBackstays(Pen(), q);
     }
     void LuffingJibPendants() {
-        if (!luffingJib) return;
-        Line(q.JibTipLeftTopPage, StrutTop(0), kBlack);
-        Line(q.JibTipRightTopPage, StrutTop(1), kBlack);
+        if (luffingJib) DrawLuffingJibPendants(Pen(), q);
     }
     void LuffingJibStrut() {
-        if (!luffingJib) return;
-        Width(W2);
-        Line(StrutFoot(0), StrutTop(0), crane);
-        Line(StrutFoot(1), StrutTop(1), crane);
-        Line(StrutTop(0), StrutTop(1), crane);
-        Width(1.0f);
+        if (luffingJib) DrawLuffingJibStrut(Pen(), q, W2);
     }
-    void FixedJibBackstays() {
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
-    }
-    void FixedJibStrut() {
-        Width(W1);
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
-        Width(1.0f);
-    }
-    void FixedJibPendants() {
-        Line(q.LuffingHeadJibTipPinLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.LuffingHeadJibTipPinRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void FixedJibBackstays() { DrawFixedJibStays(Pen(), q); }
+    void FixedJibStrut() { DrawFixedJibStrut(Pen(), q, W1); }
+    void FixedJibPendants() { DrawFixedJibPendants(Pen(), q); }
     void FixedJibRigging() {
         if (!fixedJib) return;
         FixedJibBackstays();
@@ -205,17 +163,13 @@ struct Drawer {
         FixedJibRigging();
     }
     void BoomSheaveLine() {
-        if (!anyJib) return;
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
+        if (anyJib)
+            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
+                          c.Model->BoomHeadSheaves.Radius2);
     }
     void TipSheaveLine() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
+        DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
+                      c.Model->HoistHeadSheaves.Radius2);
     }
 
     // ---- shared parts

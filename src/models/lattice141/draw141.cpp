@@ -21,6 +21,7 @@
 #include "parts/discs.h"
 #include "parts/lattice_jibs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/main_head_sheaves.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
@@ -84,27 +85,7 @@ struct Drawer {
     const Point4& HeadTop(int i) const {
         return i == 1 ? q.BoomHeadTopLeftPage : q.BoomHeadTopRightPage;
     }
-    const Point4& HeadBottom(int i) const {
-        return i == 1 ? q.BoomHeadBottomLeftPage : q.BoomHeadBottomRightPage;
-    }
-    // The boom head's points at the luffing jib's foot pin and its pins.
-    const Point4& HeadPoint(int i) const { return i == 1 ? q.JibFootLeftPage : q.JibFootRightPage; }
     const Point4& HeadPin(int i) const { return q.BoomHeadFrameTopPage[Ix(i)]; }
-    const Point4& JibFoot(int i) const { return q.LuffingJibFootPage[Ix(i)]; }
-    const Point4& JibStrutTop(int i) const { return q.LuffingJibFootTopPage[Ix(i)]; }
-    const Point4& JibTip(int i) const { return i == 1 ? q.JibTipLeftPage : q.JibTipRightPage; }
-    const Point4& JibTipUpper(int i) const {
-        return i == 1 ? q.JibTipLeftTopPage : q.JibTipRightTopPage;
-    }
-    const Point4& JibChord(int i) const {
-        return i == 1 ? q.JibBackstayAnchorLeftPage : q.JibBackstayAnchorRightPage;
-    }
-    const Point4& FixedJibFoot(int i) const {
-        return i == 1 ? q.JibStrutTopLeftPage : q.JibStrutTopRightPage;
-    }
-    const Point4& FixedJibTip(int i) const {
-        return i == 1 ? q.LuffingHeadJibTipPinLeftPage : q.LuffingHeadJibTipPinRightPage;
-    }
 
     // ---- pens
     RigPen Pen() const { return RigPen{t, view, crane}; }
@@ -113,10 +94,6 @@ struct Drawer {
     void Cc(const Point4& a, const Point4& b) { Line(a, b, crane); }
     void Width(float width) { SetPartWidth(t, width); }
     void Face(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
-    float SheaveWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
 
     float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
 
@@ -201,26 +178,10 @@ struct Drawer {
 
     // ---- the boom head and the jibs
     void BoomHeadLines(bool throughJibFoot) {
-        Width(W1);
-        if (throughJibFoot) {
-            Cc(HeadTop(1), JibFoot(1));
-            Cc(HeadTop(2), JibFoot(2));
-            Cc(HeadPoint(1), JibFoot(1));
-            Cc(HeadPoint(2), JibFoot(2));
-        } else {
-            Cc(HeadTop(1), HeadPoint(1));
-            Cc(HeadTop(2), HeadPoint(2));
-        }
-        Cc(HeadBottom(1), HeadPoint(1));
-        Cc(HeadBottom(2), HeadPoint(2));
         // The pins to the jib's foot pins in the side views and 3-D, to the
         // head points in plan.
-        Width(W2);
         const bool plan = view != kElevationView && !IsCadTarget(&t);
-        Cc(plan ? HeadPoint(1) : JibFoot(1), HeadPin(1));
-        Cc(plan ? HeadPoint(2) : JibFoot(2), HeadPin(2));
-        Cc(HeadPin(1), HeadPin(2));
-        Width(1.0f);
+        DrawBoomHeadFrame(Pen(), q, W1, W2, throughJibFoot, plan);
     }
     void AFramePendants() {
         if (variant == 332) {
@@ -240,36 +201,15 @@ struct Drawer {
         Black(HeadTop(1), MastHead(1));
         Black(HeadTop(2), MastHead(2));
         if (!luffingJib) return;
-        if (toJibStrut) {
-            Black(HeadPin(1), JibStrutTop(1));
-            Black(HeadPin(2), JibStrutTop(2));
-        }
-        Black(JibTipUpper(1), JibStrutTop(1));
-        Black(JibTipUpper(2), JibStrutTop(2));
+        if (toJibStrut) DrawLuffingJibBackstays(Pen(), q);
+        DrawLuffingJibPendants(Pen(), q);
     }
     void LuffingJibStrutLines() {
-        if (!luffingJib) return;
-        Width(W2);
-        Cc(JibStrutTop(1), JibFoot(1));
-        Cc(JibStrutTop(2), JibFoot(2));
-        Cc(JibStrutTop(2), JibStrutTop(1));
-        Width(1.0f);
+        if (luffingJib) DrawLuffingJibStrut(Pen(), q, W2);
     }
-    void FixedJibStrutMembers() {
-        Width(W1);
-        Cc(JibTip(1), FixedJibFoot(1));
-        Cc(JibTip(2), FixedJibFoot(2));
-        Cc(FixedJibFoot(1), FixedJibFoot(2));
-        Width(1.0f);
-    }
-    void FixedJibStays() {
-        Black(JibChord(1), FixedJibFoot(1));
-        Black(JibChord(2), FixedJibFoot(2));
-    }
-    void FixedJibPendants() {
-        Black(FixedJibTip(1), FixedJibFoot(1));
-        Black(FixedJibTip(2), FixedJibFoot(2));
-    }
+    void FixedJibStrutMembers() { DrawFixedJibStrut(Pen(), q, W1); }
+    void FixedJibStays() { DrawFixedJibStays(Pen(), q); }
+    void FixedJibPendants() { DrawFixedJibPendants(Pen(), q); }
     void FixedJibStrut() {
         if (!fixedJib) return;
         FixedJibStays();
@@ -278,26 +218,20 @@ struct Drawer {
     }
     // The band between the boom head's two sheaves, with a jib only.
     void BoomHeadSheaveLink() {
-        if (!anyJib) return;
-        Width(SheaveWidth(c.Model->BoomHeadSheaves.Radius2));
-        Cc(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-           c.Model->Sheaves.BoomHeadSheavePoints.Page[1]);
-        Width(1.0f);
+        if (anyJib)
+            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
+                          c.Model->BoomHeadSheaves.Radius2);
     }
     // The band between the sheaves the hook hangs from at the top of the
     // crane: the jib head's with a jib, the boom head's with the main boom
     // alone.
     void JibHeadSheaveLink() {
-        if (!anyJib) {
-            Width(SheaveWidth(c.Model->BoomHeadSheaves.Radius2));
-            Cc(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-               c.Model->Sheaves.BoomHeadSheavePoints.Page[1]);
-        } else {
-            Width(SheaveWidth(c.Model->HoistHeadSheaves.Radius2));
-            Cc(c.Model->Sheaves.HeadSheavePoints.Page[0],
-               c.Model->Sheaves.HeadSheavePoints.Page[1]);
-        }
-        Width(1.0f);
+        if (anyJib)
+            DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
+                          c.Model->HoistHeadSheaves.Radius2);
+        else
+            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
+                          c.Model->BoomHeadSheaves.Radius2);
     }
 
     // ---- elevation, the superlift first and the boom head last (heading
