@@ -110,20 +110,8 @@ struct Sections {
         run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
     }
 
-    // Counterweight and rear box, the boom suspension frame and its posts;
-    // the auxiliary counterweight with what carries it, its hangers, the
-    // mast's struts and the rear beam.
-    void Counterweight() {
-        p.Width(1);
-        MeasureLatticeCounterweight(run, q);
-        run.Part(BoxFromAlternateCorners(p.Up(TailBoxFrontLowLeft), p.Up(TailBoxRearHighLeft),
-                                         p.Up(TailBoxRearLowRight), p.Up(TailBoxFrontHighRight)));
-        p.Width(2);
-        p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
-        p.Seg(q.MastFootRightPage, q.MastTopRightPage);
-        p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            p.Seg(*f, Point4{f->x, q.UpperNoseTopLeftPage.y, f->z, 1.0f});
+    // The auxiliary counterweight with what carries it and its hangers.
+    void BehindTheCrane() {
         p.Width(1);
         p.Prism(q.CounterweightBoxPage, 0);
         const bool tray = k.CraneModelSubVariant == 225;
@@ -152,6 +140,29 @@ struct Sections {
         p.Rope();
         p.Seg(q.RearFramePinPage[0], q.CounterweightHangersPage[0]);
         p.Seg(q.RearFramePinPage[1], q.CounterweightHangersPage[1]);
+    }
+
+    // Counterweight and rear box, the boom suspension frame and its posts;
+    // the auxiliary counterweight with what carries it, its hangers, the
+    // mast's struts and the rear beam.
+    void Counterweight() {
+        p.Width(1);
+        MeasureLatticeCounterweight(run, q);
+        run.Part(BoxFromAlternateCorners(p.Up(TailBoxFrontLowLeft), p.Up(TailBoxRearHighLeft),
+                                         p.Up(TailBoxRearLowRight), p.Up(TailBoxFrontHighRight)));
+        p.Width(2);
+        p.Seg(q.MastFootLeftPage, q.MastTopLeftPage);
+        p.Seg(q.MastFootRightPage, q.MastTopRightPage);
+        p.Seg(q.MastTopLeftPage, q.MastTopRightPage);
+        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
+            p.Seg(*f, Point4{f->x, q.UpperNoseTopLeftPage.y, f->z, 1.0f});
+        // The counterweight behind the crane and its hangers, only when the
+        // crane has one (entry 113, its half width, not 0): the drawer draws
+        // nothing there otherwise, and nothing is there to strike.
+        if (model.ScaledDimensions[113] != 0.0f)
+            BehindTheCrane();
+        else
+            p.Rope(); // the width the hangers leave, for what follows
         if (k.BackstayFitted) {
             p.Width(2);
             const auto& b = q.BackstayPage;

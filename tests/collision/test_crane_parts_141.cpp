@@ -210,6 +210,22 @@ TEST(CollisionLattice141Parts, ATrayInSlingsHasNoWeightBoxToStrike) {
     EXPECT_TRUE(TestingFlagsClear(slings.state));
 }
 
+// Without a superlift (entry 113 of 0) nothing is drawn behind the crane and
+// nothing is measured there: a block where the tray would stand is clear.
+TEST(CollisionLattice141Parts, NoSuperliftNothingToStrikeBehindTheCrane) {
+    for (float halfWidth : {8.0f, 0.0f}) {
+        SCOPED_TRACE(halfWidth);
+        SuperliftTruckCheck c;
+        c.crane.dims[113] = halfWidth;
+        ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+        const Point4 tray = c.Upper(Centre(c.crane.pts().CounterweightBox));
+        const float y = static_cast<float>(c.Feet(tray).y);
+        c.BlockAt(tray, 0.25f, y - 0.25f, y + 0.25f);
+        EXPECT_EQ(c.Run().answer, halfWidth != 0.0f ? CheckAnswer::Collided : CheckAnswer::Clear);
+        EXPECT_TRUE(TestingFlagsClear(c.state));
+    }
+}
+
 TEST(CollisionLattice141Parts, AShortDimensionVectorFailsWithItsReason) {
     for (std::size_t size : {120u, 250u}) {
         SCOPED_TRACE(size);

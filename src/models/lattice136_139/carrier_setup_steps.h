@@ -30,6 +30,17 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& context, const char* craneName
 void LayCarrierCornerValues(const ConfigurationValues& configuration, double drawingScale,
                             std::size_t firstOutrigger, std::vector<float>& scaled);
 
+// The first steps of the lattice truck cranes with a mast and a counterweight
+// carried behind the house, once their inputs are checked (carrier block
+// 201 to 278): the outline width into the dimension vector, the configuration's
+// N, W, Y and outrigger values over the scaled copy only, the boom angle held
+// to the crane's limits, the variants and scalars (the part option
+// `partOption`), the head sheaves for the jibs `jib`, the counterweight's
+// radius (Y only above 1 ft) and the mast leaned back over entry 104. Fills
+// `in` for the later steps.
+Status BeginMastCarrierSetup(CraneTypeContext& context, const JibLengths& jib, float partOption,
+                             ModelInputs& in);
+
 // Builds the carrier after this pose's carrier matrix (its beams retracted
 // on a tyres or pick chart) and marks the geometry valid.
 Status FinishLatticeCarrierSetup(CraneTypeContext& context, const ModelInputs& in);

@@ -12,7 +12,6 @@
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
-#include "geometry/scaled_dimensions.h"
 #include "models/lattice127/model127.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_boom_jib.h"
@@ -31,10 +30,6 @@ constexpr const char* kCraneName = "The lattice truck crane with mast (type 140)
 
 Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
-
-std::int16_t RoundVariant(float v) {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
 Status CheckInputs(const CraneTypeContext& c) {
@@ -60,71 +55,27 @@ Status BuildModel140(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
+    // Only a fixed jib is this type's: a luffing-jib length left over from
+    // another crane must not move the hoist sheaves to the luffing-jib head.
+    ModelInputs in;
+    if (Status s = BeginMastCarrierSetup(c, JibLengths{c.Lift->FixedJibLength, 0.0f}, 0.0f, in); !s)
+        return s;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
-
-    // The outline width goes into the vector itself. The configuration's
-    // counterweight radii (W, Y), jib strut height (N) and outrigger values go
-    // only into the scaled copy, so that the next configuration of the same
-    // crane starts from the file's own entries.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
-    std::vector<float>& sv = m.ScaledDimensions;
-    if (lift.JibBackstayLength > 0.0f) sv[16] = static_cast<float>(lift.JibBackstayLength / DS);
-    if (lift.CounterweightRadiusW > 0.0f)
-        sv[104] = static_cast<float>(lift.CounterweightRadiusW / DS);
-    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
-    if (lift.CounterweightRadiusY > 0.0f)
-        sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
-    LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
+    const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
-    k.CraneModelVariant = RoundVariant(D(68));
-    k.CraneModelSubVariant = RoundVariant(D(128));
-    k.CounterweightWheelRadius = D(123);
-    k.CounterweightWheelWidth = D(124);
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    // No crawlers and no built-in crawler part on a carrier.
-    k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
-    k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
-    m.BuiltInPartOption = 0.0f;
-    m.Points.SidePanelsWritten = 0; // no side panels on this type's house
-    m.HasCarrier = true;
-
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    // Only a fixed jib is this type's: a luffing-jib length left over from
-    // another crane must not move the hoist sheaves to the luffing-jib head.
-    const JibLengths jib{lift.FixedJibLength, 0.0f};
-    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
     const float pinDrop = m.BoomHeadOffset; // half depth of the boom head
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;
     const bool withJib = FJL != 0.0f;
     if (!withJib) lift.FixedJibOffset = 0.0f;
 
-    k.CounterweightRadius = entry105 > 1.0f ? S(105) : S(104);
     const float R = k.CounterweightRadius;
-    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
 
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);

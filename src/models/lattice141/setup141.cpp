@@ -9,7 +9,6 @@
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
-#include "geometry/scaled_dimensions.h"
 #include "models/lattice127/model127.h"
 #include "models/lattice136_139/carrier_setup_steps.h"
 #include "models/lattice136_139/model136.h"
@@ -41,10 +40,6 @@ static_assert(kBoom141TipAxis == kTrainBoomTipAxis &&
 
 Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
-
-std::int16_t RoundVariant(float v) {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
 Status CheckInputs(const CraneTypeContext& c) {
@@ -85,69 +80,25 @@ Status BuildModel141(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
+    // The part option chooses the boom's and the jibs' clearance tests.
+    ModelInputs in;
+    if (Status s =
+            BeginMastCarrierSetup(c, JibLengths{c.Lift->FixedJibLength, c.Lift->LuffingJibLength},
+                                  (*c.DimensionVector)[81], in);
+        !s)
+        return s;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
-
-    // The outline width goes into the vector itself. The configuration's
-    // superlift radii (W, Y), the fixed jib's raised foot (N) and outrigger
-    // values go only into the scaled copy, so that the next configuration of
-    // the same crane starts from the file's own entries. W and Y at or below 0
-    // keep the file's radii.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
-    std::vector<float>& sv = m.ScaledDimensions;
-    if (lift.JibBackstayLength > 0.0f) sv[16] = static_cast<float>(lift.JibBackstayLength / DS);
-    if (lift.CounterweightRadiusW > 0.0f)
-        sv[104] = static_cast<float>(lift.CounterweightRadiusW / DS);
-    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
-    if (lift.CounterweightRadiusY > 0.0f)
-        sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
-    LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
+    const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
-    k.CraneModelVariant = RoundVariant(D(68));
-    k.CraneModelSubVariant = RoundVariant(D(128));
-    k.CounterweightWheelRadius = D(123);
-    k.CounterweightWheelWidth = D(124);
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    // No crawlers on a carrier; the part option only chooses the boom's and
-    // the jibs' clearance tests.
-    k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
-    k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
-    m.BuiltInPartOption = D(81);
-    m.Points.SidePanelsWritten = 0; // no side panels on this type's house
-    m.HasCarrier = true;
-
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     const bool luffingJib = LJ != 0.0f;
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
-
-    // The superlift stands at Y only when that is above 1 ft; the mast leans
-    // back until its head stands above the file's radius (or W).
-    k.CounterweightRadius = entry105 > 1.0f ? S(105) : S(104);
     const float R = k.CounterweightRadius;
-    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
     // The luffing jib turns down by the luffing-jib angle about its foot pin,

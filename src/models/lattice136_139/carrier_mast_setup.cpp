@@ -1,0 +1,83 @@
+// The first steps of the set-up of the lattice truck cranes with a mast and a
+// counterweight carried behind the house.
+#include "models/lattice136_139/carrier_setup_steps.h"
+
+#include "geometry/scaled_dimensions.h"
+#include "models/lattice_rear_rig.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+std::int16_t RoundVariant(float v) {
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
+}
+
+} // namespace
+
+Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float partOption,
+                             ModelInputs& in) {
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // The outline width goes into the vector itself. The configuration's
+    // counterweight radii (W, Y), jib strut height (N) and outrigger values go
+    // only into the scaled copy, so that the next configuration of the same
+    // crane starts from the file's own entries. W and Y at or below 0 keep the
+    // file's radii.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    if (lift.JibBackstayLength > 0.0f) sv[16] = static_cast<float>(lift.JibBackstayLength / DS);
+    if (lift.CounterweightRadiusW > 0.0f)
+        sv[104] = static_cast<float>(lift.CounterweightRadiusW / DS);
+    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
+    if (lift.CounterweightRadiusY > 0.0f)
+        sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
+    LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.BackstayFitted = S(119) > 0.0f;
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+    k.CraneModelVariant = RoundVariant(D(68));
+    k.CraneModelSubVariant = RoundVariant(D(128));
+    k.CounterweightWheelRadius = D(123);
+    k.CounterweightWheelWidth = D(124);
+    k.HookUnit = S(1);
+    m.HookAllowance = S(1);
+    // No crawlers on a carrier.
+    k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
+    k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
+    m.BuiltInPartOption = partOption;
+    m.Points.SidePanelsWritten = 0; // no side panels on these houses
+    m.HasCarrier = true;
+
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+
+    // The counterweight stands at Y only when that is above 1 ft; the mast
+    // leans back until its head stands above the file's radius (or W).
+    k.CounterweightRadius = entry105 > 1.0f ? S(105) : S(104);
+    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
+    return Status{};
+}
+
+} // namespace veltrano
