@@ -228,30 +228,26 @@ struct Group {
             return;
         }
         WeightSlings(true);
-        if (far) {
-            Black(T(4), XY(T(4), T(3)));
-            Black(T(4), T(2));
-            Black(XY(T(4), T(1)), XY(T(2), T(3)));
-        } else {
-            Black(XY(T(3), T(2)), T(3));
-            Black(XY(T(1), T(2)), XY(T(3), T(4)));
-            Black(T(1), T(3));
-        }
-        Black(XY(T(1), T(2)), T(1));
-        Black(T(2), XY(T(2), T(1)));
-        if (far) {
-            Black(S(4), XY(S(4), S(3)));
-            Black(S(4), S(2));
-            Black(XY(S(4), S(1)), XY(S(2), S(3)));
-        } else {
-            Black(XY(S(3), S(2)), S(3));
-            Black(XY(S(1), S(2)), XY(S(3), S(4)));
-            Black(S(1), S(3));
-        }
-        Black(XY(S(1), S(2)), S(1));
-        Black(S(2), XY(S(2), S(1)));
+        HungBoxEdges(q.CounterweightBoxPage, far);
+        HungBoxEdges(q.CounterweightTopBoxPage, far);
         RearWheels();
         Width(1.0f);
+    }
+
+    // The edges of a box hung in slings: its far or near side, then its ends.
+    void HungBoxEdges(const std::array<Point4, 4>& box, bool far) {
+        auto B = [&box](int i) -> const Point4& { return box[Ix(i)]; };
+        if (far) {
+            Black(B(4), XY(B(4), B(3)));
+            Black(B(4), B(2));
+            Black(XY(B(4), B(1)), XY(B(2), B(3)));
+        } else {
+            Black(XY(B(3), B(2)), B(3));
+            Black(XY(B(1), B(2)), XY(B(3), B(4)));
+            Black(B(1), B(3));
+        }
+        Black(XY(B(1), B(2)), B(1));
+        Black(B(2), XY(B(2), B(1)));
     }
 
     // ---- plan

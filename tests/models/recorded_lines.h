@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace veltrano::test {
 
@@ -49,6 +51,28 @@ inline int FilledBoxIndex(const RecordingTarget& target, const Point4& a, const 
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// The filled boxes of the colour whose top edge lies at page y, in drawing
+// order: index and page x of the centre.
+inline std::vector<std::pair<int, double>> FilledBoxesAtTop(const RecordingTarget& target,
+                                                            Rgb colour, double y) {
+    std::vector<std::pair<int, double>> out;
+    for (std::size_t n = 0; n < target.primitives.size(); ++n) {
+        const RecordedPrimitive& p = target.primitives[n];
+        if (p.kind == PrimitiveKind::Box && p.filled && p.colour == colour &&
+            std::fabs(p.ys[0] - y) < 0.01)
+            out.emplace_back(static_cast<int>(n), (p.xs[0] + p.xs[1]) / 2.0);
+    }
+    return out;
+}
+
+// How many primitives of the kind were drawn in the colour.
+inline int PrimitiveCount(const RecordingTarget& target, PrimitiveKind kind, Rgb colour) {
+    int n = 0;
+    for (const RecordedPrimitive& p : target.primitives)
+        n += p.kind == kind && p.colour == colour;
+    return n;
 }
 
 } // namespace veltrano::test

@@ -100,20 +100,10 @@ struct Draw140 : ::testing::Test {
         const auto& k = c.model.LatticeScalars;
         const double r = k.CounterweightWheelRadius / c.ctx.DrawingScale;
         const double y = q().CounterweightCarrierPage[0].y + r;
-        std::vector<std::pair<int, double>> out;
-        for (std::size_t n = 0; n < target.primitives.size(); ++n) {
-            const RecordedPrimitive& p = target.primitives[n];
-            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == kWheel &&
-                std::fabs(p.ys[0] - y) < 0.01)
-                out.emplace_back(static_cast<int>(n), (p.xs[0] + p.xs[1]) / 2.0);
-        }
-        return out;
+        return test::FilledBoxesAtTop(target, kWheel, y);
     }
     int Count(PrimitiveKind kind, Rgb colour) const {
-        int n = 0;
-        for (const RecordedPrimitive& p : target.primitives)
-            n += p.kind == kind && p.colour == colour;
-        return n;
+        return test::PrimitiveCount(target, kind, colour);
     }
     int Hitches() const {
         return LineCount(q().CounterweightHangersPage[1], q().CounterweightHangersPage[0], kBlack);
