@@ -54,11 +54,7 @@ struct Group {
 
     // A wheel without a radius or a thickness is not drawn: it would be a
     // line or a flat ellipse, not a wheel.
-    bool WheelsHaveSize() const {
-        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f &&
-               std::isfinite(k.CounterweightWheelRadius) &&
-               std::isfinite(k.CounterweightWheelWidth);
-    }
+    bool WheelsHaveSize() const { return CounterweightWheelsHaveSize(k); }
     void Disc(int i) {
         if (!WheelsHaveSize()) return;
         // Outlined in black whatever the target's own colour, as the
@@ -281,18 +277,7 @@ struct Group {
     }
 
     // ---- the CAD document
-    void Cylinder(const Point4& centre) {
-        if (!WheelsHaveSize()) return;
-        const double h = k.CounterweightWheelWidth / c.DrawingScale;
-        const double r = k.CounterweightWheelRadius / c.DrawingScale;
-        const double a =
-            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
-        const auto dx = static_cast<float>(h * std::sin(a));
-        const auto dz = static_cast<float>(h * std::cos(a));
-        Take(CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
-                            Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey,
-                            true, true));
-    }
+    void Cylinder(const Point4& centre) { Take(AddCounterweightWheelCylinder(c, t, centre)); }
     // An upright box from four corners given low, high, low, high: the
     // first ring at the heights of corners 1 and 3, the second at 2 and 4.
     void UprightBox(const Point4& p1, const Point4& p2, const Point4& p3, const Point4& p4) {
@@ -340,6 +325,26 @@ Status DrawSuperliftCounterweight(const SuperliftDrawing& d, SuperliftOrder orde
         break;
     }
     return g.first;
+}
+
+bool CounterweightWheelsHaveSize(const LatticeModelScalars& k) {
+    return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f &&
+           std::isfinite(k.CounterweightWheelRadius) && std::isfinite(k.CounterweightWheelWidth);
+}
+
+Status AddCounterweightWheelCylinder(const CraneTypeContext& c, DrawingTarget& t,
+                                     const Point4& centre) {
+    const LatticeModelScalars& k = c.Model->LatticeScalars;
+    if (!CounterweightWheelsHaveSize(k)) return {};
+    const double h = k.CounterweightWheelWidth / c.DrawingScale;
+    const double r = k.CounterweightWheelRadius / c.DrawingScale;
+    const double a =
+        DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
+    const auto dx = static_cast<float>(h * std::sin(a));
+    const auto dz = static_cast<float>(h * std::cos(a));
+    return CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
+                          Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey, true,
+                          true);
 }
 
 } // namespace veltrano

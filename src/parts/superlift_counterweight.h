@@ -9,6 +9,7 @@
 // beam ends CounterweightHangersPage, wheels or sling corners
 // CounterweightCarrierPage, mast head RearFramePinPage [0], [1], back-frame
 // feet BackstayPage [6], [8]) and the wheel size of the lattice scalars.
+#include "geometry/lattice_points.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
@@ -41,5 +42,15 @@ struct SuperliftDrawing {
 // every order and view. Ends at width 1. The first failure of a part drawer is returned; the rest
 // is still drawn.
 Status DrawSuperliftCounterweight(const SuperliftDrawing& d, SuperliftOrder order);
+
+// Whether the counterweight wheels of the lattice scalars can be drawn: a
+// wheel without a radius or a thickness would be a line or a flat ellipse.
+bool CounterweightWheelsHaveSize(const LatticeModelScalars& k);
+
+// One counterweight wheel on the CAD document: a grey cylinder about the
+// centre, its axis across the upper works' heading. A wheel of no size adds
+// nothing.
+Status AddCounterweightWheelCylinder(const CraneTypeContext& c, DrawingTarget& t,
+                                     const Point4& centre);
 
 } // namespace veltrano

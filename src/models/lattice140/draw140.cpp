@@ -18,6 +18,7 @@
 #include "parts/lattice_parts.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
+#include "parts/superlift_counterweight.h"
 #include "parts/swing_drawers.h"
 
 #include <cmath>
@@ -37,9 +38,6 @@ AppError MissingDrawer(const char* name) {
 // Point p at the height of q (x and z of p).
 Point4 AtYOf(const Point4& p, const Point4& q) {
     return Point4{p.x, q.y, p.z, 1.0f};
-}
-Point4 AtY(const Point4& p, float y) {
-    return Point4{p.x, y, p.z, 1.0f};
 }
 
 struct Drawer {
@@ -155,9 +153,7 @@ struct Drawer {
     }
 
     // A wagon wheel; a wheel of no radius or no width is not drawn.
-    bool WheelSized() const {
-        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f;
-    }
+    bool WheelSized() const { return CounterweightWheelsHaveSize(k); }
     void Wheel(const Point4& centre) {
         if (!WheelSized()) return;
         const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
@@ -562,18 +558,7 @@ struct Drawer {
     }
 
     // ---- the CAD document
-    void Cylinder(const Point4& centre) {
-        if (!WheelSized()) return;
-        const double h = k.CounterweightWheelWidth / c.DrawingScale;
-        const double r = k.CounterweightWheelRadius / c.DrawingScale;
-        const double a =
-            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
-        const auto dx = static_cast<float>(h * std::sin(a));
-        const auto dz = static_cast<float>(h * std::cos(a));
-        Take(CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
-                            Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey,
-                            true, true));
-    }
+    void Cylinder(const Point4& centre) { Take(AddCounterweightWheelCylinder(c, t, centre)); }
     void CadBox(const Point4& c1, const Point4& c2, const Point4& c3, const Point4& c4,
                 const Point4& c5, const Point4& c6, const Point4& c7, const Point4& c8) {
         Take(CadAddBox(&t, c1, c2, c3, c4, c5, c6, c7, c8, crane));
