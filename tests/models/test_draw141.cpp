@@ -375,8 +375,11 @@ TEST_F(Draw141, NoLineIsThinnerThanOne) {
             Pose(mode, 0, swing);
             Draw();
             ASSERT_GE(BoomChord(), 0);
-            for (const RecordedPrimitive& p : target.primitives)
-                if (p.kind == PrimitiveKind::Line) EXPECT_GE(p.width, 1.0f);
+            for (const RecordedPrimitive& p : target.primitives) {
+                if (p.kind == PrimitiveKind::Line) {
+                    EXPECT_GE(p.width, 1.0f);
+                }
+            }
         }
     }
 }
