@@ -5,6 +5,7 @@
 // D99) or the fixed jib's tip; the frames of the pose; and what a crane file
 // too short for the type, or another crane posed before, does to the result.
 #include "models/crane130_fixture.h"
+#include "models/luffing_superlift_page_points.h"
 
 #include "geometry/angles.h"
 #include "models/crane127_fixture.h"
@@ -248,90 +249,6 @@ TEST(Model130Kinematics, ShortCraneFilesAreRefusedAndLeaveNothingOfAnotherCrane)
     EXPECT_FALSE(ComputeCraneGeometry(cut.ctx));
 }
 
-// Every page point and page table entry a type-130 pose writes, in one list.
-std::vector<float> PagePointsOf130(const CraneModelState& m) {
-    std::vector<float> out;
-    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
-    auto addAll = [&](const auto& points) {
-        for (const Point4& p : points)
-            add(p);
-    };
-    auto addTable = [&](const auto& t) {
-        out.insert(out.end(), t.X.begin(), t.X.end());
-        out.insert(out.end(), t.Y.begin(), t.Y.end());
-        out.insert(out.end(), t.Z.begin(), t.Z.end());
-    };
-    const LatticeCranePoints& q = m.Lattice;
-    addAll(q.UpperPrismAPage);
-    addAll(q.UpperPrismBPage);
-    for (const Point4* p : {&q.MastFootLeftPage,
-                            &q.MastFootRightPage,
-                            &q.MastTopLeftPage,
-                            &q.MastTopRightPage,
-                            &q.BoomHoistBlockLeftPage,
-                            &q.BoomHoistBlockRightPage,
-                            &q.CounterweightSideFrontLowRightPage,
-                            &q.CounterweightSideRearHighRightPage,
-                            &q.CounterweightSideRearLowLeftPage,
-                            &q.CounterweightSideFrontHighLeftPage,
-                            &q.UpperNoseTopRightPage,
-                            &q.UpperNoseBaseLeftPage,
-                            &q.UpperNoseTopLeftPage,
-                            &q.UpperNoseBaseRightPage,
-                            &q.BoomFootPinLeftPage,
-                            &q.BoomFootPinRightPage,
-                            &q.BoomHoistAnchorLeftPage,
-                            &q.BoomHoistAnchorRightPage,
-                            &q.LuffingHeadJibTipPinLeftPage,
-                            &q.LuffingHeadJibTipPinRightPage,
-                            &q.LuffingHeadJibFootPinLeftPage,
-                            &q.LuffingHeadJibFootPinRightPage,
-                            &q.JibStrutTopLeftPage,
-                            &q.JibStrutTopRightPage,
-                            &q.JibTipLeftPage,
-                            &q.JibTipRightPage,
-                            &q.JibTipLeftBottomPage,
-                            &q.JibTipRightBottomPage,
-                            &q.JibTipLeftTopPage,
-                            &q.JibTipRightTopPage,
-                            &q.JibBackstayAnchorLeftPage,
-                            &q.JibBackstayAnchorRightPage,
-                            &q.JibFootLeftPage,
-                            &q.JibFootRightPage,
-                            &q.BoomHeadTopLeftPage,
-                            &q.BoomHeadTopRightPage,
-                            &q.BoomHeadBottomLeftPage,
-                            &q.BoomHeadBottomRightPage,
-                            &q.BasePositionPage,
-                            &q.CrawlerBoxOneA,
-                            &q.CrawlerBoxFourB})
-        add(*p);
-    addAll(q.RearFramePage);
-    addAll(q.RearFramePinPage);
-    addAll(q.BackstayPage);
-    addAll(q.CounterweightBoxPage);
-    addAll(q.CounterweightHangersPage);
-    addAll(q.CounterweightCarrierPage);
-    addAll(q.CounterweightTopBoxPage);
-    addAll(q.LuffingJibFootTopPage);
-    addAll(q.LuffingJibFootPage);
-    addAll(q.BoomHeadFrameFootPage);
-    addAll(q.BoomHeadFrameTopPage);
-    addAll(q.BoomHeadFrameBoxPage);
-    addAll(q.LuffingJibFootBoxPage);
-    addAll(q.CounterweightLinkPage);
-    addTable(q.UpperWorksPage);
-    addTable(q.BoomPage);
-    addTable(q.BoomTipPage);
-    addTable(q.LuffingHeadJibPage);
-    addTable(q.CrawlerPage);
-    addAll(m.Sheaves.HeadSheavePoints.Page);
-    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
-    add(m.Sheaves.HeadLinePoint);
-    add(m.Sheaves.BoomHeadLinePoint);
-    return out;
-}
-
 TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
     Crane130 fresh;
     ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
@@ -347,7 +264,8 @@ TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
         EXPECT_EQ(after.pose.LoadRadius, alone.pose.LoadRadius);
         EXPECT_EQ(after.pose.TipHeight, alone.pose.TipHeight);
         EXPECT_EQ(after.pose.MaxHookHeight, alone.pose.MaxHookHeight);
-        EXPECT_EQ(PagePointsOf130(alone.model), PagePointsOf130(after.model));
+        EXPECT_EQ(test::LuffingSuperliftPagePoints(alone.model),
+                  test::LuffingSuperliftPagePoints(after.model));
         // The older layout has no side panels: none is written, so none is
         // drawn or measured, whatever the other crane left.
         EXPECT_EQ(after.model.Points.SidePanelsWritten, alone.model.Points.SidePanelsWritten);

@@ -7,6 +7,7 @@
 // variant, the sling variant, the carrier's level, short crane files and
 // another crane posed first.
 #include "models/crane141_fixture.h"
+#include "models/luffing_superlift_page_points.h"
 
 #include "geometry/angles.h"
 #include "models/crane130_fixture.h"
@@ -419,91 +420,21 @@ TEST(Model141Kinematics, AnyFiniteLuffingAngleAndTipOffsetPoseWithoutNaN) {
         }
 }
 
-// The page points and page tables a type-141 pose writes, in one list.
+// The page points and page tables a type-141 pose writes, in one list: those
+// of the luffing superlift cranes, the records of other lattice types this
+// crane clears and the carrier's.
 std::vector<float> PagePointsOf141(const CraneModelState& m) {
-    std::vector<float> out;
+    std::vector<float> out = test::LuffingSuperliftPagePoints(m);
     auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
     auto addAll = [&](const auto& points) {
         for (const Point4& p : points)
             add(p);
     };
-    auto addTable = [&](const auto& t) {
-        out.insert(out.end(), t.X.begin(), t.X.end());
-        out.insert(out.end(), t.Y.begin(), t.Y.end());
-        out.insert(out.end(), t.Z.begin(), t.Z.end());
-    };
     const LatticeCranePoints& q = m.Lattice;
-    addAll(q.UpperPrismAPage);
-    addAll(q.UpperPrismBPage);
-    for (const Point4* p : {&q.MastFootLeftPage,
-                            &q.MastFootRightPage,
-                            &q.MastTopLeftPage,
-                            &q.MastTopRightPage,
-                            &q.BoomHoistBlockLeftPage,
-                            &q.BoomHoistBlockRightPage,
-                            &q.CounterweightSideFrontLowRightPage,
-                            &q.CounterweightSideRearHighRightPage,
-                            &q.CounterweightSideRearLowLeftPage,
-                            &q.CounterweightSideFrontHighLeftPage,
-                            &q.UpperNoseTopRightPage,
-                            &q.UpperNoseBaseLeftPage,
-                            &q.UpperNoseTopLeftPage,
-                            &q.UpperNoseBaseRightPage,
-                            &q.BoomFootPinLeftPage,
-                            &q.BoomFootPinRightPage,
-                            &q.BoomHoistAnchorLeftPage,
-                            &q.BoomHoistAnchorRightPage,
-                            &q.LuffingHeadJibTipPinLeftPage,
-                            &q.LuffingHeadJibTipPinRightPage,
-                            &q.LuffingHeadJibFootPinLeftPage,
-                            &q.LuffingHeadJibFootPinRightPage,
-                            &q.JibStrutTopLeftPage,
-                            &q.JibStrutTopRightPage,
-                            &q.JibTipLeftPage,
-                            &q.JibTipRightPage,
-                            &q.JibTipLeftBottomPage,
-                            &q.JibTipRightBottomPage,
-                            &q.JibTipLeftTopPage,
-                            &q.JibTipRightTopPage,
-                            &q.JibBackstayAnchorLeftPage,
-                            &q.JibBackstayAnchorRightPage,
-                            &q.JibFootLeftPage,
-                            &q.JibFootRightPage,
-                            &q.BoomHeadTopLeftPage,
-                            &q.BoomHeadTopRightPage,
-                            &q.BoomHeadBottomLeftPage,
-                            &q.BoomHeadBottomRightPage,
-                            &q.BasePositionPage,
-                            &q.CrawlerBoxOneA,
-                            &q.CrawlerBoxFourB,
-                            &q.BoomHeadJibPinLeftPage,
-                            &q.JibStrutFootPinLeftPage})
-        add(*p);
-    addAll(q.RearFramePage);
-    addAll(q.RearFramePinPage);
-    addAll(q.BackstayPage);
-    addAll(q.CounterweightBoxPage);
-    addAll(q.CounterweightHangersPage);
-    addAll(q.CounterweightCarrierPage);
-    addAll(q.CounterweightTopBoxPage);
-    addAll(q.LuffingJibFootTopPage);
-    addAll(q.LuffingJibFootPage);
-    addAll(q.BoomHeadFrameFootPage);
-    addAll(q.BoomHeadFrameTopPage);
-    addAll(q.BoomHeadFrameBoxPage);
-    addAll(q.LuffingJibFootBoxPage);
-    addAll(q.CounterweightLinkPage);
+    add(q.BoomHeadJibPinLeftPage);
+    add(q.JibStrutFootPinLeftPage);
     addAll(q.JibStrutBoxPage);
     addAll(q.RearSideBoxesPage);
-    addTable(q.UpperWorksPage);
-    addTable(q.BoomPage);
-    addTable(q.BoomTipPage);
-    addTable(q.LuffingHeadJibPage);
-    addTable(q.CrawlerPage);
-    addAll(m.Sheaves.HeadSheavePoints.Page);
-    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
-    add(m.Sheaves.HeadLinePoint);
-    add(m.Sheaves.BoomHeadLinePoint);
     for (const OutriggerRecord& r : m.OutriggerRecords) {
         add(r.BeamStartPage);
         add(r.BeamEndPage);

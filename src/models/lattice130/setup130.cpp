@@ -14,6 +14,7 @@
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_train.h"
+#include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -133,21 +134,8 @@ Status BuildModel130(CraneTypeContext& c) {
     const float R = k.CounterweightRadius;
 
     // The mast leans back until its head stands above the counterweight
-    // radius of the file (or W): its head lies h behind its foot.
-    {
-        const float h = S(104) - S(115) + S(6);
-        const double L = lift.TowerLength / DS;
-        const double rest = L * L - static_cast<double>(h) * h;
-        k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
-        if (k.MastUpright) {
-            k.MastAngle = 0.0f;
-            k.MastTowerLength = lift.TowerLength;
-            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
-        } else {
-            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
-            k.MastTowerLength = k.MastReach = 0.0f;
-        }
-    }
+    // radius of the file (or W).
+    LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
@@ -221,83 +209,16 @@ Status BuildModel130(CraneTypeContext& c) {
         q.CounterweightLink.fill(origin);
     }
 
-    // The auxiliary mast: a lattice box leaning back by the mast angle from
-    // its line's start S115 behind the boom foot pin; its foot pins at x S115.
-    {
-        const double L = lift.TowerLength / DS;
-        const double s = std::sin(static_cast<double>(k.MastAngle));
-        const double co = std::cos(static_cast<double>(k.MastAngle));
-        const double F = static_cast<double>(S(6)) - S(115);
-        const double y0 = S(7);
-        auto along = [&](double t, double e, float z) {
-            return P(static_cast<float>(F - t * s + e * co),
-                     static_cast<float>(y0 + t * co + e * s), z);
-        };
-        const double top = L - S(110), bottom = S(109);
-        q.UpperWorksChain[kUpper130MastHeadCentre] = along(L, 0.0, 0.0f);
-        q.RearFramePins[0] = along(L, 0.0, S(116));
-        q.RearFramePins[1] = along(L, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, S(116));
-        q.RearFramePins[3] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, -S(116));
-    }
-
-    // Counterweight block, centred lengthwise on its radius.
-    const float cwLow = S(112), cwTop = S(112) + S(114);
-    q.CounterweightBox = {P(-R - S(111), cwLow, -S(113)), P(-R - S(111), cwTop, S(113)),
-                          P(-R + S(111), cwLow, S(113)), P(-R + S(111), cwTop, -S(113))};
-
-    // The mast's struts: heads below and behind the mast body's rear upper
-    // corners, the legs' upper ends below the heads, the feet on the rear of
-    // the upper works.
-    {
-        auto& b = q.Backstay;
-        const Point4& m3 = q.RearFrame[2];
-        const Point4& m4 = q.RearFrame[3];
-        b[0] = P(m3.x - S(118), m3.y - S(117), S(119));
-        b[1] = P(m4.x - S(118), m4.y - S(117), -S(119));
-        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
-        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
-        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
-        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
-        const float feetY = S(48) + S(49);
-        const float feetX = -(S(29) - S(30) * 0.5f);
-        const float halfSpan = S(121) * 0.5f;
-        b[6] = P(feetX + halfSpan, feetY, S(119));
-        b[7] = P(feetX - halfSpan, feetY, S(119));
-        b[8] = P(feetX + halfSpan, feetY, -S(119));
-        b[9] = P(feetX - halfSpan, feetY, -S(119));
-    }
-
-    // Hangers, then the tray (second variant 225) or the wheeled carrier with
-    // its top box.
-    q.CounterweightHangers = {P(-R, S(122), S(116)), P(-R, S(122), -S(116))};
-    if (k.CraneModelSubVariant == 225) {
-        const float y = S(122) - S(123);
-        q.CounterweightCarrier = {P(-R - S(111), y, -S(113)), P(-R - S(111), y, S(113)),
-                                  P(-R + S(111), y, S(113)), P(-R + S(111), y, -S(113))};
-        q.CounterweightTopBox.fill(origin);
-    } else {
-        // Wheels one foot less than their half width inside the block's ends
-        // when the top box is no longer than the block; else outside them.
-        const bool inside = !(D(125) > D(111));
-        const auto foot = static_cast<float>(1.0 / DS);
-        const float xRear = inside ? -R - S(111) + S(124) - foot : -R - S(111) - S(124);
-        const float xFront = inside ? -R + S(111) - S(124) + foot : -R + S(111) + S(124);
-        const float y = S(123), z = S(113) * 0.5f;
-        q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
-                                  P(xFront, y, -z)};
-        const float t = S(127);
-        q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
-                                 P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
-    }
+    // The auxiliary mast, its struts (from the mast body's rear upper
+    // corners) and the auxiliary counterweight on its tray (second variant
+    // 225) or wheeled carrier. The tray has no top box: its corners rest at
+    // the origin.
+    const std::int16_t rig = k.CraneModelSubVariant == 225 ? std::int16_t{225} : std::int16_t{0};
+    SetLatticeRearRigPoints(sv, D(111), D(125), lift.TowerLength, DS, k.MastAngle, R, rig,
+                            q.UpperWorksChain[kUpper130BoomFootCentre], q);
+    q.UpperWorksChain[kUpper130MastHeadCentre] =
+        P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
+    if (rig == 225) q.CounterweightTopBox.fill(origin);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;
