@@ -98,6 +98,16 @@ Status NotPosedError() {
     return AppError{errnum::InvalidCall, "The crane has not been posed, so it cannot be drawn."};
 }
 
+Status CarrierCranePosed(const CraneTypeContext& c, int lastEntry, const std::string& craneName) {
+    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    const auto last = static_cast<std::size_t>(lastEntry);
+    if (!c.Model->GeometryValid || !c.Model->HasCarrier || c.DimensionVector->size() <= last ||
+        c.Model->ScaledDimensions.size() <= last)
+        return AppError{errnum::InvalidCall, craneName + " was not posed, so it is not drawn."};
+    return Status{};
+}
+
 Result<float> ScaledEntry(const CraneTypeContext& c, int n) {
     if (!c.Model || n < 1 || static_cast<std::size_t>(n) >= c.Model->ScaledDimensions.size())
         return AppError{9 /* subscript out of range */,

@@ -9,6 +9,7 @@
 #include "scene/primitives.h"
 
 #include <span>
+#include <string>
 
 namespace veltrano {
 
@@ -45,6 +46,11 @@ template <std::size_t N> Point4 TablePoint(const PageTable<N>& t, int slot) {
 // it; the part drawers refuse to draw otherwise.
 bool CranePosed(const CraneTypeContext& context);
 Status NotPosedError();
+// A carrier crane whose last pose wrote its own points: a model, a good
+// pose, the carrier built and entries up to `lastEntry` in the dimension
+// list and its scaled copy. Otherwise an error naming the crane.
+Status CarrierCranePosed(const CraneTypeContext& context, int lastEntry,
+                         const std::string& craneName);
 // Scaled dimension entry n; an error names the entry when the crane has none.
 Result<float> ScaledEntry(const CraneTypeContext& context, int n);
 

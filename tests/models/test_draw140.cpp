@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 
 #include "models/crane_fixture.h"
+#include "models/recorded_lines.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -75,39 +76,16 @@ struct Draw140 : ::testing::Test {
     const LatticeCranePoints& q() const { return c.model.Lattice; }
     Point4 Slot(int n) const { return TablePoint(q().UpperWorksPage, n); }
 
-    // Index of the first line between the two page points (either way round)
-    // in the colour, or -1.
     int LineIndex(const Point4& a, const Point4& b, std::optional<Rgb> colour = {},
                   int from = 0) const {
-        auto near = [](double u, double v) { return std::fabs(u - v) < 0.01; };
-        const double ay = Elevation() ? a.y : a.z, by = Elevation() ? b.y : b.z;
-        for (std::size_t i = static_cast<std::size_t>(from); i < target.primitives.size(); ++i) {
-            const RecordedPrimitive& p = target.primitives[i];
-            if (p.kind != PrimitiveKind::Line || (colour && p.colour != *colour)) continue;
-            const bool fwd =
-                near(p.xs[0], a.x) && near(p.ys[0], ay) && near(p.xs[1], b.x) && near(p.ys[1], by);
-            const bool back =
-                near(p.xs[0], b.x) && near(p.ys[0], by) && near(p.xs[1], a.x) && near(p.ys[1], ay);
-            if (fwd || back) return static_cast<int>(i);
-        }
-        return -1;
+        return test::LineIndex(target, Elevation(), a, b, colour, from);
     }
     int LineCount(const Point4& a, const Point4& b, std::optional<Rgb> colour = {}) const {
-        int n = 0;
-        for (int i = LineIndex(a, b, colour); i >= 0; i = LineIndex(a, b, colour, i + 1))
-            ++n;
-        return n;
+        return test::LineCount(target, Elevation(), a, b, colour);
     }
     // The filled crane-colour box between the (x, y) of two page points.
     int FaceIndex(const Point4& a, const Point4& b) const {
-        for (std::size_t i = 0; i < target.primitives.size(); ++i) {
-            const RecordedPrimitive& p = target.primitives[i];
-            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == kCrane &&
-                std::fabs(p.xs[0] - a.x) < 0.01 && std::fabs(p.ys[0] - a.y) < 0.01 &&
-                std::fabs(p.xs[1] - b.x) < 0.01 && std::fabs(p.ys[1] - b.y) < 0.01)
-                return static_cast<int>(i);
-        }
-        return -1;
+        return test::FilledBoxIndex(target, a, b, kCrane);
     }
     int TrayFace() const {
         return FaceIndex(q().CounterweightBoxPage[0], q().CounterweightBoxPage[1]);
@@ -122,20 +100,10 @@ struct Draw140 : ::testing::Test {
         const auto& k = c.model.LatticeScalars;
         const double r = k.CounterweightWheelRadius / c.ctx.DrawingScale;
         const double y = q().CounterweightCarrierPage[0].y + r;
-        std::vector<std::pair<int, double>> out;
-        for (std::size_t n = 0; n < target.primitives.size(); ++n) {
-            const RecordedPrimitive& p = target.primitives[n];
-            if (p.kind == PrimitiveKind::Box && p.filled && p.colour == kWheel &&
-                std::fabs(p.ys[0] - y) < 0.01)
-                out.emplace_back(static_cast<int>(n), (p.xs[0] + p.xs[1]) / 2.0);
-        }
-        return out;
+        return test::FilledBoxesAtTop(target, kWheel, y);
     }
     int Count(PrimitiveKind kind, Rgb colour) const {
-        int n = 0;
-        for (const RecordedPrimitive& p : target.primitives)
-            n += p.kind == kind && p.colour == colour;
-        return n;
+        return test::PrimitiveCount(target, kind, colour);
     }
     int Hitches() const {
         return LineCount(q().CounterweightHangersPage[1], q().CounterweightHangersPage[0], kBlack);
@@ -401,8 +369,11 @@ TEST_F(Draw140, NoLineIsThinnerThanOne) {
             Pose(mode, 0, swing);
             Draw();
             ASSERT_GE(BoomChord(), 0);
-            for (const RecordedPrimitive& p : target.primitives)
-                if (p.kind == PrimitiveKind::Line) EXPECT_GE(p.width, 1.0f);
+            for (const RecordedPrimitive& p : target.primitives) {
+                if (p.kind == PrimitiveKind::Line) {
+                    EXPECT_GE(p.width, 1.0f);
+                }
+            }
         }
     }
 }

@@ -19,17 +19,17 @@
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
 #include "parts/side_panels.h"
+#include "parts/superlift_counterweight.h"
 #include "scene/lacing.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 
 namespace veltrano {
 
 namespace {
-
-constexpr Rgb kWheelGrey = RgbColor(70, 70, 70);
 
 // The x and z of one point with the height of another.
 Point4 XY(const Point4& xOf, const Point4& yOf) {
@@ -165,10 +165,6 @@ struct Drawer {
     void Quad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
         PartFilledQuad(t, w, a, b, c4, d, crane);
     }
-    void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
-        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z);
-        FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack);
-    }
     void Lacing(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
         if (IsCadTarget(&t)) return;
         DrawPanelLacingSingles(&t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x, c4.y, c4.z, e.x, e.y,
@@ -179,23 +175,9 @@ struct Drawer {
         return AtLeastOne(
             static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
     }
-    // A wheel without a radius or a thickness is not drawn: it would be a
-    // line or a flat ellipse, not a wheel.
-    bool WheelsHaveSize() const {
-        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f &&
-               std::isfinite(k.CounterweightWheelRadius) &&
-               std::isfinite(k.CounterweightWheelWidth);
-    }
-    void Disc(int i) {
-        if (!WheelsHaveSize()) return;
-        const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
-        DrawDisc(t, dv, CW(i), k.CounterweightWheelRadius, k.CounterweightWheelWidth, printLike, w,
-                 kWheelGrey, c.Pose->CarrierAngle + 90.0f, 0, false);
-    }
 
     // ---- angles
     float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
-    bool FarSide() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle) > 90.0f; }
     float SideHeading() const { return WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle); }
 
     // ---- shared parts
@@ -209,56 +191,12 @@ struct Drawer {
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
     void Panels(bool farSet, bool leaveOutTwo) { DrawSidePanels(c, t, farSet, leaveOutTwo); }
 
-    // ---- the auxiliary counterweight
-    // Pair A is wheels 1 and 2, pair B wheels 3 and 4; the far one first.
-    void WheelsA() {
-        const bool far = FarSide();
-        Disc(far ? 2 : 1);
-        Disc(far ? 1 : 2);
-    }
-    void WheelsB() {
-        const bool far = FarSide();
-        Disc(far ? 3 : 4);
-        Disc(far ? 4 : 3);
-    }
-    void TopBlock() {
-        FilledBox(CT(1), CT(2));
-        FilledBox(CT(2), CT(3));
-        FilledBox(CT(4), CT(1));
-    }
-    void CounterweightBox() {
-        FilledBox(CB(1), CB(2));
-        FilledBox(CB(2), CB(3));
-        FilledBox(CB(4), CB(1));
-    }
-    void Pendants() {
-        Black(MH(1), CH(1));
-        Black(MH(2), CH(2));
-    }
-    // The beam between the hangers is black on every target, in every view.
-    void HangerBeam() {
-        Width(W2);
-        Black(CH(2), CH(1));
-    }
-    void TrayHangers() {
-        Width(W1);
-        Black(CH(2), CW(1));
-        Black(CH(2), CW(4));
-        Black(CH(1), CW(2));
-        Black(CH(1), CW(3));
-    }
-    void TrayEdges() {
-        Black(CW(1), CW(2));
-        Black(CW(2), CW(3));
-        Black(CW(3), CW(4));
-        Black(CW(4), CW(1));
-    }
-    void HangerLinks(bool toTopCorners) {
-        Width(1.0f);
-        Black(CH(2), toTopCorners ? XY(CT(1), CT(4)) : CT(1));
-        Black(CH(2), CT(4));
-        Black(CH(1), toTopCorners ? XY(CT(3), CT(2)) : CT(3));
-        Black(CH(1), CT(2));
+    // ---- the auxiliary counterweight, its ties drawn by `ties`
+    void Counterweight(SuperliftOrder order, std::function<void(bool)> ties) {
+        const SuperliftDrawing d{
+            c,  t,  printLike,      w, crane, sub == 225, sub == 225 || sub == 226,
+            W1, W2, std::move(ties)};
+        DrawSuperliftCounterweight(d, order);
     }
     // The members from the auxiliary mast's struts (or the rear beam of the
     // extended layout) to the counterweight, styles 225 and 226 only.
@@ -500,66 +438,8 @@ struct Drawer {
     // ---- elevation, heading above 0: from the counterweight at the back to
     // the head sheaves
     void BoomInFront() {
-        const bool far = FarSide();
-        if (counterweight) {
-            if (sub != 225) {
-                WheelsA();
-                TopBlock();
-            }
-            CounterweightBox();
-            Pendants();
-            HangerBeam();
-            if (sub == 225) {
-                TrayHangers();
-                TrayEdges();
-                Width(1.0f);
-                if (far) {
-                    Black(CW(1), CB(1));
-                    Black(CW(3), CB(3));
-                    Black(CW(4), XY(CB(4), CB(1)));
-                    Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
-                    Black(CB(1), CB(3));
-                    Black(CW(2), CB(2));
-                } else {
-                    Black(CW(3), XY(CB(3), CB(2)));
-                    Black(CW(4), XY(CB(4), CB(3)));
-                    Black(CB(4), CB(2));
-                    Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
-                    Black(XY(CB(3), CB(1)), XY(CB(3), CB(2)));
-                    Black(CW(2), XY(CB(2), CB(1)));
-                }
-            } else {
-                HangerLinks(true);
-                if (far) {
-                    Black(XY(CB(4), CB(2)), XY(CB(4), CB(3)));
-                    Black(XY(CB(1), CB(3)), XY(CB(1), CB(2)));
-                    Black(XY(CB(3), CB(2)), XY(CB(1), CB(2)));
-                } else {
-                    Black(CB(2), CB(4));
-                    Black(CB(2), XY(CB(2), CB(3)));
-                    Black(XY(CB(4), CB(1)), CB(4));
-                    Black(XY(CB(2), CB(3)), XY(CB(4), CB(3)));
-                }
-                Black(XY(CB(1), CB(3)), CB(3));
-                Black(CB(3), XY(CB(3), CB(4)));
-                if (far) {
-                    Black(XY(CT(3), CT(2)), CT(3));
-                    Black(CT(1), XY(CT(1), CT(4)));
-                    Black(XY(CT(1), CT(2)), XY(CT(3), CT(4)));
-                    Black(CT(1), CT(3));
-                    Black(CT(4), XY(CT(4), CT(1)));
-                } else {
-                    Black(CT(4), XY(CT(4), CT(3)));
-                    Black(CT(4), CT(2));
-                    Black(XY(CT(4), CT(1)), XY(CT(2), CT(3)));
-                    Black(CT(2), XY(CT(2), CT(1)));
-                    Black(XY(CT(3), CT(2)), XY(CT(3), CT(1)));
-                }
-                WheelsB();
-            }
-            RearMembers(false);
-            Width(1.0f);
-        }
+        if (counterweight)
+            Counterweight(SuperliftOrder::RearFirst, [this](bool plan) { RearMembers(plan); });
         Width(W1);
         MastStruts();
         MastFootLinks();
@@ -601,7 +481,6 @@ struct Drawer {
     // counterweight
     void BoomBehind() {
         const float h = Heading();
-        const bool far = FarSide();
         Sheaves();
         FixedJib();
         LuffingJib();
@@ -644,58 +523,8 @@ struct Drawer {
         MastStruts();
         Width(1.0f);
         Panels(false, true);
-        if (!counterweight) return;
-        if (sub != 225) {
-            WheelsB();
-            TopBlock();
-        }
-        CounterweightBox();
-        Width(1.0f);
-        Pendants();
-        HangerBeam();
-        if (sub == 225) {
-            TrayHangers();
-            TrayEdges();
-            Width(1.0f);
-            if (far) {
-                Black(CW(3), XY(CB(3), CB(2)));
-                Black(CW(4), XY(CB(4), CB(3)));
-                Black(CB(4), CB(2));
-                Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
-            } else {
-                Black(CW(3), CB(3));
-                Black(CW(4), XY(CB(4), CB(2)));
-                Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
-                Black(CB(1), CB(3));
-            }
-            Black(CW(1), CB(1));
-            Black(CW(2), XY(CB(2), CB(1)));
-            return;
-        }
-        HangerLinks(true);
-        if (far) {
-            Black(CB(4), XY(CB(4), CB(3)));
-            Black(CB(4), CB(2));
-            Black(XY(CB(4), CB(1)), XY(CB(2), CB(3)));
-        } else {
-            Black(XY(CB(3), CB(2)), CB(3));
-            Black(XY(CB(1), CB(2)), XY(CB(3), CB(4)));
-            Black(CB(1), CB(3));
-        }
-        Black(XY(CB(1), CB(2)), CB(1));
-        Black(CB(2), XY(CB(2), CB(1)));
-        if (far) {
-            Black(CT(4), XY(CT(4), CT(3)));
-            Black(CT(4), CT(2));
-            Black(XY(CT(4), CT(1)), XY(CT(2), CT(3)));
-        } else {
-            Black(XY(CT(3), CT(2)), CT(3));
-            Black(XY(CT(1), CT(2)), XY(CT(3), CT(4)));
-            Black(CT(1), CT(3));
-        }
-        Black(XY(CT(1), CT(2)), CT(1));
-        Black(CT(2), XY(CT(2), CT(1)));
-        WheelsA();
+        // Its ties were drawn with the rear parts above.
+        if (counterweight) Counterweight(SuperliftOrder::BoomFirst, [](bool) {});
     }
 
     // ---- plan
@@ -716,33 +545,8 @@ struct Drawer {
         Width(W2);
         GantryFrameLinesPlan(crane);
         Width(1.0f);
-        if (counterweight) {
-            if (sub == 225) {
-                Quad(CB(1), CB(2), CB(3), CB(4));
-                OutlinedQuad(CB(1), CB(2), CB(3), CB(4));
-            } else {
-                Disc(2);
-                Disc(1);
-                Disc(4);
-                Disc(3);
-                Quad(CB(1), CB(2), CB(3), CB(4));
-                OutlinedQuad(CB(1), CB(2), CB(3), CB(4));
-                Quad(CT(1), CT(2), CT(3), CT(4));
-                OutlinedQuad(CT(1), CT(2), CT(3), CT(4));
-            }
-            Width(1.0f);
-            Pendants();
-            RearMembers(true);
-            Width(1.0f);
-            HangerBeam();
-            if (sub == 225) {
-                TrayHangers();
-                Width(1.0f);
-                TrayEdges();
-            } else {
-                HangerLinks(false);
-            }
-        }
+        if (counterweight)
+            Counterweight(SuperliftOrder::Plan, [this](bool plan) { RearMembers(plan); });
         RearFrame();
         Width(1.0f);
         MastStruts();
@@ -788,47 +592,13 @@ struct Drawer {
     }
 
     // ---- the CAD document
-    void Cylinder(const Point4& centre) {
-        if (!WheelsHaveSize()) return;
-        const double h = k.CounterweightWheelWidth / c.DrawingScale;
-        const double r = k.CounterweightWheelRadius / c.DrawingScale;
-        const double a =
-            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
-        const auto dx = static_cast<float>(h * std::sin(a));
-        const auto dz = static_cast<float>(h * std::cos(a));
-        CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
-                       Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey, true,
-                       true);
-    }
     void CadBox(const Point4& c1, const Point4& c2, const Point4& c3, const Point4& c4,
                 const Point4& c5, const Point4& c6, const Point4& c7, const Point4& c8) {
         CadAddBox(&t, c1, c2, c3, c4, c5, c6, c7, c8, crane);
     }
-    // An upright box from four plan corners given low, high, low, high: the
-    // first ring at the heights of corners 1 and 3, the second at 2 and 4.
-    void UprightBox(const Point4& p1, const Point4& p2, const Point4& p3, const Point4& p4) {
-        CadBox(XY(p1, p1), XY(p2, p3), XY(p4, p1), XY(p3, p3), XY(p1, p2), XY(p2, p4), XY(p4, p2),
-               XY(p3, p4));
-    }
     void Cad() {
-        if (counterweight) {
-            if (sub != 225) {
-                for (int i = 1; i <= 4; ++i)
-                    Cylinder(CW(i));
-                UprightBox(CT(1), CT(2), CT(3), CT(4));
-            }
-            UprightBox(CB(1), CB(2), CB(3), CB(4));
-            Pendants();
-            HangerBeam();
-            if (sub == 225) {
-                TrayHangers();
-                Width(1.0f);
-            } else {
-                HangerLinks(true);
-            }
-            RearMembers(false);
-            Width(1.0f);
-        }
+        if (counterweight)
+            Counterweight(SuperliftOrder::Cad, [this](bool plan) { RearMembers(plan); });
         Width(W1);
         MastStruts();
         MastFootLinks();

@@ -10,6 +10,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/carrier_frame.h"
+#include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
@@ -240,27 +241,8 @@ struct Drawer {
         Carrier();
     }
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
         Take(DrawRotatedLatticePart(c, t, printLike));
-        if (s.DrawOutrigger) {
-            for (std::size_t k : {1u, 3u, 0u, 2u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, view, printLike, w));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
-                             m.CarrierColour, true));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
-                             false));
-        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
         UpperFrame();
         HouseAndCounterweightTops();
         UpperWorks();

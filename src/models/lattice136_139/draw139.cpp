@@ -14,11 +14,14 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/carrier_frame.h"
+#include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_jibs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/main_head_sheaves.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 
@@ -62,18 +65,9 @@ struct Drawer {
         if (first && !s) first = std::move(s);
     }
     void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    RigPen Pen() const { return RigPen{t, view, crane}; }
     void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
     Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
-    const Point4& StrutFoot(int s) const {
-        return q.LuffingJibFootPage[static_cast<std::size_t>(s)];
-    }
-    const Point4& StrutTop(int s) const {
-        return q.LuffingJibFootTopPage[static_cast<std::size_t>(s)];
-    }
     const Point4& BoomStrutTop(int s) const {
         return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
     }
@@ -140,54 +134,20 @@ struct Drawer {
     }
     // The boom-head frame from the boom head's corners to the luffing jib's
     // foot, then the strut on the boom head.
-    void BoomHeadFrameAndStrut() {
-        Width(W1);
-        Line(q.BoomHeadTopLeftPage, StrutFoot(0), crane);
-        Line(q.BoomHeadTopRightPage, StrutFoot(1), crane);
-        Line(q.JibFootLeftPage, StrutFoot(0), crane);
-        Line(q.JibFootRightPage, StrutFoot(1), crane);
-        Line(q.BoomHeadBottomLeftPage, q.JibFootLeftPage, crane);
-        Line(q.BoomHeadBottomRightPage, q.JibFootRightPage, crane);
-        Width(W2);
-        Line(StrutFoot(0), BoomStrutTop(0), crane);
-        Line(StrutFoot(1), BoomStrutTop(1), crane);
-        Line(BoomStrutTop(0), BoomStrutTop(1), crane);
-        Width(1.0f);
-    }
+    void BoomHeadFrameAndStrut() { DrawBoomHeadFrame(Pen(), q, W1, W2, true, false); }
     // From the boom-head strut to the luffing jib's strut.
     void JibBackstays() {
-        if (!luffingJib) return;
-        Line(BoomStrutTop(0), StrutTop(0), kBlack);
-        Line(BoomStrutTop(1), StrutTop(1), kBlack);
+        if (luffingJib) DrawLuffingJibBackstays(Pen(), q);
     }
     void LuffingJibPendants() {
-        if (!luffingJib) return;
-        Line(q.JibTipLeftTopPage, StrutTop(0), kBlack);
-        Line(q.JibTipRightTopPage, StrutTop(1), kBlack);
+        if (luffingJib) DrawLuffingJibPendants(Pen(), q);
     }
     void LuffingJibStrut() {
-        if (!luffingJib) return;
-        Width(W2);
-        Line(StrutFoot(0), StrutTop(0), crane);
-        Line(StrutFoot(1), StrutTop(1), crane);
-        Line(StrutTop(0), StrutTop(1), crane);
-        Width(1.0f);
+        if (luffingJib) DrawLuffingJibStrut(Pen(), q, W2);
     }
-    void FixedJibBackstays() {
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
-    }
-    void FixedJibStrut() {
-        Width(W1);
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
-        Width(1.0f);
-    }
-    void FixedJibPendants() {
-        Line(q.LuffingHeadJibTipPinLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.LuffingHeadJibTipPinRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void FixedJibBackstays() { DrawFixedJibStays(Pen(), q); }
+    void FixedJibStrut() { DrawFixedJibStrut(Pen(), q, W1); }
+    void FixedJibPendants() { DrawFixedJibPendants(Pen(), q); }
     void FixedJibRigging() {
         if (!fixedJib) return;
         FixedJibBackstays();
@@ -203,17 +163,13 @@ struct Drawer {
         FixedJibRigging();
     }
     void BoomSheaveLine() {
-        if (!anyJib) return;
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
+        if (anyJib)
+            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
+                          c.Model->BoomHeadSheaves.Radius2);
     }
     void TipSheaveLine() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
+        DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
+                      c.Model->HoistHeadSheaves.Radius2);
     }
 
     // ---- shared parts
@@ -230,19 +186,8 @@ struct Drawer {
     // between consecutive corners of each loop.
     void HouseAndCounterweightBoxes() {
         Width(1.0f);
-        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+        DrawRearBodyFaces(RigPen{t, view, crane}, q);
+        DrawTailBoxFaces(RigPen{t, view, crane}, q);
     }
     void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
                 float firstLevel, float secondLevel) {
@@ -264,14 +209,7 @@ struct Drawer {
                q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
                cwLow);
     }
-    void HouseAndCounterweightTops() {
-        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                            q.CounterweightSideRearHighRightPage, Up(12), crane));
-        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
-    }
+    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(RigPen{t, view, crane}, w, q)); }
     void CarrierBoxes() {
         CraneModelState& m = *c.Model;
         Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
@@ -370,24 +308,8 @@ struct Drawer {
         HeadSheaves();
     }
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
         Take(DrawRotatedLatticePart(c, t, printLike));
-        if (s.DrawOutrigger) {
-            for (std::size_t k : {1u, 3u, 0u, 2u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[k], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, view, printLike, w));
-        CarrierBoxes();
-        CarrierFrame();
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
         UpperFrame();
         HouseAndCounterweightTops();
         UpperWorks();
@@ -423,17 +345,9 @@ struct Drawer {
 } // namespace
 
 Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    if (Status posed = CarrierCranePosed(c, kModel139LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
-    // A crane whose last pose failed (bad scale, missing dimensions) has no
-    // points of its own; drawing them would show another crane or nothing sane.
     const std::vector<float>& dv = *c.DimensionVector;
-    if (!m.GeometryValid || !m.HasCarrier ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel139LastEntry) ||
-        dv.size() <= static_cast<std::size_t>(kModel139LastEntry))
-        return AppError{errnum::InvalidCall,
-                        std::string(kCraneName) + " was not posed, so it is not drawn."};
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);

@@ -12,10 +12,13 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "parts/carrier_frame.h"
+#include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
+#include "parts/superlift_counterweight.h"
 #include "parts/swing_drawers.h"
 
 #include <cmath>
@@ -35,9 +38,6 @@ AppError MissingDrawer(const char* name) {
 // Point p at the height of q (x and z of p).
 Point4 AtYOf(const Point4& p, const Point4& q) {
     return Point4{p.x, q.y, p.z, 1.0f};
-}
-Point4 AtY(const Point4& p, float y) {
-    return Point4{p.x, y, p.z, 1.0f};
 }
 
 struct Drawer {
@@ -66,10 +66,6 @@ struct Drawer {
     // ---- the points by their place on the crane
     const Point4& MastHeadPosZ() const { return q.RearFramePinPage[0]; }
     const Point4& MastHeadNegZ() const { return q.RearFramePinPage[1]; }
-    const Point4& BoomFootLevelNodePosZ() const { return q.RearFramePinPage[2]; }
-    const Point4& BoomFootLevelNodeNegZ() const { return q.RearFramePinPage[3]; }
-    const Point4& MastUpperRearPosZ() const { return q.RearFramePage[2]; }
-    const Point4& MastUpperRearNegZ() const { return q.RearFramePage[3]; }
     const Point4& Stay(int i) const { return q.BackstayPage[static_cast<std::size_t>(i)]; }
     const Point4& BackstayHeadPosZ() const { return Stay(0); }
     const Point4& BackstayHeadNegZ() const { return Stay(1); }
@@ -93,22 +89,10 @@ struct Drawer {
     const Point4& WagonSupportRearPosZ() const { return q.CounterweightCarrierPage[1]; }
     const Point4& WagonSupportFrontPosZ() const { return q.CounterweightCarrierPage[2]; }
     const Point4& WagonSupportFrontNegZ() const { return q.CounterweightCarrierPage[3]; }
-    const Point4& FootLinkPointPosZ() const { return q.MastFootLeftPage; }
-    const Point4& FootLinkPointNegZ() const { return q.MastFootRightPage; }
     const Point4& BoomLinkPointPosZ() const { return q.MastTopLeftPage; }
     const Point4& BoomLinkPointNegZ() const { return q.MastTopRightPage; }
     const Point4& BoomLinkInnerPosZ() const { return q.BoomHoistBlockLeftPage; }
     const Point4& BoomLinkInnerNegZ() const { return q.BoomHoistBlockRightPage; }
-    const Point4& RearLinkPointPosZ() const { return q.BoomHoistAnchorLeftPage; }
-    const Point4& RearLinkPointNegZ() const { return q.BoomHoistAnchorRightPage; }
-    const Point4& UpperFrameHighEdgePosZ() const { return q.UpperNoseTopLeftPage; }
-    const Point4& UpperFrameHighEdgeNegZ() const { return q.UpperNoseTopRightPage; }
-    const Point4& BoomFootPinPosZ() const { return q.BoomFootPinLeftPage; }
-    const Point4& BoomFootPinNegZ() const { return q.BoomFootPinRightPage; }
-    const Point4& SideBoxAPosZOuterCorner() const { return q.CounterweightSideFrontHighLeftPage; }
-    const Point4& SideBoxANegZOuterCorner() const { return q.CounterweightSideFrontLowRightPage; }
-    const Point4& SideBoxBNegZOuterCorner() const { return q.CounterweightSideRearHighRightPage; }
-    const Point4& SideBoxBPosZOuterCorner() const { return q.CounterweightSideRearLowLeftPage; }
     const Point4& BoomHeadTopPosZ() const { return q.BoomHeadTopLeftPage; }
     const Point4& BoomHeadTopNegZ() const { return q.BoomHeadTopRightPage; }
     const Point4& JibTipPosZ() const { return q.JibTipLeftPage; }
@@ -123,13 +107,12 @@ struct Drawer {
     const Point4& AuxHeadSheave() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[1]; }
     const Point4& HeadRootPoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[0]; }
     const Point4& HeadSheavePoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[1]; }
-    // Upper vertex n (the upper-works page list) and the same vertex at the
-    // height of vertex j.
+    // Upper vertex n (the upper-works page list).
     Point4 Up(int n) const { return TablePoint(q.UpperWorksPage, n); }
-    Point4 UpAt(int n, int j) const { return AtY(Up(n), Up(j).y); }
     Point4 BoomVertex11() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
 
     // ---- pens
+    RigPen Pen() const { return RigPen{t, view, crane}; }
     void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
     void Crane(const Point4& a, const Point4& b) { Line(a, b, crane); }
@@ -170,9 +153,7 @@ struct Drawer {
     }
 
     // A wagon wheel; a wheel of no radius or no width is not drawn.
-    bool WheelSized() const {
-        return k.CounterweightWheelRadius > 0.0f && k.CounterweightWheelWidth > 0.0f;
-    }
+    bool WheelSized() const { return CounterweightWheelsHaveSize(k); }
     void Wheel(const Point4& centre) {
         if (!WheelSized()) return;
         const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
@@ -193,50 +174,17 @@ struct Drawer {
 
     // ---- groups drawn alike in several views
     void BackstayMembers() {
-        if (!mastFrame) return;
-        static constexpr int kMembers[13][2] = {{0, 1},  {0, 2},  {0, 3}, {1, 4}, {1, 5},
-                                                {1, -2}, {0, -1}, {2, 6}, {3, 7}, {4, 8},
-                                                {5, 9},  {2, 3},  {4, 5}};
-        for (const auto& m : kMembers) {
-            // -1 and -2: the mast's upper rear corners.
-            const Point4& to = m[1] == -1   ? MastUpperRearPosZ()
-                               : m[1] == -2 ? MastUpperRearNegZ()
-                                            : Stay(m[1]);
-            Crane(Stay(m[0]), to);
-        }
+        if (mastFrame) DrawMastBackFrame(Pen(), q);
     }
     // The lines from the mast's boom-foot nodes and the boom foot pins to the
     // upper frame, at width 2.
     void RearFrameLines() {
         Width(W2);
-        Crane(BoomFootLevelNodePosZ(), UpperFrameHighEdgePosZ());
-        Crane(BoomFootLevelNodeNegZ(), UpperFrameHighEdgeNegZ());
-        const float m = Up(9).y + (Up(10).y - Up(9).y) / 2.0f;
-        Crane(BoomFootPinNegZ(), AtY(Up(9), m));
-        Crane(BoomFootPinPosZ(), AtY(Up(10), m));
-        Crane(BoomFootPinPosZ(), BoomFootLevelNodePosZ());
-        Crane(BoomFootPinNegZ(), BoomFootLevelNodeNegZ());
+        DrawMastFootStruts(Pen(), q);
     }
-    void VariantLinkLines() {
-        if (variant == 332) Black(BoomVertex11(), Up(5));
-        if (variant == 332 || variant == 333) {
-            Black(BoomLinkInnerPosZ(), RearLinkPointPosZ());
-            Black(BoomLinkInnerNegZ(), RearLinkPointNegZ());
-        }
-    }
-    void LinkMembers(Rgb colour) {
-        Line(FootLinkPointPosZ(), BoomLinkPointPosZ(), colour);
-        Line(FootLinkPointNegZ(), BoomLinkPointNegZ(), colour);
-        Line(BoomLinkPointPosZ(), BoomLinkPointNegZ(), colour);
-    }
-    void LinkTop() {
-        if (variant == 332 || variant == 333) {
-            Crane(BoomLinkInnerPosZ(), BoomLinkInnerNegZ());
-        } else {
-            Crane(BoomLinkPointPosZ(), RearLinkPointPosZ());
-            Crane(BoomLinkPointNegZ(), RearLinkPointNegZ());
-        }
-    }
+    void VariantLinkLines() { DrawBoomTies(Pen(), q, variant); }
+    void LinkMembers(Rgb colour) { DrawAFrameMembers(Pen(), q, colour); }
+    void LinkTop() { DrawAFrameClosure(Pen(), q, variant, crane); }
     void BoomLinkLines() {
         Width(W2);
         LinkMembers(crane);
@@ -244,8 +192,7 @@ struct Drawer {
     }
     void FootLinkPosts() {
         Width(W3);
-        Crane(FootLinkPointPosZ(), AtY(FootLinkPointPosZ(), UpperFrameHighEdgePosZ().y));
-        Crane(FootLinkPointNegZ(), AtY(FootLinkPointNegZ(), UpperFrameHighEdgePosZ().y));
+        DrawAFramePosts(Pen(), q);
     }
     // The ropes from the boom to the mast head, through the backstay head
     // when the crane has a mast frame, and the boom's pendants.
@@ -280,19 +227,8 @@ struct Drawer {
         Crane(JibStrutFootNegZ(), JibStrutTopNegZ());
         Crane(JibStrutTopPosZ(), JibStrutTopNegZ());
     }
-    void CounterweightBoxFaces() {
-        FilledBox(Up(7), Up(8));
-        FilledBox(Up(8), Up(9));
-        FilledBox(Up(9), Up(10));
-        FilledBox(Up(10), Up(7));
-    }
-    void SideBoxFaces() {
-        const Point4 loop[8] = {
-            SideBoxAPosZOuterCorner(), Up(14), Up(11), SideBoxANegZOuterCorner(),
-            SideBoxBNegZOuterCorner(), Up(12), Up(13), SideBoxBPosZOuterCorner()};
-        for (int i = 0; i < 8; ++i)
-            FilledBox(loop[i], loop[(i + 1) % 8]);
-    }
+    void CounterweightBoxFaces() { DrawRearBodyFaces(Pen(), q); }
+    void SideBoxFaces() { DrawTailBoxFaces(Pen(), q); }
     // The tray hangers from the backstay feet (straps and wagon on wheels
     // with hangers).
     bool TrayHung() const { return upperWorks == 225 || upperWorks == 226; }
@@ -551,34 +487,10 @@ struct Drawer {
         Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        CraneModelState& m = *c.Model;
         Base();
-        if (s.DrawOutrigger) {
-            for (std::size_t n : {1u, 3u, 0u, 2u})
-                Take(s.DrawOutrigger(c, m.OutriggerRecords[n], t, printLike));
-        } else {
-            Take(MissingDrawer("outrigger"));
-        }
-        if (s.DrawWheel) {
-            for (int wheel = 1; wheel <= 18; ++wheel)
-                Take(s.DrawWheel(c, wheel, t, printLike, w));
-        } else {
-            Take(MissingDrawer("wheel"));
-        }
-        Take(DrawCarrierWheel(c, t, view, printLike, w));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
-                             m.CarrierColour, true));
-        Take(DrawCarrierQuad(c, t, printLike, m.CarrierDeckBox[0], m.CarrierDeckBox[1], crane,
-                             false));
-        Take(DrawCarrierFrame(c, t, view, printLike, w, crane, m.CarrierFrameOutlinePoints));
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
         UpperFrame();
-        Take(PartFilledQuad(t, w, Up(11), SideBoxANegZOuterCorner(), SideBoxBNegZOuterCorner(),
-                            Up(12), crane));
-        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(13), SideBoxBPosZOuterCorner(), SideBoxAPosZOuterCorner(),
-                            Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
+        Take(DrawRearBoxTops(Pen(), w, q));
         UpperWorks();
         Width(1.0f);
         VariantLinkLines();
@@ -646,18 +558,7 @@ struct Drawer {
     }
 
     // ---- the CAD document
-    void Cylinder(const Point4& centre) {
-        if (!WheelSized()) return;
-        const double h = k.CounterweightWheelWidth / c.DrawingScale;
-        const double r = k.CounterweightWheelRadius / c.DrawingScale;
-        const double a =
-            DegToRad(static_cast<double>(c.Pose->CarrierAngle + 90.0f + c.Pose->SwingAngle));
-        const auto dx = static_cast<float>(h * std::sin(a));
-        const auto dz = static_cast<float>(h * std::cos(a));
-        Take(CadAddCylinder(&t, Point4{centre.x + dx, centre.y, centre.z + dz, 1.0f},
-                            Point4{centre.x - dx, centre.y, centre.z - dz, 1.0f}, r, kWheelGrey,
-                            true, true));
-    }
+    void Cylinder(const Point4& centre) { Take(AddCounterweightWheelCylinder(c, t, centre)); }
     void CadBox(const Point4& c1, const Point4& c2, const Point4& c3, const Point4& c4,
                 const Point4& c5, const Point4& c6, const Point4& c7, const Point4& c8) {
         Take(CadAddBox(&t, c1, c2, c3, c4, c5, c6, c7, c8, crane));
@@ -667,12 +568,6 @@ struct Drawer {
     void UprightBox(const Point4& p, const Point4& q2, const Point4& r, const Point4& s) {
         CadBox(p, AtYOf(q2, r), AtYOf(s, p), r, AtYOf(p, q2), AtYOf(q2, s), AtYOf(s, q2),
                AtYOf(r, s));
-    }
-    // A box from a plan outline a, b, c, d and two levels.
-    void LevelBox(const Point4& a, const Point4& b, const Point4& c3, const Point4& d, float y1,
-                  float y2) {
-        CadBox(AtY(a, y1), AtY(b, y1), AtY(d, y1), AtY(c3, y1), AtY(a, y2), AtY(b, y2), AtY(d, y2),
-               AtY(c3, y2));
     }
     void Cad() {
         if (wagon) {
@@ -713,19 +608,10 @@ struct Drawer {
         Width(W2);
         LinkMembers(crane);
         LinkTop();
-        Width(W3);
-        Crane(FootLinkPointPosZ(), AtY(FootLinkPointPosZ(), UpperFrameHighEdgePosZ().y));
-        Crane(FootLinkPointNegZ(), AtY(FootLinkPointNegZ(), UpperFrameHighEdgePosZ().y));
+        FootLinkPosts();
         Carrier();
         UpperFrame();
-        LevelBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
-        Width(1.0f);
-        const Point4 &a1 = SideBoxAPosZOuterCorner(), &a2 = SideBoxANegZOuterCorner(),
-                     &b1 = SideBoxBNegZOuterCorner(), &b2 = SideBoxBPosZOuterCorner();
-        CadBox(b1, UpAt(12, 13), AtYOf(b2, b1), Up(13), AtYOf(b1, b2), Up(12), b2, UpAt(13, 12));
-        CadBox(UpAt(11, 14), a2, Up(14), AtYOf(a1, a2), Up(11), AtYOf(a2, a1), UpAt(14, 11), a1);
-        CadBox(AtYOf(a2, b1), AtYOf(b1, a1), AtYOf(a1, b1), AtYOf(b2, a1), a2, AtYOf(b1, b2),
-               AtYOf(a1, a2), b2);
+        Take(AddRearBoxesCad(Pen(), q));
         if (jib) {
             JibPendants();
             JibBackstays();
@@ -742,23 +628,12 @@ struct Drawer {
     }
 };
 
-bool HasEntry(const std::vector<float>& v, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) < v.size();
-}
-
 } // namespace
 
 Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    if (Status posed = CarrierCranePosed(c, kModel140LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    // Only what this crane's pose wrote is drawn: a crane whose pose failed
-    // has no points of its own.
-    if (!m.GeometryValid || !m.HasCarrier || !HasEntry(dv, kModel140LastEntry) ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel140LastEntry))
-        return AppError{errnum::InvalidCall,
-                        std::string(kCraneName) + " was not posed, so it is not drawn."};
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);

@@ -31,6 +31,7 @@
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
+#include "models/lattice141/model141.h"
 #include "models/telescopic_carrier/model221.h"
 #include "models/telescopic_carrier/model223.h"
 #include "models/telescopic_carrier/model224_225.h"
@@ -209,6 +210,14 @@ private slots:
             << "LT300M_W50_M100.bin" << int(kCraneType140) << "LT300M Main Boom" << 100.0
             << "liftview"
             << "crane_road_140" << 200 << "0";
+        // A lattice truck crane with a luffing jib, a mast and its superlift
+        // at 60 ft, on the chart of its 160 ft luffing jib with the 120 ft mast.
+        QTest::newRow("lattice truck crane 141, luffing jib, mast and superlift")
+            << "LT650SL"
+            << "200"
+            << "LT650SL_LUFF160.bin" << int(kCraneType141) << "LT650SL Luffing Jib 160 ft" << 200.0
+            << "liftview"
+            << "crane_road_141" << 200 << "160";
         // A carrier with a luffing jib on a chart of its 60 ft luffing jib.
         QTest::newRow("telescopic carrier 223, luffing jib")
             << "TC130L"
@@ -268,9 +277,13 @@ private slots:
         if (typeCode == kCraneType130)
             test::ClickListItem(config->lvwTowerLength,
                                 test::RowOfText(config->lvwTowerLength, "110"));
+        if (typeCode == kCraneType141)
+            test::ClickListItem(config->lvwTowerLength,
+                                test::RowOfText(config->lvwTowerLength, "120"));
         // A luffing jib that may carry a top jib lists the top jibs in the
         // third column: none.
-        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139)
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139 ||
+            typeCode == kCraneType141)
             test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -308,7 +321,8 @@ private slots:
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
         }
-        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139) {
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139 ||
+            typeCode == kCraneType141) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
                      qPrintable(QString::number(cd.LuffingOffset)));
@@ -324,11 +338,11 @@ private slots:
         } else if (typeCode == kCraneType129 || typeCode == kCraneType139) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 65.0f || b == 75.0f || b == 85.0f, qPrintable(QString::number(b)));
-        } else if (typeCode == kCraneType130) {
+        } else if (typeCode == kCraneType130 || typeCode == kCraneType141) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 75.0f || b == 80.0f || b == 85.0f, qPrintable(QString::number(b)));
-            // The chart rates the lift with the auxiliary counterweight, and
-            // the drawing shows it where the pose put it.
+            // The chart rates the lift with the auxiliary (superlift)
+            // counterweight, and the drawing shows it where the pose put it.
             QVERIFY(craneData().DimensionVector[113] != 0.0f);
             RecordingTarget drawn;
             QVERIFY(DrawCraneByType(drawn, false));
@@ -381,8 +395,8 @@ private slots:
         QVERIFY2(planPixels > 100, qPrintable(QString::number(planPixels)));
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan.png");
 
-        if (typeCode != kCraneType221 && typeCode != kCraneType136 &&
-            typeCode != kCraneType139 && typeCode != kCraneType140)
+        if (typeCode != kCraneType221 && typeCode != kCraneType136 && typeCode != kCraneType139 &&
+            typeCode != kCraneType140 && typeCode != kCraneType141)
             return;
         // A carrier: View > Outrigger Loads shows its four pad loads from the
         // sample crane's table, and the plan overlay prints them by the pads.
@@ -405,6 +419,8 @@ private slots:
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_136.png"));
         else if (typeCode == kCraneType140)
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_140.png"));
+        else if (typeCode == kCraneType141)
+            QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_141.png"));
         else
             QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
         pads->Item("MnuViewLoadsPlan")->trigger();
