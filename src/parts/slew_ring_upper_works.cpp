@@ -166,34 +166,22 @@ void SlewRingUpperWorks::LowerWorksPlates() {
 void SlewRingUpperWorks::RearBlocks(bool centreFirst) {
     Pen p = PenOf(*this);
     const LatticeCranePoints& q = p.q;
-    if (OnCad()) {
-        if (centreFirst) {
-            p.BoxOf(q.RearBoxPage, 0);
-            p.BoxOf(q.SideBoxesPage, 4);
-            p.BoxOf(q.SideBoxesPage, 0);
-        } else {
-            p.BoxOf(q.SideBoxesPage, 0);
-            p.BoxOf(q.SideBoxesPage, 4);
-            p.BoxOf(q.RearBoxPage, 0);
-        }
-    } else if (view == kElevationView) {
-        if (centreFirst) {
-            p.Faces(q.RearBoxPage, 0);
-            p.Faces(q.SideBoxesPage, 4);
-            p.Faces(q.SideBoxesPage, 0);
-        } else {
-            p.Faces(q.SideBoxesPage, 0);
-            p.Faces(q.SideBoxesPage, 4);
-            p.Faces(q.RearBoxPage, 0);
-        }
-    } else if (centreFirst) {
-        p.QuadOf(q.RearBoxPage, 0);
-        p.QuadOf(q.SideBoxesPage, 4);
-        p.QuadOf(q.SideBoxesPage, 0);
+    auto block = [&](const auto& points, std::size_t first) {
+        if (OnCad())
+            p.BoxOf(points, first);
+        else if (view == kElevationView)
+            p.Faces(points, first);
+        else
+            p.QuadOf(points, first);
+    };
+    if (centreFirst) {
+        block(q.RearBoxPage, 0);
+        block(q.SideBoxesPage, 4);
+        block(q.SideBoxesPage, 0);
     } else {
-        p.QuadOf(q.SideBoxesPage, 0);
-        p.QuadOf(q.SideBoxesPage, 4);
-        p.QuadOf(q.RearBoxPage, 0);
+        block(q.SideBoxesPage, 0);
+        block(q.SideBoxesPage, 4);
+        block(q.RearBoxPage, 0);
     }
 }
 
