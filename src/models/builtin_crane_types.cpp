@@ -5,6 +5,7 @@
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
 #include "models/lattice130/model130.h"
+#include "models/lattice131/model131.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
@@ -24,6 +25,7 @@ void RegisterBuiltInCraneTypes() {
     RegisterCraneType128();
     RegisterCraneType129();
     RegisterCraneType130();
+    RegisterCraneType131();
     RegisterCraneType136();
     RegisterCraneType139();
     RegisterCraneType140();

@@ -84,6 +84,49 @@ void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& w, const PageOrigin& o
                   o);
 }
 
+void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                            std::initializer_list<std::size_t> fixedJib,
+                            std::initializer_list<std::size_t> tipSlots,
+                            std::initializer_list<std::size_t> boomSlots,
+                            std::initializer_list<std::size_t> upperSlots, LatticeCranePoints& q) {
+    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
+    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
+    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
+    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
+    auto upper = [&](const Point4& p) { return Apply(carrier, Apply(swing, p)); };
+    auto onBoom = [&](const Point4& p) { return upper(Apply(boom, p)); };
+    auto onLuffing = [&](const Point4& p) { return onBoom(Apply(tip, p)); };
+    for (std::size_t s : fixedJib)
+        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(Apply(head, q.LuffingHeadJibChain[s])), o);
+    for (std::size_t s : tipSlots)
+        PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
+    for (std::size_t s : boomSlots)
+        PutOnPage(q.BoomPage, s, onBoom(q.BoomChain[s]), o);
+    for (std::size_t s : upperSlots)
+        PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
+}
+
+void PlaceCrawlerOutline(const PageOrigin& o, const LatticeModelScalars& k, LatticeCranePoints& q) {
+    const Point4& bp = q.BasePosition;
+    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
+    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
+    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
+    PageTable<5>& cr = q.CrawlerPage;
+    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
+    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
+    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+}
+
+void PlaceLowerWorksPlates(const std::vector<float>& sv, LatticeCranePoints& q) {
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Point4& B = q.BasePositionPage;
+    auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
+    q.CrawlerTrackCorners = {
+        corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
+        corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
+}
+
 void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOrigin& o,
                                  const std::vector<float>& sv, LatticeCranePoints& q) {
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };

@@ -9,6 +9,7 @@
 #include "scene/crane_type_registry.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace veltrano {
@@ -38,6 +39,17 @@ void CarryLuffingHeadJibToWorld(const CraneMatrices& matrices, const LatticeCran
 void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& world, const PageOrigin& origin,
                              LatticeCranePoints& points);
 
+// The page tables of the chain slots a type fills beyond those the family
+// shares, each carried through the set-up's matrices one at a time like the
+// others: `fixedJib` slots of LuffingHeadJibChain (through
+// LuffingHeadJibMatrix first), `tip` slots of BoomTipChain, `boom` slots of
+// BoomChain and `upper` slots of UpperWorksChain.
+void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& origin,
+                            std::initializer_list<std::size_t> fixedJib,
+                            std::initializer_list<std::size_t> tip,
+                            std::initializer_list<std::size_t> boom,
+                            std::initializer_list<std::size_t> upper, LatticeCranePoints& points);
+
 // The pose-dependent base matrices (carrier, swing, boom rotation) and the
 // frames composed from them; then the world coordinates of the chain points
 // and the page points of the upper works, boom head, jib and head sheaves
@@ -50,6 +62,17 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& wo
 void PlaceCrawlerReferencePoints(const CranePose& pose, double drawingScale,
                                  const PageOrigin& origin, const std::vector<float>& scaled,
                                  LatticeCranePoints& points);
+
+// The crawler outline about the crane position (CrawlerPage): the slewing
+// centre, then each track from end to end over its end rollers, from its
+// inner to its outer edge, at mid-height and at the top.
+void PlaceCrawlerOutline(const PageOrigin& origin, const LatticeModelScalars& scalars,
+                         LatticeCranePoints& points);
+
+// The lower-works plates about BasePositionPage (CrawlerTrackCorners, not
+// turned by the heading): two opposite corners each, from scaled entries 138
+// (half length), 139 (outer edge) and 140 (taper toward the front).
+void PlaceLowerWorksPlates(const std::vector<float>& scaled, LatticeCranePoints& points);
 
 // The page points of the two head sheaves of each head: the hoist head's on
 // `tipFrame`, the boom head's on `boomFrame`.

@@ -136,14 +136,7 @@ Status PoseModel127(CraneTypeContext& c) {
 
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation mid-height and top.
-    const Point4& bp = q.BasePosition;
-    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
-    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
-    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
-    PageTable<5>& cr = q.CrawlerPage;
-    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
-    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
-    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PlaceCrawlerOutline(o, k, q);
     PutChainsOnPage(world, o, q);
     m.GeometryValid = true;
     return Status{};

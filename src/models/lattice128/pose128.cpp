@@ -8,6 +8,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_slew_deck.h"
 
 namespace veltrano {
 
@@ -62,15 +63,7 @@ Status PoseModel128(CraneTypeContext& c) {
     q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
 
     // Mast, boxes, drum, rollers, counterweight corners, upper frame front.
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.SideBoxes, q.SideBoxesPage, o);
-    ToPage(upper, q.RearBox, q.RearBoxPage, o);
-    ToPage(upper, q.CornerBox, q.CornerBoxPage, o);
-    ToPage(upper, q.ChamferedBox, q.ChamferedBoxPage, o);
-    ToPage(upper, q.DrumFrames, q.DrumFramesPage, o);
-    q.DrumCentrePage = page(upper, q.DrumCentre);
-    ToPage(upper, q.Rollers, q.RollersPage, o);
+    PutSlewDeckOnPage(upper, o, q);
     q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
@@ -111,15 +104,7 @@ Status PoseModel128(CraneTypeContext& c) {
     // The slewing centre on the page, the crawler plan boxes and the track
     // corners about it, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
-    {
-        const std::vector<float>& sv = m.ScaledDimensions;
-        auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-        const Point4& B = q.BasePositionPage;
-        auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
-        q.CrawlerTrackCorners = {
-            corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
-            corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
-    }
+    PlaceLowerWorksPlates(m.ScaledDimensions, q);
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
     in.DimensionVector = c.DimensionVector;

@@ -9,6 +9,8 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
+#include "models/lattice_slew_deck.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -83,12 +85,9 @@ Status BuildModel128(CraneTypeContext& c) {
     }
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.RollerAngle = D(158);
     m.BuiltInPartOption = D(81);
     m.HasCarrier = false;
     k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
-    k.RollerRadius = D(159) / 2.0f;
-    k.RollerHalfWidth = D(159) / 2.0f;
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
@@ -111,14 +110,7 @@ Status BuildModel128(CraneTypeContext& c) {
     k.CrawlerTrackWidth = S(5);
     k.CrawlerOffset = S(13);
     k.MastLength = D(120);
-    k.CarBodyOuterRadius = S(121) / 2.0f;
-    k.CarBodyHeight = S(123);
-    k.CarBodyInnerRadius = S(122) / 2.0f;
-    k.RingOuterRadius = S(124) / 2.0f;
-    k.RingThickness = S(126);
-    k.RingInnerRadius = S(125) / 2.0f;
-    k.DrumRadius = S(155);
-    k.DrumHalfWidth = S(156);
+    SetSlewRingSizes(dv, sv, k);
 
     // The mast leans back from its foot (S115 behind the boom foot pin) until
     // its head stands above S104 behind the slewing centre. A mast too short
@@ -153,7 +145,6 @@ Status BuildModel128(CraneTypeContext& c) {
         SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, S(78));
 
     LatticeCranePoints& q = m.Lattice;
-    auto& boom = q.BoomChain;
     auto& tip = q.BoomTipChain;
 
     // Boom-head sheaves, written with or without a jib so that nothing of
@@ -187,27 +178,14 @@ Status BuildModel128(CraneTypeContext& c) {
             tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
     }
 
-    // Boom head above and below the sheave axle, jib foot pins, boom chords.
-    q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
+    // Boom head above and below the sheave axle, boom chords, jib foot pins.
+    SetLatticeBoomPoints(sv, Lb, H, q);
     q.JibFootLeft = P(0.0f, 0.0f, S(24));
     q.JibFootRight = P(0.0f, 0.0f, -S(24));
     // This type has no separate jib pins on the boom head: the jib's foot pins
     // stand for them.
     q.BoomHeadJibPinLeft = q.JibFootLeft;
     q.BoomHeadJibPinRight = q.JibFootRight;
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
 
     // Jib strut top, in the jib's frame behind its foot pin; and the jib
     // backstay anchor on the boom: where the boom is as far from its tip as
@@ -251,20 +229,10 @@ Status BuildModel128(CraneTypeContext& c) {
     q.JibBackstayAnchorLeft = P(A.x, A.y, S(19));
     q.JibBackstayAnchorRight = P(A.x, A.y, -S(19));
 
-    // The boom hoist point and the boom-hoist frame's points on the boom;
-    // variant 331 stacks the inner pair on the centre line.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
-    const Point4 xr = boom[BoomHoistBlockCentre];
-    const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
-    if (k.CraneModelVariant != 331) {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
-    } else {
-        q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
-        q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
-    }
-    q.MastTopLeft = P(x105, y105, S(46));
-    q.MastTopRight = P(x105, y105, -S(46));
+    // The boom hoist point, the boom-hoist frame's points on the boom (variant
+    // 331 stacks the inner pair on the centre line) and its feet, just behind
+    // and above the boom foot pin.
+    SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins.
     q.BoomFootCentre = P(S(6), S(7), 0.0f);
@@ -280,81 +248,18 @@ Status BuildModel128(CraneTypeContext& c) {
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
 
-    // Boom-hoist frame feet, just behind and above the boom foot pin.
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
-
     // The mast: a lattice strut pinned S115 behind the boom foot pin, leaning
     // back by the mast angle; its section runs from S109 above the foot to
-    // S110 below the head.
-    {
-        const double s = std::sin(static_cast<double>(k.MastAngle));
-        const double co = std::cos(static_cast<double>(k.MastAngle));
-        const double F = static_cast<double>(S(6)) - S(115);
-        const double y0 = q.BoomFootCentre.y;
-        auto along = [&](double t, double e, float z) {
-            return P(F - t * s + e * co, y0 + t * co + e * s, static_cast<double>(z));
-        };
-        const double top = Lm - S(110), bottom = S(109);
-        q.RearFramePins[0] = along(Lm, 0.0, S(116));
-        q.RearFramePins[1] = along(Lm, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(static_cast<float>(F), q.BoomFootCentre.y, S(116));
-        q.RearFramePins[3] = P(static_cast<float>(F), q.BoomFootCentre.y, -S(116));
-    }
-
-    // Side boxes, rear box, corner box and chamfered box.
-    q.SideBoxes = {P(-S(127), S(129), -S(128)), P(-S(130), S(132), -S(128)),
-                   P(-S(130), S(129), -S(131)), P(-S(127), S(132), -S(131)),
-                   P(-S(127), S(129), S(128)),  P(-S(130), S(132), S(128)),
-                   P(-S(130), S(129), S(131)),  P(-S(127), S(132), S(131))};
-    q.RearBox = {P(-S(133), S(135), -S(134)), P(houseRear, S(135) + S(136), -S(134)),
-                 P(houseRear, S(135), S(134)), P(-S(133), S(135) + S(136), S(134))};
-    q.CornerBox = {P(S(144), S(146), S(145)), P(S(141), S(143), S(145)), P(S(141), S(146), S(142)),
-                   P(S(144), S(143), S(142))};
-    {
-        const float cut = S(150) - S(152), mid = S(148) - S(153);
-        q.ChamferedBox = {P(cut, S(151), -S(148)),   P(S(147), S(149), -S(148)),
-                          P(S(147), S(151), S(148)), P(cut, S(149), S(148)),
-                          P(S(150), S(151), mid),    P(S(150), S(149), -mid),
-                          P(S(147), S(151), -mid),   P(S(147), S(149), mid)};
-    }
-    q.DrumCentre = P(S(154), S(157), 0.0f);
-
-    // Rollers on the ring's mean radius, one roller radius above its top.
-    {
-        const double r = (static_cast<double>(S(124)) - S(125)) / 4.0 + S(125) / 2.0;
-        const double hr = (static_cast<double>(S(123)) + S(126)) + S(159) / 2.0;
-        const double a = DegToRad(static_cast<double>(k.RollerAngle));
-        const double ca = std::cos(a), sa = std::sin(a);
-        q.Rollers = {P(r * ca, hr, r * -sa), P(r * ca, hr, r * sa), P(r * -ca, hr, r * sa),
-                     P(r * -ca, hr, r * -sa)};
-    }
+    // S110 below the head. Then the side boxes, rear box, corner box,
+    // chamfered box, drum, its side frames and the rollers.
+    SetLeaningRearFramePoints(sv, Lm, k.MastAngle, q.BoomFootCentre.y, q);
+    SetSlewDeckPoints(sv, k.RollerAngle, q);
 
     // Jib-tip sheaves: at the jib tip, or at the boom head without a jib.
     m.Sheaves.HeadSheavePoints.Model[0] = P((FJL + static_cast<double>(tipSheaves.Along1)) / DS,
                                             static_cast<double>(tipSheaves.Across1) / DS, 0.0);
     m.Sheaves.HeadSheavePoints.Model[1] = P((FJL + static_cast<double>(tipSheaves.Along2)) / DS,
                                             static_cast<double>(tipSheaves.Across2) / DS, 0.0);
-
-    // Drum side frames, from the chamfered box's far end to near the front
-    // of the upper frame.
-    {
-        const float t = S(149) - S(151);
-        const float xf = S(33) - (S(62) + S(62));
-        const float z = S(156);
-        q.DrumFrames = {P(S(150), S(149) - t / 2.0f, z),  P(S(150), S(151), z),
-                        P(xf, S(8) - t / 2.0f, z),        P(xf, S(8) - t, z),
-                        P(S(150), S(149) - t / 2.0f, -z), P(S(150), S(151), -z),
-                        P(xf, S(8) - t / 2.0f, -z),       P(xf, S(8) - t, -z)};
-    }
 
     m.GeometryValid = true;
     return Status{};

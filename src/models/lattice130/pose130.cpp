@@ -22,46 +22,6 @@ void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array
         page[i] = TransformToPage(frame, model[i], o);
 }
 
-// M . p, each row summed in double and stored as a float.
-Point4 Apply(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
-}
-
-template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
-    table.X[slot] = o.x + world.x;
-    table.Y[slot] = o.y + world.y;
-    table.Z[slot] = o.z - world.z;
-}
-
-// The chain slots this type fills beyond those the lattice family shares,
-// carried through the set-up's matrices one at a time like the others.
-void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
-    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
-    auto upper = [&](const Point4& p) { return Apply(carrier, Apply(swing, p)); };
-    auto onBoom = [&](const Point4& p) { return upper(Apply(boom, p)); };
-    auto onLuffing = [&](const Point4& p) { return onBoom(Apply(tip, p)); };
-    PutOnPage(q.LuffingHeadJibPage, kFixedJib130TipAxis,
-              onLuffing(Apply(head, q.LuffingHeadJibChain[kFixedJib130TipAxis])), o);
-    for (std::size_t s :
-         {kLuffing130TipAxis, kLuffing130FixedJibMastCentre, kLuffing130BackstayAnchorCentre,
-          kLuffing130Station, kLuffing130FootTopCentre})
-        PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
-    for (std::size_t s : {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre})
-        PutOnPage(q.BoomPage, s, onBoom(q.BoomChain[s]), o);
-    for (std::size_t s : {kUpper130BoomFootCentre, kUpper130MastHeadCentre})
-        PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
-}
-
 } // namespace
 
 Status PoseModel130(CraneTypeContext& c) {
@@ -82,7 +42,12 @@ Status PoseModel130(CraneTypeContext& c) {
     CarryChainsToWorld(mx, q, world);
     std::array<Point4, 9> fixedJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
-    PutOwnChainSlotsOnPage(mx, o, q);
+    PutOwnChainSlotsOnPage(mx, o, {kFixedJib130TipAxis},
+                           {kLuffing130TipAxis, kLuffing130FixedJibMastCentre,
+                            kLuffing130BackstayAnchorCentre, kLuffing130Station,
+                            kLuffing130FootTopCentre},
+                           {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre},
+                           {kUpper130BoomFootCentre, kUpper130MastHeadCentre}, q);
 
     // The pose-dependent elements of the base matrices, then the frames.
     UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
@@ -206,14 +171,7 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation bottom, mid-height and top.
-    const Point4& bp = q.BasePosition;
-    const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;
-    const float r = k.CrawlerHeight, gauge = k.CrawlerInnerOffset, track = k.CrawlerTrackWidth;
-    const float Xr = X0 + k.CrawlerOffset - k.CrawlerLength / 2.0f;
-    PageTable<5>& cr = q.CrawlerPage;
-    cr.X = {X0, Xr - r, Xr + k.CrawlerLength + r, Xr - r, Xr + k.CrawlerLength + r};
-    cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
-    cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
+    PlaceCrawlerOutline(o, k, q);
     PutChainsOnPage(world, o, q);
     PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
     m.GeometryValid = true;

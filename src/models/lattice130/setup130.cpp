@@ -13,6 +13,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -156,37 +157,17 @@ Status BuildModel130(CraneTypeContext& c) {
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
-    const auto Lf = static_cast<float>(FJ / DS);
     SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
     SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
     auto& luffing = q.BoomTipChain;
-    auto& fixed = q.LuffingHeadJibChain;
     const Point4 origin = P(0.0f, 0.0f, 0.0f);
 
-    // Fixed jib on the luffing jib's tip: tip, body and foot pins; all at the
-    // luffing jib's tip without one, but for the foot pins.
-    if (FJ != 0.0f) {
-        fixed[kFixedJib130TipAxis] = P(Lf, 0.0f, 0.0f);
-        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, S(67));
-        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -S(67));
-        const float head = Lf - S(26);
-        fixed[JibChordTopLeftHead] = P(head, S(23), S(24));
-        fixed[JibChordTopRightHead] = P(head, S(23), -S(24));
-        fixed[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        fixed[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        fixed[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        fixed[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        fixed[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        fixed[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
-    } else {
-        fixed[kFixedJib130TipAxis] = origin;
-        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = origin;
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            fixed[static_cast<std::size_t>(s)] = origin;
-    }
+    // The luffing jib, the fixed jib on its tip with the strut at the fixed
+    // jib's foot, and where the fixed jib's backstays end on the luffing jib.
+    SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing130FixedJibMastCentre, q);
     q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
     q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
 
@@ -198,56 +179,9 @@ Status BuildModel130(CraneTypeContext& c) {
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
           static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
 
-    // Luffing jib: its tip on the axis and to the sides, the head's rectangle
-    // (lower first side, lower second side, upper first side, upper second
-    // side) and the chords.
-    luffing[kLuffing130TipAxis] = P(Lj, 0.0f, 0.0f);
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, S(93));
-    q.JibTipRight = P(Lj, 0.0f, -S(93));
-    q.JibTipEnd = {P(Lj, -S(100), S(93)), P(Lj, -S(100), -S(93)), P(Lj, S(100), S(93)),
-                   P(Lj, S(100), -S(93))};
+    // The backstay anchor and the station 25 ft along the luffing jib.
     {
-        const float head = Lj - S(92);
-        luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
-        luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
-        luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
-        luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
-        luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
-        luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
-        luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
-        luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
-    }
-
-    // The fixed jib's strut on the luffing jib's tip.
-    if (FJ != 0.0f) {
-        luffing[kLuffing130FixedJibMastCentre] = P(0.0f, S(16), 0.0f);
-        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
-        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
-    } else {
-        luffing[kLuffing130FixedJibMastCentre] = origin;
-        q.JibStrutTopLeft = q.JibStrutTopRight = origin;
-    }
-
-    // Where the fixed jib's backstays end on the luffing jib's upper chords:
-    // as far back from the tip as the fixed jib is long, kept on the chords;
-    // a short fixed jib anchors at three quarters of the luffing jib.
-    {
-        float xA;
-        if (FJ == 0.0f) {
-            xA = Lj - S(92);
-        } else if (LJ * 0.25f < FJ) {
-            xA = static_cast<float>((LJ - FJ) / DS);
-            if (xA < S(91))
-                xA = S(91);
-            else if (Lj - S(92) < xA)
-                xA = Lj - S(92);
-        } else {
-            xA = Lj * 0.25f < S(92) ? Lj - S(92) : Lj * 0.75f;
-        }
-        q.JibBackstayAnchorCentre = P(xA, S(89), 0.0f);
-        q.JibBackstayAnchorLeft = P(xA, S(89), S(90));
-        q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
+        const float xA = q.JibBackstayAnchorCentre.x;
         Point4 anchor = P(xA, S(89), 0.0f);
         Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
         if (LJ == 0.0f) anchor.x = station.x = 0.0f;
@@ -276,22 +210,7 @@ Status BuildModel130(CraneTypeContext& c) {
     }
 
     // Boom: tip, head above and below the boom head's reference, chords.
-    boom[kBoom130TipAxis] = P(Lb, 0.0f, 0.0f);
-    q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    const float H = m.BoomHeadOffset;
-    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+    SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
 
     // The luffing jib's foot pin at the boom head and the frame over it: its
     // feet a third of the way in from the luffing jib's width to its tip
@@ -306,18 +225,10 @@ Status BuildModel130(CraneTypeContext& c) {
         q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
     }
 
-    // Boom suspension: its point on the boom and the spread pair beside it;
-    // variant 331 stacks the inner pair on the centre plane.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
-    const Point4 xr = boom[BoomHoistBlockCentre];
-    const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
-    if (k.CraneModelVariant == 331) {
-        q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
-        q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
-    } else {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
-    }
+    // Boom suspension: its point on the boom and the spread pair beside it
+    // (variant 331 stacks the inner pair on the centre plane), its feet and
+    // outer points.
+    SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins; the upper works: frame box, suspension anchors, rear
     // box, counterweight and cab. The rear box runs forward to entry 80, or to
@@ -331,10 +242,6 @@ Status BuildModel130(CraneTypeContext& c) {
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
-    q.MastTopLeft = P(x105, y105, S(46));
-    q.MastTopRight = P(x105, y105, -S(46));
 
     // Extended layout: the head frame widened and boxed about the luffing
     // jib's foot pin, and the rear beam from the upper works to the

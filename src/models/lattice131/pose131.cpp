@@ -1,0 +1,158 @@
+// Kinematics of crane type 131: the frames of the pose (the luffing jib at its
+// foot pin, the fixed jib at the luffing jib's tip), the page points and page
+// tables the drawers and clearance tests read, and the lift values derived
+// from them (tip height, load radius, top of the hook's range).
+#include "models/lattice131/model131.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
+#include "models/lattice_slew_deck.h"
+
+namespace veltrano {
+
+namespace {
+
+template <std::size_t N>
+void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+            const PageOrigin& o) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], o);
+}
+
+} // namespace
+
+Status PoseModel131(CraneTypeContext& c) {
+    if (Status built = BuildModel131(c); !built) return built;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const PageOrigin& o = c.Origin;
+    CraneMatrices& mx = m.Matrices;
+    LatticeCranePoints& q = m.Lattice;
+    const LatticeModelScalars& k = m.LatticeScalars;
+
+    // World coordinates of the chain points, staged through the set-up's
+    // matrices one at a time.
+    LatticeChainWorld world;
+    CarryChainsToWorld(mx, q, world);
+    std::array<Point4, 9> fixedJibWorld{};
+    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    PutOwnChainSlotsOnPage(
+        mx, o, {kFixedJib131TipAxis},
+        {kLuffing131TipAxis, kLuffing131FixedJibStrutCentre, kLuffing131BackstayAnchorCentre},
+        {kBoom131TipAxis, kBoom131JibFootCentre, kBoom131HeadFrameTopCentre},
+        {kUpper131BoomFootCentre, kUpper131RearFrameTopCentre}, q);
+
+    // The pose-dependent elements of the base matrices, then the frames.
+    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    ComposeMainFrames(mx);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    const Matrix4& tipF = mx.BoomTipFrame();
+    const Matrix4& fixedF = mx.LuffingHeadJibFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+
+    // Upper works: prism, mast (its tops and first rope point on the upper
+    // works for variant 331, so they stay put when the boom is raised), rear
+    // frame, deck, counterweight corners, the block on the box's front, boom
+    // foot pins and rope anchors.
+    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& mastFrame = k.CraneModelVariant == 331 ? upper : boomF;
+    q.MastTopRightPage = page(mastFrame, q.MastTopRight);
+    q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+    PutSlewDeckOnPage(upper, o, q);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+
+    // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), the top
+    // of its strut, and its foot pins, which are the luffing jib's tip pins.
+    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
+    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
+    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
+    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
+    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
+
+    // Luffing jib: its tip pins and tip end, the fixed jib's backstay ends on
+    // it and the frame at its foot; its foot pin and lattice foot on the boom.
+    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
+    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
+    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
+    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+    ToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
+    q.JibFootRightPage = page(boomF, q.JibFootRight);
+
+    // Boom head and the frame on it.
+    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
+    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
+    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
+    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
+    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+
+    // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
+    // without a fixed jib), the boom head's on the boom. Without either jib
+    // the load hangs from the boom head's own sheaves.
+    HoistSheavePoints& sh = m.Sheaves;
+    PutHeadSheavesOnPage(fixedF, boomF, o, sh);
+    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
+    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+
+    // Base: the slewing centre, crawler boxes and lower-works plates on the
+    // page, none turned by the heading.
+    PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
+    PlaceLowerWorksPlates(m.ScaledDimensions, q);
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = DS;
+    in.Origin = o;
+    SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
+    SetHeadLinePoints(pose, DS, m);
+
+    // Hook range and radius at the sheave the load hangs from; the tip height
+    // at the fixed jib's tip, which is the luffing jib's tip without one.
+    DeriveLatticeLiftValues(c, q, k.HookUnit);
+    if (anyJib)
+        pose.TipHeight = static_cast<float>(
+            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+
+    PlaceCrawlerOutline(o, k, q);
+    PutChainsOnPage(world, o, q);
+    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano

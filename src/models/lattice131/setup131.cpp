@@ -1,0 +1,233 @@
+// Model set-up of crane type 131: dimension clamp and overrides, scaled
+// dimensions, boom-angle limits, the lean of the rear frame, the five base
+// matrices, the named sizes of the slew ring, wheels and drum, and every
+// model point of the boom with its head frame, the luffing jib with the frame
+// at its foot, the fixed jib, the mast, the upper works, the rear frame and
+// the deck.
+#include "models/lattice131/model131.h"
+
+#include "geometry/crane_frames.h"
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
+#include "models/lattice_rear_rig.h"
+#include "models/lattice_slew_deck.h"
+#include "models/lattice_upper_works.h"
+#include "util/number_text.h"
+
+#include <cmath>
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+Point4 P(double x, double y, double z) {
+    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
+}
+
+constexpr const char* kCraneName =
+    "The lattice crawler crane with luffing jib and rear frame (type 131)";
+
+// A frame on the boom head or at the luffing jib's foot: two apexes `apexY`
+// above the axis at x, a rectangle `drop` below them and leg feet at `feetY`,
+// `halfLength` along and `halfWidth` across.
+void SetHeadFrame(float x, float apexY, float halfLength, float halfWidth, float drop, float feetY,
+                  std::array<Point4, 2>& apexes, std::array<Point4, 8>& box) {
+    apexes = {P(x, apexY, halfWidth), P(x, apexY, -halfWidth)};
+    const float foot = x - halfLength, tip = x + halfLength, top = apexY - drop;
+    box = {P(foot, top, halfWidth),   P(tip, top, halfWidth),    P(tip, top, -halfWidth),
+           P(foot, top, -halfWidth),  P(foot, feetY, halfWidth), P(tip, feetY, halfWidth),
+           P(tip, feetY, -halfWidth), P(foot, feetY, -halfWidth)};
+}
+
+} // namespace
+
+std::vector<std::string> Crane131Warnings(const CraneModelState& m) {
+    const LatticeModelScalars& k = m.LatticeScalars;
+    std::vector<std::string> out;
+    if (!m.GeometryValid) return out;
+    if (k.MastUpright)
+        out.push_back("The rear frame of " + FormatShortest(k.MastTowerLength) +
+                      " ft is too short to lean back to its top " + FormatShortest(k.MastReach) +
+                      " ft behind its foot; it is drawn upright. Check dimension 120.");
+    return out;
+}
+
+Status BuildModel131(CraneTypeContext& c) {
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel131LastEntry, {68}); !ok) {
+        if (c.Model) c.Model->GeometryValid = false;
+        return ok;
+    }
+    if (!std::isfinite(c.Lift->LuffingOffset)) {
+        c.Model->GeometryValid = false;
+        return AppError{errnum::Overflow, std::string(kCraneName) +
+                                              " cannot be posed: the luffing jib angle is not a "
+                                              "number."};
+    }
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CranePose& pose = *c.Pose;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+
+    // Outline width and the configuration overrides go into the vector itself
+    // before it is scaled, so the scaled vector carries them.
+    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    const std::vector<float>& sv = m.ScaledDimensions;
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+
+    if (!lift.BoomAngleSnapOff) {
+        lift.BoomAngleMin = D(34);
+        lift.BoomAngleMax = D(35);
+        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+    }
+
+    LatticeModelScalars& k = m.LatticeScalars;
+    SetSlewRingSizes(dv, sv, k);
+    m.BuiltInPartOption = D(81);
+    m.HasCarrier = false;
+    k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
+
+    const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = &dv;
+    in.DrawingScale = DS;
+    in.Origin = c.Origin;
+    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, false, m); !s) {
+        m.GeometryValid = false;
+        return s;
+    }
+    const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
+    const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
+
+    k.HookUnit = S(1);
+    m.HookAllowance = S(1);
+    k.CrawlerLength = S(2);
+    k.CrawlerHeight = S(3);
+    k.CrawlerInnerOffset = S(4);
+    k.CrawlerTrackWidth = S(5);
+    k.CrawlerOffset = S(13);
+
+    // The rear frame is the crane's own, entry 120 long: it leans back from
+    // its foot (S115 behind the boom foot pin) until its top stands over S104
+    // behind the slewing centre; one too short for that stands upright, and
+    // the set-up says so. The configuration's tower length is not this
+    // type's to change.
+    k.MastLength = D(120);
+    LeanMastOverCounterweight(sv, static_cast<double>(k.MastLength), DS, k);
+
+    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
+
+    // The luffing jib turns by minus the luffing-jib angle about its foot pin,
+    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // the fixed jib by minus its offset at the luffing jib's tip.
+    CraneMatrices& mx = m.Matrices;
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
+    const float footY = -S(87) - S(78);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
+    const auto Lb = static_cast<float>(BL / DS);
+    const auto Lj = static_cast<float>(LJ / DS);
+    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
+
+    LatticeCranePoints& q = m.Lattice;
+
+    // The luffing jib, the fixed jib on its tip with the strut at the fixed
+    // jib's foot, and where the fixed jib's backstays end on the luffing jib.
+    // The fixed jib is hinged on the luffing jib's tip pins.
+    SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing131FixedJibStrutCentre, q);
+    q.BoomTipChain[kLuffing131BackstayAnchorCentre] = q.JibBackstayAnchorCentre;
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(93));
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(93));
+
+    // Boom-head sheaves.
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
+          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
+          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+
+    // Boom: tip, head, chords, and the top of the head where the boom-head
+    // frame's legs end.
+    SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
+    static_assert(kBoom131TipAxis == 0, "the shared boom points put the tip in slot 0");
+    q.JibStrutFootPinLeft = P(Lb, m.BoomHeadOffset - S(78), S(161));
+    q.JibStrutFootPinRight = P(Lb, m.BoomHeadOffset - S(78), -S(161));
+
+    // The frame at the luffing jib's foot (luffing-jib frame) and the one on
+    // the boom head (boom frame): same shape, S160 along and S161 across,
+    // their rectangles S163 below the apexes, their feet S162 above the
+    // head's half depth.
+    SetHeadFrame(0.0f, S(84), S(160), S(161), S(163), S(162) + S(69), q.LuffingJibFootTop,
+                 q.LuffingJibFootBox);
+    q.BoomChain[kBoom131HeadFrameTopCentre] = P(Lb, S(85), 0.0f);
+    SetHeadFrame(Lb, S(85), S(160), S(161), S(163), S(162) + S(69), q.BoomHeadFrameTop,
+                 q.BoomHeadFrameBox);
+
+    // The mast: its top's reference on the boom, the rope points, tops and
+    // feet (variant 331 carries the tops on the upper works).
+    SetLatticeMastPoints(sv, k.CraneModelVariant, q);
+
+    // Boom foot pins; the upper works: box and the block on its front, rope
+    // anchors, rear body (forward to the rear centre block), counterweight
+    // and prism.
+    q.UpperWorksChain[kUpper131BoomFootCentre] = P(S(6), S(7), 0.0f);
+    q.BoomFootCentre = P(S(6), S(7), 0.0f);
+    q.BoomFootPinLeft = P(S(6), S(7), S(65));
+    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+    SetLatticeUpperWorksPoints(sv, D(82), -(S(133) - S(137)), k.CraneModelVariant, q);
+    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
+                       static_cast<float>(pose.CranePositionY / DS),
+                       static_cast<float>(pose.CranePositionZ / DS));
+
+    // The luffing jib's foot pin at the boom head and its lattice foot a third
+    // of the way in from the luffing jib's width to its tip width (0.333).
+    {
+        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        q.BoomChain[kBoom131JibFootCentre] = P(footX, footY, 0.0f);
+        q.LuffingJibFoot = {P(footX, footY, S(161)), P(footX, footY, -S(161))};
+        q.JibFootLeft = P(footX, footY, zf);
+        q.JibFootRight = P(footX, footY, -zf);
+    }
+
+    // The rear frame, its top on the centre line; then the deck: blocks,
+    // front plate, drum, slew wheels and braces.
+    {
+        const double L = static_cast<double>(k.MastLength) / DS;
+        SetLeaningRearFramePoints(sv, L, k.MastAngle, q.BoomFootCentre.y, q);
+        const double x0 = static_cast<double>(S(6)) - S(115);
+        q.UpperWorksChain[kUpper131RearFrameTopCentre] =
+            P(x0 - L * std::sin(static_cast<double>(k.MastAngle)),
+              static_cast<double>(q.BoomFootCentre.y) +
+                  L * std::cos(static_cast<double>(k.MastAngle)),
+              0.0);
+    }
+    SetSlewDeckPoints(sv, k.RollerAngle, q);
+
+    // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
+    // one (the kinematics takes the boom head's without either jib).
+    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
+                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
+    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
+                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+
+    m.GeometryValid = true;
+    return Status{};
+}
+
+} // namespace veltrano
