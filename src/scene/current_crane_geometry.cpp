@@ -8,6 +8,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "models/lattice131/model131.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
@@ -117,6 +118,19 @@ void TellCrane140Warning(const CraneLiftValues& lift) {
     ShowDataMessage(warning);
 }
 
+// A luffing-jib crawler whose rear frame could not lean back to its top
+// position: told once for each configuration and message.
+void TellCrane131Warnings(const CraneLiftValues& lift) {
+    static std::string told;
+    std::string warning;
+    for (const std::string& w : Crane131Warnings(craneModel()))
+        warning += (warning.empty() ? "" : "\n") + w;
+    const std::string key = lift.CraneFileName + "|" + warning;
+    if (warning.empty() || key == told) return;
+    told = key;
+    ShowDataMessage(warning);
+}
+
 } // namespace
 
 Status ComputeCraneGeometry() {
@@ -130,6 +144,7 @@ Status ComputeCraneGeometry() {
     if (s.ok() && (c.CraneTypeCode == kCraneType136 || c.CraneTypeCode == kCraneType139))
         TellCornerValuesUnused(lift);
     if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
+    if (s.ok() && c.CraneTypeCode == kCraneType131) TellCrane131Warnings(lift);
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane130_fixture.h"
+#include "models/crane131_fixture.h"
 #include "models/crane136_fixture.h"
 #include "models/crane140_fixture.h"
 #include "models/crane221_fixture.h"
@@ -165,6 +166,25 @@ TEST(Model130Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibLength = fixedJib;
         c.lift.FixedJibOffset = 10;
         c.lift.CounterweightRadiusW = 70;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+        const long before = g_allocations.load();
+        bool allOk = true;
+        for (int i = 0; i < 50; ++i) {
+            c.pose.SwingAngle = static_cast<float>(i * 7);
+            c.lift.LuffingOffset = static_cast<float>(10 + i);
+            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
+        }
+        EXPECT_TRUE(allOk);
+        EXPECT_EQ(g_allocations.load() - before, 0);
+    }
+}
+
+TEST(Model131Allocations, RepeatedPosesAllocateNothing) {
+    for (float fixedJib : {0.0f, 30.0f}) {
+        SCOPED_TRACE(fixedJib);
+        test::Crane131 c;
+        c.lift.FixedJibLength = fixedJib;
+        c.lift.FixedJibOffset = 10;
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
         const long before = g_allocations.load();
         bool allOk = true;

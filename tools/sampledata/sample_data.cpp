@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "sample_crawler130.h"
+#include "sample_crawler131.h"
 
 #include "app/user_info.h"
 #include "cranedata/companion_files.h"
@@ -350,7 +351,7 @@ std::vector<SampleCrane> AllSampleCranes() {
             TelescopicCrawler226(), LuffingCrawler229(),      TelescopicCarrier221(),
             LuffingCarrier223(),    TowerCrane300(),          LatticeTruck136(),
             LuffingTruck139(),      SuperliftCrawler130(),    LatticeTruck140(),
-            FixedJibCarrier224(),   LuffingJibCarrier225()};
+            FixedJibCarrier224(),   LuffingJibCarrier225(),   LuffingCrawler131()};
 }
 
 float RoundDown(float v, float step) {

@@ -1,0 +1,488 @@
+// The type-131 kinematics against lift values worked out by hand from the
+// sample crane's dimensions: through the boom foot pin, the luffing jib's
+// foot pin (D86 beyond the boom length, D87 + D78 below the boom axis) and the
+// luffing jib turned down by the luffing-jib angle to its tip sheaves (D96 to
+// D99) or the fixed jib's tip; the frames of the pose; and what a crane file
+// too short for the type, or another crane posed before, does to the result.
+#include "models/crane131_fixture.h"
+
+#include "geometry/angles.h"
+#include "models/crane130_fixture.h"
+#include "parts/hoist_point.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace veltrano {
+namespace {
+
+using test::Crane131;
+
+constexpr double kDeg = kPi / 180.0;
+
+struct PoseRow {
+    const char* name;
+    float carrier, swing, boomAngle, boomLength, luffingJib, luffing, fixedJib, fixedOffset;
+    std::int16_t hookBlock; // -1 block, 0 ball
+    std::int16_t valueX;
+    float variant = 0;
+};
+
+struct HandResult {
+    double radius, tipHeight, hookTop;
+};
+
+// A point `along` and `across` an axis in the boom's plane (along and across
+// the boom axis from the boom foot pin).
+struct Plane {
+    double along, across;
+};
+
+Plane OnLuffingJib(const Crane131& c, const PoseRow& r, double along, double across) {
+    const double lo = r.luffing * kDeg;
+    return {r.boomLength + c.D(86) + along * std::cos(lo) + across * std::sin(lo),
+            -(c.D(87) + c.D(78)) - along * std::sin(lo) + across * std::cos(lo)};
+}
+
+HandResult ByHand(const Crane131& c, const PoseRow& r, double matting) {
+    const double b = c.pose.BoomAngle * kDeg; // as held to the limits
+    auto reach = [&](Plane p) { return c.D(6) + std::cos(b) * p.along - std::sin(b) * p.across; };
+    auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
+    const bool anyJib = r.luffingJib > 0 || r.fixedJib > 0;
+    const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)}; // main head's sheave two
+    Plane tip = head, tipPin = head;
+    double tipSheaveRadius = c.D(71);
+    if (r.fixedJib > 0) {
+        const double f = r.fixedOffset * kDeg;
+        tip = tipPin =
+            OnLuffingJib(c, r, r.luffingJib + r.fixedJib * std::cos(f), -r.fixedJib * std::sin(f));
+    } else if (anyJib) {
+        tip = OnLuffingJib(c, r, r.luffingJib + c.D(98), c.D(99));
+        tipPin = OnLuffingJib(c, r, r.luffingJib, 0);
+        tipSheaveRadius = c.D(95);
+    }
+    const bool offBoom = r.valueX != 0 && anyJib;
+    const Plane hang = offBoom ? head : tip;
+    // A ball's line leaves the second sheave one radius of that sheave out.
+    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
+    HandResult h;
+    h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
+    h.tipHeight = rise(tipPin) + matting;
+    h.hookTop = rise(hang) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
+    return h;
+}
+
+void Rig(Crane131& c, const PoseRow& r, double matting) {
+    c.pose.CarrierAngle = r.carrier;
+    c.pose.SwingAngle = r.swing;
+    c.pose.BoomAngle = r.boomAngle;
+    c.lift.BoomLength = r.boomLength;
+    c.lift.LuffingJibLength = r.luffingJib;
+    c.lift.LuffingOffset = r.luffing;
+    c.lift.FixedJibLength = r.fixedJib;
+    c.lift.FixedJibOffset = r.fixedOffset;
+    c.lift.HookBlock = r.hookBlock;
+    c.lift.LiftOffMainBoom = r.valueX;
+    c.lift.MattingThickness = static_cast<float>(matting);
+    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    c.dims[68] = r.variant;
+}
+
+const PoseRow kRows[] = {
+    {"luffing jib 140 at 30, block", 0, 180, 80, 160, 140, 30, 0, 0, -1, 0},
+    {"luffing jib 140 at 30, ball", 0, 180, 80, 160, 140, 30, 0, 0, 0, 0},
+    {"luffing jib 100 at 70, ball, swung", 25, 100, 85, 120, 100, 70, 0, 0, 0, 0},
+    {"luffing jib 180 at 10, block, carrier 90", 90, 0, 75, 200, 180, 10, 0, 0, -1, 0},
+    {"boom 89 held to 87", 0, 180, 89, 160, 140, 40, 0, 0, -1, 0},
+    {"boom 20 held to 40", 0, 180, 20, 120, 100, 20, 0, 0, 0, 0},
+    {"fixed jib 30, block", 0, 180, 80, 160, 140, 30, 30, 0, -1, 0},
+    {"fixed jib 30 at 10, ball", 37, 211, 75, 160, 140, 40, 30, 10, 0, 0},
+    {"X 1: off the main boom, block", 0, 180, 80, 160, 140, 30, 0, 0, -1, 1},
+    {"X 1: off the main boom, ball", 45, 45, 70, 140, 100, 50, 0, 0, 0, 1},
+    {"X 2 counts as off the main boom, as the hook is drawn", 0, 180, 80, 160, 140, 30, 0, 0, -1,
+     2},
+    {"X 2, ball, fixed jib", 0, 180, 80, 160, 140, 30, 30, 0, 0, 2},
+    {"X 1 without any jib: the boom head", 0, 180, 70, 160, 0, 30, 0, 0, -1, 1},
+    {"no luffing jib, ball: the boom head's sheaves", 10, 180, 60, 120, 0, 0, 0, 0, 0, 0},
+    {"variant 331 moves no hook", 0, 180, 80, 160, 140, 30, 0, 0, 0, 0, 331},
+    {"variant 332, fixed jib, block", 0, 180, 80, 160, 140, 30, 30, 0, -1, 0, 332},
+    {"heading -180", -90, -90, 80, 160, 140, 30, 0, 0, 0, 0},
+};
+
+TEST(Model131Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
+    const double matting = 0.75;
+    for (const PoseRow& r : kRows) {
+        SCOPED_TRACE(r.name);
+        Crane131 c;
+        Rig(c, r, matting);
+        c.pose.CranePositionX = -15;
+        c.pose.CranePositionZ = 22;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const HandResult h = ByHand(c, r, matting);
+        EXPECT_NEAR(c.pose.LoadRadius, h.radius, 5e-3);
+        EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 5e-3);
+        EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 5e-3);
+        EXPECT_EQ(c.lift.HookHeight, std::trunc(static_cast<float>(h.hookTop - 5 * c.D(1))));
+        // The hook is drawn where the radius was measured, along the boom's
+        // plan heading.
+        SelectHoistPoint(c.ctx, false);
+        const Point4& hook = r.hookBlock == -1 ? c.model.HoistPoint : c.model.HoistLinePoint;
+        const Point4& base = c.pts().BasePositionPage;
+        const double theta = (r.carrier + r.swing) * kDeg;
+        const double dx = (hook.x - base.x) * c.ctx.DrawingScale;
+        const double dz = -(hook.z - base.z) * c.ctx.DrawingScale;
+        EXPECT_NEAR(dx, h.radius * std::cos(theta), 6e-3);
+        EXPECT_NEAR(dz, h.radius * std::sin(theta), 6e-3);
+    }
+}
+
+TEST(Model131Kinematics, HookHeightIsHeldToFiveHookUnitsBelowTheTopInWholeFeet) {
+    // The cap for the default pose, then hook heights above, at and below it.
+    Crane131 probe;
+    probe.lift.HookHeight = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(probe.ctx));
+    const float cap = probe.pose.MaxHookHeight - 5 * probe.D(1);
+    struct Row {
+        const char* name;
+        float hook, expected;
+    } rows[] = {{"above the cap: cut to it, whole feet", cap + 3, std::trunc(cap)},
+                {"at the cap: kept", cap, cap},
+                {"below the cap: kept", cap - 40, cap - 40}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Crane131 c;
+        c.lift.HookHeight = r.hook;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        EXPECT_FLOAT_EQ(c.lift.HookHeight, r.expected);
+    }
+}
+
+TEST(Model131Kinematics, BallOffTheBoomHeadHangsOneSecondSheaveRadiusOut) {
+    // Boom-head sheaves of 1.5 and 2.5 ft: the ball's line leaves sheave two
+    // 2.5 ft beyond it, and the radius is measured there, as the line is
+    // drawn.
+    Crane131 c;
+    c.dims[70] = 1.5f;
+    c.dims[71] = 2.5f;
+    c.lift.LiftOffMainBoom = 1;
+    c.lift.HookBlock = -1;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const float block = c.pose.LoadRadius;
+    c.lift.HookBlock = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_NEAR(c.pose.LoadRadius - block, 2.5, 1e-3);
+}
+
+TEST(Model131Kinematics, FramesTurnAsTheCarrierSwingBoomAndJibsSay) {
+    struct Row {
+        float carrier, swing;
+        float m00, m02, m20, m22;
+    };
+    // Carrier 0 and swing 0 turn by 180 degrees each: no turn at all; carrier
+    // 30 and swing 60 turn the upper works by minus 90 degrees.
+    for (Row r : {Row{0, 0, 1, 0, 0, 1}, Row{30, 60, 0, -1, 1, 0}, Row{0, 180, -1, 0, 0, -1}}) {
+        SCOPED_TRACE(std::to_string(r.carrier) + " / " + std::to_string(r.swing));
+        Crane131 c;
+        c.pose.CarrierAngle = r.carrier;
+        c.pose.SwingAngle = r.swing;
+        c.pose.BoomAngle = 60;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const Matrix4& carrier = c.model.Matrices.CarrierMatrix();
+        EXPECT_NEAR(carrier(0, 0), -std::cos(r.carrier * kDeg), 1e-6);
+        EXPECT_NEAR(carrier(0, 2), std::sin(r.carrier * kDeg), 1e-6);
+        const Matrix4& u = c.model.Matrices.UpperWorksFrame();
+        EXPECT_NEAR(u(0, 0), r.m00, 1e-3);
+        EXPECT_NEAR(u(0, 2), r.m02, 1e-3);
+        EXPECT_NEAR(u(2, 0), r.m20, 1e-3);
+        EXPECT_NEAR(u(2, 2), r.m22, 1e-3);
+        const Matrix4& b = c.model.Matrices.BoomMatrix();
+        EXPECT_NEAR(b(0, 0), 0.5, 1e-3);
+        EXPECT_NEAR(b(1, 1), 0.5, 1e-3);
+        EXPECT_NEAR(b(1, 0), 0.866, 1e-3);
+        EXPECT_NEAR(b(0, 1), -0.866, 1e-3);
+    }
+    // The luffing jib at its foot pin, turned down by its angle; the fixed
+    // jib at the luffing jib's tip, turned by minus its offset, and not
+    // turned at all without a fixed jib, whatever offset is left.
+    struct Jib {
+        float fixedJib, offset, cosF, sinF;
+    };
+    for (Jib j : {Jib{30, 10, static_cast<float>(std::cos(10 * kDeg)),
+                      static_cast<float>(-std::sin(10 * kDeg))},
+                  Jib{0, 10, 1, 0}}) {
+        SCOPED_TRACE(j.fixedJib);
+        Crane131 c;
+        c.lift.FixedJibLength = j.fixedJib;
+        c.lift.FixedJibOffset = j.offset;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const double ds = c.ctx.DrawingScale;
+        const Matrix4& tip = c.model.Matrices.BoomTipMatrix();
+        EXPECT_NEAR(tip(0, 0), std::cos(30 * kDeg), 1e-6);
+        EXPECT_NEAR(tip(1, 0), -std::sin(30 * kDeg), 1e-6);
+        EXPECT_NEAR(tip(0, 3), (160 + c.D(86)) / ds, 1e-3);
+        EXPECT_NEAR(tip(1, 3), -(c.D(87) + c.D(78)) / ds, 1e-3);
+        const Matrix4& f = c.model.Matrices.LuffingHeadJibMatrix();
+        EXPECT_NEAR(f(0, 0), j.cosF, 1e-6);
+        EXPECT_NEAR(f(1, 0), j.sinF, 1e-6);
+        EXPECT_NEAR(f(0, 3), 140 / ds, 1e-3);
+        EXPECT_EQ(c.lift.FixedJibOffset, j.fixedJib > 0 ? j.offset : 0.0f);
+    }
+}
+
+TEST(Model131Kinematics, ChainAndRecordOfOnePointMeetOnThePage) {
+    // The luffing jib's foot pin centre, carried as a chain point, lies midway
+    // between its two ends, moved as records, whatever the pose; so do the
+    // luffing jib's tip, the rear frame's top and the boom-head frame's apexes.
+    Crane131 c;
+    c.pose.CarrierAngle = 17;
+    c.pose.SwingAngle = 243;
+    c.pose.CranePositionX = 31;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const LatticeCranePoints& q = c.pts();
+    auto midway = [](const auto& table, std::size_t s, const Point4& a, const Point4& b) {
+        EXPECT_NEAR(table.X[s], (a.x + b.x) / 2, 5e-3);
+        EXPECT_NEAR(table.Y[s], (a.y + b.y) / 2, 5e-3);
+        EXPECT_NEAR(table.Z[s], (a.z + b.z) / 2, 5e-3);
+    };
+    midway(q.BoomPage, kBoom131JibFootCentre, q.LuffingJibFootPage[0], q.LuffingJibFootPage[1]);
+    midway(q.BoomPage, kBoom131HeadFrameTopCentre, q.BoomHeadFrameTopPage[0],
+           q.BoomHeadFrameTopPage[1]);
+    midway(q.BoomTipPage, kLuffing131TipAxis, q.JibTipLeftPage, q.JibTipRightPage);
+    midway(q.BoomTipPage, kLuffing131BackstayAnchorCentre, q.JibBackstayAnchorLeftPage,
+           q.JibBackstayAnchorRightPage);
+    midway(q.UpperWorksPage, kUpper131RearFrameTopCentre, q.RearFramePinPage[0],
+           q.RearFramePinPage[1]);
+    midway(q.UpperWorksPage, kUpper131BoomFootCentre, q.BoomFootPinLeftPage,
+           q.BoomFootPinRightPage);
+    // Without a fixed jib, its tip, strut and foot pins all stand at the
+    // luffing jib's tip pins.
+    EXPECT_NEAR(q.LuffingHeadJibPage.Y[kFixedJib131TipAxis], q.BoomTipPage.Y[kLuffing131TipAxis],
+                5e-3);
+    EXPECT_NEAR(q.LuffingHeadJibFootPinLeftPage.x, q.JibTipLeftPage.x, 5e-3);
+    EXPECT_NEAR(q.LuffingHeadJibFootPinRightPage.z, q.JibTipRightPage.z, 5e-3);
+}
+
+TEST(Model131Kinematics, MastFollowsTheBoomUnlessTheVariantHoldsItOnTheUpperWorks) {
+    for (float variant : {0.0f, 330.0f, 331.0f, 332.0f}) {
+        SCOPED_TRACE(variant);
+        Crane131 c;
+        c.dims[68] = variant;
+        c.pose.BoomAngle = 40;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const Point4 top40 = c.pts().MastTopLeftPage;
+        const Point4 rope1 = c.pts().BoomHoistBlockLeftPage;
+        const Point4 rope2 = c.pts().BoomHoistBlockRightPage;
+        c.pose.BoomAngle = 70;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        const bool held = variant == 331.0f;
+        EXPECT_EQ(c.pts().MastTopLeftPage.y == top40.y, held);
+        EXPECT_EQ(c.pts().BoomHoistBlockLeftPage.y == rope1.y, held);
+        EXPECT_NE(c.pts().BoomHoistBlockRightPage.y, rope2.y); // on the boom always
+    }
+}
+
+TEST(Model131Kinematics, ShortCraneFilesAreRefusedNamingTheMissingEntries) {
+    // 150 entries end before the drum and slew wheels; 158 before the slew
+    // wheels' size; 162 before the head frames' drop. None poses with what a
+    // crane posed before left.
+    for (int entries : {60, 150, 158, 162}) {
+        SCOPED_TRACE(entries);
+        test::Crane130 other;
+        ASSERT_TRUE(ComputeCraneGeometry(other.ctx));
+        Crane131 c(entries);
+        c.model = other.model;
+        c.pose.LoadRadius = -1;
+        c.pose.TipHeight = -1;
+        c.pose.MaxHookHeight = -1;
+        const Status s = ComputeCraneGeometry(c.ctx);
+        ASSERT_FALSE(s);
+        const std::string& text = s.error().description;
+        EXPECT_NE(text.find("type 131"), std::string::npos) << text;
+        EXPECT_NE(text.find("ends at entry " + std::to_string(entries)), std::string::npos) << text;
+        EXPECT_NE(text.find("entries 1 to 163"), std::string::npos) << text;
+        EXPECT_FALSE(c.model.GeometryValid);
+        EXPECT_EQ(c.pose.LoadRadius, -1);
+        EXPECT_EQ(c.pose.TipHeight, -1);
+        EXPECT_EQ(c.pose.MaxHookHeight, -1);
+    }
+    // A count that promises more entries than the file holds.
+    Crane131 cut(140);
+    cut.dims[0] = 163;
+    EXPECT_FALSE(ComputeCraneGeometry(cut.ctx));
+}
+
+TEST(Model131Kinematics, AnyFiniteLuffingJibAngleOrNoLuffingJibPosesWithoutNaN) {
+    struct Row {
+        const char* name;
+        float luffingJib, luffing, fixedJib;
+    } rows[] = {{"no luffing jib", 0, 30, 0},
+                {"no luffing jib, a fixed jib", 0, 30, 30},
+                {"angle 1e6 degrees", 140, 1e6f, 0},
+                {"angle -3e38 degrees", 140, -3e38f, 30},
+                {"angle 0", 140, 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Crane131 c;
+        c.lift.LuffingJibLength = r.luffingJib;
+        c.lift.LuffingOffset = r.luffing;
+        c.lift.FixedJibLength = r.fixedJib;
+        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+        EXPECT_TRUE(std::isfinite(c.pose.LoadRadius));
+        EXPECT_TRUE(std::isfinite(c.pose.TipHeight));
+        EXPECT_TRUE(std::isfinite(c.pose.MaxHookHeight));
+        EXPECT_TRUE(std::isfinite(c.lift.HookHeight));
+        const LatticeCranePoints& q = c.pts();
+        for (const Point4& p : {q.JibTipLeftPage, q.LuffingHeadJibTipPinLeftPage,
+                                c.model.Sheaves.HeadSheavePoints.Page[1]})
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    // Without a luffing jib (or a fixed jib) the tip sheaves are the boom
+    // head's.
+    Crane131 c;
+    c.lift.LuffingJibLength = 0;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_EQ(c.model.Sheaves.HeadSheavePoints.Page[1].x,
+              c.model.Sheaves.BoomHeadSheavePoints.Page[1].x);
+    EXPECT_EQ(c.model.Sheaves.HeadSheavePoints.Page[1].y,
+              c.model.Sheaves.BoomHeadSheavePoints.Page[1].y);
+    // An angle that is not a number is refused.
+    Crane131 nan;
+    nan.lift.LuffingOffset = std::nanf("");
+    const Status s = ComputeCraneGeometry(nan.ctx);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().description.find("luffing jib angle"), std::string::npos);
+}
+
+// Every page point and page table entry a type-131 pose writes, in one list.
+std::vector<float> PagePointsOf131(const CraneModelState& m) {
+    std::vector<float> out;
+    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
+    auto addAll = [&](const auto& points) {
+        for (const Point4& p : points)
+            add(p);
+    };
+    // The table slots of the type's own (the others keep what the last
+    // writer left, and no reader of this type looks at them).
+    auto addSlots = [&](const auto& t, std::initializer_list<std::size_t> slots) {
+        for (const auto* list : {&t.X, &t.Y, &t.Z})
+            for (std::size_t s : slots)
+                out.push_back((*list)[s]);
+    };
+    auto addTable = [&](const auto& t) {
+        out.insert(out.end(), t.X.begin(), t.X.end());
+        out.insert(out.end(), t.Y.begin(), t.Y.end());
+        out.insert(out.end(), t.Z.begin(), t.Z.end());
+    };
+    const LatticeCranePoints& q = m.Lattice;
+    addAll(q.UpperPrismAPage);
+    addAll(q.UpperPrismBPage);
+    for (const Point4* p : {&q.MastFootLeftPage,
+                            &q.MastFootRightPage,
+                            &q.MastTopLeftPage,
+                            &q.MastTopRightPage,
+                            &q.BoomHoistBlockLeftPage,
+                            &q.BoomHoistBlockRightPage,
+                            &q.CounterweightSideFrontLowRightPage,
+                            &q.CounterweightSideRearHighRightPage,
+                            &q.CounterweightSideRearLowLeftPage,
+                            &q.CounterweightSideFrontHighLeftPage,
+                            &q.UpperNoseTopRightPage,
+                            &q.UpperNoseBaseLeftPage,
+                            &q.UpperNoseTopLeftPage,
+                            &q.UpperNoseBaseRightPage,
+                            &q.BoomFootPinLeftPage,
+                            &q.BoomFootPinRightPage,
+                            &q.BoomHoistAnchorLeftPage,
+                            &q.BoomHoistAnchorRightPage,
+                            &q.LuffingHeadJibTipPinLeftPage,
+                            &q.LuffingHeadJibTipPinRightPage,
+                            &q.LuffingHeadJibFootPinLeftPage,
+                            &q.LuffingHeadJibFootPinRightPage,
+                            &q.JibStrutTopLeftPage,
+                            &q.JibStrutTopRightPage,
+                            &q.JibStrutFootPinLeftPage,
+                            &q.JibStrutFootPinRightPage,
+                            &q.JibTipLeftPage,
+                            &q.JibTipRightPage,
+                            &q.JibTipLeftBottomPage,
+                            &q.JibTipRightBottomPage,
+                            &q.JibTipLeftTopPage,
+                            &q.JibTipRightTopPage,
+                            &q.JibBackstayAnchorLeftPage,
+                            &q.JibBackstayAnchorRightPage,
+                            &q.JibFootLeftPage,
+                            &q.JibFootRightPage,
+                            &q.BoomHeadTopLeftPage,
+                            &q.BoomHeadTopRightPage,
+                            &q.BoomHeadBottomLeftPage,
+                            &q.BoomHeadBottomRightPage,
+                            &q.DrumCentrePage,
+                            &q.BasePositionPage,
+                            &q.CrawlerBoxOneA,
+                            &q.CrawlerBoxFourB})
+        add(*p);
+    addAll(q.RearFramePage);
+    addAll(q.RearFramePinPage);
+    addAll(q.SideBoxesPage);
+    addAll(q.RearBoxPage);
+    addAll(q.CornerBoxPage);
+    addAll(q.ChamferedBoxPage);
+    addAll(q.DrumFramesPage);
+    addAll(q.RollersPage);
+    addAll(q.CrawlerTrackCorners);
+    addAll(q.LuffingJibFootTopPage);
+    addAll(q.LuffingJibFootBoxPage);
+    addAll(q.LuffingJibFootPage);
+    addAll(q.BoomHeadFrameTopPage);
+    addAll(q.BoomHeadFrameBoxPage);
+    addSlots(q.UpperWorksPage, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    addSlots(q.BoomPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13});
+    addSlots(q.BoomTipPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    addSlots(q.LuffingHeadJibPage, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    addTable(q.CrawlerPage);
+    addAll(m.Sheaves.HeadSheavePoints.Page);
+    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
+    add(m.Sheaves.HeadLinePoint);
+    add(m.Sheaves.BoomHeadLinePoint);
+    const LatticeModelScalars& k = m.LatticeScalars;
+    out.insert(out.end(),
+               {k.CarBodyOuterRadius, k.CarBodyHeight, k.CarBodyInnerRadius, k.RingOuterRadius,
+                k.RingThickness, k.RingInnerRadius, k.DrumRadius, k.DrumHalfWidth, k.RollerAngle,
+                k.RollerRadius, k.RollerHalfWidth, k.MastAngle, k.MastLength});
+    return out;
+}
+
+TEST(Model131Kinematics, PosingAnotherTypeFirstChangesNothing) {
+    for (float fixedJib : {0.0f, 30.0f}) {
+        SCOPED_TRACE(fixedJib);
+        Crane131 alone;
+        alone.lift.FixedJibLength = fixedJib;
+        ASSERT_TRUE(ComputeCraneGeometry(alone.ctx));
+        test::Crane130 other;
+        other.lift.FixedJibLength = 40;
+        ASSERT_TRUE(ComputeCraneGeometry(other.ctx));
+        Crane131 after;
+        after.lift.FixedJibLength = fixedJib;
+        after.model = other.model;
+        ASSERT_TRUE(ComputeCraneGeometry(after.ctx));
+        EXPECT_EQ(after.pose.LoadRadius, alone.pose.LoadRadius);
+        EXPECT_EQ(after.pose.TipHeight, alone.pose.TipHeight);
+        EXPECT_EQ(after.pose.MaxHookHeight, alone.pose.MaxHookHeight);
+        EXPECT_EQ(PagePointsOf131(alone.model), PagePointsOf131(after.model));
+    }
+}
+
+TEST(Model131Kinematics, PosingTwiceGivesTheSameResult) {
+    Crane131 c;
+    c.lift.FixedJibLength = 30;
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    const std::vector<float> once = PagePointsOf131(c.model);
+    const std::vector<float> dims = c.dims;
+    ASSERT_TRUE(PoseModel131(c.ctx));
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
+    EXPECT_EQ(PagePointsOf131(c.model), once);
+    EXPECT_EQ(c.dims, dims);
+}
+
+} // namespace
+} // namespace veltrano
