@@ -1,21 +1,26 @@
 // The sample type-131 crane of the sample data folder, loaded through the
 // crane data reader and drawn offscreen in both elevation orders, in plan,
 // with its luffing jib alone and with the fixed jib on its tip, and the slew
-// ring and upper works close up, saved under docs/screens/crane131/ for
-// people to look at; each whole-crane picture is probed at the computed tip
-// sheave so that the drawing and the kinematics agree.
+// ring and upper works close up, and in the lift view's 3-D view, saved
+// under docs/screens/crane131/ for people to look at; each whole-crane
+// picture is probed at the computed tip sheave so that the drawing and the
+// kinematics agree.
 #include "text/ui_text.h"
 
+#include "cad/ui/cad_canvas.h"
+#include "cad/ui/frmVD.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "models/lattice131/model131.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/recording_target.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
@@ -23,7 +28,9 @@
 
 #include "sample_data.h"
 
+#include <QAction>
 #include <QImage>
+#include <QSlider>
 #include <QtTest>
 
 using namespace veltrano;
@@ -124,6 +131,55 @@ private slots:
                 QVERIFY2(test::InkNear(img, QPoint(kWidth / 2, kHeight / 2), 6), shot.file);
             }
         }
+    }
+
+    // The lift view's 3-D view: the bodies as boxes, the ring, wheels and
+    // drum as cylinders, shaded and as wires, and the upper works close up.
+    void theUpperWorksAreSolidsOfThe3dView() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        LoadSampleCrane(env, Shot{"", kElevationView, 0, 150, 80, 40, 30, 0.036, false});
+        if (QTest::currentTestFailed()) return;
+        prefs().ShowPrintArea = false;
+        liftView().NewCraneChosen = 1;
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(1280, 800);
+        QApplication::processEvents();
+        lift.DrawScene();
+        QVERIFY(craneModel().GeometryValid);
+        lift.Item("LDmnu3DView")->trigger();
+        QVERIFY(frmVD::IsLoaded());
+        frmVD& w = *frmVD::Current();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Form_Activate();
+        const CadDocument& doc = w.vd->ActiveDocument();
+        QCOMPARE(doc.SkippedBadPoints(), 0);
+        int crane = 0;
+        for (const auto& b : doc.blocks())
+            for (const auto& e : b.entities)
+                crane += e.name == "CRANE_OBJECT";
+        // At least the nine bodies' six faces each and the nine cylinders.
+        QVERIFY2(crane > 9 * 6 + 9, QByteArray::number(crane));
+        struct Shot3d {
+            int slider;
+            const char* file;
+        };
+        for (const Shot3d& s :
+             {Shot3d{1, "crane131_3d_wire.png"}, Shot3d{3, "crane131_3d_shade.png"}}) {
+            w.sldRender->setValue(s.slider);
+            QVERIFY(test::SaveScreen(w, "crane131", s.file));
+        }
+        // Close up on the upper works: the view's centre moved onto the
+        // slewing centre, then magnified.
+        w.vd->view().Pan(160, -310);
+        w.vd->Zoom("S", 4.0);
+        QVERIFY(test::SaveScreen(w, "crane131", "crane131_3d_shade_upper_works.png"));
+        w.vd->EndCommand();
+        w.close();
+        QApplication::processEvents();
+        frmLiftDisplay::Unload();
     }
 
     void noDrawingWithoutAPose() {
