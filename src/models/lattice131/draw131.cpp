@@ -143,10 +143,10 @@ struct Drawer {
     float Heading() const { return WrapAngle180(u.c.Pose->CarrierAngle + u.c.Pose->SwingAngle); }
 
     // ---- the sequences
-    // Elevation, heading above 0: from the rear of the upper works to the
-    // head sheaves.
-    void BoomInFront() {
-        u.ElevationBackToFront();
+    // The boom's own lines, then the boom, the jibs and the head sheaves over
+    // them: the front half of the side view with the boom in front, and of
+    // the CAD document.
+    void BoomLinesToSheaves() {
         BlackBoomLines();
         FixedJibLines();
         BoomFrames();
@@ -156,6 +156,12 @@ struct Drawer {
         LuffingJib();
         Width(1.0f);
         Sheaves();
+    }
+    // Elevation, heading above 0: from the rear of the upper works to the
+    // head sheaves.
+    void BoomInFront() {
+        u.ElevationBackToFront();
+        BoomLinesToSheaves();
     }
     // Elevation, heading at most 0: from the head sheaves back to the rear
     // of the upper works.
@@ -194,15 +200,7 @@ struct Drawer {
     }
     void Cad() {
         u.CadToFrontPlate(false);
-        BlackBoomLines();
-        FixedJibLines();
-        BoomFrames();
-        BlackRearFrameLines();
-        Boom();
-        LuffingJibFrame();
-        LuffingJib();
-        Width(1.0f);
-        Sheaves();
+        BoomLinesToSheaves();
     }
 };
 
