@@ -70,6 +70,27 @@ void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const P
               at(d, high)});
 }
 
+void MeasureLatticeMember(PartRunner& run, const std::array<Point4, 8>& c,
+                          const std::array<Point4, 4>& head, const std::array<Point4, 4>& foot) {
+    run.Part(c);
+    run.Part({c[0], c[1], c[2], c[3], head[0], head[1], head[2], head[3]});
+    run.Part({c[4], c[5], c[6], c[7], foot[0], foot[1], foot[2], foot[3]});
+}
+
+void MeasureStrutFrame(PartRunner& run, const Point4& f1, const Point4& f2,
+                       const std::array<Point4, 8>* box, const Point4& t1, const Point4& t2) {
+    if (!box) {
+        run.Segment(f1, t1);
+        run.Segment(f2, t2);
+        run.Segment(t1, t2);
+        return;
+    }
+    const auto& R = *box;
+    run.Part(R);
+    run.Part({f1, f1, f2, f2, R[4], R[5], R[6], R[7]});
+    run.Part({R[0], R[1], R[2], R[3], t1, t1, t2, t2});
+}
+
 void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q) {
     // The eight corners go round the plan outline, each written at one of
     // the two heights only; the block is the prism of that octagon from the
@@ -275,6 +296,9 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     case 130:
         r = CheckLattice130Parts(s, in, load, objects, cache, model, crane);
+        break;
+    case 131:
+        r = CheckLattice131Parts(s, in, load, objects, cache, model, crane);
         break;
     case 136:
         r = CheckLatticeCarrierParts(s, in, load, objects, cache, model, crane);

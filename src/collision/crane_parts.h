@@ -5,8 +5,10 @@
 // vector, corners that are not numbers); a crane that could not be checked
 // never reads as clear.
 #include "collision/part_solid.h"
+#include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace veltrano {
@@ -146,6 +148,61 @@ void MeasureCarrierOutriggers(PartRunner& run, const CraneModelState& model);
 void MeasureCarrierBody(PartRunner& run, const CraneModelState& model);
 void MeasureCarrierFrame(PartRunner& run, const CraneModelState& model);
 
+// The pen width of a colliding lattice part: `times` the chord width
+// `base` (the line-width factor times scaled entry 36), never below 1.
+inline void SetLatticePartWidth(CollisionState& s, float times, float base) {
+    s.CollidingPartWidth = static_cast<std::int32_t>(std::nearbyint(AtLeastOne(times * base)));
+}
+
+// Page point `slot` of a page table.
+template <std::size_t N> Point4 PagePointOf(const PageTable<N>& t, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
+}
+
+// Chord corners 1 to 8 of a lattice member's page table, head end first.
+template <std::size_t N> std::array<Point4, 8> LatticeChordCorners(const PageTable<N>& t) {
+    std::array<Point4, 8> c{};
+    for (int k = 0; k < 8; ++k)
+        c[static_cast<std::size_t>(k)] = PagePointOf(t, k + 1);
+    return c;
+}
+
+// A lattice member: its chord body, its head chords to `head` and its butt
+// chords to `foot` (four points each, pins repeated where it has two).
+void MeasureLatticeMember(PartRunner& run, const std::array<Point4, 8>& chords,
+                          const std::array<Point4, 4>& head, const std::array<Point4, 4>& foot);
+
+// A frame from its two feet to its two top points: three segments, or with
+// a box (the four corners nearer the top, then the four nearer the feet) the
+// box and the bays to the feet and the top.
+void MeasureStrutFrame(PartRunner& run, const Point4& foot1, const Point4& foot2,
+                       const std::array<Point4, 8>* box, const Point4& top1, const Point4& top2);
+
+// The fixed jib on a luffing jib's tip (the luffing types 130 and 131): its
+// body from its tip pins to its foot pins, the strut at its foot from the
+// luffing jib's tip pins, and, one pixel wide, the stays from the strut top
+// to the backstay ends and to the fixed jib's tip. `base` as for
+// SetLatticePartWidth.
+void MeasureFixedJibOnLuffingTip(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                                 float base);
+
+// The deck of the crawler types on slew wheels (128, 131), each part as its
+// drawer draws it: counterweight, rear body, the rear side and centre blocks,
+// the block on the upper works, the plate with cut corners, the drum as the
+// box about its cylinder, the braces and the plate's ties to the block on the
+// box's front, and the mast with its posts and stays (variant 332: the line
+// between the rope points instead of the stays).
+void MeasureSlewDeck(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                     const LatticeModelScalars& k, float base);
+
+// The rear frame of those types: its lattice, the uprights from its top pins
+// down to the rear centre block, and the ropes from the boom head to its top
+// pins (variant 332 also the ropes from the mast's rope points to the
+// anchors).
+void MeasureRearFrameOverRearBox(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                                 const LatticeModelScalars& k, float base);
+
 // The lattice crawler type 127 with a leaning mast: crawler tracks, upper
 // works, deck plate, X-frame, rear box, counterweight box with its top box or
 // tray, wagon wheels, hangers, backstay and link, the boom with the mast and
@@ -180,6 +237,17 @@ CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
 // luffing jib with its strut and ropes when one is rigged and the fixed jib
 // on its tip with its strut and stays; then the carrier.
 CheckResult CheckLattice139Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane);
+
+// The lattice crawler type 131 with a luffing jib, a rear frame and slew
+// wheels: crawler tracks, cab, the deck (counterweight, rear body, blocks,
+// front plate, drum, braces, mast), the boom with the frame on its head, the
+// rear frame and the ropes (against the load with the boom), the luffing jib
+// with the frame at its foot and its ropes (always), the upper frame, and the
+// fixed jib on the luffing jib's tip with its strut and stays (jib parts).
+CheckResult CheckLattice131Parts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane);

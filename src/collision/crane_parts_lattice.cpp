@@ -260,31 +260,11 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     return run.result;
 }
 
-CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
-                                 const PartLoadInputs& load, const SiteObjectsState& objects,
-                                 SiteSolidCache& cache, const CraneModelState& model,
-                                 const CranePartInputs& crane) {
-    CheckResult r;
-    const auto& sd = model.ScaledDimensions;
-    if (!LatticeEntriesPresent(sd, r)) return r;
-    const LatticeCranePoints& q = model.Lattice;
-    const LatticeModelScalars& k = model.LatticeScalars;
-    PartRunner run{s, in, load, objects, cache, {}};
+void MeasureSlewDeck(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                     const LatticeModelScalars& k, float base) {
     LatticeParts p{run, q};
-    LatticeWidths w{s, crane.LineWidthFactor * sd[36]};
+    LatticeWidths w{s, base};
     const bool variant332 = k.CraneModelVariant == 332;
-
-    // The cab and the members under it.
-    run.Test("CheckUpperWorksCollisions");
-    w.Set(1 / 1.25f);
-    p.UpperPrism();
-    w.Set(2);
-    p.Seg(q.UpperPrismAPage[3], p.Up(UpperBoxRearLowRight));
-    p.Seg(q.UpperPrismAPage[4], p.Up(UpperBoxRearLowRight));
-
-    // Counterweight, house and the boxes, the drum and its frames on the
-    // upper works, and the boom-hoist frame.
-    run.Test("CheckCounterweightCollisions");
     w.Set(1);
     MeasureLatticeCounterweight(run, q);
     p.TailBox();
@@ -334,6 +314,52 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
     const float noseY = q.UpperNoseTopLeftPage.y;
     p.Seg(q.MastFootLeftPage, AtHeight(q.MastFootLeftPage, noseY));
     p.Seg(q.MastFootRightPage, AtHeight(q.MastFootRightPage, noseY));
+}
+
+void MeasureRearFrameOverRearBox(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                                 const LatticeModelScalars& k, float base) {
+    LatticeParts p{run, q};
+    LatticeWidths w{s, base};
+    p.Mast();
+    w.Set(2);
+    const float rearY = q.RearBoxPage[1].y;
+    p.Seg(q.RearFramePinPage[0], AtHeight(q.RearFramePinPage[0], rearY));
+    p.Seg(q.RearFramePinPage[1], AtHeight(q.RearFramePinPage[1], rearY));
+    w.Rope();
+    p.Seg(q.BoomHeadTopLeftPage, q.RearFramePinPage[0]);
+    p.Seg(q.BoomHeadTopRightPage, q.RearFramePinPage[1]);
+    if (k.CraneModelVariant == 332) {
+        p.Seg(FromTable(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
+        p.Seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
+        p.Seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
+    }
+}
+
+CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
+                                 const PartLoadInputs& load, const SiteObjectsState& objects,
+                                 SiteSolidCache& cache, const CraneModelState& model,
+                                 const CranePartInputs& crane) {
+    CheckResult r;
+    const auto& sd = model.ScaledDimensions;
+    if (!LatticeEntriesPresent(sd, r)) return r;
+    const LatticeCranePoints& q = model.Lattice;
+    const LatticeModelScalars& k = model.LatticeScalars;
+    PartRunner run{s, in, load, objects, cache, {}};
+    LatticeParts p{run, q};
+    LatticeWidths w{s, crane.LineWidthFactor * sd[36]};
+
+    // The cab and the members under it.
+    run.Test("CheckUpperWorksCollisions");
+    w.Set(1 / 1.25f);
+    p.UpperPrism();
+    w.Set(2);
+    p.Seg(q.UpperPrismAPage[3], p.Up(UpperBoxRearLowRight));
+    p.Seg(q.UpperPrismAPage[4], p.Up(UpperBoxRearLowRight));
+
+    // Counterweight, house and the boxes, the drum and its frames on the
+    // upper works, and the boom-hoist frame.
+    run.Test("CheckCounterweightCollisions");
+    MeasureSlewDeck(run, s, q, k, w.base);
 
     // The boom, the mast, its backstays down to the rear box and the
     // pendants: measured against the load with the boom.
@@ -345,19 +371,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
             const TestingFlagScope boom(s.TestingBoomPart);
             p.BoomBody();
         }
-        p.Mast();
-        w.Set(2);
-        const float rearY = q.RearBoxPage[1].y;
-        p.Seg(q.RearFramePinPage[0], AtHeight(q.RearFramePinPage[0], rearY));
-        p.Seg(q.RearFramePinPage[1], AtHeight(q.RearFramePinPage[1], rearY));
-        w.Rope();
-        p.Seg(q.BoomHeadTopLeftPage, q.RearFramePinPage[0]);
-        p.Seg(q.BoomHeadTopRightPage, q.RearFramePinPage[1]);
-        if (variant332) {
-            p.Seg(FromTable(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
-            p.Seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
-            p.Seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
-        }
+        MeasureRearFrameOverRearBox(run, s, q, k, w.base);
     }
 
     // The upper frame.

@@ -21,57 +21,25 @@ namespace {
 
 constexpr int kLastEntryRead = 129;
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
-// Chord corners 1 to 8 of a lattice member's page table, head end first.
-template <std::size_t N> std::array<Point4, 8> Chords(const PageTable<N>& t) {
-    std::array<Point4, 8> c{};
-    for (int k = 0; k < 8; ++k)
-        c[static_cast<std::size_t>(k)] = FromTable(t, k + 1);
-    return c;
-}
-
 struct Parts130 {
     PartRunner& run;
     CollisionState& s;
     const LatticeCranePoints& q;
     float base; // line-width factor times the chord width entry
 
-    void Width(float times) {
-        s.CollidingPartWidth = static_cast<std::int32_t>(std::nearbyint(AtLeastOne(times * base)));
-    }
+    void Width(float times) { SetLatticePartWidth(s, times, base); }
     void Rope() { s.CollidingPartWidth = 1; }
     void Seg(const Point4& a, const Point4& b) { run.Segment(a, b); }
-    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
+    Point4 Up(int slot) const { return PagePointOf(q.UpperWorksPage, slot); }
 
-    // A member's chord body, its head chords to the head and its butt chords
-    // to the foot (each four points, pins repeated where it has two).
     template <std::size_t N>
     void Member(const PageTable<N>& t, const std::array<Point4, 4>& head,
                 const std::array<Point4, 4>& foot) {
-        const std::array<Point4, 8> c = Chords(t);
-        run.Part(c);
-        run.Part({c[0], c[1], c[2], c[3], head[0], head[1], head[2], head[3]});
-        run.Part({c[4], c[5], c[6], c[7], foot[0], foot[1], foot[2], foot[3]});
+        MeasureLatticeMember(run, LatticeChordCorners(t), head, foot);
     }
-    // A frame from its two feet to its two top points: three segments, or in
-    // the extended layout its box (the four corners nearer the top, then the
-    // four nearer the feet) and the bays to the feet and the top.
     void Frame(const Point4& f1, const Point4& f2, const std::array<Point4, 8>* box,
                const Point4& t1, const Point4& t2) {
-        if (!box) {
-            Seg(f1, t1);
-            Seg(f2, t2);
-            Seg(t1, t2);
-            return;
-        }
-        const auto& R = *box;
-        run.Part(R);
-        run.Part({f1, f1, f2, f2, R[4], R[5], R[6], R[7]});
-        run.Part({R[0], R[1], R[2], R[3], t1, t1, t2, t2});
+        MeasureStrutFrame(run, f1, f2, box, t1, t2);
     }
     // The auxiliary mast: the lattice body, its head to the head pins and its
     // foot to the foot pins.
@@ -88,6 +56,24 @@ struct Parts130 {
 };
 
 } // namespace
+
+void MeasureFixedJibOnLuffingTip(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
+                                 float base) {
+    const TestingFlagScope jib(s.TestingJibPart);
+    SetLatticePartWidth(s, 1, base);
+    const Point4 &t1 = q.LuffingHeadJibTipPinLeftPage, &t2 = q.LuffingHeadJibTipPinRightPage;
+    MeasureLatticeMember(run, LatticeChordCorners(q.LuffingHeadJibPage), {t1, t2, t1, t2},
+                         {q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage,
+                          q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage});
+    run.Segment(q.JibTipLeftPage, q.JibStrutTopLeftPage);
+    run.Segment(q.JibTipRightPage, q.JibStrutTopRightPage);
+    run.Segment(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
+    s.CollidingPartWidth = 1;
+    run.Segment(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage);
+    run.Segment(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
+    run.Segment(t1, q.JibStrutTopLeftPage);
+    run.Segment(t2, q.JibStrutTopRightPage);
+}
 
 CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
                                  const PartLoadInputs& load, const SiteObjectsState& objects,
@@ -266,20 +252,7 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
     // The fixed jib on the luffing jib's tip, its strut and stays.
     if (crane.FixedJibLength != 0.0f) {
         run.Test("CheckLuffingJibCollisions");
-        const TestingFlagScope jib(s.TestingJibPart);
-        p.Width(1);
-        const Point4 &t1 = q.LuffingHeadJibTipPinLeftPage, &t2 = q.LuffingHeadJibTipPinRightPage;
-        p.Member(q.LuffingHeadJibPage, {t1, t2, t1, t2},
-                 {q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage,
-                  q.LuffingHeadJibFootPinLeftPage, q.LuffingHeadJibFootPinRightPage});
-        p.Seg(q.JibTipLeftPage, q.JibStrutTopLeftPage);
-        p.Seg(q.JibTipRightPage, q.JibStrutTopRightPage);
-        p.Seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);
-        p.Rope();
-        p.Seg(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage);
-        p.Seg(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage);
-        p.Seg(t1, q.JibStrutTopLeftPage);
-        p.Seg(t2, q.JibStrutTopRightPage);
+        MeasureFixedJibOnLuffingTip(run, s, q, p.base);
     }
     return run.result;
 }
