@@ -140,7 +140,9 @@ struct Drawer {
     void LuffingJib() { u.Keep(DrawLuffingJib(u.c, u.t)); }
     void Sheaves() { u.Keep(DrawMainHeadSheaves(u.c, u.t, u.view, u.crane, anyJib)); }
 
-    float Heading() const { return WrapAngle180(u.c.Pose->CarrierAngle + u.c.Pose->SwingAngle); }
+    float UpperWorksHeading() const {
+        return WrapAngle180(u.c.Pose->CarrierAngle + u.c.Pose->SwingAngle);
+    }
 
     // ---- the sequences
     // The boom's own lines, then the boom, the jibs and the head sheaves over
@@ -235,7 +237,7 @@ Status DrawCrane131(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         SetCadLineWidth(1.0f);
     } else if (c.ViewMode != kElevationView) {
         d.Plan();
-    } else if (d.Heading() > 0.0f) {
+    } else if (d.UpperWorksHeading() > 0.0f) {
         d.BoomInFront();
     } else {
         d.BoomBehind();
