@@ -201,6 +201,11 @@ TEST_F(Draw131, TheHeadingChoosesOneElevationOrderPerCall) {
         Draw(cad);
         EXPECT_GT(cad.cadDocument().entityCount(), 0u) << mode;
         EXPECT_TRUE(cad.primitives.empty()) << mode;
+        // The printed page gets the view's drawing, never the 3-D one.
+        RecordingTarget printer(TargetKind::Printer);
+        ASSERT_TRUE(DrawCrane131(c.ctx, printer, true));
+        EXPECT_EQ(printer.cadDocument().entityCount(), 0u) << mode;
+        EXPECT_EQ(printer.Only(PrimitiveKind::Box).empty(), mode != kElevationView) << mode;
     }
 }
 
