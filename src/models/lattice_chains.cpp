@@ -107,6 +107,36 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
         PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
 }
 
+void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant, const PageOrigin& o,
+                                LatticeCranePoints& q) {
+    const Matrix4& upper = mx.UpperWorksFrame();
+    const Matrix4& boomF = mx.BoomFrame();
+    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
+    for (std::size_t v = 0; v < 6; ++v)
+        q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
+    q.MastFootLeftPage = page(upper, q.MastFootLeft);
+    q.MastFootRightPage = page(upper, q.MastFootRight);
+    const Matrix4& mastFrame = variant == 331 ? upper : boomF;
+    q.MastTopRightPage = page(mastFrame, q.MastTopRight);
+    q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
+    q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
+    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+}
+
 void PlaceCrawlerOutline(const PageOrigin& o, const LatticeModelScalars& k, LatticeCranePoints& q) {
     const Point4& bp = q.BasePosition;
     const float X0 = o.x + bp.x, Y0 = o.y + bp.y, Z0 = o.z - bp.z;

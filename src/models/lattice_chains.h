@@ -56,6 +56,15 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& ori
 // that the lattice types 126 and 136 share.
 void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& world);
 
+// The page points of the upper works that the crawlers with a mast on the
+// upper works lay out alike (types 128 and 131), moved by the frames the pose
+// composed: the prism, the mast's feet, tops and rope points (variant 331
+// carries the tops and the first rope point on the upper works, so they stay
+// put when the boom is raised), the counterweight's sides, the block on the
+// box's front, the boom foot pins and the rope anchors.
+void PutMastAndUpperWorksOnPage(const CraneMatrices& matrices, std::int16_t variant,
+                                const PageOrigin& origin, LatticeCranePoints& points);
+
 // The slewing centre on the page (BasePositionPage) and the crawler plan
 // boxes about it, aligned with the world axes; `scaled` must carry entries 4
 // and 54 to 61.

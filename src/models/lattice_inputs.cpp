@@ -46,11 +46,16 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
                        "its dimension list ends at entry " + std::to_string(available) +
                            " though its count says " + FormatShortest(dv[0]) +
                            ". Check the crane file.");
-    if (available < entriesNeeded)
+    if (available < entriesNeeded) {
+        const std::string missing = available + 1 == entriesNeeded
+                                        ? "entry " + std::to_string(entriesNeeded) + " is missing"
+                                        : "entries " + std::to_string(available + 1) + " to " +
+                                              std::to_string(entriesNeeded) + " are missing";
         return Refused(errnum::SubscriptOutOfRange, craneName,
                        "its dimension list ends at entry " + std::to_string(available) +
                            "; this crane type needs entries 1 to " + std::to_string(entriesNeeded) +
-                           ". Check the crane file.");
+                           ", so " + missing + ". Check the crane file.");
+    }
     // Every pose checks every entry. x - x is 0 for a finite number and not a
     // number otherwise, so eight running sums tell at once whether any entry
     // is not; the entry is named only then.

@@ -31,37 +31,39 @@ void LeanMastOverCounterweight(const std::vector<float>& sv, double towerLength,
     }
 }
 
+void SetLeaningRearFramePoints(const std::vector<float>& sv, double L, float angle, float footY,
+                               float footPinX, LatticeCranePoints& q) {
+    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const double s = std::sin(static_cast<double>(angle));
+    const double co = std::cos(static_cast<double>(angle));
+    const double F = static_cast<double>(S(6)) - S(115);
+    const double y0 = footY;
+    auto along = [&](double t, double e, float z) {
+        return P(F - t * s + e * co, y0 + t * co + e * s, static_cast<double>(z));
+    };
+    const double top = L - S(110), bottom = S(109);
+    q.RearFramePins[0] = along(L, 0.0, S(116));
+    q.RearFramePins[1] = along(L, 0.0, -S(116));
+    q.RearFrame[0] = along(top, S(107), S(108));
+    q.RearFrame[1] = along(top, S(107), -S(108));
+    q.RearFrame[2] = along(top, -S(106), S(108));
+    q.RearFrame[3] = along(top, -S(106), -S(108));
+    q.RearFrame[4] = along(bottom, S(107), S(108));
+    q.RearFrame[5] = along(bottom, S(107), -S(108));
+    q.RearFrame[6] = along(bottom, -S(106), S(108));
+    q.RearFrame[7] = along(bottom, -S(106), -S(108));
+    q.RearFramePins[2] = Point4{footPinX, footY, S(116), 1.0f};
+    q.RearFramePins[3] = Point4{footPinX, footY, -S(116), 1.0f};
+}
+
 void SetLatticeRearRigPoints(const std::vector<float>& sv, float d111, float d125,
                              double towerLength, double DS, float mastAngle, float R,
                              std::int16_t sub, const Point4& foot, LatticeCranePoints& q) {
     auto S = [&](int n) { return static_cast<double>(sv[static_cast<std::size_t>(n)]); };
 
-    // The mast: a lattice box leaning back by the mast angle from its foot on
-    // the axis, entry 115 behind the boom foot pin; its upper section entry
-    // 110 below the head, its lower section entry 109 above the foot.
-    {
-        const double L = towerLength / DS;
-        const double s = std::sin(static_cast<double>(mastAngle));
-        const double co = std::cos(static_cast<double>(mastAngle));
-        const double F = S(6) - S(115);
-        const double y0 = S(7);
-        auto along = [&](double t, double e, double z) {
-            return P(F - t * s + e * co, y0 + t * co + e * s, z);
-        };
-        const double top = L - S(110), bottom = S(109);
-        q.RearFramePins[0] = along(L, 0.0, S(116));
-        q.RearFramePins[1] = along(L, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(S(115), foot.y, S(116));
-        q.RearFramePins[3] = P(S(115), foot.y, -S(116));
-    }
+    // The mast: a lattice box leaning back by the mast angle from its foot,
+    // entry 115 behind the boom foot pin; its foot pins at x entry 115.
+    SetLeaningRearFramePoints(sv, towerLength / DS, mastAngle, foot.y, sv[115], q);
 
     // Counterweight box, centred lengthwise on the counterweight radius.
     const double r = R;

@@ -20,6 +20,16 @@ namespace veltrano {
 void LeanMastOverCounterweight(const std::vector<float>& scaled, double towerLength,
                                double drawingScale, LatticeModelScalars& scalars);
 
+// The mast as the rear frame (upper-works frame): `length` drawing units
+// long from its foot, scaled entry 115 behind the boom foot pin (entry 6) at
+// the height `footY`, leaning back by `angle` radians; its body from entry
+// 109 above the foot to entry 110 below the top, its faces entries 106
+// (back) and 107 (boom side) off its line, entry 108 to either side; its top
+// pins and its foot pins, at x `footPinX`, entry 116 to either side
+// (RearFrame, RearFramePins).
+void SetLeaningRearFramePoints(const std::vector<float>& scaled, double length, float angle,
+                               float footY, float footPinX, LatticeCranePoints& points);
+
 // Writes the rig's model points (upper-works frame) from the scaled entries
 // 6, 7, 29, 30, 48, 49 and 104 to 129, the raw entries `rawEntry111` and
 // `rawEntry125` (whether the wheels stand inside the box's ends), the tower

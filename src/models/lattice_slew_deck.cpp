@@ -85,31 +85,6 @@ void SetSlewDeckPoints(const std::vector<float>& sv, float wheelAngle, LatticeCr
     }
 }
 
-void SetLeaningRearFramePoints(const std::vector<float>& sv, double L, float angle, float footY,
-                               LatticeCranePoints& q) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    const double s = std::sin(static_cast<double>(angle));
-    const double co = std::cos(static_cast<double>(angle));
-    const double F = static_cast<double>(S(6)) - S(115);
-    const double y0 = footY;
-    auto along = [&](double t, double e, float z) {
-        return P(F - t * s + e * co, y0 + t * co + e * s, static_cast<double>(z));
-    };
-    const double top = L - S(110), bottom = S(109);
-    q.RearFramePins[0] = along(L, 0.0, S(116));
-    q.RearFramePins[1] = along(L, 0.0, -S(116));
-    q.RearFrame[0] = along(top, S(107), S(108));
-    q.RearFrame[1] = along(top, S(107), -S(108));
-    q.RearFrame[2] = along(top, -S(106), S(108));
-    q.RearFrame[3] = along(top, -S(106), -S(108));
-    q.RearFrame[4] = along(bottom, S(107), S(108));
-    q.RearFrame[5] = along(bottom, S(107), -S(108));
-    q.RearFrame[6] = along(bottom, -S(106), S(108));
-    q.RearFrame[7] = along(bottom, -S(106), -S(108));
-    q.RearFramePins[2] = P(static_cast<float>(F), footY, S(116));
-    q.RearFramePins[3] = P(static_cast<float>(F), footY, -S(116));
-}
-
 void PutSlewDeckOnPage(const Matrix4& upper, const PageOrigin& o, LatticeCranePoints& q) {
     ToPage(upper, q.RearFrame, q.RearFramePage, o);
     ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);

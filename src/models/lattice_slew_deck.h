@@ -1,8 +1,7 @@
 #pragma once
 // The upper works of the lattice crawler types that ride on four wheels on a
 // slew ring, laid out alike: the ring's sizes, the wheels, the drum, the
-// blocks and plate on the deck with the braces under it, and the lattice
-// rear frame leaning back behind the boom foot.
+// blocks and plate on the deck with the braces under it.
 #include "geometry/lattice_points.h"
 
 #include <vector>
@@ -25,15 +24,6 @@ void SetSlewRingSizes(const std::vector<float>& raw, const std::vector<float>& s
 // radius above its top (123 to 126, 159), at `wheelAngle` degrees.
 void SetSlewDeckPoints(const std::vector<float>& scaled, float wheelAngle,
                        LatticeCranePoints& points);
-
-// The rear frame (upper-works frame): `length` drawing units long from its
-// foot, scaled entry 115 behind the boom foot pin (entry 6) at the height
-// `footY`, leaning back by `angle` radians; its body from entry 109 above the
-// foot to entry 110 below the top, its faces entries 106 (back) and 107
-// (boom side) off its line, entry 108 to either side; the top and foot pins
-// entry 116 to either side (RearFrame, RearFramePins).
-void SetLeaningRearFramePoints(const std::vector<float>& scaled, double length, float angle,
-                               float footY, LatticeCranePoints& points);
 
 // The page points of the deck's parts and of the rear frame, moved by the
 // upper-works frame `upper`.

@@ -11,6 +11,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -275,32 +276,9 @@ Status BuildModel127(CraneTypeContext& c) {
         q.CounterweightLink.fill(none);
     }
 
-    // The mast: a lattice box leaning back by the mast angle from its foot on
-    // the axis, d(115) behind the boom foot pin.
-    {
-        const double L = lift.TowerLength / DS;
-        const double s = std::sin(static_cast<double>(k.MastAngle));
-        const double co = std::cos(static_cast<double>(k.MastAngle));
-        const double F = static_cast<double>(S(6)) - S(115);
-        const double y0 = S(7);
-        auto along = [&](double t, double e, float z) {
-            return P(static_cast<float>(F - t * s + e * co),
-                     static_cast<float>(y0 + t * co + e * s), z);
-        };
-        const double top = L - S(110), bottom = S(109);
-        q.RearFramePins[0] = along(L, 0.0, S(116));
-        q.RearFramePins[1] = along(L, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(S(115), q.BoomFootCentre.y, S(116));
-        q.RearFramePins[3] = P(S(115), q.BoomFootCentre.y, -S(116));
-    }
+    // The mast: a lattice box leaning back by the mast angle from its foot,
+    // d(115) behind the boom foot pin; its foot pins at x d(115).
+    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle, S(7), S(115), q);
 
     // Counterweight box, centred lengthwise on the counterweight radius.
     const float cwLow = S(112), cwTop = S(112) + S(114);

@@ -49,29 +49,12 @@ Status PoseModel128(CraneTypeContext& c) {
     const Matrix4& tipF = mx.BoomTipFrame();
     auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
 
-    // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
-    // one inner point on the upper works, so they stay put when the boom is
-    // raised.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
-    q.MastTopRightPage = page(frameHead, q.MastTopRight);
-    q.MastTopLeftPage = page(frameHead, q.MastTopLeft);
-    q.BoomHoistBlockLeftPage = page(frameHead, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
-
-    // Mast, boxes, drum, rollers, counterweight corners, upper frame front.
+    // Cab, the boom-hoist frame (variant 331 carries the frame's head and one
+    // inner point on the upper works, so they stay put when the boom is
+    // raised), counterweight corners, upper frame front, boom foot pins and
+    // anchors; the mast, boxes, drum and rollers.
+    PutMastAndUpperWorksOnPage(mx, k.CraneModelVariant, o, q);
     PutSlewDeckOnPage(upper, o, q);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
 
     // Jib tip, foot pins, strut, and the boom head.
     q.JibTipLeftPage = page(tipF, q.JibTipLeft);
@@ -93,12 +76,8 @@ Status PoseModel128(CraneTypeContext& c) {
     q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
     q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
     q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
     q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page, the crawler plan boxes and the track

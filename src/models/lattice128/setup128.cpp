@@ -10,6 +10,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_rear_rig.h"
 #include "models/lattice_slew_deck.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -252,7 +253,7 @@ Status BuildModel128(CraneTypeContext& c) {
     // back by the mast angle; its section runs from S109 above the foot to
     // S110 below the head. Then the side boxes, rear box, corner box,
     // chamfered box, drum, its side frames and the rollers.
-    SetLeaningRearFramePoints(sv, Lm, k.MastAngle, q.BoomFootCentre.y, q);
+    SetLeaningRearFramePoints(sv, Lm, k.MastAngle, q.BoomFootCentre.y, S(6) - S(115), q);
     SetSlewDeckPoints(sv, k.RollerAngle, q);
 
     // Jib-tip sheaves: at the jib tip, or at the boom head without a jib.

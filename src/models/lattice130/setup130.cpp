@@ -14,6 +14,7 @@
 #include "geometry/side_panels.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
 
@@ -267,32 +268,12 @@ Status BuildModel130(CraneTypeContext& c) {
     }
 
     // The auxiliary mast: a lattice box leaning back by the mast angle from
-    // its line's start S115 behind the boom foot pin; its foot pins at x S115.
-    {
-        const double L = lift.TowerLength / DS;
-        const double s = std::sin(static_cast<double>(k.MastAngle));
-        const double co = std::cos(static_cast<double>(k.MastAngle));
-        const double F = static_cast<double>(S(6)) - S(115);
-        const double y0 = S(7);
-        auto along = [&](double t, double e, float z) {
-            return P(static_cast<float>(F - t * s + e * co),
-                     static_cast<float>(y0 + t * co + e * s), z);
-        };
-        const double top = L - S(110), bottom = S(109);
-        q.UpperWorksChain[kUpper130MastHeadCentre] = along(L, 0.0, 0.0f);
-        q.RearFramePins[0] = along(L, 0.0, S(116));
-        q.RearFramePins[1] = along(L, 0.0, -S(116));
-        q.RearFrame[0] = along(top, S(107), S(108));
-        q.RearFrame[1] = along(top, S(107), -S(108));
-        q.RearFrame[2] = along(top, -S(106), S(108));
-        q.RearFrame[3] = along(top, -S(106), -S(108));
-        q.RearFrame[4] = along(bottom, S(107), S(108));
-        q.RearFrame[5] = along(bottom, S(107), -S(108));
-        q.RearFrame[6] = along(bottom, -S(106), S(108));
-        q.RearFrame[7] = along(bottom, -S(106), -S(108));
-        q.RearFramePins[2] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, S(116));
-        q.RearFramePins[3] = P(S(115), q.UpperWorksChain[kUpper130BoomFootCentre].y, -S(116));
-    }
+    // its line's start S115 behind the boom foot pin; its foot pins at x S115,
+    // its head centre between its head pins.
+    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle,
+                              q.UpperWorksChain[kUpper130BoomFootCentre].y, S(115), q);
+    q.UpperWorksChain[kUpper130MastHeadCentre] =
+        P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
 
     // Counterweight block, centred lengthwise on its radius.
     const float cwLow = S(112), cwTop = S(112) + S(114);

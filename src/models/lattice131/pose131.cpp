@@ -59,32 +59,10 @@ Status PoseModel131(CraneTypeContext& c) {
     const Matrix4& fixedF = mx.LuffingHeadJibFrame();
     auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
 
-    // Upper works: prism, mast (its tops and first rope point on the upper
-    // works for variant 331, so they stay put when the boom is raised), rear
-    // frame, deck, counterweight corners, the block on the box's front, boom
-    // foot pins and rope anchors.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& mastFrame = k.CraneModelVariant == 331 ? upper : boomF;
-    q.MastTopRightPage = page(mastFrame, q.MastTopRight);
-    q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
-    q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
+    // Upper works: prism, mast, counterweight corners, the block on the box's
+    // front, boom foot pins and rope anchors; the rear frame and the deck.
+    PutMastAndUpperWorksOnPage(mx, k.CraneModelVariant, o, q);
     PutSlewDeckOnPage(upper, o, q);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), the top
     // of its strut, and its foot pins, which are the luffing jib's tip pins.

@@ -205,18 +205,12 @@ Status BuildModel131(CraneTypeContext& c) {
         q.JibFootRight = P(footX, footY, -zf);
     }
 
-    // The rear frame, its top on the centre line; then the deck: blocks,
-    // front plate, drum, slew wheels and braces.
-    {
-        const double L = static_cast<double>(k.MastLength) / DS;
-        SetLeaningRearFramePoints(sv, L, k.MastAngle, q.BoomFootCentre.y, q);
-        const double x0 = static_cast<double>(S(6)) - S(115);
-        q.UpperWorksChain[kUpper131RearFrameTopCentre] =
-            P(x0 - L * std::sin(static_cast<double>(k.MastAngle)),
-              static_cast<double>(q.BoomFootCentre.y) +
-                  L * std::cos(static_cast<double>(k.MastAngle)),
-              0.0);
-    }
+    // The rear frame, its top on the centre line between its top pins; then
+    // the deck: blocks, front plate, drum, slew wheels and braces.
+    SetLeaningRearFramePoints(sv, static_cast<double>(k.MastLength) / DS, k.MastAngle,
+                              q.BoomFootCentre.y, S(6) - S(115), q);
+    q.UpperWorksChain[kUpper131RearFrameTopCentre] =
+        P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
     SetSlewDeckPoints(sv, k.RollerAngle, q);
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
