@@ -44,6 +44,14 @@ Point4 TransformToPage(const Matrix4& m, const Point4& p, const PageOrigin& orig
 // The same with the origin of the program-wide view state.
 Point4 TransformToPage(const Matrix4& m, const Point4& p);
 
+// Page points of every point of `model` through `frame`, in order.
+template <std::size_t N>
+void TransformAllToPage(const Matrix4& frame, const std::array<Point4, N>& model,
+                        std::array<Point4, N>& page, const PageOrigin& origin) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = TransformToPage(frame, model[i], origin);
+}
+
 // Turns P in place about the vertical through C by `degrees` (x and z change).
 void RotatePointAboutVertical(Point4& p, float degrees, const Point4& centre);
 // Turns P in place in the elevation plane about C by `degrees` (x and y change).

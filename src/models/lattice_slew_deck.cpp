@@ -16,13 +16,6 @@ Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
 }
 
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
 } // namespace
 
 void SetSlewRingSizes(const std::vector<float>& dv, const std::vector<float>& sv,
@@ -86,15 +79,15 @@ void SetSlewDeckPoints(const std::vector<float>& sv, float wheelAngle, LatticeCr
 }
 
 void PutSlewDeckOnPage(const Matrix4& upper, const PageOrigin& o, LatticeCranePoints& q) {
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.SideBoxes, q.SideBoxesPage, o);
-    ToPage(upper, q.RearBox, q.RearBoxPage, o);
-    ToPage(upper, q.CornerBox, q.CornerBoxPage, o);
-    ToPage(upper, q.ChamferedBox, q.ChamferedBoxPage, o);
-    ToPage(upper, q.DrumFrames, q.DrumFramesPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.SideBoxes, q.SideBoxesPage, o);
+    TransformAllToPage(upper, q.RearBox, q.RearBoxPage, o);
+    TransformAllToPage(upper, q.CornerBox, q.CornerBoxPage, o);
+    TransformAllToPage(upper, q.ChamferedBox, q.ChamferedBoxPage, o);
+    TransformAllToPage(upper, q.DrumFrames, q.DrumFramesPage, o);
     q.DrumCentrePage = TransformToPage(upper, q.DrumCentre, o);
-    ToPage(upper, q.Rollers, q.RollersPage, o);
+    TransformAllToPage(upper, q.Rollers, q.RollersPage, o);
 }
 
 } // namespace veltrano

@@ -8,6 +8,7 @@
 
 #include "geometry/angles.h"
 #include "models/crane127_fixture.h"
+#include "models/lattice_page_points.h"
 #include "models/luffing_jib_by_hand.h"
 
 #include <cmath>
@@ -192,86 +193,21 @@ TEST(Model130Kinematics, ShortCraneFilesAreRefusedAndLeaveNothingOfAnotherCrane)
 
 // Every page point and page table entry a type-130 pose writes, in one list.
 std::vector<float> PagePointsOf130(const CraneModelState& m) {
-    std::vector<float> out;
-    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
-    auto addAll = [&](const auto& points) {
-        for (const Point4& p : points)
-            add(p);
-    };
-    auto addTable = [&](const auto& t) {
-        out.insert(out.end(), t.X.begin(), t.X.end());
-        out.insert(out.end(), t.Y.begin(), t.Y.end());
-        out.insert(out.end(), t.Z.begin(), t.Z.end());
-    };
+    test::PagePointList out;
+    out.AddLuffingCrawlerPoints(m);
     const LatticeCranePoints& q = m.Lattice;
-    addAll(q.UpperPrismAPage);
-    addAll(q.UpperPrismBPage);
-    for (const Point4* p : {&q.MastFootLeftPage,
-                            &q.MastFootRightPage,
-                            &q.MastTopLeftPage,
-                            &q.MastTopRightPage,
-                            &q.BoomHoistBlockLeftPage,
-                            &q.BoomHoistBlockRightPage,
-                            &q.CounterweightSideFrontLowRightPage,
-                            &q.CounterweightSideRearHighRightPage,
-                            &q.CounterweightSideRearLowLeftPage,
-                            &q.CounterweightSideFrontHighLeftPage,
-                            &q.UpperNoseTopRightPage,
-                            &q.UpperNoseBaseLeftPage,
-                            &q.UpperNoseTopLeftPage,
-                            &q.UpperNoseBaseRightPage,
-                            &q.BoomFootPinLeftPage,
-                            &q.BoomFootPinRightPage,
-                            &q.BoomHoistAnchorLeftPage,
-                            &q.BoomHoistAnchorRightPage,
-                            &q.LuffingHeadJibTipPinLeftPage,
-                            &q.LuffingHeadJibTipPinRightPage,
-                            &q.LuffingHeadJibFootPinLeftPage,
-                            &q.LuffingHeadJibFootPinRightPage,
-                            &q.JibStrutTopLeftPage,
-                            &q.JibStrutTopRightPage,
-                            &q.JibTipLeftPage,
-                            &q.JibTipRightPage,
-                            &q.JibTipLeftBottomPage,
-                            &q.JibTipRightBottomPage,
-                            &q.JibTipLeftTopPage,
-                            &q.JibTipRightTopPage,
-                            &q.JibBackstayAnchorLeftPage,
-                            &q.JibBackstayAnchorRightPage,
-                            &q.JibFootLeftPage,
-                            &q.JibFootRightPage,
-                            &q.BoomHeadTopLeftPage,
-                            &q.BoomHeadTopRightPage,
-                            &q.BoomHeadBottomLeftPage,
-                            &q.BoomHeadBottomRightPage,
-                            &q.BasePositionPage,
-                            &q.CrawlerBoxOneA,
-                            &q.CrawlerBoxFourB})
-        add(*p);
-    addAll(q.RearFramePage);
-    addAll(q.RearFramePinPage);
-    addAll(q.BackstayPage);
-    addAll(q.CounterweightBoxPage);
-    addAll(q.CounterweightHangersPage);
-    addAll(q.CounterweightCarrierPage);
-    addAll(q.CounterweightTopBoxPage);
-    addAll(q.LuffingJibFootTopPage);
-    addAll(q.LuffingJibFootPage);
-    addAll(q.BoomHeadFrameFootPage);
-    addAll(q.BoomHeadFrameTopPage);
-    addAll(q.BoomHeadFrameBoxPage);
-    addAll(q.LuffingJibFootBoxPage);
-    addAll(q.CounterweightLinkPage);
-    addTable(q.UpperWorksPage);
-    addTable(q.BoomPage);
-    addTable(q.BoomTipPage);
-    addTable(q.LuffingHeadJibPage);
-    addTable(q.CrawlerPage);
-    addAll(m.Sheaves.HeadSheavePoints.Page);
-    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
-    add(m.Sheaves.HeadLinePoint);
-    add(m.Sheaves.BoomHeadLinePoint);
-    return out;
+    out.AddAll(q.BackstayPage);
+    out.AddAll(q.CounterweightBoxPage);
+    out.AddAll(q.CounterweightHangersPage);
+    out.AddAll(q.CounterweightCarrierPage);
+    out.AddAll(q.CounterweightTopBoxPage);
+    out.AddAll(q.BoomHeadFrameFootPage);
+    out.AddAll(q.CounterweightLinkPage);
+    out.AddTable(q.UpperWorksPage);
+    out.AddTable(q.BoomPage);
+    out.AddTable(q.BoomTipPage);
+    out.AddTable(q.LuffingHeadJibPage);
+    return out.values;
 }
 
 TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {

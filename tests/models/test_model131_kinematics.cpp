@@ -8,6 +8,7 @@
 
 #include "geometry/angles.h"
 #include "models/crane130_fixture.h"
+#include "models/lattice_page_points.h"
 #include "models/luffing_jib_by_hand.h"
 
 #include <cmath>
@@ -300,101 +301,32 @@ TEST(Model131Kinematics, AnyFiniteLuffingJibAngleOrNoLuffingJibPosesWithoutNaN) 
 
 // Every page point and page table entry a type-131 pose writes, in one list.
 std::vector<float> PagePointsOf131(const CraneModelState& m) {
-    std::vector<float> out;
-    auto add = [&](const Point4& p) { out.insert(out.end(), {p.x, p.y, p.z, p.w}); };
-    auto addAll = [&](const auto& points) {
-        for (const Point4& p : points)
-            add(p);
-    };
+    test::PagePointList out;
+    out.AddLuffingCrawlerPoints(m);
+    const LatticeCranePoints& q = m.Lattice;
+    for (const Point4* p :
+         {&q.JibStrutFootPinLeftPage, &q.JibStrutFootPinRightPage, &q.DrumCentrePage})
+        out.Add(*p);
+    out.AddAll(q.SideBoxesPage);
+    out.AddAll(q.RearBoxPage);
+    out.AddAll(q.CornerBoxPage);
+    out.AddAll(q.ChamferedBoxPage);
+    out.AddAll(q.DrumFramesPage);
+    out.AddAll(q.RollersPage);
+    out.AddAll(q.CrawlerTrackCorners);
     // The table slots of the type's own (the others keep what the last
     // writer left, and no reader of this type looks at them).
-    auto addSlots = [&](const auto& t, std::initializer_list<std::size_t> slots) {
-        for (const auto* list : {&t.X, &t.Y, &t.Z})
-            for (std::size_t s : slots)
-                out.push_back((*list)[s]);
-    };
-    auto addTable = [&](const auto& t) {
-        out.insert(out.end(), t.X.begin(), t.X.end());
-        out.insert(out.end(), t.Y.begin(), t.Y.end());
-        out.insert(out.end(), t.Z.begin(), t.Z.end());
-    };
-    const LatticeCranePoints& q = m.Lattice;
-    addAll(q.UpperPrismAPage);
-    addAll(q.UpperPrismBPage);
-    for (const Point4* p : {&q.MastFootLeftPage,
-                            &q.MastFootRightPage,
-                            &q.MastTopLeftPage,
-                            &q.MastTopRightPage,
-                            &q.BoomHoistBlockLeftPage,
-                            &q.BoomHoistBlockRightPage,
-                            &q.CounterweightSideFrontLowRightPage,
-                            &q.CounterweightSideRearHighRightPage,
-                            &q.CounterweightSideRearLowLeftPage,
-                            &q.CounterweightSideFrontHighLeftPage,
-                            &q.UpperNoseTopRightPage,
-                            &q.UpperNoseBaseLeftPage,
-                            &q.UpperNoseTopLeftPage,
-                            &q.UpperNoseBaseRightPage,
-                            &q.BoomFootPinLeftPage,
-                            &q.BoomFootPinRightPage,
-                            &q.BoomHoistAnchorLeftPage,
-                            &q.BoomHoistAnchorRightPage,
-                            &q.LuffingHeadJibTipPinLeftPage,
-                            &q.LuffingHeadJibTipPinRightPage,
-                            &q.LuffingHeadJibFootPinLeftPage,
-                            &q.LuffingHeadJibFootPinRightPage,
-                            &q.JibStrutTopLeftPage,
-                            &q.JibStrutTopRightPage,
-                            &q.JibStrutFootPinLeftPage,
-                            &q.JibStrutFootPinRightPage,
-                            &q.JibTipLeftPage,
-                            &q.JibTipRightPage,
-                            &q.JibTipLeftBottomPage,
-                            &q.JibTipRightBottomPage,
-                            &q.JibTipLeftTopPage,
-                            &q.JibTipRightTopPage,
-                            &q.JibBackstayAnchorLeftPage,
-                            &q.JibBackstayAnchorRightPage,
-                            &q.JibFootLeftPage,
-                            &q.JibFootRightPage,
-                            &q.BoomHeadTopLeftPage,
-                            &q.BoomHeadTopRightPage,
-                            &q.BoomHeadBottomLeftPage,
-                            &q.BoomHeadBottomRightPage,
-                            &q.DrumCentrePage,
-                            &q.BasePositionPage,
-                            &q.CrawlerBoxOneA,
-                            &q.CrawlerBoxFourB})
-        add(*p);
-    addAll(q.RearFramePage);
-    addAll(q.RearFramePinPage);
-    addAll(q.SideBoxesPage);
-    addAll(q.RearBoxPage);
-    addAll(q.CornerBoxPage);
-    addAll(q.ChamferedBoxPage);
-    addAll(q.DrumFramesPage);
-    addAll(q.RollersPage);
-    addAll(q.CrawlerTrackCorners);
-    addAll(q.LuffingJibFootTopPage);
-    addAll(q.LuffingJibFootBoxPage);
-    addAll(q.LuffingJibFootPage);
-    addAll(q.BoomHeadFrameTopPage);
-    addAll(q.BoomHeadFrameBoxPage);
-    addSlots(q.UpperWorksPage, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-    addSlots(q.BoomPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13});
-    addSlots(q.BoomTipPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    addSlots(q.LuffingHeadJibPage, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    addTable(q.CrawlerPage);
-    addAll(m.Sheaves.HeadSheavePoints.Page);
-    addAll(m.Sheaves.BoomHeadSheavePoints.Page);
-    add(m.Sheaves.HeadLinePoint);
-    add(m.Sheaves.BoomHeadLinePoint);
+    out.AddSlots(q.UpperWorksPage, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    out.AddSlots(q.BoomPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13});
+    out.AddSlots(q.BoomTipPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    out.AddSlots(q.LuffingHeadJibPage, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     const LatticeModelScalars& k = m.LatticeScalars;
-    out.insert(out.end(),
-               {k.CarBodyOuterRadius, k.CarBodyHeight, k.CarBodyInnerRadius, k.RingOuterRadius,
-                k.RingThickness, k.RingInnerRadius, k.DrumRadius, k.DrumHalfWidth, k.RollerAngle,
-                k.RollerRadius, k.RollerHalfWidth, k.MastAngle, k.MastLength});
-    return out;
+    out.values.insert(out.values.end(),
+                      {k.CarBodyOuterRadius, k.CarBodyHeight, k.CarBodyInnerRadius,
+                       k.RingOuterRadius, k.RingThickness, k.RingInnerRadius, k.DrumRadius,
+                       k.DrumHalfWidth, k.RollerAngle, k.RollerRadius, k.RollerHalfWidth,
+                       k.MastAngle, k.MastLength});
+    return out.values;
 }
 
 TEST(Model131Kinematics, PosingAnotherTypeFirstChangesNothing) {

@@ -7,6 +7,7 @@
 #include "sample_data.h"
 
 #include "cranedata/config_code.h"
+#include "luffing_crawler_radii.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 namespace veltrano::sample {
 
 namespace {
-
-constexpr double kDegree = 3.141592654 / 180.0;
 
 struct Numbered {
     int number;
@@ -153,26 +152,6 @@ constexpr float kLuffingJibAngles[] = {10, 20, 30, 40, 50, 60, 70};
 constexpr float kBoomAngles[] = {65, 75, 85};
 constexpr float kTopJibLength = 20.0f;
 
-// Radius of the hoist sheave the load hangs from, for a block hook, with the
-// crane on level ground: the luffing jib's second tip sheave (or the top
-// jib's tip with a top jib) turned down by the luffing-jib angle about its
-// foot pin on the boom head, the boom raised about its foot pin.
-double SheaveRadius(float boom, float boomAngle, float luffingJib, float luffing, float topJib) {
-    const double lo = luffing * kDegree, b = boomAngle * kDegree;
-    const double x = topJib > 0 ? luffingJib + topJib : luffingJib + Entry129(98);
-    const double y = topJib > 0 ? 0.0 : Entry129(99);
-    const double bx = boom + Entry129(86) + x * std::cos(lo) + y * std::sin(lo);
-    const double by = -(Entry129(87) + Entry129(78)) - x * std::sin(lo) + y * std::cos(lo);
-    return Entry129(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
-// The main boom's head sheave two with the luffing jib rigged.
-double BoomHeadRadius(float boom, float boomAngle) {
-    const double b = boomAngle * kDegree;
-    const double bx = boom + Entry129(74), by = Entry129(75) - Entry129(78);
-    return Entry129(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
 float LuffingCapacity(float boom, float jib, float luffing, double radius) {
     const double tipping = 3.2e6 / (radius - 3.5) - 60.0 * boom - 80.0 * jib;
     const double structural = (jib <= 60   ? 60000.0
@@ -187,12 +166,7 @@ float LuffingCapacity(float boom, float jib, float luffing, double radius) {
 } // namespace
 
 std::vector<DimensionEntry> Crawler129Dimensions(int entryCount) {
-    std::vector<DimensionEntry> v(static_cast<std::size_t>(std::max(entryCount, 0)),
-                                  DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kCrawler129Dimensions)
-        if (e.number <= entryCount)
-            v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
+    return NumberedDimensions(kCrawler129Dimensions, entryCount);
 }
 
 const CrawlerCapacityModel kLuffingCrawler200{3.6e6, 3.5, 16.0, 400000.0, 80.0};
@@ -238,8 +212,8 @@ SampleCrane LuffingCrawler129(int entryCount) {
                                        80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
         for (int column : {1, 2})
             for (float boom : kBoomLengths) {
-                const double rMin = BoomHeadRadius(boom, Entry129(35));
-                const double rMax = BoomHeadRadius(boom, Entry129(34));
+                const double rMin = LuffingRigBoomHeadRadius(Entry129, boom, Entry129(35));
+                const double rMax = LuffingRigBoomHeadRadius(Entry129, boom, Entry129(34));
                 for (float r : kRadii) {
                     if (r < rMin || r > rMax) continue;
                     const float cap =
@@ -278,8 +252,9 @@ SampleCrane LuffingCrawler129(int entryCount) {
                 for (float luffing : kLuffingJibAngles) {
                     // The luffing jib is rated down to 15 deg above level.
                     if (angle - luffing < 15.0f) continue;
-                    const double radius =
-                        std::ceil(SheaveRadius(boom, angle, jib, luffing, topJib)) + 1.0;
+                    const double radius = std::ceil(LuffingJibSheaveRadius(Entry129, boom, angle,
+                                                                           jib, luffing, topJib)) +
+                                          1.0;
                     float cap = LuffingCapacity(boom, jib + topJib, luffing, radius);
                     if (topJib > 0) cap = std::min(cap, 20000.0f);
                     if (cap > 0)

@@ -8,6 +8,7 @@
 #include "sample_crawler130.h"
 
 #include "cranedata/config_code.h"
+#include "luffing_crawler_radii.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 namespace veltrano::sample {
 
 namespace {
-
-constexpr double kDegree = 3.141592654 / 180.0;
 
 struct Numbered {
     int number;
@@ -223,26 +222,6 @@ constexpr float kTowerLength = 110.0f;
 constexpr float kCounterweightRadius = 60.0f; // W of the charts
 constexpr float kCarrierRadius = 75.0f;       // Y of the carrier chart
 
-// Radius of the hoist sheave the load hangs from, for a block hook, with the
-// crane on level ground: the luffing jib's second tip sheave (or the fixed
-// jib's tip with a fixed jib) turned down by the luffing-jib angle about its
-// foot pin on the boom head, the boom raised about its foot pin.
-double SheaveRadius(float boom, float boomAngle, float luffingJib, float luffing, float fixedJib) {
-    const double lo = luffing * kDegree, b = boomAngle * kDegree;
-    const double x = fixedJib > 0 ? luffingJib + fixedJib : luffingJib + Entry130(98);
-    const double y = fixedJib > 0 ? 0.0 : Entry130(99);
-    const double bx = boom + Entry130(86) + x * std::cos(lo) + y * std::sin(lo);
-    const double by = -(Entry130(87) + Entry130(78)) - x * std::sin(lo) + y * std::cos(lo);
-    return Entry130(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
-// The main boom's head sheave two with the luffing jib rigged.
-double BoomHeadRadius(float boom, float boomAngle) {
-    const double b = boomAngle * kDegree;
-    const double bx = boom + Entry130(74), by = Entry130(75) - Entry130(78);
-    return Entry130(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
 // Column 1 with the auxiliary counterweight, column 2 without it (its
 // moment alone, about 55 % of the rig's); a carrier farther out lifts more.
 float LuffingCapacity(float boom, float jib, float luffing, double radius, int column,
@@ -262,12 +241,7 @@ float LuffingCapacity(float boom, float jib, float luffing, double radius, int c
 } // namespace
 
 std::vector<DimensionEntry> Crawler130Dimensions(int entryCount) {
-    std::vector<DimensionEntry> v(static_cast<std::size_t>(std::max(entryCount, 0)),
-                                  DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kCrawler130Dimensions)
-        if (e.number <= entryCount)
-            v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
+    return NumberedDimensions(kCrawler130Dimensions, entryCount);
 }
 
 const CrawlerCapacityModel kSuperliftCrawler600{1.6e7, 5.0, 40.0, 1200000.0, 140.0};
@@ -276,8 +250,7 @@ SampleCrane SuperliftCrawler130(int entryCount) {
     SampleCrane crane;
     crane.ConfigFileName = "LC600SL.cfg";
     crane.Folder = "Kestrand Sample\\Lattice Crawlers";
-    crane.Description =
-        "LC600SL 600 ton Crawler, Luffing Jib, Mast (invented sample data)";
+    crane.Description = "LC600SL 600 ton Crawler, Luffing Jib, Mast (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
     c.Title = "LC600SL Crawler with Luffing Jib and Auxiliary Mast ";
@@ -323,8 +296,8 @@ SampleCrane SuperliftCrawler130(int entryCount) {
                                        100, 110, 120, 130, 140, 150, 160, 180, 200, 220};
         for (int column : {1, 2})
             for (float boom : kBoomLengths) {
-                const double rMin = BoomHeadRadius(boom, Entry130(35));
-                const double rMax = BoomHeadRadius(boom, Entry130(34));
+                const double rMin = LuffingRigBoomHeadRadius(Entry130, boom, Entry130(35));
+                const double rMax = LuffingRigBoomHeadRadius(Entry130, boom, Entry130(34));
                 for (float r : kRadii) {
                     if (r < rMin || r > rMax) continue;
                     const float cap =
@@ -374,8 +347,9 @@ SampleCrane SuperliftCrawler130(int entryCount) {
                 for (float angle : kBoomAngles)
                     for (float luffing : kLuffingJibAngles) {
                         if (angle - luffing < 15.0f) continue;
-                        const double radius =
-                            std::ceil(SheaveRadius(boom, angle, jib, luffing, fixedJib)) + 1.0;
+                        const double radius = std::ceil(LuffingJibSheaveRadius(
+                                                  Entry130, boom, angle, jib, luffing, fixedJib)) +
+                                              1.0;
                         float cap =
                             LuffingCapacity(boom, jib + fixedJib, luffing, radius, column, radiusW);
                         if (fixedJib > 0) cap = std::min(cap, 40000.0f);

@@ -8,6 +8,7 @@
 #include "sample_crawler131.h"
 
 #include "cranedata/config_code.h"
+#include "luffing_crawler_radii.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 namespace veltrano::sample {
 
 namespace {
-
-constexpr double kDegree = 3.141592654 / 180.0;
 
 struct Numbered {
     int number;
@@ -193,26 +192,6 @@ constexpr float kLuffingJibAngles[] = {10, 20, 30, 40, 50, 60, 70};
 constexpr float kBoomAngles[] = {75, 80, 85};
 constexpr float kFixedJibLength = 30.0f;
 
-// Radius of the hoist sheave the load hangs from, for a block hook, with the
-// crane on level ground: the luffing jib's second tip sheave (or the fixed
-// jib's tip with a fixed jib) turned down by the luffing-jib angle about its
-// foot pin on the boom head, the boom raised about its foot pin.
-double SheaveRadius(float boom, float boomAngle, float luffingJib, float luffing, float fixedJib) {
-    const double lo = luffing * kDegree, b = boomAngle * kDegree;
-    const double x = fixedJib > 0 ? luffingJib + fixedJib : luffingJib + Entry131(98);
-    const double y = fixedJib > 0 ? 0.0 : Entry131(99);
-    const double bx = boom + Entry131(86) + x * std::cos(lo) + y * std::sin(lo);
-    const double by = -(Entry131(87) + Entry131(78)) - x * std::sin(lo) + y * std::cos(lo);
-    return Entry131(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
-// The main boom's head sheave two with the luffing jib rigged.
-double BoomHeadRadius(float boom, float boomAngle) {
-    const double b = boomAngle * kDegree;
-    const double bx = boom + Entry131(74), by = Entry131(75) - Entry131(78);
-    return Entry131(6) + bx * std::cos(b) - by * std::sin(b);
-}
-
 // Column 1 with the full counterweight, column 2 with about 70 % of its
 // moment.
 float LuffingCapacity(float boom, float jib, float luffing, double radius, int column) {
@@ -230,12 +209,7 @@ float LuffingCapacity(float boom, float jib, float luffing, double radius, int c
 } // namespace
 
 std::vector<DimensionEntry> Crawler131Dimensions(int entryCount) {
-    std::vector<DimensionEntry> v(static_cast<std::size_t>(std::max(entryCount, 0)),
-                                  DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kCrawler131Dimensions)
-        if (e.number <= entryCount)
-            v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
+    return NumberedDimensions(kCrawler131Dimensions, entryCount);
 }
 
 const CrawlerCapacityModel kLuffingCrawler300{8.0e6, 4.5, 30.0, 600000.0, 120.0};
@@ -287,8 +261,8 @@ SampleCrane LuffingCrawler131(int entryCount) {
                                        80, 90, 100, 110, 120, 130, 140, 150, 160, 170};
         for (int column : {1, 2})
             for (float boom : kBoomLengths) {
-                const double rMin = BoomHeadRadius(boom, Entry131(35));
-                const double rMax = BoomHeadRadius(boom, Entry131(34));
+                const double rMin = LuffingRigBoomHeadRadius(Entry131, boom, Entry131(35));
+                const double rMax = LuffingRigBoomHeadRadius(Entry131, boom, Entry131(34));
                 for (float r : kRadii) {
                     if (r < rMin || r > rMax) continue;
                     const float cap =
@@ -331,8 +305,9 @@ SampleCrane LuffingCrawler131(int entryCount) {
                 for (float angle : kBoomAngles)
                     for (float luffing : kLuffingJibAngles) {
                         if (angle - luffing < 15.0f) continue;
-                        const double radius =
-                            std::ceil(SheaveRadius(boom, angle, jib, luffing, fixedJib)) + 1.0;
+                        const double radius = std::ceil(LuffingJibSheaveRadius(
+                                                  Entry131, boom, angle, jib, luffing, fixedJib)) +
+                                              1.0;
                         float cap = LuffingCapacity(boom, jib + fixedJib, luffing, radius, column);
                         if (fixedJib > 0) cap = std::min(cap, 25000.0f);
                         if (cap > 0)

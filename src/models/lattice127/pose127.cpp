@@ -12,17 +12,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel127(CraneTypeContext& c) {
     if (Status built = BuildModel127(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -70,16 +59,16 @@ Status PoseModel127(CraneTypeContext& c) {
     q.BoomHoistBlockLeftPage = page(xFrame, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(xFrame, q.BoomHoistBlockRight);
 
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    ToPage(upper, q.Backstay, q.BackstayPage, o);
-    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     if (k.CraneModelSubVariant == 225)
         q.CounterweightTopBoxPage.fill(Point4{});
     else
-        ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
     q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
@@ -114,8 +103,8 @@ Status PoseModel127(CraneTypeContext& c) {
     // The older layout has no strut box and no link: their page points are
     // cleared rather than left to another crane.
     if (HasExtendedDimensions(kCraneType127, *c.DimensionVector)) {
-        ToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
-        ToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+        TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
     } else {
         q.JibStrutBoxPage.fill(Point4{});
         q.CounterweightLinkPage.fill(Point4{});

@@ -12,17 +12,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel128(CraneTypeContext& c) {
     if (Status built = BuildModel128(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -69,7 +58,7 @@ Status PoseModel128(CraneTypeContext& c) {
     q.BoomHeadJibPinRightPage = page(tipF, q.BoomHeadJibPinRight);
     q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
     q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
-    ToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
+    TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
     q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
     q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
     q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);

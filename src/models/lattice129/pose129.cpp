@@ -13,17 +13,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel129(CraneTypeContext& c) {
     if (Status built = BuildModel129(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -64,8 +53,8 @@ Status PoseModel129(CraneTypeContext& c) {
 
     // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
     // one inner point on the upper works.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     q.MastFootLeftPage = page(upper, q.MastFootLeft);
     q.MastFootRightPage = page(upper, q.MastFootRight);
     const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
@@ -111,13 +100,13 @@ Status PoseModel129(CraneTypeContext& c) {
     // pin, or about the boom's centre line at the boom head (entry 103); the
     // boom strut stays with the boom unless it leans (entry 101).
     const Matrix4& luffingStrutF = strutOnPivot ? pivotF : tipF;
-    ToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
     }
 
     // Boom head.

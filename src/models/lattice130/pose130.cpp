@@ -13,17 +13,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel130(CraneTypeContext& c) {
     if (Status built = BuildModel130(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -70,8 +59,8 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Upper works: cab, side panels, the boom suspension (on the upper works
     // for variants 331 and 333, so it stays put when the boom is raised).
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     TransformSidePanelPoints(in, m);
     q.MastFootLeftPage = page(upper, q.MastFootLeft);
     q.MastFootRightPage = page(upper, q.MastFootRight);
@@ -95,16 +84,16 @@ Status PoseModel130(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // The auxiliary mast, its struts and the auxiliary counterweight.
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.Backstay, q.BackstayPage, o);
-    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     if (k.CraneModelSubVariant == 225)
         q.CounterweightTopBoxPage.fill(Point4{});
     else
-        ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, the top of its strut.
@@ -125,19 +114,19 @@ Status PoseModel130(CraneTypeContext& c) {
     q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
     q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
     q.JibFootLeftPage = page(boomF, q.JibFootLeft);
     q.JibFootRightPage = page(boomF, q.JibFootRight);
 
     // The frame on the boom head; the extended layout's boxes and rear beam,
     // cleared in the older layout rather than left to another crane.
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
-        ToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
     } else {
         q.BoomHeadFrameBoxPage.fill(Point4{});
         q.LuffingJibFootBoxPage.fill(Point4{});

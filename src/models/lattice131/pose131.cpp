@@ -13,17 +13,6 @@
 
 namespace veltrano {
 
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-} // namespace
-
 Status PoseModel131(CraneTypeContext& c) {
     if (Status built = BuildModel131(c); !built) return built;
     CraneModelState& m = *c.Model;
@@ -83,9 +72,9 @@ Status PoseModel131(CraneTypeContext& c) {
     q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
     q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
-    ToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+    TransformAllToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
     q.JibFootLeftPage = page(boomF, q.JibFootLeft);
     q.JibFootRightPage = page(boomF, q.JibFootRight);
 
@@ -96,8 +85,8 @@ Status PoseModel131(CraneTypeContext& c) {
     q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
     q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
     q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
-    ToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
 
     // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
     // without a fixed jib), the boom head's on the boom. Without either jib

@@ -16,13 +16,6 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
 bool Finite(const Matrix4& m) {
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k)
@@ -80,10 +73,10 @@ Status PoseModel139(CraneTypeContext& c) {
 
     // The two struts: the luffing jib's turns with it, the boom head's stays
     // with the boom.
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
 
     // The tip sheaves hang at the outermost tip: the fixed jib's, or the
     // luffing jib's head. With the main boom only the load hangs from the boom

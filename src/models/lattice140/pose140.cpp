@@ -69,13 +69,6 @@ void PutChains(const LatticeChainWorld& w, const PageOrigin& o, LatticeCranePoin
                   o);
 }
 
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
 } // namespace
 
 Status PoseModel140(CraneTypeContext& c) {
@@ -102,8 +95,8 @@ Status PoseModel140(CraneTypeContext& c) {
     const Matrix4& tipF = mx.BoomTipFrame();
     auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
 
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     q.MastFootLeftPage = page(upper, q.MastFootLeft);
     q.MastFootRightPage = page(upper, q.MastFootRight);
     // Variants 331 and 333 keep the boom and inner link points on the upper
@@ -115,18 +108,18 @@ Status PoseModel140(CraneTypeContext& c) {
     q.BoomHoistBlockLeftPage = page(links, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(links, q.BoomHoistBlockRight);
 
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.Backstay, q.BackstayPage, o);
-    ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
     q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    ToPage(upper, q.RearSideBoxes, q.RearSideBoxesPage, o);
+    TransformAllToPage(upper, q.RearSideBoxes, q.RearSideBoxesPage, o);
     q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
     q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
     q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
