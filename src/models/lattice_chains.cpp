@@ -290,4 +290,47 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 }
 
+void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o, LatticeCranePoints& q) {
+    q.BoomHeadTopLeftPage = TransformToPage(boomF, q.BoomHeadTopLeft, o);
+    q.BoomHeadTopRightPage = TransformToPage(boomF, q.BoomHeadTopRight, o);
+    q.BoomHeadBottomLeftPage = TransformToPage(boomF, q.BoomHeadBottomLeft, o);
+    q.BoomHeadBottomRightPage = TransformToPage(boomF, q.BoomHeadBottomRight, o);
+}
+
+void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o, LatticeCranePoints& q) {
+    q.LuffingHeadJibTipPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibTipPinLeft, o);
+    q.LuffingHeadJibTipPinRightPage = TransformToPage(jibF, q.LuffingHeadJibTipPinRight, o);
+    q.LuffingHeadJibFootPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibFootPinLeft, o);
+    q.LuffingHeadJibFootPinRightPage = TransformToPage(jibF, q.LuffingHeadJibFootPinRight, o);
+    q.JibStrutTopLeftPage = TransformToPage(jibF, q.JibStrutTopLeft, o);
+    q.JibStrutTopRightPage = TransformToPage(jibF, q.JibStrutTopRight, o);
+}
+
+void PutLuffingJibOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
+                         LatticeCranePoints& q) {
+    q.JibTipLeftPage = TransformToPage(tipF, q.JibTipLeft, o);
+    q.JibTipRightPage = TransformToPage(tipF, q.JibTipRight, o);
+    q.JibTipLeftBottomPage = TransformToPage(tipF, q.JibTipEnd[0], o);
+    q.JibTipRightBottomPage = TransformToPage(tipF, q.JibTipEnd[1], o);
+    q.JibTipLeftTopPage = TransformToPage(tipF, q.JibTipEnd[2], o);
+    q.JibTipRightTopPage = TransformToPage(tipF, q.JibTipEnd[3], o);
+    q.JibBackstayAnchorLeftPage = TransformToPage(tipF, q.JibBackstayAnchorLeft, o);
+    q.JibBackstayAnchorRightPage = TransformToPage(tipF, q.JibBackstayAnchorRight, o);
+    q.JibFootLeftPage = TransformToPage(boomF, q.JibFootLeft, o);
+    q.JibFootRightPage = TransformToPage(boomF, q.JibFootRight, o);
+}
+
+bool HasLuffingRigJib(const CraneLiftValues& lift) {
+    return lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
+}
+
+void DeriveLuffingRigLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, float hookUnit) {
+    DeriveLatticeLiftValues(c, q, hookUnit);
+    if (!HasLuffingRigJib(*c.Lift)) return;
+    const PageOrigin& o = c.Origin;
+    c.Pose->TipHeight = static_cast<float>(
+        (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) *
+        c.DrawingScale);
+}
+
 } // namespace veltrano

@@ -103,4 +103,29 @@ void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelSta
 void DeriveLatticeLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
                              float hookUnit);
 
+// The boom head's four corners on the page, on the boom's frame.
+void PutBoomHeadOnPage(const Matrix4& boomFrame, const PageOrigin& origin,
+                       LatticeCranePoints& points);
+
+// The jib on a luffing jib's tip (its frame `jibFrame`) on the page: its tip
+// pins, its foot pins and the top of its strut.
+void PutJibOnLuffingTipOnPage(const Matrix4& jibFrame, const PageOrigin& origin,
+                              LatticeCranePoints& points);
+
+// The luffing jib (its frame `tipFrame`) on the page: its tip pins, the four
+// corners of its tip end and the backstay anchors on it; and its foot pins on
+// the boom head (`boomFrame`).
+void PutLuffingJibOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
+                         const PageOrigin& origin, LatticeCranePoints& points);
+
+// Whether a luffing-jib crane has a jib rigged: a luffing jib longer than 0
+// or any fixed jib.
+bool HasLuffingRigJib(const CraneLiftValues& lift);
+
+// The lift values of a crane with a luffing jib (DeriveLatticeLiftValues);
+// with a jib rigged the tip height is that of the outermost tip, the jib's on
+// the luffing jib's tip (the luffing jib's own tip without one).
+void DeriveLuffingRigLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
+                                float hookUnit);
+
 } // namespace veltrano

@@ -119,4 +119,39 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
     return Status{};
 }
 
+Status CheckLuffingJibAngle(CraneTypeContext& c, const char* craneName) {
+    if (!c.Lift || Finite(c.Lift->LuffingOffset)) return Status{};
+    if (c.Model) c.Model->GeometryValid = false;
+    return AppError{errnum::Overflow,
+                    std::string(craneName) +
+                        " cannot be posed: the luffing jib angle is not a number."};
+}
+
+void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,
+                                   double drawingScale, CraneModelState& model) {
+    if (dv[36] < 0.5f) dv[36] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    ScaleDimensions(dv, drawingScale, model.ScaledDimensions);
+}
+
+void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose) {
+    if (lift.BoomAngleSnapOff) return;
+    lift.BoomAngleMin = dv[34];
+    lift.BoomAngleMax = dv[35];
+    if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
+    if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
+}
+
+void SetLatticeCrawlerSizes(const std::vector<float>& sv, CraneModelState& m) {
+    LatticeModelScalars& k = m.LatticeScalars;
+    k.HookUnit = sv[1];
+    m.HookAllowance = sv[1];
+    k.CrawlerLength = sv[2];
+    k.CrawlerHeight = sv[3];
+    k.CrawlerInnerOffset = sv[4];
+    k.CrawlerTrackWidth = sv[5];
+    k.CrawlerOffset = sv[13];
+}
+
 } // namespace veltrano

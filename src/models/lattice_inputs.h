@@ -1,7 +1,7 @@
 #pragma once
 // The check every lattice crawler model makes before its set-up writes
 // anything, so that a crane that cannot be posed reports why and leaves no
-// half-built model behind.
+// half-built model behind; and the first steps of the set-up they share.
 #include "scene/crane_type_registry.h"
 
 #include <initializer_list>
@@ -22,5 +22,25 @@ int AvailableDimensionEntries(const std::vector<float>& dimensionVector);
 // or lift value that is not a finite number.
 Status CheckLatticeModelInputs(const CraneTypeContext& context, const char* craneName,
                                int entriesNeeded, std::initializer_list<int> wholeNumberEntries);
+
+// Refuses a luffing-jib angle that is not a finite number (the model marked
+// not valid), with a message that starts with `craneName`.
+Status CheckLuffingJibAngle(CraneTypeContext& context, const char* craneName);
+
+// The configuration's overrides written into the dimension vector `dv`
+// itself (an outline width, entry 36, of at least half a foot; the jib
+// backstay length, entry 16, and the crawler extension, entry 4, where above
+// 0), then `dv` scaled by `drawingScale` into the model's scaled dimensions,
+// so the scaled vector carries them.
+void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,
+                                   double drawingScale, CraneModelState& model);
+
+// The boom-angle limits (entries 34 and 35) and the pose's boom angle held
+// between them, unless the configuration turns the limits off.
+void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose);
+
+// The hook allowance (scaled entry 1) and the crawlers' sizes (scaled
+// entries 2 to 5 and 13) of a lattice crawler.
+void SetLatticeCrawlerSizes(const std::vector<float>& scaled, CraneModelState& model);
 
 } // namespace veltrano

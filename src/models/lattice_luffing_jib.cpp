@@ -128,4 +128,19 @@ void SetLuffingAndFixedJibPoints(const std::vector<float>& sv, float LJ, float F
     q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
 }
 
+void SetLuffingCrawlerMatrices(const std::vector<float>& dv, const std::vector<float>& sv,
+                               const CranePose& pose, const CraneLiftValues& lift, double DS,
+                               CraneMatrices& mx) {
+    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, sv[6], sv[7]);
+    const auto footX = static_cast<float>((static_cast<double>(lift.BoomLength) + dv[86]) / DS);
+    const float footY = -sv[87] - sv[78];
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
+    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset,
+                        static_cast<float>(lift.BoomLength / DS));
+    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset,
+                        static_cast<float>(lift.LuffingJibLength / DS));
+}
+
 } // namespace veltrano

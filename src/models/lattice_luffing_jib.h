@@ -4,7 +4,10 @@
 // luffing jib (in its own frame at its foot pin) and the fixed jib on the
 // luffing jib's tip (in its own frame there) with the strut at its foot and
 // the backstay ends on the luffing jib's upper chords.
+#include "geometry/crane_frames.h"
+#include "geometry/crane_pose.h"
 #include "geometry/lattice_points.h"
+#include "scene/crane_type_registry.h"
 
 #include <cstdint>
 #include <vector>
@@ -48,5 +51,15 @@ float LuffingJibBackstayX(const std::vector<float>& scaled, float luffingJibLeng
 void SetLuffingAndFixedJibPoints(const std::vector<float>& scaled, float luffingJibLength,
                                  float fixedJibLength, double drawingScale, std::size_t strutSlot,
                                  LatticeCranePoints& points);
+
+// The matrices of the pose's set-up: the carrier and swing; the boom about
+// its foot pin (scaled entries 6, 7); the luffing jib turned by minus the
+// luffing-jib angle about its foot pin, entry 86 beyond the boom length
+// (summed in feet) and scaled entries 87 + 78 below the boom axis; the
+// luffing head hinged at the boom length and the jib on the luffing jib's
+// tip turned by minus its offset at the luffing jib's length.
+void SetLuffingCrawlerMatrices(const std::vector<float>& dv, const std::vector<float>& scaled,
+                               const CranePose& pose, const CraneLiftValues& lift,
+                               double drawingScale, CraneMatrices& matrices);
 
 } // namespace veltrano

@@ -8,6 +8,7 @@
 
 #include "geometry/angles.h"
 #include "models/crane130_fixture.h"
+#include "models/lattice_frame_checks.h"
 #include "models/lattice_page_points.h"
 #include "models/luffing_jib_by_hand.h"
 
@@ -101,49 +102,11 @@ TEST(Model131Kinematics, HookHeightIsHeldToFiveHookUnitsBelowTheTopInWholeFeet) 
 }
 
 TEST(Model131Kinematics, BallOffTheBoomHeadHangsOneSecondSheaveRadiusOut) {
-    // Boom-head sheaves of 1.5 and 2.5 ft: the ball's line leaves sheave two
-    // 2.5 ft beyond it, and the radius is measured there, as the line is
-    // drawn.
-    Crane131 c;
-    c.dims[70] = 1.5f;
-    c.dims[71] = 2.5f;
-    c.lift.LiftOffMainBoom = 1;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius - block, 2.5, 1e-3);
+    test::ExpectBallOffTheBoomHeadHangsOneSecondSheaveRadiusOut<Crane131>(2.5f);
 }
 
 TEST(Model131Kinematics, FramesTurnAsTheCarrierSwingBoomAndJibsSay) {
-    struct Row {
-        float carrier, swing;
-        float m00, m02, m20, m22;
-    };
-    // Carrier 0 and swing 0 turn by 180 degrees each: no turn at all; carrier
-    // 30 and swing 60 turn the upper works by minus 90 degrees.
-    for (Row r : {Row{0, 0, 1, 0, 0, 1}, Row{30, 60, 0, -1, 1, 0}, Row{0, 180, -1, 0, 0, -1}}) {
-        SCOPED_TRACE(std::to_string(r.carrier) + " / " + std::to_string(r.swing));
-        Crane131 c;
-        c.pose.CarrierAngle = r.carrier;
-        c.pose.SwingAngle = r.swing;
-        c.pose.BoomAngle = 60;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Matrix4& carrier = c.model.Matrices.CarrierMatrix();
-        EXPECT_NEAR(carrier(0, 0), -std::cos(r.carrier * kDeg), 1e-6);
-        EXPECT_NEAR(carrier(0, 2), std::sin(r.carrier * kDeg), 1e-6);
-        const Matrix4& u = c.model.Matrices.UpperWorksFrame();
-        EXPECT_NEAR(u(0, 0), r.m00, 1e-3);
-        EXPECT_NEAR(u(0, 2), r.m02, 1e-3);
-        EXPECT_NEAR(u(2, 0), r.m20, 1e-3);
-        EXPECT_NEAR(u(2, 2), r.m22, 1e-3);
-        const Matrix4& b = c.model.Matrices.BoomMatrix();
-        EXPECT_NEAR(b(0, 0), 0.5, 1e-3);
-        EXPECT_NEAR(b(1, 1), 0.5, 1e-3);
-        EXPECT_NEAR(b(1, 0), 0.866, 1e-3);
-        EXPECT_NEAR(b(0, 1), -0.866, 1e-3);
-    }
+    test::ExpectFramesTurnAsTheCarrierSwingAndBoomSay<Crane131>();
     // The luffing jib at its foot pin, turned down by its angle; the fixed
     // jib at the luffing jib's tip, turned by minus its offset, and not
     // turned at all without a fixed jib, whatever offset is left.

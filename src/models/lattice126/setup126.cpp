@@ -50,29 +50,15 @@ Status BuildModel126(CraneTypeContext& c) {
 
     // Outline width and the two configuration overrides go into the vector
     // itself before it is scaled, so the scaled vector carries them.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.CraneModelVariant = RoundVariant(static_cast<double>(S(68)) * DS, k.CraneModelVariant);
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
     m.BuiltInPartOption = D(81);
     m.HasCarrier = false;
 

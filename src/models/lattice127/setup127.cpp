@@ -64,23 +64,15 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
     if (lift.CounterweightRadiusW > 0.0f) dv[104] = lift.CounterweightRadiusW;
     if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(D(68));
     k.CraneModelSubVariant = RoundVariant(D(128));
     k.CounterweightWheelRadius = D(123);

@@ -61,10 +61,7 @@ Status PoseModel128(CraneTypeContext& c) {
     TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
     q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
     q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
     q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);

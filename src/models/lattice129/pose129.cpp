@@ -76,25 +76,11 @@ Status PoseModel129(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // Top jib: tip pins, foot pins, the top of its strut.
-    q.LuffingHeadJibTipPinLeftPage = page(topF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(topF, q.LuffingHeadJibTipPinRight);
-    q.LuffingHeadJibFootPinLeftPage = page(topF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(topF, q.LuffingHeadJibFootPinRight);
-    q.JibStrutTopLeftPage = page(topF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(topF, q.JibStrutTopRight);
+    PutJibOnLuffingTipOnPage(topF, o, q);
 
     // Luffing jib: its head, the top jib's backstay anchors on it, its foot
     // pins on the boom head.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
+    PutLuffingJibOnPage(tipF, boomF, o, q);
 
     // The struts: the luffing strut turns with the luffing jib about its foot
     // pin, or about the boom's centre line at the boom head (entry 103); the
@@ -110,18 +96,14 @@ Status PoseModel129(CraneTypeContext& c) {
     }
 
     // Boom head.
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
 
     // Sheaves: the tip's on the top jib's frame (at the luffing jib's head
     // without a top jib), the boom head's on the boom. Without either jib the
     // load hangs from the boom head's own sheaves.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(topF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
-    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     ModelInputs in;
@@ -134,10 +116,7 @@ Status PoseModel129(CraneTypeContext& c) {
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the top jib's tip, which is the luffing jib's head without a top jib.
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     // Crawler outline: track-end centres along the crane, base, mid and top
     // heights, centre line and the two tracks' edges.

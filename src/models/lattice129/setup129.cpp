@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 #include "models/lattice_upper_works.h"
 
 #include <cmath>
@@ -36,12 +37,7 @@ Status BuildModel129(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    if (!std::isfinite(c.Lift->LuffingOffset)) {
-        c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -51,20 +47,12 @@ Status BuildModel129(CraneTypeContext& c) {
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
     const bool extended = HasExtendedDimensions(kCraneType129, dv);
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
@@ -84,13 +72,7 @@ Status BuildModel129(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
@@ -100,17 +82,12 @@ Status BuildModel129(CraneTypeContext& c) {
     // the boom length; the top jib turns by minus its offset at the luffing
     // jib's head.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
     const auto Lf = static_cast<float>(FJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset, Lb);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;

@@ -97,27 +97,13 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, the top of its strut.
-    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
-    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
-    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
 
     // Luffing jib: its tip and head, the fixed jib's backstay anchors on it,
     // the points over its foot and its foot pins; its lattice foot on the boom.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
+    PutLuffingJibOnPage(tipF, boomF, o, q);
     TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
     TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
 
     // The frame on the boom head; the extended layout's boxes and rear beam,
     // cleared in the older layout rather than left to another crane.
@@ -134,18 +120,14 @@ Status PoseModel130(CraneTypeContext& c) {
     }
 
     // Boom head.
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
 
     // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
     // without a fixed jib), the boom head's on the boom. Without either jib
     // the load hangs from the boom head's own sheaves.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(fixedF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
-    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
@@ -153,10 +135,7 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the fixed jib's tip, which is the luffing jib's tip without one.
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation bottom, mid-height and top.

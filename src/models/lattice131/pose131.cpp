@@ -55,34 +55,17 @@ Status PoseModel131(CraneTypeContext& c) {
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), the top
     // of its strut, and its foot pins, which are the luffing jib's tip pins.
-    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
-    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
-    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
 
     // Luffing jib: its tip pins and tip end, the fixed jib's backstay ends on
     // it and the frame at its foot; its foot pin and lattice foot on the boom.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
+    PutLuffingJibOnPage(tipF, boomF, o, q);
     TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
     TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
     TransformAllToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
 
     // Boom head and the frame on it.
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
     q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
     q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
     TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
@@ -93,8 +76,7 @@ Status PoseModel131(CraneTypeContext& c) {
     // the load hangs from the boom head's own sheaves.
     HoistSheavePoints& sh = m.Sheaves;
     PutHeadSheavesOnPage(fixedF, boomF, o, sh);
-    const bool anyJib = lift.LuffingJibLength > 0.0f || lift.FixedJibLength != 0.0f;
-    if (!anyJib) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
+    if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     // Base: the slewing centre, crawler boxes and lower-works plates on the
     // page, none turned by the heading.
@@ -110,10 +92,7 @@ Status PoseModel131(CraneTypeContext& c) {
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the fixed jib's tip, which is the luffing jib's tip without one.
-    DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     PlaceCrawlerOutline(o, k, q);
     PutChainsOnPage(world, o, q);

@@ -64,12 +64,7 @@ Status BuildModel131(CraneTypeContext& c) {
         if (c.Model) c.Model->GeometryValid = false;
         return ok;
     }
-    if (!std::isfinite(c.Lift->LuffingOffset)) {
-        c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -79,19 +74,11 @@ Status BuildModel131(CraneTypeContext& c) {
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     SetSlewRingSizes(dv, sv, k);
@@ -112,13 +99,7 @@ Status BuildModel131(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
+    SetLatticeCrawlerSizes(sv, m);
 
     // The rear frame is the crane's own, entry 120 long: it leans back from
     // its foot (S115 behind the boom foot pin) until its top stands over S104
@@ -134,15 +115,10 @@ Status BuildModel131(CraneTypeContext& c) {
     // D86 beyond the boom length (summed in feet) and S87 below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
     const float footY = -S(87) - S(78);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
     const auto Lb = static_cast<float>(BL / DS);
-    const auto Lj = static_cast<float>(LJ / DS);
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset, Lj);
 
     LatticeCranePoints& q = m.Lattice;
 

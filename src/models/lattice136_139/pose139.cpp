@@ -53,12 +53,7 @@ Status PoseModel139(CraneTypeContext& c) {
     auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
 
     // The fixed jib: tip pins, foot pins and its strut's top.
-    q.LuffingHeadJibTipPinLeftPage = page(fixedF, q.LuffingHeadJibTipPinLeft);
-    q.LuffingHeadJibTipPinRightPage = page(fixedF, q.LuffingHeadJibTipPinRight);
-    q.LuffingHeadJibFootPinLeftPage = page(fixedF, q.LuffingHeadJibFootPinLeft);
-    q.LuffingHeadJibFootPinRightPage = page(fixedF, q.LuffingHeadJibFootPinRight);
-    q.JibStrutTopLeftPage = page(fixedF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(fixedF, q.JibStrutTopRight);
+    PutJibOnLuffingTipOnPage(fixedF, o, q);
 
     // The luffing jib: its tip and the tip's four corners, the fixed jib's
     // backstay anchors on it, its foot pins on the boom head.

@@ -114,12 +114,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     LayCornerValues(lift.Configuration, DS, sv);
     auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
 
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.CraneModelVariant = RoundVariant(static_cast<double>(D(68)), k.CraneModelVariant);

@@ -10,6 +10,7 @@
 
 #include "geometry/crane_frames.h"
 #include "models/lattice_boom_jib.h"
+#include "models/lattice_inputs.h"
 
 #include <cmath>
 #include <string>
@@ -46,12 +47,7 @@ float BackstayAnchor(float luffingFeet, float fixedFeet, double DS, float K, flo
 } // namespace
 
 Status BuildModel139(CraneTypeContext& c) {
-    if (c.Lift && !std::isfinite(c.Lift->LuffingOffset)) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the luffing jib angle is not a "
-                                              "number."};
-    }
+    if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     ModelInputs in;
     if (Status s = BeginLatticeCarrierSetup(
             c, kCraneName, JibLengths{c.Lift->FixedJibLength, c.Lift->LuffingJibLength}, in);

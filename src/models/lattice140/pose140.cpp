@@ -137,10 +137,7 @@ Status PoseModel140(CraneTypeContext& c) {
     q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
     q.JibFootLeftPage = page(tipF, q.JibFootLeft);
     q.JibFootRightPage = page(tipF, q.JibFootRight);
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
+    PutBoomHeadOnPage(boomF, o, q);
     q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
     q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
     q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);

@@ -108,12 +108,7 @@ Status BuildModel140(CraneTypeContext& c) {
 
     LatticeModelScalars& k = m.LatticeScalars;
     k.BackstayFitted = S(119) > 0.0f;
-    if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = D(35);
-        if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
-        if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
-    }
+    HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(D(68));
     k.CraneModelSubVariant = RoundVariant(D(128));
     k.CounterweightWheelRadius = D(123);
