@@ -150,4 +150,22 @@ void ExpectPartsMeasuredAsSolids(Check& c, const std::vector<NamedPart>& table) 
     }
 }
 
+// The part kinds a crane with a luffing jib reports: the luffing jib's parts
+// and the fixed jib's are jib parts; the boom's body alone is a boom part
+// measured against the load, with two more boom parts beside it (three in
+// all).
+inline void ExpectLuffingRigPartKinds(const PartRecordLog& log) {
+    int jibParts = 0, boomParts = 0;
+    for (const PartRecord& p : log.records) {
+        const bool jibTest =
+            p.test == "CheckJibCollisions" || p.test == "CheckLuffingJibCollisions";
+        EXPECT_EQ(p.jibPart, jibTest) << p.test;
+        EXPECT_EQ(p.boomToLoad, p.test == "CheckLatticeBoomCollisions") << p.test;
+        jibParts += p.jibPart;
+        boomParts += p.boomPart;
+    }
+    EXPECT_GT(jibParts, 0);
+    EXPECT_EQ(boomParts, 3);
+}
+
 } // namespace veltrano::test

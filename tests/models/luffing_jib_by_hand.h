@@ -62,6 +62,25 @@ LuffingHandResult LuffingJibByHand(const Crane& c, const Row& r, double matting)
     return h;
 }
 
+// Rigs crane `c` as row `r` says (carrier, swing and boom angles; boom,
+// luffing-jib and fixed-jib lengths, the luffing-jib angle and fixed-jib
+// offset; hook kind and value X) on `matting` ft of mats, its hook asked
+// above every cap so that it is cut to it.
+template <class Crane, class Row> void RigLuffingPose(Crane& c, const Row& r, double matting) {
+    c.pose.CarrierAngle = r.carrier;
+    c.pose.SwingAngle = r.swing;
+    c.pose.BoomAngle = r.boomAngle;
+    c.lift.BoomLength = r.boomLength;
+    c.lift.LuffingJibLength = r.luffingJib;
+    c.lift.LuffingOffset = r.luffing;
+    c.lift.FixedJibLength = r.fixedJib;
+    c.lift.FixedJibOffset = r.fixedOffset;
+    c.lift.HookBlock = r.hookBlock;
+    c.lift.LiftOffMainBoom = r.valueX;
+    c.lift.MattingThickness = static_cast<float>(matting);
+    c.lift.HookHeight = 1000.0f;
+}
+
 // Expects the posed crane `c` to carry the lift values worked out by hand
 // for row `r`, its hook height cut to five hook units below the top, and its
 // hook drawn at the measured radius along the boom's plan heading.

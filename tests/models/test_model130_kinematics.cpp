@@ -31,18 +31,7 @@ struct PoseRow {
 };
 
 void Rig(Crane130& c, const PoseRow& r, double matting) {
-    c.pose.CarrierAngle = r.carrier;
-    c.pose.SwingAngle = r.swing;
-    c.pose.BoomAngle = r.boomAngle;
-    c.lift.BoomLength = r.boomLength;
-    c.lift.LuffingJibLength = r.luffingJib;
-    c.lift.LuffingOffset = r.luffing;
-    c.lift.FixedJibLength = r.fixedJib;
-    c.lift.FixedJibOffset = r.fixedOffset;
-    c.lift.HookBlock = r.hookBlock;
-    c.lift.LiftOffMainBoom = r.valueX;
-    c.lift.MattingThickness = static_cast<float>(matting);
-    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    test::RigLuffingPose(c, r, matting);
     c.lift.CounterweightRadiusW = r.W;
     c.lift.CounterweightRadiusY = r.Y;
     c.dims[128] = r.secondVariant;
