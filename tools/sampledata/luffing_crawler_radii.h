@@ -1,6 +1,7 @@
 #pragma once
 // What the sample lattice crawlers with a luffing jib share when they write
-// their charts: the dimension list cut to a length from a numbered table, and
+// their files: the lists of lengths and angles, the dimension list cut to a
+// length from a numbered table, and
 // the radii of the hoist sheaves on level ground worked out from the crane's
 // own dimensions (`entry(n)`, in feet).
 #include "cranedata/crane_config_file.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace veltrano::sample {
@@ -46,6 +48,22 @@ template <class Entry> double LuffingRigBoomHeadRadius(Entry entry, float boom, 
     const double b = boomAngle * kDegree;
     const double bx = boom + entry(74), by = entry(75) - entry(78);
     return entry(6) + bx * std::cos(b) - by * std::sin(b);
+}
+
+// The boom lengths, luffing-jib lengths, luffing-jib angles and boom angles
+// of a luffing-jib crane's file.
+template <std::size_t B, std::size_t L, std::size_t A, std::size_t G>
+void SetLuffingCraneLists(CraneConfigFile& c, const float (&boomLengths)[B],
+                          const float (&luffingJibLengths)[L], const float (&luffingJibAngles)[A],
+                          const float (&boomAngles)[G]) {
+    c.BoomLengths = {"Boom Lengths",
+                     std::vector<float>(std::begin(boomLengths), std::end(boomLengths))};
+    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(luffingJibLengths),
+                                                                     std::end(luffingJibLengths))};
+    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(luffingJibAngles),
+                                                                   std::end(luffingJibAngles))};
+    c.BoomAngles = CountedBlock{"Boom Angles",
+                                std::vector<float>(std::begin(boomAngles), std::end(boomAngles))};
 }
 
 } // namespace veltrano::sample

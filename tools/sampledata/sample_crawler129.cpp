@@ -181,16 +181,9 @@ SampleCrane LuffingCrawler129(int entryCount) {
     c.Title = "LC200L Crawler with Luffing Jib ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 129;
-    c.BoomLengths = {"Boom Lengths",
-                     std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
+    SetLuffingCraneLists(c, kBoomLengths, kLuffingJibLengths, kLuffingJibAngles, kBoomAngles);
     c.JibLengths = {"Jib Lengths", {0, kTopJibLength}};
     c.JibOffsets = {"Jib Offsets", {0}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibLengths),
-                                                                     std::end(kLuffingJibLengths))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
     c.DimensionBlockName = "Dimensions";
     c.Dimensions = Crawler129Dimensions(entryCount);
 

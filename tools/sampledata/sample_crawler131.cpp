@@ -224,16 +224,9 @@ SampleCrane LuffingCrawler131(int entryCount) {
     c.Title = "LC300LJ Crawler with Luffing Jib and Rear Frame ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 131;
-    c.BoomLengths = {"Boom Lengths",
-                     std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
+    SetLuffingCraneLists(c, kBoomLengths, kLuffingJibLengths, kLuffingJibAngles, kBoomAngles);
     c.JibLengths = {"Jib Lengths", {0, kFixedJibLength}};
     c.JibOffsets = {"Jib Offsets", {0, 10}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibLengths),
-                                                                     std::end(kLuffingJibLengths))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
     c.DimensionBlockName = "Dimensions";
     c.Dimensions = Crawler131Dimensions(entryCount);
 
