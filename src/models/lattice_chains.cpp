@@ -176,6 +176,15 @@ void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOri
     q.CrawlerBoxFourB = corner(B.x + S(61) - S(58), B.z + S(4));
 }
 
+void SetTipSheaveModelPoints(const SheaveRecord& t, float along, double DS, HoistSheavePoints& sh) {
+    const auto at = [&](float a, float across) {
+        return Point4{static_cast<float>((along + static_cast<double>(a)) / DS),
+                      static_cast<float>(static_cast<double>(across) / DS), 0.0f, 1.0f};
+    };
+    sh.HeadSheavePoints.Model[0] = at(t.Along1, t.Across1);
+    sh.HeadSheavePoints.Model[1] = at(t.Along2, t.Across2);
+}
+
 void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
                           HoistSheavePoints& sh) {
     sh.HeadSheavePoints.Page[0] = TransformToPage(tipF, sh.HeadSheavePoints.Model[0], o);

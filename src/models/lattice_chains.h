@@ -83,6 +83,12 @@ void PlaceCrawlerOutline(const PageOrigin& origin, const LatticeModelScalars& sc
 // (half length), 139 (outer edge) and 140 (taper toward the front).
 void PlaceLowerWorksPlates(const std::vector<float>& scaled, LatticeCranePoints& points);
 
+// The model points of the hoist head's two sheaves in the frame of the
+// outermost jib: `tipSheaves` along and across from `along` feet out (the
+// jib's length, 0 at the frame's own tip), in drawing units.
+void SetTipSheaveModelPoints(const SheaveRecord& tipSheaves, float along, double drawingScale,
+                             HoistSheavePoints& sheaves);
+
 // The page points of the two head sheaves of each head: the hoist head's on
 // `tipFrame`, the boom head's on `boomFrame`.
 void PutHeadSheavesOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,

@@ -104,20 +104,9 @@ TEST(CollisionCraneParts, SuperliftCraneRunsItsTestsInOrderTheLuffingJibsAlways)
         ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
         EXPECT_EQ(c.Run().answer, CheckAnswer::Clear);
         EXPECT_EQ(c.log.tests, r.tests);
-        // The luffing jib's parts and the fixed jib's are jib parts; the
-        // boom's body alone is a boom part, measured against the load with
-        // its head frame, the mast and the pendants.
-        int jibParts = 0, boomParts = 0;
-        for (const PartRecord& p : c.log.records) {
-            const bool jibTest =
-                p.test == "CheckJibCollisions" || p.test == "CheckLuffingJibCollisions";
-            EXPECT_EQ(p.jibPart, jibTest) << p.test;
-            EXPECT_EQ(p.boomToLoad, p.test == "CheckLatticeBoomCollisions") << p.test;
-            jibParts += p.jibPart;
-            boomParts += p.boomPart;
-        }
-        EXPECT_GT(jibParts, 0);
-        EXPECT_EQ(boomParts, 3);
+        // The boom's body is measured against the load with its head frame,
+        // the mast and the pendants.
+        test::ExpectLuffingRigPartKinds(c.log);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "geometry/angles.h"
 #include "models/crane127_fixture.h"
+#include "models/lattice_frame_checks.h"
 #include "models/lattice_page_points.h"
 #include "models/luffing_jib_by_hand.h"
 
@@ -30,18 +31,7 @@ struct PoseRow {
 };
 
 void Rig(Crane130& c, const PoseRow& r, double matting) {
-    c.pose.CarrierAngle = r.carrier;
-    c.pose.SwingAngle = r.swing;
-    c.pose.BoomAngle = r.boomAngle;
-    c.lift.BoomLength = r.boomLength;
-    c.lift.LuffingJibLength = r.luffingJib;
-    c.lift.LuffingOffset = r.luffing;
-    c.lift.FixedJibLength = r.fixedJib;
-    c.lift.FixedJibOffset = r.fixedOffset;
-    c.lift.HookBlock = r.hookBlock;
-    c.lift.LiftOffMainBoom = r.valueX;
-    c.lift.MattingThickness = static_cast<float>(matting);
-    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    test::RigLuffingPose(c, r, matting);
     c.lift.CounterweightRadiusW = r.W;
     c.lift.CounterweightRadiusY = r.Y;
     c.dims[128] = r.secondVariant;
@@ -84,44 +74,11 @@ TEST(Model130Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
 }
 
 TEST(Model130Kinematics, BallOnTheBoomHeadHangsOneSecondSheaveRadiusOut) {
-    // Boom-head sheaves of 1.5 and 2 ft: the ball's line leaves sheave two 2 ft
-    // beyond it, and the radius is measured there.
-    Crane130 c;
-    c.dims[70] = 1.5f;
-    c.dims[71] = 2.0f;
-    c.lift.LiftOffMainBoom = 1;
-    c.lift.HookBlock = -1;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const float block = c.pose.LoadRadius;
-    c.lift.HookBlock = 0;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    EXPECT_NEAR(c.pose.LoadRadius - block, 2.0, 1e-3);
+    test::ExpectBallOffTheBoomHeadHangsOneSecondSheaveRadiusOut<Crane130>(2.0f);
 }
 
 TEST(Model130Kinematics, FramesTurnAsTheCarrierAndSwingSay) {
-    struct Row {
-        float carrier, swing;
-        float m00, m02, m20, m22;
-    };
-    // Carrier 0 and swing 0 turn by 180 degrees each: no turn at all; carrier
-    // 30 and swing 60 turn the upper works by minus 90 degrees.
-    for (Row r : {Row{0, 0, 1, 0, 0, 1}, Row{30, 60, 0, -1, 1, 0}, Row{0, 180, -1, 0, 0, -1}}) {
-        SCOPED_TRACE(std::to_string(r.carrier) + " / " + std::to_string(r.swing));
-        Crane130 c;
-        c.pose.CarrierAngle = r.carrier;
-        c.pose.SwingAngle = r.swing;
-        c.pose.BoomAngle = 60;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const Matrix4& u = c.model.Matrices.UpperWorksFrame();
-        EXPECT_NEAR(u(0, 0), r.m00, 1e-3);
-        EXPECT_NEAR(u(0, 2), r.m02, 1e-3);
-        EXPECT_NEAR(u(2, 0), r.m20, 1e-3);
-        EXPECT_NEAR(u(2, 2), r.m22, 1e-3);
-        const Matrix4& b = c.model.Matrices.BoomMatrix();
-        EXPECT_NEAR(b(0, 0), 0.5, 1e-3);
-        EXPECT_NEAR(b(1, 0), 0.866, 1e-3);
-        EXPECT_NEAR(b(0, 1), -0.866, 1e-3);
-    }
+    test::ExpectFramesTurnAsTheCarrierSwingAndBoomSay<Crane130>();
 }
 
 TEST(Model130Kinematics, ChainAndRecordOfOnePointMeetOnThePage) {

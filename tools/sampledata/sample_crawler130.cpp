@@ -256,16 +256,9 @@ SampleCrane SuperliftCrawler130(int entryCount) {
     c.Title = "LC600SL Crawler with Luffing Jib and Auxiliary Mast ";
     c.Subtitle = "Invented sample data - not for lift planning";
     c.TypeCode = 130;
-    c.BoomLengths = {"Boom Lengths",
-                     std::vector<float>(std::begin(kBoomLengths), std::end(kBoomLengths))};
+    SetLuffingCraneLists(c, kBoomLengths, kLuffingJibLengths, kLuffingJibAngles, kBoomAngles);
     c.JibLengths = {"Jib Lengths", {0, kFixedJibLength}};
     c.JibOffsets = {"Jib Offsets", {0, 10}};
-    c.LuffingJibLengths = {"Luffing Jib Lengths", std::vector<float>(std::begin(kLuffingJibLengths),
-                                                                     std::end(kLuffingJibLengths))};
-    c.LuffingJibAngles = {"Luffing Jib Angles", std::vector<float>(std::begin(kLuffingJibAngles),
-                                                                   std::end(kLuffingJibAngles))};
-    c.BoomAngles = CountedBlock{"Boom Angles",
-                                std::vector<float>(std::begin(kBoomAngles), std::end(kBoomAngles))};
     c.TowerLengths = {"Tower Lengths", {90, kTowerLength, 130}};
     c.DimensionBlockName = "Dimensions";
     c.Dimensions = Crawler130Dimensions(entryCount);

@@ -8,6 +8,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_rear_rig.h"
@@ -248,10 +249,7 @@ Status BuildModel128(CraneTypeContext& c) {
     SetSlewDeckPoints(sv, k.RollerAngle, q);
 
     // Jib-tip sheaves: at the jib tip, or at the boom head without a jib.
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJL + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJL + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+    SetTipSheaveModelPoints(tipSheaves, FJL, DS, m.Sheaves);
 
     m.GeometryValid = true;
     return Status{};

@@ -12,6 +12,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_rear_rig.h"
@@ -303,10 +304,7 @@ Status BuildModel130(CraneTypeContext& c) {
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
     // one (the kinematics takes the boom head's without either jib).
-    m.Sheaves.HeadSheavePoints.Model[0] = P((FJ + static_cast<double>(tipSheaves.Along1)) / DS,
-                                            static_cast<double>(tipSheaves.Across1) / DS, 0.0);
-    m.Sheaves.HeadSheavePoints.Model[1] = P((FJ + static_cast<double>(tipSheaves.Along2)) / DS,
-                                            static_cast<double>(tipSheaves.Across2) / DS, 0.0);
+    SetTipSheaveModelPoints(tipSheaves, FJ, DS, m.Sheaves);
 
     SetSidePanelPoints(in, m);
     m.GeometryValid = true;
