@@ -239,6 +239,8 @@ TEST_F(Draw128, PlanDrawsFromTheGroundUpInAFixedOrder) {
             EXPECT_EQ(p.kind, PrimitiveKind::Circle);
             EXPECT_EQ(p.colour, colours[i]);
             EXPECT_NEAR(p.xs[0], c.pts().BasePositionPage.x, 1e-3);
+            // A ring seen from above is round.
+            EXPECT_EQ(p.aspect, 1.0);
         }
         EXPECT_NEAR(target.primitives[0].radius, c.S(121) / 2, 1e-2);
         EXPECT_NEAR(target.primitives[3].radius, c.S(122) / 2, 1e-2);

@@ -17,6 +17,7 @@
 #include "geometry/view_state.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_head_jib_strut.h"
 #include "parts/part_pen.h"
 #include "parts/side_panels.h"
 #include "parts/superlift_counterweight.h"
@@ -398,15 +399,7 @@ struct Drawer {
     }
     void FixedJibLines() {
         if (!fixedJib) return;
-        Black(XA(1), XM(1));
-        Black(XA(2), XM(2));
-        Width(W1);
-        Cc(LT(1), XM(1));
-        Cc(LT(2), XM(2));
-        Cc(XM(1), XM(2));
-        Width(1.0f);
-        Black(XT(1), XM(1));
-        Black(XT(2), XM(2));
+        DrawLuffingHeadJibStrut(t, view, q, crane, W1);
     }
     // The line between the jib attachment pins (with a jib) and the one
     // between the tip sheaves, each as wide as its sheaves.

@@ -28,6 +28,7 @@
 #include "models/lattice128/model128.h"
 #include "models/lattice129/model129.h"
 #include "models/lattice130/model130.h"
+#include "models/lattice131/model131.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 #include "models/lattice140/model140.h"
@@ -183,6 +184,14 @@ private slots:
             << "LC600SL_LUFF140.bin" << int(kCraneType130) << "LC600SL Luffing Jib 140 ft" << 150.0
             << "liftview"
             << "crane_road_130" << 200 << "140";
+        // A lattice crawler with a luffing jib and a leaning rear frame on
+        // the chart of its 140 ft luffing jib.
+        QTest::newRow("lattice crawler 131, luffing jib and rear frame")
+            << "LC300LJ"
+            << "160"
+            << "LC300LJ_LUFF140.bin" << int(kCraneType131) << "LC300LJ Luffing Jib 140 ft" << 150.0
+            << "liftview"
+            << "crane_road_131" << 200 << "140";
         QTest::newRow("telescopic carrier 221")
             << "TC90"
             << "90"
@@ -282,8 +291,8 @@ private slots:
                                 test::RowOfText(config->lvwTowerLength, "120"));
         // A luffing jib that may carry a top jib lists the top jibs in the
         // third column: none.
-        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139 ||
-            typeCode == kCraneType141)
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType131 ||
+            typeCode == kCraneType139 || typeCode == kCraneType141)
             test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -321,8 +330,8 @@ private slots:
             // The lift is rated on the luffing-jib chart at its luffing angle.
             QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
         }
-        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType139 ||
-            typeCode == kCraneType141) {
+        if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType131 ||
+            typeCode == kCraneType139 || typeCode == kCraneType141) {
             QCOMPARE(cd.LuffingJibLength, jib.toFloat());
             QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
                      qPrintable(QString::number(cd.LuffingOffset)));
@@ -338,6 +347,17 @@ private slots:
         } else if (typeCode == kCraneType129 || typeCode == kCraneType139) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 65.0f || b == 75.0f || b == 85.0f, qPrintable(QString::number(b)));
+        } else if (typeCode == kCraneType131) {
+            const float b = pose().BoomAngle;
+            QVERIFY2(b == 75.0f || b == 80.0f || b == 85.0f, qPrintable(QString::number(b)));
+            // The drawing shows the four slew wheels on the ring.
+            RecordingTarget drawn;
+            QVERIFY(DrawCraneByType(drawn, false));
+            int wheels = 0;
+            for (const RecordedPrimitive& p : drawn.primitives)
+                wheels +=
+                    p.kind == PrimitiveKind::Box && p.filled && p.colour == RgbColor(155, 155, 155);
+            QCOMPARE(wheels, 4);
         } else if (typeCode == kCraneType130 || typeCode == kCraneType141) {
             const float b = pose().BoomAngle;
             QVERIFY2(b == 75.0f || b == 80.0f || b == 85.0f, qPrintable(QString::number(b)));
