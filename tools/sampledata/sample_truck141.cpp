@@ -232,12 +232,7 @@ constexpr float kFullyOut = 18.0f;
 constexpr float kHalfOut = 9.0f;
 constexpr float kCarrierHalfWidth = 5.0f;
 
-// Radius of the sheave the load hangs from with the crane level, and of the
-// boom head's sheave B at a boom angle.
-double LuffingSheaveRadius(float boom, float boomAngle, float luffingJib, float luffing,
-                           float fixedJib) {
-    return LuffingJibSheaveRadius(Entry141, boom, boomAngle, luffingJib, luffing, fixedJib);
-}
+// Radius of the boom head's sheave B with the crane level, at a boom angle.
 double BoomSheaveRadius(float boom, float boomAngle) {
     return LuffingRigBoomHeadRadius(Entry141, boom, boomAngle);
 }
@@ -306,18 +301,12 @@ SampleChart LuffingChart(float jib, float fixedJib, float superlift, float tray)
     ch.HeelDistance = Entry141(6);
     ch.HeelHeight = Entry141(7);
     const float reach = superlift <= 0 ? 0.0f : (tray > 0 ? tray : superlift);
-    for (float boom : kBoomLengths)
-        for (float angle : kBoomAngles)
-            for (float luffing : kLuffingJibAngles) {
-                if (angle - luffing < 15.0f) continue;
-                const double radius =
-                    std::ceil(LuffingSheaveRadius(boom, angle, jib, luffing, fixedJib)) + 1.0;
-                float cap = Capacity(boom, jib + fixedJib, luffing, radius, kFullyOut, reach);
-                if (fixedJib > 0) cap = std::min(cap, 44000.0f);
-                if (cap > 0)
-                    ch.Rows.push_back(
-                        {boom, static_cast<float>(radius), angle, jib, luffing, cap, 1});
-            }
+    AddLuffingJibRows(ch, Entry141, kBoomLengths, kBoomAngles, kLuffingJibAngles, jib, fixedJib, 1,
+                      [&](float boom, float luffing, double radius, int) {
+                          const float cap =
+                              Capacity(boom, jib + fixedJib, luffing, radius, kFullyOut, reach);
+                          return fixedJib > 0 ? std::min(cap, 44000.0f) : cap;
+                      });
     return sc;
 }
 
