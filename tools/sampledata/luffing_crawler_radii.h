@@ -1,10 +1,9 @@
 #pragma once
-// What the sample lattice crawlers with a luffing jib share when they write
-// their files: the lists of lengths and angles, the dimension list cut to a
-// length from a numbered table, and
-// the radii of the hoist sheaves on level ground worked out from the crane's
-// own dimensions (`entry(n)`, in feet), and the rows of their main-boom and
-// luffing-jib charts.
+// What the sample lattice cranes with a luffing jib share when they write
+// their files: the lists of lengths and angles, the radii of the hoist
+// sheaves on level ground worked out from the crane's own dimensions
+// (`entry(n)`, in feet), and the rows of their main-boom and luffing-jib
+// charts.
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "sample_data.h"
@@ -17,18 +16,6 @@
 #include <vector>
 
 namespace veltrano::sample {
-
-// The first `entryCount` dimension entries from a table of records with a
-// number, label and value; entries not in the table are 0 ("Not used").
-template <class Table>
-std::vector<DimensionEntry> NumberedDimensions(const Table& table, int entryCount) {
-    std::vector<DimensionEntry> v(static_cast<std::size_t>(std::max(entryCount, 0)),
-                                  DimensionEntry{"Not used", 0.0f});
-    for (const auto& e : table)
-        if (e.number <= entryCount)
-            v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
-}
 
 // Radius of the hoist sheave the load hangs from, for a block hook: the
 // luffing jib's second tip sheave (or the tip of the jib on the luffing

@@ -8,6 +8,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -17,17 +18,11 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-129 model reads, in feet (angles in degrees, switches
 // as numbers), the extended layout's strut lattices included. Sized like a
 // 200-ton class crawler with a luffing jib; invented. Entries not listed are
 // 0 ("Not used").
-const Numbered kCrawler129Dimensions[] = {
+const NumberedEntry kCrawler129Dimensions[] = {
     {1, "Hook size unit", 1.75f},
     {2, "Crawler end centre span", 24.0f},
     {3, "Crawler end radius", 2.0f},
@@ -141,9 +136,7 @@ const Numbered kCrawler129Dimensions[] = {
 };
 
 float Entry129(int n) {
-    for (const Numbered& e : kCrawler129Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler129Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {80, 100, 120, 140, 160, 180, 200};

@@ -9,6 +9,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -18,17 +19,11 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-130 model reads, in feet (angles in degrees, switches
 // as numbers), the extended layout and the four side panels included. Sized
 // like a 600-ton class crawler; invented. Entries not listed are 0 ("Not
 // used").
-const Numbered kCrawler130Dimensions[] = {
+const NumberedEntry kCrawler130Dimensions[] = {
     {1, "Hook size unit", 2.25f},
     {2, "Crawler end centre span", 36.0f},
     {3, "Crawler end radius", 2.75f},
@@ -208,9 +203,7 @@ const Numbered kCrawler130Dimensions[] = {
 };
 
 float Entry130(int n) {
-    for (const Numbered& e : kCrawler130Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler130Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {140, 180, 220, 260};

@@ -9,6 +9,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -18,16 +19,10 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-131 model reads, in feet (angles in degrees, switches
 // as numbers). Sized like a 300-ton class crawler; invented. Entries not
 // listed are 0 ("Not used").
-const Numbered kCrawler131Dimensions[] = {
+const NumberedEntry kCrawler131Dimensions[] = {
     {1, "Hook size unit", 2.0f},
     {2, "Crawler end centre span", 30.0f},
     {3, "Crawler height", 2.5f},
@@ -181,9 +176,7 @@ const Numbered kCrawler131Dimensions[] = {
 };
 
 float Entry131(int n) {
-    for (const Numbered& e : kCrawler131Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler131Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {120, 140, 160, 180, 200};

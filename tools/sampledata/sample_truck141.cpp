@@ -6,6 +6,7 @@
 #include "sample_truck141.h"
 
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
 #include "cranedata/config_code.h"
@@ -20,18 +21,12 @@ namespace {
 
 constexpr double kDegree = 3.141592654 / 180.0;
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-141 model reads, in feet (angles in degrees, switches
 // as numbers). Entries 1 to 129 are the upper works, boom, jibs, mast and
 // superlift, standing on a carrier whose top lies some 8 ft up; 201 to 278
 // the carrier, its front toward -x of its own frame. Entries not listed are 0
 // ("Not used").
-const Numbered kTruck141Dimensions[] = {
+const NumberedEntry kTruck141Dimensions[] = {
     {1, "Hook ball or block radius", 2.25f},
     {3, "Carrier wheel drop", 2.5f},
     {6, "Boom foot pin forward of slewing axis", 6.0f},
@@ -212,9 +207,7 @@ const Numbered kTruck141Dimensions[] = {
 };
 
 float Entry141(int n) {
-    for (const Numbered& e : kTruck141Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kTruck141Dimensions, n);
 }
 
 constexpr const char* kConfigFile = "LT650SL.cfg";
@@ -389,9 +382,7 @@ OutriggerTable PadLoads(const SampleChart& chart, float boomLength, float jibLen
 } // namespace
 
 std::vector<DimensionEntry> Truck141Dimensions(std::int16_t detailVariant) {
-    std::vector<DimensionEntry> v(278, DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kTruck141Dimensions)
-        v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
+    std::vector<DimensionEntry> v = NumberedDimensions(kTruck141Dimensions, 278);
     v[127].Value = detailVariant;
     if (detailVariant == 225) {
         // The tray hangs in slings from the beam down to its top, 7 ft, its
