@@ -1,4 +1,5 @@
 #include "models/lattice_chains.h"
+#include "models/lattice_world_points.h"
 
 #include "geometry/head_sheaves.h"
 #include "scene/hoist_rules.h"
@@ -8,17 +9,6 @@
 namespace veltrano {
 
 namespace {
-
-// M . p, each row summed in double and stored as a float. Inlined: the
-// chains make a hundred of these a pose.
-[[gnu::always_inline]] inline Point4 Apply(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
-}
 
 template <std::size_t N>
 void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
@@ -41,15 +31,16 @@ void CarryChainsToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
     const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = Apply(carrier, Apply(swing, Apply(boom, Apply(tip, q.BoomTipChain[i]))));
+        w.Tip[i] = ApplyToPoint(
+            carrier, ApplyToPoint(swing, ApplyToPoint(boom, ApplyToPoint(tip, q.BoomTipChain[i]))));
     }
     for (int s : kBoomSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = Apply(carrier, Apply(swing, Apply(boom, q.BoomChain[i])));
+        w.Boom[i] = ApplyToPoint(carrier, ApplyToPoint(swing, ApplyToPoint(boom, q.BoomChain[i])));
     }
     for (int s : kUpperWorksSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = Apply(carrier, Apply(swing, q.UpperWorksChain[i]));
+        w.Upper[i] = ApplyToPoint(carrier, ApplyToPoint(swing, q.UpperWorksChain[i]));
     }
 }
 
@@ -73,8 +64,11 @@ void CarryLuffingHeadJibToWorld(const CraneMatrices& mx, const LatticeCranePoint
     const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w[i] = Apply(carrier,
-                     Apply(swing, Apply(boom, Apply(tip, Apply(head, q.LuffingHeadJibChain[i])))));
+        w[i] = ApplyToPoint(
+            carrier,
+            ApplyToPoint(
+                swing, ApplyToPoint(
+                           boom, ApplyToPoint(tip, ApplyToPoint(head, q.LuffingHeadJibChain[i])))));
     }
 }
 
@@ -95,11 +89,12 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
     const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
     const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
     const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
-    auto upper = [&](const Point4& p) { return Apply(carrier, Apply(swing, p)); };
-    auto onBoom = [&](const Point4& p) { return upper(Apply(boom, p)); };
-    auto onLuffing = [&](const Point4& p) { return onBoom(Apply(tip, p)); };
+    auto upper = [&](const Point4& p) { return ApplyToPoint(carrier, ApplyToPoint(swing, p)); };
+    auto onBoom = [&](const Point4& p) { return upper(ApplyToPoint(boom, p)); };
+    auto onLuffing = [&](const Point4& p) { return onBoom(ApplyToPoint(tip, p)); };
     for (std::size_t s : fixedJib)
-        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(Apply(head, q.LuffingHeadJibChain[s])), o);
+        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(ApplyToPoint(head, q.LuffingHeadJibChain[s])),
+                  o);
     for (std::size_t s : tipSlots)
         PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
     for (std::size_t s : boomSlots)

@@ -71,6 +71,17 @@ template <class Crane> struct LatticePartCheck {
         AddSiteObject(objects, BoxObject(float(c.x - half), float(c.y - half), float(c.z - half),
                                          float(c.x + half), float(c.y + half), float(c.z + half)));
     }
+    // Adds a small block around a page point, `half` ft either way, from
+    // `low` to `high` ft above the ground.
+    void BlockAt(const Point4& p, float half, float low, float high) {
+        const Vec3 m = Feet(p);
+        AddSiteObject(objects, BoxObject(float(m.x - half), low, float(m.z - half),
+                                         float(m.x + half), high, float(m.z + half)));
+    }
+    // The page point of a model point of the upper works.
+    Point4 Upper(const Point4& model) const {
+        return TransformToPage(crane.model.Matrices.UpperWorksFrame(), model, crane.ctx.Origin);
+    }
 };
 
 // A part of the crane by the page points it spans; the cube for it stands at
@@ -144,7 +155,9 @@ void ExpectPartsMeasuredAsSolids(Check& c, const std::vector<NamedPart>& table) 
             c.CubeAt(centre, 0.25f);
             const CheckResult r = c.Run();
             EXPECT_LE(c.state.DistCraneToObject, gap + 2e-3);
-            if (gap == 0.0f) EXPECT_TRUE(r.collided());
+            if (gap == 0.0f) {
+                EXPECT_TRUE(r.collided());
+            }
             EXPECT_TRUE(TestingFlagsClear(c.state));
         }
     }

@@ -4,6 +4,7 @@
 // the part option's backstays are measured where the drawer draws them; the
 // luffing jib is not measured when none is rigged; the flags rest afterwards.
 #include "collision/crane_parts.h"
+#include "collision/lattice_part_check.h"
 #include "collision_fixtures.h"
 #include "models/crane139_fixture.h"
 #include "scene/crane_type_registry.h"
@@ -17,29 +18,16 @@
 namespace veltrano {
 namespace {
 
-constexpr float kOx = 4000, kOy = 300, kOz = 3270;
+using test::Centroid;
+using test::NamedPart;
+using test::TablePoints;
 
-struct LuffingTruckCheck {
-    test::Crane139 crane;
-    SiteObjectsState objects;
-    SiteSolidCache cache;
-    CollisionState state;
-    MeasureInputs in;
-    PartLoadInputs load;
-    RecordingTarget target;
-    CranePartInputs parts;
-
+// The sample crane's clearance check, the fixed jib `fixedJib` ft long (0
+// without one); `Rig` hands the part tests the crane's jibs and part option
+// again after the lift changes.
+struct LuffingTruckCheck : test::LatticePartCheck<test::Crane139> {
     explicit LuffingTruckCheck(float fixedJib) {
-        crane.ctx.Origin = {kOx, kOy, kOz};
         crane.lift.FixedJibLength = fixedJib;
-        in.view.DrawingScale = crane.ctx.DrawingScale;
-        in.view.ViewOriginX = kOx;
-        in.view.ViewOriginY = kOy;
-        in.view.ViewOriginZ = kOz;
-        in.target = &target;
-        load.load.size = 0;
-        parts.TypeCode = kCraneType139;
-        state.TestedCraneIndex = 1;
         Rig();
     }
     void Rig() {
@@ -47,50 +35,11 @@ struct LuffingTruckCheck {
         parts.LuffingJibLength = crane.lift.LuffingJibLength;
         parts.PartOption = crane.D(81);
     }
-    Vec3 Feet(const Point4& p) const {
-        const double s = in.view.DrawingScale;
-        return {(p.x - kOx) * s, (p.y - kOy) * s, -(p.z - kOz) * s};
-    }
-    CheckResult Run() {
-        ResetCraneResults(state);
-        cache.Prepare(objects, {in.view.DrawingScale, kOx, kOy, kOz, 0}, state);
-        return CheckCraneParts(state, in, load, objects, cache, crane.model, parts);
-    }
-    void CubeAt(const Vec3& c, float half) {
-        ClearSiteObjects(objects);
-        AddSiteObject(objects,
-                      test::BoxObject(float(c.x - half), float(c.y - half), float(c.z - half),
-                                      float(c.x + half), float(c.y + half), float(c.z + half)));
-    }
 };
-
-template <std::size_t N> std::vector<Point4> Table(const PageTable<N>& t, int first, int last) {
-    std::vector<Point4> v;
-    for (int k = first; k <= last; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        v.push_back({t.X[i], t.Y[i], t.Z[i], 1.0f});
-    }
-    return v;
-}
-
-Point4 Centroid(const std::vector<Point4>& c) {
-    Point4 m{0, 0, 0, 1};
-    for (const auto& p : c) {
-        m.x += p.x / c.size();
-        m.y += p.y / c.size();
-        m.z += p.z / c.size();
-    }
-    return m;
-}
 
 Point4 Middle(const Point4& a, const Point4& b) {
     return Centroid({a, b});
 }
-
-struct NamedPart {
-    std::string name;
-    std::vector<Point4> corners;
-};
 
 TEST(CollisionLuffingTruckParts, EveryPartIsMeasured) {
     for (float fixed : {0.0f, 20.0f}) {
@@ -103,8 +52,8 @@ TEST(CollisionLuffingTruckParts, EveryPartIsMeasured) {
         const LatticeCranePoints& q = c.crane.model.Lattice;
         const CraneModelState& m = c.crane.model;
         std::vector<NamedPart> table = {
-            {"boom", Table(q.BoomPage, 1, 8)},
-            {"luffing jib", Table(q.BoomTipPage, 1, 8)},
+            {"boom", TablePoints(q.BoomPage, 1, 8)},
+            {"luffing jib", TablePoints(q.BoomTipPage, 1, 8)},
             {"counterweight",
              {q.CounterweightSideFrontHighLeftPage, q.CounterweightSideFrontLowRightPage,
               q.CounterweightSideRearHighRightPage, q.CounterweightSideRearLowLeftPage}},
@@ -119,7 +68,7 @@ TEST(CollisionLuffingTruckParts, EveryPartIsMeasured) {
                               c.crane.ctx.Origin)}},
         };
         if (fixed != 0) {
-            table.push_back({"fixed jib", Table(q.LuffingHeadJibPage, 1, 8)});
+            table.push_back({"fixed jib", TablePoints(q.LuffingHeadJibPage, 1, 8)});
             table.push_back(
                 {"fixed-jib pendant", {q.LuffingHeadJibTipPinLeftPage, q.JibStrutTopLeftPage}});
         }
@@ -170,7 +119,8 @@ TEST(CollisionLuffingTruckParts, BackstaysAndPendantsFollowThePartOption) {
 TEST(CollisionLuffingTruckParts, NoLuffingJibMeasuredWithoutOne) {
     LuffingTruckCheck rigged(0);
     ASSERT_TRUE(ComputeCraneGeometry(rigged.crane.ctx).ok());
-    const Vec3 mid = rigged.Feet(Centroid(Table(rigged.crane.model.Lattice.BoomTipPage, 1, 8)));
+    const Vec3 mid =
+        rigged.Feet(Centroid(TablePoints(rigged.crane.model.Lattice.BoomTipPage, 1, 8)));
     LuffingTruckCheck bare(0);
     bare.crane.lift.LuffingJibLength = 0;
     bare.Rig();

@@ -4,6 +4,7 @@
 // measured where the configuration puts it; a wagon on straps has no top box
 // of its own to be struck; the testing flags rest afterwards.
 #include "collision/crane_parts.h"
+#include "collision/lattice_part_check.h"
 #include "collision_fixtures.h"
 #include "models/crane140_fixture.h"
 #include "scene/crane_type_registry.h"
@@ -14,47 +15,10 @@
 namespace veltrano {
 namespace {
 
-struct TruckCheck {
-    test::Crane140 crane;
-    SiteObjectsState objects;
-    SiteSolidCache cache;
-    CollisionState state;
-    MeasureInputs in;
-    PartLoadInputs load;
-    RecordingTarget target;
-    CranePartInputs parts;
-
-    explicit TruckCheck(std::int16_t subVariant = 226) : crane(kModel140LastEntry, subVariant) {
-        crane.ctx.Origin = {4000, 300, 3270};
-        in.view.DrawingScale = crane.ctx.DrawingScale;
-        in.view.ViewOriginX = 4000;
-        in.view.ViewOriginY = 300;
-        in.view.ViewOriginZ = 3270;
-        in.target = &target;
-        load.load.size = 0;
-        parts.TypeCode = kCraneType140;
-        state.TestedCraneIndex = 1;
-    }
-    Vec3 Feet(const Point4& p) const {
-        const double s = in.view.DrawingScale;
-        return {(p.x - 4000) * s, (p.y - 300) * s, -(p.z - 3270) * s};
-    }
-    CheckResult Run() {
-        ResetCraneResults(state);
-        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, state);
-        return CheckCraneParts(state, in, load, objects, cache, crane.model, parts);
-    }
-    // A small block around a page point, `half` ft either way, from `low` to
-    // `high` ft above the ground.
-    void BlockAt(const Point4& p, float half, float low, float high) {
-        const Vec3 m = Feet(p);
-        AddSiteObject(objects, test::BoxObject(float(m.x - half), low, float(m.z - half),
-                                               float(m.x + half), high, float(m.z + half)));
-    }
-    // The page point of a model point of the upper works.
-    Point4 Upper(const Point4& model) const {
-        return TransformToPage(crane.model.Matrices.UpperWorksFrame(), model, crane.ctx.Origin);
-    }
+// The sample crane's clearance check, the wagon's detail variant as given.
+struct TruckCheck : test::LatticePartCheck<test::Crane140> {
+    explicit TruckCheck(std::int16_t subVariant = 226)
+        : test::LatticePartCheck<test::Crane140>(kModel140LastEntry, subVariant) {}
 };
 
 Point4 Middle(const Point4& a, const Point4& b) {

@@ -6,6 +6,7 @@
 // weight box of its own to be struck; a short dimension vector fails; the
 // testing flags rest afterwards.
 #include "collision/crane_parts.h"
+#include "collision/lattice_part_check.h"
 #include "collision_fixtures.h"
 #include "models/crane141_fixture.h"
 #include "scene/crane_type_registry.h"
@@ -19,56 +20,12 @@
 namespace veltrano {
 namespace {
 
-constexpr float kOx = 4000, kOy = 300, kOz = 3270;
-
-struct SuperliftTruckCheck {
-    test::Crane141 crane;
-    SiteObjectsState objects;
-    SiteSolidCache cache;
-    CollisionState state;
-    MeasureInputs in;
-    PartLoadInputs load;
-    RecordingTarget target;
-    CranePartInputs parts;
-    PartRecordLog log;
-
+// The sample crane's clearance check, the fixed jib `fixedJib` ft long (0
+// without one) and the superlift's detail variant as given.
+struct SuperliftTruckCheck : test::LatticePartCheck<test::Crane141> {
     explicit SuperliftTruckCheck(float fixedJib = 0, std::int16_t detailVariant = 226)
-        : crane(kModel141LastEntry, detailVariant) {
-        crane.ctx.Origin = {kOx, kOy, kOz};
-        crane.lift.FixedJibLength = fixedJib;
-        parts.FixedJibLength = fixedJib;
-        parts.LuffingJibLength = crane.lift.LuffingJibLength;
-        in.view.DrawingScale = crane.ctx.DrawingScale;
-        in.view.ViewOriginX = kOx;
-        in.view.ViewOriginY = kOy;
-        in.view.ViewOriginZ = kOz;
-        in.target = &target;
-        load.load.size = 0;
-        parts.TypeCode = kCraneType141;
-        state.TestedCraneIndex = 1;
-    }
-    Vec3 Feet(const Point4& p) const {
-        const double s = in.view.DrawingScale;
-        return {(p.x - kOx) * s, (p.y - kOy) * s, -(p.z - kOz) * s};
-    }
-    CheckResult Run() {
-        log = PartRecordLog{};
-        state.PartLog = &log;
-        ResetCraneResults(state);
-        cache.Prepare(objects, {in.view.DrawingScale, kOx, kOy, kOz, 0}, state);
-        const CheckResult r = CheckCraneParts(state, in, load, objects, cache, crane.model, parts);
-        state.PartLog = nullptr;
-        return r;
-    }
-    // A small block around a page point, `half` ft either way, from `low` to
-    // `high` ft above the ground.
-    void BlockAt(const Point4& p, float half, float low, float high) {
-        const Vec3 m = Feet(p);
-        AddSiteObject(objects, test::BoxObject(float(m.x - half), low, float(m.z - half),
-                                               float(m.x + half), high, float(m.z + half)));
-    }
-    Point4 Upper(const Point4& model) const {
-        return TransformToPage(crane.model.Matrices.UpperWorksFrame(), model, crane.ctx.Origin);
+        : test::LatticePartCheck<test::Crane141>(kModel141LastEntry, detailVariant) {
+        SetFixedJib(fixedJib);
     }
 };
 

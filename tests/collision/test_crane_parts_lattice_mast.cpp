@@ -4,6 +4,7 @@
 // touching collides; the flags are at rest afterwards and a short
 // dimension vector fails.
 #include "collision/crane_parts.h"
+#include "collision/lattice_part_check.h"
 #include "collision_fixtures.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
@@ -19,91 +20,35 @@
 namespace veltrano {
 namespace {
 
-constexpr float kOx = 4000, kOy = 300, kOz = 3270;
+using test::AllPoints;
+using test::Centroid;
+using test::NamedPart;
+using test::TablePoints;
 
-template <class Crane> struct MastCheck {
-    Crane crane;
-    SiteObjectsState objects;
-    SiteSolidCache cache;
-    CollisionState state;
-    MeasureInputs in;
-    PartLoadInputs load;
-    RecordingTarget target;
-    CranePartInputs parts;
-
+// The sample crane's clearance check, its parts measured as type `type`'s
+// and its jib `jib` ft long (0 without one).
+template <class Crane> struct MastCheck : test::LatticePartCheck<Crane> {
     MastCheck(std::int16_t type, float jib) {
-        crane.ctx.Origin = {kOx, kOy, kOz};
-        crane.lift.FixedJibLength = jib;
-        parts.FixedJibLength = jib;
-        in.view.DrawingScale = crane.ctx.DrawingScale;
-        in.view.ViewOriginX = kOx;
-        in.view.ViewOriginY = kOy;
-        in.view.ViewOriginZ = kOz;
-        in.target = &target;
-        load.load.size = 0;
-        parts.TypeCode = type;
-        state.TestedCraneIndex = 1;
-    }
-    Vec3 Feet(const Point4& p) const {
-        const double s = in.view.DrawingScale;
-        return {(p.x - kOx) * s, (p.y - kOy) * s, -(p.z - kOz) * s};
-    }
-    CheckResult Run() {
-        ResetCraneResults(state);
-        cache.Prepare(objects, {in.view.DrawingScale, kOx, kOy, kOz, 0}, state);
-        return CheckCraneParts(state, in, load, objects, cache, crane.model, parts);
-    }
-    void CubeAt(const Vec3& c, float half) {
-        ClearSiteObjects(objects);
-        AddSiteObject(objects,
-                      test::BoxObject(float(c.x - half), float(c.y - half), float(c.z - half),
-                                      float(c.x + half), float(c.y + half), float(c.z + half)));
+        this->SetFixedJib(jib);
+        this->parts.TypeCode = type;
     }
 };
-
-// A named part by the page points its solid spans.
-struct NamedPart {
-    std::string name;
-    std::vector<Point4> corners;
-};
-
-template <std::size_t N> std::vector<Point4> Table(const PageTable<N>& t, int first, int last) {
-    std::vector<Point4> v;
-    for (int k = first; k <= last; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        v.push_back({t.X[i], t.Y[i], t.Z[i], 1.0f});
-    }
-    return v;
-}
-template <class A> std::vector<Point4> All(const A& a) {
-    return {a.begin(), a.end()};
-}
 
 std::vector<NamedPart> SharedParts(const LatticeCranePoints& q, bool jib) {
     std::vector<NamedPart> v = {
-        {"boom", Table(q.BoomPage, 1, 8)},
-        {"mast", All(q.RearFramePage)},
+        {"boom", TablePoints(q.BoomPage, 1, 8)},
+        {"mast", AllPoints(q.RearFramePage)},
         {"upper works",
          {q.UpperPrismAPage[2], q.UpperPrismAPage[3], q.UpperPrismBPage[2], q.UpperPrismBPage[3],
           q.UpperPrismAPage[5], q.UpperPrismBPage[4]}},
         {"counterweight",
          {q.CounterweightSideFrontHighLeftPage, q.CounterweightSideFrontLowRightPage,
           q.CounterweightSideRearHighRightPage, q.CounterweightSideRearLowLeftPage}},
-        {"house", Table(q.UpperWorksPage, UpperBoxFrontLowLeft, UpperBoxFrontHighRight)},
-        {"rear box", Table(q.UpperWorksPage, TailBoxFrontLowLeft, TailBoxRearHighLeft)},
+        {"house", TablePoints(q.UpperWorksPage, UpperBoxFrontLowLeft, UpperBoxFrontHighRight)},
+        {"rear box", TablePoints(q.UpperWorksPage, TailBoxFrontLowLeft, TailBoxRearHighLeft)},
     };
-    if (jib) v.push_back({"jib", Table(q.BoomTipPage, 1, 8)});
+    if (jib) v.push_back({"jib", TablePoints(q.BoomTipPage, 1, 8)});
     return v;
-}
-
-Point4 Centroid(const std::vector<Point4>& c) {
-    Point4 m{0, 0, 0, 1};
-    for (const auto& p : c) {
-        m.x += p.x / c.size();
-        m.y += p.y / c.size();
-        m.z += p.z / c.size();
-    }
-    return m;
 }
 
 // An object at the middle of each part collides: the part is measured.
@@ -172,20 +117,21 @@ template <class Crane> void RunCase(const MastCase& k) {
 
     auto table = SharedParts(q, k.jib != 0);
     if (k.type == 127) {
-        table.push_back({"counterweight box", All(q.CounterweightBoxPage)});
+        table.push_back({"counterweight box", AllPoints(q.CounterweightBoxPage)});
         if (c.crane.model.LatticeScalars.CraneModelSubVariant != 225)
-            table.push_back({"counterweight top box", All(q.CounterweightTopBoxPage)});
-        if (k.jib != 0 && k.entries >= 175) table.push_back({"jib strut", All(q.JibStrutBoxPage)});
+            table.push_back({"counterweight top box", AllPoints(q.CounterweightTopBoxPage)});
+        if (k.jib != 0 && k.entries >= 175)
+            table.push_back({"jib strut", AllPoints(q.JibStrutBoxPage)});
     } else {
         const auto& s = q.SideBoxesPage;
         table.push_back({"side box 1", {s[0], s[1], s[2], s[3]}});
         table.push_back({"side box 2", {s[4], s[5], s[6], s[7]}});
-        table.push_back({"rear box", All(q.RearBoxPage)});
-        table.push_back({"corner box", All(q.CornerBoxPage)});
+        table.push_back({"rear box", AllPoints(q.RearBoxPage)});
+        table.push_back({"corner box", AllPoints(q.CornerBoxPage)});
         const auto& h = q.ChamferedBoxPage;
         table.push_back({"cut-corner box", {h[0], h[1], h[2], h[3]}});
         table.push_back({"drum", {q.DrumCentrePage}});
-        if (k.jib != 0) table.push_back({"jib strut frame", All(q.JibStrutBoxPage)});
+        if (k.jib != 0) table.push_back({"jib strut frame", AllPoints(q.JibStrutBoxPage)});
     }
     EveryPartMeasured(c, table);
     // Above the highest point (boom or jib head), beyond the rearmost and

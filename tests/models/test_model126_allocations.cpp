@@ -35,22 +35,31 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace veltrano {
 namespace {
 
-TEST(Model126Allocations, RepeatedPosesAllocateNothing) {
-    test::Crane126 c;
-    c.lift.FixedJibLength = 40;
-    c.lift.FixedJibOffset = 10;
-    c.lift.CrawlerExtension = 2;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
+// Poses crane `c` once, which sizes its scaled dimensions, then fifty times
+// more with `step(c, i)` changing the pose before each: every pose must
+// succeed without a single allocation.
+template <class Crane, class Step> void ExpectRepeatedPosesAllocateNothing(Crane& c, Step step) {
+    ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
     const long before = g_allocations.load();
     bool allOk = true;
     for (int i = 0; i < 50; ++i) {
-        c.pose.SwingAngle = static_cast<float>(i * 7);
-        c.pose.BoomAngle = static_cast<float>(20 + i);
+        step(c, i);
         allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
     }
     const long after = g_allocations.load();
     EXPECT_TRUE(allOk);
     EXPECT_EQ(after - before, 0);
+}
+
+TEST(Model126Allocations, RepeatedPosesAllocateNothing) {
+    test::Crane126 c;
+    c.lift.FixedJibLength = 40;
+    c.lift.FixedJibOffset = 10;
+    c.lift.CrawlerExtension = 2;
+    ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+        crane.pose.SwingAngle = static_cast<float>(i * 7);
+        crane.pose.BoomAngle = static_cast<float>(20 + i);
+    });
 }
 
 TEST(Model136Allocations, RepeatedPosesAllocateNothing) {
@@ -61,16 +70,10 @@ TEST(Model136Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibOffset = 15;
         c.lift.Configuration.B = c.lift.Configuration.C = 7;
         c.lift.WorkingArea = "On Tires 360 Deg";
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.pose.BoomAngle = static_cast<float>(20 + i);
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.pose.BoomAngle = static_cast<float>(20 + i);
+        });
     }
 }
 
@@ -84,16 +87,10 @@ TEST(Model140Allocations, RepeatedPosesAllocateNothing) {
         c.lift.CounterweightRadiusY = 55;
         c.lift.Configuration.B = c.lift.Configuration.C = 12;
         c.lift.WorkingArea = "On Tires 360 Deg";
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.pose.BoomAngle = static_cast<float>(20 + i);
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.pose.BoomAngle = static_cast<float>(20 + i);
+        });
     }
 }
 
@@ -104,19 +101,12 @@ TEST(Model127Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibLength = 40;
         c.lift.FixedJibOffset = 10;
         c.lift.CounterweightRadiusW = 48;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.pose.BoomAngle = static_cast<float>(30 + i);
-            c.lift.FixedJibLength = i % 2 ? 40.0f : 0.0f;
-            c.lift.TowerLength = i % 5 ? 80.0f : 20.0f; // the upright mast too
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        const long after = g_allocations.load();
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(after - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.pose.BoomAngle = static_cast<float>(30 + i);
+            crane.lift.FixedJibLength = i % 2 ? 40.0f : 0.0f;
+            crane.lift.TowerLength = i % 5 ? 80.0f : 20.0f; // the upright mast too
+        });
     }
 }
 
@@ -125,18 +115,11 @@ TEST(Model226Allocations, RepeatedPosesAllocateNothing) {
     c.lift.FixedJibLength = 30;
     c.lift.FixedJibOffset = 20;
     c.lift.CrawlerExtension = 4;
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-    const long before = g_allocations.load();
-    bool allOk = true;
-    for (int i = 0; i < 50; ++i) {
-        c.pose.SwingAngle = static_cast<float>(i * 7);
-        c.pose.BoomAngle = static_cast<float>(20 + i);
-        c.lift.BoomLength = static_cast<float>(38 + i);
-        allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-    }
-    const long after = g_allocations.load();
-    EXPECT_TRUE(allOk);
-    EXPECT_EQ(after - before, 0);
+    ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+        crane.pose.SwingAngle = static_cast<float>(i * 7);
+        crane.pose.BoomAngle = static_cast<float>(20 + i);
+        crane.lift.BoomLength = static_cast<float>(38 + i);
+    });
 }
 
 TEST(Model221Allocations, RepeatedPosesAllocateNothing) {
@@ -146,18 +129,11 @@ TEST(Model221Allocations, RepeatedPosesAllocateNothing) {
     c.lift.JibBackstayLength = 6;
     c.lift.Configuration.B = c.lift.Configuration.E = 6.5f;
     c.lift.WorkingArea = "On Tires";
-    ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-    const long before = g_allocations.load();
-    bool allOk = true;
-    for (int i = 0; i < 50; ++i) {
-        c.pose.SwingAngle = static_cast<float>(i * 7);
-        c.pose.BoomAngle = static_cast<float>(20 + i);
-        c.lift.BoomLength = static_cast<float>(36 + 2 * i);
-        allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-    }
-    const long after = g_allocations.load();
-    EXPECT_TRUE(allOk);
-    EXPECT_EQ(after - before, 0);
+    ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+        crane.pose.SwingAngle = static_cast<float>(i * 7);
+        crane.pose.BoomAngle = static_cast<float>(20 + i);
+        crane.lift.BoomLength = static_cast<float>(36 + 2 * i);
+    });
 }
 
 TEST(Model130Allocations, RepeatedPosesAllocateNothing) {
@@ -167,16 +143,10 @@ TEST(Model130Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibLength = fixedJib;
         c.lift.FixedJibOffset = 10;
         c.lift.CounterweightRadiusW = 70;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.lift.LuffingOffset = static_cast<float>(10 + i);
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.lift.LuffingOffset = static_cast<float>(10 + i);
+        });
     }
 }
 
@@ -188,16 +158,10 @@ TEST(Model141Allocations, RepeatedPosesAllocateNothing) {
         c.lift.FixedJibOffset = 10;
         c.lift.CounterweightRadiusW = 70;
         c.lift.Configuration.B = c.lift.Configuration.C = 12;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.lift.LuffingOffset = static_cast<float>(10 + i);
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.lift.LuffingOffset = static_cast<float>(10 + i);
+        });
     }
 }
 
@@ -207,16 +171,10 @@ TEST(Model131Allocations, RepeatedPosesAllocateNothing) {
         test::Crane131 c;
         c.lift.FixedJibLength = fixedJib;
         c.lift.FixedJibOffset = 10;
-        ASSERT_TRUE(ComputeCraneGeometry(c.ctx)); // first run sizes the scaled vector
-        const long before = g_allocations.load();
-        bool allOk = true;
-        for (int i = 0; i < 50; ++i) {
-            c.pose.SwingAngle = static_cast<float>(i * 7);
-            c.lift.LuffingOffset = static_cast<float>(10 + i);
-            allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
-        }
-        EXPECT_TRUE(allOk);
-        EXPECT_EQ(g_allocations.load() - before, 0);
+        ExpectRepeatedPosesAllocateNothing(c, [](auto& crane, int i) {
+            crane.pose.SwingAngle = static_cast<float>(i * 7);
+            crane.lift.LuffingOffset = static_cast<float>(10 + i);
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "geometry/angles.h"
 #include "models/crane128_fixture.h"
+#include "models/luffing_jib_by_hand.h"
 #include "parts/hoist_point.h"
 #include "parts/part_pen.h"
 
@@ -23,68 +24,20 @@ constexpr double kDeg = kPi / 180.0;
 
 struct PoseRow {
     const char* name;
-    float carrier, swing, boomAngle, boomLength, luffingJib, luffing, topJib, topOffset;
+    float carrier, swing, boomAngle, boomLength, luffingJib, luffing, fixedJib, fixedOffset;
     std::int16_t hookBlock; // -1 block, 0 ball
     std::int16_t valueX;
     float entry101 = 0, entry103 = 0;
 };
 
-struct HandResult {
-    double radius, tipHeight, hookTop;
-};
-
-// A point `along` and `across` the luffing jib's axis, in the boom's plane
-// (along and across the boom axis from the boom foot pin).
+// A point in the boom's plane, along and across the boom axis from the boom
+// foot pin.
 struct Plane {
     double along, across;
 };
 
-Plane OnLuffingJib(const Crane129& c, const PoseRow& r, double along, double across) {
-    const double lo = r.luffing * kDeg;
-    return {r.boomLength + c.D(86) + along * std::cos(lo) + across * std::sin(lo),
-            -(c.D(87) + c.D(78)) - along * std::sin(lo) + across * std::cos(lo)};
-}
-
-HandResult ByHand(const Crane129& c, const PoseRow& r, double matting) {
-    const double b = c.pose.BoomAngle * kDeg; // as held to the limits
-    auto reach = [&](Plane p) { return c.D(6) + std::cos(b) * p.along - std::sin(b) * p.across; };
-    auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
-    const bool anyJib = r.luffingJib > 0 || r.topJib > 0;
-    const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)}; // main head's sheave two
-    Plane tip = head, tipPin = head;
-    double tipSheaveRadius = c.D(71);
-    if (r.topJib > 0) {
-        const double f = r.topOffset * kDeg;
-        tip = tipPin =
-            OnLuffingJib(c, r, r.luffingJib + r.topJib * std::cos(f), -r.topJib * std::sin(f));
-    } else if (anyJib) {
-        tip = OnLuffingJib(c, r, r.luffingJib + c.D(98), c.D(99));
-        tipPin = OnLuffingJib(c, r, r.luffingJib, 0);
-        tipSheaveRadius = c.D(95);
-    }
-    const bool offBoom = r.valueX != 0 && anyJib;
-    const Plane hang = offBoom ? head : tip;
-    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
-    HandResult h;
-    h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
-    h.tipHeight = rise(tipPin) + matting;
-    h.hookTop = rise(hang) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
-    return h;
-}
-
 void Rig(Crane129& c, const PoseRow& r, double matting) {
-    c.pose.CarrierAngle = r.carrier;
-    c.pose.SwingAngle = r.swing;
-    c.pose.BoomAngle = r.boomAngle;
-    c.lift.BoomLength = r.boomLength;
-    c.lift.LuffingJibLength = r.luffingJib;
-    c.lift.LuffingOffset = r.luffing;
-    c.lift.FixedJibLength = r.topJib;
-    c.lift.FixedJibOffset = r.topOffset;
-    c.lift.HookBlock = r.hookBlock;
-    c.lift.LiftOffMainBoom = r.valueX;
-    c.lift.MattingThickness = static_cast<float>(matting);
-    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    test::RigLuffingPose(c, r, matting);
     c.dims[101] = r.entry101;
     c.dims[103] = r.entry103;
 }
@@ -121,7 +74,7 @@ TEST(Model129Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
             c.pose.CranePositionX = -15;
             c.pose.CranePositionZ = 22;
             ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-            const HandResult h = ByHand(c, r, matting);
+            const test::LuffingHandResult h = test::LuffingJibByHand(c, r, matting);
             EXPECT_NEAR(c.pose.LoadRadius, h.radius, 3e-3);
             EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 3e-3);
             EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 3e-3);

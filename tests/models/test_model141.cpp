@@ -12,6 +12,7 @@
 #include "geometry/angles.h"
 #include "models/crane130_fixture.h"
 #include "models/crane139_fixture.h"
+#include "models/luffing_jib_by_hand.h"
 #include "parts/hoist_point.h"
 
 #include <cmath>
@@ -31,64 +32,8 @@ struct PoseRow {
     float W = 0, Y = 0;
 };
 
-struct HandResult {
-    double radius, tipHeight, hookTop;
-};
-
-// A point `along` and `across` an axis in the boom's plane, from the boom foot
-// pin.
-struct Plane {
-    double along, across;
-};
-
-Plane OnLuffingJib(const Crane141& c, const PoseRow& r, double along, double across) {
-    const double lo = r.luffing * kDeg;
-    return {r.boomLength + c.D(86) + along * std::cos(lo) + across * std::sin(lo),
-            -(c.D(87) + c.D(78)) - along * std::sin(lo) + across * std::cos(lo)};
-}
-
-HandResult ByHand(const Crane141& c, const PoseRow& r, double matting) {
-    const double b = c.pose.BoomAngle * kDeg; // as held to the limits
-    auto reach = [&](Plane p) { return c.D(6) + std::cos(b) * p.along - std::sin(b) * p.across; };
-    auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
-    const bool anyJib = r.luffingJib > 0 || r.fixedJib > 0;
-    // The boom head's sheave B, whose radius is D71.
-    const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)};
-    Plane tip = head, tipPin = head;
-    double tipSheaveRadius = c.D(71);
-    if (r.fixedJib > 0) {
-        const double f = r.fixedOffset * kDeg;
-        tip = tipPin =
-            OnLuffingJib(c, r, r.luffingJib + r.fixedJib * std::cos(f), -r.fixedJib * std::sin(f));
-    } else if (anyJib) {
-        tip = OnLuffingJib(c, r, r.luffingJib + c.D(98), c.D(99));
-        tipPin = OnLuffingJib(c, r, r.luffingJib, 0);
-        tipSheaveRadius = c.D(95);
-    }
-    const bool offBoom = r.valueX != 0 && anyJib;
-    const Plane hang = offBoom ? head : tip;
-    // A ball's line leaves the second sheave one radius of that sheave out.
-    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
-    HandResult h;
-    h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
-    h.tipHeight = rise(tipPin) + matting;
-    h.hookTop = rise(hang) - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
-    return h;
-}
-
 void Rig(Crane141& c, const PoseRow& r, double matting) {
-    c.pose.CarrierAngle = r.carrier;
-    c.pose.SwingAngle = r.swing;
-    c.pose.BoomAngle = r.boomAngle;
-    c.lift.BoomLength = r.boomLength;
-    c.lift.LuffingJibLength = r.luffingJib;
-    c.lift.LuffingOffset = r.luffing;
-    c.lift.FixedJibLength = r.fixedJib;
-    c.lift.FixedJibOffset = r.fixedOffset;
-    c.lift.HookBlock = r.hookBlock;
-    c.lift.LiftOffMainBoom = r.valueX;
-    c.lift.MattingThickness = static_cast<float>(matting);
-    c.lift.HookHeight = 1000.0f; // above every cap: cut to it
+    test::RigLuffingPose(c, r, matting);
     c.lift.CounterweightRadiusW = r.W;
     c.lift.CounterweightRadiusY = r.Y;
 }
@@ -125,21 +70,7 @@ TEST(Model141Kinematics, LoadRadiusTipHeightHookTopAndCapMatchHandCalculation) {
         c.pose.CranePositionX = -15;
         c.pose.CranePositionZ = 22;
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const HandResult h = ByHand(c, r, matting);
-        EXPECT_NEAR(c.pose.LoadRadius, h.radius, 5e-3);
-        EXPECT_NEAR(c.pose.TipHeight, h.tipHeight, 5e-3);
-        EXPECT_NEAR(c.pose.MaxHookHeight, h.hookTop, 5e-3);
-        EXPECT_EQ(c.lift.HookHeight, std::trunc(static_cast<float>(h.hookTop - 5 * c.D(1))));
-        // The hook is drawn where the radius was measured, along the boom's
-        // plan heading.
-        SelectHoistPoint(c.ctx, false);
-        const Point4& hook = r.hookBlock == -1 ? c.model.HoistPoint : c.model.HoistLinePoint;
-        const Point4& base = c.pts().BasePositionPage;
-        const double theta = (r.carrier + r.swing) * kDeg;
-        const double dx = (hook.x - base.x) * c.ctx.DrawingScale;
-        const double dz = -(hook.z - base.z) * c.ctx.DrawingScale;
-        EXPECT_NEAR(dx, h.radius * std::cos(theta), 6e-3);
-        EXPECT_NEAR(dz, h.radius * std::sin(theta), 6e-3);
+        test::ExpectLuffingPoseByHand(c, r, matting);
     }
 }
 

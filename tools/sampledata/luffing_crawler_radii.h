@@ -1,30 +1,21 @@
 #pragma once
-// What the sample lattice crawlers with a luffing jib share when they write
-// their files: the lists of lengths and angles, the dimension list cut to a
-// length from a numbered table, and
-// the radii of the hoist sheaves on level ground worked out from the crane's
-// own dimensions (`entry(n)`, in feet).
+// What the sample lattice cranes with a luffing jib share when they write
+// their files: the lists of lengths and angles, the radii of the hoist
+// sheaves on level ground worked out from the crane's own dimensions
+// (`entry(n)`, in feet), and the rows of their main-boom and luffing-jib
+// charts.
+#include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
+#include "sample_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace veltrano::sample {
-
-// The first `entryCount` dimension entries from a table of records with a
-// number, label and value; entries not in the table are 0 ("Not used").
-template <class Table>
-std::vector<DimensionEntry> NumberedDimensions(const Table& table, int entryCount) {
-    std::vector<DimensionEntry> v(static_cast<std::size_t>(std::max(entryCount, 0)),
-                                  DimensionEntry{"Not used", 0.0f});
-    for (const auto& e : table)
-        if (e.number <= entryCount)
-            v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
-}
 
 // Radius of the hoist sheave the load hangs from, for a block hook: the
 // luffing jib's second tip sheave (or the tip of the jib on the luffing
@@ -64,6 +55,51 @@ void SetLuffingCraneLists(CraneConfigFile& c, const float (&boomLengths)[B],
                                                                    std::end(luffingJibAngles))};
     c.BoomAngles = CountedBlock{"Boom Angles",
                                 std::vector<float>(std::begin(boomAngles), std::end(boomAngles))};
+}
+
+// The main-boom chart's rows with the luffing jib rigged: for counterweight
+// columns 1 and 2 and each boom length, every listed radius the boom head's
+// sheave reaches between the lowest and the highest boom angle (entries 35
+// and 34), rated by `model` and rounded down to 100 lb; a radius it cannot
+// lift at is left out.
+template <class Entry>
+void AddLuffingRigBoomHeadRows(ChartFile& ch, Entry entry, std::span<const float> boomLengths,
+                               std::span<const float> radii, const CrawlerCapacityModel& model) {
+    for (int column : {1, 2})
+        for (float boom : boomLengths) {
+            const double rMin = LuffingRigBoomHeadRadius(entry, boom, entry(35));
+            const double rMax = LuffingRigBoomHeadRadius(entry, boom, entry(34));
+            for (float r : radii) {
+                if (r < rMin || r > rMax) continue;
+                const float cap = RoundDown(CrawlerCapacity(model, boom, r, column), 100.0f);
+                if (cap > 0) ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
+            }
+        }
+}
+
+// A luffing-jib chart's rows, tabulated by boom angle and luffing-jib angle
+// for counterweight columns 1 to `columnCount`: the luffing jib is rated down
+// to 15 deg above level, and the radius is that of the hoist sheave (see
+// `LuffingJibSheaveRadius`) rounded up to the whole foot, plus a foot for the
+// ball's line. `capacity(boom, luffing, radius, column)` rates a row; a row
+// rated 0 is left out.
+template <class Entry, class Capacity>
+void AddLuffingJibRows(ChartFile& ch, Entry entry, std::span<const float> boomLengths,
+                       std::span<const float> boomAngles, std::span<const float> luffingJibAngles,
+                       float luffingJib, float tipJib, int columnCount, Capacity capacity) {
+    for (int column = 1; column <= columnCount; ++column)
+        for (float boom : boomLengths)
+            for (float angle : boomAngles)
+                for (float luffing : luffingJibAngles) {
+                    if (angle - luffing < 15.0f) continue;
+                    const double radius = std::ceil(LuffingJibSheaveRadius(
+                                              entry, boom, angle, luffingJib, luffing, tipJib)) +
+                                          1.0;
+                    const float cap = capacity(boom, luffing, radius, column);
+                    if (cap > 0)
+                        ch.Rows.push_back({boom, static_cast<float>(radius), angle, luffingJib,
+                                           luffing, cap, static_cast<float>(column)});
+                }
 }
 
 } // namespace veltrano::sample

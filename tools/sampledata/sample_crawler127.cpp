@@ -3,6 +3,7 @@
 // picture list for its house sides with one generated picture, main-boom
 // charts by counterweight column and fixed-jib charts.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -143,14 +144,8 @@ const DimensionEntry kMastEntries[] = {
     {"Tip sheave two across", -0.5f},                       // 136
 };
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Side panels and the counterweight link.
-const Numbered kPanelEntries[] = {
+const NumberedEntry kPanelEntries[] = {
     // Panels 1 and 3: the covers along the house sides ahead of the rear box,
     // panels 2 and 4 the ribbed covers beside it; colour code 2 the crane's
     // colour, 1 grey.
@@ -260,8 +255,7 @@ std::vector<DimensionEntry> Crawler127Dimensions(int entryCount) {
     std::vector<DimensionEntry> v(189, DimensionEntry{"Not used", 0.0f});
     std::copy(std::begin(kCrawler127Dimensions), std::end(kCrawler127Dimensions), v.begin());
     std::copy(std::begin(kMastEntries), std::end(kMastEntries), v.begin() + 103);
-    for (const Numbered& e : kPanelEntries)
-        v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
+    OverlayEntries(v, kPanelEntries);
     if (entryCount >= 0 && static_cast<std::size_t>(entryCount) < v.size())
         v.resize(static_cast<std::size_t>(entryCount));
     return v;

@@ -3,6 +3,7 @@
 // jib on a strut frame, main-boom charts by counterweight column and
 // fixed-jib charts.
 #include "sample_data.h"
+#include "sample_telescopic.h"
 
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
@@ -16,16 +17,10 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-128 model reads, in feet (angles in degrees, switches
 // as numbers). Sized like a 110-ton class crawler; invented. Entries not
 // listed are 0 ("Not used").
-const Numbered kCrawler128Dimensions[] = {
+const NumberedEntry kCrawler128Dimensions[] = {
     {1, "Hook size unit", 1.5f},
     {2, "Crawler end centre span", 20.0f},
     {3, "Crawler end radius", 1.75f},
@@ -188,10 +183,7 @@ std::vector<float> ChartRadii(float boomLength, float leastAngle, float greatest
 } // namespace
 
 std::vector<DimensionEntry> Crawler128Dimensions() {
-    std::vector<DimensionEntry> v(164, DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kCrawler128Dimensions)
-        v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
-    return v;
+    return NumberedDimensions(kCrawler128Dimensions, 164);
 }
 
 const CrawlerCapacityModel kMastStrutCrawler110{1.9e6, 3.0, 14.0, 220000.0, 40.0};

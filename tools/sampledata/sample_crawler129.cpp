@@ -8,6 +8,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -17,17 +18,11 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-129 model reads, in feet (angles in degrees, switches
 // as numbers), the extended layout's strut lattices included. Sized like a
 // 200-ton class crawler with a luffing jib; invented. Entries not listed are
 // 0 ("Not used").
-const Numbered kCrawler129Dimensions[] = {
+const NumberedEntry kCrawler129Dimensions[] = {
     {1, "Hook size unit", 1.75f},
     {2, "Crawler end centre span", 24.0f},
     {3, "Crawler end radius", 2.0f},
@@ -141,9 +136,7 @@ const Numbered kCrawler129Dimensions[] = {
 };
 
 float Entry129(int n) {
-    for (const Numbered& e : kCrawler129Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler129Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {80, 100, 120, 140, 160, 180, 200};
@@ -203,18 +196,7 @@ SampleCrane LuffingCrawler129(int entryCount) {
         ch.HeelHeight = Entry129(7);
         static const float kRadii[] = {14, 16, 20,  25,  30,  35,  40,  45,  50,  55,  60, 70,
                                        80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
-        for (int column : {1, 2})
-            for (float boom : kBoomLengths) {
-                const double rMin = LuffingRigBoomHeadRadius(Entry129, boom, Entry129(35));
-                const double rMax = LuffingRigBoomHeadRadius(Entry129, boom, Entry129(34));
-                for (float r : kRadii) {
-                    if (r < rMin || r > rMax) continue;
-                    const float cap =
-                        RoundDown(CrawlerCapacity(kLuffingCrawler200, boom, r, column), 100.0f);
-                    if (cap > 0)
-                        ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
-                }
-            }
+        AddLuffingRigBoomHeadRows(ch, Entry129, kBoomLengths, kRadii, kLuffingCrawler200);
         crane.Charts.push_back(std::move(sc));
     }
 
@@ -240,20 +222,12 @@ SampleCrane LuffingCrawler129(int entryCount) {
         ch.ConfigCode = FormatConfigurationCode(code);
         ch.HeelDistance = Entry129(6);
         ch.HeelHeight = Entry129(7);
-        for (float boom : kBoomLengths)
-            for (float angle : kBoomAngles)
-                for (float luffing : kLuffingJibAngles) {
-                    // The luffing jib is rated down to 15 deg above level.
-                    if (angle - luffing < 15.0f) continue;
-                    const double radius = std::ceil(LuffingJibSheaveRadius(Entry129, boom, angle,
-                                                                           jib, luffing, topJib)) +
-                                          1.0;
-                    float cap = LuffingCapacity(boom, jib + topJib, luffing, radius);
-                    if (topJib > 0) cap = std::min(cap, 20000.0f);
-                    if (cap > 0)
-                        ch.Rows.push_back(
-                            {boom, static_cast<float>(radius), angle, jib, luffing, cap, 1});
-                }
+        AddLuffingJibRows(ch, Entry129, kBoomLengths, kBoomAngles, kLuffingJibAngles, jib, topJib,
+                          1, [&](float boom, float luffing, double radius, int) {
+                              const float cap =
+                                  LuffingCapacity(boom, jib + topJib, luffing, radius);
+                              return topJib > 0 ? std::min(cap, 20000.0f) : cap;
+                          });
         crane.Charts.push_back(std::move(sc));
     };
     for (float jib : kLuffingJibLengths)

@@ -9,6 +9,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -18,17 +19,11 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-130 model reads, in feet (angles in degrees, switches
 // as numbers), the extended layout and the four side panels included. Sized
 // like a 600-ton class crawler; invented. Entries not listed are 0 ("Not
 // used").
-const Numbered kCrawler130Dimensions[] = {
+const NumberedEntry kCrawler130Dimensions[] = {
     {1, "Hook size unit", 2.25f},
     {2, "Crawler end centre span", 36.0f},
     {3, "Crawler end radius", 2.75f},
@@ -208,9 +203,7 @@ const Numbered kCrawler130Dimensions[] = {
 };
 
 float Entry130(int n) {
-    for (const Numbered& e : kCrawler130Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler130Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {140, 180, 220, 260};
@@ -287,18 +280,7 @@ SampleCrane SuperliftCrawler130(int entryCount) {
         ch.HeelHeight = Entry130(7);
         static const float kRadii[] = {20,  25,  30,  35,  40,  45,  50,  60,  70,  80, 90,
                                        100, 110, 120, 130, 140, 150, 160, 180, 200, 220};
-        for (int column : {1, 2})
-            for (float boom : kBoomLengths) {
-                const double rMin = LuffingRigBoomHeadRadius(Entry130, boom, Entry130(35));
-                const double rMax = LuffingRigBoomHeadRadius(Entry130, boom, Entry130(34));
-                for (float r : kRadii) {
-                    if (r < rMin || r > rMax) continue;
-                    const float cap =
-                        RoundDown(CrawlerCapacity(kSuperliftCrawler600, boom, r, column), 100.0f);
-                    if (cap > 0)
-                        ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
-                }
-            }
+        AddLuffingRigBoomHeadRows(ch, Entry130, kBoomLengths, kRadii, kSuperliftCrawler600);
         crane.Charts.push_back(std::move(sc));
     }
 
@@ -335,21 +317,12 @@ SampleCrane SuperliftCrawler130(int entryCount) {
         ch.HeelDistance = Entry130(6);
         ch.HeelHeight = Entry130(7);
         const float radiusW = carrier > 0 ? carrier : kCounterweightRadius;
-        for (int column : {1, 2})
-            for (float boom : kBoomLengths)
-                for (float angle : kBoomAngles)
-                    for (float luffing : kLuffingJibAngles) {
-                        if (angle - luffing < 15.0f) continue;
-                        const double radius = std::ceil(LuffingJibSheaveRadius(
-                                                  Entry130, boom, angle, jib, luffing, fixedJib)) +
-                                              1.0;
-                        float cap =
-                            LuffingCapacity(boom, jib + fixedJib, luffing, radius, column, radiusW);
-                        if (fixedJib > 0) cap = std::min(cap, 40000.0f);
-                        if (cap > 0)
-                            ch.Rows.push_back({boom, static_cast<float>(radius), angle, jib,
-                                               luffing, cap, static_cast<float>(column)});
-                    }
+        AddLuffingJibRows(ch, Entry130, kBoomLengths, kBoomAngles, kLuffingJibAngles, jib, fixedJib,
+                          2, [&](float boom, float luffing, double radius, int column) {
+                              const float cap = LuffingCapacity(boom, jib + fixedJib, luffing,
+                                                                radius, column, radiusW);
+                              return fixedJib > 0 ? std::min(cap, 40000.0f) : cap;
+                          });
         crane.Charts.push_back(std::move(sc));
     };
     for (float jib : kLuffingJibLengths)

@@ -9,6 +9,7 @@
 
 #include "cranedata/config_code.h"
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -18,16 +19,10 @@ namespace veltrano::sample {
 
 namespace {
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-131 model reads, in feet (angles in degrees, switches
 // as numbers). Sized like a 300-ton class crawler; invented. Entries not
 // listed are 0 ("Not used").
-const Numbered kCrawler131Dimensions[] = {
+const NumberedEntry kCrawler131Dimensions[] = {
     {1, "Hook size unit", 2.0f},
     {2, "Crawler end centre span", 30.0f},
     {3, "Crawler height", 2.5f},
@@ -181,9 +176,7 @@ const Numbered kCrawler131Dimensions[] = {
 };
 
 float Entry131(int n) {
-    for (const Numbered& e : kCrawler131Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kCrawler131Dimensions, n);
 }
 
 constexpr float kBoomLengths[] = {120, 140, 160, 180, 200};
@@ -252,18 +245,7 @@ SampleCrane LuffingCrawler131(int entryCount) {
         ch.HeelHeight = Entry131(7);
         static const float kRadii[] = {16, 20, 25,  30,  35,  40,  45,  50,  60,  70,
                                        80, 90, 100, 110, 120, 130, 140, 150, 160, 170};
-        for (int column : {1, 2})
-            for (float boom : kBoomLengths) {
-                const double rMin = LuffingRigBoomHeadRadius(Entry131, boom, Entry131(35));
-                const double rMax = LuffingRigBoomHeadRadius(Entry131, boom, Entry131(34));
-                for (float r : kRadii) {
-                    if (r < rMin || r > rMax) continue;
-                    const float cap =
-                        RoundDown(CrawlerCapacity(kLuffingCrawler300, boom, r, column), 100.0f);
-                    if (cap > 0)
-                        ch.Rows.push_back({boom, r, 0, 0, 0, cap, static_cast<float>(column)});
-                }
-            }
+        AddLuffingRigBoomHeadRows(ch, Entry131, kBoomLengths, kRadii, kLuffingCrawler300);
         crane.Charts.push_back(std::move(sc));
     }
 
@@ -293,20 +275,12 @@ SampleCrane LuffingCrawler131(int entryCount) {
         ch.ConfigCode = FormatConfigurationCode(code);
         ch.HeelDistance = Entry131(6);
         ch.HeelHeight = Entry131(7);
-        for (int column : {1, 2})
-            for (float boom : kBoomLengths)
-                for (float angle : kBoomAngles)
-                    for (float luffing : kLuffingJibAngles) {
-                        if (angle - luffing < 15.0f) continue;
-                        const double radius = std::ceil(LuffingJibSheaveRadius(
-                                                  Entry131, boom, angle, jib, luffing, fixedJib)) +
-                                              1.0;
-                        float cap = LuffingCapacity(boom, jib + fixedJib, luffing, radius, column);
-                        if (fixedJib > 0) cap = std::min(cap, 25000.0f);
-                        if (cap > 0)
-                            ch.Rows.push_back({boom, static_cast<float>(radius), angle, jib,
-                                               luffing, cap, static_cast<float>(column)});
-                    }
+        AddLuffingJibRows(ch, Entry131, kBoomLengths, kBoomAngles, kLuffingJibAngles, jib, fixedJib,
+                          2, [&](float boom, float luffing, double radius, int column) {
+                              const float cap =
+                                  LuffingCapacity(boom, jib + fixedJib, luffing, radius, column);
+                              return fixedJib > 0 ? std::min(cap, 25000.0f) : cap;
+                          });
         crane.Charts.push_back(std::move(sc));
     };
     for (float jib : kLuffingJibLengths)

@@ -6,6 +6,7 @@
 #include "sample_truck141.h"
 
 #include "luffing_crawler_radii.h"
+#include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
 #include "cranedata/config_code.h"
@@ -20,18 +21,12 @@ namespace {
 
 constexpr double kDegree = 3.141592654 / 180.0;
 
-struct Numbered {
-    int number;
-    const char* label;
-    float value;
-};
-
 // Every entry the type-141 model reads, in feet (angles in degrees, switches
 // as numbers). Entries 1 to 129 are the upper works, boom, jibs, mast and
 // superlift, standing on a carrier whose top lies some 8 ft up; 201 to 278
 // the carrier, its front toward -x of its own frame. Entries not listed are 0
 // ("Not used").
-const Numbered kTruck141Dimensions[] = {
+const NumberedEntry kTruck141Dimensions[] = {
     {1, "Hook ball or block radius", 2.25f},
     {3, "Carrier wheel drop", 2.5f},
     {6, "Boom foot pin forward of slewing axis", 6.0f},
@@ -212,9 +207,7 @@ const Numbered kTruck141Dimensions[] = {
 };
 
 float Entry141(int n) {
-    for (const Numbered& e : kTruck141Dimensions)
-        if (e.number == n) return e.value;
-    return 0.0f;
+    return NumberedValue(kTruck141Dimensions, n);
 }
 
 constexpr const char* kConfigFile = "LT650SL.cfg";
@@ -232,12 +225,7 @@ constexpr float kFullyOut = 18.0f;
 constexpr float kHalfOut = 9.0f;
 constexpr float kCarrierHalfWidth = 5.0f;
 
-// Radius of the sheave the load hangs from with the crane level, and of the
-// boom head's sheave B at a boom angle.
-double LuffingSheaveRadius(float boom, float boomAngle, float luffingJib, float luffing,
-                           float fixedJib) {
-    return LuffingJibSheaveRadius(Entry141, boom, boomAngle, luffingJib, luffing, fixedJib);
-}
+// Radius of the boom head's sheave B with the crane level, at a boom angle.
 double BoomSheaveRadius(float boom, float boomAngle) {
     return LuffingRigBoomHeadRadius(Entry141, boom, boomAngle);
 }
@@ -306,18 +294,12 @@ SampleChart LuffingChart(float jib, float fixedJib, float superlift, float tray)
     ch.HeelDistance = Entry141(6);
     ch.HeelHeight = Entry141(7);
     const float reach = superlift <= 0 ? 0.0f : (tray > 0 ? tray : superlift);
-    for (float boom : kBoomLengths)
-        for (float angle : kBoomAngles)
-            for (float luffing : kLuffingJibAngles) {
-                if (angle - luffing < 15.0f) continue;
-                const double radius =
-                    std::ceil(LuffingSheaveRadius(boom, angle, jib, luffing, fixedJib)) + 1.0;
-                float cap = Capacity(boom, jib + fixedJib, luffing, radius, kFullyOut, reach);
-                if (fixedJib > 0) cap = std::min(cap, 44000.0f);
-                if (cap > 0)
-                    ch.Rows.push_back(
-                        {boom, static_cast<float>(radius), angle, jib, luffing, cap, 1});
-            }
+    AddLuffingJibRows(ch, Entry141, kBoomLengths, kBoomAngles, kLuffingJibAngles, jib, fixedJib, 1,
+                      [&](float boom, float luffing, double radius, int) {
+                          const float cap =
+                              Capacity(boom, jib + fixedJib, luffing, radius, kFullyOut, reach);
+                          return fixedJib > 0 ? std::min(cap, 44000.0f) : cap;
+                      });
     return sc;
 }
 
@@ -400,9 +382,7 @@ OutriggerTable PadLoads(const SampleChart& chart, float boomLength, float jibLen
 } // namespace
 
 std::vector<DimensionEntry> Truck141Dimensions(std::int16_t detailVariant) {
-    std::vector<DimensionEntry> v(278, DimensionEntry{"Not used", 0.0f});
-    for (const Numbered& e : kTruck141Dimensions)
-        v[static_cast<std::size_t>(e.number - 1)] = DimensionEntry{e.label, e.value};
+    std::vector<DimensionEntry> v = NumberedDimensions(kTruck141Dimensions, 278);
     v[127].Value = detailVariant;
     if (detailVariant == 225) {
         // The tray hangs in slings from the beam down to its top, 7 ft, its

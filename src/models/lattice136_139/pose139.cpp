@@ -5,6 +5,7 @@
 // hook's range).
 #include "models/lattice136_139/model139.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_world_points.h"
 
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace veltrano {
-
-namespace {
-
-bool Finite(const Matrix4& m) {
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k)
-            if (!std::isfinite(m(r, k))) return false;
-    return true;
-}
-
-} // namespace
 
 Status PoseModel139(CraneTypeContext& c) {
     if (Status built = BuildModel139(c); !built) return built;
@@ -106,7 +96,7 @@ Status PoseModel139(CraneTypeContext& c) {
     in.DrawingScale = DS;
     in.Origin = o;
     Status marks = SetCarrierPageMarks(in, B, m);
-    const bool finite = Finite(fixedF) && Finite(mx.BoomFrame()) && Finite(tipF) &&
+    const bool finite = AllFinite(fixedF) && AllFinite(mx.BoomFrame()) && AllFinite(tipF) &&
                         std::isfinite(pose.TipHeight) && std::isfinite(pose.LoadRadius) &&
                         std::isfinite(pose.MaxHookHeight) && std::isfinite(lift.HookHeight);
     if (!marks || !finite) {

@@ -8,21 +8,11 @@
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_world_points.h"
 
 namespace veltrano {
 
 namespace {
-
-// M . p, each row summed in double and stored as a float. Inlined: the
-// chains make a hundred of these a pose.
-[[gnu::always_inline]] inline Point4 Apply(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
-}
 
 // The chain slots this type fills: the upper works' 0 to 5 and 7 to 14, the
 // boom's 0 to 11 and the jib's 0 to 9.
@@ -39,15 +29,16 @@ void CarryChains(const CraneMatrices& mx, const LatticeCranePoints& q, LatticeCh
     const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
     for (int s : kTipSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = Apply(carrier, Apply(swing, Apply(boom, Apply(tip, q.BoomTipChain[i]))));
+        w.Tip[i] = ApplyToPoint(
+            carrier, ApplyToPoint(swing, ApplyToPoint(boom, ApplyToPoint(tip, q.BoomTipChain[i]))));
     }
     for (int s : kBoomSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = Apply(carrier, Apply(swing, Apply(boom, q.BoomChain[i])));
+        w.Boom[i] = ApplyToPoint(carrier, ApplyToPoint(swing, ApplyToPoint(boom, q.BoomChain[i])));
     }
     for (int s : kUpperSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = Apply(carrier, Apply(swing, q.UpperWorksChain[i]));
+        w.Upper[i] = ApplyToPoint(carrier, ApplyToPoint(swing, q.UpperWorksChain[i]));
     }
 }
 

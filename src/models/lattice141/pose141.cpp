@@ -10,38 +10,11 @@
 #include "geometry/model_inputs.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_luffing_train.h"
+#include "models/lattice_world_points.h"
 
 #include <cmath>
 
 namespace veltrano {
-
-namespace {
-
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
-// M . p, each row summed in double and stored as a float.
-Point4 Apply(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
-}
-
-bool Finite(const Matrix4& m) {
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k)
-            if (!std::isfinite(m(r, k))) return false;
-    return true;
-}
-
-} // namespace
 
 Status PoseModel141(CraneTypeContext& c) {
     if (Status built = BuildModel141(c); !built) return built;
@@ -63,9 +36,9 @@ Status PoseModel141(CraneTypeContext& c) {
     CarryChainsToWorld(mx, q, world);
     std::array<Point4, 9> fixedJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
-    const Point4 mastHead =
-        Apply(mx[MatrixSlot::CarrierMatrix],
-              Apply(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper141MastHeadCentre]));
+    const Point4 mastHead = ApplyToPoint(
+        mx[MatrixSlot::CarrierMatrix],
+        ApplyToPoint(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper141MastHeadCentre]));
 
     // The pose-dependent elements of the base matrices, then the frames.
     UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
@@ -83,8 +56,8 @@ Status PoseModel141(CraneTypeContext& c) {
 
     // Upper works: prism, raised front of the upper frame, tail box sides,
     // rear ties.
-    ToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    ToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
     q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
     q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
     q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
@@ -97,13 +70,13 @@ Status PoseModel141(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
 
     // The mast, its back frame and the superlift counterweight.
-    ToPage(upper, q.RearFrame, q.RearFramePage, o);
-    ToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    ToPage(upper, q.Backstay, q.BackstayPage, o);
-    ToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    ToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    ToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    ToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
 
     // Records of other lattice types this crane has no part for: what
     // another crane left in them is not this crane's.
@@ -148,7 +121,7 @@ Status PoseModel141(CraneTypeContext& c) {
     in.DrawingScale = DS;
     in.Origin = o;
     Status marks = SetCarrierPageMarks(in, B, m);
-    const bool finite = Finite(fixedF) && Finite(boomF) && std::isfinite(pose.TipHeight) &&
+    const bool finite = AllFinite(fixedF) && AllFinite(boomF) && std::isfinite(pose.TipHeight) &&
                         std::isfinite(pose.LoadRadius) && std::isfinite(pose.MaxHookHeight) &&
                         std::isfinite(lift.HookHeight);
     if (!marks || !finite) {
