@@ -118,6 +118,16 @@ void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q) {
     piece(6, 7, 0, 3);
 }
 
+bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& failure) {
+    const auto& sd = model.ScaledDimensions;
+    if (sd.size() > static_cast<std::size_t>(entry)) return false;
+    failure = CheckResult{};
+    failure.answer = CheckAnswer::Failed;
+    failure.reason = "Dimension entry " + std::to_string(entry) + " lies beyond the crane's " +
+                     std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+    return true;
+}
+
 namespace {
 
 template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
@@ -132,14 +142,8 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane) {
     CheckResult r;
+    if (ScaledEntryMissing(model, 36, r) || ScaledEntryMissing(model, 64, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 64) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry " + std::string(sd.size() <= 36 ? "36" : "64") +
-                   " lies beyond the crane's " + std::to_string(sd.empty() ? 0 : sd.size() - 1) +
-                   " dimension entries.";
-        return r;
-    }
     const LatticeCranePoints& q = model.Lattice;
     PartRunner run{s, in, load, objects, cache, {}};
     // Part widths: the lattice chord width of the drawers, a fraction or a

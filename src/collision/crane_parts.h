@@ -27,6 +27,11 @@ struct CranePartInputs {
 
 CranePartInputs CurrentCranePartInputs();
 
+// True when the scaled dimensions end before `entry`; `failure` is then the
+// failed answer "Dimension entry <entry> lies beyond the crane's <count>
+// dimension entries."
+bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& failure);
+
 // Runs every part test of the crane type on the posed model. All testing
 // flags are clear again when it returns, whatever the answer.
 CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,

@@ -24,16 +24,6 @@ Point4 AtHeight(const Point4& p, float y) {
     return Point4{p.x, y, p.z, 1.0f};
 }
 
-// The scaled entries every lattice part test reads; a shorter vector fails
-// with the entry's number.
-bool LatticeEntriesPresent(const std::vector<float>& sd, CheckResult& r) {
-    if (sd.size() > 36) return true;
-    r.answer = CheckAnswer::Failed;
-    r.reason = "Dimension entry 36 lies beyond the crane's " +
-               std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-    return false;
-}
-
 // Pen widths of the colliding parts: the lattice chord width, a multiple of
 // it, or the 1-pixel rope width.
 struct LatticeWidths {
@@ -186,7 +176,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (!LatticeEntriesPresent(sd, r)) return r;
+    if (ScaledEntryMissing(model, 36, r)) return r;
     const LatticeCranePoints& q = model.Lattice;
     const LatticeModelScalars& k = model.LatticeScalars;
     const bool extended = HasExtendedDimensions(127, sd);
@@ -341,7 +331,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (!LatticeEntriesPresent(sd, r)) return r;
+    if (ScaledEntryMissing(model, 36, r)) return r;
     const LatticeCranePoints& q = model.Lattice;
     const LatticeModelScalars& k = model.LatticeScalars;
     PartRunner run{s, in, load, objects, cache, {}};
@@ -397,13 +387,8 @@ CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (!LatticeEntriesPresent(sd, r)) return r;
-    if (sd.size() <= 64) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 64 lies beyond the crane's " + std::to_string(sd.size() - 1) +
-                   " dimension entries.";
-        return r;
-    }
+    if (ScaledEntryMissing(model, 36, r)) return r;
+    if (ScaledEntryMissing(model, 64, r)) return r;
     const LatticeCranePoints& q = model.Lattice;
     const LatticeModelScalars& k = model.LatticeScalars;
     PartRunner run{s, in, load, objects, cache, {}};

@@ -201,13 +201,8 @@ CheckResult CheckLattice129Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane) {
     CheckResult r;
+    if (ScaledEntryMissing(model, 103, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 103) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 103 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
     PartRunner run{s, in, load, objects, cache, {}};
     LuffingLayout layout;
     layout.extended = HasExtendedDimensions(129, sd);

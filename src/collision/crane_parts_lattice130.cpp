@@ -237,15 +237,6 @@ struct Sections {
     void FixedJib() { MeasureFixedJibOnLuffingTip(run, s, q, p.base); }
 };
 
-// A dimension vector that ends before `lastEntry` answers failed.
-bool EntriesPresent(const std::vector<float>& sd, int lastEntry, CheckResult& r) {
-    if (sd.size() > static_cast<std::size_t>(lastEntry)) return true;
-    r.answer = CheckAnswer::Failed;
-    r.reason = "Dimension entry " + std::to_string(lastEntry) + " lies beyond the crane's " +
-               std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-    return false;
-}
-
 } // namespace
 
 void MeasureFixedJibOnLuffingTip(PartRunner& run, CollisionState& s, const LatticeCranePoints& q,
@@ -272,7 +263,7 @@ CheckResult CheckLattice130Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (!EntriesPresent(sd, kLastEntryRead, r)) return r;
+    if (ScaledEntryMissing(model, kLastEntryRead, r)) return r;
     const LatticeCranePoints& q = model.Lattice;
     PartRunner run{s, in, load, objects, cache, {}};
     Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};
@@ -308,7 +299,7 @@ CheckResult CheckLattice141Parts(CollisionState& s, const MeasureInputs& in,
                                  const CranePartInputs& crane) {
     CheckResult r;
     const auto& sd = model.ScaledDimensions;
-    if (!EntriesPresent(sd, kLastCarrierEntryRead, r)) return r;
+    if (ScaledEntryMissing(model, kLastCarrierEntryRead, r)) return r;
     const LatticeCranePoints& q = model.Lattice;
     PartRunner run{s, in, load, objects, cache, {}};
     Parts130 p{run, s, q, crane.LineWidthFactor * sd[36]};

@@ -23,14 +23,8 @@ CheckResult CheckLattice131Parts(CollisionState& s, const MeasureInputs& in,
                                  SiteSolidCache& cache, const CraneModelState& model,
                                  const CranePartInputs& crane) {
     CheckResult r;
+    if (ScaledEntryMissing(model, kLastEntryRead, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= kLastEntryRead) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry " + std::to_string(kLastEntryRead) +
-                   " lies beyond the crane's " + std::to_string(sd.empty() ? 0 : sd.size() - 1) +
-                   " dimension entries.";
-        return r;
-    }
     const LatticeCranePoints& q = model.Lattice;
     const LatticeModelScalars& k = model.LatticeScalars;
     PartRunner run{s, in, load, objects, cache, {}};

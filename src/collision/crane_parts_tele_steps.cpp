@@ -11,16 +11,6 @@ std::int32_t TelePartWidth(float lineWidthFactor, float dimension) {
     return static_cast<std::int32_t>(std::nearbyint(AtLeastOne(lineWidthFactor * dimension)));
 }
 
-bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& failure) {
-    const auto& sd = model.ScaledDimensions;
-    if (sd.size() > static_cast<std::size_t>(entry)) return false;
-    failure = CheckResult{};
-    failure.answer = CheckAnswer::Failed;
-    failure.reason = "Dimension entry " + std::to_string(entry) + " lies beyond the crane's " +
-                     std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-    return true;
-}
-
 CheckResult CheckTelescopicPartsWithoutJib(CollisionState& s, const MeasureInputs& in,
                                            const PartLoadInputs& load,
                                            const SiteObjectsState& objects, SiteSolidCache& cache,

@@ -13,11 +13,6 @@ namespace veltrano {
 // nearest whole pixel.
 std::int32_t TelePartWidth(float lineWidthFactor, float dimension);
 
-// True when the scaled dimensions end before `entry`; `failure` is then the
-// failed answer "Dimension entry <entry> lies beyond the crane's <count>
-// dimension entries."
-bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& failure);
-
 // The telescopic parts (boom, carrier, upper works) measured with no jib of
 // their own, for a crane whose jib assembly is measured apart.
 CheckResult CheckTelescopicPartsWithoutJib(CollisionState& s, const MeasureInputs& in,

@@ -24,13 +24,8 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
                             const SiteObjectsState& objects, SiteSolidCache& cache,
                             const CraneModelState& model, const CranePartInputs& crane) {
     CheckResult r;
+    if (ScaledEntryMissing(model, 36, r)) return r;
     const auto& sd = model.ScaledDimensions;
-    if (sd.size() <= 36) {
-        r.answer = CheckAnswer::Failed;
-        r.reason = "Dimension entry 36 lies beyond the crane's " +
-                   std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
-        return r;
-    }
     if (model.Tower.FirstMissingEntry != 0) {
         r.answer = CheckAnswer::Failed;
         r.reason = "The crane's dimensions have no entry " +

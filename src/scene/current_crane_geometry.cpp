@@ -96,15 +96,20 @@ void TellTrolleyHeld(const TowerModel& t) {
                     FormatLength(pose().TrolleyDistance) + ".");
 }
 
-// Outrigger values of the configuration a truck crane could not use: the
-// user is told once for each configuration and set of values.
-void TellCornerValuesUnused(const CraneLiftValues& lift) {
-    static std::string told;
-    const std::string warning = Crane136CornerValueWarning(lift);
+// Shows a crane's warning unless the last one shown through `told` was the
+// same text for the same crane file; an empty warning shows nothing.
+void TellOnce(std::string& told, const CraneLiftValues& lift, const std::string& warning) {
     const std::string key = lift.CraneFileName + "|" + warning;
     if (warning.empty() || key == told) return;
     told = key;
     ShowDataMessage(warning);
+}
+
+// Outrigger values of the configuration a truck crane could not use: the
+// user is told once for each configuration and set of values.
+void TellCornerValuesUnused(const CraneLiftValues& lift) {
+    static std::string told;
+    TellOnce(told, lift, Crane136CornerValueWarning(lift));
 }
 
 // A truck crane with a mast whose tower could not lean over the
@@ -112,11 +117,7 @@ void TellCornerValuesUnused(const CraneLiftValues& lift) {
 // configuration and message.
 void TellCrane140Warning(const CraneLiftValues& lift) {
     static std::string told;
-    const std::string warning = Crane140Warning(craneModel(), lift);
-    const std::string key = lift.CraneFileName + "|" + warning;
-    if (warning.empty() || key == told) return;
-    told = key;
-    ShowDataMessage(warning);
+    TellOnce(told, lift, Crane140Warning(craneModel(), lift));
 }
 
 // The truck crane with a luffing jib and superlift whose mast stood upright
@@ -124,11 +125,7 @@ void TellCrane140Warning(const CraneLiftValues& lift) {
 // configuration and message.
 void TellCrane141Warning(const CraneLiftValues& lift) {
     static std::string told;
-    const std::string warning = Crane141Warning(craneModel(), lift);
-    const std::string key = lift.CraneFileName + "|" + warning;
-    if (warning.empty() || key == told) return;
-    told = key;
-    ShowDataMessage(warning);
+    TellOnce(told, lift, Crane141Warning(craneModel(), lift));
 }
 
 // A luffing-jib crawler whose rear frame could not lean back to its top
@@ -138,10 +135,7 @@ void TellCrane131Warnings(const CraneLiftValues& lift) {
     std::string warning;
     for (const std::string& w : Crane131Warnings(craneModel()))
         warning += (warning.empty() ? "" : "\n") + w;
-    const std::string key = lift.CraneFileName + "|" + warning;
-    if (warning.empty() || key == told) return;
-    told = key;
-    ShowDataMessage(warning);
+    TellOnce(told, lift, warning);
 }
 
 } // namespace
