@@ -41,8 +41,10 @@
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -344,6 +346,13 @@ private slots:
             const QString chart_line = p.text.section("Chart:", 1).section('\n', 0, 0);
             QVERIFY2(crane_line.contains("164.0"), qPrintable(crane_line));
             QVERIFY2(chart_line.contains("164.0"), qPrintable(chart_line));
+            // The capacity strip heads the tower's columns as the tower's.
+            frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+            frmCapacity* strip = frmCapacity::Current();
+            QVERIFY(strip);
+            QCOMPARE(strip->Label1[0]->text(), QString("Tower Height (ft)"));
+            QCOMPARE(strip->Label1[1]->text(), QString("Jib Len (ft)"));
+            QCOMPARE(strip->Label1[2]->text(), QString("Jib Off (°)"));
         }
     }
 
