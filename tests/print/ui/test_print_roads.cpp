@@ -35,7 +35,7 @@
 #include "settings/program_values.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
-#include "support/ui/list_clicks.h"
+#include "support/ui/crane_road.h"
 #include "support/ui/print_pages.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -231,50 +231,10 @@ class PrintRoadsTest : public QObject {
         QApplication::processEvents();
     }
 
-    // Main menu, Specify a Crane, the crane, its configuration and chart:
-    // the lift view as the road leaves it.
     void CraneRoad(const QString& crane, const QString& boom, const QString& chart) {
-        frmMainMenu& menu = MainMenu();
-        menu.show();
-        menu.Command3->click();
-        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
-        QVERIFY(library);
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains(crane)) node = *it;
-        QVERIFY(node);
-        library->Tree1->scrollToItem(node);
-        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(node).center());
-        library->Command1->click();
-        if (frmTowerConfig* tower = frmTowerConfig::Loaded()) {
-            // Five 20 ft sections on the standard base, the 50 m jib.
-            tower->cboNumSections[0]->setEditText("5");
-            QApplication::processEvents();
-            tower->cmdOK->click();
-        } else {
-            frmCraneConfig* config = frmCraneConfig::Loaded();
-            QVERIFY(config);
-            test::ClickListItem(config->lvwBoomLength,
-                                test::RowOfText(config->lvwBoomLength, boom));
-            test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
-            config->Command1->click();
-        }
-        frmSelectCharts* picker = frmSelectCharts::Loaded();
-        QVERIFY(picker);
-        for (int row = 0;
-             row < picker->Grid1->rowCount() && picker->SelectedChartFile != chart.toStdString();
-             ++row) {
-            QTableWidgetItem* cell = picker->Grid1->item(row, 0);
-            QVERIFY(cell);
-            QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
-                              picker->Grid1->visualItemRect(cell).center());
-        }
-        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), chart);
-        picker->Command2->click();
-        QApplication::processEvents();
-        QVERIFY(frmLiftDisplay::IsLoaded());
-        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), chart);
+        test::CraneRoadChoice road;
+        road.crane = crane, road.boom = boom, road.chart = chart;
+        test::WalkCraneRoad(road);
     }
 
 private slots:
