@@ -73,17 +73,20 @@ struct PrintedPage {
 // page's primitives and the print window it was framed with.
 PrintedPage PrintPage(const QString& pdf, const QString& picture) {
     PrintedPage out;
-    QPrinter printer(QPrinter::HighResolution);
+    // The program's printer, as Print Entire Drawing uses it: the preview
+    // frames and draws the sheet, then OK prints the page.
+    ResetCurrentPrinterToPdf();
+    QPrinter& printer = CurrentPrinter();
     test::LetterLandscape(printer, pdf);
     frmPrintPreview preview(nullptr);
+    preview.setFixedSize(1400, 1000);
+    std::vector<RecordedPrimitive> sheet;
+    preview.recordSheet = &sheet;
     preview.recordPage = &out.drawn;
     printPage().PrintAreaPick = 0;
-    const auto page = PrinterPageOf(printer);
-    if (!page) return out;
-    const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
-    const PagePlacement placed =
-        frmPrintPreview::FrameEntireDrawing(printer, setup, view().DrawingScale);
-    out.scaleFeetPerInch = placed.printerScale;
+    preview.DrawPrintPreview();
+    out.scaleFeetPerInch = printPage().PageScaleFeetPerInch > 0 ? printPage().PageScaleFeetPerInch
+                                                                : prefs().PrinterScale;
     const PrintPageState& st = printPage();
     out.x1 = std::min(st.PrintWindowX1, st.PrintWindowX2);
     out.x2 = std::max(st.PrintWindowX1, st.PrintWindowX2);
@@ -93,6 +96,17 @@ PrintedPage PrintPage(const QString& pdf, const QString& picture) {
     printPage().PageScaleFeetPerInch = 0;
     if (!printed) {
         out.text = "FAILED: " + QString::fromStdString(printed.error().description);
+        return out;
+    }
+    // The sheet showed exactly what printed.
+    bool same = sheet.size() == out.drawn.size() && sheet.size() > 50;
+    for (std::size_t i = 0; same && i < sheet.size(); ++i) {
+        const RecordedPrimitive &a = sheet[i], &b = out.drawn[i];
+        same = a.kind == b.kind && a.xs == b.xs && a.ys == b.ys && a.text == b.text &&
+               a.colour == b.colour && a.font == b.font;
+    }
+    if (!same) {
+        out.text = "FAILED: the preview's primitives differ from the page's";
         return out;
     }
     out.text = test::Run("pdftotext", {"-layout", pdf, "-"});
