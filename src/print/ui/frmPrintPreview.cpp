@@ -213,8 +213,8 @@ QSize frmPrintPreview::PagePixels(const PrinterPage& page, const PageSetup& setu
 }
 
 void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
-                                 std::vector<RecordedPrimitive>* record) const {
-    PageTarget target(painter, pixels, record);
+                                 std::vector<RecordedPrimitive>* record, double sheetScale) const {
+    PageTarget target(painter, pixels, record, sheetScale);
     target.Font = PageInfoBoxFont();
     PageDrawing d = Drawing();
     d.Setup = setup;
@@ -259,7 +259,7 @@ void frmPrintPreview::DrawPrintPreview() {
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.scale(double(sheet_.width()) / pixels.width(),
                       double(sheet_.height()) / pixels.height());
-        DrawPageOn(painter, pixels, setup_, recordSheet);
+        DrawPageOn(painter, pixels, setup_, recordSheet, double(sheet_.width()) / pixels.width());
     }
     QImage shown = sheet_;
     shown.setDevicePixelRatio(ratio);

@@ -74,9 +74,10 @@ private:
     void Finish();
     PageDrawing Drawing() const;
     // The one page routine of the sheet and of the printer: the page of
-    // that many printer pixels through the painter.
+    // that many printer pixels through the painter (scaled by sheetScale on
+    // the sheet, 0 on the printer).
     void DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
-                    std::vector<RecordedPrimitive>* record) const;
+                    std::vector<RecordedPrimitive>* record, double sheetScale = 0) const;
 
     std::function<void()> redrawSource_;
     PageSetup setup_;

@@ -1,10 +1,17 @@
 #include "print/ui/page_target.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+
+#include <algorithm>
+
 namespace veltrano {
 
-PageTarget::PageTarget(QPainter& painter, QSize pixels, std::vector<RecordedPrimitive>* record)
+PageTarget::PageTarget(QPainter& painter, QSize pixels, std::vector<RecordedPrimitive>* record,
+                       double sheetScale)
     : QPainterTarget(painter, pixels, TargetKind::Printer, CanvasOwner::PrintPreview),
-      record_(record),
+      record_(record), sheetScale_(sheetScale),
       recorder_(TargetKind::Printer, CanvasOwner::PrintPreview, pixels.width(), pixels.height()) {}
 
 RecordingTarget* PageTarget::Recorder() {
@@ -29,13 +36,41 @@ void PageTarget::Keep() {
     recorder_.primitives.clear();
 }
 
+QPen PageTarget::SheetPen(Rgb colour) const {
+    QPen pen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    pen.setCosmetic(true);
+    pen.setWidthF(std::max(1.0, std::max(1.0f, DrawWidth) * sheetScale_));
+    pen.setStyle(drawStyle == DrawStyle::Dash  ? Qt::DashLine
+                 : drawStyle == DrawStyle::Dot ? Qt::DotLine
+                                               : Qt::SolidLine);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
 void PageTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     if (RecordingTarget* r = Recorder()) r->Line(x1, y1, x2, y2, colour), Keep();
+    if (sheetScale_ > 0) {
+        QPainter& p = painter();
+        p.setPen(SheetPen(colour));
+        p.drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
+        return;
+    }
     QPainterTarget::Line(x1, y1, x2, y2, colour);
 }
 
 void PageTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
     if (RecordingTarget* r = Recorder()) r->Box(x1, y1, x2, y2, colour, filled), Keep();
+    if (sheetScale_ > 0 && !filled) {
+        QPainter& p = painter();
+        p.setPen(SheetPen(colour));
+        p.setBrush(fillStyle == FillStyle::Solid
+                       ? QBrush(QColor(RedOf(FillColor), GreenOf(FillColor), BlueOf(FillColor)))
+                       : Qt::NoBrush);
+        p.drawRect(QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)))
+                       .normalized());
+        return;
+    }
     QPainterTarget::Box(x1, y1, x2, y2, colour, filled);
 }
 

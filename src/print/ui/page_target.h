@@ -14,8 +14,11 @@ namespace veltrano {
 class PageTarget : public QPainterTarget {
 public:
     // pixels: the printer's page in printer pixels; the painter maps them
-    // onto its device (one to one on the printer, scaled on the sheet).
-    PageTarget(QPainter& painter, QSize pixels, std::vector<RecordedPrimitive>* record = nullptr);
+    // onto its device (one to one on the printer, scaled by sheetScale on the
+    // sheet, where lines and outlines keep at least one sheet pixel so that a
+    // line one printer pixel wide still shows).
+    PageTarget(QPainter& painter, QSize pixels, std::vector<RecordedPrimitive>* record = nullptr,
+               double sheetScale = 0);
 
     void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
     void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
@@ -35,7 +38,10 @@ private:
     RecordingTarget* Recorder();
     void Keep();
 
+    QPen SheetPen(Rgb colour) const;
+
     std::vector<RecordedPrimitive>* record_;
+    double sheetScale_;
     RecordingTarget recorder_;
 };
 
