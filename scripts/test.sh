@@ -6,4 +6,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 build="${VELTRANO_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The printing tests print through a CUPS queue of their own: a private
+# scheduler in a temporary folder, ended by its PID when the tests are done.
+"$root/scripts/cups-queue.sh" run -- ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace veltrano {
 
@@ -61,6 +62,26 @@ bool ListCharts(const std::string& listName) {
 }
 
 } // namespace
+
+void KeepChartsOfJib(float jibLength) {
+    CraneDataState& d = craneData();
+    if (!(jibLength > 0.0f) || d.ResultRows.size() < 2) return;
+    auto ratesJib = [jibLength](const std::array<std::string, 3>& row) {
+        const auto parsed = CachedChart(row[1]);
+        if (!parsed) return false;
+        const auto& rows = (**parsed).Rows;
+        return std::any_of(rows.begin(), rows.end(), [jibLength](const ChartRow& r) {
+            return std::abs(r.JibLength - jibLength) < 0.05f;
+        });
+    };
+    // Charts that carry no jib lengths at all stay, as there is nothing to match.
+    if (std::none_of(d.ResultRows.begin() + 1, d.ResultRows.end(), ratesJib)) return;
+    std::vector<std::array<std::string, 3>> kept(1);
+    for (std::size_t i = 1; i < d.ResultRows.size(); ++i)
+        if (ratesJib(d.ResultRows[i])) kept.push_back(d.ResultRows[i]);
+    d.ResultRows = std::move(kept);
+    d.ResultRowCount = static_cast<int>(d.ResultRows.size()) - 1;
+}
 
 bool select_loadcharts() {
     CraneDataState& d = craneData();

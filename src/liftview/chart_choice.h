@@ -10,4 +10,9 @@ namespace veltrano {
 // it stay, the rest is not read, and false is returned.
 bool select_loadcharts();
 
+// Keeps of those rows the charts that rate the jib of that length (feet), so
+// a crane configured with one jib is never rated on another's chart. When no
+// chart rates it (charts without jib lengths) the rows stay as they are.
+void KeepChartsOfJib(float jibLength);
+
 } // namespace veltrano

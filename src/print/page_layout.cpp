@@ -4,14 +4,21 @@
 #include "collision/clearance_lines.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "print/print_setup.h"
+#include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
+#include "scene/fit_to_page.h"
+#include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 #include "util/number_format.h"
 
 #include <algorithm>
@@ -102,6 +109,32 @@ bool InsideWindow(const PrintPageState& st, double x1, double y1, double x2, dou
 
 } // namespace
 
+LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, double width,
+                               double height, double gap) {
+    // Beside the middle of the line, on the side of its upward normal: the
+    // gap a clearance measures is free there, while the crane and the object
+    // lie at the line's ends.
+    double nx = -(y2 - y1), ny = x2 - x1;
+    const double length = std::hypot(nx, ny);
+    if (length > 0) {
+        nx /= length, ny /= length;
+    } else {
+        nx = 0, ny = 1;
+    }
+    if (ny < 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
+    // How far the box's centre must go along the normal for its nearest
+    // corner to keep the gap from the line.
+    const double reach = std::abs(nx) * width / 2 + std::abs(ny) * height / 2 + gap;
+    const double cx = (x1 + x2) / 2 + nx * reach;
+    const double cy = (y1 + y2) / 2 + ny * reach;
+    LabelPlace p;
+    p.width = width;
+    p.height = height;
+    p.left = cx - width / 2;
+    p.top = cy + height / 2;
+    return p;
+}
+
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const PrintPageState& st = printPage();
     const ClearanceLineList& cl = collisionState().ClearanceLines;
@@ -125,16 +158,22 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
             if (cl.Distances[k] < 0) continue;
             // Rounded down, as the lift view shows it.
             const std::string label = ClearanceLabel(cl.Distances[k], metric);
-            const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-            if (page.OnPrinter && st.PrintWindowActive == 1) {
-                const PixelExtent px = t.MeasureTextPixels(label);
-                const double w = px.cx * std::abs(t.UnitsPerPixelX());
-                const double h = px.cy * std::abs(t.UnitsPerPixelY());
-                if (!InsideWindow(st, mx, my, mx + w, my - h)) continue;
-            }
+            const PixelExtent px = t.MeasureTextPixels(label);
+            const LabelPlace at = PlaceClearanceLabel(
+                x1, y1, x2, y2, px.cx * std::abs(t.UnitsPerPixelX()),
+                px.cy * std::abs(t.UnitsPerPixelY()), 4 * std::abs(t.UnitsPerPixelX()) + 10);
+            if (t.isPrinter() && st.PrintWindowActive == 1 &&
+                !InsideWindow(st, at.left, at.top, at.left + at.width, at.top - at.height))
+                continue;
+            // On white, so no line of the drawing runs through the figure.
+            t.fillStyle = FillStyle::Solid;
+            t.FillColor = RgbColor(255, 255, 255);
+            t.Box(at.left, at.top, at.left + at.width, at.top - at.height, RgbColor(255, 255, 255),
+                  true);
+            t.fillStyle = FillStyle::Transparent;
             t.ForeColor = 0;
-            t.CurrentX = mx;
-            t.CurrentY = my;
+            t.CurrentX = at.left;
+            t.CurrentY = at.top;
             t.Print(label);
         }
         t.Font = font;
@@ -187,6 +226,52 @@ void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     DrawPageOverlays(t, page);
     print_border(t, page);
     view().DrawingScale = keep;
+}
+
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView) {
+    PagePlacementInput in;
+    in.pageWidthUnits = setup.PageWidthUnits;
+    in.pageScale = setup.PageScale;
+    in.sourceScale = dsView;
+    in.printerScale = prefs().PrinterScale;
+    const ViewState& v = view();
+    if (!(dsView > 0) || scene().CraneCount < 1) return in;
+    // The extents are measured at the source canvas's scale, on the pose of
+    // every crane as it stands now: the geometry-only scene update stores the
+    // current crane's values in its record before the cranes are selected.
+    const double keep = v.DrawingScale;
+    view().DrawingScale = dsView;
+    DrawLiftScene(nullptr, true, 0);
+    const DrawingExtents e = GetDrawingExtents();
+    in.extents = PlaceRect{e.left, e.bottom, e.right, e.top};
+    const bool elevation = v.ViewMode == kElevationView;
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double c = std::cos(r), s = std::sin(r);
+    // A world point (x along, z across, height y) on the source canvas.
+    auto onCanvas = [&](double x, double y, double z) {
+        const double px = (x * c + z * s) / dsView + v.ViewOriginX;
+        const double py =
+            elevation ? y / dsView + v.ViewOriginY : (x * s - z * c) / dsView + v.ViewOriginZ;
+        return PlacePoint{px, py};
+    };
+    for (int i = 1; i <= scene().CraneCount; ++i) {
+        SelectCrane(i);
+        const CranePose& p = pose();
+        const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
+        const double hx = p.LoadRadius * std::cos(a) + p.CranePositionX;
+        const double hz = p.LoadRadius * std::sin(a) + p.CranePositionZ;
+        in.liftPoints.push_back(onCanvas(hx, p.TipHeight, hz));
+        in.liftPoints.push_back(onCanvas(hx, craneData().HookHeight, hz));
+        in.liftPoints.push_back(onCanvas(p.CranePositionX, 0, p.CranePositionZ));
+        if (!hookLoad().RiggedLoadOn) {
+            float lx = 0, ly = 0, lz = 0;
+            ComputeLoadPoint(lx, ly, lz);
+            in.liftPoints.push_back(onCanvas(lx, ly, lz));
+        }
+    }
+    SelectCrane(scene().CurrentCrane);
+    view().DrawingScale = keep;
+    return in;
 }
 
 float GetPrintQualityFactor(int printerDpi) {

@@ -4,6 +4,7 @@
 // printer scale (or the user's zoom box), the preview sheet's place, and the
 // drawing of a whole page on a target: the scene, the clearance lines, the
 // outrigger loads, the white margin with its frame and the title block.
+#include "print/page_placement.h"
 #include "print/title_block.h"
 #include "scene/drawing_target.h"
 #include "scene/print_page.h"
@@ -48,12 +49,19 @@ struct PageDrawing {
     PageSetup Setup;
     // The drawing scale of the source canvas; the page draws at it.
     double SourceScale = 0;
-    bool OnPrinter = false;
     // The info-box font for the clearance labels, at its size on the target.
     CanvasFont LabelFont;
     TitleBlockSource* Source = nullptr; // null: the program's cranes
     const LogoPort* Logo = nullptr;
 };
+
+// Where a clearance figure of that size (units, Y up) goes for the line
+// from (x1, y1) to (x2, y2): beside the line's middle, the gap away from it.
+struct LabelPlace {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, double width,
+                               double height, double gap);
 
 // The overlays over the scene, in the print window's coordinates: the
 // clearance lines of the last check when they belong to the drawing shown,
@@ -67,6 +75,11 @@ void print_border(DrawingTarget& target, const PageDrawing& page);
 // border. The target is cleared first. Leaves the line-width factor as the
 // source canvas needs it.
 void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
+
+// What the placement of an entire-drawing page reads of the program: the
+// page, the source scale, the extents of the whole lift and the points of
+// each crane's hook, load, boom tip and base. The blocks are the caller's.
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView);
 
 // PrintQualityFactor: PrintMultiplier when above 0, else the printer's
 // resolution over 300, else 1.

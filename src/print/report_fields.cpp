@@ -1,5 +1,7 @@
 #include "print/report_fields.h"
 
+#include "scene/print_page.h"
+
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
@@ -10,6 +12,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -230,7 +233,10 @@ ReportValues GatherReportValues() {
     v.ViewMode = view().ViewMode;
     v.CraneCount = scene().CraneCount;
     v.CurrentCrane = scene().CurrentCrane;
-    v.PrinterScale = p.PrinterScale;
+    // The scale the page is printed at, which an entire drawing may have had
+    // to enlarge to hold the whole lift.
+    const float pageScale = printPage().PageScaleFeetPerInch;
+    v.PrinterScale = pageScale > 0 ? pageScale : p.PrinterScale;
     v.Metric = p.MetricUnits != 0;
     v.LengthFactor = p.LengthFactor;
     v.LuffingType = IsLuffingJibType(cd.CraneTypeCode);
@@ -244,6 +250,16 @@ ReportValues GatherReportValues() {
     v.UseRiggingWeights = riggingState().UseRiggingWeights;
     v.RiggingWeights = riggingState().RiggingWeights;
     v.Capacity = RatePrintedCapacity();
+    if (cd.CraneTypeCode == kTowerCraneTypeCode) {
+        // A tower's jib is the one its chart rates; the configuration keeps
+        // it as the fixed jib, not as a luffing jib.
+        const PrintedCapacity& c = v.Capacity;
+        const bool chartRow = c.Rated && c.HasRow && !c.ChartValuesBlank;
+        v.LuffingJibLength = chartRow                  ? c.Row[3]
+                             : cd.LuffingJibLength > 0 ? cd.LuffingJibLength
+                                                       : cd.FixedJibLength;
+        v.LuffingOffset = chartRow ? c.Row[4] : cd.LuffingOffset;
+    }
     // The rating poses the crane: read the pose and the chart's text after it.
     v.WorkingArea = cd.WorkingArea;
     v.LoadRadius = pose().LoadRadius;

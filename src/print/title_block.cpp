@@ -334,8 +334,12 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
 
         // Item list.
         const double listTop = i == 1 ? (logoConfigured ? LB : top) : listEnd;
-        if (!L.TextOnly) WhiteBox(t, 30, listTop, x0, listTop - U / 7.5);
-        double E = listTop - U / 7.5;
+        // No room left at all for this crane's list: an earlier crane's list
+        // says so already, and nothing is drawn past the frame.
+        const bool noRoom = listTop - U / 7.5 - U / 3 < 30 + U / 12;
+        if (!L.TextOnly && !noRoom) WhiteBox(t, 30, listTop, x0, listTop - U / 7.5);
+        double E = noRoom ? listTop : listTop - U / 7.5;
+        std::vector<int> listed; // the items of this block, in display order
         for (int p = 1; p <= 30; ++p) {
             const std::string order = std::to_string(p);
             for (int g = 1; g <= 30; ++g) {
@@ -343,16 +347,82 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
                 const bool inTable = g == 6 || g == 7 || g == 8 || g == 9 || g == 12 || g == 13;
                 if (!listMode && inTable) continue;
                 if (i > 1 && (g == 1 || g == 2 || g == 5 || g >= 21)) continue;
-                if (g == 12) loadPrinted = true;
-                if (g == 13) capacityPrinted = true;
-                t.Font.bold = g == 1;
-                const int lines =
-                    PrintTextCell(t, items[g].text, 50, E, x0 - L.ItemCellInset, -U / 3, cellStyle);
-                t.Font.bold = false;
-                E -= lines * U / 3;
+                listed.push_back(g);
             }
         }
-        if (!L.TextOnly) Frame(t, 30, listTop, x0, E);
+        // A list that would run past the page's frame is set smaller, down to
+        // two thirds of its size; what still does not fit is left off with a
+        // line that says so, never cut off silently.
+        const double cellWidth = x0 - L.ItemCellInset;
+        const double floorY = 30 + U / 12;
+        auto listHeight = [&](double step) {
+            double h = 0;
+            for (int g : listed) {
+                t.Font.bold = g == 1;
+                h += std::max<std::size_t>(
+                         1, BreakTextCell(t, items[g].text, cellWidth, corr).size()) *
+                     step;
+            }
+            t.Font.bold = false;
+            return h;
+        };
+        double step = U / 3;
+        // A later crane's list starts under this one: a line stays free for
+        // its note should it find no room.
+        const double itemFloor = i < count ? floorY + 2 * step + U / 7.5 : floorY;
+        if (E - listHeight(step) < itemFloor && !listed.empty()) {
+            for (int round = 0; round < 3; ++round) {
+                const double need = listHeight(step);
+                const double f = std::clamp((E - itemFloor) / need, 2.0 / 3.0, 1.0);
+                if (f >= 1.0) break;
+                const double size = std::max(2.0 / 3.0 * L.FontSize, t.Font.size * f);
+                step *= size / t.Font.size;
+                t.Font.size = static_cast<float>(size);
+                if (size <= 2.0 / 3.0 * L.FontSize + 1e-6) break;
+            }
+        }
+        if (noRoom && !listed.empty()) {
+            places.ListCut = true;
+            listed.clear();
+        }
+        // What is left off from item k on; the later cranes' lists would
+        // start under this one's end.
+        auto noteFrom = [&](std::size_t k) {
+            const std::size_t left = listed.size() - k;
+            std::string note =
+                "(continued: " + std::to_string(left) + (left == 1 ? " more item" : " more items");
+            if (i < count)
+                note += ", cranes " + std::to_string(i + 1) +
+                        (i + 1 == count ? "" : "-" + std::to_string(count));
+            return note + " not shown)";
+        };
+        auto linesOf = [&](const std::string& text) {
+            return std::max<std::size_t>(1, BreakTextCell(t, text, cellWidth, corr).size());
+        };
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            const int g = listed[k];
+            t.Font.bold = g == 1;
+            const std::size_t need = linesOf(items[g].text);
+            t.Font.bold = false;
+            const bool last = k + 1 == listed.size();
+            // Room for this item, and for the note after it unless it is the last.
+            const std::size_t noteAfter = last ? 0 : linesOf(noteFrom(k + 1));
+            if (E - (need + noteAfter) * step < (last ? itemFloor : floorY)) {
+                const std::string note = noteFrom(k);
+                const int lines = PrintTextCell(t, note, 50, E, cellWidth, -step, cellStyle);
+                E -= lines * step;
+                places.ListCut = true;
+                break;
+            }
+            if (g == 12) loadPrinted = true;
+            if (g == 13) capacityPrinted = true;
+            t.Font.bold = g == 1;
+            const int lines = PrintTextCell(t, items[g].text, 50, E, cellWidth, -step, cellStyle);
+            t.Font.bold = false;
+            E -= lines * step;
+        }
+        t.Font.size = L.FontSize;
+        if (!L.TextOnly && !noRoom) Frame(t, 30, listTop, x0, E);
         if (listMode) {
             ax = 30;
             ay = E;

@@ -98,6 +98,7 @@ struct TitleBlockPlaces {
     double LogoBottom = 0;
     double ListEnd = 0;
     int Blocks = 0;
+    bool ListCut = false; // a list did not fit the page: its last items are left off, marked so
 };
 
 // Draws every crane's block on the target, whose coordinate window is the

@@ -29,6 +29,10 @@ struct PrintPageState {
     // no preview has been laid out.
     float PreviewSheetWidth = 0.0f;
     float PrinterScaleWidth = 0.0f;
+    // The scale (feet per inch) the page being printed is drawn at when an
+    // entire drawing had to take a larger one than the printer scale to hold
+    // the whole lift; 0 otherwise.
+    float PageScaleFeetPerInch = 0.0f;
 };
 
 PrintPageState& printPage();

@@ -108,6 +108,8 @@ Status ContinueTowerConfiguration() {
     AddMaxRadiusArc();
     chartPicker().ChartPickerMode = kPickerFromTowerConfig;
     (void)select_loadcharts(); // a missing list or chart is reported by name
+    // The charts of the jib chosen, not those of the tower's other jibs.
+    KeepChartsOfJib(cd.FixedJibLength);
     return Status{};
 }
 

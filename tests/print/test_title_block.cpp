@@ -125,8 +125,13 @@ TEST(TitleBlock, FourCranesListTheTableItems) {
     SetLabelsToEnglish();
     Page page;
     FakeSource source;
-    for (int i = 0; i < 4; ++i)
-        source.blocks.push_back(Crane("Crane " + std::to_string(i + 1)));
+    // A few items each, so four lists fit the page (longer ones: below).
+    for (int i = 0; i < 4; ++i) {
+        CraneBlock b = Crane("Crane " + std::to_string(i + 1));
+        for (int k = 1; k <= 30; ++k)
+            b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? "1" : "0";
+        source.blocks.push_back(b);
+    }
     source.current = 2;
     const TitleBlockPlaces at = PrintNewInfobox(page, Layout(), source);
     EXPECT_EQ(at.TableColumns, 0);
@@ -209,4 +214,70 @@ TEST(TextCell, MeasureInPageUnits) {
     EXPECT_EQ(s.height, int(std::nearbyint(13 * 6540.0 / 800)));
     const PageTextSize half = MeasureTextOnPage(page, "ABCD", 0.5);
     EXPECT_NEAR(half.width, s.width / 2.0, 1);
+}
+
+namespace {
+
+// Cranes listing every item, each with a text of `words` words.
+FakeSource LongLists(int cranes, int words) {
+    FakeSource source;
+    for (int c = 0; c < cranes; ++c) {
+        CraneBlock b = Crane("Crane " + std::to_string(c + 1));
+        for (int i = 1; i <= 30; ++i) {
+            b.Items[i].shown = "1";
+            if (b.Items[i].text.empty()) {
+                std::string text = "Line " + std::to_string(i);
+                for (int w = 0; w < words; ++w)
+                    text += " word";
+                b.Items[i].text = text;
+            }
+        }
+        source.blocks.push_back(b);
+    }
+    return source;
+}
+
+// The lowest bottom of the list's texts (written at x = 50), in units.
+double LowestListText(const Page& page, double step) {
+    double lowest = 6540;
+    for (const auto& p : page.Only(PrimitiveKind::Text))
+        if (p.xs[0] == 50) lowest = std::min(lowest, p.ys[0] - step);
+    return lowest;
+}
+
+} // namespace
+
+TEST(TitleBlock, AListPastThePageIsSetSmallerOrSaysWhatIsLeftOff) {
+    veltrano::test::TestEnv env;
+    SetLabelsToEnglish();
+    struct Case {
+        int cranes, words;
+        double unit; // of the block, over three quarters of an inch
+        bool cut;
+    };
+    // A little too long: a smaller font holds it all (30 lines of U/3 at
+    // 1.2 U need 7358 units of the 6347 there are). Far too long: the last
+    // items are left off, with a line that says how many.
+    for (const Case c : {Case{1, 0, 1.2, false}, Case{1, 12, 1, true}, Case{4, 3, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.cranes << " cranes, " << c.words << " words");
+        Page page;
+        FakeSource source = LongLists(c.cranes, c.words);
+        TitleBlockLayout layout = Layout();
+        layout.AsList = true;
+        layout.BlockUnit = c.unit * 0.75 * 6540 / 8.0;
+        const TitleBlockPlaces at = PrintNewInfobox(page, layout, source);
+        EXPECT_EQ(at.ListCut, c.cut);
+        bool noted = false, smaller = false;
+        for (const auto& p : page.Only(PrimitiveKind::Text)) {
+            if (p.text.rfind("(continued: ", 0) == 0) noted = true;
+            if (p.font.size < 10) smaller = true;
+        }
+        EXPECT_EQ(noted, c.cut);
+        EXPECT_TRUE(smaller);
+        // Nothing is written across the page frame's bottom.
+        EXPECT_GE(
+            LowestListText(page, smaller ? layout.BlockUnit / 3 * 2 / 3 : layout.BlockUnit / 3),
+            30 - 1e-6);
+        EXPECT_GE(at.ListEnd, 30);
+    }
 }

@@ -102,16 +102,18 @@ int RunUnattendedPrint(frmMainMenu& menu) {
             return Fail(unattended::NoPrinter, "The printer " + target.queue + " cannot be used.");
     }
 
-    // The entire drawing: the centre of the opened drawing at the printer
-    // scale held after loading.
+    // The entire drawing: the whole lift of the opened drawing, clear of the
+    // title block, at the printer scale held after loading or the next plain
+    // scale that holds it.
     QWidget* source = QApplication::activeWindow();
     frmPrintPreview preview(source);
     printPage().PrintAreaPick = 0;
     const auto page = PrinterPageOf(printer);
     if (!page) return Fail(unattended::PrintFailed, "The printer reports no paper to print on.");
     const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
-    CenterPrintWindow(printPage(), setup.PageWidthUnits, setup.PageScale, view().DrawingScale);
+    (void)frmPrintPreview::FrameEntireDrawing(printer, setup, view().DrawingScale);
     const Status printed = preview.PrintPageOn(printer);
+    printPage().PageScaleFeetPerInch = 0;
     if (!printed)
         return Fail(unattended::PrintFailed,
                     "The page could not be printed: " + printed.error().description);

@@ -13,11 +13,13 @@
 #include "liftview/ui/frmPanView.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
+#include "util/number_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,9 +315,18 @@ void frmCapacity::SetCapacityCaptions() {
     SetPlainCaption(Label4, T(504));
     SetPlainCaption(Label5, T(505));
     SetPlainCaption(Label1[5], T(1305));
-    SetPlainCaption(Label1[0], T(metric ? 493 : 492));
-    SetPlainCaption(Label1[1], T(luffing ? (metric ? 497 : 496) : (metric ? 495 : 494)));
-    SetPlainCaption(Label1[2], T(luffing ? 499 : 498));
+    if (craneData().CraneTypeCode == kTowerCraneTypeCode) {
+        // A tower's columns are its mast height, its jib and the jib's angle.
+        std::string tower = TrimBlanks(T(metric ? 340 : 339)); // "Tower Height (ft):"
+        if (!tower.empty() && tower.back() == ':') tower.pop_back();
+        SetPlainCaption(Label1[0], tower);
+        SetPlainCaption(Label1[1], T(metric ? 495 : 494));
+        SetPlainCaption(Label1[2], T(498));
+    } else {
+        SetPlainCaption(Label1[0], T(metric ? 493 : 492));
+        SetPlainCaption(Label1[1], T(luffing ? (metric ? 497 : 496) : (metric ? 495 : 494)));
+        SetPlainCaption(Label1[2], T(luffing ? 499 : 498));
+    }
     SetPlainCaption(Label1[3],
                     craneData().ConfigurationParameters.U == 2 ? T(566) : T(metric ? 501 : 500));
     SetPlainCaption(Label1[4], T(metric ? 503 : 502));

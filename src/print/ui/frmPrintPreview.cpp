@@ -4,6 +4,7 @@
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/app_printer.h"
+#include "print/ui/page_target.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/ui/qpainter_target.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -118,17 +120,105 @@ void frmPrintPreview::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] { Activate(); });
 }
 
-PageDrawing frmPrintPreview::Drawing(bool onPrinter) const {
+PageDrawing frmPrintPreview::Drawing() const {
     PageDrawing d;
     d.Setup = setup_;
     d.SourceScale = sourceScale_;
-    d.OnPrinter = onPrinter;
     const PrintFontState& f = printFonts();
     d.LabelFont = CanvasFont{f.InfoBoxFontName.empty() ? "Arial" : f.InfoBoxFontName,
                              float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10),
                              f.InfoBoxFontBold, f.InfoBoxFontItalic};
     d.Logo = &PageLogoPort();
     return d;
+}
+
+namespace {
+
+QFont PageFont(const CanvasFont& f) {
+    QFont font(Q(f.name));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(f.size > 0 ? f.size : 8.0);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+CanvasFont PageInfoBoxFont() {
+    const PrintFontState& f = printFonts();
+    return CanvasFont{f.InfoBoxFontName.empty() ? "Arial" : f.InfoBoxFontName,
+                      float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10), f.InfoBoxFontBold,
+                      f.InfoBoxFontItalic};
+}
+
+} // namespace
+
+std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetup& setup) {
+    std::vector<PlaceRect> out;
+    const auto& p = prefs();
+    if (p.TitleMode < 0 || !p.ShowInfoBox) return out;
+    // Drawn once on a small picture of the page at the printer's resolution:
+    // what it covers in page units, whatever the picture's size.
+    QImage image(QSize(200, std::max(1, 200 * pixels.height() / std::max(1, pixels.width()))),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround((dpi > 0 ? dpi : 1200) / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    std::vector<RecordedPrimitive> drawn;
+    QPainter painter(&image);
+    painter.scale(double(image.width()) / pixels.width(), double(image.height()) / pixels.height());
+    {
+        PageTarget target(painter, pixels, &drawn);
+        target.Font = PageInfoBoxFont();
+        const float W = setup.PageWidthUnits;
+        target.Scale(0, 6540, W, 0);
+        ProgramTitleBlockSource source;
+        (void)PrintNewInfobox(target, ProgramTitleBlockLayout(W, setup.UnitsPerInch), source,
+                              &PageLogoPort());
+        const double ux = std::abs(target.UnitsPerPixelX());
+        const double uy = std::abs(target.UnitsPerPixelY());
+        for (const RecordedPrimitive& d : drawn) {
+            if (d.kind == PrimitiveKind::Box && d.filled) {
+                out.push_back(PlaceRect{std::min(d.xs[0], d.xs[1]), std::min(d.ys[0], d.ys[1]),
+                                        std::max(d.xs[0], d.xs[1]), std::max(d.ys[0], d.ys[1])});
+            } else if (d.kind == PrimitiveKind::Text) {
+                const QFontMetricsF m(PageFont(d.font), &image);
+                const double w = m.horizontalAdvance(Q(d.text)) * ux;
+                const double h = m.height() * uy;
+                out.push_back(PlaceRect{d.xs[0], d.ys[0] - h, d.xs[0] + w, d.ys[0]});
+            }
+        }
+    }
+    return out;
+}
+
+PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
+                                                  double dsView) {
+    PrintPageState& st = printPage();
+    st.PageScaleFeetPerInch = 0;
+    PagePlacementInput in = EntireDrawingInput(setup, dsView);
+    if (const auto page = PrinterPageOf(printer))
+        in.blocks = TitleBlockFootprint(printer.resolution(), PagePixels(*page, setup), setup);
+    const PagePlacement placed = PlaceEntireDrawing(in);
+    ApplyPlacement(st, placed);
+    if (placed.printerScale > in.printerScale * 1.0001)
+        st.PageScaleFeetPerInch = static_cast<float>(placed.printerScale);
+    return placed;
+}
+
+QSize frmPrintPreview::PagePixels(const PrinterPage& page, const PageSetup& setup) {
+    // The page units cover the printable height and, on a page limited in
+    // width, the left part of the printable width: units stay square.
+    return QSize(std::max(1, int(std::lround(page.pixelWidth * setup.UsedWidthFraction))),
+                 std::max(1, page.pixelHeight));
+}
+
+void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
+                                 std::vector<RecordedPrimitive>* record, double sheetScale) const {
+    PageTarget target(painter, pixels, record, sheetScale);
+    target.Font = PageInfoBoxFont();
+    PageDrawing d = Drawing();
+    d.Setup = setup;
+    DrawPrintedPage(target, d);
 }
 
 void frmPrintPreview::DrawPrintPreview() {
@@ -141,8 +231,7 @@ void frmPrintPreview::DrawPrintPreview() {
     setup_ = ComputePageSetup(*page, prefs().PrinterScale);
     PrintPageState& st = printPage();
     st.PageWidthUnits = setup_.PageWidthUnits;
-    if (st.PrintAreaPick != -1)
-        CenterPrintWindow(st, setup_.PageWidthUnits, setup_.PageScale, sourceScale_);
+    if (st.PrintAreaPick != -1) FrameEntireDrawing(printer, setup_, sourceScale_);
 
     // The sheet in the field, in client pixels.
     const SheetPlace place = PlaceSheet(setup_);
@@ -158,21 +247,19 @@ void frmPrintPreview::DrawPrintPreview() {
     const qreal ratio = devicePixelRatioF();
     sheet_ =
         QImage(QSize(int(rect.width() * ratio), int(rect.height() * ratio)), QImage::Format_RGB32);
-    // The sheet's resolution is the paper's, so a text takes the same part
-    // of the sheet as of the paper.
-    const double paperInches = setup_.PageWidthUnits / setup_.UnitsPerInch;
-    const double dpi = sheet_.width() / paperInches;
+    // The sheet is the printer's page painted smaller: it has the printer's
+    // resolution, so fonts, clips and measures are the page's own.
+    const QSize pixels = PagePixels(*page, setup_);
+    const int dpi = printer.resolution() > 0 ? printer.resolution() : 1200;
     sheet_.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     sheet_.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     sheet_.fill(Qt::white);
     {
-        QPainterTarget target(sheet_, TargetKind::Canvas, CanvasOwner::PrintPreview);
-        const PrintFontState& f = printFonts();
-        if (!f.DrawingFontName.empty())
-            target.Font =
-                CanvasFont{f.DrawingFontName, float(f.DrawingFontSize > 0 ? f.DrawingFontSize : 8),
-                           f.DrawingFontBold, f.DrawingFontItalic};
-        DrawPrintedPage(target, Drawing(false));
+        QPainter painter(&sheet_);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.scale(double(sheet_.width()) / pixels.width(),
+                      double(sheet_.height()) / pixels.height());
+        DrawPageOn(painter, pixels, setup_, recordSheet, double(sheet_.width()) / pixels.width());
     }
     QImage shown = sheet_;
     shown.setDevicePixelRatio(ratio);
@@ -193,22 +280,10 @@ Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
         return AppError{482, UIText(1522)};
     }
     GetPrintQualityFactor(printer.resolution());
-    // The page units cover the printable height and, on a page limited in
-    // width, the left part of the printable width: units stay square.
-    const QSize pixels(int(std::lround(page->pixelWidth * setup.UsedWidthFraction)),
-                       page->pixelHeight);
+    const QSize pixels = PagePixels(*page, setup);
     // Nothing of the drawing reaches past the page's printable area.
     painter.setClipRect(QRect(QPoint(0, 0), pixels));
-    {
-        QPainterTarget target(painter, pixels, TargetKind::Printer, CanvasOwner::PrintPreview);
-        const PrintFontState& f = printFonts();
-        target.Font = CanvasFont{f.InfoBoxFontName.empty() ? "Arial" : f.InfoBoxFontName,
-                                 float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10),
-                                 f.InfoBoxFontBold, f.InfoBoxFontItalic};
-        PageDrawing d = Drawing(true);
-        d.Setup = setup;
-        DrawPrintedPage(target, d);
-    }
+    DrawPageOn(painter, pixels, setup, recordPage);
     if (!painter.end())
         return AppError{75, "The page could not be finished on the printer; nothing was printed."};
     return {};
@@ -285,6 +360,7 @@ void frmPrintPreview::Finish() {
     PrintPageState& st = printPage();
     st.PrintWindowActive = 0;
     st.PrintAreaDragging = 0;
+    st.PageScaleFeetPerInch = 0;
     if (st.PrintAreaPick == -1) st.PrintAreaPick = 0;
     if (redrawSource_) redrawSource_();
     Sheet->clear();

@@ -4,15 +4,19 @@
 // white sheet exactly as it will print, the confirmation, and the printing
 // on the current printer: a CUPS queue or a PDF file.
 #include "print/page_layout.h"
+#include "scene/recording_target.h"
 #include "util/app_error.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QSize>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QPainter;
 class QPrinter;
 
 namespace veltrano {
@@ -36,6 +40,13 @@ public:
     // Prints the page on the printer; a PDF printer without a file name asks
     // for one. An error when nothing was printed (cancelled or not written).
     Status PrintPage();
+    // Frames an entire drawing for the printer's page: the whole lift, clear
+    // of the title block, at the printer scale or the next plain one that
+    // holds it (then kept for the page's scale item).
+    static PagePlacement FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
+                                            double dsView);
+    // The page in printer pixels for the printer's page.
+    static QSize PagePixels(const PrinterPage& page, const PageSetup& setup);
     // Prints the page on the given printer as it is set up.
     Status PrintPageOn(QPrinter& printer);
     // Print Setup from the confirmation: the printer dialog, then the page
@@ -50,6 +61,10 @@ public:
 
     // The confirmation is asked by the activation; tests may answer it.
     std::function<int()> askConfirmation;
+    // When set, the primitives of the sheet and of the printed page are kept
+    // here as they are drawn.
+    std::vector<RecordedPrimitive>* recordSheet = nullptr;
+    std::vector<RecordedPrimitive>* recordPage = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -57,7 +72,12 @@ protected:
 private:
     void Activate();
     void Finish();
-    PageDrawing Drawing(bool onPrinter) const;
+    PageDrawing Drawing() const;
+    // The one page routine of the sheet and of the printer: the page of
+    // that many printer pixels through the painter (scaled by sheetScale on
+    // the sheet, 0 on the printer).
+    void DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
+                    std::vector<RecordedPrimitive>* record, double sheetScale = 0) const;
 
     std::function<void()> redrawSource_;
     PageSetup setup_;
@@ -83,6 +103,9 @@ public:
 private:
     frmPrintPreview* preview_;
 };
+
+// What the title block covers on the page, in page units: its boxes and texts.
+std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetup& setup);
 
 // The logo picture reader and painter of the pages.
 const LogoPort& PageLogoPort();

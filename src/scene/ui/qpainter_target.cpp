@@ -83,7 +83,15 @@ bool QPainterTarget::TakeFaceEdge(QPointF from, QPointF to, const QPen& pen) {
     return true;
 }
 
+void QPainterTarget::FlushLine() {
+    if (heldLine_.size() < 2) return;
+    painter_->setPen(linePen_);
+    painter_->drawPolyline(heldLine_);
+    heldLine_.clear();
+}
+
 void QPainterTarget::FlushFace() {
+    FlushLine();
     if (!holdingFace_) return;
     holdingFace_ = false;
     painter_->setPen(Qt::NoPen);
@@ -156,7 +164,25 @@ void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour
         if (from == to) return; // a dot too small to print
         // A dashed or dotted edge keeps its own pattern from its start.
         if (pen.style() == Qt::SolidLine && TakeFaceEdge(from, to, pen)) return;
+        // A line that goes on from the end of the one before in the same solid
+        // pen joins it in one polyline: one path on the page, not one each.
+        if (pen.style() == Qt::SolidLine && heldLine_.size() >= 2 && pen == linePen_ &&
+            heldLine_.back() == from) {
+            // Going on straight in the same direction only moves the end.
+            const QPointF before = heldLine_[heldLine_.size() - 2];
+            const QPointF d1 = from - before, d2 = to - from;
+            if (d1.x() * d2.y() == d1.y() * d2.x() && d1.x() * d2.x() + d1.y() * d2.y() > 0)
+                heldLine_.back() = to;
+            else
+                heldLine_.push_back(to);
+            return;
+        }
         FlushFace();
+        if (pen.style() == Qt::SolidLine) {
+            linePen_ = pen;
+            heldLine_ = {from, to};
+            return;
+        }
         painter_->setPen(pen);
         painter_->drawLine(from, to);
         return;

@@ -9,14 +9,16 @@
 // filled and stroked, so that the page the printer (or the PDF file)
 // receives stays small. The face is held until its outline is complete;
 // anything else drawn, and the end of the target, sends it first, so the
-// order of painting is kept. Every other line stays a stroke of its own, as
-// viewers thicken a lone thin line to a whole screen pixel.
+// order of painting is kept. Lines that go on end to start in one solid pen
+// go out as one polyline, held the same way; every other line stays a stroke
+// of its own, as viewers thicken a lone thin line to a whole screen pixel.
 #include "scene/drawing_target.h"
 
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QSize>
 
 #include <memory>
@@ -72,8 +74,10 @@ private:
     // True when the line is the next edge of the face held for the printer;
     // the face goes out filled and stroked with its last edge.
     bool TakeFaceEdge(QPointF from, QPointF to, const QPen& pen);
-    // Draws the face held without outline, then the edges already taken.
+    // Draws the polyline held for the printer, then the face held without
+    // outline and the edges already taken.
     void FlushFace();
+    void FlushLine();
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
@@ -83,6 +87,10 @@ private:
     QPen facePen_;
     int faceEdges_ = 0; // edges of the held face taken so far
     bool holdingFace_ = false;
+    // On the printer, lines that join end to start in one solid pen, held
+    // until something else is drawn.
+    QPolygonF heldLine_;
+    QPen linePen_;
 };
 
 } // namespace veltrano

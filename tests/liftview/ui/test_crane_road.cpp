@@ -45,6 +45,7 @@
 #include "settings/preferences_state.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
+#include "support/ui/crane_road.h"
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -259,59 +260,18 @@ private slots:
         QFETCH(QString, picturePrefix);
         QFETCH(int, leastPixels);
         QFETCH(QString, jib);
-        frmMainMenu& menu = MainMenu();
-        menu.show();
-        menu.Command3->click();
-        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
-        QVERIFY(library);
-        QVERIFY(library->isVisible());
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains(crane)) node = *it;
-        QVERIFY(node);
-        library->Tree1->scrollToItem(node);
-        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(node).center());
-        library->Command1->click();
-
-        frmCraneConfig* config = frmCraneConfig::Loaded();
-        QVERIFY(config);
-        QCOMPARE(forms().CurrentForm, config);
-        test::ClickListItem(config->lvwBoomLength,
-                            test::RowOfText(config->lvwBoomLength, boomLength));
-        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, jib));
-        if (typeCode == kCraneType127 || typeCode == kCraneType140)
-            test::ClickListItem(config->lvwTowerLength,
-                                test::RowOfText(config->lvwTowerLength, "100"));
-        if (typeCode == kCraneType130)
-            test::ClickListItem(config->lvwTowerLength,
-                                test::RowOfText(config->lvwTowerLength, "110"));
-        if (typeCode == kCraneType141)
-            test::ClickListItem(config->lvwTowerLength,
-                                test::RowOfText(config->lvwTowerLength, "120"));
+        test::CraneRoadChoice road;
+        road.crane = crane, road.boom = boomLength, road.jib = jib, road.chart = chart;
+        if (typeCode == kCraneType127 || typeCode == kCraneType140) road.towerLength = "100";
+        if (typeCode == kCraneType130) road.towerLength = "110";
+        if (typeCode == kCraneType141) road.towerLength = "120";
         // A luffing jib that may carry a top jib lists the top jibs in the
         // third column: none.
         if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType131 ||
             typeCode == kCraneType139 || typeCode == kCraneType141)
-            test::ClickListItem(config->lvwJibOffset, test::RowOfText(config->lvwJibOffset, "0"));
-        QVERIFY(config->Command1->isEnabled());
-        config->Command1->click();
-
-        frmSelectCharts* picker = frmSelectCharts::Loaded();
-        QVERIFY(picker);
-        QCOMPARE(forms().CurrentForm, picker);
-        // A configuration with several charts: the user picks one.
-        for (int row = 0;
-             row < picker->Grid1->rowCount() && picker->SelectedChartFile != chart.toStdString();
-             ++row) {
-            QTableWidgetItem* cell = picker->Grid1->item(row, 0);
-            QVERIFY(cell);
-            QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
-                              picker->Grid1->visualItemRect(cell).center());
-        }
-        QCOMPARE(QString::fromStdString(picker->SelectedChartFile), chart);
-        picker->Command2->click();
-        QApplication::processEvents();
+            road.jibOffset = "0";
+        test::WalkCraneRoad(road);
+        if (QTest::currentTestFailed()) return;
 
         // The lift view shows the configured crane on its chart.
         QVERIFY(frmLiftDisplay::IsLoaded());

@@ -1,7 +1,7 @@
 // The printed lift plan: the page printed into a PDF on Letter landscape
 // with 18 pt margins, read back with pdftotext and rendered with pdftoppm
-// (pictures under docs/screens/print/); the preview's sheet and the
-// confirmation; and a print through a CUPS PDF queue when one is installed.
+// (pictures under docs/screens/print/); the preview's sheet, drawn with the
+// very primitives of the printed page, and the confirmation.
 #include "print/ui/frmPrintPreview.h"
 
 #include "cranedata/crane_data_state.h"
@@ -19,7 +19,9 @@
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/site_objects.h"
 #include "support/test_env.h"
+#include "support/ui/print_pages.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
@@ -38,80 +40,11 @@
 
 using namespace veltrano;
 
-namespace {
-
-void MakeSampleCraneCurrent(const test::TestEnv& env) {
-    SetLabelsToEnglish();
-    const auto folder = env.root() / "cranedata";
-    QVERIFY(sample::WriteSampleDataFolder(folder).ok());
-    CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
-    QVERIFY(LoadCraneFile().ok());
-    d.CurrentChartFile = "LC150_MAIN.bin";
-    d.CurrentCraneDescription = "LC150 crawler crane";
-    d.BoomLength = 180;
-    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
-    prefs().ShowPrintArea = false;
-    prefs().OwnerName = "VELTRANO TEST";
-    prefs().PrinterScale = 20;
-    prefs().TitleMode = 0; // text with border
-    view().DrawingScale = FixedGridScale(2, false);
-    // The crane right of the centre, its boom over the middle of the page.
-    view().ViewOriginX = 5600;
-    view().ViewOriginY = 1900;
-    pose().BoomAngle = 60;
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
-    for (int i = 1; i <= 30; ++i) {
-        auto& item = prefs().TitleBlockItems[i];
-        item.order = std::to_string(i);
-        item.shown = (i <= 13 || i == 19 || i == 21) ? "1" : "0";
-    }
-    prefs().TitleBlockItems[21].text = "Lift supervisor: J. Doe";
-    drawing().LineWidthFactor = 0.12f;
-}
-
-void LetterLandscape(QPrinter& printer, const QString& file) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-}
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool Have(const QString& program) {
-    return !QStandardPaths::findExecutable(program).isEmpty();
-}
-
-// Prints the page for the program's state into `pdf` and returns its text.
-QString PrintToPdf(const QString& pdf, const QString& picture = {}) {
-    QPrinter printer(QPrinter::HighResolution);
-    LetterLandscape(printer, pdf);
-    frmPrintPreview preview(nullptr);
-    printPage().PrintAreaPick = 0;
-    // The page window as the preview would set it.
-    if (auto page = PrinterPageOf(printer)) {
-        const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
-        CenterPrintWindow(printPage(), s.PageWidthUnits, s.PageScale, view().DrawingScale);
-    }
-    const Status st = preview.PrintPageOn(printer);
-    if (!st) return "FAILED: " + QString::fromStdString(st.error().description);
-    if (!picture.isEmpty() && Have("pdftoppm")) {
-        const QString base = QDir::temp().filePath("veltrano_page");
-        Run("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, base});
-        test::SaveScreen(QImage(base + ".png"), "print", picture);
-    }
-    return Run("pdftotext", {"-layout", pdf, "-"});
-}
-
-} // namespace
+using test::Have;
+using test::LetterLandscape;
+using test::MakeSampleCraneCurrent;
+using test::PrintToPdf;
+using test::Run;
 
 class PrintPreviewTest : public QObject {
     Q_OBJECT
@@ -121,7 +54,7 @@ private slots:
     void productBoxAndFramePlaces();
     void previewAndConfirmation();
     void unwritablePdfSaysSo();
-    void cupsPdfQueue();
+    void previewDrawsThePagesPrimitives();
 };
 
 void PrintPreviewTest::pageInFeetAndPounds() {
@@ -133,7 +66,10 @@ void PrintPreviewTest::pageInFeetAndPounds() {
     QVERIFY2(!text.startsWith("FAILED"), qPrintable(text));
     QVERIFY2(text.contains("VELTRANO TEST"), qPrintable(text));
     QVERIFY(text.contains(QRegularExpression("\\d\\d-\\d\\d-\\d\\d\\d\\d")));
-    QVERIFY(text.contains("Scale: 20.0 (ft/in)"));
+    // The 165 ft boom tip does not fit a page at 20 ft/in: the page takes the
+    // next plain scale that holds the whole crane and says so.
+    QVERIFY2(text.contains(QRegularExpression("Scale: (25|30|40)\\.0 \\(ft/in\\)")),
+             qPrintable(text));
     QVERIFY(text.contains("Crane:"));
     QVERIFY(text.contains("Chart:"));
     QVERIFY(text.contains("Load Weight:"));
@@ -305,18 +241,63 @@ void PrintPreviewTest::unwritablePdfSaysSo() {
     QVERIFY(QString::fromStdString(st.error().description).contains("could not be written"));
 }
 
-void PrintPreviewTest::cupsPdfQueue() {
-    const QString queues = Run("lpstat", {"-e"});
-    QString queue;
-    for (const QString& q : queues.split('\n', Qt::SkipEmptyParts))
-        if (q.contains("pdf", Qt::CaseInsensitive)) queue = q.trimmed();
-    if (queue.isEmpty()) QSKIP("no cups-pdf queue is installed (lpstat -e lists none)");
+void PrintPreviewTest::previewDrawsThePagesPrimitives() {
     test::TestEnv env;
     MakeSampleCraneCurrent(env);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(queue);
+    // A site text label and a dimension with its caption, which a preview at
+    // the screen's text sizes used to leave out.
+    siteObjects().ShowTextLabels = true;
+    SiteObject label;
+    label.TypeCode = sitetype::TextLabel;
+    label.X1 = -60, label.Y1 = 40, label.Z1 = 250, label.X2 = -20, label.Y2 = 48, label.Z2 = 250;
+    label.Text = "LAY-DOWN AREA";
+    AddSiteObject(label);
+    SiteObject dimension;
+    dimension.TypeCode = sitetype::XDimensionElevation;
+    dimension.X1 = -80, dimension.Y1 = -25, dimension.Z1 = 250;
+    dimension.X2 = -20, dimension.Y2 = -12, dimension.Z2 = 250;
+    dimension.Text = "60 ft", dimension.CenterLine = 50, dimension.GapStart = 30;
+    dimension.GapWidthOrTextLeft = 1, dimension.ArrowLength = 3;
+    AddSiteObject(dimension);
+    ResetCurrentPrinterToPdf();
+    QPrinter& printer = CurrentPrinter();
+    LetterLandscape(printer, QString::fromStdString((env.root() / "same.pdf").string()));
+    std::vector<RecordedPrimitive> sheet, page;
     frmPrintPreview preview(nullptr);
+    preview.setFixedSize(1400, 1000);
+    preview.recordSheet = &sheet;
+    preview.recordPage = &page;
+    printPage().PrintAreaPick = 0;
+    preview.DrawPrintPreview();
     QVERIFY(preview.PrintPageOn(printer).ok());
+    QVERIFY(sheet.size() > 50);
+    QCOMPARE(sheet.size(), page.size());
+    int texts = 0;
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        const RecordedPrimitive& a = sheet[i];
+        const RecordedPrimitive& b = page[i];
+        const QString at = QString("primitive %1").arg(i);
+        QVERIFY2(a.kind == b.kind, qPrintable(at));
+        QVERIFY2(a.xs == b.xs && a.ys == b.ys, qPrintable(at));
+        QVERIFY2(a.text == b.text && a.font == b.font,
+                 qPrintable(at + " " + QString::fromStdString(a.text)));
+        QVERIFY2(a.colour == b.colour && a.width == b.width && a.radius == b.radius,
+                 qPrintable(at));
+        if (a.kind == PrimitiveKind::Text) ++texts;
+    }
+    // The site's label and caption are among them, as the PDF prints them.
+    auto drawn = [&](const std::string& text) {
+        return std::any_of(sheet.begin(), sheet.end(),
+                           [&](const RecordedPrimitive& p) { return p.text == text; });
+    };
+    QVERIFY(drawn("LAY-DOWN AREA"));
+    QVERIFY(drawn("60 ft"));
+    QVERIFY(texts > 10);
+    if (Have("pdftotext")) {
+        const QString text = Run("pdftotext", {"-layout", printer.outputFileName(), "-"});
+        QVERIFY2(text.contains("LAY-DOWN AREA") && text.contains("60 ft"), qPrintable(text));
+    }
+    test::SaveScreen(preview, "print", "preview_with_site_texts.png");
 }
 
 QTEST_MAIN(PrintPreviewTest)

@@ -10,6 +10,7 @@
 #include "print/unattended_print.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/print_pages.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
@@ -112,7 +113,53 @@ private slots:
         QProcess render;
         render.start("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, base});
         QVERIFY(render.waitForFinished(30000));
-        QVERIFY(test::SaveScreen(QImage(base + ".png"), "print", "unattended_project_page.png"));
+        const QImage page(base + ".png");
+        QVERIFY(test::SaveScreen(page, "print", "unattended_project_page.png"));
+
+        // The boom tip (the crane's topmost red) lies under neither the item
+        // list nor the capacity table with its chart line, as pdftotext
+        // -bbox places their words; the crane's base stays inside the frame.
+        const QList<test::PageWord> words = test::PageWords(pdf);
+        QVERIFY(!words.isEmpty());
+        double listRight = 0, listBottom = 0, tableLeft = 1e9, tableBottom = 0;
+        for (const test::PageWord& w : words) {
+            if (w.text == "Crane:" || w.text == "Chart:") tableLeft = std::min(tableLeft, w.xMin);
+            if (w.text == "Supervisor:" || w.text == "supervisor:" || w.text == "Height:" ||
+                w.text == "Scale:") {
+                listRight = std::max(listRight, w.xMax);
+                listBottom = std::max(listBottom, w.yMax);
+            }
+        }
+        for (const test::PageWord& w : words)
+            if (w.xMin >= tableLeft - 80 && w.yMin < 200 && w.text.startsWith("counterweight"))
+                tableBottom = std::max(tableBottom, w.yMax);
+        QVERIFY(tableLeft < 1e9 && tableBottom > 0 && listBottom > 0);
+        const double px = 100.0 / 72; // picture pixels per point
+        int tipX = -1, tipY = -1, baseY = -1;
+        for (int y = 0; y < page.height() && tipY < 0; ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    tipX = x, tipY = y;
+                    break;
+                }
+            }
+        for (int y = page.height() - 1; y >= 0 && baseY < 0; --y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    baseY = y;
+                    break;
+                }
+            }
+        QVERIFY2(tipY >= 0, "no crane on the page");
+        const double tx = tipX / px, ty = tipY / px;
+        const QString at = QString("tip at (%1, %2) pt").arg(tx).arg(ty);
+        QVERIFY2(!(tx <= listRight + 4 && ty <= listBottom + 4),
+                 qPrintable(at + " under the list"));
+        QVERIFY2(!(tx >= tableLeft - 60 && ty <= tableBottom + 2),
+                 qPrintable(at + " under the table"));
+        QVERIFY(baseY / px < page.height() / px - 18 - 2);
     }
 
     void jobSiteIntoAPdf() {

@@ -7,6 +7,7 @@
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "library/crane_library_session.h"
 #include "library/ui/frmCraneSpec.h"
@@ -195,8 +196,15 @@ private slots:
                  QString(kPickerFromTowerConfig));
         QCOMPARE(arcs.size(), std::size_t(1));
         QVERIFY(std::fabs(arcs[0].Radius - (4.0f + 164.042f)) < 0.01f);
-        // The charts of the configuration, one a jib length.
-        QCOMPARE(craneData().ResultRowCount, 3);
+        // Of the configuration's charts, one a jib length, only the chosen
+        // 164.04 ft (50 m) jib's is offered.
+        QCOMPARE(craneData().ResultRowCount, 1);
+        {
+            const auto chart = CachedChart(craneData().ResultRows[1][1]);
+            QVERIFY(chart && !(**chart).Rows.empty());
+            for (const ChartRow& r : (**chart).Rows)
+                QVERIFY(std::fabs(r.JibLength - 164.042f) < 0.05f);
+        }
         QVERIFY(test::SaveScreen(*picker, "tower", "tower_chart_picker.png"));
 
         // Back: the window as it was left; Continue again keeps one arc.

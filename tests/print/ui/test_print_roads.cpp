@@ -1,0 +1,392 @@
+// The lift plan as a crew gets it, by each road a planner takes: the crane
+// road (library, configuration, chart, lift view) for a lattice crawler, a
+// telescopic carrier and a tower crane; the job road (job, search, a result,
+// lift view) for the telescopic carrier; and a site of two cranes. Each page
+// is printed as Print Entire Drawing prints it, into a PDF read back with
+// pdftotext (-layout and -bbox) and pictured with pdftoppm under
+// docs/screens/print/: the description band names the crane's chart, and the
+// whole crane with its ground line, hook and boom tip lies inside the page
+// frame and out from under the title block.
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/qt/qt_printer_port.h"
+#include "print/ui/app_printer.h"
+#include "print/ui/frmPrintPreview.h"
+#include "scene/cranes_on_site.h"
+#include "scene/print_page.h"
+#include "scene/scene_state.h"
+#include "search/crane_search.h"
+#include "search/result_list.h"
+#include "search/result_view.h"
+#include "search/search_results.h"
+#include "search/ui/frmResults.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "support/sample_library.h"
+#include "support/test_env.h"
+#include "support/ui/crane_road.h"
+#include "support/ui/print_pages.h"
+#include "support/ui/screens.h"
+#include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace veltrano;
+
+namespace {
+
+// Letter landscape less 18 pt margins: 756 by 576 pt of page units.
+constexpr double kMargin = 18, kPageHeightPt = 576, kPageWidthPt = 756;
+
+struct PrintedPage {
+    QString text;                          // pdftotext -layout
+    QList<test::PageWord> words;           // pdftotext -bbox
+    std::vector<RecordedPrimitive> drawn;  // the page's primitives
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0; // the print window
+    double scaleFeetPerInch = 0;
+};
+
+// Prints the entire drawing of the program's state into the PDF, keeping the
+// page's primitives and the print window it was framed with.
+PrintedPage PrintPage(const QString& pdf, const QString& picture) {
+    PrintedPage out;
+    // The program's printer, as Print Entire Drawing uses it: the preview
+    // frames and draws the sheet, then OK prints the page.
+    ResetCurrentPrinterToPdf();
+    QPrinter& printer = CurrentPrinter();
+    test::LetterLandscape(printer, pdf);
+    frmPrintPreview preview(nullptr);
+    preview.setFixedSize(1400, 1000);
+    std::vector<RecordedPrimitive> sheet;
+    preview.recordSheet = &sheet;
+    preview.recordPage = &out.drawn;
+    printPage().PrintAreaPick = 0;
+    preview.DrawPrintPreview();
+    out.scaleFeetPerInch = printPage().PageScaleFeetPerInch > 0 ? printPage().PageScaleFeetPerInch
+                                                                : prefs().PrinterScale;
+    const PrintPageState& st = printPage();
+    out.x1 = std::min(st.PrintWindowX1, st.PrintWindowX2);
+    out.x2 = std::max(st.PrintWindowX1, st.PrintWindowX2);
+    out.y2 = std::min(st.PrintWindowY1, st.PrintWindowY2);
+    out.y1 = std::max(st.PrintWindowY1, st.PrintWindowY2);
+    const Status printed = preview.PrintPageOn(printer);
+    printPage().PageScaleFeetPerInch = 0;
+    if (!printed) {
+        out.text = "FAILED: " + QString::fromStdString(printed.error().description);
+        return out;
+    }
+    // The sheet showed exactly what printed.
+    bool same = sheet.size() == out.drawn.size() && sheet.size() > 50;
+    for (std::size_t i = 0; same && i < sheet.size(); ++i) {
+        const RecordedPrimitive &a = sheet[i], &b = out.drawn[i];
+        same = a.kind == b.kind && a.xs == b.xs && a.ys == b.ys && a.text == b.text &&
+               a.colour == b.colour && a.font == b.font;
+    }
+    if (!same) {
+        out.text = "FAILED: the preview's primitives differ from the page's";
+        return out;
+    }
+    out.text = test::Run("pdftotext", {"-layout", pdf, "-"});
+    out.words = test::PageWords(pdf);
+    if (!picture.isEmpty()) {
+        const QString base = QDir::temp().filePath("veltrano_road_page");
+        test::Run("pdftoppm", {"-r", "110", "-png", "-singlefile", pdf, base});
+        if (!test::SaveScreen(QImage(base + ".png"), "print", picture))
+            out.text = "FAILED: the picture " + picture + " was not saved";
+    }
+    return out;
+}
+
+// A point of the crane in points of the PDF page (from its top left).
+struct PagePoint {
+    QString what;
+    double x = 0, y = 0;
+};
+
+// The hook, the boom tip and the base of every crane, worked out from the
+// pose: feet from the site origin, through the view's scale and origin and
+// the print window, onto the page.
+std::vector<PagePoint> CranePoints(const PrintedPage& p) {
+    std::vector<PagePoint> out;
+    const ViewState& v = view();
+    const double rot = v.JobsiteRotation * 3.14159265358979 / 180;
+    const double pageWidthUnits = 6540.0 * kPageWidthPt / kPageHeightPt;
+    auto onPage = [&](const QString& what, double x, double z, double height) {
+        const double along = x * std::cos(rot) + z * std::sin(rot);
+        const double cx = along / v.DrawingScale + v.ViewOriginX;
+        const double cy = height / v.DrawingScale + v.ViewOriginY;
+        const double ux = (cx - p.x1) / (p.x2 - p.x1) * pageWidthUnits;
+        const double uy = (cy - p.y2) / (p.y1 - p.y2) * 6540;
+        out.push_back({what, kMargin + ux / 6540 * kPageHeightPt,
+                       kMargin + (6540 - uy) / 6540 * kPageHeightPt});
+    };
+    for (int i = 1; i <= scene().CraneCount; ++i) {
+        SelectCrane(i);
+        const CranePose& c = pose();
+        const double a = (c.SwingAngle + c.CarrierAngle) * 3.14159265358979 / 180;
+        const double hx = c.LoadRadius * std::cos(a) + c.CranePositionX;
+        const double hz = c.LoadRadius * std::sin(a) + c.CranePositionZ;
+        const QString n = QString::number(i);
+        onPage("hook " + n, hx, hz, craneData().HookHeight);
+        onPage("boom tip " + n, hx, hz, c.TipHeight);
+        onPage("base " + n, c.CranePositionX, c.CranePositionZ, 0);
+        onPage("ground " + n, c.CranePositionX, c.CranePositionZ, -2);
+    }
+    SelectCrane(scene().CurrentCrane);
+    return out;
+}
+
+// What the title block covers, in points of the page: the white boxes it
+// draws after the drawing (the margin's four strips left out).
+std::vector<QRectF> TitleBlockAreas(const PrintedPage& p) {
+    std::vector<QRectF> out;
+    const double pageWidthUnits = 6540.0 * kPageWidthPt / kPageHeightPt;
+    auto toPt = [](double u) { return u / 6540 * kPageHeightPt; };
+    bool border = false;
+    for (const RecordedPrimitive& d : p.drawn) {
+        if (d.kind != PrimitiveKind::Box || !d.filled || d.colour != RgbColor(255, 255, 255))
+            continue;
+        const double l = std::min(d.xs[0], d.xs[1]), r = std::max(d.xs[0], d.xs[1]);
+        const double b = std::min(d.ys[0], d.ys[1]), t = std::max(d.ys[0], d.ys[1]);
+        // The margin's first strip starts the border.
+        if (!border && l == -15 && b == 6510) border = true;
+        if (!border) continue;
+        const bool margin = l <= 0 || b <= 0 || t >= 6540 || r >= pageWidthUnits - 30 + 1e-6;
+        if (margin && (r - l < 31 || t - b < 46)) continue;
+        out.push_back(QRectF(QPointF(kMargin + toPt(l), kMargin + toPt(6540 - t)),
+                             QPointF(kMargin + toPt(r), kMargin + toPt(6540 - b))));
+    }
+    return out;
+}
+
+// The words of the text as pdftotext -bbox places them, each inside one of
+// the title block's boxes.
+void CheckInTitleBlock(const PrintedPage& p, const QString& text) {
+    const std::vector<QRectF> blocks = TitleBlockAreas(p);
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    int found = 0;
+    for (int i = 0; i + words.size() <= p.words.size(); ++i) {
+        bool match = true;
+        for (int k = 0; k < words.size() && match; ++k)
+            match = p.words[i + k].text == words[k];
+        if (!match) continue;
+        ++found;
+        for (int k = 0; k < words.size(); ++k) {
+            const test::PageWord& w = p.words[i + k];
+            const QPointF mid((w.xMin + w.xMax) / 2, (w.yMin + w.yMax) / 2);
+            QVERIFY2(std::any_of(blocks.begin(), blocks.end(),
+                                 [&](const QRectF& b) { return b.contains(mid); }),
+                     qPrintable(w.text + " lies outside the title block"));
+        }
+    }
+    QVERIFY2(found > 0, qPrintable(text + " is not on the page"));
+}
+
+void CheckCraneOnPage(const PrintedPage& p) {
+    const QRectF frame(
+        QPointF(kMargin + 30.0 / 6540 * kPageHeightPt, kMargin + 30.0 / 6540 * kPageHeightPt),
+        QPointF(kMargin + kPageWidthPt - 30.0 / 6540 * kPageHeightPt,
+                kMargin + kPageHeightPt - 30.0 / 6540 * kPageHeightPt));
+    const std::vector<QRectF> blocks = TitleBlockAreas(p);
+    QVERIFY(blocks.size() > 5);
+    for (const PagePoint& pt : CranePoints(p)) {
+        const QString at = QString("%1 at (%2, %3) pt").arg(pt.what).arg(pt.x).arg(pt.y);
+        QVERIFY2(frame.contains(QPointF(pt.x, pt.y)), qPrintable(at + " is off the frame"));
+        for (const QRectF& b : blocks)
+            QVERIFY2(!b.contains(QPointF(pt.x, pt.y)),
+                     qPrintable(at + " lies under the title block"));
+    }
+}
+
+// The chart's own description, as its file gives it.
+QString ChartDescription() {
+    const auto chart = CachedChart(craneData().CurrentChartFile);
+    return chart ? QString::fromStdString((**chart).Description) : QString();
+}
+
+} // namespace
+
+class PrintRoadsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+    void CloseWindows() {
+        forms().CurrentForm = nullptr;
+        frmCapacity::CloseIfShown();
+        if (auto* p = frmSelectCharts::Loaded()) delete p;
+        if (auto* c = frmCraneConfig::Loaded()) delete c;
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+        frmResults::Unload();
+        frmLiftDisplay::Unload();
+        DestroyMainMenu();
+        QApplication::processEvents();
+    }
+
+    void CraneRoad(const QString& crane, const QString& boom, const QString& chart) {
+        test::CraneRoadChoice road;
+        road.crane = crane, road.boom = boom, road.chart = chart;
+        test::WalkCraneRoad(road);
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
+        prefs().OwnerName = "VELTRANO TEST";
+        prefs().ShowPrintArea = false;
+        prefs().TitleMode = 0;
+        prefs().PrintDescription = true;
+        prefs().ShowInfoBox = true;
+        for (int i = 1; i <= 30; ++i) {
+            auto& item = prefs().TitleBlockItems[i];
+            item.order = std::to_string(i);
+            item.shown = (i <= 13 || i == 19) ? "1" : "0";
+        }
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+        // The ground as a fresh program reads it from its defaults.
+        auto& load = programValues().load;
+        load.GroundColorR = load.GroundColorG = load.GroundColorB = 256;
+    }
+    void cleanup() {
+        CloseWindows();
+        env.reset();
+    }
+
+    void craneRoadPrintsTheWholeCraneAndItsChart_data() {
+        QTest::addColumn<QString>("crane");
+        QTest::addColumn<QString>("boom");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("lattice crawler") << "LC150"
+                                         << "180"
+                                         << "LC150_MAIN.bin"
+                                         << "lc150_entire_drawing.png";
+        QTest::newRow("telescopic carrier") << "TC220"
+                                            << "132"
+                                            << "TC220_MAIN.bin"
+                                            << "tc220_crane_road.png";
+        QTest::newRow("tower crane") << "TC50"
+                                     << ""
+                                     << "TC50_JIB50.bin"
+                                     << "tc50_tower.png";
+    }
+    void craneRoadPrintsTheWholeCraneAndItsChart() {
+        QFETCH(QString, crane);
+        QFETCH(QString, boom);
+        QFETCH(QString, chart);
+        QFETCH(QString, picture);
+        CraneRoad(crane, boom, chart);
+        if (QTest::currentTestFailed()) return;
+        const QString pdf = QString::fromStdString((env->root() / "road.pdf").string());
+        const PrintedPage p = PrintPage(pdf, picture);
+        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+        const QString description = ChartDescription();
+        QVERIFY(!description.isEmpty());
+        QVERIFY2(p.text.contains(description), qPrintable(description + "\n" + p.text));
+        QVERIFY(p.text.contains("Crane:") && p.text.contains("Chart:"));
+        CheckInTitleBlock(p, description);
+        CheckCraneOnPage(p);
+        // The scale item tells the scale the page is drawn at.
+        QVERIFY2(p.text.contains(QString("Scale: %1 (ft/in)").arg(p.scaleFeetPerInch, 0, 'f', 1)),
+                 qPrintable(p.text));
+        if (crane == "TC50") {
+            // The tower's jib on the crane line is the one its chart rates:
+            // the 50 m (164 ft) jib on both lines.
+            const QString crane_line = p.text.section("Crane:", 1).section('\n', 0, 0);
+            const QString chart_line = p.text.section("Chart:", 1).section('\n', 0, 0);
+            QVERIFY2(crane_line.contains("164.0"), qPrintable(crane_line));
+            QVERIFY2(chart_line.contains("164.0"), qPrintable(chart_line));
+            // The capacity strip heads the tower's columns as the tower's.
+            frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+            frmCapacity* strip = frmCapacity::Current();
+            QVERIFY(strip);
+            QCOMPARE(strip->Label1[0]->text(), QString("Tower Height (ft)"));
+            QCOMPARE(strip->Label1[1]->text(), QString("Jib Len (ft)"));
+            QCOMPARE(strip->Label1[2]->text(), QString("Jib Off (°)"));
+        }
+    }
+
+    void jobRoadPrintsTheResultsCrane() {
+        auto& j = jobSpec();
+        j.CraneClass = craneclass::Telescopic;
+        j.NumObstructions = 0;
+        j.LiftDepth = 20;
+        j.LoadHeight = 8;
+        j.LoadCylinderRadius = 4;
+        j.LoadWeight = j.GrossLoadWeight = 20000;
+        j.SetupDistance = 10;
+        j.BoomClearance = 3;
+        programValues().search.SearchCraneList = {"", "TC220.cfg"};
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        QVERIFY(!out.Rows.empty());
+        // The results window, its first row, and View in Lift View.
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QVERIFY(w);
+        QApplication::processEvents();
+        w->PickRow(0);
+        w->Command3->click();
+        QApplication::processEvents();
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QCOMPARE(QString::fromStdString(craneData().CurrentCraneFile), QString("TC220.cfg"));
+        const QString pdf = QString::fromStdString((env->root() / "job.pdf").string());
+        const PrintedPage p = PrintPage(pdf, "tc220_from_search.png");
+        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+        const QString description = ChartDescription();
+        QVERIFY(description.startsWith("TC220"));
+        QVERIFY2(p.text.contains(description), qPrintable(description + "\n" + p.text));
+        QVERIFY(p.text.contains("20,000"));
+        CheckInTitleBlock(p, description);
+        CheckCraneOnPage(p);
+    }
+
+    void twoCraneSiteFillsEachCranesBand() {
+        CraneRoad("LC150", "180", "LC150_MAIN.bin");
+        if (QTest::currentTestFailed()) return;
+        const QString first = ChartDescription();
+        QVERIFY(SetCraneCount(2).ok());
+        StoreCraneState(1);
+        StoreCraneState(2);
+        // The second crane 150 ft further along, swung the other way.
+        scene().CurrentCrane = 2;
+        SelectCrane(2);
+        pose().CranePositionX = 150;
+        pose().SwingAngle = 0;
+        StoreCraneState(2);
+        scene().CurrentCrane = 1;
+        SelectCrane(1);
+        const QString pdf = QString::fromStdString((env->root() / "two.pdf").string());
+        const PrintedPage p = PrintPage(pdf, "two_crane_site.png");
+        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+        QCOMPARE(p.text.count(first), 2);
+        CheckCraneOnPage(p);
+    }
+};
+
+QTEST_MAIN(PrintRoadsTest)
+#include "test_print_roads.moc"

@@ -1,0 +1,75 @@
+#include "support/ui/crane_road.h"
+
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_data_state.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "support/ui/list_clicks.h"
+#include "tower/ui/frmTowerConfig.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace veltrano::test {
+
+void WalkCraneRoad(const CraneRoadChoice& c) {
+    frmMainMenu& menu = MainMenu();
+    menu.show();
+    menu.Command3->click();
+    auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
+    QVERIFY(library);
+    QVERIFY(library->isVisible());
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
+        if ((*it)->text(0).contains(c.crane)) node = *it;
+    QVERIFY(node);
+    library->Tree1->scrollToItem(node);
+    QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
+                      library->Tree1->visualItemRect(node).center());
+    library->Command1->click();
+
+    if (frmTowerConfig* tower = frmTowerConfig::Loaded()) {
+        tower->cboNumSections[0]->setEditText(c.towerSections);
+        QApplication::processEvents();
+        tower->cmdOK->click();
+    } else {
+        frmCraneConfig* config = frmCraneConfig::Loaded();
+        QVERIFY(config);
+        QCOMPARE(forms().CurrentForm, config);
+        ClickListItem(config->lvwBoomLength, RowOfText(config->lvwBoomLength, c.boom));
+        ClickListItem(config->lvwJibLength, RowOfText(config->lvwJibLength, c.jib));
+        if (!c.towerLength.isEmpty())
+            ClickListItem(config->lvwTowerLength, RowOfText(config->lvwTowerLength, c.towerLength));
+        if (!c.jibOffset.isEmpty())
+            ClickListItem(config->lvwJibOffset, RowOfText(config->lvwJibOffset, c.jibOffset));
+        QVERIFY(config->Command1->isEnabled());
+        config->Command1->click();
+    }
+
+    frmSelectCharts* picker = frmSelectCharts::Loaded();
+    QVERIFY(picker);
+    QCOMPARE(forms().CurrentForm, picker);
+    // A configuration with several charts: the user picks one.
+    for (int row = 0;
+         row < picker->Grid1->rowCount() && picker->SelectedChartFile != c.chart.toStdString();
+         ++row) {
+        QTableWidgetItem* cell = picker->Grid1->item(row, 0);
+        QVERIFY(cell);
+        QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
+                          picker->Grid1->visualItemRect(cell).center());
+    }
+    QCOMPARE(QString::fromStdString(picker->SelectedChartFile), c.chart);
+    picker->Command2->click();
+    QApplication::processEvents();
+    QVERIFY(frmLiftDisplay::IsLoaded());
+    QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), c.chart);
+}
+
+} // namespace veltrano::test

@@ -1,0 +1,22 @@
+#pragma once
+// The crane road as a user walks it: the main menu's Specify a Crane, the
+// crane in the library, its configuration (or, for a tower crane, the tower
+// window), the chart in the chart picker, and the lift view it opens.
+#include <QString>
+
+namespace veltrano::test {
+
+struct CraneRoadChoice {
+    QString crane;               // a part of the library entry's text
+    QString boom;                // the boom length's row text
+    QString jib = "0";           // the jib length's row text; "0" for none
+    QString chart;               // the chart file the picker takes
+    QString towerLength;         // the tower (mast) length's row text, when the type lists one
+    QString jibOffset;           // the third column's row text (top jibs), when asked
+    QString towerSections = "5"; // 20 ft mast sections of a tower crane
+};
+
+// Walks the road; the test fails (QVERIFY) where a window or row is missing.
+void WalkCraneRoad(const CraneRoadChoice& choice);
+
+} // namespace veltrano::test
