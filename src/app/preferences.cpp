@@ -31,10 +31,12 @@ namespace veltrano {
 
 std::string SampleDataFolderFromEnvironment() {
     const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
-    if (!env || !*env) return {};
+    // Without the variable, the sample folder installed with the program.
+    const fs::path folder =
+        (env && *env) ? fs::path(env) : ProgramFolder() / kBundledSampleDataFolder;
     std::error_code ec;
-    if (!FindPathNoCase(env, "user.inf")) return {};
-    return fs::absolute(env, ec).string();
+    if (!FindPathNoCase(folder, "user.inf")) return {};
+    return fs::absolute(folder, ec).string();
 }
 
 namespace {

@@ -28,7 +28,12 @@ void SetDefaultTitleBlockOrder();
 std::filesystem::path DefaultProjectFolder();
 std::filesystem::path DefaultJobSpecPath();
 
-// The sample crane data folder named by VELTRANO_SAMPLE_DATA, when it holds a
+// The folder of the sample crane data installed with the program, below the
+// program folder.
+constexpr const char* kBundledSampleDataFolder = "sample-data";
+
+// The sample crane data folder named by VELTRANO_SAMPLE_DATA (or, when the
+// variable is not set, the one installed with the program), when it holds a
 // "user.inf"; empty otherwise.
 std::string SampleDataFolderFromEnvironment();
 

@@ -42,7 +42,8 @@ void refreshCaption() {
 // No valid data folder: the user is told which folder and what went wrong,
 // the preferences are kept and the program ends.
 void failAndEnd(const AppError& error) {
-    MsgBox(UIText(195) + craneData().DataDir + "/" + UIText(196) +
+    const std::string& folder = craneData().DataDir;
+    MsgBox(UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196) +
                "\r\n\r\nread_user_info : " + error.description,
            mb::OKOnly);
     save_defaults();
