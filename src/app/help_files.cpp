@@ -40,11 +40,13 @@ std::filesystem::path SetHelpFile() {
 }
 
 const HelpTopicPage kHelpTopicPages[13] = {
-    {kHelpContents, "index.html"}, {kHelpMainMenu, "start.html"}, {1921, "job-specification.html"},
-    {1924, "search-results.html"}, {1925, "crane-library.html"},  {1926, "crane-library.html"},
-    {1927, "capacity.html"},       {1928, "lift-view.html"},      {1929, "capacity.html"},
-    {1931, "site-editor.html"},    {1978, "capacity.html"},       {1985, "clearances.html"},
-    {1986, "printing.html"},
+    {kHelpContents, "index.html"},    {kHelpMainMenu, "main-menu.html"},
+    {1921, "job-specification.html"}, {1924, "search-results.html"},
+    {1925, "crane-library.html"},     {1926, "crane-configuration.html"},
+    {1927, "load-chart.html"},        {1928, "lift-view.html"},
+    {1929, "capacity.html"},          {1931, "site-editor.html"},
+    {1978, "outrigger-loads.html"},   {1985, "clearances.html"},
+    {1986, "title-block.html"},
 };
 
 namespace {

@@ -17,7 +17,8 @@ std::filesystem::path SetHelpFile();
 
 // The user's guide: HTML pages below the program folder's "help" folder, one
 // folder per interface language ("help/en", "help/de", ...), each window's
-// topic an anchor "topic-<number>" on its page.
+// topic a page of its own that opens at the topic (the desktop's opener may
+// drop the anchor), marked "topic-<number>" as well.
 struct HelpTopicPage {
     int topic;
     const char* page;

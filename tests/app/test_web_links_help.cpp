@@ -126,7 +126,9 @@ TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
         ASSERT_NE(hash, std::string::npos);
         const std::string page = ReadWhole(guide / "en" / pageAndAnchor.substr(0, hash));
         ASSERT_FALSE(page.empty()) << pageAndAnchor;
-        EXPECT_NE(page.find("id=\"" + pageAndAnchor.substr(hash + 1) + "\""), std::string::npos)
+        // The topic heads its page: the desktop's opener may drop the anchor.
+        EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""),
+                  std::string::npos)
             << pageAndAnchor;
     }
     EXPECT_EQ(HelpPageAndAnchor(4242), "index.html#topic-1914")
