@@ -29,6 +29,11 @@
 
 namespace veltrano {
 
+std::string GivenSampleDataFolder() {
+    const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
+    return env ? std::string(env) : std::string();
+}
+
 std::string SampleDataFolderFromEnvironment() {
     const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
     // Without the variable, the sample folder installed with the program.

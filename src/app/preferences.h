@@ -36,5 +36,7 @@ constexpr const char* kBundledSampleDataFolder = "sample-data";
 // variable is not set, the one installed with the program), when it holds a
 // "user.inf"; empty otherwise.
 std::string SampleDataFolderFromEnvironment();
+// The folder VELTRANO_SAMPLE_DATA names, whatever it holds; empty without it.
+std::string GivenSampleDataFolder();
 
 } // namespace veltrano

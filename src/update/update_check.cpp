@@ -161,7 +161,7 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     // Installed, the runner stands beside the program's binary, not among
     // its read-only files.
     fs::path runner = ProgramFolder() / kUpdateRunnerName;
-    if (std::error_code ec; !fs::exists(runner, ec))
+    if (ProgramFolder() == ProgramFolderFor(ProgramBinaryFolder()))
         runner = ProgramBinaryFolder() / kUpdateRunnerName;
     Status started =
         RunnerStartable(runner)
