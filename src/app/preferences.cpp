@@ -36,12 +36,18 @@ std::string GivenSampleDataFolder() {
 
 std::string SampleDataFolderFromEnvironment() {
     const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
-    // Without the variable, the sample folder installed with the program.
-    const fs::path folder =
-        (env && *env) ? fs::path(env) : ProgramFolder() / kBundledSampleDataFolder;
+    if (!env || !*env) return {};
     std::error_code ec;
-    if (!FindPathNoCase(folder, "user.inf")) return {};
-    return fs::absolute(folder, ec).string();
+    if (!FindPathNoCase(env, "user.inf")) return {};
+    return fs::absolute(env, ec).string();
+}
+
+std::string SampleDataFolderToOffer() {
+    if (std::string given = SampleDataFolderFromEnvironment(); !given.empty()) return given;
+    const fs::path installed = ProgramFolder() / kBundledSampleDataFolder;
+    std::error_code ec;
+    if (!FindPathNoCase(installed, "user.inf")) return {};
+    return fs::absolute(installed, ec).string();
 }
 
 namespace {

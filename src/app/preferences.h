@@ -32,10 +32,12 @@ std::filesystem::path DefaultJobSpecPath();
 // program folder.
 constexpr const char* kBundledSampleDataFolder = "sample-data";
 
-// The sample crane data folder named by VELTRANO_SAMPLE_DATA (or, when the
-// variable is not set, the one installed with the program), when it holds a
+// The sample crane data folder named by VELTRANO_SAMPLE_DATA, when it holds a
 // "user.inf"; empty otherwise.
 std::string SampleDataFolderFromEnvironment();
+// The sample folder a first start offers: the one VELTRANO_SAMPLE_DATA names,
+// else the one installed with the program, when it holds a "user.inf".
+std::string SampleDataFolderToOffer();
 // The folder VELTRANO_SAMPLE_DATA names, whatever it holds; empty without it.
 std::string GivenSampleDataFolder();
 

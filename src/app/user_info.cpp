@@ -14,6 +14,7 @@
 #include "util/file_checks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace veltrano {
@@ -271,7 +272,7 @@ bool OfferCraneDataFolderAtStart() {
                        "files, which holds the information file user.inf. ";
     text += given.empty() ? "No crane data folder has been chosen yet."
                           : "The folder " + given + " holds no user.inf.";
-    const std::string sample = SampleDataFolderFromEnvironment();
+    const std::string sample = SampleDataFolderToOffer();
     if (sample.empty() || sample == given) {
         MsgBox(text + "\r\n\r\nChoose the crane data folder in the next window; Cancel ends the "
                       "program.",
@@ -287,9 +288,12 @@ bool OfferCraneDataFolderAtStart() {
 }
 
 bool MMmnuDefaultDir_Click() {
-    // With no data folder yet, the picker opens at the folder the program was given.
-    const std::string start =
-        craneData().DataDir.empty() ? GivenSampleDataFolder() : craneData().DataDir;
+    // With no data folder yet, the picker opens at the folder the program
+    // was given, else at the sample folder it offered, else at home.
+    std::string start = craneData().DataDir;
+    if (start.empty()) start = GivenSampleDataFolder();
+    if (start.empty()) start = SampleDataFolderToOffer();
+    if (const char* home = std::getenv("HOME"); start.empty() && home) start = home;
     std::string folder = PickFolder(start, "");
     if (ProgramEnded()) return false;
     if (folder.empty()) return true;
