@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace veltrano {
 
@@ -24,7 +27,15 @@ std::string AcceptanceLine(StartScreenKind screen, const std::string& user, cons
 }
 
 std::string CurrentUserName() {
-    for (const char* name : {"USER", "LOGNAME", "USERNAME", "username"})
+    // The login name of the account the program runs as; the environment
+    // only where the account database has no entry for it.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name && *found->pw_name)
+        return found->pw_name;
+    for (const char* name : {"LOGNAME", "USER"})
         if (const char* v = std::getenv(name); v && *v) return v;
     return {};
 }

@@ -5,6 +5,8 @@
 #include "platform/outside_port.h"
 #include "text/ui_text.h"
 
+#include <cctype>
+
 namespace veltrano {
 
 std::string HelpFileName(std::int32_t uiLanguage) {
@@ -37,11 +39,83 @@ std::filesystem::path SetHelpFile() {
     return ResolvePathNoCase(ProgramFolder(), name);
 }
 
+const HelpTopicPage kHelpTopicPages[13] = {
+    {kHelpContents, "index.html"},    {kHelpMainMenu, "main-menu.html"},
+    {1921, "job-specification.html"}, {1924, "search-results.html"},
+    {1925, "crane-library.html"},     {1926, "crane-configuration.html"},
+    {1927, "load-chart.html"},        {1928, "lift-view.html"},
+    {1929, "capacity.html"},          {1931, "site-editor.html"},
+    {1978, "outrigger-loads.html"},   {1985, "clearances.html"},
+    {1986, "title-block.html"},
+};
+
+namespace {
+
+const char* GuideLanguageFolder(std::int32_t uiLanguage) {
+    static const char* const folders[] = {"en", "fr", "de", "es", "it", "pt_BR"};
+    if (uiLanguage < 0 || uiLanguage > 5) return folders[0];
+    return folders[uiLanguage];
+}
+
+// Percent-encodes a path for a file address; '/' stays.
+std::string EncodePath(const std::string& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::filesystem::path HelpGuideFolder(const std::filesystem::path& programFolder,
+                                      std::int32_t uiLanguage) {
+    std::filesystem::path help = programFolder / "help";
+    std::filesystem::path own = help / GuideLanguageFolder(uiLanguage);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own / "index.html", ec)) return own;
+    return help / "en";
+}
+
+std::string HelpPageAndAnchor(int topic) {
+    for (const HelpTopicPage& p : kHelpTopicPages)
+        if (p.topic == topic) return std::string(p.page) + "#topic-" + std::to_string(topic);
+    return std::string("index.html#topic-") + std::to_string(kHelpContents);
+}
+
+std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::int32_t uiLanguage,
+                             int topic) {
+    const std::string pageAndAnchor = HelpPageAndAnchor(topic);
+    const std::string page = pageAndAnchor.substr(0, pageAndAnchor.find('#'));
+    std::error_code ec;
+    std::filesystem::path file =
+        std::filesystem::absolute(HelpGuideFolder(programFolder, uiLanguage) / page, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+    return "file://" + EncodePath(file.lexically_normal().string()) +
+           pageAndAnchor.substr(pageAndAnchor.find('#'));
+}
+
 void ShowHelpTopic(int topic) {
+    if (std::string address = HelpGuideAddress(ProgramFolder(), texts().UILanguage, topic);
+        !address.empty()) {
+        if (Status s = outsidePort().OpenUrl(address); !s)
+            MsgBox("The user's guide \"" + address +
+                       "\" cannot be opened: " + s.error().description,
+                   mb::Information);
+        return;
+    }
     std::filesystem::path file = SetHelpFile();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        MsgBox("The help file \"" + file.string() + "\" cannot be found, so help topic " +
+        MsgBox("The user's guide (" + (ProgramFolder() / "help").string() +
+                   ") and the help file \"" + file.string() + "\" cannot be found, so help topic " +
                    std::to_string(topic) + " cannot be shown.",
                mb::Information);
         return;

@@ -15,9 +15,32 @@ std::string HelpFileName(std::int32_t uiLanguage);
 // The program folder joined with HelpFileName for the current language.
 std::filesystem::path SetHelpFile();
 
-// Opens the help file with the desktop's viewer for it. A missing file, or a
-// desktop without a viewer for it, is told in a message naming the file. The
-// viewer opens the file at its start: topic numbers are not passed on.
+// The user's guide: HTML pages below the program folder's "help" folder, one
+// folder per interface language ("help/en", "help/de", ...), each window's
+// topic a page of its own that opens at the topic (the desktop's opener may
+// drop the anchor), marked "topic-<number>" as well.
+struct HelpTopicPage {
+    int topic;
+    const char* page;
+};
+extern const HelpTopicPage kHelpTopicPages[13];
+
+// The guide's folder for a language ("en" for English and any language the
+// guide has no translation for), below `programFolder`.
+std::filesystem::path HelpGuideFolder(const std::filesystem::path& programFolder,
+                                      std::int32_t uiLanguage);
+// The page and anchor of a topic ("lift-view.html#topic-1928"); a topic the
+// guide does not know opens the contents.
+std::string HelpPageAndAnchor(int topic);
+// A file address ("file:///...#topic-1928") for the topic in the guide
+// below `programFolder`, or empty when the guide's page is not there.
+std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::int32_t uiLanguage,
+                             int topic);
+
+// Opens the guide's page of the topic in the desktop's browser. Without the
+// guide, the help file of the language is opened with the desktop's viewer
+// when it is beside the program; when neither is there, or nothing can open
+// it, a message names what is missing.
 void ShowHelpTopic(int topic);
 
 } // namespace veltrano

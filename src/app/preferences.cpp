@@ -29,12 +29,25 @@
 
 namespace veltrano {
 
+std::string GivenSampleDataFolder() {
+    const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
+    return env ? std::string(env) : std::string();
+}
+
 std::string SampleDataFolderFromEnvironment() {
     const char* env = std::getenv("VELTRANO_SAMPLE_DATA");
     if (!env || !*env) return {};
     std::error_code ec;
     if (!FindPathNoCase(env, "user.inf")) return {};
     return fs::absolute(env, ec).string();
+}
+
+std::string SampleDataFolderToOffer() {
+    if (std::string given = SampleDataFolderFromEnvironment(); !given.empty()) return given;
+    const fs::path installed = ProgramFolder() / kBundledSampleDataFolder;
+    std::error_code ec;
+    if (!FindPathNoCase(installed, "user.inf")) return {};
+    return fs::absolute(installed, ec).string();
 }
 
 namespace {

@@ -28,8 +28,17 @@ void SetDefaultTitleBlockOrder();
 std::filesystem::path DefaultProjectFolder();
 std::filesystem::path DefaultJobSpecPath();
 
+// The folder of the sample crane data installed with the program, below the
+// program folder.
+constexpr const char* kBundledSampleDataFolder = "sample-data";
+
 // The sample crane data folder named by VELTRANO_SAMPLE_DATA, when it holds a
 // "user.inf"; empty otherwise.
 std::string SampleDataFolderFromEnvironment();
+// The sample folder a first start offers: the one VELTRANO_SAMPLE_DATA names,
+// else the one installed with the program, when it holds a "user.inf".
+std::string SampleDataFolderToOffer();
+// The folder VELTRANO_SAMPLE_DATA names, whatever it holds; empty without it.
+std::string GivenSampleDataFolder();
 
 } // namespace veltrano

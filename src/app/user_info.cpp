@@ -14,6 +14,7 @@
 #include "util/file_checks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace veltrano {
@@ -42,7 +43,8 @@ void refreshCaption() {
 // No valid data folder: the user is told which folder and what went wrong,
 // the preferences are kept and the program ends.
 void failAndEnd(const AppError& error) {
-    MsgBox(UIText(195) + craneData().DataDir + "/" + UIText(196) +
+    const std::string& folder = craneData().DataDir;
+    MsgBox(UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196) +
                "\r\n\r\nread_user_info : " + error.description,
            mb::OKOnly);
     save_defaults();
@@ -198,6 +200,9 @@ bool read_user_info() {
             return true;
         }
 
+        // At the first start, say what is missing and offer the sample data
+        // installed with the program before the folder picker.
+        if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart()) continue;
         if (!MMmnuDefaultDir_Click() || ProgramEnded()) return false;
         if (craneData().DataDir.empty()) {
             failAndEnd(AppError{errnum::PathNotFound, "No crane data folder was chosen"});
@@ -261,8 +266,35 @@ void MMmnuProjectDirCUSTOM_Click() {
     setProjectDir(folder);
 }
 
+bool OfferCraneDataFolderAtStart() {
+    const std::string& given = craneData().DataDir;
+    std::string text = "Kestrand Veltrano needs a crane data folder: the folder of the crane data "
+                       "files, which holds the information file user.inf. ";
+    text += given.empty() ? "No crane data folder has been chosen yet."
+                          : "The folder " + given + " holds no user.inf.";
+    const std::string sample = SampleDataFolderToOffer();
+    if (sample.empty() || sample == given) {
+        MsgBox(text + "\r\n\r\nChoose the crane data folder in the next window; Cancel ends the "
+                      "program.",
+               mb::OKOnly | mb::Information);
+        return false;
+    }
+    text += "\r\n\r\nUse the sample crane data installed with the program (" + sample +
+            ")? Its cranes are invented: they show how the program works and must never be used "
+            "to plan a real lift.\r\n\r\nChoose No to pick a crane data folder of your own.";
+    if (MsgBox(text, mb::YesNo | mb::Question) != mb::Yes) return false;
+    craneData().DataDir = sample;
+    return true;
+}
+
 bool MMmnuDefaultDir_Click() {
-    std::string folder = PickFolder(craneData().DataDir, "");
+    // With no data folder yet, the picker opens at the folder the program
+    // was given, else at the sample folder it offered, else at home.
+    std::string start = craneData().DataDir;
+    if (start.empty()) start = GivenSampleDataFolder();
+    if (start.empty()) start = SampleDataFolderToOffer();
+    if (const char* home = std::getenv("HOME"); start.empty() && home) start = home;
+    std::string folder = PickFolder(start, "");
     if (ProgramEnded()) return false;
     if (folder.empty()) return true;
     folder = withoutTrailingSeparator(folder);

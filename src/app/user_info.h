@@ -60,5 +60,9 @@ void MMmnuProjectDirCUSTOM_Click();
 // Default Directory: the user picks the crane data folder. False when the
 // program ended.
 bool MMmnuDefaultDir_Click();
+// At a start without a crane data folder: says what the program needs and,
+// when the sample data installed with it is there, offers it. True when the
+// user took the sample folder (now DataDir); false to go on to the picker.
+bool OfferCraneDataFolderAtStart();
 
 } // namespace veltrano

@@ -107,8 +107,8 @@ void ListConfigurationCharts() {
                                               "without this file.  Please make sure that the file "
                                               "exists in the current Kestrand Veltrano directory, "
                                               "and try to start Kestrand Veltrano again.  If this "
-                                              "error persists, you may need to re-install "
-                                              "Kestrand Veltrano from the master diskettes.  "
+                                              "error persists, you may need to reinstall "
+                                              "the Kestrand Veltrano package.  "
                                               "Please call Veltrano technical support at "
                                               "1-(800) 555-0197 x7731 for assistance."),
                             header.error().description);

@@ -23,8 +23,8 @@ std::string InvalidCraneFileMessage(const std::string& file) {
            SlotText(210, " is not valid; crane configuration might not be possible without a "
                          "valid configuration file.  Please make sure that the file exists in the "
                          "current Kestrand Veltrano directory, and try to start Kestrand Veltrano "
-                         "again.  If this error persists, you may need to re-install Kestrand "
-                         "Veltrano from the master diskettes.  Please call Veltrano technical "
+                         "again.  If this error persists, you may need to reinstall the Kestrand "
+                         "Veltrano package.  Please call Veltrano technical "
                          "support at 1-(800) 555-0197 x7731 for assistance.");
 }
 
@@ -69,8 +69,8 @@ std::string InvalidChartMessage(const std::string& name) {
            SlotText(511, " is not valid; capacity checking might not be possible without a valid "
                          "data file.  Please make sure that the file exists in the current "
                          "Kestrand Veltrano directory, and try to start Kestrand Veltrano again.  "
-                         "If this error persists, you may need to re-install Kestrand Veltrano "
-                         "from the master diskettes.  Please call Veltrano technical support at "
+                         "If this error persists, you may need to reinstall the Kestrand Veltrano "
+                         "package.  Please call Veltrano technical support at "
                          "1-(800) 555-0197 x7731 for assistance.");
 }
 

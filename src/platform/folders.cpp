@@ -33,13 +33,25 @@ std::vector<std::string> splitRelative(const std::string& relative) {
 }
 } // namespace
 
-fs::path ProgramFolder() {
-    if (!g_programFolder.empty()) return g_programFolder;
-    if (auto e = envPath("VELTRANO_PROGRAM_DIR"); !e.empty()) return e;
+fs::path ProgramBinaryFolder() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) return exe.parent_path();
     return fs::current_path(ec);
+}
+
+fs::path ProgramFolderFor(const fs::path& binaryFolder) {
+    std::error_code ec;
+    if (fs::is_directory(binaryFolder / "Language", ec)) return binaryFolder;
+    fs::path installed = binaryFolder.parent_path() / "share" / "veltrano4";
+    if (fs::is_directory(installed / "Language", ec)) return installed;
+    return binaryFolder;
+}
+
+fs::path ProgramFolder() {
+    if (!g_programFolder.empty()) return g_programFolder;
+    if (auto e = envPath("VELTRANO_PROGRAM_DIR"); !e.empty()) return e;
+    return ProgramFolderFor(ProgramBinaryFolder());
 }
 
 fs::path UserDataFolder() {

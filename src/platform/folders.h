@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 fs::path ProgramFolder();
 fs::path UserDataFolder();
 
+// The folder of the running program's binary.
+fs::path ProgramBinaryFolder();
+// The program folder for a binary in `binaryFolder`: the binary's own folder
+// when the resources stand beside it (a build tree, an unpacked folder), else
+// ../share/veltrano4 when the program is installed (bin/ and share/ under
+// one prefix).
+fs::path ProgramFolderFor(const fs::path& binaryFolder);
+
 // Tests and the program's entry set these explicitly; an empty path returns to
 // the default rule.
 void SetProgramFolder(const fs::path& folder);

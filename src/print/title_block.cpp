@@ -4,7 +4,7 @@
 #include "print/page_text.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
-#include "text/contact_addresses.h"
+#include "settings/web_links.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -96,7 +96,9 @@ TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerI
     l.LogoFilename = p.LogoFilename;
     l.Metric = p.MetricUnits != 0;
     l.ProductTitle = UIText(558);
-    l.WebAddress = std::string(AddressOf(ContactAddress::ProductWebPage));
+    // The product's web host as its setting names it; nothing when it is not set.
+    auto host = ProductWebHost();
+    l.WebAddress = host ? host.value() : std::string();
     return l;
 }
 
@@ -176,7 +178,8 @@ TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,
         if (L.ProductBox) {
             FramedWhiteBox(t, W - 30 - 3 * U, 30, W - 30, 30 + U / 2);
             PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 3, L.ProductTitle, corr);
-            PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 7.5, L.WebAddress, corr);
+            if (!L.WebAddress.empty())
+                PrintTextAt(t, W - 30 - 1.5 * U, 30 + U / 7.5, L.WebAddress, corr);
             places.ProductLeft = W - 30 - 3 * U;
             places.ProductRight = W - 30;
             places.ProductBottom = 30;

@@ -1,17 +1,15 @@
 #pragma once
-// The addresses the interface texts name: the product's web page, the support
-// e-mail, and the two makers' sites the update and printer messages point to.
+// The addresses the interface texts name: the product's web page and the
+// support e-mail.
 // One place, so the About box and the texts never disagree.
 #include <string_view>
 
 namespace veltrano {
 
-enum class ContactAddress { ProductWebPage, SupportEmail, BrowserMakerSite, PdfPrinterMakerSite };
+enum class ContactAddress { ProductWebPage, SupportEmail };
 
 inline constexpr std::string_view kProductWebPageAddress = "http://www.kestrandveltrano.com";
 inline constexpr std::string_view kSupportEmailAddress = "support@kestrandveltrano.com";
-inline constexpr std::string_view kBrowserMakerSiteAddress = "http://www.microsoft.com";
-inline constexpr std::string_view kPdfPrinterMakerSiteAddress = "http://www.fineprint.com";
 
 constexpr std::string_view AddressOf(ContactAddress which) {
     switch (which) {
@@ -19,10 +17,6 @@ constexpr std::string_view AddressOf(ContactAddress which) {
         return kProductWebPageAddress;
     case ContactAddress::SupportEmail:
         return kSupportEmailAddress;
-    case ContactAddress::BrowserMakerSite:
-        return kBrowserMakerSiteAddress;
-    case ContactAddress::PdfPrinterMakerSite:
-        return kPdfPrinterMakerSiteAddress;
     }
     return {};
 }

@@ -59,7 +59,7 @@ void RunClientInstaller() {
     MsgBox("Kestrand Veltrano cannot reinstall its own files. To repair the program, reinstall "
            "it with the system's package manager (for example: sudo apt install --reinstall "
            "veltrano4).",
-           mb::OKOnly | mb::Information, "Provisor.exe");
+           mb::OKOnly | mb::Information, "Kestrand Veltrano");
 }
 
 void RepairTransferHelper() {}

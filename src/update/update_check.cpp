@@ -158,7 +158,11 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
             net, usage.value() + "&Try=Success(" + std::to_string(u.ExeListCount) + ")", false);
         run.Log("Sent second CGI String");
     }
-    const fs::path runner = ProgramFolder() / kUpdateRunnerName;
+    // Installed, the runner stands beside the program's binary, not among
+    // its read-only files.
+    fs::path runner = ProgramFolder() / kUpdateRunnerName;
+    if (ProgramFolder() == ProgramFolderFor(ProgramBinaryFolder()))
+        runner = ProgramBinaryFolder() / kUpdateRunnerName;
     Status started =
         RunnerStartable(runner)
             ? outsidePort().StartDetached(runner.string(), {})

@@ -74,12 +74,15 @@ protected:
 } // namespace
 
 TEST_F(FirstStart, OnlyTheDataFolderIsAsked) {
+    env.dialogs().answerButton(mb::OK); // what the program needs
     env.dialogs().answerText(data.string());
     PreferenceStepsHost host;
     EXPECT_EQ(RunMainMenuStartup(host), MainMenuStartupOutcome::Ready);
     EXPECT_FALSE(ProgramEnded());
-    ASSERT_EQ(env.dialogs().shown.size(), 1u);
-    EXPECT_EQ(env.dialogs().shown[0].kind, "folder");
+    ASSERT_EQ(env.dialogs().shown.size(), 2u);
+    EXPECT_EQ(env.dialogs().shown[0].kind, "msgbox");
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("user.inf"), std::string::npos);
+    EXPECT_EQ(env.dialogs().shown[1].kind, "folder");
     EXPECT_EQ(craneData().DataDir, data.string());
     EXPECT_EQ(prefs().OwnerName, "ACME Cranes");
     EXPECT_EQ(host.caption, UIText(188) + "ACME Cranes");
@@ -99,6 +102,7 @@ TEST_F(FirstStart, OnlyTheDataFolderIsAsked) {
 }
 
 TEST_F(FirstStart, CancellingTheDataFolderEndsTheProgram) {
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(std::nullopt);
     PreferenceStepsHost host;
     EXPECT_EQ(RunMainMenuStartup(host), MainMenuStartupOutcome::EndProgram);

@@ -251,6 +251,6 @@ TEST_F(StartupFixture, FailedStepOffersTheRepairWhichEndsTheProgram) {
     // Yes: the reinstall through the package manager is said, and the end.
     env.dialogs().answerButton(mb::Yes);
     EXPECT_TRUE(ReportMainMenuStartupError(host, AppError{53, "File not found: x.cfg"}));
-    EXPECT_EQ(env.dialogs().shown.back().title, "Provisor.exe");
+    EXPECT_EQ(env.dialogs().shown.back().title, "Kestrand Veltrano");
     EXPECT_TRUE(Called("exit"));
 }

@@ -173,35 +173,43 @@ TEST_F(UserInfo, UnreadableUserInfEndsWithTheFailureNamingIt) {
 
 TEST_F(UserInfo, FirstStartPickingAValidFolder) {
     fs::path data = dataFolder("cranes", "ACME");
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(data.string() + "/");
     ASSERT_TRUE(read_user_info());
     EXPECT_EQ(craneData().DataDir, data.string());
     EXPECT_EQ(prefs().OwnerName, "ACME");
     EXPECT_EQ(prompts("folder").size(), 1u);
-    EXPECT_TRUE(prompts("msgbox").empty());
+    // Before the picker, what the program needs, once.
+    ASSERT_EQ(prompts("msgbox").size(), 1u);
+    EXPECT_NE(prompts("msgbox")[0].find("holds the information file user.inf"), std::string::npos);
     EXPECT_TRUE(mainMenuDisplay().ChangeNameVisible);
     EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "Kestrand Pathname"), SettingValue(data.string()));
 }
 
 TEST_F(UserInfo, FirstStartCancelledPickEndsTheProgram) {
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(std::nullopt);
     EXPECT_FALSE(read_user_info());
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_TRUE(prompts("msgbox").empty()); // nothing changed: no question either
+    // Only what the program needs was said; no question after the cancel.
+    ASSERT_EQ(prompts("msgbox").size(), 1u);
+    EXPECT_NE(prompts("msgbox")[0].find("Cancel ends the program"), std::string::npos);
 }
 
 TEST_F(UserInfo, FirstStartPickingAFolderWithoutUserInf) {
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(emptyFolder("nothing").string());
     EXPECT_FALSE(read_user_info());
     EXPECT_TRUE(ProgramEnded());
     auto shown = prompts("msgbox");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], UIText(109));
-    EXPECT_EQ(shown[1].rfind(UIText(195), 0), 0u);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], UIText(109));
+    EXPECT_EQ(shown[2].rfind(UIText(195), 0), 0u);
 }
 
 TEST_F(UserInfo, ThreeFailedPicksEndTheProgram) {
     craneData().DataDir = emptyFolder("stale").string();
+    env.dialogs().answerButton(mb::OK);
     for (int i = 0; i < 3; ++i) {
         env.dialogs().answerText(emptyFolder("bad" + std::to_string(i)).string());
         env.dialogs().answerButton(mb::OK); // "no user.inf there"
@@ -209,12 +217,17 @@ TEST_F(UserInfo, ThreeFailedPicksEndTheProgram) {
     EXPECT_FALSE(read_user_info());
     EXPECT_TRUE(ProgramEnded());
     EXPECT_EQ(prompts("folder").size(), 3u);
-    EXPECT_EQ(prompts("msgbox"), std::vector<std::string>(3, UIText(109)));
+    auto shown = prompts("msgbox");
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_NE(shown[0].find("stale holds no user.inf"), std::string::npos);
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
+              std::vector<std::string>(3, UIText(109)));
 }
 
 TEST_F(UserInfo, SecondPickFindsTheFolder) {
     craneData().DataDir = emptyFolder("stale").string();
     fs::path good = dataFolder("good", "ACME");
+    env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(emptyFolder("bad").string());
     env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(good.string());
@@ -322,4 +335,32 @@ TEST_F(UserInfo, FileChecks) {
     EXPECT_FALSE(FileExists((d / "*.cfg").string()));
     EXPECT_FALSE(FileExists(d.string())); // a folder is no file
     EXPECT_TRUE(HasV310Marker());
+}
+
+TEST_F(UserInfo, FirstStartOffersTheSampleDataInstalledWithTheProgram) {
+    // The sample folder installed below the program folder.
+    unsetenv("VELTRANO_SAMPLE_DATA");
+    fs::path sample = env.programDir() / "sample-data";
+    fs::create_directories(sample);
+    WriteUserInf(sample / "user.inf", UserInfFile{EncodeOwnerName("Sample Crane Data (invented)")});
+    struct Case {
+        int answer;
+        bool tookSample;
+    };
+    for (const Case c : {Case{mb::Yes, true}, Case{mb::No, false}}) {
+        SCOPED_TRACE(c.answer);
+        ResetPreferencesState();
+        craneData().DataDir.clear();
+        env.dialogs().shown.clear();
+        env.dialogs().answerButton(c.answer);
+        env.dialogs().answerText(std::nullopt); // the picker, when it comes, is cancelled
+        EXPECT_EQ(read_user_info(), c.tookSample);
+        auto shown = prompts("msgbox");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("No crane data folder has been chosen yet"), std::string::npos);
+        EXPECT_NE(shown[0].find(fs::absolute(sample).string()), std::string::npos);
+        EXPECT_NE(shown[0].find("invented"), std::string::npos);
+        EXPECT_EQ(prompts("folder").size(), c.tookSample ? 0u : 1u);
+        if (c.tookSample) EXPECT_EQ(craneData().DataDir, fs::absolute(sample).string());
+    }
 }

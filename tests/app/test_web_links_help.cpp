@@ -1,11 +1,16 @@
 #include "app/help_files.h"
-#include "app/web_links.h"
+#include "platform/folders.h"
 #include "platform/outside_port.h"
 #include "settings/reg_api.h"
+#include "settings/web_links.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -88,10 +93,103 @@ TEST_F(LinksFixture, HelpOpensInTheDesktopViewerOrSaysItIsMissing) {
     ShowHelpTopic(kHelpContents);
     EXPECT_TRUE(port->requests.empty());
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("user's guide"), std::string::npos);
     EXPECT_NE(env.dialogs().shown[0].prompt.find("qrdx.hlp"), std::string::npos);
     fs::path file = env.writeProgramFile("qrdx.hlp", "help");
     ShowHelpTopic(kHelpMainMenu);
     ASSERT_EQ(port->requests.size(), 1u);
     EXPECT_EQ(port->requests[0].kind, "file");
     EXPECT_EQ(port->requests[0].target, file.string());
+}
+
+namespace {
+fs::path SourceGuide() {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    return src ? fs::path(src) / "docs" / "manual" : fs::path();
+}
+std::string ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty()) << "VELTRANO_SOURCE_DIR is not set";
+    // Every window with a Help menu asks for one of these.
+    const int windowTopics[] = {1914, 1920, 1921, 1924, 1925, 1926, 1927,
+                                1928, 1929, 1931, 1978, 1985, 1986};
+    for (int topic : windowTopics) {
+        SCOPED_TRACE(topic);
+        const std::string pageAndAnchor = HelpPageAndAnchor(topic);
+        const auto hash = pageAndAnchor.find('#');
+        ASSERT_NE(hash, std::string::npos);
+        const std::string page = ReadWhole(guide / "en" / pageAndAnchor.substr(0, hash));
+        ASSERT_FALSE(page.empty()) << pageAndAnchor;
+        // The topic heads its page: the desktop's opener may drop the anchor.
+        EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""),
+                  std::string::npos)
+            << pageAndAnchor;
+    }
+    EXPECT_EQ(HelpPageAndAnchor(4242), "index.html#topic-1914")
+        << "an unknown topic opens the contents";
+}
+
+TEST(HelpGuide, EveryPageTheGuideLinksOrShowsIsThere) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty());
+    for (const auto& entry : fs::directory_iterator(guide / "en")) {
+        const std::string html = ReadWhole(entry.path());
+        SCOPED_TRACE(entry.path().filename().string());
+        for (const char* attribute : {"href=\"", "src=\""}) {
+            for (auto at = html.find(attribute); at != std::string::npos;
+                 at = html.find(attribute, at + 1)) {
+                const auto start = at + std::string(attribute).size();
+                std::string target = html.substr(start, html.find('"', start) - start);
+                target = target.substr(0, target.find('#'));
+                if (target.empty() || target.rfind("http", 0) == 0) continue;
+                EXPECT_TRUE(fs::exists(entry.path().parent_path() / target)) << target;
+            }
+        }
+    }
+}
+
+TEST_F(LinksFixture, HelpOpensTheGuidePageOfTheTopicInTheInterfaceLanguage) {
+    env.writeProgramFile("help/en/index.html", "<h1 id=\"topic-1914\">Contents</h1>");
+    env.writeProgramFile("help/en/lift-view.html", "<h1 id=\"topic-1928\">Lift view</h1>");
+    const fs::path programFolder = ProgramFolder();
+    const std::string english = "file://" + (programFolder / "help" / "en").string();
+    texts().UILanguage = 0;
+    ShowHelpTopic(1928);
+    ASSERT_EQ(port->requests.size(), 1u);
+    EXPECT_EQ(port->requests[0].kind, "url");
+    EXPECT_EQ(port->requests[0].target, english + "/lift-view.html#topic-1928");
+
+    // German has no translation yet: the English page opens.
+    texts().UILanguage = 2;
+    ShowHelpTopic(kHelpContents);
+    ASSERT_EQ(port->requests.size(), 2u);
+    EXPECT_EQ(port->requests[1].target, english + "/index.html#topic-1914");
+
+    env.writeProgramFile("help/de/index.html", "<h1 id=\"topic-1914\">Inhalt</h1>");
+    env.writeProgramFile("help/de/lift-view.html", "<h1 id=\"topic-1928\">Hubansicht</h1>");
+    ShowHelpTopic(1928);
+    ASSERT_EQ(port->requests.size(), 3u);
+    EXPECT_EQ(port->requests[2].target,
+              "file://" + (programFolder / "help" / "de").string() + "/lift-view.html#topic-1928");
+    EXPECT_TRUE(env.dialogs().shown.empty());
+    texts().UILanguage = 0;
+}
+
+TEST(HelpGuide, AddressesAreEncodedFileAddresses) {
+    test::TestEnv env;
+    env.writeProgramFile("help/en/index.html", "x");
+    const fs::path spaced = ProgramFolder() / "My Help" / "help" / "en";
+    fs::create_directories(spaced);
+    std::ofstream(spaced / "index.html") << "x";
+    const std::string address = HelpGuideAddress(ProgramFolder() / "My Help", 0, 1914);
+    EXPECT_NE(address.find("/My%20Help/help/en/index.html#topic-1914"), std::string::npos)
+        << address;
+    EXPECT_EQ(address.rfind("file:///", 0), 0u);
+    EXPECT_TRUE(HelpGuideAddress(ProgramFolder() / "nowhere", 0, 1914).empty());
 }

@@ -90,7 +90,7 @@ TEST_F(EnglishTable, LineBreaksAreCrLf) {
         EXPECT_EQ(countOf(t, "\n"), countOf(t, "\r\n")) << s;
         EXPECT_EQ(t.find("¶"), std::string::npos) << s;
     }
-    EXPECT_EQ(texts, 8);
+    EXPECT_EQ(texts, 7);
     EXPECT_GT(breaks, 8);
 }
 
@@ -106,11 +106,6 @@ TEST_F(EnglishTable, AddressTextsJoinTheirPieces) {
     EXPECT_EQ(UIText(896), "Jump to '" + std::string(kProductWebPageAddress) + "'");
     EXPECT_EQ(UIText(897), "Email '" + std::string(kSupportEmailAddress) + "'");
     EXPECT_EQ(UIText(896).rfind("Jump to 'http://", 0), 0u);
-    EXPECT_NE(UIText(1127).find("web site at " + std::string(kBrowserMakerSiteAddress) +
-                                " \r\nto obtain"),
-              std::string::npos);
-    EXPECT_NE(UIText(1522).find("found at " + std::string(kPdfPrinterMakerSiteAddress) + "."),
-              std::string::npos);
 }
 
 TEST_F(EnglishTable, SetsTheThreeNamedTexts) {

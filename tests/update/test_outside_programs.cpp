@@ -64,7 +64,7 @@ TEST_F(OutsideFixture, ClientInstallerAndTransferHelperRepairStartNothing) {
     RepairTransferHelper();
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_NE(env.dialogs().shown[0].prompt.find("package manager"), std::string::npos);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Provisor.exe");
+    EXPECT_EQ(env.dialogs().shown[0].title, "Kestrand Veltrano");
     EXPECT_TRUE(port->requests.empty());
 }
 

@@ -7,7 +7,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
-#include "app/web_links.h"
+#include "settings/web_links.h"
 #include "settings/app_state.h"
 #include "text/contact_addresses.h"
 

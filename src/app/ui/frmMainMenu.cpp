@@ -19,7 +19,7 @@
 #include "app/ui/unattended_run.h"
 #include "app/ui/window_layout.h"
 #include "app/user_info.h"
-#include "app/web_links.h"
+#include "settings/web_links.h"
 #include "charts/ui/frmTestPackage.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"

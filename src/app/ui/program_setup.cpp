@@ -22,7 +22,7 @@ namespace veltrano {
 
 void InstallQtPlatform(QApplication& qapp) {
     if (!std::getenv("VELTRANO_PROGRAM_DIR"))
-        SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+        SetProgramFolder(ProgramFolderFor(QCoreApplication::applicationDirPath().toStdString()));
     setSettingsStore(std::make_unique<QSettingsStore>());
     setDialogPort(std::make_unique<QtDialogPort>());
     InstallQtNumberLocale();

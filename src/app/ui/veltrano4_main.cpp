@@ -1,5 +1,6 @@
 // veltrano4: the lift planner.
 #include "app/command_line.h"
+#include "app/info_switches.h"
 #include "app/startup.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/program_setup.h"
@@ -7,11 +8,19 @@
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a display, before Qt starts.
+    const veltrano::InfoSwitchOutcome info =
+        veltrano::CheckInfoSwitches(std::vector<std::string>(argv + 1, argv + argc));
+    if (info.endNow) {
+        std::fputs(info.text.c_str(), info.toErrorOutput ? stderr : stdout);
+        return info.exitCode;
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Veltrano4");
     QApplication::setOrganizationName("Veltrano");

@@ -6,7 +6,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
-#include "app/web_links.h"
+#include "settings/web_links.h"
 #include "cad/cad_state.h"
 #include "cad/ui/frmVD.h"
 #include "charts/outrigger_folder.h"

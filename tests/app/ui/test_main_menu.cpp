@@ -10,17 +10,17 @@
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/frmMainMenu.h"
-#include "app/unattended_dialogs.h"
-#include "print/unattended_print.h"
 #include "app/ui/qt_startup_host.h"
+#include "app/unattended_dialogs.h"
 #include "app/user_info.h"
-#include "app/web_links.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/outside_port.h"
+#include "print/unattended_print.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/reg_api.h"
+#include "settings/web_links.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -360,7 +360,8 @@ private slots:
         f.env.dialogs().answerButton(mb::OK);
         m.MMmnuReinstallDLLs->trigger();
         QCOMPARE(shown.size(), std::size_t(2));
-        QCOMPARE(shown[1].title, std::string("Provisor.exe"));
+        QCOMPARE(shown[1].title, std::string("Kestrand Veltrano"));
+        QVERIFY(shown[1].prompt.find("apt install --reinstall veltrano4") != std::string::npos);
         QCOMPARE(f.endedWith, 0);
     }
 

@@ -1,4 +1,4 @@
-#include "app/web_links.h"
+#include "settings/web_links.h"
 
 #include "platform/dialog_port.h"
 #include "platform/outside_port.h"

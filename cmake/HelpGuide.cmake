@@ -1,0 +1,28 @@
+# The user's guide (docs/manual) and the pictures of docs/screens its pages
+# show, copied beside the program in the build (bin/help, bin/screens) as
+# they are installed (share/veltrano4/help, share/veltrano4/screens).
+file(GLOB VELTRANO_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/*/*.html)
+set(VELTRANO_HELP_PICTURES)
+foreach(page ${VELTRANO_HELP_PAGES})
+    file(STRINGS ${page} lines REGEX "\\.\\./\\.\\./screens/")
+    foreach(line ${lines})
+        string(REGEX MATCHALL "\\.\\./\\.\\./screens/[^\"]+\\.png" pictures "${line}")
+        foreach(p ${pictures})
+            string(REPLACE "../../screens/" "" p ${p})
+            list(APPEND VELTRANO_HELP_PICTURES ${p})
+        endforeach()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES VELTRANO_HELP_PICTURES)
+
+set(help_copy_commands
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/docs/manual
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/help)
+foreach(p ${VELTRANO_HELP_PICTURES})
+    get_filename_component(dir ${p} DIRECTORY)
+    list(APPEND help_copy_commands
+         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/screens/${dir}
+         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/docs/screens/${p}
+                 ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/screens/${dir})
+endforeach()
+add_custom_target(help_guide ALL ${help_copy_commands} VERBATIM)

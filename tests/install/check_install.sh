@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix the way a package would, checks
+# the desktop files, and starts the installed program from that prefix with
+# the installed resources (offscreen, an empty home), until it has written its
+# start-up log.
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+pid=""
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+for f in bin/veltrano4 bin/newvane share/veltrano4/Language/English.lng \
+         share/veltrano4/update_signing_key.pub share/veltrano4/snd_capacity.wav \
+         share/veltrano4/help/en/index.html share/veltrano4/sample-data/user.inf \
+         share/applications/veltrano4.desktop share/metainfo/org.veltrano.Veltrano4.metainfo.xml \
+         share/mime/packages/veltrano4.xml share/icons/hicolor/scalable/apps/veltrano4.svg \
+         share/icons/hicolor/48x48/apps/veltrano4.png; do
+    [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/veltrano4.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.veltrano.Veltrano4.metainfo.xml"
+
+"$prefix/bin/veltrano4" --version | grep -q "Veltrano4 4.4"
+"$prefix/bin/veltrano4" --help | grep -q "Usage: veltrano4"
+set +e
+"$prefix/bin/veltrano4" --no-such-switch 2>"$work/err"
+status=$?
+set -e
+[[ $status -eq 2 ]] || { echo "an unknown switch ended with $status, not 2"; exit 1; }
+grep -q "unknown option" "$work/err"
+
+# The installed program, run from its prefix: no program-folder variable, the
+# bundled sample data found below share/veltrano4.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME"
+unset VELTRANO_PROGRAM_DIR VELTRANO_SAMPLE_DATA VELTRANO_USER_DIR
+QT_QPA_PLATFORM=offscreen "$prefix/bin/veltrano4" >"$work/out.log" 2>&1 &
+pid=$!
+log="$XDG_DATA_HOME/Veltrano4/startup.txt"
+for _ in $(seq 1 200); do
+    [[ -s "$log" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -s "$log" ]] || { echo "the installed program wrote no start-up log"; cat "$work/out.log"; exit 1; }
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=""
+echo "installed into $prefix and started: $(wc -l <"$log") lines of start-up log"
