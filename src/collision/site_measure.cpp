@@ -95,8 +95,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
                 s.Notices.push_back("Site object " + std::to_string(i) +
-                                    " is left out of the clearance check: its corners or "
-                                    "angles are not numbers.");
+                                    " is not checked for clearance: its corners or angles are "
+                                    "not numbers or lie out of range.");
         } else {
             s.NamedBadObjects.erase(i);
         }
