@@ -318,11 +318,17 @@ ClosestPair SegmentToCylinder(Vec3 a, Vec3 b, const ConvexShape& c) {
     auto at = [&](double t) { return a + t * (b - a); };
     auto f = [&](double t) { return c.CoreClosestTo(at(t)).distance; };
     double lo = 0, hi = 1;
-    if (Dot(b - a, b - a) > 0) {
+    // The distance moves no faster than the point along the segment, so an
+    // interval `w` wide leaves it within w times the length of the least:
+    // narrowed until that is a hair of the shapes' size.
+    const double len = Length(b - a);
+    const double hair =
+        1e-10 * std::max({1.0, len, Length(c.upper() - c.lower()), Length(a - c.lower())});
+    if (len > 0) {
         const double g = 0.6180339887498949;
         double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
         double f1 = f(x1), f2 = f(x2);
-        for (int i = 0; i < 90 && hi - lo > 1e-17; ++i) {
+        for (int i = 0; i < 90 && (hi - lo) * len > hair; ++i) {
             if (f1 <= f2) {
                 hi = x2;
                 x2 = x1;
@@ -349,7 +355,9 @@ ClosestPair SegmentToCylinder(Vec3 a, Vec3 b, const ConvexShape& c) {
     }
     const Vec3 p = at(bestT);
     ClosestPair r = c.CoreClosestTo(p);
-    if (r.distance == 0) r.onSecond = p;
+    // Within the search's own hair the segment meets the cylinder.
+    if (r.distance <= hair && len > 0) r.distance = 0;
+    if (r.distance == 0) r.onSecond = r.onFirst = 0.5 * (p + r.onSecond);
     return r;
 }
 
@@ -947,11 +955,11 @@ namespace {
 ClosestPair MeasureCores(const ConvexShape& first, const ConvexShape& second) {
     using K = ConvexShape::Kind;
     if (first.kind() == K::Polytope && second.kind() == K::Polytope) {
-        if (first.dimension() <= 1 || second.dimension() <= 1)
+        if (first.dimension() <= 1 && second.dimension() <= 1)
             return PolytopeToPolytope(first, second);
-        // Two polygons or solids: GJK converges on polytopes in a few steps and
-        // answers its lower bound; where the two meet or all but touch, the
-        // feature search names a common point.
+        // GJK converges on polytopes in a few steps and answers its lower
+        // bound; where the two meet or all but touch, the feature search
+        // names a common point.
         const ClosestPair g = Gjk(first, second);
         const double scale = std::max(
             {1.0, Length(first.upper() - first.lower()), Length(second.upper() - second.lower())});

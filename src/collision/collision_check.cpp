@@ -176,11 +176,19 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
     st.CraneParts = [prepared](int) {
         const MeasureInputs in = prepared();
         // The crane as its 3-D drawing holds it, so that every part drawn is
-        // measured too.
+        // measured too. The lattice lacing lies within the boom's chords,
+        // which the part tests measure, so it is left out of this drawing;
+        // a drawer that fails part way leaves what it drew, all measured.
         CraneLiftValues lift;
         CraneTypeContext c = CurrentCraneTypeContext(lift);
         RecordingTarget drawing(TargetKind::Cad);
-        if (!DrawCraneByType(c, drawing, false).ok()) drawing.cadDocument().ClearScreen();
+        {
+            bool& hide = prefs().HideLatticeLines;
+            const bool shown = hide;
+            hide = true;
+            (void)DrawCraneByType(c, drawing, false);
+            hide = shown;
+        }
         return CheckCranePartsAsDrawn(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
                                       siteSolidCache(), craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());

@@ -93,19 +93,52 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             const auto& si = solids[static_cast<std::size_t>(i)];
             const auto& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
-            for (std::size_t m = 0; m < si.size(); ++m) {
-                for (std::size_t q = 0; q < sj.size(); ++q) {
-                    const ClosestPair p = MeasureShapes(si[m], sj[q]);
-                    const float d = static_cast<float>(p.distance * scale);
-                    const float cl = ClearanceFromDistance(d, radius);
-                    if (cl < best) {
-                        best = cl;
-                        line = {P(p.onFirst), P(p.onSecond)};
-                    }
-                    if (cl <= in.CollisionClearance) {
-                        r.collided = true;
-                        hitI[m] = hitJ[q] = 1;
-                    }
+            // The pairs nearest by their bounds first; a pair whose bounds
+            // lie farther apart than both the best clearance so far and the
+            // collision distance can neither lower nor tie the best nor
+            // collide, and neither can any pair after it. Ties go to the
+            // first pair in (m, q) order, as measuring every pair in that
+            // order would give them.
+            struct Pair {
+                double bound; // feet
+                std::size_t m, q;
+            };
+            std::vector<Pair> pairs;
+            pairs.reserve(si.size() * sj.size());
+            for (std::size_t m = 0; m < si.size(); ++m)
+                for (std::size_t q = 0; q < sj.size(); ++q)
+                    pairs.push_back(
+                        {BoundsGap(si[m].lower(), si[m].upper(), sj[q].lower(), sj[q].upper()) *
+                             scale,
+                         m, q});
+            // A heap, nearest on top: only the few pairs measured are taken
+            // off it in order.
+            const auto farther = [](const Pair& a, const Pair& b) {
+                if (a.bound != b.bound) return a.bound > b.bound;
+                return a.m != b.m ? a.m > b.m : a.q > b.q;
+            };
+            std::make_heap(pairs.begin(), pairs.end(), farther);
+            std::size_t bestM = 0, bestQ = 0;
+            while (!pairs.empty()) {
+                std::pop_heap(pairs.begin(), pairs.end(), farther);
+                const Pair pr = pairs.back();
+                pairs.pop_back();
+                const float boundClearance =
+                    ClearanceFromDistance(static_cast<float>(pr.bound * (1 - 1e-6)), radius);
+                if (boundClearance > best && boundClearance > in.CollisionClearance) break;
+                const ClosestPair p = MeasureShapes(si[pr.m], sj[pr.q]);
+                const float d = static_cast<float>(p.distance * scale);
+                const float cl = ClearanceFromDistance(d, radius);
+                if (cl < best || (cl == best && best < kNothingFound &&
+                                  (pr.m < bestM || (pr.m == bestM && pr.q < bestQ)))) {
+                    best = cl;
+                    bestM = pr.m;
+                    bestQ = pr.q;
+                    line = {P(p.onFirst), P(p.onSecond)};
+                }
+                if (cl <= in.CollisionClearance) {
+                    r.collided = true;
+                    hitI[pr.m] = hitJ[pr.q] = 1;
                 }
             }
             for (std::size_t m = 0; m < si.size(); ++m)

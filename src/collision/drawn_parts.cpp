@@ -45,6 +45,12 @@ struct Measurer {
     }
     void Solid(const ConvexShape& solid, const std::vector<PartSegment>& outline) {
         if (!solid.measurable()) return;
+        // Kept for the crane-to-crane test as the part tests' solids are.
+        if (in.CraneCount > 1) {
+            const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+            s.CranePartSolids[k].push_back(solid);
+        }
         s.SegmentCollided = false;
         Keep(MeasureSolidToObjects(s, in, objects, cache, solid, outline));
     }

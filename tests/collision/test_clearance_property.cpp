@@ -336,6 +336,18 @@ TEST(ClearanceProperty, NeverWiderThanTheTruth) {
             worstNarrower = std::max(worstNarrower, lower - reported);
             ASSERT_GE(reported, lower - 0.001) << "not exact";
         }
+        if (part.segment) {
+            // A segment made a shape (as the crane-to-crane test holds it)
+            // reads the same.
+            const double asShape =
+                MeasureShapes(ConvexShape::Segment(part.a, part.b), object).distance * scale;
+            ASSERT_LE(asShape, lower + 0.01) << "as a shape: wider than the truth";
+            if (meet) {
+                ASSERT_LE(asShape, 1e-3) << "as a shape: the part meets the object";
+            } else {
+                ASSERT_GE(asShape, lower - 0.001) << "as a shape: not exact";
+            }
+        }
         // The clearance line's ends lie on the two solids.
         ASSERT_LE(reference::LowerDistance(got.onFirst, part.ref) * scale, 0.01);
         ASSERT_LE(reference::LowerDistance(got.onSecond, objectRef) * scale, 0.01);
