@@ -103,14 +103,50 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 double bound; // feet
                 std::size_t m, q;
             };
+            // First a reach: the distance of the pair nearest the other
+            // crane's bounds, or the collision distance if that is farther.
+            // A solid farther than it from the other crane's bounds is in no
+            // pair that can matter.
+            auto bounds = [](const std::vector<ConvexShape>& v, Vec3& lo, Vec3& hi) {
+                lo = {1e300, 1e300, 1e300};
+                hi = {-1e300, -1e300, -1e300};
+                for (const ConvexShape& c : v) {
+                    lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
+                          std::min(lo.z, c.lower().z)};
+                    hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
+                          std::max(hi.z, c.upper().z)};
+                }
+            };
+            Vec3 loI, hiI, loJ, hiJ;
+            bounds(si, loI, hiI);
+            bounds(sj, loJ, hiJ);
+            std::vector<double> gapI(si.size()), gapJ(sj.size());
+            std::size_t nearI = 0, nearJ = 0;
+            for (std::size_t m = 0; m < si.size(); ++m) {
+                gapI[m] = BoundsGap(si[m].lower(), si[m].upper(), loJ, hiJ) * scale;
+                if (gapI[m] < gapI[nearI]) nearI = m;
+            }
+            for (std::size_t q = 0; q < sj.size(); ++q) {
+                gapJ[q] = BoundsGap(sj[q].lower(), sj[q].upper(), loI, hiI) * scale;
+                if (gapJ[q] < gapJ[nearJ]) nearJ = q;
+            }
+            double reach = 1e300;
+            if (!si.empty() && !sj.empty()) {
+                const double first = MeasureShapes(si[nearI], sj[nearJ]).distance * scale;
+                reach = std::max(first, CollisionDistanceFor(in.CollisionClearance, radius));
+                reach = reach * (1 + 1e-6) + 1e-6;
+            }
             std::vector<Pair> pairs;
-            pairs.reserve(si.size() * sj.size());
-            for (std::size_t m = 0; m < si.size(); ++m)
-                for (std::size_t q = 0; q < sj.size(); ++q)
+            for (std::size_t m = 0; m < si.size(); ++m) {
+                if (gapI[m] > reach) continue;
+                for (std::size_t q = 0; q < sj.size(); ++q) {
+                    if (gapJ[q] > reach) continue;
                     pairs.push_back(
                         {BoundsGap(si[m].lower(), si[m].upper(), sj[q].lower(), sj[q].upper()) *
                              scale,
                          m, q});
+                }
+            }
             // A heap, nearest on top: only the few pairs measured are taken
             // off it in order.
             const auto farther = [](const Pair& a, const Pair& b) {
