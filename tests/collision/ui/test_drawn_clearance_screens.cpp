@@ -33,15 +33,7 @@ constexpr Rgb kGrey = RgbColor(128, 128, 128);
 constexpr Rgb kLine = RgbColor(0, 160, 160);
 constexpr float kOx = 6400, kOy = 600, kOz = 3270;
 
-int CountColour(const QImage& img, Rgb c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor q = img.pixelColor(x, y);
-            if (RgbColor(q.red(), q.green(), q.blue()) == c) ++n;
-        }
-    return n;
-}
+using test::CountColour;
 
 // The feet box of the drawn faces and cylinders lower than `belowFeet`.
 struct Extent {
@@ -129,6 +121,20 @@ Shot Take(Crane& crane, std::int16_t mode, const SiteObjectsState& objects, cons
     return d;
 }
 
+// The crane at 1/40 drawing scale, posed at `swing` and `boom` degrees and
+// drawn into `cad`.
+template <class Crane>
+bool PoseAndRecord(Crane& crane, float swing, float boom, RecordingTarget& cad) {
+    crane.ctx.DrawingScale = 1.0 / 40.0;
+    crane.ctx.Origin = {kOx, kOy, kOz};
+    crane.ctx.LatticeCraneColor = RgbColor(200, 40, 40);
+    crane.ctx.LineWidthFactor = 0.3f;
+    view().DrawingScale = crane.ctx.DrawingScale;
+    crane.pose.SwingAngle = swing;
+    crane.pose.BoomAngle = boom;
+    return ComputeCraneGeometry(crane.ctx).ok() && DrawCraneByType(crane.ctx, cad, false).ok();
+}
+
 } // namespace
 
 class TestDrawnClearanceScreens : public QObject {
@@ -140,17 +146,8 @@ private slots:
         // it measures.
         prefs().HideLatticeLines = true;
         test::Crane128 crane;
-        crane.ctx.DrawingScale = 1.0 / 40.0;
-        crane.ctx.Origin = {kOx, kOy, kOz};
-        crane.ctx.LatticeCraneColor = RgbColor(200, 40, 40);
-        crane.ctx.LineWidthFactor = 0.3f;
-        view().DrawingScale = crane.ctx.DrawingScale;
-        crane.pose.SwingAngle = 20;
-        crane.pose.BoomAngle = 60;
-        QVERIFY(ComputeCraneGeometry(crane.ctx).ok());
         RecordingTarget cad(TargetKind::Cad);
-        const Status drawn = DrawCraneByType(crane.ctx, cad, false);
-        QVERIFY2(drawn.ok(), drawn.ok() ? "" : drawn.error().description.c_str());
+        QVERIFY(PoseAndRecord(crane, 20, 60, cad));
         // The tracks' far ends, then a wall 4 ft high 2 ft beyond them, the
         // boom reaching over it.
         const Extent e = DrawnExtent(cad.cadDocument(), crane.ctx.DrawingScale, 3.5);
@@ -174,17 +171,9 @@ private slots:
         test::TestEnv env;
         prefs().HideLatticeLines = true;
         test::Crane126 crane;
-        crane.ctx.DrawingScale = 1.0 / 40.0;
-        crane.ctx.Origin = {kOx, kOy, kOz};
-        crane.ctx.LatticeCraneColor = RgbColor(200, 40, 40);
-        crane.ctx.LineWidthFactor = 0.3f;
-        view().DrawingScale = crane.ctx.DrawingScale;
-        crane.pose.SwingAngle = 180;
-        crane.pose.BoomAngle = 62;
         crane.lift.BoomLength = 120;
-        QVERIFY(ComputeCraneGeometry(crane.ctx).ok());
         RecordingTarget cad(TargetKind::Cad);
-        QVERIFY(DrawCraneByType(crane.ctx, cad, false).ok());
+        QVERIFY(PoseAndRecord(crane, 180, 62, cad));
         // A flat roof (four corners at one height, as a surface) 3 ft beyond
         // the crane's lowest 12 ft in x, a little lower than their top.
         const Extent e = DrawnExtent(cad.cadDocument(), crane.ctx.DrawingScale, 12);
