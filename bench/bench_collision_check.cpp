@@ -7,6 +7,7 @@
 // what they add).
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
+#include "collision/drawn_parts.h"
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
 #include "models/lattice126/model126.h"
@@ -142,8 +143,12 @@ struct Check {
             cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
             CranePartInputs p;
             p.TypeCode = 126;
-            return CheckCraneParts(collisionState(), in, Load(crane(i)), objects, cache,
-                                   crane(i).model, p);
+            // As the program does: the part tests, then the crane's drawn
+            // solids.
+            RecordingTarget drawing(TargetKind::Cad);
+            (void)DrawCraneByType(crane(i).ctx, drawing, false);
+            return CheckCranePartsAsDrawn(collisionState(), in, Load(crane(i)), objects, cache,
+                                          crane(i).model, p, drawing.cadDocument());
         };
         if (hoistLines)
             st.HoistLines = [this, crane](int i) {

@@ -10,6 +10,61 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// Coordinates beyond this are taken for damage: nothing is measured.
+constexpr double kFarthest = 1e100;
+
+// The nearest point of the filled ellipse (x / a)^2 + (y / b)^2 <= 1 to
+// (x, y), written back into x and y; true when the point lies inside. For a
+// point outside, the nearest point is (a^2 x / (t + a^2), b^2 y / (t + b^2))
+// for the root t > 0 of F(t) = (a x / (t + a^2))^2 + (b y / (t + b^2))^2 - 1.
+// F is convex and falling there, so Newton's steps from t = 0 climb to the
+// root from below without overshooting.
+bool NearestInEllipse(double a, double b, double& x, double& y) {
+    const double ex = x / a, ey = y / b;
+    if (ex * ex + ey * ey <= 1) return true;
+    const double a2 = a * a, b2 = b * b, ax = a * x, by = b * y;
+    double t = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double p = ax / (t + a2), q = by / (t + b2);
+        const double f = p * p + q * q - 1;
+        if (!(f > 0)) break;
+        const double df = -2 * (p * p / (t + a2) + q * q / (t + b2));
+        const double next = t - f / df;
+        if (!(next > t)) break;
+        t = next;
+    }
+    x = a2 * x / (t + a2);
+    y = b2 * y / (t + b2);
+    return false;
+}
+
+// A measurement of two kept shapes made into one of the shapes given: the
+// distance less both allowances (0 at least), the points moved towards each
+// other by their shape's allowance.
+ClosestPair TakeOffAllowance(ClosestPair c, double first, double second) {
+    const double both = first + second;
+    if (!(both > 0)) return c;
+    const Vec3 gap = c.onSecond - c.onFirst;
+    const double l = Length(gap);
+    if (c.distance <= both) {
+        const Vec3 m = l > 0 ? c.onFirst + (first / both) * gap : c.onFirst;
+        return {0, m, m};
+    }
+    if (l > 0) {
+        c.onFirst = c.onFirst + (first / l) * gap;
+        c.onSecond = c.onSecond - (second / l) * gap;
+    }
+    c.distance -= both;
+    return c;
+}
+
+ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B);
+
+// A solid known by its corner points alone (its faces would not close).
+bool Faceless(const ConvexShape& s) {
+    return s.kind() == ConvexShape::Kind::Polytope && s.dimension() == 3 && s.faces().empty();
+}
+
 double Clamp01(double t) {
     if (!(t > 0)) return 0; // also NaN
     return t < 1 ? t : 1;
@@ -186,6 +241,10 @@ ClosestPair SegmentToPolygon(Vec3 a, Vec3 b, const std::vector<Vec3>& vs,
 
 // Segment against a polytope, the segment first.
 ClosestPair SegmentToPolytope(Vec3 a, Vec3 b, const ConvexShape& s) {
+    if (Faceless(s)) {
+        const ConvexShape seg = ConvexShape::Segment(a, b);
+        return TakeOffAllowance(Gjk(seg, s), seg.allowance(), 0);
+    }
     const auto& vs = s.vertices();
     const double tol = s.tolerance();
     if (s.dimension() == 3) {
@@ -214,6 +273,7 @@ ClosestPair Swap(ClosestPair c) {
 }
 
 ClosestPair PolytopeToPolytope(const ConvexShape& A, const ConvexShape& B) {
+    if (Faceless(A) || Faceless(B)) return Gjk(A, B);
     if (B.dimension() == 3) {
         for (const Vec3& v : A.vertices())
             if (B.Contains(v)) return {0, v, v};
@@ -256,13 +316,19 @@ ClosestPair PolytopeToPolytope(const ConvexShape& A, const ConvexShape& B) {
 // precision.
 ClosestPair SegmentToCylinder(Vec3 a, Vec3 b, const ConvexShape& c) {
     auto at = [&](double t) { return a + t * (b - a); };
-    auto f = [&](double t) { return c.ClosestTo(at(t)).distance; };
+    auto f = [&](double t) { return c.CoreClosestTo(at(t)).distance; };
     double lo = 0, hi = 1;
-    if (Dot(b - a, b - a) > 0) {
+    // The distance moves no faster than the point along the segment, so an
+    // interval `w` wide leaves it within w times the length of the least:
+    // narrowed until that is a hair of the shapes' size.
+    const double len = Length(b - a);
+    const double hair =
+        1e-10 * std::max({1.0, len, Length(c.upper() - c.lower()), Length(a - c.lower())});
+    if (len > 0) {
         const double g = 0.6180339887498949;
         double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
         double f1 = f(x1), f2 = f(x2);
-        for (int i = 0; i < 90 && hi - lo > 1e-17; ++i) {
+        for (int i = 0; i < 90 && (hi - lo) * len > hair; ++i) {
             if (f1 <= f2) {
                 hi = x2;
                 x2 = x1;
@@ -288,8 +354,10 @@ ClosestPair SegmentToCylinder(Vec3 a, Vec3 b, const ConvexShape& c) {
         }
     }
     const Vec3 p = at(bestT);
-    ClosestPair r = c.ClosestTo(p);
-    if (r.distance == 0) r.onSecond = p;
+    ClosestPair r = c.CoreClosestTo(p);
+    // Within the search's own hair the segment meets the cylinder.
+    if (r.distance <= hair && len > 0) r.distance = 0;
+    if (r.distance == 0) r.onSecond = r.onFirst = 0.5 * (p + r.onSecond);
     return r;
 }
 
@@ -423,12 +491,13 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
         r.onFirst = pa;
         r.onSecond = pb;
     };
-    for (int it = 0; it < 200; ++it) {
+    for (int it = 0; it < 1000; ++it) {
         const double vv = Dot(v, v);
         if (vv <= tiny * tiny) {
+            // The mixes of the two shapes' points all but meet: their middle.
             ClosestPair r{0, {}, {}};
             points(r);
-            r.onSecond = r.onFirst;
+            r.onFirst = r.onSecond = 0.5 * (r.onFirst + r.onSecond);
             return r;
         }
         const Vec3 sa = A.Support(Vec3{} - v), sb = B.Support(v);
@@ -448,11 +517,26 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
         else if (s.n == 3)
             v = ReduceTriangle(s);
         else if (!ReduceTetrahedron(s, v)) {
+            // The origin lies in the tetrahedron: its weights there mix the
+            // points of the first shape and of the second into one common
+            // point.
+            const Vec3 w0 = s.v[0].w, e1 = s.v[1].w - w0, e2 = s.v[2].w - w0, e3 = s.v[3].w - w0;
+            const double det = Dot(e1, Cross(e2, e3));
+            if (det != 0) {
+                const Vec3 q = Vec3{} - w0;
+                const double b1 = Dot(q, Cross(e2, e3)) / det, b2 = Dot(e1, Cross(q, e3)) / det,
+                             b3 = Dot(e1, Cross(e2, q)) / det;
+                s.lambda[0] = 1 - b1 - b2 - b3;
+                s.lambda[1] = b1;
+                s.lambda[2] = b2;
+                s.lambda[3] = b3;
+            } else {
+                s.n = 1;
+                s.lambda[0] = 1;
+            }
             ClosestPair r{0, {}, {}};
-            s.n = 1;
-            s.lambda[0] = 1;
             points(r);
-            r.onSecond = r.onFirst;
+            r.onFirst = r.onSecond = 0.5 * (r.onFirst + r.onSecond);
             return r;
         }
     }
@@ -491,15 +575,32 @@ ClosestPair ClosestPointsOfSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
 ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
     ConvexShape s;
     s.kind_ = Kind::Polytope;
+    if (input.empty()) {
+        s.vertices_ = {Vec3{}};
+        s.edges_ = {{0, 0}};
+        s.FinishBounds();
+        return s;
+    }
     Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
     for (const Vec3& p : input) {
+        if (!IsFinite(p) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest ||
+            std::fabs(p.z) > kFarthest) {
+            s.MakeUnmeasurable();
+            return s;
+        }
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    const double ext = input.empty() ? 0 : Length(hi - lo);
-    const double mag = input.empty() ? 0 : std::max(Length(lo), Length(hi));
-    const double tol = 1e-10 * std::max({1.0, ext, mag});
+    // One tolerance for the whole set, relative to its extent, never below
+    // what rounding at its distance from the origin can make.
+    const double ext = Length(hi - lo);
+    const double mag = std::max(Length(lo), Length(hi));
+    const double rounding = 1e-14 * std::max(mag, ext);
+    const double tol = std::max(1e-10 * ext, rounding);
+    // A set within `thin` of a point, line or plane is kept as that.
+    const double thin = std::max(1e-7 * ext, 100 * rounding);
     s.tolerance_ = tol;
+
     std::vector<Vec3> pts;
     for (const Vec3& p : input) {
         bool dup = false;
@@ -507,70 +608,108 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
             if (Length(p - q) <= tol) dup = true;
         if (!dup) pts.push_back(p);
     }
-    if (pts.empty()) pts.push_back(Vec3{});
-    const Vec3 p0 = pts[0];
-    std::size_t i1 = 0;
-    double far = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i)
-        if (Length(pts[i] - p0) > far) {
-            far = Length(pts[i] - p0);
-            i1 = i;
-        }
-    if (far <= tol) {
+    // The two points farthest apart (nearly), then the one farthest from
+    // their line: a well-shaped triangle to measure flatness from.
+    auto farthestFrom = [&](Vec3 o) {
+        std::size_t best = 0;
+        double far = -1;
+        for (std::size_t i = 0; i < pts.size(); ++i)
+            if (Length(pts[i] - o) > far) {
+                far = Length(pts[i] - o);
+                best = i;
+            }
+        return best;
+    };
+    const Vec3 A = pts[farthestFrom(pts[0])];
+    const Vec3 B = pts[farthestFrom(A)];
+    const double lenAB = Length(B - A);
+    if (lenAB <= thin) {
+        const Vec3 c = 0.5 * (lo + hi);
+        double slack = 0;
+        for (const Vec3& p : pts)
+            slack = std::max(slack, Length(p - c));
         s.dimension_ = 0;
-        s.vertices_ = {p0};
+        s.vertices_ = {pts.size() == 1 ? pts[0] : c};
+        s.allowance_ = pts.size() == 1 ? 0 : slack;
         s.edges_ = {{0, 0}};
         s.FinishBounds();
         return s;
     }
-    const Vec3 u = Normalized(pts[i1] - p0);
-    std::size_t i2 = 0;
-    far = 0;
+    const Vec3 u = (1.0 / lenAB) * (B - A);
+    std::size_t ic = 0;
+    double lineDev = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
-        const Vec3 r = pts[i] - p0;
+        const Vec3 r = pts[i] - A;
         const double d = Length(r - Dot(r, u) * u);
-        if (d > far) {
-            far = d;
-            i2 = i;
+        if (d > lineDev) {
+            lineDev = d;
+            ic = i;
         }
     }
-    if (far <= tol) {
-        std::size_t imin = 0, imax = 0;
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            if (Dot(pts[i], u) < Dot(pts[imin], u)) imin = i;
-            if (Dot(pts[i], u) > Dot(pts[imax], u)) imax = i;
+    if (lineDev <= thin) {
+        double tmin = kInf, tmax = -kInf;
+        for (const Vec3& p : pts) {
+            tmin = std::min(tmin, Dot(p - A, u));
+            tmax = std::max(tmax, Dot(p - A, u));
         }
         s.dimension_ = 1;
-        s.vertices_ = {pts[imin], pts[imax]};
+        s.vertices_ = {A + tmin * u, A + tmax * u};
+        s.allowance_ = lineDev;
         s.edges_ = {{0, 1}};
         s.FinishBounds();
         return s;
     }
-    const Vec3 n = Normalized(Cross(pts[i1] - p0, pts[i2] - p0));
-    far = 0;
-    for (const Vec3& p : pts)
-        far = std::max(far, std::fabs(Dot(p - p0, n)));
-    std::vector<int> all(pts.size());
-    for (std::size_t i = 0; i < pts.size(); ++i)
-        all[i] = static_cast<int>(i);
-    if (far <= tol) {
-        const std::vector<int> loop = PlanarHull(pts, all, n, tol);
+    const Vec3 n = Normalized(Cross(u, pts[ic] - A));
+    double mn = kInf, mx = -kInf;
+    for (const Vec3& p : pts) {
+        mn = std::min(mn, Dot(p - A, n));
+        mx = std::max(mx, Dot(p - A, n));
+    }
+    if (mx - mn <= 2 * thin) {
+        // A flat polygon in the middle plane of the set, measured from both
+        // sides; the points lie within half the set's thickness of it.
+        const double mid = 0.5 * (mn + mx);
+        std::vector<Vec3> flat;
+        for (const Vec3& p : pts)
+            flat.push_back(p - (Dot(p - A, n) - mid) * n);
+        std::vector<int> all(flat.size());
+        for (std::size_t i = 0; i < flat.size(); ++i)
+            all[i] = static_cast<int>(i);
+        const std::vector<int> loop = PlanarHull(flat, all, n, tol);
         s.dimension_ = 2;
+        s.allowance_ = 0.5 * (mx - mn);
         for (int id : loop)
-            s.vertices_.push_back(pts[id]);
+            s.vertices_.push_back(flat[static_cast<std::size_t>(id)]);
         Face f;
         for (std::size_t i = 0; i < loop.size(); ++i)
             f.loop.push_back(static_cast<int>(i));
         f.normal = n;
-        f.offset = Dot(n, s.vertices_[0]);
+        f.offset = Dot(n, A) + mid;
         s.faces_.push_back(f);
         for (std::size_t i = 0; i < loop.size(); ++i)
             s.edges_.push_back({static_cast<int>(i), static_cast<int>((i + 1) % loop.size())});
         s.FinishBounds();
         return s;
     }
-    // A solid: every plane through three points with all points on one side.
+    // A solid. The faces must close; where rounding leaves them open (points
+    // all but coplanar in fours), the solid keeps its points only and is
+    // measured by its support alone, which needs no faces.
     s.dimension_ = 3;
+    if (!s.BuildSolid(pts, tol)) {
+        s.vertices_ = pts;
+        s.faces_.clear();
+        s.edges_.clear();
+    }
+    s.FinishBounds();
+    return s;
+}
+
+// Every plane through three points with all points on one side (within
+// faceTol) is a face; false when the faces do not close into a solid.
+bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
+    vertices_.clear();
+    faces_.clear();
+    edges_.clear();
     std::vector<Face> faces;
     std::vector<char> used(pts.size(), 0);
     const std::size_t m = pts.size();
@@ -579,7 +718,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
             for (std::size_t k = j + 1; k < m; ++k) {
                 Vec3 nn = Cross(pts[j] - pts[i], pts[k] - pts[i]);
                 const double nl = Length(nn);
-                if (nl <= tol * std::max(Length(pts[j] - pts[i]), Length(pts[k] - pts[i])))
+                if (nl <= faceTol * std::max(Length(pts[j] - pts[i]), Length(pts[k] - pts[i])))
                     continue;
                 nn = (1.0 / nl) * nn;
                 double mx = -kInf, mn = kInf;
@@ -588,8 +727,8 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
                     mx = std::max(mx, sd);
                     mn = std::min(mn, sd);
                 }
-                if (mx <= 10 * tol) {
-                } else if (mn >= -10 * tol) {
+                if (mx <= 10 * faceTol) {
+                } else if (mn >= -10 * faceTol) {
                     nn = Vec3{} - nn;
                 } else {
                     continue;
@@ -597,14 +736,14 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
                 const double off = Dot(nn, pts[i]);
                 bool dup = false;
                 for (const Face& f : faces)
-                    if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * tol)
+                    if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol)
                         dup = true;
                 if (dup) continue;
                 std::vector<int> on;
                 for (std::size_t q = 0; q < m; ++q)
-                    if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * tol)
+                    if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
                         on.push_back(static_cast<int>(q));
-                std::vector<int> loop = PlanarHull(pts, on, nn, tol);
+                std::vector<int> loop = PlanarHull(pts, on, nn, faceTol);
                 if (loop.size() < 3) continue;
                 Face f;
                 f.loop = loop;
@@ -614,28 +753,55 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
                 for (int id : loop)
                     used[static_cast<std::size_t>(id)] = 1;
             }
+    // Closed: every edge of a face loop is run once each way, and
+    // V - E + F = 2.
+    std::vector<std::array<int, 2>> directed;
+    for (const Face& f : faces)
+        for (std::size_t i = 0; i < f.loop.size(); ++i)
+            directed.push_back({f.loop[i], f.loop[(i + 1) % f.loop.size()]});
+    std::sort(directed.begin(), directed.end());
+    if (faces.size() < 4) return false;
+    for (std::size_t i = 0; i < directed.size(); ++i) {
+        if (i > 0 && directed[i] == directed[i - 1]) return false;
+        const std::array<int, 2> back{directed[i][1], directed[i][0]};
+        if (!std::binary_search(directed.begin(), directed.end(), back)) return false;
+    }
+    std::size_t vertexCount = 0;
+    for (char c : used)
+        vertexCount += c ? 1 : 0;
+    const std::size_t edgeCount = directed.size() / 2;
+    if (vertexCount + faces.size() != edgeCount + 2) return false;
     // Keep only the points on the hull, renumbered in their input order.
     std::vector<int> newId(m, -1);
     for (std::size_t i = 0; i < m; ++i)
         if (used[i]) {
-            newId[i] = static_cast<int>(s.vertices_.size());
-            s.vertices_.push_back(pts[i]);
+            newId[i] = static_cast<int>(vertices_.size());
+            vertices_.push_back(pts[i]);
         }
     for (Face& f : faces) {
         for (int& id : f.loop)
             id = newId[static_cast<std::size_t>(id)];
-        s.faces_.push_back(f);
+        faces_.push_back(f);
         for (std::size_t i = 0; i < f.loop.size(); ++i) {
             int a = f.loop[i], b = f.loop[(i + 1) % f.loop.size()];
             if (a > b) std::swap(a, b);
             bool dup = false;
-            for (const auto& e : s.edges_)
+            for (const auto& e : edges_)
                 if (e[0] == a && e[1] == b) dup = true;
-            if (!dup) s.edges_.push_back({a, b});
+            if (!dup) edges_.push_back({a, b});
         }
     }
-    s.FinishBounds();
-    return s;
+    return true;
+}
+
+void ConvexShape::MakeUnmeasurable() {
+    measurable_ = false;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    vertices_ = {Vec3{nan, nan, nan}};
+    faces_.clear();
+    edges_ = {{0, 0}};
+    dimension_ = 0;
+    lower_ = upper_ = Vec3{nan, nan, nan};
 }
 
 ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
@@ -643,23 +809,56 @@ ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
 }
 
 ConvexShape ConvexShape::Cylinder(Vec3 a, Vec3 b, double r, Vec3 axisDirection) {
-    if (!(r > 0)) return Segment(a, b);
+    const Vec3 ax = Length(b - a) > 0 ? b - a : axisDirection;
+    const Vec3 helper = std::fabs(Normalized(ax).x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    return EllipticCylinder(a, b, r, r, Cross(helper, ax), axisDirection);
+}
+
+ConvexShape ConvexShape::EllipticCylinder(Vec3 a, Vec3 b, double ru, double rv, Vec3 across,
+                                          Vec3 axisDirection) {
+    if (!IsFinite(a) || !IsFinite(b) || !std::isfinite(ru) || !std::isfinite(rv) ||
+        !IsFinite(across) || !IsFinite(axisDirection)) {
+        ConvexShape s;
+        s.MakeUnmeasurable();
+        return s;
+    }
+    const Vec3 ax = b - a;
+    Vec3 dir = Length(ax) > 0 ? Normalized(ax) : Normalized(axisDirection);
+    if (Length(dir) == 0) dir = {0, 1, 0};
+    Vec3 cu = Normalized(across - Dot(across, dir) * dir);
+    if (Length(cu) == 0) {
+        const Vec3 helper = std::fabs(dir.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+        cu = Normalized(Cross(helper, dir));
+    }
+    const Vec3 cv = Cross(dir, cu);
+    ru = std::max(0.0, ru);
+    rv = std::max(0.0, rv);
+    const double mag = std::max({1.0, Length(a), Length(b), ru, rv});
+    // A section with no width across one half-axis is the flat rectangle (or
+    // the segment) the cylinder sweeps.
+    if (!(ru > 1e-12 * mag) || !(rv > 1e-12 * mag)) {
+        std::vector<Vec3> pts;
+        for (double su : {-ru, ru})
+            for (double sv : {-rv, rv}) {
+                pts.push_back(a + su * cu + sv * cv);
+                pts.push_back(b + su * cu + sv * cv);
+            }
+        return Hull(pts);
+    }
     ConvexShape s;
     s.kind_ = Kind::Cylinder;
     s.axisA_ = a;
     s.axisB_ = b;
-    s.radius_ = r;
-    const Vec3 ax = b - a;
-    s.axisDir_ = Length(ax) > 0 ? Normalized(ax) : Normalized(axisDirection);
-    if (Length(s.axisDir_) == 0) s.axisDir_ = {0, 1, 0};
+    s.axisDir_ = dir;
+    s.crossU_ = cu;
+    s.crossV_ = cv;
+    s.radius_ = ru;
+    s.radiusV_ = rv;
     s.dimension_ = Length(ax) > 0 ? 3 : 2;
-    const double mag = std::max({1.0, Length(a), Length(b), r});
     s.tolerance_ = 1e-10 * mag;
-    // Bounds: each axis extent grows by r times the sine to that axis.
-    const Vec3 u = s.axisDir_;
-    const Vec3 grow{r * std::sqrt(std::max(0.0, 1 - u.x * u.x)),
-                    r * std::sqrt(std::max(0.0, 1 - u.y * u.y)),
-                    r * std::sqrt(std::max(0.0, 1 - u.z * u.z))};
+    // Bounds: across each axis the section reaches sqrt((ru u_k)^2 + (rv v_k)^2).
+    const Vec3 grow{std::hypot(ru * cu.x, rv * cv.x), std::hypot(ru * cu.y, rv * cv.y),
+                    std::hypot(ru * cu.z, rv * cv.z)};
     s.lower_ = Vec3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - grow;
     s.upper_ = Vec3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + grow;
     return s;
@@ -671,17 +870,21 @@ void ConvexShape::FinishBounds() {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    lower_ = lo;
-    upper_ = hi;
+    const Vec3 grow{allowance_, allowance_, allowance_};
+    lower_ = lo - grow;
+    upper_ = hi + grow;
 }
 
 Vec3 ConvexShape::Support(Vec3 d) const {
     if (kind_ == Kind::Cylinder) {
         const double h = Dot(d, axisDir_);
         const Vec3 end = h > 0 ? axisB_ : axisA_;
-        const Vec3 dp = d - h * axisDir_;
-        const double dl = Length(dp);
-        if (dl > 1e-12 * Length(d)) return end + (radius_ / dl) * dp;
+        const double du = Dot(d, crossU_), dv = Dot(d, crossV_);
+        const double q = std::hypot(radius_ * du, radiusV_ * dv);
+        if (q > 1e-300) {
+            return end + (radius_ * radius_ * du / q) * crossU_ +
+                   (radiusV_ * radiusV_ * dv / q) * crossV_;
+        }
         return end;
     }
     std::size_t best = 0;
@@ -697,31 +900,41 @@ Vec3 ConvexShape::Support(Vec3 d) const {
 }
 
 bool ConvexShape::Contains(Vec3 p) const {
-    if (kind_ == Kind::Polytope && dimension_ == 3) {
+    if (kind_ == Kind::Polytope && dimension_ == 3 && !faces_.empty()) {
         for (const Face& f : faces_)
-            if (Dot(f.normal, p) - f.offset > tolerance_) return false;
+            if (Dot(f.normal, p) - f.offset > tolerance_ + allowance_) return false;
         return true;
     }
-    return ClosestTo(p).distance <= tolerance_;
+    return CoreClosestTo(p).distance <= tolerance_ + allowance_;
 }
 
 ClosestPair ConvexShape::ClosestTo(Vec3 p) const {
+    return TakeOffAllowance(CoreClosestTo(p), 0, allowance_);
+}
+
+ClosestPair ConvexShape::CoreClosestTo(Vec3 p) const {
     if (kind_ == Kind::Cylinder) {
         const Vec3 ap = p - axisA_;
         const double len = Length(axisB_ - axisA_);
         const double h = Dot(ap, axisDir_);
-        const Vec3 radial = ap - h * axisDir_;
-        const double rho = Length(radial);
         const double hc = h < 0 ? 0 : (h > len ? len : h);
-        const Vec3 rc = rho <= radius_ ? radial : (radius_ / rho) * radial;
-        const Vec3 q = axisA_ + hc * axisDir_ + rc;
-        const double d = (h >= 0 && h <= len && rho <= radius_) ? 0 : Length(p - q);
+        double x = Dot(ap, crossU_), y = Dot(ap, crossV_);
+        const bool inSection = NearestInEllipse(radius_, radiusV_, x, y);
+        const Vec3 q = axisA_ + hc * axisDir_ + x * crossU_ + y * crossV_;
+        const double d = (h >= 0 && h <= len && inSection) ? 0 : Length(p - q);
         return {d, p, d == 0 ? p : q};
     }
     if (dimension_ == 0) return {Length(p - vertices_[0]), p, vertices_[0]};
     if (dimension_ == 1) {
         const Vec3 q = NearestOnSegment(p, vertices_[0], vertices_[1]);
         return {Length(p - q), p, q};
+    }
+    if (dimension_ == 3 && faces_.empty()) {
+        const ConvexShape point = Hull({p});
+        ClosestPair g = Gjk(point, *this);
+        g.onFirst = p;
+        if (g.distance == 0) g.onSecond = p;
+        return g;
     }
     if (dimension_ == 3) {
         bool inside = true;
@@ -737,14 +950,16 @@ ClosestPair ConvexShape::ClosestTo(Vec3 p) const {
     return best;
 }
 
-ClosestPair MeasureShapes(const ConvexShape& first, const ConvexShape& second) {
+namespace {
+
+ClosestPair MeasureCores(const ConvexShape& first, const ConvexShape& second) {
     using K = ConvexShape::Kind;
     if (first.kind() == K::Polytope && second.kind() == K::Polytope) {
-        if (first.dimension() <= 1 || second.dimension() <= 1)
+        if (first.dimension() <= 1 && second.dimension() <= 1)
             return PolytopeToPolytope(first, second);
-        // Two polygons or solids: GJK converges on polytopes in a few steps and
-        // answers its lower bound; where the two meet or all but touch, the
-        // feature search names a common point.
+        // GJK converges on polytopes in a few steps and answers its lower
+        // bound; where the two meet or all but touch, the feature search
+        // names a common point.
         const ClosestPair g = Gjk(first, second);
         const double scale = std::max(
             {1.0, Length(first.upper() - first.lower()), Length(second.upper() - second.lower())});
@@ -762,15 +977,30 @@ ClosestPair MeasureShapes(const ConvexShape& first, const ConvexShape& second) {
     return Gjk(first, second);
 }
 
+ClosestPair Unmeasurable() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, {nan, nan, nan}, {nan, nan, nan}};
+}
+
+} // namespace
+
+ClosestPair MeasureShapes(const ConvexShape& first, const ConvexShape& second) {
+    if (!first.measurable() || !second.measurable()) return Unmeasurable();
+    return TakeOffAllowance(MeasureCores(first, second), first.allowance(), second.allowance());
+}
+
 ClosestPair MeasureSegmentToShape(Vec3 a, Vec3 b, const ConvexShape& shape) {
-    if (shape.kind() == ConvexShape::Kind::Cylinder) return SegmentToCylinder(a, b, shape);
-    return SegmentToPolytope(a, b, shape);
+    if (!shape.measurable() || !IsFinite(a) || !IsFinite(b)) return Unmeasurable();
+    const ClosestPair c = shape.kind() == ConvexShape::Kind::Cylinder
+                              ? SegmentToCylinder(a, b, shape)
+                              : SegmentToPolytope(a, b, shape);
+    return TakeOffAllowance(c, 0, shape.allowance());
 }
 
 ClosestPair MeasurePointToShape(Vec3 p, const ConvexShape& shape) {
+    if (!shape.measurable() || !IsFinite(p)) return Unmeasurable();
     return shape.ClosestTo(p);
 }
-
 double BoundsGap(Vec3 la, Vec3 ua, Vec3 lb, Vec3 ub) {
     const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
     const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});

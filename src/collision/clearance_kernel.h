@@ -51,28 +51,49 @@ ClosestPair ClosestPointsOfSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1);
 
 // A convex shape: a polytope given by its corner points (the hull of the
 // points: a point, a segment, a flat convex polygon or a solid), or a solid
-// round cylinder given by the two ends of its axis and its radius.
+// cylinder given by the two ends of its axis and its section, a circle or an
+// ellipse.
+//
+// A point set that lies within a hair of a point, a line or a plane (one
+// tolerance, relative to the set's extent) is kept as that point, segment or
+// flat polygon; the set's greatest distance from it is kept as the shape's
+// allowance, and every distance measured to the shape is the distance to the
+// kept shape less its allowance. So a box of zero thickness is the two-sided
+// rectangle it is, a nearly flat one is never measured wider than it is, and
+// a solid's faces, where it has them, always close.
 class ConvexShape {
 public:
     enum class Kind : std::uint8_t { Polytope, Cylinder };
 
-    // The hull of `points` (at least one point). Points lying within a tiny
-    // tolerance of each other, of a line or of a plane are merged, so a box of
-    // zero thickness is the rectangle it is.
+    // The hull of `points` (at least one point). A point that is not a number
+    // or lies beyond 1e100 makes the shape unmeasurable.
     static ConvexShape Hull(const std::vector<Vec3>& points);
     static ConvexShape Segment(Vec3 a, Vec3 b);
     // A cylinder of radius r about the axis a-b; a zero radius gives the axis
     // segment, an axis of zero length the flat disc square to axisDirection.
     static ConvexShape Cylinder(Vec3 a, Vec3 b, double r, Vec3 axisDirection = {0, 1, 0});
+    // A cylinder about the axis a-b whose section is the ellipse with half-axis
+    // ru along `across` (made square to the axis) and rv along axis x across.
+    // A half-axis of 0 gives the flat rectangle (or segment) it is.
+    static ConvexShape EllipticCylinder(Vec3 a, Vec3 b, double ru, double rv, Vec3 across,
+                                        Vec3 axisDirection = {0, 1, 0});
 
     Kind kind() const { return kind_; }
     // 0 a point, 1 a segment, 2 a flat polygon, 3 a solid.
     int dimension() const { return dimension_; }
+    // False when a point was not a number or out of range: nothing can be
+    // measured against the shape, and its bounds are not numbers.
+    bool measurable() const { return measurable_; }
+    // How far the given points may lie from the kept shape (0 for a solid
+    // polytope and for cylinders). Distances are taken less this.
+    double allowance() const { return allowance_; }
 
     // Polytope data. Faces are loops of vertex indices turning counter-
     // clockwise about the face's outward normal; a flat polygon has one face
-    // (its normal either way). Edges are pairs of vertex indices; a point
-    // has the one edge (0, 0).
+    // (its normal either way) and is measured from both sides. Edges are
+    // pairs of vertex indices; a point has the one edge (0, 0). A solid whose
+    // faces rounding would leave open has none (and no edges): it is measured
+    // by its corner points alone.
     struct Face {
         std::vector<int> loop;
         Vec3 normal;   // unit
@@ -85,33 +106,45 @@ public:
     // Cylinder data.
     Vec3 axisStart() const { return axisA_; }
     Vec3 axisEnd() const { return axisB_; }
-    double radius() const { return radius_; }
+    // The larger half-axis of the section (the radius of a round cylinder).
+    double radius() const { return radius_ > radiusV_ ? radius_ : radiusV_; }
+    // The half-axes of the section along crossU() and crossV().
+    double radiusU() const { return radius_; }
+    double radiusV() const { return radiusV_; }
+    Vec3 crossU() const { return crossU_; }
+    Vec3 crossV() const { return crossV_; }
 
-    // The farthest point of the shape in direction d (ties broken by the
+    // The farthest point of the kept shape in direction d (ties broken by the
     // lowest vertex index, so the answer is deterministic).
     Vec3 Support(Vec3 d) const;
-    // Bounding box.
+    // Bounding box (of the given points, allowance included).
     Vec3 lower() const { return lower_; }
     Vec3 upper() const { return upper_; }
     // The tolerance used for this shape's merges and inside tests.
     double tolerance() const { return tolerance_; }
 
     // Whether p lies in the shape (on its boundary counts), and the nearest
-    // point of the shape to p with its distance.
+    // point of the shape to p with its distance (the allowance taken off).
     bool Contains(Vec3 p) const;
     ClosestPair ClosestTo(Vec3 p) const;
+    // The same for the kept shape, allowance not taken off.
+    ClosestPair CoreClosestTo(Vec3 p) const;
 
 private:
     void FinishBounds();
+    void MakeUnmeasurable();
+    bool BuildSolid(const std::vector<Vec3>& pts, double faceTol);
     Kind kind_ = Kind::Polytope;
     int dimension_ = 0;
+    bool measurable_ = true;
     std::vector<Vec3> vertices_;
     std::vector<Face> faces_;
     std::vector<std::array<int, 2>> edges_;
-    Vec3 axisA_, axisB_, axisDir_;
-    double radius_ = 0;
+    Vec3 axisA_, axisB_, axisDir_, crossU_, crossV_;
+    double radius_ = 0, radiusV_ = 0;
     Vec3 lower_, upper_;
     double tolerance_ = 0;
+    double allowance_ = 0;
 };
 
 // Shortest distance between the two shapes, points on the first shape first.

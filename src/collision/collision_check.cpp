@@ -2,6 +2,7 @@
 
 #include "collision/crane_parts.h"
 #include "collision/crane_to_crane.h"
+#include "collision/drawn_parts.h"
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
 #include "collision/rigged_load_check.h"
@@ -11,6 +12,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hook_load.h"
+#include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -173,8 +175,23 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
     st.Inputs = inputs;
     st.CraneParts = [prepared](int) {
         const MeasureInputs in = prepared();
-        return CheckCraneParts(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
-                               siteSolidCache(), craneModel(), CurrentCranePartInputs());
+        // The crane as its 3-D drawing holds it, so that every part drawn is
+        // measured too. The lattice lacing lies within the boom's chords,
+        // which the part tests measure, so it is left out of this drawing;
+        // a drawer that fails part way leaves what it drew, all measured.
+        CraneLiftValues lift;
+        CraneTypeContext c = CurrentCraneTypeContext(lift);
+        RecordingTarget drawing(TargetKind::Cad);
+        {
+            bool& hide = prefs().HideLatticeLines;
+            const bool shown = hide;
+            hide = true;
+            (void)DrawCraneByType(c, drawing, false);
+            hide = shown;
+        }
+        return CheckCranePartsAsDrawn(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
+                                      siteSolidCache(), craneModel(), CurrentCranePartInputs(),
+                                      drawing.cadDocument());
     };
     st.HoistLines = [prepared](int) {
         const MeasureInputs in = prepared();

@@ -60,6 +60,9 @@ struct CollisionState {
     float ClearanceRadius = 0.0f; // 0.5 once a measurement has run
     bool SegmentCollided = false;
     bool MeasuringAgainstLoad = false;
+    // Set while the crane's drawn solids are measured: they meet the site
+    // objects only, never the crane's own rigged load.
+    bool MeasuringDrawnParts = false;
     std::array<float, 3> SlewCentre{0, 0, 0};
     std::int16_t TestedCraneIndex = 0;
     // Set when a measurement was handed points that are not numbers, so the

@@ -93,19 +93,88 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             const auto& si = solids[static_cast<std::size_t>(i)];
             const auto& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
+            // The pairs nearest by their bounds first; a pair whose bounds
+            // lie farther apart than both the best clearance so far and the
+            // collision distance can neither lower nor tie the best nor
+            // collide, and neither can any pair after it. Ties go to the
+            // first pair in (m, q) order, as measuring every pair in that
+            // order would give them.
+            struct Pair {
+                double bound; // feet
+                std::size_t m, q;
+            };
+            // First a reach: the distance of the pair nearest the other
+            // crane's bounds, or the collision distance if that is farther.
+            // A solid farther than it from the other crane's bounds is in no
+            // pair that can matter.
+            auto bounds = [](const std::vector<ConvexShape>& v, Vec3& lo, Vec3& hi) {
+                lo = {1e300, 1e300, 1e300};
+                hi = {-1e300, -1e300, -1e300};
+                for (const ConvexShape& c : v) {
+                    lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
+                          std::min(lo.z, c.lower().z)};
+                    hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
+                          std::max(hi.z, c.upper().z)};
+                }
+            };
+            Vec3 loI, hiI, loJ, hiJ;
+            bounds(si, loI, hiI);
+            bounds(sj, loJ, hiJ);
+            std::vector<double> gapI(si.size()), gapJ(sj.size());
+            std::size_t nearI = 0, nearJ = 0;
             for (std::size_t m = 0; m < si.size(); ++m) {
+                gapI[m] = BoundsGap(si[m].lower(), si[m].upper(), loJ, hiJ) * scale;
+                if (gapI[m] < gapI[nearI]) nearI = m;
+            }
+            for (std::size_t q = 0; q < sj.size(); ++q) {
+                gapJ[q] = BoundsGap(sj[q].lower(), sj[q].upper(), loI, hiI) * scale;
+                if (gapJ[q] < gapJ[nearJ]) nearJ = q;
+            }
+            double reach = 1e300;
+            if (!si.empty() && !sj.empty()) {
+                const double first = MeasureShapes(si[nearI], sj[nearJ]).distance * scale;
+                reach = std::max(first, CollisionDistanceFor(in.CollisionClearance, radius));
+                reach = reach * (1 + 1e-6) + 1e-6;
+            }
+            std::vector<Pair> pairs;
+            for (std::size_t m = 0; m < si.size(); ++m) {
+                if (gapI[m] > reach) continue;
                 for (std::size_t q = 0; q < sj.size(); ++q) {
-                    const ClosestPair p = MeasureShapes(si[m], sj[q]);
-                    const float d = static_cast<float>(p.distance * scale);
-                    const float cl = ClearanceFromDistance(d, radius);
-                    if (cl < best) {
-                        best = cl;
-                        line = {P(p.onFirst), P(p.onSecond)};
-                    }
-                    if (cl <= in.CollisionClearance) {
-                        r.collided = true;
-                        hitI[m] = hitJ[q] = 1;
-                    }
+                    if (gapJ[q] > reach) continue;
+                    pairs.push_back(
+                        {BoundsGap(si[m].lower(), si[m].upper(), sj[q].lower(), sj[q].upper()) *
+                             scale,
+                         m, q});
+                }
+            }
+            // A heap, nearest on top: only the few pairs measured are taken
+            // off it in order.
+            const auto farther = [](const Pair& a, const Pair& b) {
+                if (a.bound != b.bound) return a.bound > b.bound;
+                return a.m != b.m ? a.m > b.m : a.q > b.q;
+            };
+            std::make_heap(pairs.begin(), pairs.end(), farther);
+            std::size_t bestM = 0, bestQ = 0;
+            while (!pairs.empty()) {
+                std::pop_heap(pairs.begin(), pairs.end(), farther);
+                const Pair pr = pairs.back();
+                pairs.pop_back();
+                const float boundClearance =
+                    ClearanceFromDistance(static_cast<float>(pr.bound * (1 - 1e-6)), radius);
+                if (boundClearance > best && boundClearance > in.CollisionClearance) break;
+                const ClosestPair p = MeasureShapes(si[pr.m], sj[pr.q]);
+                const float d = static_cast<float>(p.distance * scale);
+                const float cl = ClearanceFromDistance(d, radius);
+                if (cl < best || (cl == best && best < kNothingFound &&
+                                  (pr.m < bestM || (pr.m == bestM && pr.q < bestQ)))) {
+                    best = cl;
+                    bestM = pr.m;
+                    bestQ = pr.q;
+                    line = {P(p.onFirst), P(p.onSecond)};
+                }
+                if (cl <= in.CollisionClearance) {
+                    r.collided = true;
+                    hitI[pr.m] = hitJ[pr.q] = 1;
                 }
             }
             for (std::size_t m = 0; m < si.size(); ++m)

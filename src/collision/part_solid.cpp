@@ -222,7 +222,7 @@ void BeginPartTest(CollisionState& s, const char* name) {
 bool TestingFlagsClear(const CollisionState& s) {
     return !s.TestingBoomPart && !s.TestingJibPart && !s.TestingBoomToLoad && !s.TestingLoad &&
            !s.TestingHoistLines && !s.SuppressCollidingPartDraw && !s.UseCollidingEdge &&
-           !s.MeasuringAgainstLoad;
+           !s.MeasuringAgainstLoad && !s.MeasuringDrawnParts;
 }
 
 CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,

@@ -95,8 +95,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
                 s.Notices.push_back("Site object " + std::to_string(i) +
-                                    " is left out of the clearance check: its corners or "
-                                    "angles are not numbers.");
+                                    " is not checked for clearance: its corners or angles are "
+                                    "not numbers or lie out of range.");
         } else {
             s.NamedBadObjects.erase(i);
         }
@@ -204,6 +204,7 @@ bool FinitePoint(const Point4& p) {
 // Whether object o is left out for the part under test.
 bool Skipped(const CollisionState& s, const MeasureInputs& in, const SiteObject& o) {
     if (o.Role == kRiggedLoadPart) {
+        if (s.MeasuringDrawnParts) return true;
         const bool loadCase = s.TestingLoad && !in.RiggedLoadOn;
         // A crane's parts against its own rigged load, however many cranes
         // stand on the site; the others' loads meet it crane to crane.

@@ -55,7 +55,8 @@ public:
         Point4 pivot;
     };
     // Builds again what changed since the last call. An object whose corners
-    // are not numbers is left out and named once in s.Notices.
+    // are not numbers or out of range is left out and named once in s.Notices
+    // as not checked.
     void Prepare(const SiteObjectsState& objects, const SolidFrame& frame, CollisionState& s);
     const Entry& entry(std::int32_t index) const {
         return entries_[static_cast<std::size_t>(index)];

@@ -79,32 +79,44 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
                     for (double z : {lz, hz})
                         pts.push_back(place(x, y, z));
             solid = ConvexShape::Hull(pts);
-            return SolidBuild::Built;
+            return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
         }
         const double mx = 0.5 * (lx + hx), my = 0.5 * (ly + hy), mz = 0.5 * (lz + hz);
-        Vec3 a, b;
-        double r;
         const double s = f.DrawingScale;
+        const double halfX = 0.5 * (hx - lx) / s, halfY = 0.5 * (hy - ly) / s,
+                     halfZ = 0.5 * (hz - lz) / s;
+        const Vec3 o0 = place(mx, my, mz);
+        const Vec3 ux = place(mx + 1, my, mz) - o0, uy = place(mx, my + 1, mz) - o0,
+                   uz = place(mx, my, mz + 1) - o0;
+        // The section holds every form the cylinder is drawn in: the ellipse
+        // the box spans across the axis, the round cylinder of the 3-D view
+        // (half the depth for types 2 and 3, half the width for type 4), the
+        // end-on ellipses of the side view with their half-axes swapped, and
+        // the disc of a type 4 seen in elevation, as high as it is wide.
+        Vec3 a, b, axis, across;
+        double ru, rv;
         if (t == sitetype::XCylinder) {
             a = place(lx, my, mz);
             b = place(hx, my, mz);
-            r = 0.5 * std::max(hy - ly, hz - lz) / s;
+            axis = ux;
+            across = uy;
+            ru = rv = std::max(halfY, halfZ);
         } else if (t == sitetype::YCylinder) {
             a = place(mx, ly, mz);
             b = place(mx, hy, mz);
-            r = 0.5 * std::max(hx - lx, hz - lz) / s;
+            axis = uy;
+            across = ux;
+            ru = rv = std::max(halfX, halfZ);
         } else {
             a = place(mx, my, lz);
             b = place(mx, my, hz);
-            r = 0.5 * std::max(hx - lx, hy - ly) / s;
+            axis = uz;
+            across = ux;
+            ru = halfX;
+            rv = std::max(halfX, halfY);
         }
-        // The axis direction of a disc with no length, from the turned frame.
-        const Vec3 o0 = place(mx, my, mz);
-        Vec3 dir = t == sitetype::XCylinder   ? place(mx + 1, my, mz) - o0
-                   : t == sitetype::YCylinder ? place(mx, my + 1, mz) - o0
-                                              : place(mx, my, mz + 1) - o0;
-        solid = ConvexShape::Cylinder(a, b, r, dir);
-        return SolidBuild::Built;
+        solid = ConvexShape::EllipticCylinder(a, b, ru, rv, across, axis);
+        return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
     if (t >= 6 && t <= 9) {
         Vec3 p, q;
@@ -128,7 +140,7 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         }
         solid = ConvexShape::Segment(TurnAboutVertical(p, angle, first),
                                      TurnAboutVertical(q, angle, first));
-        return SolidBuild::Built;
+        return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
     if (t == sitetype::Wedge || t == sitetype::Pyramid) {
         std::vector<Vec3> pts{PagePoint(x1, y1, z1, f), PagePoint(x2, y1, z1, f),
@@ -143,7 +155,7 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         for (Vec3& p : pts)
             p = TurnAboutVertical(p, angle, first);
         solid = ConvexShape::Hull(pts);
-        return SolidBuild::Built;
+        return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
     // Surface: its four corners at their own heights, tilted and turned about
     // the first.
@@ -152,7 +164,7 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
     for (Vec3& p : pts)
         p = TurnAboutVertical(TurnInElevation(p, tilt, first), angle, first);
     solid = ConvexShape::Hull(pts);
-    return SolidBuild::Built;
+    return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
 }
 
 } // namespace veltrano

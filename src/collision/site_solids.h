@@ -6,9 +6,11 @@
 // cylinders and surfaces, tilted about it first.
 //
 //   box 1           the eight corners, tilted and turned
-//   cylinders 2-4   the box's end-face centres as the axis; the radius is the
-//                   larger half-extent across the axis, so an end drawn as an
-//                   ellipse is measured as the circle enclosing it
+//   cylinders 2-4   the box's end-face centres as the axis; the section is
+//                   the ellipse holding every form the cylinder is drawn in
+//                   (round for types 2 and 3; for type 4 half the width
+//                   across and the larger of half the width and half the
+//                   height upright)
 //   lines 6-9       the diagonal of the corner box the type names, turned
 //   wedge 30        the bottom rectangle and the high edge over x1 (flip 1:
 //                   over x2), turned, not tilted
@@ -30,6 +32,8 @@ struct SolidFrame {
     float ObjectMargin = 0; // feet, cylinders only
 };
 
+// NotFinite: a corner or angle is not a number, or the solid would lie out of
+// range; nothing can be measured against the object.
 enum class SolidBuild { Built, NoSolid, NotFinite };
 
 // Builds the solid of `object`. `pivot` receives the first corner in drawing

@@ -410,3 +410,66 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
 
 } // namespace
 } // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+TEST(CollisionSiteMeasure, DamagedObjectsNeitherStopNorWidenTheCheck) {
+    // Objects as a damaged job file can hold them, beside one sound box 2 ft
+    // from the segment: none stops or stalls the check, those that cannot be
+    // measured are named once each as not checked, and the figure for the
+    // rest is the sound box's.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float huge = 3e38f;
+    struct Damage {
+        const char* name;
+        SiteObject object;
+        bool named; // cannot be measured
+    };
+    auto box = [](float x1, float y1, float z1, float x2, float y2, float z2) {
+        return test::BoxObject(x1, y1, z1, x2, y2, z2);
+    };
+    auto typed = [](SiteObject o, std::int16_t type) {
+        o.TypeCode = type;
+        return o;
+    };
+    SiteObject angle = box(500, 0, 0, 510, 10, 10);
+    angle.Angle = nan;
+    SiteObject tilt = box(500, 0, 0, 510, 10, 10);
+    tilt.Tilt = 1e30f;
+    SiteObject surface = typed(box(600, 5, 0, 600, 5, 0), sitetype::Surface);
+    surface.X3 = surface.X4 = 600; // four coincident corners
+    surface.Y3 = surface.Y4 = 5;
+    SiteObject badSurface = typed(box(600, 5, 0, 610, 5, 10), sitetype::Surface);
+    badSurface.Z4 = nan;
+    const Damage cases[] = {
+        {"a corner that is no number", box(nan, 0, 0, 10, 10, 10), true},
+        {"an infinite corner", box(0, 0, 0, inf, 10, 10), true},
+        {"a turn that is no number", angle, true},
+        {"a surface corner that is no number", badSurface, true},
+        {"a box a hundred thousand miles off", box(huge, huge, huge, huge, huge, huge), false},
+        {"a flat wedge as wide as all of space, far below",
+         typed(box(-huge, -huge, -huge, huge, -huge, huge), 30), false},
+        {"a cylinder of no size", typed(box(700, 0, 0, 700, 0, 0), sitetype::YCylinder), false},
+        {"a pyramid of no height", typed(box(800, 0, 0, 810, 0, 10), sitetype::Pyramid), false},
+        {"a tilt of 1e30 degrees", tilt, false},
+        {"four coincident surface corners", surface, false},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        Site s;
+        s.Add(d.object);
+        s.Add(test::BoxObject(20, 0, 0, 30, 10, 10));
+        ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
+        ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
+        EXPECT_EQ(s.state.Notices.size(), d.named ? 1u : 0u);
+        if (d.named) {
+            EXPECT_NE(s.state.Notices[0].find("Site object 1 is not checked"), std::string::npos);
+        }
+        EXPECT_NEAR(s.state.DistCraneToObject, 2, 1e-3);
+    }
+}
+
+} // namespace
+} // namespace veltrano

@@ -33,6 +33,7 @@
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/list_clicks.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include <QAction>
@@ -49,15 +50,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int CountColour(const QImage& img, Rgb c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor q = img.pixelColor(x, y);
-            if (RgbColor(q.red(), q.green(), q.blue()) == c) ++n;
-        }
-    return n;
-}
+using test::CountColour;
 
 // The lift view with the panel drawn where it stands over it.
 void SaveWithPanel(QWidget& lift, QWidget& panel, const QString& name) {

@@ -19,15 +19,7 @@ using namespace veltrano;
 
 namespace {
 
-int CountColour(const QImage& img, Rgb c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor q = img.pixelColor(x, y);
-            if (RgbColor(q.red(), q.green(), q.blue()) == c) ++n;
-        }
-    return n;
-}
+using test::CountColour;
 
 QImage Draw(std::int16_t mode, int& partPixels, int& objectPixels, CheckAnswer& answer) {
     test::Crane126 crane;

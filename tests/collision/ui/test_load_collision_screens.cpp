@@ -29,15 +29,7 @@ namespace {
 
 constexpr Rgb kGrey = RgbColor(128, 128, 128);
 
-int CountColour(const QImage& img, Rgb c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor q = img.pixelColor(x, y);
-            if (RgbColor(q.red(), q.green(), q.blue()) == c) ++n;
-        }
-    return n;
-}
+using test::CountColour;
 
 using test::BoxObject;
 

@@ -2,6 +2,7 @@
 
 #include "support/test_env.h"
 
+#include <QColor>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -17,6 +18,16 @@ bool SaveScreen(const QImage& image, const QString& area, const QString& name) {
 
 bool SaveScreen(QWidget& widget, const QString& area, const QString& name) {
     return SaveScreen(widget.grab().toImage(), area, name);
+}
+
+int CountColour(const QImage& image, Rgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor q = image.pixelColor(x, y);
+            if (RgbColor(q.red(), q.green(), q.blue()) == colour) ++n;
+        }
+    return n;
 }
 
 } // namespace veltrano::test

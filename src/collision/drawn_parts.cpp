@@ -1,0 +1,152 @@
+#include "collision/drawn_parts.h"
+
+#include "collision/crane_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace veltrano {
+
+namespace {
+
+// The most corners a block's faces may have to be measured as the one solid
+// they close; a block with more is measured face by face.
+constexpr std::size_t kMostBlockCorners = 24;
+
+Point4 SitePoint(double x, double y, double z, const ViewState& v) {
+    Point4 p{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0};
+    ViewToSite(p, v);
+    return p;
+}
+
+Vec3 V(const Point4& p) {
+    return {p.x, p.y, p.z};
+}
+
+bool Finite(const Point4& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+struct Measurer {
+    CollisionState& s;
+    const MeasureInputs& in;
+    const SiteObjectsState& objects;
+    SiteSolidCache& cache;
+    CheckResult result;
+
+    void Keep(const Status& st) {
+        if (s.SegmentCollided && result.answer == CheckAnswer::Clear)
+            result.answer = CheckAnswer::Collided;
+        if (!st.ok() && result.answer != CheckAnswer::Failed) {
+            result.answer = CheckAnswer::Failed;
+            result.reason = st.error().description;
+        }
+    }
+    void Solid(const ConvexShape& solid, const std::vector<PartSegment>& outline) {
+        if (!solid.measurable()) return;
+        // Kept for the crane-to-crane test as the part tests' solids are.
+        if (in.CraneCount > 1) {
+            const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+            s.CranePartSolids[k].push_back(solid);
+        }
+        s.SegmentCollided = false;
+        Keep(MeasureSolidToObjects(s, in, objects, cache, solid, outline));
+    }
+    void Polygon(const std::vector<Point4>& corners) {
+        std::vector<Vec3> pts;
+        std::vector<PartSegment> outline;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            pts.push_back(V(corners[i]));
+            outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
+        }
+        Solid(ConvexShape::Hull(pts), outline);
+    }
+};
+
+} // namespace
+
+CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const CadRecording& drawing) {
+    Measurer m{s, in, objects, cache, {}};
+    const ViewState& v = in.view;
+    s.CollidingPartWidth = 1;
+    const TestingFlagScope drawn(s.MeasuringDrawnParts);
+    for (const CadBlock& block : drawing.blocks()) {
+        // The corners of the block's faces, and whether they close a solid.
+        std::vector<std::vector<Point4>> faces;
+        std::vector<Vec3> corners;
+        for (const CadEntity& e : block.entities) {
+            const auto& c = e.coords;
+            switch (e.kind) {
+            case CadEntityKind::Face: {
+                std::vector<Point4> f;
+                for (int i = 0; i < 4; ++i) {
+                    const auto k = static_cast<std::size_t>(3 * i);
+                    f.push_back(SitePoint(c[k], c[k + 1], c[k + 2], v));
+                }
+                if (!std::all_of(f.begin(), f.end(), Finite)) break;
+                for (const Point4& p : f) {
+                    const Vec3 q = V(p);
+                    if (std::none_of(corners.begin(), corners.end(), [&](const Vec3& r) {
+                            return r.x == q.x && r.y == q.y && r.z == q.z;
+                        }))
+                        corners.push_back(q);
+                }
+                faces.push_back(f);
+                break;
+            }
+            case CadEntityKind::Cylinder: {
+                const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
+                if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
+                m.Solid(ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius)), {{a, b}});
+                break;
+            }
+            case CadEntityKind::Sphere: {
+                const Point4 centre = SitePoint(c[0], c[1], c[2], v);
+                if (!Finite(centre) || !std::isfinite(e.radius)) break;
+                s.SegmentCollided = false;
+                m.Keep(MeasureBallToObjects(s, in, objects, cache, centre, std::fabs(e.radius)));
+                break;
+            }
+            case CadEntityKind::Line: {
+                const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
+                if (!Finite(a) || !Finite(b)) break;
+                s.SegmentCollided = false;
+                m.Keep(MeasureSegmentToObjects(s, in, objects, cache, a, b));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (faces.empty()) continue;
+        // A block of faces closing no more than a box's worth of corners is
+        // the solid they bound; the hull holds every face of it.
+        if (faces.size() >= 4 && corners.size() <= kMostBlockCorners) {
+            std::vector<PartSegment> outline;
+            for (const auto& f : faces)
+                for (std::size_t i = 0; i < f.size(); ++i)
+                    outline.push_back({f[i], f[(i + 1) % f.size()]});
+            m.Solid(ConvexShape::Hull(corners), outline);
+        } else {
+            for (const auto& f : faces)
+                m.Polygon(f);
+        }
+    }
+    return m.result;
+}
+
+CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
+                                   const PartLoadInputs& load, const SiteObjectsState& objects,
+                                   SiteSolidCache& cache, const CraneModelState& model,
+                                   const CranePartInputs& crane, const CadRecording& drawing) {
+    CheckResult r = CheckCraneParts(s, in, load, objects, cache, model, crane);
+    if (r.answer == CheckAnswer::Failed || r.answer == CheckAnswer::NotChecked) return r;
+    r.Merge(CheckDrawnParts(s, in, objects, cache, drawing));
+    return r;
+}
+
+} // namespace veltrano

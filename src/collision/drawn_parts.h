@@ -1,0 +1,28 @@
+#pragma once
+// The crane as its 3-D drawing holds it, measured part by part: every solid
+// the drawer sends to the CAD document (a box's faces as the box they close,
+// a lone face as the flat polygon it is, cylinders, balls and lines) is
+// measured against the site objects like the crane's own part tests, so no
+// part that is drawn goes unmeasured, whatever the type's part list leaves
+// out. The drawing is in page points of the lift view, turned as the view
+// is; they are brought into the site frame first.
+#include "collision/crane_parts.h"
+#include "collision/part_solid.h"
+#include "scene/cad_recording.h"
+
+namespace veltrano {
+
+// Measures the solids of `drawing` as crane parts (not boom or jib parts,
+// not against the load on the hook nor the crane's rigged load). Failed when a measurement fails;
+// drawn entities whose points are not numbers are passed over.
+CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
+                            const SiteObjectsState& objects, SiteSolidCache& cache,
+                            const CadRecording& drawing);
+
+// The crane's part tests, then its drawn solids.
+CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
+                                   const PartLoadInputs& load, const SiteObjectsState& objects,
+                                   SiteSolidCache& cache, const CraneModelState& model,
+                                   const CranePartInputs& crane, const CadRecording& drawing);
+
+} // namespace veltrano
