@@ -81,6 +81,10 @@ struct CraneModelState {
     float BoomHeadOffset = 0.0f;
     SheaveRecord BoomHeadSheaves;
     SheaveRecord HoistHeadSheaves;
+    // Feet beyond the main-boom head's sheave 2 at which the kinematics hung
+    // a ball's line (BoomHeadLinePoint), so the hook is drawn where it is
+    // rated.
+    float BoomHeadLineLength = 0.0f;
     float SheaveAspect1 = 1.0f;
     float SheaveAspect2 = 1.0f;
     bool HookBlockBoxShown = false;

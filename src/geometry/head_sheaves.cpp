@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/scaled_dimensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -165,6 +166,14 @@ void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
     for (std::size_t i = 0; i < m.Points.HookBlockBoxModelPoints.size(); ++i)
         m.Points.HookBlockBoxPagePoints[i] =
             TransformToPage(frame, m.Points.HookBlockBoxModelPoints[i], in.Origin);
+}
+
+float MainHeadLineOffset(const SheaveRecord& boomHead) {
+    return std::max(boomHead.Radius1, boomHead.Radius2);
+}
+
+float BoomHeadLineLength(const SheaveRecord& boomHead, BoomHeadLine rule) {
+    return rule == BoomHeadLine::FirstSheaveValue ? MainHeadLineOffset(boomHead) : boomHead.Radius2;
 }
 
 void SetSegmentEndPoints(Point4& out1, Point4& out2, Point4& out3, float radius1, float radius2,

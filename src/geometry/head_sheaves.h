@@ -48,6 +48,17 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
 // calls it once BoomFrame is composed.
 void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m);
 
+// How far beyond the main-boom head's sheave 2 a ball hook's line hangs when
+// the load is lifted off the main boom of a crane that takes the first sheave
+// value for it: that value, but never less than sheave 2's own radius, so the
+// line is never measured inside the sheave it leaves.
+float MainHeadLineOffset(const SheaveRecord& boomHead);
+
+// Which length a crane type takes for that line: sheave 2's radius, or the
+// first sheave's value (MainHeadLineOffset).
+enum class BoomHeadLine { SecondSheaveRadius, FirstSheaveValue };
+float BoomHeadLineLength(const SheaveRecord& boomHead, BoomHeadLine rule);
+
 // Where the hoist line leaves head sheave 2 in plan (out2), offset by its
 // radius (feet) in the boom's plan direction; sets the sheave aspects used to
 // draw the head sheaves as ellipses in elevation. out1 gets the same for

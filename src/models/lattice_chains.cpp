@@ -189,14 +189,16 @@ void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageO
     sh.BoomHeadSheavePoints.Page[1] = TransformToPage(boomF, sh.BoomHeadSheavePoints.Model[1], o);
 }
 
-void SetHeadLinePoints(const CranePose& pose, double DS, CraneModelState& m) {
+void SetHeadLinePoints(const CranePose& pose, double DS, CraneModelState& m,
+                       BoomHeadLine boomHeadLine) {
     HoistSheavePoints& sh = m.Sheaves;
     Point4 unused1, unused3;
     SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
                         m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
                         sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+    m.BoomHeadLineLength = BoomHeadLineLength(m.BoomHeadSheaves, boomHeadLine);
     SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                        m.BoomHeadSheaves.Radius2, sh.BoomHeadSheavePoints.Page[0],
+                        m.BoomHeadLineLength, sh.BoomHeadSheavePoints.Page[0],
                         sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
 }
 
@@ -331,7 +333,6 @@ bool HasLuffingRigJib(const CraneLiftValues& lift) {
 
 void DeriveLuffingRigLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, float hookUnit) {
     DeriveLatticeLiftValues(c, q, hookUnit);
-    if (!HasLuffingRigJib(*c.Lift)) return;
     const PageOrigin& o = c.Origin;
     c.Pose->TipHeight = static_cast<float>(
         (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) *

@@ -5,6 +5,7 @@
 #include "geometry/crane_frames.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/head_sheaves.h"
 #include "geometry/lattice_points.h"
 #include "scene/crane_type_registry.h"
 
@@ -95,9 +96,11 @@ void PutHeadSheavesOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
                           const PageOrigin& origin, HoistSheavePoints& sheaves);
 
 // Where a single line leaves each head's second sheave (HeadLinePoint and
-// BoomHeadLinePoint): one radius of that sheave out along the boom's plan
-// heading, from the sheaves' page points.
-void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelState& model);
+// BoomHeadLinePoint): one radius of the hoist head's second sheave, and the
+// length `boomHeadLine` chooses for the main-boom head's, out along the
+// boom's plan heading, from the sheaves' page points.
+void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelState& model,
+                       BoomHeadLine boomHeadLine = BoomHeadLine::SecondSheaveRadius);
 
 // The lift values of a posed lattice crane, from the page points of its
 // sheaves and the lines that leave them: TipHeight from the tip sheave,
@@ -129,8 +132,9 @@ void PutLuffingJibOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
 bool HasLuffingRigJib(const CraneLiftValues& lift);
 
 // The lift values of a crane with a luffing jib (DeriveLatticeLiftValues);
-// with a jib rigged the tip height is that of the outermost tip, the jib's on
-// the luffing jib's tip (the luffing jib's own tip without one).
+// the tip height is that of the outermost tip: the jib's on the luffing jib's
+// tip, the luffing jib's own tip without one, and with neither jib the
+// luffing jib's foot pin on the boom head, where both tips then lie.
 void DeriveLuffingRigLiftValues(CraneTypeContext& context, const LatticeCranePoints& points,
                                 float hookUnit);
 

@@ -49,15 +49,17 @@ Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS
 }
 
 void SetTelescopicLiftValues(CraneModelState& m, CranePose& pose, CraneLiftValues& lift, double DS,
-                             const PageOrigin& o, const Point4& C, bool withJib, double raise) {
+                             const PageOrigin& o, const Point4& C, bool withJib, double raise,
+                             BoomHeadLine boomHeadLine) {
     HoistSheavePoints& sh = m.Sheaves;
     Point4 unused1, unused3;
     SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
                         m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
                         sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
+    m.BoomHeadLineLength = BoomHeadLineLength(m.BoomHeadSheaves, boomHeadLine);
     if (withJib)
         SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                            m.BoomHeadSheaves.Radius2, sh.BoomHeadSheavePoints.Page[0],
+                            m.BoomHeadLineLength, sh.BoomHeadSheavePoints.Page[0],
                             sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS,
                             m);
 

@@ -3,6 +3,7 @@
 // rotations and frames, the page points of the groups every telescopic type
 // writes, and the lift values derived from the hoist sheaves.
 #include "geometry/crane_model_state.h"
+#include "geometry/head_sheaves.h"
 #include "scene/crane_type_registry.h"
 
 namespace veltrano {
@@ -30,10 +31,12 @@ Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double dr
 // by `raise` feet (matting, pedestal); LoadRadius in plan from the crane centre
 // to the sheave (block hook) or to where the line leaves it (overhaul ball);
 // HookHeight held to five allowances below MaxHookHeight. The main-boom head
-// hoists only with a jib fitted and the lift off the main boom.
+// hoists only with a jib fitted and the lift off the main boom; a ball's line
+// leaves its sheave 2 by the length `boomHeadLine` chooses.
 void SetTelescopicLiftValues(CraneModelState& m, CranePose& pose, CraneLiftValues& lift,
                              double drawingScale, const PageOrigin& origin, const Point4& centre,
-                             bool withJib, double raise);
+                             bool withJib, double raise,
+                             BoomHeadLine boomHeadLine = BoomHeadLine::SecondSheaveRadius);
 
 // The tip height at the jib tip (the jib head's first page point) above the
 // crane base, for a crane whose jib reaches beyond the working head's

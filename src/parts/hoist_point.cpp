@@ -15,7 +15,7 @@ void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
     } else if (HoistsOffMainBoomHead(c.CraneTypeCode, lift)) {
         m.HoistPoint = m.Sheaves.BoomHeadSheavePoints.Page[1];
-        m.HoistSheaveOffset = m.BoomHeadSheaves.Radius2;
+        m.HoistSheaveOffset = m.BoomHeadLineLength;
     } else {
         m.HoistPoint = m.Sheaves.HeadSheavePoints.Page[1];
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;

@@ -4,7 +4,8 @@
 // luffing jib's foot pin (D86 beyond the boom length, D87 + D78 below the
 // boom axis) and the luffing jib turned down by the luffing-jib angle to its
 // tip sheaves (D96 to D99) or the fixed jib's tip at its offset; the main
-// head's sheave two (D74, D75) when the load hangs off the boom head. And the
+// head's sheave two (D74, D75) when the load hangs off the boom head. With
+// neither jib the tip is the luffing jib's foot pin. And the
 // check of a posed crane against them, with the hook drawn where the radius
 // was measured.
 #include "geometry/angles.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano::test {
@@ -40,7 +42,7 @@ LuffingHandResult LuffingJibByHand(const Crane& c, const Row& r, double matting)
     auto rise = [&](Plane p) { return c.D(7) + std::sin(b) * p.along + std::cos(b) * p.across; };
     const bool anyJib = r.luffingJib > 0 || r.fixedJib > 0;
     const Plane head{r.boomLength + c.D(74), c.D(75) - c.D(78)}; // main head's sheave two
-    Plane tip = head, tipPin = head;
+    Plane tip = head, tipPin = onLuffingJib(0, 0);
     double tipSheaveRadius = c.D(71);
     if (r.fixedJib > 0) {
         const double f = r.fixedOffset * kDeg;
@@ -53,8 +55,11 @@ LuffingHandResult LuffingJibByHand(const Crane& c, const Row& r, double matting)
     }
     const bool offBoom = r.valueX != 0 && anyJib;
     const Plane hang = offBoom ? head : tip;
-    // A ball's line leaves the second sheave one radius of that sheave out.
-    const double sheaveRadius = offBoom ? c.D(71) : tipSheaveRadius;
+    // A ball's line leaves the second sheave one radius of that sheave out;
+    // off the main boom, except on type 129, by the first head sheave's D70
+    // when that is the larger.
+    const double headLine = c.ctx.CraneTypeCode == 129 ? c.D(71) : std::max(c.D(70), c.D(71));
+    const double sheaveRadius = offBoom ? headLine : tipSheaveRadius;
     LuffingHandResult h;
     h.radius = std::fabs(r.hookBlock == -1 ? reach(hang) : reach(hang) + sheaveRadius);
     h.tipHeight = rise(tipPin) + matting;

@@ -5,6 +5,7 @@
 #include "models/crane126_fixture.h"
 #include "parts/hoist_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -59,7 +60,9 @@ HandResult ByHand(const Crane127& c, const PoseRow& r, double pedestal, double m
     const bool offBoom = r.liftOffMainBoom != 0 && r.jibLength > 0;
     const double hAlong = offBoom ? headAlong : tipAlong;
     const double hAcross = offBoom ? headAcross : tipAcross;
-    const double sheaveRadius = offBoom ? c.D(71) : tipRadius;
+    // Off the main boom a ball's line hangs the first head sheave's value
+    // (D70) beyond the second sheave, never less than that sheave's radius.
+    const double sheaveRadius = offBoom ? std::max(c.D(70), c.D(71)) : tipRadius;
     HandResult h;
     const double sheaveReach = reach(hAlong, hAcross);
     h.radius = std::fabs(r.hookBlock == -1 ? sheaveReach : sheaveReach + sheaveRadius);

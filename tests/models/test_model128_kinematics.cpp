@@ -7,6 +7,7 @@
 #include "parts/hoist_point.h"
 #include "parts/part_pen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -54,7 +55,9 @@ HandResult ByHand(const Crane128& c, const PoseRow& r, double matting) {
     const bool offBoom = r.liftOffMainBoom != 0 && r.jibLength > 0;
     const double hAlong = offBoom ? headAlong : tipAlong;
     const double hAcross = offBoom ? headAcross : tipAcross;
-    const double sheaveRadius = offBoom ? c.D(71) : c.D(95);
+    // Off the main boom a ball's line hangs the first head sheave's value
+    // (D70) beyond the hoist sheave, never less than that sheave's radius.
+    const double sheaveRadius = offBoom ? std::max(c.D(70), c.D(71)) : c.D(95);
     HandResult h;
     const double sheaveReach = reach(hAlong, hAcross);
     h.radius = std::fabs(r.hookBlock == -1 ? sheaveReach : sheaveReach + sheaveRadius);

@@ -44,7 +44,8 @@ struct HandResult {
 // A fixed jib F at f on the luffing jib's tip carries the sheave at its tip:
 // the last two terms become K cos(b - l) + F cos(b - l - f) (sines for H).
 // The tip height is at the outermost tip (the luffing jib's without a fixed
-// jib). The main boom alone, or the load off the boom head (X not 0), hangs
+// jib, its foot pin without either jib: footH). The main boom alone, or the
+// load off the boom head (X not 0), hangs
 // from the boom head's sheave two, D74 along and D75 - D78 across. A ball
 // hangs one radius of its sheave further out: D95 at the luffing jib's tip,
 // D71 at a fixed jib's tip and at the boom head.
@@ -73,7 +74,8 @@ HandResult ByHand(const Crane139& c, const PoseRow& r, double matting) {
     const bool anyJib = K != 0 || F != 0;
     if (!anyJib) {
         sheaveR = headR;
-        sheaveH = tipH = headH;
+        sheaveH = headH;
+        tipH = footH;
         ballOut = c.D(71);
     }
     const bool offBoom = anyJib && r.liftOffMainBoom != 0;

@@ -8,6 +8,7 @@
 #include "geometry/angles.h"
 #include "parts/hoist_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,7 +39,8 @@ struct HandResult {
 // its hoist sheave at the jib tip:
 //   R = D6 + BL cos b + J cos(b - o) + (D69 + D78) sin b.
 // Off the main boom (a jib fitted and X set) the auxiliary head carries the
-// load, as without a jib. A ball hangs one D71 further out.
+// load, as without a jib. A ball hangs one D71 further out, off the main
+// boom the first sheave's D70 when that is the larger.
 HandResult ByHand(const Crane140& c, const PoseRow& r, double matting) {
     const double b = c.pose.BoomAngle * kPi / 180.0; // as held to the limits
     const double o = r.jibOffset * kPi / 180.0;
@@ -53,7 +55,8 @@ HandResult ByHand(const Crane140& c, const PoseRow& r, double matting) {
     const bool offBoom = r.liftOffMainBoom != 0 && J > 0;
     const double sheaveR = offBoom ? headR : tipR, sheaveH = offBoom ? headH : tipH;
     HandResult h;
-    h.radius = r.hookBlock == -1 ? sheaveR : sheaveR + c.D(71);
+    const double ballOut = offBoom ? std::max(c.D(70), c.D(71)) : c.D(71);
+    h.radius = r.hookBlock == -1 ? sheaveR : sheaveR + ballOut;
     h.tipHeight = tipH + matting;
     h.hookTop = sheaveH - (r.hookBlock == -1 ? 2 : 1) * c.D(1) + matting;
     return h;

@@ -48,7 +48,7 @@ const PoseRow kRows[] = {
     {"fixed jib 40, block", 0, 180, 80, 200, 160, 30, 40, 0, -1, 0},
     {"fixed jib 40 at 10, ball", 37, 211, 75, 200, 160, 40, 40, 10, 0, 0},
     {"X 1: off the main boom, block", 0, 180, 80, 200, 160, 30, 0, 0, -1, 1},
-    {"X 1: off the main boom, ball, on sheave B's own radius", 45, 45, 70, 170, 120, 50, 0, 0, 0,
+    {"X 1: off the main boom, ball, on sheave A's larger value", 45, 45, 70, 170, 120, 50, 0, 0, 0,
      1},
     {"X 2 counts as off the main boom, as the hook is drawn", 0, 180, 80, 200, 160, 30, 0, 0, -1,
      2},

@@ -10,6 +10,7 @@
 #include "models/telescopic_carrier/frames223.h"
 #include "settings/capped_pendant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,7 +69,9 @@ Expected HandCalculation(const Crane223& c, const LiftRow& r) {
         extra = c.D(175);
     } else {
         tip.At(0, -c.D(133), hx, hy); // the main-boom head's sheave 2
-        extra = c.D(132);
+        // Its own radius as the working head's; lifted off the main boom the
+        // first foot sheave's offset, when that is the larger.
+        extra = jib ? std::max(c.D(130), c.D(132)) : c.D(132);
     }
     if (!jib)
         tip.At(0, -c.D(133), tx, ty);

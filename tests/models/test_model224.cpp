@@ -10,9 +10,11 @@
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "settings/heavy_duty_jib.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace veltrano {
 namespace {
@@ -55,7 +57,7 @@ struct Expected {
 // offset (kinds 500-502) or the luffing angle (511, 512); the jib tip the reach
 // R along the jib, the hoist sheave entry 167 back from it and its drop below
 // the jib axis. Without a jib the hoist sheave is the boom head's second,
-// entry 133 below the boom tip.
+// entry 133 below the boom axis and entry 167 back from the boom tip.
 Expected HandCalculation(const CraneFixture& c, const KindRow& r, double boomAngle,
                          double boomLength) {
     const double b = boomAngle * kPi / 180.0;
@@ -65,7 +67,7 @@ Expected HandCalculation(const CraneFixture& c, const KindRow& r, double boomAng
     double sx, sy, tx, ty;
     if (!jib) {
         const Frame2 tip = boom.Child(boomLength, 0, 0);
-        tip.At(0, -c.D(133), sx, sy);
+        tip.At(-c.D(167), -c.D(133), sx, sy);
         tip.At(0, 0, tx, ty);
     } else {
         const double R = fixedKind ? r.fixedJib - r.T : r.luffingJib - r.K;
@@ -116,10 +118,10 @@ TEST(Model224Lift, LiftValuesMatchHandCalculationsForEveryJibKind) {
         Apply(c, r);
         ASSERT_TRUE(PoseModel224_225(c.ctx, r.type)) << r.name;
         const Expected e = HandCalculation(c, r, c.pose.BoomAngle, c.lift.BoomLength);
-        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 0.02);
-        EXPECT_NEAR(c.pose.TipHeight, e.tip, 0.02);
+        EXPECT_NEAR(c.pose.LoadRadius, e.radius, 0.01);
+        EXPECT_NEAR(c.pose.TipHeight, e.tip, 0.01);
         // The hook is held below the sheave it hangs from.
-        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 0.02);
+        EXPECT_NEAR(c.pose.MaxHookHeight, e.maxHook, 0.01);
         EXPECT_EQ(TeleJibKind(c.ctx), static_cast<int>(r.kind));
         // The pose keeps the kind it was built with for its drawer and tests.
         EXPECT_EQ(c.ctx.Model->JibKindCode, static_cast<int>(r.kind));
@@ -132,6 +134,74 @@ TEST(Model224Lift, KZeroWithAdapterFourPutsTheJibRootFourFeetOut) {
     c.lift.Configuration.A = 4;
     ASSERT_TRUE(PoseModel225(c.ctx));
     EXPECT_NEAR(c.model.Matrices.JibMatrix()(0, 3), 4.0 / c.ctx.DrawingScale, 1e-4);
+}
+
+// Where the hook hangs on the sample cranes, whose boom head's first foot
+// sheave (entry 130, 1.7 ft) is larger than the second (entry 132, 1.3 ft),
+// by hand: the boom raised about its foot pin (entries 84, 83). The main boom
+// alone hangs the hook from the boom head's sheave 2, entry 133 below the
+// boom axis and entry 167 back from the boom tip, a ball entry 132 further
+// out; lifting off the main boom changes nothing then. With a jib, lifted off
+// the main boom, the hook hangs from the second foot pin, entry 133 below the
+// boom axis at the boom tip, a ball the first foot sheave's offset (entry
+// 130) further out, never less than entry 132.
+TEST(Model224Lift, HookOnTheMainBoomByHand) {
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        bool jib;
+        std::int16_t hookBlock, liftOff;
+        float boomAngle;
+    };
+    const Case cases[] = {
+        {"224 main boom, block", 224, false, -1, 0, 70},
+        {"224 main boom, ball", 224, false, 0, 0, 45},
+        {"224 main boom, ball, lift off asked", 224, false, 0, 1, 60},
+        {"224 fixed jib, lift off, block", 224, true, -1, 1, 70},
+        {"224 fixed jib, lift off, ball", 224, true, 0, 1, 55},
+        {"225 main boom, ball", 225, false, 0, 0, 75},
+        {"225 luffing jib, lift off, ball", 225, true, 0, 1, 75},
+        {"225 luffing jib, lift off, block", 225, true, -1, 1, 65},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<CraneFixture> fixture;
+        if (k.type == 224)
+            fixture = std::make_unique<Crane224>();
+        else
+            fixture = std::make_unique<Crane225>();
+        CraneFixture& c = *fixture;
+        if (!k.jib) c.lift.FixedJibLength = c.lift.LuffingJibLength = 0;
+        c.pose.BoomAngle = k.boomAngle;
+        c.lift.HookBlock = k.hookBlock;
+        c.lift.LiftOffMainBoom = k.liftOff;
+        c.lift.MattingThickness = 0.5f;
+        ASSERT_TRUE(PoseModel224_225(c.ctx, k.type));
+        const double b = k.boomAngle * kPi / 180.0;
+        const double BL = c.lift.BoomLength;
+        auto reach = [&](double along, double up) {
+            return c.D(84) + along * std::cos(b) - up * std::sin(b);
+        };
+        auto rise = [&](double along, double up) {
+            return c.D(83) + along * std::sin(b) + up * std::cos(b);
+        };
+        const bool block = k.hookBlock == -1;
+        double along = BL - c.D(167), ball = c.D(132);
+        if (k.jib) { // lifted off the main boom
+            along = BL;
+            ball = std::max(c.D(130), c.D(132));
+        }
+        const double radius = reach(along, -c.D(133)) + (block ? 0.0 : ball);
+        const double top = rise(along, -c.D(133)) - (block ? 2.0 : 1.0) * c.D(160) + 0.5;
+        EXPECT_NEAR(c.pose.LoadRadius, radius, 0.01);
+        EXPECT_NEAR(c.pose.MaxHookHeight, top, 0.01);
+        // Without a jib the tip height is the boom tip's, on its axis.
+        if (!k.jib) EXPECT_NEAR(c.pose.TipHeight, rise(BL, 0), 0.01);
+    }
+    // The sample's entries are the ones the rules tell apart.
+    Crane224 sample;
+    EXPECT_GT(sample.D(130), sample.D(132));
+    EXPECT_GT(sample.D(167), 0.0f);
 }
 
 // The whole posed state of one crane: frames, every point group and the lift

@@ -6,6 +6,7 @@
 #include "models/crane126_fixture.h"
 #include "support/test_env.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -61,6 +62,33 @@ TEST(TowerModel300, LoadRadiusIsMeasuredFromTheMastAxisAtEveryHeading) {
                             c.axisOffset, 0.01);
                 EXPECT_EQ(t.pose.BoomAngle, 90.0f);
             }
+}
+
+// The sample tower's mast axis lies D(6) = 2.5 ft from the crane position:
+// at every slewing angle the radius is the jib foot's D(72) plus the trolley
+// distance, while the trolley's distance from the crane position swings
+// between that less and that plus D(6).
+TEST(TowerModel300, TheSampleTowersRadiusIsFromItsMastAxis) {
+    test::Tower300 probe;
+    ASSERT_NE(probe.D(6), 0.0f);
+    float nearest = 1e9f, farthest = 0;
+    for (float swing = -180; swing < 180; swing += 15) {
+        SCOPED_TRACE(swing);
+        test::Tower300 t;
+        t.pose.SwingAngle = swing;
+        t.pose.CarrierAngle = 30;
+        t.pose.CranePositionX = 12;
+        t.pose.CranePositionZ = -7;
+        ASSERT_TRUE(t.Pose());
+        const double want = t.D(72) + t.pose.TrolleyDistance;
+        EXPECT_NEAR(t.pose.LoadRadius, want, 0.01);
+        const float fromPosition =
+            PlanDistance(t.model.HoistPoint, t.tower().CraneBasePoint, t.ctx.DrawingScale);
+        nearest = std::min(nearest, fromPosition);
+        farthest = std::max(farthest, fromPosition);
+    }
+    EXPECT_NEAR(nearest, probe.D(72) + 50 - probe.D(6), 0.01);
+    EXPECT_NEAR(farthest, probe.D(72) + 50 + probe.D(6), 0.01);
 }
 
 TEST(TowerModel300, HeightsComeFromTheTopOfTheTowerAndTheTrolley) {

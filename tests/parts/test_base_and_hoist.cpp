@@ -107,6 +107,9 @@ struct HoistPoint : PartsFixture {
         model().Sheaves.BoomHeadSheavePoints.Page[1] = P(4800, 3800, 3000);
         model().HoistHeadSheaves.Radius2 = 1.0f;
         model().BoomHeadSheaves.Radius2 = 0.5f;
+        // Where the kinematics hung a ball's line off the main-boom head,
+        // which need not be sheave 2's radius.
+        model().BoomHeadLineLength = 0.75f;
     }
 };
 
@@ -132,7 +135,7 @@ TEST_F(HoistPoint, SheaveByJibAndLiftOffMainBoom) {
         lift.HookBlock = -1;
         SelectHoistPoint(ctx, false);
         EXPECT_FLOAT_EQ(model().HoistPoint.x, k.mainHead ? 4800.0f : 5000.0f);
-        EXPECT_FLOAT_EQ(model().HoistSheaveOffset, k.mainHead ? 0.5f : 1.0f);
+        EXPECT_FLOAT_EQ(model().HoistSheaveOffset, k.mainHead ? 0.75f : 1.0f);
         EXPECT_FLOAT_EQ(model().HoistLinePoint.x, model().HoistPoint.x);
         EXPECT_FLOAT_EQ(model().HoistLinePoint.z, model().HoistPoint.z);
     }

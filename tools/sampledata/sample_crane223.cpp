@@ -50,7 +50,7 @@ constexpr NumberedEntry kLuffingCarrierEntries[] = {
     {127, "Section 2 full extension", 28.0f},
     {128, "Section 3 full extension", 28.0f},
     {129, "Section 4 full extension", 28.0f},
-    {130, "Boom head sheave 1 radius", 1.3f},
+    {130, "Boom head sheave 1 radius", 1.7f},
     {131, "Boom head sheave 1 below boom axis", 0.3f},
     {132, "Boom head sheave 2 radius", 1.3f},
     {133, "Boom head sheave 2 below boom axis", 1.6f},

@@ -91,7 +91,7 @@ const DimensionEntry kCrawler127Dimensions[] = {
     {"Jib tip half width", 0.75f},                    // 67
     {"Model variant", 0.0f},                          // 68
     {"Boom head half depth", 1.75f},                  // 69
-    {"Head sheave one radius", 1.5f},                 // 70
+    {"Head sheave one radius", 2.25f},                // 70
     {"Head sheave two radius", 1.75f},                // 71
     {"Head sheave one along", 1.0f},                  // 72
     {"Head sheave one across", 0.5f},                 // 73

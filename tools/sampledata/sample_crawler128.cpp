@@ -90,7 +90,7 @@ const NumberedEntry kCrawler128Dimensions[] = {
     {67, "Jib tip half width", 0.6f},
     {68, "Model variant", 0.0f},
     {69, "Boom head half depth", 1.5f},
-    {70, "Head sheave one radius", 1.25f},
+    {70, "Head sheave one radius", 2.0f},
     {71, "Head sheave two radius", 1.5f},
     {72, "Head sheave one along", 0.75f},
     {73, "Head sheave one across", 0.5f},

@@ -93,7 +93,7 @@ const NumberedEntry kCrawler130Dimensions[] = {
     {67, "Fixed jib tip half width", 0.75f},
     {68, "Model variant", 0.0f},
     {69, "Boom head half depth", 2.25f},
-    {70, "Head sheave one radius", 1.75f},
+    {70, "Head sheave one radius", 2.75f},
     {71, "Head sheave two radius", 2.0f},
     {72, "Head sheave one along", 1.0f},
     {73, "Head sheave one across", 0.75f},

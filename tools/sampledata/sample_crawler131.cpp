@@ -92,7 +92,7 @@ const NumberedEntry kCrawler131Dimensions[] = {
     {67, "Fixed jib tip half width", 0.6f},
     {68, "Model variant", 0.0f},
     {69, "Boom head half depth", 2.0f},
-    {70, "Head sheave one radius", 1.5f},
+    {70, "Head sheave one radius", 2.5f},
     {71, "Head sheave two radius", 1.75f},
     {72, "Head sheave one along", 1.0f},
     {73, "Head sheave one across", 0.5f},

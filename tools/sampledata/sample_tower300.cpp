@@ -27,7 +27,7 @@ std::vector<DimensionEntry> TowerDimensions() {
     static const E kEntries[] = {
         {1, "Hook ball radius", 1.0f},
         {2, "Least trolley distance", 8.0f},
-        {6, "Mast axis from crane position", 0.0f},
+        {6, "Mast axis from crane position", 2.5f},
         {7, "Mast reference height", 12.0f},
         {8, "Mast foot depth", 10.5f},
         {9, "Second pair of base arms", 1.0f},

@@ -86,7 +86,7 @@ constexpr Entry kTruck140Entries[] = {
     {67, "Jib tip half width", 0.75f},
     {68, "Model variant", 0.0f},
     {69, "Boom head half depth", 1.75f},
-    {70, "Auxiliary head sheave one radius", 1.25f},
+    {70, "Auxiliary head sheave one radius", 2.0f},
     {71, "Auxiliary head sheave two radius", 1.5f},
     {72, "Auxiliary head root along", 1.0f},
     {73, "Auxiliary head root across", 0.5f},

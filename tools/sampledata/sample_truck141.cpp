@@ -84,7 +84,7 @@ const NumberedEntry kTruck141Dimensions[] = {
     {67, "Fixed jib tip half width", 0.75f},
     {68, "Model variant", 0.0f},
     {69, "Boom head half depth", 2.25f},
-    {70, "Boom head sheave A radius", 1.75f},
+    {70, "Boom head sheave A radius", 2.75f},
     {71, "Boom head sheave B radius", 2.0f},
     {72, "Boom head sheave A along", 1.0f},
     {73, "Boom head sheave A across", 0.75f},

@@ -77,9 +77,10 @@ Status PoseModel128(CraneTypeContext& c) {
     in.Origin = o;
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
-    // Where a single line leaves each head's second sheave: one radius of
-    // that sheave out along the boom's plan heading.
-    SetHeadLinePoints(pose, DS, m);
+    // Where a single line leaves each head's second sheave, out along the
+    // boom's plan heading: the tip's by that sheave's radius, the main-boom
+    // head's by the first sheave's value.
+    SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
 
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 

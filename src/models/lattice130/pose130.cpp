@@ -131,7 +131,7 @@ Status PoseModel130(CraneTypeContext& c) {
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
-    SetHeadLinePoints(pose, DS, m);
+    SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
 
     // Hook range and radius at the sheave the load hangs from; the tip height
     // at the fixed jib's tip, which is the luffing jib's tip without one.

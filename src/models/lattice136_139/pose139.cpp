@@ -83,12 +83,12 @@ Status PoseModel139(CraneTypeContext& c) {
     q.CrawlerTrackCorners = {};
 
     // Hook range and radius at the sheave the load hangs from; the tip height
-    // at the outermost tip (the fixed jib's, or the luffing jib's head).
+    // at the outermost tip (the fixed jib's, or the luffing jib's head; with
+    // neither jib the luffing jib's foot pin, where both heads then lie).
     SetHeadLinePoints(pose, DS, m);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
-    if (anyJib)
-        pose.TipHeight = static_cast<float>(
-            (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
+    pose.TipHeight = static_cast<float>(
+        (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;

@@ -157,7 +157,7 @@ Status PoseModel140(CraneTypeContext& c) {
     // Where the line leaves each head's sheave, and the lift values: the
     // auxiliary head carries the load only when a jib is fitted and the
     // configuration lifts off the main boom.
-    SetHeadLinePoints(pose, DS, m);
+    SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
     ModelInputs in;

@@ -110,9 +110,9 @@ Status PoseModel141(CraneTypeContext& c) {
 
     // Where the line leaves each head's sheave, and the lift values: hook
     // range and radius at the sheave the load hangs from; the tip height at
-    // the fixed jib's tip, the luffing jib's tip without one, the boom head's
-    // sheave without either jib.
-    SetHeadLinePoints(pose, DS, m);
+    // the fixed jib's tip, the luffing jib's tip without one, the luffing
+    // jib's foot pin without either jib.
+    SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     ModelInputs in;

@@ -60,10 +60,12 @@ Status PoseModel223(CraneTypeContext& c) {
     GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
 
     // The hook hangs from the working head's sheave 2 (the main-boom head's
-    // with the lift off the main boom) and is measured there, so it can never
-    // be held above the sheave it hangs from.
+    // with the lift off the main boom, a ball's line by the first foot
+    // sheave's offset) and is measured there, so it can never be held above
+    // the sheave it hangs from.
     const bool luffingJib = lift.LuffingJibLength != 0.0f;
-    SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, lift.MattingThickness);
+    SetTelescopicLiftValues(m, pose, lift, DS, o, C, luffingJib, lift.MattingThickness,
+                            BoomHeadLine::FirstSheaveValue);
     // The tip height is the jib tip's (the fixed jib's with one); without a
     // luffing jib the main-boom head's.
     if (luffingJib) SetJibTipHeight(m, pose, DS, o);

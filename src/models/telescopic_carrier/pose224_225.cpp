@@ -50,10 +50,13 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
 
     // The hook hangs from the working head's sheave 2 (the boom head's with
-    // the lift off the main boom) and is measured there, so it can never be
-    // held above the sheave it hangs from; the tip height is the jib tip's
-    // (the boom tip's on its axis without a jib).
-    SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, lift.MattingThickness);
+    // the lift off the main boom, a ball's line by the first foot sheave's
+    // offset) and is measured there, so it can never be held above the sheave
+    // it hangs from; the tip height is the jib tip's (the boom tip's on its
+    // axis without a jib). With the main boom alone the boom head's sheaves
+    // are the working head's, so a lift off the main boom changes nothing.
+    SetTelescopicLiftValues(m, pose, lift, DS, o, C, withJib, lift.MattingThickness,
+                            BoomHeadLine::FirstSheaveValue);
     SetJibTipHeight(m, pose, DS, o);
 
     if (Status s = PoseCarrierPageValues(c, C); !s) return s;

@@ -254,11 +254,10 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     }
     g.StrutBackLinePoints.Model[0] = P(-S(174), S(98) + S(97), 0.0f);
     // The hoist sheaves, set back from the jib tip; without a jib the boom
-    // head's own at the boom tip.
-    sh.HeadSheavePoints.Model[0] =
-        P(withJib ? R - S(166) : 0.0f, U(-static_cast<double>(head.Across1)), 0.0f);
-    sh.HeadSheavePoints.Model[1] =
-        P(withJib ? R - S(167) : 0.0f, U(-static_cast<double>(head.Across2)), 0.0f);
+    // head's own, set back as far from the boom tip.
+    const float reach = withJib ? R : 0.0f;
+    sh.HeadSheavePoints.Model[0] = P(reach - S(166), U(-static_cast<double>(head.Across1)), 0.0f);
+    sh.HeadSheavePoints.Model[1] = P(reach - S(167), U(-static_cast<double>(head.Across2)), 0.0f);
 
     // The jib strut (jib-base frame) and the boom-head strut (head-strut
     // frame): a head point, the corners of each end of the body, and the jib

@@ -14,6 +14,7 @@
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
@@ -49,6 +50,7 @@
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,6 +60,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace veltrano;
@@ -357,6 +360,22 @@ private slots:
         QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(1));
         lift.RedrawLiftView();
         QVERIFY2(Green(strip->Label2[9]), qPrintable(strip->lblError->text()));
+        if (typeCode == kCraneType224) {
+            // The main boom hangs its hook from the head's sheave 2, entry 133
+            // below the boom axis and entry 167 back from the boom tip, the
+            // boom on its foot pin (entries 84, 83); a ball's line entry 132
+            // further out. The strip rates the lift at that radius.
+            const auto D = [&](int k) { return double(cd.DimensionVector[std::size_t(k)]); };
+            const double b = pose().BoomAngle * kPi / 180.0, BL = cd.BoomLength;
+            const double radius = D(84) + (BL - D(167)) * std::cos(b) + D(133) * std::sin(b) +
+                                  (liftView().HookBlock == -1 ? 0.0 : D(132));
+            QVERIFY(D(167) > 0.0);
+            QVERIFY2(
+                std::fabs(pose().LoadRadius - radius) < 0.01,
+                qPrintable(QString::number(pose().LoadRadius) + " " + QString::number(radius)));
+            QCOMPARE(strip->Label2[3]->text(),
+                     QString::fromStdString(FormatNumber(radius, "##0.0#")));
+        }
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_elevation.png");
 
         // A load above the chart's rating turns the strip red.
