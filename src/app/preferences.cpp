@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "print/title_block_editor.h"
+#include "settings/configuration_lists.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -295,6 +296,8 @@ void readRegistryPreferences(CRegAPI& reg) {
     // Stored positions that are not one each of 1..30 would leave items off
     // the page and stop the editor's moves.
     RepairTitleBlockOrder(p.TitleBlockItems);
+
+    LoadConfigurationLists(reg, p);
 
     v = r.dword(K, "Language Preference");
     texts().UILanguage = v.value_or(0);

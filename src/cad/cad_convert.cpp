@@ -234,7 +234,10 @@ private:
             break;
         }
         case CadEntityType::Dimension: {
-            const int kind = e.dimensionKind;
+            // The kind without the flags a writer may add to it: 32, the
+            // block is this dimension's own (every writer since R13 sets
+            // it), and 64, the ordinate dimension's axis.
+            const int kind = DimensionKindWithoutFlags(e.dimensionKind);
             if (kind != 0 && kind != 1 && kind != 128 && kind != 129) break;
             const CadPoint &p1 = e.points[0], &p2 = e.points[1];
             const Extents x = BoxOf({e.points[0], e.points[1], e.points[2], e.points[3]});

@@ -57,6 +57,14 @@ struct CadCylinder {
 };
 CadCylinder CylinderFromCircle(const CadDocEntity& circle);
 
+// A DXF dimension's kind (group 70) as the conversion tests it: the flag of a
+// block referenced by this dimension only (32) and the ordinate's axis flag
+// (64) cleared; the user-placed text flag (128) stays, as the kinds converted
+// (0, 1, 128, 129) spell it.
+constexpr int DimensionKindWithoutFlags(int kind) {
+    return kind & ~(32 | 64);
+}
+
 CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::size_t>* selection,
                                 const CadConversionInput& in);
 

@@ -2,6 +2,7 @@
 
 #include "cad/dxf_locale.h"
 #include "cad/dxf_memory_writer.h"
+#include "cad/dxf_objects_section.h"
 #include "platform/text_file.h"
 
 #include <dxflib/dl_dxf.h>
@@ -16,6 +17,7 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kCraneLayer = "CRANE_OBJECT";
+constexpr const char* kTextStyle = "Standard";
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
 bool R2000(DxfVersion v) {
@@ -110,7 +112,7 @@ public:
         case CadEntityType::Text: {
             DL_TextData t(e.points[0].x, e.points[0].y, e.points[0].z, 0.0, 0.0, 0.0,
                           e.textHeight > 0.0 ? e.textHeight : 12.0, 1.0, 0, 0, 0, e.text,
-                          "standard", e.rotation);
+                          kTextStyle, e.rotation);
             dxf_.writeText(dw_, t, a);
             break;
         }
@@ -227,7 +229,9 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
                        DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         dw->tableEnd();
         dw->tableStyle(1);
-        dxf.writeStyle(*dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+        // Named as the library knows it, so that the dimension style refers
+        // to it by its handle.
+        dxf.writeStyle(*dw, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
         dw->tableEnd();
         dxf.writeView(*dw);
         dxf.writeUcs(*dw);
@@ -268,10 +272,7 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
             w.Entity(e, crane);
         }
         dw->sectionEnd();
-        if (v2000) {
-            dxf.writeObjects(*dw);
-            dxf.writeObjectsEnd(*dw);
-        }
+        if (v2000) WriteDxfObjectsSection(*dw);
         dw->dxfEOF();
         bytes = dw->bytes();
     }

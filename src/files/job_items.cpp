@@ -125,11 +125,7 @@ void JobTextWriter::rawLine(std::string_view line) {
 
 std::string EncodeJobFileText(const std::string& utf8, bool stringsFit1252) {
     if (!stringsFit1252 || isAscii(utf8)) return utf8;
-    std::string bytes = Utf8ToWindows1252(utf8);
-    // Bytes that also spell valid UTF-8 would be read back as UTF-8; such a
-    // file is written in UTF-8 instead, which reads back the same.
-    if (IsValidUtf8(bytes)) return utf8;
-    return bytes;
+    return Utf8ToWindows1252(utf8);
 }
 
 Result<std::vector<JobItem>> TokenizeStatement(std::string_view line, std::size_t lineNumber) {

@@ -76,9 +76,11 @@ private:
     std::size_t lines_ = 0;
 };
 
-// The bytes of a file whose text is `utf8`: Windows-1252 when every character
-// fits (and the reader would take the bytes back as that code page), else the
-// text itself in UTF-8.
+// The bytes of a file whose text is `utf8`: Windows-1252 whenever every
+// character fits that code page, else the text itself in UTF-8. The reader
+// takes a file as UTF-8 when its bytes are valid UTF-8, so the rare text
+// whose Windows-1252 bytes also spell UTF-8 ("\xC3\xA9tude") reads back as
+// that UTF-8 text.
 std::string EncodeJobFileText(const std::string& utf8, bool stringsFit1252);
 
 // One item read back.

@@ -90,6 +90,18 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     return status;
 }
 
+std::string OneMessageALine(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages)
+        text += (text.empty() ? "" : "\n") + m;
+    return text;
+}
+
+std::string CraneWarnings(const CraneTypeContext& context) {
+    const CraneTypeProcedures* p = FindCraneType(context.CraneTypeCode);
+    return p && p->Warnings ? p->Warnings(context) : std::string();
+}
+
 Status DrawCraneByType(CraneTypeContext& context, DrawingTarget& target, bool printLike) {
     if (!context.Pose || !context.Lift || !context.Model || !context.DimensionVector)
         return IncompleteContext();

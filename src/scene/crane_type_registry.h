@@ -84,19 +84,28 @@ struct CraneTypeContext {
     std::int32_t LatticeCraneColor = 0;    // RGB colour of lattice cranes (0x00BBGGRR)
     std::int32_t TelescopicCraneColor = 0; // RGB colour of telescopic cranes
     float LineWidthFactor = 1.0f;          // line-width factor of the target
-    // Configuration files (compared whole, letter case included) whose boom
-    // guying arms stand without the strut between them; none by default.
+    // Configuration files, none by default: boom guying arms that stand
+    // without the strut between them (compared whole, letter case included);
+    // a type-223 pendant held within its capped reach of the jib pivot (any
+    // letter case); a type-224 or 225 heavy-duty jib (letter case included).
     const std::vector<std::string>* StrutlessGuyingFiles = nullptr;
+    const std::vector<std::string>* CappedPendantFiles = nullptr;
+    const std::vector<std::string>* HeavyDutyJibFiles = nullptr;
 };
 
 using CraneModelProcedure = Status (*)(CraneTypeContext&);
 using CraneDrawProcedure = Status (*)(CraneTypeContext&, DrawingTarget&, bool printLike);
+// What the user is told of the crane as its last pose left it (values of its
+// file that the model could not use, parts it stood otherwise than the file
+// asks), one message a line; empty when there is nothing to say.
+using CraneWarningsProcedure = std::string (*)(const CraneTypeContext&);
 
 struct CraneTypeProcedures {
     std::int16_t CraneTypeCode = 0;
-    CraneModelProcedure Setup = nullptr;      // model set-up
-    CraneModelProcedure Kinematics = nullptr; // runs the set-up again first
-    CraneDrawProcedure Draw = nullptr;        // may be null while a type cannot draw yet
+    CraneModelProcedure Setup = nullptr;       // model set-up
+    CraneModelProcedure Kinematics = nullptr;  // runs the set-up again first
+    CraneDrawProcedure Draw = nullptr;         // may be null while a type cannot draw yet
+    CraneWarningsProcedure Warnings = nullptr; // null for a type with nothing to tell
 };
 
 // Adds or replaces the procedures of a type code; false when the table is full
@@ -114,6 +123,11 @@ void RegisterBuiltInCraneTypes();
 // they run and put back afterwards; adds the matting to TipHeight. A type code
 // with no model is an error and leaves the pose as it was.
 Status ComputeCraneGeometry(CraneTypeContext& context);
+// Messages joined one a line, for a Warnings hook.
+std::string OneMessageALine(const std::vector<std::string>& messages);
+// The warnings of the posed crane of the context, through its type's hook;
+// empty for a type without one.
+std::string CraneWarnings(const CraneTypeContext& context);
 // Draws the posed crane with the drawer of its type, with the position and
 // heading turned by the job-site rotation for the call.
 Status DrawCraneByType(CraneTypeContext& context, DrawingTarget& target, bool printLike);

@@ -8,13 +8,8 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
-#include "models/lattice131/model131.h"
-#include "models/lattice136_139/model136.h"
-#include "models/lattice136_139/model139.h"
-#include "models/lattice140/model140.h"
-#include "models/lattice141/model141.h"
 #include "scene/drawing_state.h"
-#include "settings/length_format.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 
@@ -65,6 +60,8 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     c.LatticeCraneColor = prefs().LatticeCraneColor;
     c.TelescopicCraneColor = prefs().TelescopicCraneColor;
     c.StrutlessGuyingFiles = &prefs().StrutlessGuyingConfigurations;
+    c.CappedPendantFiles = &prefs().CappedPendantConfigurations;
+    c.HeavyDutyJibFiles = &prefs().HeavyDutyJibConfigurations;
     return c;
 }
 
@@ -80,62 +77,14 @@ void StoreLiftValues(const CraneLiftValues& lift) {
 
 namespace {
 
-// A tower whose trolley distance lay outside its trolley range (a project
-// saved with a longer jib, a shorter jib chosen since): the pose held the
-// trolley to the range, and the user is told once for each such distance.
-void TellTrolleyHeld(const TowerModel& t) {
-    static std::string told;
-    const std::string key =
-        craneData().CurrentCraneFile + "|" + FormatLength(t.TrolleyDistanceAsked);
-    if (key == told) return;
-    told = key;
-    ShowDataMessage("The trolley distance of " + FormatLength(t.TrolleyDistanceAsked) +
-                    " lies outside this tower's trolley range of " +
-                    FormatLength(t.TrolleyDistanceMin) + " to " +
-                    FormatLength(t.TrolleyDistanceMax) + "; the trolley is placed at " +
-                    FormatLength(pose().TrolleyDistance) + ".");
-}
-
-// Shows a crane's warning unless the last one shown through `told` was the
-// same text for the same crane file; an empty warning shows nothing.
-void TellOnce(std::string& told, const CraneLiftValues& lift, const std::string& warning) {
+// Shows the crane's warnings unless the last ones shown were the same text
+// for the same crane file; no warning shows nothing.
+void TellOnce(const CraneLiftValues& lift, const std::string& warning) {
+    std::string& told = scene().CraneWarningsTold;
     const std::string key = lift.CraneFileName + "|" + warning;
     if (warning.empty() || key == told) return;
     told = key;
     ShowDataMessage(warning);
-}
-
-// Outrigger values of the configuration a truck crane could not use: the
-// user is told once for each configuration and set of values.
-void TellCornerValuesUnused(const CraneLiftValues& lift) {
-    static std::string told;
-    TellOnce(told, lift, Crane136CornerValueWarning(lift));
-}
-
-// A truck crane with a mast whose tower could not lean over the
-// counterweight, or whose outrigger values were not used: told once for each
-// configuration and message.
-void TellCrane140Warning(const CraneLiftValues& lift) {
-    static std::string told;
-    TellOnce(told, lift, Crane140Warning(craneModel(), lift));
-}
-
-// The truck crane with a luffing jib and superlift whose mast stood upright
-// or lay level, or whose outrigger values were not used: told once for each
-// configuration and message.
-void TellCrane141Warning(const CraneLiftValues& lift) {
-    static std::string told;
-    TellOnce(told, lift, Crane141Warning(craneModel(), lift));
-}
-
-// A luffing-jib crawler whose rear frame could not lean back to its top
-// position: told once for each configuration and message.
-void TellCrane131Warnings(const CraneLiftValues& lift) {
-    static std::string told;
-    std::string warning;
-    for (const std::string& w : Crane131Warnings(craneModel()))
-        warning += (warning.empty() ? "" : "\n") + w;
-    TellOnce(told, lift, warning);
 }
 
 } // namespace
@@ -145,14 +94,7 @@ Status ComputeCraneGeometry() {
     CraneTypeContext c = CurrentCraneTypeContext(lift);
     Status s = ComputeCraneGeometry(c);
     StoreLiftValues(lift);
-    if (s.ok() && c.CraneTypeCode == kTowerCraneTypeCode &&
-        craneModel().Tower.TrolleyDistanceClamped)
-        TellTrolleyHeld(craneModel().Tower);
-    if (s.ok() && (c.CraneTypeCode == kCraneType136 || c.CraneTypeCode == kCraneType139))
-        TellCornerValuesUnused(lift);
-    if (s.ok() && c.CraneTypeCode == kCraneType140) TellCrane140Warning(lift);
-    if (s.ok() && c.CraneTypeCode == kCraneType141) TellCrane141Warning(lift);
-    if (s.ok() && c.CraneTypeCode == kCraneType131) TellCrane131Warnings(lift);
+    if (s.ok()) TellOnce(lift, CraneWarnings(c));
     return s;
 }
 

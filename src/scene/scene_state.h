@@ -87,6 +87,9 @@ struct SceneState {
     bool EditorShowsCrane = true;       // the job-site editor's Options > View Crane
     bool HighlightCurrentCrane = false; // the several-cranes window's highlight
     bool TowerModelActive = false;      // the current crane was posed as a tower crane
+    // The crane file and warnings last told after a pose ("file|text"): the
+    // same warnings of the same crane are not told again.
+    std::string CraneWarningsTold;
 };
 
 SceneState& scene();

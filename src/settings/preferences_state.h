@@ -60,10 +60,15 @@ struct PreferencesState {
     bool UnitsChanged = false;
     std::int32_t LatticeCraneColor = 0x0000FF;    // RGB(255, 0, 0); -1 from "user.inf"
     std::int32_t TelescopicCraneColor = 0x00FFFF; // RGB(255, 255, 0); -1 from "user.inf"
-    // Crane configuration files whose boom guying arms are drawn without the
-    // strut between them (names compared whole, letter case included). Empty
-    // unless the crane data asks for it.
+    // Crane configuration files named by the settings of
+    // settings/configuration_lists.h: boom guying arms drawn without the
+    // strut between them (names compared whole, letter case included), a
+    // type-223 pendant held within its capped reach (any letter case), a
+    // type-224 or 225 heavy-duty jib (letter case included). Empty unless the
+    // settings name files.
     std::vector<std::string> StrutlessGuyingConfigurations;
+    std::vector<std::string> CappedPendantConfigurations;
+    std::vector<std::string> HeavyDutyJibConfigurations;
 
     // Lift view.
     bool ShowPrintArea = true;

@@ -340,3 +340,15 @@ TEST_F(Preferences, SettingsThatCannotBeWrittenAreNotReported) {
     EXPECT_TRUE(env.dialogs().shown.empty());
     EXPECT_EQ(prefs().AutoFitToPage, 1);
 }
+
+// The settings that name configuration files are read with the others; none
+// names a file unless its value does.
+TEST_F(Preferences, TheConfigurationListsComeFromTheirSettings) {
+    store("Capped Pendant Configurations", std::string("tc130l.cfg; Other.cfg"), 1);
+    store("Heavy Duty Jib Configurations", std::string("TC220.cfg"), 1);
+    start();
+    EXPECT_TRUE(prefs().StrutlessGuyingConfigurations.empty());
+    EXPECT_EQ(prefs().CappedPendantConfigurations,
+              (std::vector<std::string>{"tc130l.cfg", "Other.cfg"}));
+    EXPECT_EQ(prefs().HeavyDutyJibConfigurations, std::vector<std::string>{"TC220.cfg"});
+}

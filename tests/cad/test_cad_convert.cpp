@@ -120,6 +120,35 @@ TEST(CadConvert, LinesPolylinesAndFaces) {
     EXPECT_EQ(s.X4, 0.0f);
 }
 
+// Group 70 of a DXF dimension: its kind in the low bits, with flags other
+// writers add (32: the block is this dimension's own, set by every writer
+// since R13; 64: an ordinate's axis; 128: text placed by the user). Linear
+// and aligned dimensions convert whatever the flags 32 and 64 say.
+TEST(CadConvert, DimensionsConvertByTheirKindWhateverTheFlags) {
+    const std::pair<int, bool> cases[] = {
+        {0, true},    {1, true},    {32, true}, {33, true},  {128, true},  {129, true},
+        {160, true},  {161, true},  {64, true}, {96, true},  {3, false},   {35, false},
+        {131, false}, {163, false}, {6, false}, {70, false}, {102, false}, {4, false},
+    };
+    for (const auto& [kind, converted] : cases) {
+        SCOPED_TRACE(kind);
+        CadDocument doc;
+        CadDocEntity d;
+        d.type = CadEntityType::Dimension;
+        d.dimensionKind = static_cast<std::int16_t>(kind);
+        d.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}, CadPoint{60, 12, 0},
+                    CadPoint{0, 12, 0}};
+        d.measurement = 120;
+        doc.AddEntity(d);
+        const CadConversion out = Convert(doc);
+        ASSERT_EQ(out.objects.size(), converted ? 1u : 0u);
+        if (converted) {
+            EXPECT_EQ(out.objects[0].TypeCode, 27);
+            EXPECT_EQ(out.objects[0].Text, "120.00");
+        }
+    }
+}
+
 TEST(CadConvert, PolyfacesTextsDimensionsAndCraneEntities) {
     CadDocument doc;
     CadDocEntity p;

@@ -22,6 +22,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -142,6 +144,55 @@ TEST_F(DxfFiles, AnExportReadsBackWholeThroughTheLibrary) {
         ASSERT_EQ(back.entities().size(), doc.entities().size());
         const CadDocEntity& ball = back.entities().back();
         ExpectSameEntity(ball, doc.entities().back());
+    }
+}
+
+// The value of the first `code` group of the table record `type` named
+// `name` in a drawing's text.
+std::string RecordGroup(const std::string& text, const std::string& type, const std::string& name,
+                        const std::string& code) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        lines.push_back(text.substr(pos, end - pos));
+        if (end == std::string::npos) break;
+        pos = end + 1;
+    }
+    auto trimmed = [](std::string v) {
+        v.erase(0, v.find_first_not_of(' '));
+        return v;
+    };
+    for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
+        if (trimmed(lines[k]) != "0" || lines[k + 1] != type) continue;
+        std::map<std::string, std::string> record;
+        for (std::size_t j = k + 2; j + 1 < lines.size() && trimmed(lines[j]) != "0"; j += 2)
+            record.emplace(trimmed(lines[j]), lines[j + 1]);
+        if (record["2"] == name) return record[code];
+    }
+    return {};
+}
+
+// The dimension style names the text style by its handle, and nothing of a
+// drawing depends on the run: two exports are the same bytes.
+TEST_F(DxfFiles, TwoExportsOfADrawingAreTheSameBytes) {
+    const CadDocument doc = SampleDocument();
+    for (DxfVersion v : {DxfVersion::R12, DxfVersion::R2000}) {
+        const bool v2000 = v == DxfVersion::R2000;
+        SCOPED_TRACE(v2000 ? "2000" : "R12");
+        std::string bytes[2];
+        for (int k = 0; k < 2; ++k) {
+            const auto path = env.userDir() / ("same" + std::to_string(k) + ".dxf");
+            ASSERT_TRUE(WriteDxf(doc, path, v));
+            std::ifstream in(path, std::ios::binary);
+            bytes[k].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(bytes[0], bytes[1]);
+        if (v2000) {
+            const std::string style = RecordGroup(bytes[0], "STYLE", "Standard", "5");
+            EXPECT_FALSE(style.empty());
+            EXPECT_EQ(RecordGroup(bytes[0], "DIMSTYLE", "Standard", "340"), style);
+        }
     }
 }
 

@@ -352,6 +352,37 @@ TEST(JobFileWriter, TextIsWindows1252UnlessAStringNeedsMore) {
               std::string::npos);
 }
 
+TEST(JobFileWriter, FilesAreWindows1252WheneverEveryTextFits) {
+    // The file's text, the bytes written, and what the reader takes back:
+    // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string bytes;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "Site 4, crane A", "Site 4, crane A", "Site 4, crane A"},
+        {"e acute", "\xC3\xA9tude", "\xE9tude", "\xC3\xA9tude"},
+        {"euro sign and degree", "\xE2\x82\xAC 5\xC2\xB0", "\x80 5\xB0", "\xE2\x82\xAC 5\xC2\xB0"},
+        // Fits the code page, and its bytes there spell UTF-8: written in the
+        // code page all the same, and read back as that UTF-8.
+        {"code-page bytes that spell UTF-8", "\xC3\x83\xC2\xA9tude", "\xC3\xA9tude",
+         "\xC3\xA9tude"},
+        {"an arrow outside the code page", "Kran \xE2\x86\x92 \xC3\xA9",
+         "Kran \xE2\x86\x92 \xC3\xA9", "Kran \xE2\x86\x92 \xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobTextWriter w;
+        w.string(c.text);
+        w.end();
+        const std::string bytes = EncodeJobFileText(w.takeText(), w.stringsFitWindows1252());
+        EXPECT_EQ(bytes, "\"" + c.bytes + "\"\r\n");
+        EXPECT_EQ(DecodeText(bytes), "\"" + c.readBack + "\"\r\n");
+    }
+}
+
 TEST(JobFileWriter, TailCarriesTheJobSpecificationSection) {
     test::TestEnv env;
     jobSpec().LiftDepth = 42.5f;

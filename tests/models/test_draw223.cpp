@@ -150,6 +150,32 @@ TEST_F(Draw223, ElevationDrawsTheJibFromThisCranesPoints) {
     EXPECT_TRUE(pendant);
 }
 
+// The strut's backstay, from its head to its anchor on the upper works, is
+// drawn in both views, black and one wide.
+TEST_F(Draw223, TheStrutBackstayIsDrawnInElevationAsInPlan) {
+    for (std::int16_t viewMode : {kElevationView, std::int16_t(2)}) {
+        SCOPED_TRACE(viewMode);
+        Pose(viewMode);
+        Draw();
+        const auto& g = c.model.Telescopic;
+        EXPECT_TRUE(HasLine(g.JibStrutPoints.Page[0], g.StrutBackLinePoints.Page[0]));
+        int backstays = 0;
+        for (const auto& l : target.Only(PrimitiveKind::Line)) {
+            const Point4& head = g.JibStrutPoints.Page[0];
+            const Point4& anchor = g.StrutBackLinePoints.Page[0];
+            auto at = [&](int k, const Point4& p) {
+                return std::fabs(l.xs[k] - p.x) < 1e-3 &&
+                       std::fabs(l.ys[k] - ViewY(viewMode, p)) < 1e-3;
+            };
+            if ((at(0, head) && at(1, anchor)) || (at(0, anchor) && at(1, head))) {
+                ++backstays;
+                EXPECT_EQ(l.colour, RgbColor(0, 0, 0));
+            }
+        }
+        EXPECT_GE(backstays, 1);
+    }
+}
+
 TEST_F(Draw223, ACraneThatIsNotPosedIsNotDrawn) {
     Pose(2);
     c.lift.LuffingJibLength = -1;

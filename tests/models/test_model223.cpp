@@ -8,7 +8,6 @@
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames223.h"
-#include "settings/capped_pendant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,7 +271,7 @@ TEST(Model223Setup, ThePendantCapFollowsTheSettingsList) {
     for (const Case& k : {Case{&none, 0, false}, Case{&other, 0, false}, Case{&listed, 0, true},
                           Case{&listed, 10, false}}) {
         Crane223 c;
-        CappedPendantConfigurations() = *k.files;
+        c.ctx.CappedPendantFiles = k.files;
         c.lift.LuffingJibLength = 200.0f;
         c.lift.Configuration.f = k.f;
         c.lift.Configuration.g = 190.0f;
@@ -281,7 +280,6 @@ TEST(Model223Setup, ThePendantCapFollowsTheSettingsList) {
         const double want = k.f != 0 ? 190.0 : k.capped ? 160.77 : 200.0 - c.D(170);
         EXPECT_NEAR(feet, want, 1e-3) << k.capped << " " << k.f;
     }
-    CappedPendantConfigurations().clear();
 }
 
 TEST(Model223Setup, BadInputIsRefusedNamingItAndLeavesTheModel) {

@@ -8,7 +8,6 @@
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames224.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
-#include "settings/heavy_duty_jib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -351,11 +350,12 @@ TEST(Model224Setup, WithoutAJibTheHeadPinsUseThisCranesDrops) {
 }
 
 TEST(Model224Setup, TheHeavyDutyJibListIsMatchedInItsOwnLetterCase) {
-    HeavyDutyJibConfigurations() = {"TC220HD.cfg"};
+    const std::vector<std::string> files = {"TC220HD.cfg"};
     for (const char* file : {"TC220HD.cfg", "tc220hd.cfg", "TC220.cfg"}) {
         SCOPED_TRACE(file);
         Crane224 c;
         c.lift.CraneFileName = file;
+        c.ctx.HeavyDutyJibFiles = &files;
         ASSERT_TRUE(PoseModel224(c.ctx));
         const float ds = static_cast<float>(c.ctx.DrawingScale);
         const bool heavy = std::string(file) == "TC220HD.cfg";
@@ -363,7 +363,6 @@ TEST(Model224Setup, TheHeavyDutyJibListIsMatchedInItsOwnLetterCase) {
         EXPECT_FLOAT_EQ(pins[0].y, heavy ? -c.D(133) / ds : -c.D(131) / ds - c.S(155));
         EXPECT_FLOAT_EQ(pins[3].y, heavy ? -c.D(133) / ds : -c.D(133) / ds - c.S(155));
     }
-    HeavyDutyJibConfigurations().clear();
 }
 
 TEST(Model224Setup, ACraneFileWithoutTheSixthSectionReadsItAsNone) {

@@ -3,6 +3,7 @@
 // a pose depends only on its own inputs.
 #include "models/tower300_fixture.h"
 
+#include "geometry/angles.h"
 #include "models/crane126_fixture.h"
 #include "support/test_env.h"
 
@@ -139,6 +140,47 @@ TEST(TowerModel300, TheHoistPointHangsUnderTheTrolleyCentre) {
     const Point4& joint = p.JibJointPoint;
     EXPECT_NEAR(joint.x, (p.OuterJibChordEnd[3].x + p.OuterJibChordEnd[4].x) / 2, 1e-3);
     EXPECT_NEAR(joint.z, (p.OuterJibChordEnd[3].z + p.OuterJibChordEnd[4].z) / 2, 1e-3);
+}
+
+// The outer jib section is as long as the configuration lists it: from the
+// joint at the jib's tip its root cross-section starts, and its tip lies the
+// outer section's length further along the jib (straight on at an angle of
+// 0, lowered by the angle otherwise).
+TEST(TowerModel300, TheOuterJibSectionIsAsLongAsTheConfigurationListsIt) {
+    struct Case {
+        float jib, outer, angle;
+    };
+    // Jibs of 40, 50 and 30 m with outer sections of 5 and 10 m, in feet.
+    const Case cases[] = {{131.234f, 16.404f, 0},
+                          {164.042f, 16.404f, 0},
+                          {98.425f, 32.808f, 0},
+                          {131.234f, 16.404f, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.jib << " + " << c.outer << " at " << c.angle);
+        test::Tower300 t;
+        t.lift.FixedJibLength = c.jib;
+        t.lift.LuffingJibLength = c.outer;
+        t.lift.LuffingOffset = c.angle;
+        ASSERT_TRUE(t.Pose());
+        const double ds = t.ctx.DrawingScale;
+        const TowerPointSet& m = t.tower().Model;
+        EXPECT_NEAR(m.JibJointPoint.x * ds, c.jib, 1e-3);
+        // Bottom chords' tip ends (7, 8) in the outer frame, from its root.
+        EXPECT_NEAR(m.OuterJibChordEnd[7].x * ds, c.outer, 1e-3);
+        EXPECT_NEAR(m.OuterJibChordEnd[8].x * ds, c.outer, 1e-3);
+        // On the page: the tip a section's length from the root, in the
+        // jib's vertical plane, dropped by the angle.
+        const TowerPointSet& p = t.tower().Page;
+        auto mid = [](const Point4& a, const Point4& b) {
+            return Point4{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 1};
+        };
+        const Point4 root = mid(p.OuterJibChordEnd[3], p.OuterJibChordEnd[4]);
+        const Point4 tip = mid(p.OuterJibChordEnd[7], p.OuterJibChordEnd[8]);
+        const double dx = (tip.x - root.x) * ds, dy = (tip.y - root.y) * ds,
+                     dz = (tip.z - root.z) * ds;
+        EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), c.outer, 1e-2);
+        EXPECT_NEAR(dy, -c.outer * std::sin(c.angle * kPi / 180.0), 1e-2);
+    }
 }
 
 TEST(TowerModel300, ATrolleyOutsideItsRangeIsHeldToItAndSaysSo) {

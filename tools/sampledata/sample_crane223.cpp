@@ -8,6 +8,7 @@
 #include "sample_data.h"
 #include "sample_telescopic.h"
 
+#include "charts/outrigger_loads.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
@@ -174,6 +175,70 @@ float LuffingCapacity(float boom, const LuffingRig& r, double radius) {
     return LesserRating(tipping, structural);
 }
 
+// The pad loads (thousands of pounds) at the radii a chart rates for one
+// boom length: the crane's own weight shared over the four pads, shifted
+// toward the pads under the boom by the moment of the load and of the boom
+// and jib reaching out, over the outriggers' 28 ft spread.
+OutriggerTable PadLoadTable(const std::vector<float>& radii, float boom, float jib) {
+    OutriggerTable t;
+    t.Title = "TC130L outrigger loads, " + FormatShortest(boom) + " ft boom" +
+              (jib != 0 ? ", " + FormatShortest(jib) + " ft luffing jib" : std::string());
+    t.Subtitle = "Invented sample data - not for lift planning";
+    const double own = 150.0, spread = 28.0; // kips, ft
+    for (float r : radii)
+        for (int swing = 0; swing <= 180; swing += 45)
+            for (float load : {0.0f, 20.0f}) { // kips: an empty hook, then the reference load
+                const double a = swing * kDegree;
+                const double m = (load * r + 0.045 * (boom + jib) * r) / spread; // kips
+                const double front = std::cos(a), right = std::sin(a);
+                const double share = (own + load) / 4.0;
+                auto kips = [](double v) {
+                    return static_cast<float>(std::round(std::max(0.0, v) * 10.0) / 10.0);
+                };
+                OutriggerRow row;
+                row.Radius = r;
+                row.HookLoad = load;
+                row.Swing = swing;
+                row.Pads = {kips(share + m * (front - right) / 2.0),
+                            kips(share + m * (front + right) / 2.0),
+                            kips(share + m * (-front - right) / 2.0),
+                            kips(share + m * (-front + right) / 2.0)};
+                t.Rows.push_back(row);
+            }
+    return t;
+}
+
+// Pad loads of every chart at each of its boom lengths, in the default
+// outrigger folder: the main boom's without a jib, a luffing-jib chart's by
+// its luffing-jib length at the least and the greatest boom angle, to which
+// the lift's boom angle is taken.
+void AddPadLoadTables(SampleCrane& crane, float leastAngle, float greatestAngle) {
+    for (const SampleChart& chart : crane.Charts) {
+        const std::string name = chart.FileName.substr(0, chart.FileName.size() - 4);
+        for (float boom : kBoomLengths) {
+            std::vector<float> radii;
+            float jib = 0;
+            for (const ChartRow& row : chart.Chart.Rows)
+                if (row.BoomLength == boom) {
+                    radii.push_back(row.Radius);
+                    jib = row.JibLength;
+                }
+            if (radii.empty()) continue;
+            std::sort(radii.begin(), radii.end());
+            radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
+            const std::string table = WriteOutriggerTable(PadLoadTable(radii, boom, jib));
+            const std::string stem = "PXJ_Outriggers/" + name + "_" + FormatShortest(boom) + "_0_";
+            if (jib == 0) {
+                crane.Companions.push_back({stem + "0_0.orl", table});
+                continue;
+            }
+            for (float angle : {leastAngle, greatestAngle})
+                crane.Companions.push_back(
+                    {stem + FormatShortest(jib) + "_" + FormatShortest(angle) + ".orl", table});
+        }
+    }
+}
+
 } // namespace
 
 SampleCrane LuffingCarrier223() {
@@ -272,6 +337,7 @@ SampleCrane LuffingCarrier223() {
     crane.Companions.push_back(
         {"TC130L.bcm",
          SequentialBoomComponents(c.BoomLengths.Values, E(125), {E(126), E(127), E(128), E(129)})});
+    AddPadLoadTables(crane, E(158), E(159));
     return crane;
 }
 

@@ -184,7 +184,8 @@ std::vector<DimensionEntry> Truck140Dimensions(std::int16_t subVariant = 226);
 // per luffing-jib length tabulated by boom angle (60, 70, 80 deg) and
 // luffing-jib angle, one with a 15 deg head section from 85 ft on the 100 ft
 // jib (f, g) and one with a 20 ft fixed jib at 10 deg on the 60 ft jib's head
-// (J, F); every entry to 177 and a boom component list (".bcm").
+// (J, F); every entry to 177, a boom component list (".bcm") and the pad
+// loads of every chart and boom length in "PXJ_Outriggers".
 SampleCrane LuffingCarrier223();
 
 // A 220-ton class telescopic carrier crane (type 224) on a seven-axle carrier:

@@ -652,6 +652,9 @@ void frmVD::cmdPrint_Click() {
     const int pageHeight = static_cast<int>(vd->height() * k);
     copy.SetViewport(pageWidth, pageHeight);
     copy.Zoom(vd->ActiveDocument(), 'S', k);
+    // On white paper, as the lift view prints: the colours that follow the
+    // background (the foreground's among them) take the paper's.
+    copy.SetBackground(0xFFFFFF);
     const CadFrame& f = copy.Render(vd->ActiveDocument());
     // What lies beyond the view's edges on the screen stays off the paper.
     painter.setClipRect(QRect(0, 0, pageWidth, pageHeight));

@@ -1,13 +1,17 @@
 #include "charts/ui/chart_windows.h"
 
 #include "app/ui/forms.h"
+#include "charts/chart_picker.h"
 #include "charts/chart_table.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmOutrigger.h"
+#include "charts/ui/frmSelectCharts.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/chart_lists.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
+#include "cranedata/wizard_records.h"
 #include "library/ui/frmParams.h"
 #include "liftview/capacity_road.h"
 #include "liftview/lift_view_state.h"
@@ -15,6 +19,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_hooks.h"
+#include "search/search_state.h"
 #include "settings/app_state.h"
 
 #include <QAction>
@@ -74,12 +79,43 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
     frmOutrigger::Open(&w, [&w] { w.RedrawLiftView(); });
 }
 
+void ShowAnotherLoadChart(frmLiftDisplay& w) {
+    liftView().ReturnedFromLiftView = 1;
+    if (liftView().DisplayIdle != 1) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    chartPicker().ChartPickerMode = kPickerFromLiftView;
+    const CraneDataState& cd = craneData();
+    if (cd.ChartBoomLengths.size() > 1 && wizardState().ChartFileList.size() > 1 &&
+        !searchState().SearchResultsAvailable) {
+        if (IsChartBoomLength(cd.BoomLength)) {
+            ListConfigurationCharts();
+            auto* picker = new frmSelectCharts(&w);
+            picker->show();
+            frmLiftDisplay::HideAll();
+            forms().CurrentForm = picker;
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        MsgBox(SlotText(929, "The current boom length specified does not appear in any of the "
+                             "load charts (you may be scoping between two valid boom lengths).  "
+                             "Please choose the boom length desired using the Crane "
+                             "Configuration menu."),
+               mb::Information, SlotText(930, "Invalid Boom Length"));
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+    // No chart to offer: the road to the crane configuration.
+    if (QAction* go = w.Item("LDmnuGotoCraneConfig")) go->trigger();
+}
+
 void ConnectChartWindows(frmLiftDisplay& w) {
     Rewire(w, "LDmnuCurrentCapacityCurrent", [&w] { ShowCurrentCapacity(w); });
     QObject::disconnect(w.cmdCheckCapacity, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(w.cmdCheckCapacity, &QPushButton::clicked, &w,
                      [&w] { ShowCurrentCapacity(w); });
     Rewire(w, "LDmnuOutriggers", [&w] { ShowOutriggerLoads(w); });
+    Rewire(w, "LDmnuLoadChart", [&w] { ShowAnotherLoadChart(w); });
     Rewire(w, "LDmnuLoadChartCurrent", [] {
         if (IsNonBinChart()) return;
         OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);

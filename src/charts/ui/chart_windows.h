@@ -19,6 +19,12 @@ void ShowCurrentCapacity(frmLiftDisplay& liftView);
 // has a table and no attached jib is on; otherwise the message why not.
 void ShowOutriggerLoads(frmLiftDisplay& liftView);
 
+// View > Another Load Chart: the chart picker over the configuration's
+// charts when the present boom length is one a chart rates (else a message
+// saying so), and the road to the crane configuration when there is no
+// chart to offer.
+void ShowAnotherLoadChart(frmLiftDisplay& liftView);
+
 // Shows the load-chart viewer on `chart` for the opener `caller`
 // ("frmLiftDisplay", "frmOutrigger", "frmResults", "frmSelectCharts"); the
 // opener hides itself. The viewer's Return goes back by CallerForm.

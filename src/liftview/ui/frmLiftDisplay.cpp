@@ -214,10 +214,6 @@ void frmLiftDisplay::BuildControls() {
     imgUp->setObjectName("imgUp");
     imgUp->setArrowType(Qt::UpArrow);
     imgUp->hide();
-    connect(cmdCheckCollision, &QPushButton::clicked, this,
-            [this] { NotAvailable("LDmnuCollision"); });
-    connect(cmdCheckCapacity, &QPushButton::clicked, this,
-            [this] { NotAvailable("LDmnuCurrentCapacityCurrent"); });
     connect(imgDown, &QToolButton::clicked, this, [this] {
         picCapacity->hide();
         liftView().QuickButtonState = 56;
@@ -235,7 +231,6 @@ void frmLiftDisplay::BuildControls() {
 
     cmdView3D = new QPushButton(central);
     cmdView3D->setObjectName("cmdView3D");
-    connect(cmdView3D, &QPushButton::clicked, this, [this] { NotAvailable("LDmnu3DView"); });
 
     cmdLanguage = new LanguageKeyButton(central, [this] {
         TranslateCaptions();
@@ -262,7 +257,6 @@ QAction* frmLiftDisplay::AddItem(QMenu* menu, const std::string& name, int slot)
     a->setObjectName(ToQ(name));
     items_[name] = a;
     slots_[name] = slot;
-    connect(a, &QAction::triggered, this, [this, name] { NotAvailable(name); });
     return a;
 }
 
@@ -454,15 +448,6 @@ void frmLiftDisplay::BuildMenus() {
     WireNavigationMenus();
     WireViewMenu();
     WireOptionsMenu();
-}
-
-void frmLiftDisplay::NotAvailable(const std::string& itemName) {
-    const QAction* a = Item(itemName);
-    std::string what = a ? StripAmpersand(FromQ(a->text())) : itemName;
-    while (!what.empty() && (what.back() == '.' || what.back() == ' '))
-        what.pop_back();
-    MsgBox("\"" + what + "\" is not available in this version of the program yet.",
-           mb::Information);
 }
 
 void frmLiftDisplay::TranslateCaptions() {
@@ -796,9 +781,7 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
         else
             frmInputIT::Unload();
         return;
-    default:
-        MsgBox("The value-adjust tool is not available in this version of the program yet.",
-               mb::Information);
+    default: // no button has another index
         return;
     }
 }

@@ -105,7 +105,6 @@ private:
     void UpdateScaleChecks();
     void ZoomToScaleItem(int item);
     void ShowCustomScale();
-    void NotAvailable(const std::string& itemName);
     // Connects a menu item to its handler in place of the one it had.
     void Rewire(const std::string& name, std::function<void()> handler);
     void WireFileMenu();

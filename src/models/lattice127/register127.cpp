@@ -2,12 +2,22 @@
 
 namespace veltrano {
 
+namespace {
+
+// A tower too short to lean over the counterweight, stood upright.
+std::string Warnings127(const CraneTypeContext& c) {
+    return MastUprightWarning(*c.Model);
+}
+
+} // namespace
+
 void RegisterCraneType127() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType127;
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
     p.Draw = &DrawCrane127;
+    p.Warnings = &Warnings127;
     RegisterCraneType(p);
 }
 

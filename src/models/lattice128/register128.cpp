@@ -2,12 +2,22 @@
 
 namespace veltrano {
 
+namespace {
+
+// The set-up's messages, one a line.
+std::string Warnings128(const CraneTypeContext& c) {
+    return OneMessageALine(Crane128Warnings(*c.Model));
+}
+
+} // namespace
+
 void RegisterCraneType128() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType128;
     p.Setup = &BuildModel128;
     p.Kinematics = &PoseModel128;
     p.Draw = &DrawCrane128;
+    p.Warnings = &Warnings128;
     RegisterCraneType(p);
 }
 

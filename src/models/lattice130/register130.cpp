@@ -2,12 +2,22 @@
 
 namespace veltrano {
 
+namespace {
+
+// A tower too short to lean over the counterweight, stood upright.
+std::string Warnings130(const CraneTypeContext& c) {
+    return MastUprightWarning130(*c.Model);
+}
+
+} // namespace
+
 void RegisterCraneType130() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType130;
     p.Setup = &BuildModel130;
     p.Kinematics = &PoseModel130;
     p.Draw = &DrawCrane130;
+    p.Warnings = &Warnings130;
     RegisterCraneType(p);
 }
 

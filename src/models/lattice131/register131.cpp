@@ -2,12 +2,22 @@
 
 namespace veltrano {
 
+namespace {
+
+// The set-up's messages, one a line.
+std::string Warnings131(const CraneTypeContext& c) {
+    return OneMessageALine(Crane131Warnings(*c.Model));
+}
+
+} // namespace
+
 void RegisterCraneType131() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType131;
     p.Setup = &BuildModel131;
     p.Kinematics = &PoseModel131;
     p.Draw = &DrawCrane131;
+    p.Warnings = &Warnings131;
     RegisterCraneType(p);
 }
 

@@ -2,12 +2,22 @@
 
 namespace veltrano {
 
+namespace {
+
+// Outrigger values of the configuration the carrier could not use.
+std::string Warnings136(const CraneTypeContext& c) {
+    return Crane136CornerValueWarning(*c.Lift);
+}
+
+} // namespace
+
 void RegisterCraneType136() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType136;
     p.Setup = &BuildModel136;
     p.Kinematics = &PoseModel136;
     p.Draw = &DrawCrane136;
+    p.Warnings = &Warnings136;
     RegisterCraneType(p);
 }
 

@@ -1,6 +1,17 @@
 #include "models/lattice136_139/model139.h"
 
+#include "models/lattice136_139/model136.h"
+
 namespace veltrano {
+
+namespace {
+
+// Outrigger values of the configuration the carrier could not use.
+std::string Warnings139(const CraneTypeContext& c) {
+    return Crane136CornerValueWarning(*c.Lift);
+}
+
+} // namespace
 
 void RegisterCraneType139() {
     CraneTypeProcedures p;
@@ -8,6 +19,7 @@ void RegisterCraneType139() {
     p.Setup = &BuildModel139;
     p.Kinematics = &PoseModel139;
     p.Draw = &DrawCrane139;
+    p.Warnings = &Warnings139;
     RegisterCraneType(p);
 }
 

@@ -2,12 +2,23 @@
 
 namespace veltrano {
 
+namespace {
+
+// A mast that could not lean over the counterweight, or outrigger values
+// the carrier could not use.
+std::string Warnings140(const CraneTypeContext& c) {
+    return Crane140Warning(*c.Model, *c.Lift);
+}
+
+} // namespace
+
 void RegisterCraneType140() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType140;
     p.Setup = &BuildModel140;
     p.Kinematics = &PoseModel140;
     p.Draw = &DrawCrane140;
+    p.Warnings = &Warnings140;
     RegisterCraneType(p);
 }
 

@@ -2,12 +2,23 @@
 
 namespace veltrano {
 
+namespace {
+
+// A mast that stood upright or lay level, or outrigger values the carrier
+// could not use.
+std::string Warnings141(const CraneTypeContext& c) {
+    return Crane141Warning(*c.Model, *c.Lift);
+}
+
+} // namespace
+
 void RegisterCraneType141() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType141;
     p.Setup = &BuildModel141;
     p.Kinematics = &PoseModel141;
     p.Draw = &DrawCrane141;
+    p.Warnings = &Warnings141;
     RegisterCraneType(p);
 }
 

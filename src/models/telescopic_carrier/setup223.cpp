@@ -13,7 +13,6 @@
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_setup.h"
-#include "settings/capped_pendant.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,7 +97,8 @@ std::string Lower(std::string s) {
 // True when the crane's configuration file is one of the settings' files
 // whose pendant is held within the capped reach.
 bool PendantCapped(const CraneTypeContext& c) {
-    const std::vector<std::string>& files = CappedPendantConfigurations();
+    if (!c.CappedPendantFiles) return false;
+    const std::vector<std::string>& files = *c.CappedPendantFiles;
     const std::string file = Lower(c.Lift->CraneFileName);
     return std::any_of(files.begin(), files.end(),
                        [&](const std::string& name) { return Lower(name) == file; });

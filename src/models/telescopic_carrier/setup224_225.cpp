@@ -14,7 +14,6 @@
 #include "models/telescopic_carrier/frames224.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_setup.h"
-#include "settings/heavy_duty_jib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +109,8 @@ Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
 // True when the crane's configuration file is one of the settings' files with
 // a heavy-duty jib (the exact name, letter case included).
 bool HeavyDutyJib(const CraneTypeContext& c) {
-    const std::vector<std::string>& files = HeavyDutyJibConfigurations();
+    if (!c.HeavyDutyJibFiles) return false;
+    const std::vector<std::string>& files = *c.HeavyDutyJibFiles;
     return std::find(files.begin(), files.end(), c.Lift->CraneFileName) != files.end();
 }
 

@@ -53,8 +53,20 @@ Status DrawTeleBoom(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
                     Rgb colour) {
     if (!CranePosed(c)) return NotPosedError();
     const CraneModelState& m = *c.Model;
-    if (Scaled(c, 79) == 0.0f) return Status{};
     const TelescopicCranePoints& g = m.Telescopic;
+    // Type 223: the strut backstay, from the luffing-jib strut's head to its
+    // anchor on the upper works, in every view (black, as the ropes).
+    if (c.CraneTypeCode == 223) {
+        const Point4& head = g.JibStrutPoints.Page[0];
+        const Point4& anchor = g.StrutBackLinePoints.Page[0];
+        if (IsCadTarget(&t)) {
+            SetCadLineWidth(1.0f);
+            if (Status s = CadAddLine(&t, head, anchor, kBlack); !s) return s;
+        } else {
+            t.Line(head.x, ViewY(viewMode, head), anchor.x, ViewY(viewMode, anchor), kBlack);
+        }
+    }
+    if (Scaled(c, 79) == 0.0f) return Status{};
     const auto& arm = g.BoomGuyingPoints.Page;
     const auto& base = g.BaseSectionPoints().Page;
     const auto& frame = m.Points.HookBlockBoxPagePoints;
@@ -68,8 +80,9 @@ Status DrawTeleBoom(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
     if (IsCadTarget(&t)) {
         SetCadLineWidth(1.0f);
         const float radius = AtLeastOne(c.LineWidthFactor * 5.0f * Scaled(c, 85));
+        // The two arms and the strut are one block, inserted once.
         Status s = CadAddCylinder(&t, arm[4], arm[0], radius, colour, true, false);
-        if (s) s = CadAddCylinder(&t, arm[5], arm[1], radius, colour, false, true);
+        if (s) s = CadAddCylinder(&t, arm[5], arm[1], radius, colour, false, !strut);
         if (s && strut) s = CadAddCylinder(&t, arm[2], arm[3], radius, colour, false, true);
         SetCadLineWidth(1.0f);
         if (s) s = CadAddLine(&t, base[4], arm[0], kBlack);

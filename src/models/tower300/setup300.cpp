@@ -159,7 +159,7 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpCounterweight(e, p);
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);
-    SetUpOuterJib(e, lift.FixedJibLength, DS, p);
+    SetUpOuterJib(e, lift.FixedJibLength, lift.LuffingJibLength, DS, p);
     SetUpTrolley(e, trolley, lift.FixedJibLength, DS, p);
     tw.TrolleyOnOuterJib = trolley > lift.FixedJibLength;
 

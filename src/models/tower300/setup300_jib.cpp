@@ -92,11 +92,13 @@ void SetUpTowerHeadTop(const TowerEntries& e, TowerPointSet& p) {
     }
 }
 
-void SetUpOuterJib(const TowerEntries& e, float jibLength, double drawingScale, TowerPointSet& p) {
+void SetUpOuterJib(const TowerEntries& e, float jibLength, float outerLength, double drawingScale,
+                   TowerPointSet& p) {
     auto S = [&](int k) { return static_cast<double>(e.S(k)); };
-    // The outer section's tip lies one jib length out from its root.
-    const double L = jibLength / drawingScale;
-    p.JibJointPoint = P(L, S(243), 0);
+    // The joint lies at the jib's tip; the outer section's own tip lies its
+    // own length (the configuration's outer jib section) out from its root.
+    p.JibJointPoint = P(jibLength / drawingScale, S(243), 0);
+    const double L = outerLength / drawingScale;
     Girder(p.OuterJibChordEnd, p.OuterJibPanelEnd, p.OuterJibStepPoint, L, S(237), S(238), S(239),
            S(240), S(247), S(248), S(246), Counts(e.D(246)), Switch(e.D(241)));
     p.OuterJibTiePoint[1] = P(S(244), S(237), 0);

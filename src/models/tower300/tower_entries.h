@@ -51,7 +51,8 @@ void SetUpCounterweight(const TowerEntries& e, TowerPointSet& p);
 void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,
               TowerPointSet& p);
 void SetUpTowerHeadTop(const TowerEntries& e, TowerPointSet& p);
-void SetUpOuterJib(const TowerEntries& e, float jibLength, double drawingScale, TowerPointSet& p);
+void SetUpOuterJib(const TowerEntries& e, float jibLength, float outerLength, double drawingScale,
+                   TowerPointSet& p);
 void SetUpTrolley(const TowerEntries& e, float trolleyDistance, float jibLength,
                   double drawingScale, TowerPointSet& p);
 

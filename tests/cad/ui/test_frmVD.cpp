@@ -315,6 +315,29 @@ private slots:
         QVERIFY(std::filesystem::exists(pdf));
         QVERIFY(std::filesystem::file_size(pdf) > 500);
         QVERIFY(l.env.dialogs().shown.empty());
+        // The page is white round the drawing, whatever the view's backdrop
+        // on the screen, and the drawing is on it.
+        const QString png = QString::fromStdString((l.env.userDir() / "view").string());
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", "20", "-png", "-singlefile",
+                                                QString::fromStdString(pdf.string()), png}),
+                 0);
+        const QImage page(png + ".png");
+        QVERIFY(!page.isNull());
+        int white = 0, ink = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 245 && c.green() > 245 && c.blue() > 245)
+                    ++white;
+                else
+                    ++ink;
+            }
+        QVERIFY2(white > page.width() * page.height() / 2, qPrintable(QString::number(white)));
+        QVERIFY(ink > 0);
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(page.width() - 1, 0), QPoint(0, page.height() - 1),
+              QPoint(page.width() - 1, page.height() - 1)})
+            QCOMPARE(page.pixelColor(corner), QColor(Qt::white));
 
         const auto nowhere = l.env.userDir() / "missing" / "folder" / "view.pdf";
         frmVD::SetPrintChooser([&](QPrinter& p, QWidget*) {
