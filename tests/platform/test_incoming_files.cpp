@@ -50,19 +50,18 @@ Outcome refusalOf(const Status& s) {
 
 enum class Hostile { DevZero, Fifo, SparseOverCap, Folder };
 
-const char* nameOf(Hostile h) {
-    switch (h) {
-    case Hostile::DevZero:
-        return "/dev/zero";
-    case Hostile::Fifo:
-        return "a pipe with no writer";
-    case Hostile::SparseOverCap:
-        return "a sparse file over the cap";
-    case Hostile::Folder:
-        return "a folder";
-    }
-    return "";
-}
+// Each hostile thing, and the reason it is refused for.
+struct HostileCase {
+    Hostile what;
+    const char* name;
+    const char* reason;
+};
+const HostileCase kHostile[] = {
+    {Hostile::DevZero, "/dev/zero", "is not a regular file (it is a device)"},
+    {Hostile::Fifo, "a pipe with no writer", "is not a regular file (it is a pipe)"},
+    {Hostile::SparseOverCap, "a sparse file over the cap", "is too large for"},
+    {Hostile::Folder, "a folder", "is not a regular file (it is a folder)"},
+};
 
 // Puts the hostile thing at `path`.
 void make(Hostile h, const fs::path& path, std::uintmax_t cap) {
@@ -85,21 +84,6 @@ void make(Hostile h, const fs::path& path, std::uintmax_t cap) {
         fs::create_directory(path);
         break;
     }
-}
-
-// The reason each hostile thing is refused for.
-const char* reasonFor(Hostile h) {
-    switch (h) {
-    case Hostile::DevZero:
-        return "is not a regular file (it is a device)";
-    case Hostile::Fifo:
-        return "is not a regular file (it is a pipe)";
-    case Hostile::SparseOverCap:
-        return "is too large for";
-    case Hostile::Folder:
-        return "is not a regular file (it is a folder)";
-    }
-    return "";
 }
 
 struct Reader {
@@ -153,9 +137,9 @@ std::vector<Reader> readers() {
 
 TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
     for (const Reader& reader : readers()) {
-        for (Hostile h :
-             {Hostile::DevZero, Hostile::Fifo, Hostile::SparseOverCap, Hostile::Folder}) {
-            SCOPED_TRACE(std::string(reader.name) + ", " + nameOf(h));
+        for (const HostileCase& c : kHostile) {
+            const Hostile h = c.what;
+            SCOPED_TRACE(std::string(reader.name) + ", " + c.name);
             test::TestEnv env;
             const fs::path path = reader.where(env);
             make(h, path, reader.kind.maxBytes);
@@ -169,7 +153,7 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             EXPECT_LT(took, std::chrono::seconds(2));
             ASSERT_TRUE(refusal.has_value());
             EXPECT_NE(refusal->find(path.string()), std::string::npos) << *refusal;
-            EXPECT_NE(refusal->find(reasonFor(h)), std::string::npos) << *refusal;
+            EXPECT_NE(refusal->find(c.reason), std::string::npos) << *refusal;
             if (h == Hostile::SparseOverCap)
                 EXPECT_NE(refusal->find(reader.kind.name), std::string::npos) << *refusal;
             EXPECT_EQ(jobSpec().LoadWeight, 1234.5f);
@@ -181,8 +165,9 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
 TEST(IncomingFiles, LanguageFilesAreSkippedWithoutAMessage) {
     // A language file that cannot be read leaves the texts as they were and
     // says nothing; what matters is that none of these blocks or allocates.
-    for (Hostile h : {Hostile::DevZero, Hostile::Fifo, Hostile::SparseOverCap, Hostile::Folder}) {
-        SCOPED_TRACE(nameOf(h));
+    for (const HostileCase& c : kHostile) {
+        const Hostile h = c.what;
+        SCOPED_TRACE(c.name);
         test::TestEnv env;
         const fs::path path = env.programDir() / "Language" / "English.lng";
         make(h, path, kLanguageFileKind.maxBytes);

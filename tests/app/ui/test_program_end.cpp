@@ -91,16 +91,26 @@ private slots:
         QDir().mkpath(work.path() + "/empty");
     }
 
-    void fileExitEndsCleanlyWithThePreferencesSaved() {
-        const QString home = NewHome("exit");
+    // Starts the program on a fresh home and lets the driver walk it; the
+    // run must end by itself, with status 0 and no crash.
+    Run WalkToTheEnd(const QString& home, const QString& dataFolder, const QString& walk) {
         QProcess p;
-        p.setProcessEnvironment(Environment(home, work.path() + "/cranedata", "exit"));
+        p.setProcessEnvironment(Environment(home, dataFolder, walk));
         p.start(Program(), {});
         const Run r = Finish(p, 120000);
-        QVERIFY2(r.finished, qPrintable(r.errors));
-        QVERIFY2(!r.crashed, qPrintable(r.errors));
-        QCOMPARE(r.status, 0);
-        QVERIFY2(!HasCrashReport(r.errors), qPrintable(r.errors));
+        [&] {
+            QVERIFY2(r.finished, qPrintable(r.errors));
+            QVERIFY2(!r.crashed, qPrintable(r.errors));
+            QCOMPARE(r.status, 0);
+            QVERIFY2(!HasCrashReport(r.errors), qPrintable(r.errors));
+        }();
+        return r;
+    }
+
+    void fileExitEndsCleanlyWithThePreferencesSaved() {
+        const QString home = NewHome("exit");
+        const Run r = WalkToTheEnd(home, work.path() + "/cranedata", "exit");
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(r.errors.contains("driver: agreement"), qPrintable(r.errors));
         QVERIFY2(r.errors.contains("driver: main menu"), qPrintable(r.errors));
         // The preferences and the design screen size were written on the way out.
@@ -111,21 +121,32 @@ private slots:
 
     void noCraneDataAndThePickerCancelledEndsCleanly() {
         const QString home = NewHome("nodata");
-        QProcess p;
-        p.setProcessEnvironment(Environment(home, work.path() + "/empty", "cancel-picker"));
-        p.start(Program(), {});
-        const Run r = Finish(p, 120000);
-        QVERIFY2(r.finished, qPrintable(r.errors));
-        QVERIFY2(!r.crashed, qPrintable(r.errors));
-        QCOMPARE(r.status, 0);
-        QVERIFY2(!HasCrashReport(r.errors), qPrintable(r.errors));
+        const Run r = WalkToTheEnd(home, work.path() + "/empty", "cancel-picker");
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(r.errors.contains("driver: folder picker"), qPrintable(r.errors));
         // A cancelled pick at start-up ends the program at once, through the
         // orderly exit: no agreement and no main menu, the preferences saved.
         QVERIFY2(!r.errors.contains("driver: agreement"), qPrintable(r.errors));
         QVERIFY2(!r.errors.contains("driver: main menu"), qPrintable(r.errors));
-        QVERIFY2(SettingsText(home).contains("dimensions", Qt::CaseInsensitive),
-                 qPrintable(SettingsText(home)));
+        const QString settings = SettingsText(home);
+        QVERIFY2(settings.contains("dimensions", Qt::CaseInsensitive), qPrintable(settings));
+    }
+
+    void noCraneDataAndAnEmptyFolderPickedEndsCleanly() {
+        // At a first start the pick of a folder without "user.inf" is
+        // refused, then the failure message ends the program.
+        const QString home = NewHome("emptypick");
+        qputenv("VELTRANO_DRIVER_FOLDER", (work.path() + "/empty").toUtf8());
+        const Run r = WalkToTheEnd(home, work.path() + "/empty", "pick-folder");
+        qunsetenv("VELTRANO_DRIVER_FOLDER");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(r.errors.count("driver: folder picker"), 1);
+        const qsizetype refused =
+            r.errors.indexOf("driver: message: Could not find a valid 'user.inf' file.");
+        const qsizetype failed = r.errors.indexOf(
+            "driver: message: The user information file (config.cfg) is not valid");
+        QVERIFY2(refused >= 0 && failed > refused, qPrintable(r.errors));
+        QVERIFY2(!r.errors.contains("driver: main menu"), qPrintable(r.errors));
     }
 
     void theDisplayGoingAwayIsNoCrash() {

@@ -5,6 +5,7 @@
 // line "driver: ..." so that a test reads what the program showed.
 //   exit          agree to the disclaimer, then File > Exit on the main menu
 //   cancel-picker cancel the folder picker; agree and exit as above
+//   pick-folder   pick VELTRANO_DRIVER_FOLDER in every folder picker
 //   wait          agree to nothing: tell when the agreement is up, then wait
 #include <QAbstractButton>
 #include <QAction>
@@ -44,6 +45,10 @@ void step() {
             if (!firstTime(w)) continue;
             say("folder picker");
             if (walk == "cancel-picker") QTimer::singleShot(0, picker, &QDialog::reject);
+            if (walk == "pick-folder") {
+                picker->setDirectory(qEnvironmentVariable("VELTRANO_DRIVER_FOLDER"));
+                QTimer::singleShot(0, picker, &QDialog::accept);
+            }
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
