@@ -28,18 +28,27 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="alloc_dealloc_mismatch=0:detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
-status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+set +e
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$logs/ctest.txt"
+status=${PIPESTATUS[0]}
+set -e
 
+# Reports land in the log files or, from the undefined-behaviour checks,
+# on a test's own output.
+pattern='ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:'
 reports=0
-for log in "$logs"/*; do
+for log in "$logs"/asan.* "$logs"/ubsan.*; do
     [ -e "$log" ] || continue
-    if grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$log"; then
+    if grep -qE "$pattern" "$log"; then
         reports=$((reports + 1))
         echo "sanitizer report: $log"
         head -40 "$log"
     fi
 done
+inline=$(grep -cE "$pattern" "$logs/ctest.txt" || true)
+reports=$((reports + inline))
+tests=$(grep -oE "tests passed, [0-9]+ tests failed out of [0-9]+" "$logs/ctest.txt" | tail -1)
+echo "tests: ${tests:-none run}"
 echo "sanitizer reports: $reports"
 if [ "$reports" -ne 0 ] && [ "$status" -eq 0 ]; then
     status=1
