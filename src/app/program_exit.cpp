@@ -8,8 +8,6 @@
 #include "platform/dialog_port.h"
 #include "text/ui_text.h"
 
-#include <cstdlib>
-
 namespace veltrano {
 
 namespace {
@@ -17,6 +15,7 @@ struct ExitState {
     ProcessEnder ender;
     std::function<bool()> mainMenuVisible;
     bool ended = false;
+    int exitCode = 0;
 };
 ExitState& state() {
     static ExitState s;
@@ -29,17 +28,22 @@ void SetProcessEnder(ProcessEnder ender) {
 }
 
 void EndProcessNow(int exitCode) {
+    // The first end holds: a later one (a window that ends while it is
+    // being taken down) changes nothing.
+    if (state().ended) return;
     state().ended = true;
     // An unattended print run ends with what it did, never a plain success.
     if (UnattendedRun()) exitCode = UnattendedFinalStatus();
-    if (state().ender)
-        state().ender(exitCode);
-    else
-        std::exit(exitCode);
+    state().exitCode = exitCode;
+    if (state().ender) state().ender(exitCode);
 }
 
 bool ProgramEnded() {
     return state().ended;
+}
+
+int ProgramExitCode() {
+    return state().exitCode;
 }
 
 void SetMainMenuVisibleQuery(std::function<bool()> query) {
@@ -52,10 +56,13 @@ bool MainMenuVisible() {
 void ResetProgramExitState() {
     // The ender installed by a test stays until the test replaces it.
     state().ended = false;
+    state().exitCode = 0;
     state().mainMenuVisible = nullptr;
 }
 
 ExitOutcome ExitProgram(bool allowCancel) {
+    // Once the program has ended nothing more is asked or saved.
+    if (ProgramEnded()) return ExitOutcome::Ended;
     SaveDimensions();
     SaveQuickButtonSetting();
     auto& files = jobFiles();

@@ -14,13 +14,19 @@ enum class ExitOutcome { Ended, Cancelled };
 // so changed work is only dropped on an explicit No.
 ExitOutcome ExitProgram(bool allowCancel);
 
-// Ends the process at once: no window gets its closing events. The running
-// program ends through std::exit; tests install an ender that only records.
+// Ends the program at once: no window gets its closing events and nothing
+// else is saved. Nothing ends the process from inside: the running program's
+// ender hides its windows and stops every event loop, and main returns the
+// exit code once the application's windows are gone; tests install an ender
+// that only records. Without an ender the end is only recorded. Either way
+// EndProcessNow returns, and code after it gives up at once (see
+// ProgramEnded).
 using ProcessEnder = std::function<void(int exitCode)>;
 void SetProcessEnder(ProcessEnder ender);
 void EndProcessNow(int exitCode = 0);
-// True once EndProcessNow ran (with an ender that returns, as in tests).
+// True once EndProcessNow ran; the code it ended with.
 bool ProgramEnded();
+int ProgramExitCode();
 
 // Whether the main menu window is visible; before it is (at start-up) a
 // cancelled folder pick ends the program. The main menu installs the query.

@@ -694,18 +694,10 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
 
 Status ReadDxf(const std::filesystem::path& path, CadDocument& out) {
     const std::string name = path.string();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return AppError{errnum::FileNotFound,
-                        "The CAD drawing \"" + name + "\" could not be opened."};
-    if (size > kMaxDxfBytes)
-        return AppError{errnum::Overflow, "The CAD drawing \"" + name +
-                                              "\" is too large to read (more than 256 MB)."};
-    Result<std::string> bytes = ReadFileBytes(path);
+    Result<std::string> bytes = ReadFileBytes(path, kDxfFileKind);
     if (!bytes)
-        return AppError{errnum::FileNotFound,
-                        "The CAD drawing \"" + name + "\" could not be opened."};
+        return AppError{bytes.error().number,
+                        "The CAD drawing could not be opened: " + bytes.error().description};
     return ReadDxfBytes(*bytes, name, out);
 }
 

@@ -7,6 +7,7 @@
 // flags and face numbers). Nothing in a drawing is run, and references to
 // other files (images, external references) are never opened.
 #include "cad/cad_document.h"
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ namespace veltrano {
 
 // The largest file read (256 MiB).
 inline constexpr std::uintmax_t kMaxDxfBytes = 256ull * 1024 * 1024;
+inline constexpr FileKind kDxfFileKind{"a CAD drawing", kMaxDxfBytes};
 // Numbers beyond this (inches) are taken for damage, not for a drawing.
 inline constexpr double kMaxDxfCoordinate = 1e12;
 // The most entities the model space may come to with every insert expanded

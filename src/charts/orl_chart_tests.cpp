@@ -2,7 +2,9 @@
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -96,11 +98,11 @@ Result<Candidates> ListCharts() {
 }
 
 Result<ChartFile> ReadChartFile(const std::string& name) {
-    std::ifstream in(fs::path(craneData().DataDir) / name, std::ios::binary);
-    if (!in) return AppError{errnum::FileNotFound, "The chart " + name + " cannot be opened."};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return ParseChart(bytes.str(), name);
+    auto bytes = ReadFileBytes(fs::path(craneData().DataDir) / name, kCraneDataFileKind);
+    if (!bytes)
+        return AppError{bytes.error().number,
+                        "The chart " + name + " cannot be opened: " + bytes.error().description};
+    return ParseChart(*bytes, name);
 }
 
 // The length as it comes back from its metric display text.

@@ -8,6 +8,7 @@
 #include "collision/rigged_load_check.h"
 #include "geometry/crane_model_state.h"
 #include "parts/hoist_point.h"
+#include "platform/checked_read.h"
 #include "scene/canvas_texts.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
@@ -112,10 +113,9 @@ ClearanceResults& clearanceResults() {
 
 bool IsWavFile(const std::string& path) {
     if (path.empty()) return false;
-    std::ifstream f(path, std::ios::binary);
-    char head[12] = {};
-    if (!f.read(head, sizeof head)) return false;
-    return std::string(head, 4) == "RIFF" && std::string(head + 8, 4) == "WAVE";
+    // A sound the user named: read only when it is a regular file.
+    const std::string head = ReadCheckedFileHead(path, 12, kAnyFileKind).value_or(std::string());
+    return head.size() == 12 && head.compare(0, 4, "RIFF") == 0 && head.compare(8, 4, "WAVE") == 0;
 }
 
 void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,

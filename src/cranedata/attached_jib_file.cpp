@@ -133,7 +133,7 @@ std::string AttachedJibRowText(const AttachedJibRow& row) {
 
 std::string ReadConfigurationTitle(const fs::path& path) {
     if (!ContainsNoCase(path.filename().string(), ".cfg")) return {};
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileBytes(path, kCraneDataFileKind);
     if (!bytes || bytes->size() < 2) return {};
     const auto& b = *bytes;
     const int length = static_cast<std::int16_t>(static_cast<unsigned char>(b[0]) |

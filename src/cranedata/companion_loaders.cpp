@@ -59,7 +59,7 @@ Status LoadAuxPictures() {
     const std::string name = CompanionName(cd.CurrentCraneFile, ".aux");
     auto path = DataFilePath(name);
     if (!path) return {};
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();
     auto parsed = ParseAuxPictures(std::move(text).value(), name);
     if (!parsed) return parsed.error();
@@ -80,7 +80,7 @@ float LoadTelescopingIndex() {
     cd.TelescopingRows.assign(1, TelescopingRow{});
     const std::string name = BciFileName();
     if (auto path = DataFilePath(name)) {
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) return cd.BoomLength;
         auto rows = ParseTelescopingIndex(std::move(text).value(), name);
         if (!rows) return cd.BoomLength;
@@ -140,7 +140,7 @@ void LoadBoomComponentLists(const std::string& componentFile) {
         ShowDataMessage(UnreadableConfigFileMessage(componentFile), e.description);
     };
     if (auto path = DataFilePath(componentFile)) {
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) return fail(text.error());
         std::vector<BoomComponent> records;
         Status st = ParseBoomComponents(std::move(text).value(), componentFile, records);
@@ -149,7 +149,7 @@ void LoadBoomComponentLists(const std::string& componentFile) {
     }
     const std::string locName = TextBefore(componentFile, ".bcm") + ".loc";
     if (auto path = DataFilePath(locName)) {
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) return fail(text.error());
         std::vector<BoomLocation> records;
         Status st = ParseBoomLocations(std::move(text).value(), locName, records);

@@ -42,7 +42,7 @@ void LoadConfigList() {
         path = DataFilePath(name);
     }
     if (!path) return;
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return; // a damaged list gives fewer or no entries, never an error
     auto items = ParseConfigList(std::move(text).value(), name);
     if (items.empty()) return;

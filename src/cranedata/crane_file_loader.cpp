@@ -164,7 +164,7 @@ Status ReadCraneAscFile() {
     const std::string name = TextBefore(cd.CurrentCraneFile, ".cfg") + ".asc";
     auto path = DataFilePath(name);
     if (!path) return {};
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();
     auto parsed = ParseCraneAsc(std::move(text).value(), name);
     if (!parsed) return parsed.error();

@@ -63,7 +63,7 @@ Result<std::string> ReadDataFileBytes(std::string_view name) {
         return AppError{errnum::FileNotFound, "The file " + std::string(name) +
                                                   " is not in the crane data folder " +
                                                   craneData().DataDir + "."};
-    return ReadFileBytes(*path);
+    return ReadFileBytes(*path, kCraneDataFileKind);
 }
 
 namespace {

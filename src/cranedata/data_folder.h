@@ -3,6 +3,7 @@
 // list is a plain file name: it may not name a folder, go up with "..", or be
 // an absolute path, so no data file can make the program read or write outside
 // the data folder. Names are matched without regard to case.
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace veltrano {
+
+// The most a file of the crane data folder (a chart, a configuration, a
+// list) may hold; a larger one is refused unread.
+inline constexpr FileKind kCraneDataFileKind{"a crane data file", 64 * kMegabyte};
 
 // True for a name that stays inside the folder: not empty, no "/" or "\",
 // no ":" and not "." or "..".

@@ -27,7 +27,7 @@ void GatherChartFileList() {
     for (const char* listName : {"lattice.cfg", "telescop.cfg"}) {
         auto path = DataFilePath(listName);
         if (!path) continue;
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) continue;
         for (auto& chart : ParseChartList(std::move(text).value(), listName))
             if (DataFilePresent(chart)) cd.ChartFileList.push_back(chart);
@@ -40,7 +40,7 @@ std::vector<std::string> GatherChartFilesIn(const DataFolderIndex& folder) {
     for (const char* listName : {"lattice.cfg", "telescop.cfg"}) {
         auto path = folder.Find(listName);
         if (!path) continue;
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) continue;
         for (auto& chart : ParseChartList(std::move(text).value(), listName))
             if (folder.Contains(chart)) charts.push_back(chart);
@@ -68,7 +68,7 @@ Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath) {
         if (!path)
             return AppError{errnum::FileNotFound,
                             "The file " + chart + " is not in the crane data folder."};
-        auto bytes = ReadFileBytes(*path);
+        auto bytes = ReadFileBytes(*path, kCraneDataFileKind);
         if (!bytes) return bytes.error();
         auto header = ParseChartHeader(*bytes, chart);
         if (!header) return header.error();
@@ -100,7 +100,7 @@ Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath) {
 std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
     auto path = DataFilePath(CompanionName(configFile, ".lst"));
     if (!path) return {};
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return {};
     return ParseChartIndex(*text);
 }

@@ -68,7 +68,7 @@ Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& pat
         cache.entries.erase(key);
         ++g_stats.fileReads;
     }
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileBytes(path, kCraneDataFileKind);
     if (!bytes) return bytes.error();
     auto parsed = parse(*bytes, std::string(name));
     if (!parsed) return parsed.error();

@@ -231,7 +231,7 @@ void noteOldCrane() {
     const CraneDataState& d = craneData();
     files.OldCraneDescription = UIText(1136);
     if (auto path = DataFilePath(d.CurrentChartFile)) {
-        if (auto bytes = ReadFileBytes(*path)) {
+        if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind)) {
             if (auto header = ParseChartHeader(*bytes, d.CurrentChartFile);
                 header && !TrimBlanks(header->Description).empty())
                 files.OldCraneDescription = header->Description;
@@ -303,7 +303,7 @@ void CommitJobDocument(const JobDocument& doc) {
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind) {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
     if (!bytes)
         return AppError{bytes.error().number,
                         "The file \"" + path.string() +

@@ -3,12 +3,18 @@
 // changes; one that does not read is refused with a message naming the file,
 // the line and what was expected, and the job in memory stays as it was.
 #include "files/job_document.h"
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <filesystem>
 #include <string>
 
 namespace veltrano {
+
+// The most a job site or a project file may hold; a larger file is refused
+// unread.
+inline constexpr FileKind kJobSiteFileKind{"a job site", 64 * kMegabyte};
+inline constexpr FileKind kProjectFileKind{"a project", 64 * kMegabyte};
 
 // With a name, loads that file; with an empty name, lets the user choose one
 // (job sites, or projects when JobFileKind is 2, starting in the project

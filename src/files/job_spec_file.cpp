@@ -486,7 +486,7 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
 
 Status ReadJobSpecFile(const std::filesystem::path& path) {
     const std::string where = "The job specification file \"" + path.string() + "\"";
-    auto lines = ReadTextLines(path);
+    auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
         return AppError{lines.error().number,
                         where + " could not be read: " + lines.error().description};

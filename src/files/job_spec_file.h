@@ -9,6 +9,7 @@
 // specification; files of their own end in ".spc".
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <cstddef>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace veltrano {
+
+inline constexpr FileKind kJobSpecFileKind{"a job specification", 16 * kMegabyte};
 
 // What one section holds once read.
 struct JobSpecSection {

@@ -31,12 +31,7 @@ std::map<std::string, Entry>& cache() {
 constexpr std::size_t kHeaderBytes = 4096;
 
 std::string ReadPrefix(const fs::path& path, std::size_t count) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return ReadCheckedFileHead(path, count, kCraneDataFileKind).value_or(std::string());
 }
 
 std::string ConfigNamedBy(const fs::path& path, std::uintmax_t size, const std::string& name) {

@@ -96,7 +96,7 @@ bool GetWizardFile() {
     if (name.empty()) return false;
     auto path = DataFilePath(name);
     if (!path) return false;
-    auto bytes = ReadFileBytes(*path);
+    auto bytes = ReadFileBytes(*path, kCraneDataFileKind);
     if (!bytes) {
         WriteLogLine("Configuration index not read: " + bytes.error().description);
         return false;
@@ -282,7 +282,7 @@ Status BuildAllWizards() {
     if (!path)
         return AppError{errnum::FileNotFound,
                         "The crane data folder holds no configuration list (config.cfg)."};
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();
     for (const ConfigListItem& item : ParseConfigList(std::move(text).value(), listName)) {
         cd.CurrentCraneFile = item.ConfigFile;

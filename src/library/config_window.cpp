@@ -275,7 +275,7 @@ Status CompleteConfigurationParameters() {
     const std::string name = CompanionName(cd.CurrentCraneFile, ".jib");
     const auto path = DataFilePath(name);
     if (!path) return AppError{53, "The jib file " + name + " cannot be found."};
-    auto text = ReadTextFile(*path);
+    auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();
     TextItemReader in(std::move(text).value(), name);
     std::string heading;

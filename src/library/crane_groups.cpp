@@ -199,7 +199,7 @@ Status LoadCraneGroups() {
     if (dir.empty()) return {};
     auto path = FindPathNoCase(dir, kFileName);
     if (!path) return {}; // a data folder without user folders
-    auto bytes = ReadFileBytes(*path);
+    auto bytes = ReadFileBytes(*path, kCraneGroupFileKind);
     if (!bytes)
         return AppError{bytes.error().number, "The crane library folders in " + path->string() +
                                                   " cannot be read: " + bytes.error().description};

@@ -5,6 +5,7 @@
 // key, owner key as quoted texts and the always-expand flag as #TRUE# or
 // #FALSE#, one item a line, lines ended by CR LF. A double quote inside a
 // text is written doubled, so any description survives a save and a load.
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace veltrano {
+
+inline constexpr FileKind kCraneGroupFileKind{"a crane library folders file", 16 * kMegabyte};
 
 // A node of the crane library: a folder or a crane.
 struct CraneObject {

@@ -4,6 +4,7 @@
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/list_files.h"
 #include "cranedata/text_items.h"
@@ -61,7 +62,7 @@ Status ReadCraneList(bool& buildObjects, bool rebuild) {
     if (!found)
         return AppError{errnum::FileNotFound,
                         "No crane list (config.cfg) in the crane data folder"};
-    auto text = ReadTextFile(found->first);
+    auto text = ReadTextFile(found->first, kCraneDataFileKind);
     if (!text) return text.error();
     TextItemReader in(std::move(text).value(), found->second);
     std::int16_t count = 0;
@@ -175,7 +176,7 @@ std::int16_t CachedCraneFileType(const std::string& configFile) {
         it != g_typeCache.end() && it->second.time == time && it->second.size == size)
         return it->second.type;
     ++g_typeReads;
-    auto bytes = ReadFileBytes(*path);
+    auto bytes = ReadFileBytes(*path, kCraneDataFileKind);
     std::int16_t type = 0;
     if (bytes)
         if (auto header = ParseCraneHeader(*bytes, configFile)) type = header->TypeCode;

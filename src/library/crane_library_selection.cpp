@@ -5,6 +5,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
@@ -130,7 +131,7 @@ bool ReadCraneFileHeader() {
     auto path = FindPathNoCase(cd.DataDir, cd.CurrentCraneFile);
     std::optional<CraneFileHeader> header;
     if (path)
-        if (auto bytes = ReadFileBytes(*path))
+        if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind))
             if (auto h = ParseCraneHeader(*bytes, cd.CurrentCraneFile)) header = *h;
     if (!header) {
         MsgBox(InvalidCraneFileMessage(cd.CurrentCraneFile), mb::OKOnly);

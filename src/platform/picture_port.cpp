@@ -1,5 +1,7 @@
 #include "platform/picture_port.h"
 
+#include "platform/checked_read.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,11 +60,7 @@ AppError Fail(int number, const std::string& path, const std::string& why) {
 }
 
 std::string ReadHead(const std::filesystem::path& p, std::size_t n) {
-    std::ifstream in(p, std::ios::binary);
-    std::string head(n, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(n));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    return head;
+    return ReadCheckedFileHead(p, n, kAnyFileKind).value_or(std::string());
 }
 
 bool LooksLikeAddress(const std::string& name) {

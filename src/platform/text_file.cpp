@@ -1,15 +1,21 @@
 #include "platform/text_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace veltrano {
@@ -101,38 +107,12 @@ std::string DecodeText(std::string_view bytes) {
     return Windows1252ToUtf8(bytes);
 }
 
-Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return AppError{errnum::FileNotFound, "File not found: " + path.string()};
-    if (std::filesystem::is_directory(path, ec))
-        return AppError{errnum::PathFileAccess, "Not a file: " + path.string()};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return AppError{errnum::PermissionDenied,
-                        "Cannot open " + path.string() + ": " + std::strerror(errno)};
-    // One read of the whole file where its size is known; a file that grows
-    // meanwhile is read on to its end.
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return AppError{errnum::PathFileAccess, "Cannot read " + path.string()};
-        in.clear();
-    }
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return AppError{errnum::PathFileAccess, "Cannot read " + path.string()};
-    return bytes;
+Result<std::string> ReadFileBytes(const std::filesystem::path& path, const FileKind& kind) {
+    return ReadCheckedFile(path, kind);
 }
 
-Result<std::string> ReadTextFile(const std::filesystem::path& path) {
-    auto bytes = ReadFileBytes(path);
+Result<std::string> ReadTextFile(const std::filesystem::path& path, const FileKind& kind) {
+    auto bytes = ReadFileBytes(path, kind);
     if (!bytes) return bytes.error();
     return DecodeText(bytes.value());
 }
@@ -152,8 +132,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
-    auto text = ReadTextFile(path);
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path,
+                                               const FileKind& kind) {
+    auto text = ReadTextFile(path, kind);
     if (!text) return text.error();
     return SplitLines(text.value());
 }
@@ -185,6 +166,83 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// When this process started, in seconds since the machine booted; nothing
+// when it cannot be told.
+std::optional<double> processStartSinceBoot() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold blanks; the fields after it
+    // are plain. The start time is field 22, the 20th after the name.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::size_t pos = close + 1;
+    std::string field;
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t start = stat.find_first_not_of(' ', pos);
+        if (start == std::string::npos) return std::nullopt;
+        pos = stat.find(' ', start);
+        field = stat.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+        if (pos == std::string::npos && i < 19) return std::nullopt;
+    }
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (ticks <= 0 || field.empty()) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(field.c_str(), &end, 10);
+    if (end == field.c_str()) return std::nullopt;
+    return static_cast<double>(value) / static_cast<double>(ticks);
+}
+
+// A file's last change on the same scale.
+double changedSinceBoot(const struct stat& st) {
+    timespec real{}, boot{};
+    ::clock_gettime(CLOCK_REALTIME, &real);
+    ::clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double offset = (real.tv_sec - boot.tv_sec) + (real.tv_nsec - boot.tv_nsec) / 1e9;
+    return st.st_mtim.tv_sec + st.st_mtim.tv_nsec / 1e9 - offset;
+}
+
+// ".<name>.XXXXXX" as mkstemp fills it in.
+bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
+}
+
+// Removes the temporary files an earlier save of `path` left behind when it
+// was killed before its rename: each one older than this process and held
+// by no save (a save keeps its temporary file locked while it writes).
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+    const std::optional<double> started = processStartSinceBoot();
+    if (!started) return;
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    DIR* listing = ::fdopendir(dir);
+    if (!listing) {
+        ::close(dir);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(listing)) {
+        const std::string entry = e->d_name;
+        if (!isTemporaryOf(entry, prefix)) continue;
+        struct stat st {};
+        if (::fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (changedSinceBoot(st) >= *started) continue;
+        stale.push_back(entry);
+    }
+    for (const std::string& entry : stale) {
+        const int fd = ::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A save still writing it holds the lock: that one is left alone.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dir, entry.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(listing);
 }
 
 } // namespace
@@ -220,7 +278,9 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
         mode = 0666 & ~mask;
     }
 
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const std::string prefix = "." + path.filename().string() + ".";
+    removeStaleTemporaries(folder, prefix);
+    std::string pattern = (folder / (prefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fs::path tmp;
@@ -232,9 +292,12 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     };
 
     if (Status s = stageHook(AtomicWriteStage::Open, path); !s) return s;
-    fd = ::mkstemp(name.data());
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return writeError(path, "write", errno);
     tmp = fs::path(name.data());
+    // Held until the file is closed: a save in another process sees that
+    // this temporary file is in use and leaves it alone.
+    (void)::flock(fd, LOCK_EX);
 
     const std::size_t half = bytes.size() / 2;
     if (!writeAll(fd, bytes.data(), half)) return fail(writeError(path, "write", errno));

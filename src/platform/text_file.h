@@ -1,6 +1,7 @@
 #pragma once
 // Text files: read as UTF-8 when the bytes are valid UTF-8, else as
 // Windows-1252 (the code page older files were written in); held as UTF-8.
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -17,10 +18,15 @@ std::string Utf8ToWindows1252(std::string_view text);
 // The bytes of a text file as UTF-8 text (a UTF-8 byte-order mark is dropped).
 std::string DecodeText(std::string_view bytes);
 
-Result<std::string> ReadFileBytes(const std::filesystem::path& path);
-Result<std::string> ReadTextFile(const std::filesystem::path& path);
+// Every read is checked (platform/checked_read.h): a regular file only, no
+// larger than its kind allows.
+Result<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                  const FileKind& kind = kAnyFileKind);
+Result<std::string> ReadTextFile(const std::filesystem::path& path,
+                                 const FileKind& kind = kAnyFileKind);
 // Lines without their CR LF / LF ends. A last line without an end still counts.
-Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path,
+                                               const FileKind& kind = kAnyFileKind);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Writes a whole file atomically: the bytes go to a temporary file of a unique

@@ -291,7 +291,7 @@ Result<ObjectLibrary> ReadObjectLibrary(const std::filesystem::path& file) {
     ObjectLibrary library;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return library;
-    auto lines = ReadTextLines(file);
+    auto lines = ReadTextLines(file, kObjectLibraryFileKind);
     if (!lines) return lines.error();
     library.lines = std::move(lines).value();
     const std::vector<std::string>& l = library.lines;
@@ -317,7 +317,7 @@ Result<ObjectLibrary> ReadObjectLibrary(const std::filesystem::path& file) {
 Result<std::optional<std::string>> PurgeOldObjectLibrary(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::optional<std::string>{};
-    auto lines = ReadTextLines(file);
+    auto lines = ReadTextLines(file, kObjectLibraryFileKind);
     if (!lines) return lines.error();
     if (lines->empty()) return std::optional<std::string>{};
     const std::optional<double> first = ParseNumber(TrimBlanks(lines->front()));

@@ -8,6 +8,7 @@
 //
 // Every change rewrites the whole file through a temporary file and a rename,
 // so a failed write leaves the old library as it was.
+#include "platform/checked_read.h"
 #include "site/site_objects.h"
 #include "util/app_error.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace veltrano {
+
+inline constexpr FileKind kObjectLibraryFileKind{"an object library", 16 * kMegabyte};
 
 inline constexpr const char* kObjectLibraryFileName = "obj_lib.txt";
 inline constexpr const char* kOldObjectLibraryFileName = "obj_lib.old.txt";

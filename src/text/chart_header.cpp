@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/language_file.h"
 #include "text/ui_text.h"
 #include "text/unicode_text.h"
 
@@ -428,7 +429,7 @@ void LoadTranslationFiles() {
             if (n == 0) continue; // the phrase file is optional
             return fail();
         }
-        auto text = ReadTextFile(*path);
+        auto text = ReadTextFile(*path, kLanguageFileKind);
         if (!text) return fail();
         std::vector<std::string> items;
         if (!readItems(text.value(), items) || items.size() % 2 != 0) return fail();

@@ -73,7 +73,7 @@ bool ReadTranslationFile(PhraseList& phrases, const std::filesystem::path& path,
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     // The whole file is read and closed here; nothing below keeps it open.
-    auto lines = ReadTextLines(path);
+    auto lines = ReadTextLines(path, kLanguageFileKind);
     if (!lines || lines->empty()) return false;
     auto n = parseCount((*lines)[0]);
     if (!n) return false;

@@ -3,6 +3,7 @@
 // between two enclosing characters (double quotes when the program writes
 // them), line k+1 filling slot k. Inner line breaks are written as the
 // marker " & vbCrLf & ".
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace veltrano {
+
+inline constexpr FileKind kLanguageFileKind{"a language file", 16 * kMegabyte};
 
 // Entry k holds the text of phrase k; entry 0 stays empty.
 using PhraseList = std::vector<std::string>;

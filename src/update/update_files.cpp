@@ -44,7 +44,7 @@ struct VersionPair {
 // (between pairs, after the last) are passed over; a description line is
 // taken as it is, even when empty.
 Result<std::vector<VersionPair>> ReadVersionPairs(const char* who, bool quiet) {
-    auto lines = ReadTextLines(InDownloads(kInstructionsFile));
+    auto lines = ReadTextLines(InDownloads(kInstructionsFile), kUpdateListFileKind);
     if (!lines) return lines.error();
     std::vector<VersionPair> pairs;
     const auto& l = lines.value();
@@ -160,7 +160,7 @@ Status AddToDownloadList(const std::string& address) {
 }
 
 Result<std::vector<std::string>> ReadDownloadList() {
-    auto lines = ReadTextLines(InDownloads(kDownloadListFile));
+    auto lines = ReadTextLines(InDownloads(kDownloadListFile), kUpdateListFileKind);
     if (!lines) return lines.error();
     std::vector<std::string> out;
     for (const auto& line : lines.value())

@@ -10,6 +10,7 @@
 //  - "datavers.txt" (user data folder): the installed data version;
 //  - "updates.ini" and "proxy.ini" (crane data folder): the update source
 //    name, and a marker that the proxy wants a user name and password.
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace veltrano {
+
+// The version list and the download list.
+inline constexpr FileKind kUpdateListFileKind{"an update list", 16 * kMegabyte};
 
 constexpr const char* kInstructionsFile = "instructions.txt";
 constexpr const char* kDownloadListFile = "dl_list.txt";

@@ -247,7 +247,9 @@ TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
     SetChart(Chart({R(100, 15, 40000)}));
     Lift(100, 15, 1000);
     ASSERT_TRUE(check_capacity().Rated);
-    Write("C.bin", std::string("\x05\x00ab", 4)); // cut short
+    Write("C.bin", std::string("\x05\x00"
+                               "ab",
+                               4)); // cut short
     const auto& v = check_capacity();
     EXPECT_TRUE(v.FailedRead);
     EXPECT_FALSE(v.Rated);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -361,18 +362,19 @@ std::int32_t frmBrindleSplash::ShowModal() {
 }
 
 namespace {
-std::unique_ptr<frmBrindleSplash>& brindleSlot() {
-    static std::unique_ptr<frmBrindleSplash> window;
+// A guarded pointer only: the window goes with the application's windows.
+QPointer<frmBrindleSplash>& brindleSlot() {
+    static QPointer<frmBrindleSplash> window;
     return window;
 }
 } // namespace
 
 frmBrindleSplash& BrindleSplash() {
-    if (!brindleSlot()) brindleSlot() = std::make_unique<frmBrindleSplash>();
+    if (!brindleSlot()) brindleSlot() = new frmBrindleSplash();
     return *brindleSlot();
 }
 void DestroyBrindleSplash() {
-    brindleSlot().reset();
+    delete brindleSlot().data();
 }
 
 } // namespace veltrano

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace veltrano {
@@ -179,18 +180,19 @@ std::int32_t frmKestrandSplash::ShowModal() {
 }
 
 namespace {
-std::unique_ptr<frmKestrandSplash>& kestrandSlot() {
-    static std::unique_ptr<frmKestrandSplash> window;
+// A guarded pointer only: the window goes with the application's windows.
+QPointer<frmKestrandSplash>& kestrandSlot() {
+    static QPointer<frmKestrandSplash> window;
     return window;
 }
 } // namespace
 
 frmKestrandSplash& KestrandSplash() {
-    if (!kestrandSlot()) kestrandSlot() = std::make_unique<frmKestrandSplash>();
+    if (!kestrandSlot()) kestrandSlot() = new frmKestrandSplash();
     return *kestrandSlot();
 }
 void DestroyKestrandSplash() {
-    kestrandSlot().reset();
+    delete kestrandSlot().data();
 }
 
 } // namespace veltrano

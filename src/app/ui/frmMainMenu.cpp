@@ -62,6 +62,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -863,21 +864,23 @@ void frmMainMenu::MMmnuChangeLogo_Click() {
 // ---- the one window ----------------------------------------------------------
 
 namespace {
-std::unique_ptr<frmMainMenu>& slot() {
-    static std::unique_ptr<frmMainMenu> window;
+// Only a guarded pointer is kept here, never the window itself: nothing of a
+// window is left for the end of the process, after the application is gone.
+QPointer<frmMainMenu>& slot() {
+    static QPointer<frmMainMenu> window;
     return window;
 }
 } // namespace
 
 frmMainMenu& MainMenu() {
-    if (!slot()) slot() = std::make_unique<frmMainMenu>();
+    if (!slot()) slot() = new frmMainMenu();
     return *slot();
 }
 bool MainMenuExists() {
-    return slot() != nullptr;
+    return !slot().isNull();
 }
 void DestroyMainMenu() {
-    slot().reset();
+    delete slot().data();
 }
 
 void DestroyProgramWindows() {

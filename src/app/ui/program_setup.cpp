@@ -3,8 +3,11 @@
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
+#include "platform/dialog_port.h"
 #include "platform/event_pump.h"
 #include "platform/folders.h"
+#include "platform/outside_port.h"
+#include "platform/picture_port.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
@@ -12,11 +15,18 @@
 #include "platform/qt/qt_picture_reader.h"
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "platform/settings_store.h"
+#include "platform/sound_port.h"
 #include "print/ui/app_printer.h"
+#include "scene/print_page.h"
 #include "search/ui/frmProgress.h"
+#include "settings/print_font.h"
 
 #include <cstdlib>
 #include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 namespace veltrano {
 
@@ -27,6 +37,14 @@ void InstallQtPlatform(QApplication& qapp) {
     setDialogPort(std::make_unique<QtDialogPort>());
     InstallQtNumberLocale();
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
+    SetProcessEnder([](int exitCode) {
+        // No window gets a closing event: each is only hidden. Every event
+        // loop running (the main one and any modal dialog's) returns, and
+        // one started later returns at once.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::exit(exitCode);
+    });
     static QtPrinterPort printer;
     // The page is laid out for the printer the program prints on, the one
     // Print Setup chose, not the system's default.
@@ -38,6 +56,24 @@ void InstallQtPlatform(QApplication& qapp) {
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
+}
+
+void ShutDownQtPlatform() {
+    DestroyProgramWindows();
+    // The windows the areas keep (hidden or open): a window with a parent
+    // goes with it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> guarded(windows.begin(), windows.end());
+    for (const QPointer<QWidget>& w : guarded)
+        if (w && !w->parentWidget()) delete w.data();
+    SetWindowEventPump(nullptr);
+    SetPrinterPort(nullptr);
+    SetPictureReader(nullptr);
+    setSoundPort(nullptr);
+    setPrintFontPort(nullptr);
+    setOutsidePort(nullptr);
+    setDialogPort(std::make_unique<ScriptedDialogPort>());
+    setSettingsStore(std::make_unique<MemorySettingsStore>());
 }
 
 } // namespace veltrano

@@ -1,8 +1,8 @@
 // veltrano4: the lift planner.
 #include "app/command_line.h"
 #include "app/info_switches.h"
+#include "app/program_exit.h"
 #include "app/startup.h"
-#include "app/ui/frmMainMenu.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
 #include "app/ui/unattended_run.h"
@@ -33,12 +33,18 @@ int main(int argc, char** argv) {
     const std::string commandLine = veltrano::JoinArguments(args);
     // An unattended print run answers its own messages on the error output.
     veltrano::InstallUnattendedDialogsFor(commandLine);
-    veltrano::QtStartupHost host;
     int code = 0;
-    if (veltrano::StartProgram(host, commandLine) == veltrano::StartOutcome::RunEventLoop)
-        code = QApplication::exec();
+    {
+        veltrano::QtStartupHost host;
+        // A start-up that ended the program (a declined disclaimer, no data
+        // folder) has nothing left to run.
+        if (veltrano::StartProgram(host, commandLine) == veltrano::StartOutcome::RunEventLoop &&
+            !veltrano::ProgramEnded())
+            code = QApplication::exec();
+    }
+    if (veltrano::ProgramEnded()) code = veltrano::ProgramExitCode();
     if (veltrano::UnattendedRun()) code = veltrano::UnattendedFinalStatus();
-    // The windows go before the application object they belong to.
-    veltrano::DestroyProgramWindows();
+    // The windows and the Qt services go before the application object.
+    veltrano::ShutDownQtPlatform();
     return code;
 }

@@ -180,13 +180,9 @@ Result<RiggingImport> ParseRiggingExport(std::string_view text, const std::strin
 
 Result<RiggingImport> ReadRiggingExport(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxRiggingExportBytes)
-        return refused(name, {"the file is " + std::to_string(size / 1024) +
-                              " KB long, too long for a rigging project export"});
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) return bytes.error();
+    // Only a regular file within the bound is read at all.
+    auto bytes = ReadFileBytes(path, kRiggingExportFileKind);
+    if (!bytes) return refused(name, {bytes.error().description});
     if (TrimBlanks(*bytes).empty()) return refused(name, {"the file is empty"});
     if (looksBinary(*bytes)) return refused(name, {"the file is not a text file"});
     return ParseRiggingExport(DecodeText(*bytes), name);

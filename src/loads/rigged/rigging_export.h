@@ -5,6 +5,7 @@
 // what the rigged-load builder and the weights need, as texts in file
 // order, in a fresh record; nothing program-wide changes until the caller
 // commits it.
+#include "platform/checked_read.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ struct RiggingImport {
 
 // The largest export read; the rigging program's are a few kilobytes.
 inline constexpr std::uintmax_t kMaxRiggingExportBytes = 4u * 1024u * 1024u;
+inline constexpr FileKind kRiggingExportFileKind{"a rigging project export",
+                                                 kMaxRiggingExportBytes};
 
 // Reads the export at `path` (UTF-8 when valid, else Windows-1252). Every
 // problem found is reported in one error, each with its line: an empty,

@@ -90,6 +90,9 @@ void frmInterface::CommitPending() {
 }
 
 bool frmInterface::eventFilter(QObject* watched, QEvent* event) {
+    // A field being destroyed is no longer a line edit (its last events come
+    // from ~QWidget): nothing of it is read.
+    if (!qobject_cast<QLineEdit*>(watched)) return QObject::eventFilter(watched, event);
     int index = -1;
     for (std::size_t k = 0; k < inputs_.size(); ++k)
         if (inputs_[k] == watched) index = static_cast<int>(k);

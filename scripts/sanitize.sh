@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the program and every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer into a folder of their own (build-asan/ unless
+# VELTRANO_ASAN_DIR names another) and runs the whole suite offscreen. Any
+# report fails the test that made it; the end counts the reports in the logs.
+#   scripts/sanitize.sh [ctest arguments...]
+# VELTRANO_JOBS sets the parallel jobs (6 unless set).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELTRANO_ASAN_DIR:-$root/build-asan}"
+jobs="${VELTRANO_JOBS:-6}"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+logs="$build/sanitizer-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+suppressions="$root/scripts/lsan-suppressions.txt"
+export QT_QPA_PLATFORM=offscreen
+# alloc_dealloc_mismatch: GCC 12 at -O2 turns the sized delete of
+# libstdc++'s temporary buffer (std::stable_sort) into free(), which the
+# check reports against its operator new; no code of ours is involved.
+export ASAN_OPTIONS="alloc_dealloc_mismatch=0:detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:log_path=$logs/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+set +e
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$logs/ctest.txt"
+status=${PIPESTATUS[0]}
+set -e
+
+# Reports land in the log files or, from the undefined-behaviour checks,
+# on a test's own output.
+pattern='ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:'
+reports=0
+for log in "$logs"/asan.* "$logs"/ubsan.*; do
+    [ -e "$log" ] || continue
+    if grep -qE "$pattern" "$log"; then
+        reports=$((reports + 1))
+        echo "sanitizer report: $log"
+        head -40 "$log"
+    fi
+done
+inline=$(grep -cE "$pattern" "$logs/ctest.txt" || true)
+reports=$((reports + inline))
+tests=$(grep -oE "tests passed, [0-9]+ tests failed out of [0-9]+" "$logs/ctest.txt" | tail -1)
+echo "tests: ${tests:-none run}"
+echo "sanitizer reports: $reports"
+if [ "$reports" -ne 0 ] && [ "$status" -eq 0 ]; then
+    status=1
+fi
+exit "$status"

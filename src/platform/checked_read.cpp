@@ -1,0 +1,123 @@
+#include "platform/checked_read.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veltrano {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+std::string quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// What a file that is not a regular one is, for the refusal.
+const char* whatItIs(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+AppError tooLarge(const std::filesystem::path& path, const FileKind& kind) {
+    return AppError{errnum::Overflow, quoted(path) + " is too large for " + kind.name +
+                                          " (more than " +
+                                          std::to_string(kind.maxBytes / kMegabyte) + " MB)."};
+}
+
+class Fd {
+public:
+    Fd() = default;
+    ~Fd() { reset(-1); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens `path` for reading when it is a regular file within the kind's size.
+Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const FileKind& kind,
+                                   Fd& fd) {
+    // Non-blocking, so that opening a pipe returns at once instead of
+    // waiting for a writer; the descriptor is only read once it is known to
+    // be a regular file.
+    fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return AppError{errnum::FileNotFound, "File not found: " + path.string()};
+        const bool denied = err == EACCES || err == EPERM;
+        return AppError{denied ? errnum::PermissionDenied : errnum::PathFileAccess,
+                        "Cannot open " + quoted(path) + ": " + std::strerror(err) + "."};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return AppError{errnum::PathFileAccess,
+                        "Cannot open " + quoted(path) + ": " + std::strerror(errno) + "."};
+    if (!S_ISREG(st.st_mode))
+        return AppError{errnum::PathFileAccess, quoted(path) + " is not a regular file (it is " +
+                                                    whatItIs(st.st_mode) + ")."};
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kind.maxBytes)
+        return tooLarge(path, kind);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
+// Reads on to the end or to `stopAt` bytes; past the kind's size the file is
+// refused (a file that grows while it is read is held to the same bound).
+Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& kind, int fd,
+                             std::size_t expected, std::size_t stopAt) {
+    std::string bytes;
+    bytes.reserve(std::min(expected, stopAt));
+    std::vector<char> chunk(kChunkBytes);
+    while (bytes.size() < stopAt) {
+        const std::size_t want = std::min(chunk.size(), stopAt - bytes.size());
+        const ssize_t n = ::read(fd, chunk.data(), want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return AppError{errnum::PathFileAccess,
+                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > kind.maxBytes) return tooLarge(path, kind);
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+} // namespace
+
+Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind) {
+    Fd fd;
+    auto size = openChecked(path, kind, fd);
+    if (!size) return size.error();
+    return readOpen(path, kind, fd.get(), static_cast<std::size_t>(*size),
+                    std::numeric_limits<std::size_t>::max());
+}
+
+Result<std::string> ReadCheckedFileHead(const std::filesystem::path& path, std::size_t count,
+                                        const FileKind& kind) {
+    Fd fd;
+    auto size = openChecked(path, kind, fd);
+    if (!size) return size.error();
+    return readOpen(path, kind, fd.get(), static_cast<std::size_t>(*size), count);
+}
+
+} // namespace veltrano

@@ -1,0 +1,147 @@
+// A save killed at any moment leaves the old file or the new one whole, and
+// at most the one temporary file it was writing; the next save clears what a
+// killed one left.
+#include "platform/text_file.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The temporary files of `target` in its folder.
+int temporariesOf(const fs::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".";
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(target.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0) ++n;
+    }
+    return n;
+}
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Version `v` of the file: large enough that a save takes a while, and each
+// version told apart from the others all the way through.
+std::string version(int v) {
+    return std::string(1 << 20, static_cast<char>('A' + v % 26)) + "\nend " + std::to_string(v);
+}
+
+// Runs `work` in a child process; returns its pid.
+template <class F> pid_t inChild(F work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    return pid;
+}
+
+bool wholeVersion(const std::string& bytes, int upTo) {
+    for (int v = 0; v <= upTo; ++v)
+        if (bytes == version(v)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(AtomicSaveKill, AKilledSaveLeavesAWholeFileAndAtMostOneTemporary) {
+    test::TestEnv env;
+    const fs::path target = env.userDir() / "lift.prj";
+    ASSERT_TRUE(WriteFileAtomic(target, version(0)));
+    std::mt19937 random(20261218u);
+    int written = 0;
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int base = written;
+        // The child saves new versions one after another until it is killed.
+        const pid_t child = inChild([&] {
+            for (int v = base + 1;; ++v)
+                (void)WriteFileAtomic(target, version(v));
+        });
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        // The file is one of the versions, whole.
+        const std::string now = contentsOf(target);
+        ASSERT_TRUE(now.size() > 5 && now.rfind("\nend ") != std::string::npos);
+        written = std::stoi(now.substr(now.rfind("\nend ") + 5));
+        EXPECT_TRUE(wholeVersion(now, written + 1000));
+        EXPECT_LE(temporariesOf(target), 1);
+        // The next round's process starts after this one's temporary file.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    // The next save, in a run of its own, leaves none.
+    const pid_t last = inChild([&] { (void)WriteFileAtomic(target, version(9999)); });
+    int status = 0;
+    ::waitpid(last, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(contentsOf(target), version(9999));
+    EXPECT_EQ(temporariesOf(target), 0);
+}
+
+TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
+    test::TestEnv env;
+    const fs::path target = env.userDir() / "site.job";
+    const fs::path folder = target.parent_path();
+    auto temporary = [&](const char* tail, int ageSeconds) {
+        const fs::path p = folder / (".site.job." + std::string(tail));
+        std::ofstream(p) << "half";
+        const timespec when[2] = {{::time(nullptr) - ageSeconds, 0},
+                                  {::time(nullptr) - ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), when, 0);
+        return p;
+    };
+    const fs::path stale = temporary("aB3xY9", 24 * 3600);
+    const fs::path held = temporary("Held01", 24 * 3600);
+    const fs::path fresh = temporary("Fresh1", -3600); // newer than this run
+    const fs::path other = folder / ".other.job.aB3xY9";
+    std::ofstream(other) << "not ours";
+
+    // Another process is still writing `held`: it keeps its lock.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = inChild([&] {
+        const int fd = ::open(held.c_str(), O_RDWR);
+        ::flock(fd, LOCK_EX);
+        char c = 1;
+        (void)::write(ready[1], &c, 1);
+        ::pause();
+    });
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+    ASSERT_TRUE(WriteFileAtomic(target, "whole"));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(contentsOf(target), "whole");
+}
