@@ -1,5 +1,7 @@
 #include "search/chart_evaluation.h"
 
+#include "charts/chart_rating.h"
+
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
@@ -8,6 +10,7 @@
 #include "search/search_sketch.h"
 #include "util/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -187,6 +190,20 @@ struct Candidate {
 
 } // namespace
 
+bool CoversLoad(float capacity, float percentage, float gross) {
+    if (percentage == 1.0f) return capacity >= gross;
+    return static_cast<float>(capacity * percentage) >= gross;
+}
+
+float ListedCapacity(const ChartFile& chart, const PlannedChart& pc, const ChartRow& row,
+                     const RowPose& pose) {
+    const float rated = GoverningChartCapacity(
+        chart, pc.Config ? pc.Config->TypeCode : 0, chart.CodeLength > 0 ? &pc.Parameters : nullptr,
+        row.BoomLength, row.JibLength, pose.JibOffset, static_cast<float>(RadToDeg(pose.BoomAngle)),
+        pose.Radius);
+    return std::min(row.Capacity, rated);
+}
+
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
     ChartOutcome out;
     out.Error = pc.Error;
@@ -290,12 +307,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                 }
             }
             if (neededRadius > r.Radius) continue;
-            if (set.SearchChartPercentage == 1.0f) {
-                if (!(r.Capacity >= job.GrossLoadWeight)) continue;
-            } else if (!(static_cast<float>(r.Capacity * set.SearchChartPercentage) >=
-                         job.GrossLoadWeight)) {
-                continue;
-            }
+            if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
 
             RowPose pose;
             float shortfall = 0;
@@ -303,6 +315,10 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);
+                continue;
+            }
+            if (posed == PoseResult::BeyondReach) {
+                ++out.BeyondReachRows;
                 continue;
             }
             if (posed != PoseResult::Posed) {
@@ -318,13 +334,21 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             }
             if (rj.Dropped) continue;
 
+            // The capacity listed is what the capacity check rates the lift
+            // at the posed radius, never more than the row's own.
+            const float capacity = ListedCapacity(chart, pc, stored, pose);
+            if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
+                ++out.UnratedRows;
+                continue;
+            }
+
             Candidate& c = cands[slot];
-            if (!(r.Capacity > c.Capacity ||
-                  (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)))
+            if (!(capacity > c.Capacity ||
+                  (capacity == c.Capacity && pose.SetupDistance < c.Setup)))
                 continue;
             out.Taken = true;
             c.Filled = true;
-            c.Capacity = r.Capacity;
+            c.Capacity = capacity;
             c.Setup = pose.SetupDistance;
             c.Row.Texts = {std::string(), pc.FileName, chart.ConfigFile};
             c.Row.Values = {static_cast<float>(rowNumber),
@@ -332,7 +356,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             static_cast<float>(RadToDeg(pose.BoomAngle)),
                             stored.JibLength,
                             pose.JibOffset,
-                            r.Capacity / job.GrossLoadWeight,
+                            capacity / job.GrossLoadWeight,
                             pose.Radius,
                             TipHeightToTenth(pose.Highest),
                             pose.SetupDistance};

@@ -78,6 +78,8 @@ struct ChartOutcome {
     std::string Title, WorkingAreaText;
     bool SkippedBase = false;
     long long UnposableRows = 0;
+    long long BeyondReachRows = 0;
+    long long UnratedRows = 0;
 };
 
 struct EvaluationContext {
@@ -85,6 +87,17 @@ struct EvaluationContext {
     RiggedLoadCorners Rigged;
     DrawingTarget* Sketch = nullptr;
 };
+
+// The chart percentage's share of a capacity covers the gross load (the
+// whole capacity when the percentage is 1).
+bool CoversLoad(float capacity, float percentage, float gross);
+
+// The capacity a kept row is listed with: what the capacity check rates the
+// lift of the row's boom and jib lengths at the pose's jib offset, boom angle
+// and radius on the chart (a free column), and never more than the row's own
+// capacity; 0 when the check does not rate it.
+float ListedCapacity(const ChartFile& chart, const PlannedChart& planned, const ChartRow& row,
+                     const RowPose& pose);
 
 // Evaluates one planned chart.
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);

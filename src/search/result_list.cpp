@@ -1,5 +1,7 @@
 #include "search/result_list.h"
 
+#include "settings/length_format.h"
+
 #include "platform/text_file.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -99,7 +101,7 @@ PickedRowLabels LabelsForRow(const SearchResultRow& r, float gross, double lf, b
     }
     l.SetupDistance = FormatNumber(v[8] * lf, "##0.0#");
     l.ChartCapacity = metric
-                          ? FormatNumber(static_cast<double>(gross) * v[5] * 0.0004536, "#####0.0#")
+                          ? FormatCapacityInTonnes(static_cast<double>(gross) * v[5], "#####0.0#")
                           : FormatNumber(static_cast<float>(gross * v[5]), "###,##0");
     l.RequiredCapacity =
         metric ? FormatNumber(gross * 0.0004536, "##0.0#") : FormatNumber(gross, "###,##0");

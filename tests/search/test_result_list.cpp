@@ -92,7 +92,7 @@ TEST(ResultList, LabelsInFeetAndMetres) {
     l = LabelsForRow(r, 10000, 0.3048, true, true);
     EXPECT_EQ(l.LoadRadius, "13.72");
     EXPECT_EQ(l.JibOffsetHeading, UIText(569));
-    EXPECT_EQ(l.ChartCapacity, "5.67");
+    EXPECT_EQ(l.ChartCapacity, "5.66");
     EXPECT_EQ(l.RequiredCapacity, "4.54");
     r.Values[2] = 0;
     r.Values[3] = 0;
