@@ -3,14 +3,17 @@
 #include "cranedata/crane_types.h"
 #include "util/number_format.h"
 
-#include <vector>
-
 namespace veltrano {
 
 namespace {
 
+// Equal at display precision; values stored alike need no rounding.
+bool SameShown(float a, float b) {
+    return a == b || EqualAtDisplayPrecision(a, b);
+}
+
 bool LessOrEqualShown(float a, float b) {
-    return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
+    return a <= b || EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
 }
 
 } // namespace
@@ -23,7 +26,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
         if (m.offsetRange)
             return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
         if (m.offsetWaived) return true;
-        return EqualAtDisplayPrecision(r.JibOffset, m.offset);
+        return SameShown(r.JibOffset, m.offset);
     };
     auto positionPasses = [&](const ChartRow& r) {
         if (m.byAngle)
@@ -31,17 +34,28 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
                    LessOrEqualShown(m.offset, r.JibOffset);
         return r.Radius >= m.loadRadius;
     };
-    std::vector<int> acceptedRows;
+    // A row the lift can use at some position: the boom, jib, offset and
+    // angle tests of the loop below.
+    auto usable = [&](const ChartRow& r) {
+        return m.target != 0 && SameShown(r.BoomLength, m.target) &&
+               SameShown(r.JibLength, m.jib) && offsetPasses(r) &&
+               (m.angleFree || SameShown(r.BoomAngle, m.boomAngle)) && positionPasses(r);
+    };
     const auto n = static_cast<int>(chart.Rows.size());
+    // The governing position is the nearest tabulated radius at or beyond
+    // the load radius (by angle: the steepest angle not above the boom
+    // angle, then the smallest offset not below the lift's), whatever the
+    // order of the rows in the file: a farther radius never rates the lift.
+    const ChartRow* position = nullptr;
     for (int k = 0; k < n; ++k) {
         const ChartRow& r = chart.Rows[k];
-        if (m.target == 0 || !EqualAtDisplayPrecision(r.BoomLength, m.target)) continue;
+        if (m.target == 0 || !SameShown(r.BoomLength, m.target)) continue;
         e.boomFound = true;
-        if (!EqualAtDisplayPrecision(r.JibLength, m.jib)) continue;
+        if (!SameShown(r.JibLength, m.jib)) continue;
         e.jibFound = true;
         if (!offsetPasses(r)) continue;
         e.offsetFound = true;
-        const bool angleOk = m.angleFree || EqualAtDisplayPrecision(r.BoomAngle, m.boomAngle);
+        const bool angleOk = m.angleFree || SameShown(r.BoomAngle, m.boomAngle);
         if (angleOk) {
             e.angleMissing = false;
             if (r.Radius < e.minRadius) e.minRadius = r.Radius;
@@ -50,32 +64,19 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
         e.positionFound = true;
         if (!angleOk) continue;
         e.accepted = true;
-        acceptedRows.push_back(k);
+        const bool before = position && (m.byAngle ? (r.BoomAngle != position->BoomAngle
+                                                          ? r.BoomAngle > position->BoomAngle
+                                                          : r.JibOffset < position->JibOffset)
+                                                   : r.Radius < position->Radius);
+        if (!position || before) position = &r;
     }
     if (!e.accepted) return e;
-    // The governing position is the nearest tabulated radius at or beyond
-    // the load radius (by angle: the steepest angle not above the boom
-    // angle, then the smallest offset not below the lift's), whatever the
-    // order of the rows in the file: a farther radius never rates the lift.
-    const ChartRow* position = nullptr;
-    for (int k : acceptedRows) {
-        const ChartRow& r = chart.Rows[k];
-        if (!position) {
-            position = &r;
-            continue;
-        }
-        const bool before =
-            m.byAngle ? (r.BoomAngle != position->BoomAngle ? r.BoomAngle > position->BoomAngle
-                                                            : r.JibOffset < position->JibOffset)
-                      : r.Radius < position->Radius;
-        if (before) position = &r;
-    }
-    for (int k : acceptedRows) {
+    for (int k = 0; k < n; ++k) {
         const ChartRow& r = chart.Rows[k];
         const bool same =
             m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)
                       : r.Radius == position->Radius;
-        if (!same) continue;
+        if (!same || !usable(r)) continue;
         ++e.count;
         if (e.count > kMaxCapacityCandidates) {
             e.tooMany = true;
@@ -125,12 +126,10 @@ ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& curr
     return m;
 }
 
-float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
-                             const ConfigurationValues* chartCode, float boom, float jib,
-                             float offset, float boomAngle, float radius) {
-    static const ConfigurationValues none{};
-    ChartLiftMatch m = LiftMatchRules(type, chartCode ? *chartCode : none, chartCode);
-    m.target = RatedBoomLength(chart, boom, type == 300);
+float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
+                             float boom, float jib, float offset, float boomAngle, float radius) {
+    ChartLiftMatch m = rules;
+    m.target = RatedBoomLength(chart, boom, nextHigher);
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = boomAngle;
@@ -140,6 +139,15 @@ float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
     // Closer in than the chart's least radius of these rows: not rated.
     if (!m.byAngle && GreaterAtDisplayPrecision(e.minRadius, radius)) return 0;
     return e.chosen;
+}
+
+float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
+                             const ConfigurationValues* chartCode, float boom, float jib,
+                             float offset, float boomAngle, float radius) {
+    static const ConfigurationValues none{};
+    return GoverningChartCapacity(chart,
+                                  LiftMatchRules(type, chartCode ? *chartCode : none, chartCode),
+                                  type == 300, boom, jib, offset, boomAngle, radius);
 }
 
 } // namespace veltrano

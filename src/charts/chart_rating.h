@@ -66,4 +66,10 @@ float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
                              const ConfigurationValues* chartCode, float boom, float jib,
                              float offset, float boomAngle, float radius);
 
+// The same with the rules of the crane and codes worked out beforehand
+// (LiftMatchRules, its column left free); `nextHigher` lets the next longer
+// chart boom rate a boom the chart lacks.
+float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
+                             float boom, float jib, float offset, float boomAngle, float radius);
+
 } // namespace veltrano

@@ -8,10 +8,12 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
 #include "search/search_sketch.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace veltrano {
 
@@ -188,6 +190,28 @@ struct Candidate {
     float Setup = 0;
 };
 
+// The chart's rows by boom and jib length, for rating one lift after
+// another: a lift matches at display precision only rows whose boom and jib
+// lengths lie within a tenth of its own, so the rating reads those alone, in
+// file order. Each set is gathered once per chart.
+class RatingRows {
+public:
+    explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
+    const ChartFile& Near(float boom, float jib) {
+        const std::pair<float, float> key{boom, jib};
+        auto [at, added] = near_.try_emplace(key);
+        if (!added) return at->second;
+        for (const ChartRow& r : chart_.Rows)
+            if (std::fabs(r.BoomLength - boom) < 0.1f && std::fabs(r.JibLength - jib) < 0.1f)
+                at->second.Rows.push_back(r);
+        return at->second;
+    }
+
+private:
+    const ChartFile& chart_;
+    std::map<std::pair<float, float>, ChartFile> near_;
+};
+
 } // namespace
 
 bool CoversLoad(float capacity, float percentage, float gross) {
@@ -195,12 +219,19 @@ bool CoversLoad(float capacity, float percentage, float gross) {
     return static_cast<float>(capacity * percentage) >= gross;
 }
 
-float ListedCapacity(const ChartFile& chart, const PlannedChart& pc, const ChartRow& row,
-                     const RowPose& pose) {
-    const float rated = GoverningChartCapacity(
-        chart, pc.Config ? pc.Config->TypeCode : 0, chart.CodeLength > 0 ? &pc.Parameters : nullptr,
-        row.BoomLength, row.JibLength, pose.JibOffset, static_cast<float>(RadToDeg(pose.BoomAngle)),
-        pose.Radius);
+ChartLiftMatch ListingRules(const PlannedChart& pc) {
+    static const ConfigurationValues none{};
+    const bool coded = pc.Chart && pc.Chart->CodeLength > 0;
+    return LiftMatchRules(pc.Config ? pc.Config->TypeCode : 0, coded ? pc.Parameters : none,
+                          coded ? &pc.Parameters : nullptr);
+}
+
+float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartLiftMatch& rules,
+                     const ChartRow& row, const RowPose& pose) {
+    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const float rated =
+        GoverningChartCapacity(rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
+                               static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
     return std::min(row.Capacity, rated);
 }
 
@@ -269,6 +300,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const float neededRadius = std::sqrt(sd * sd + job.LiftOffset * job.LiftOffset);
 
     std::vector<Candidate> cands(1);
+    RatingRows rating(chart);
+    const ChartLiftMatch rules = ListingRules(pc);
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -334,18 +367,22 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             }
             if (rj.Dropped) continue;
 
+            Candidate& c = cands[slot];
+            auto beats = [&](float capacity) {
+                return capacity > c.Capacity ||
+                       (capacity == c.Capacity && pose.SetupDistance < c.Setup);
+            };
             // The capacity listed is what the capacity check rates the lift
-            // at the posed radius, never more than the row's own.
-            const float capacity = ListedCapacity(chart, pc, stored, pose);
+            // at the posed radius, never more than the row's own: a row that
+            // could not be kept even with its own is not rated.
+            if (!beats(r.Capacity)) continue;
+            const float capacity = ListedCapacity(rating.Near(stored.BoomLength, stored.JibLength),
+                                                  pc, rules, stored, pose);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;
                 continue;
             }
-
-            Candidate& c = cands[slot];
-            if (!(capacity > c.Capacity ||
-                  (capacity == c.Capacity && pose.SetupDistance < c.Setup)))
-                continue;
+            if (!beats(capacity)) continue;
             out.Taken = true;
             c.Filled = true;
             c.Capacity = capacity;

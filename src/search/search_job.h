@@ -115,8 +115,9 @@ struct SearchOutcome {
     long long UnposableRows = 0;         // rows the solvers could not pose
     // Rows whose radius no boom angle or jib offset of theirs reaches.
     long long BeyondReachRows = 0;
-    // Rows the capacity check does not rate for the load at the posed
-    // radius (no governing row there, or its capacity below the load).
+    // Rows that passed every test and would have been kept, but that the
+    // capacity check does not rate for the load at the posed radius (no
+    // governing row there, or its capacity below the load).
     long long UnratedRows = 0;
     bool IndexRebuilt = false;
     bool operator==(const SearchOutcome&) const = default;

@@ -360,7 +360,11 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
             }
             if (rj.Dropped) continue;
             // What the capacity check rates the posed lift at, no more than
-            // the row's own capacity.
+            // the row's own capacity, asked only of a row that could be kept.
+            Candidate& c = cands[slot];
+            if (!(r.Capacity > c.Capacity ||
+                  (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)))
+                continue;
             const float rated = GoverningChartCapacity(
                 chart, s.CraneTypeCode, chart.CodeLength > 0 ? &p : nullptr,
                 chart.Rows[i].BoomLength, chart.Rows[i].JibLength, pose.JibOffset,
@@ -373,7 +377,6 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 ++s.Unrated;
                 continue;
             }
-            Candidate& c = cands[slot];
             if (capacity > c.Capacity || (capacity == c.Capacity && pose.SetupDistance < c.Setup)) {
                 taken = true;
                 c.Description = "taken";
