@@ -143,6 +143,17 @@ std::string DiscardedResultsReport(const std::array<std::int64_t, kDiscardReason
     return text;
 }
 
+std::string RefusedRowsReport(long long beyondReach, long long unrated) {
+    std::string text;
+    if (beyondReach > 0)
+        text += "\r\n" + std::to_string(beyondReach) +
+                "  RESULTS DISCARDED :   \tLOAD RADIUS BEYOND THE REACH OF BOOM AND JIB";
+    if (unrated > 0)
+        text += "\r\n" + std::to_string(unrated) +
+                "  RESULTS DISCARDED :   \tLOAD CHART DOES NOT RATE THE LOAD AT THE RADIUS";
+    return text;
+}
+
 std::string HiddenResultsMessage(std::size_t found, float minExcess, float maxExcess) {
     return "The search found " + std::to_string(found) +
            (found == 1 ? " crane configuration" : " crane configurations") +
