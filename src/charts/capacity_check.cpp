@@ -1,5 +1,7 @@
 #include "charts/capacity_check.h"
 
+#include "charts/chart_rating.h"
+
 #include "cranedata/companion_loaders.h"
 
 #include "cranedata/capacity_state.h"
@@ -15,6 +17,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "text/chart_header.h"
 #include "util/number_format.h"
@@ -141,128 +144,6 @@ RatingInputs CurrentInputs(float jib, float offset) {
                          st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
                          st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
     return in;
-}
-
-// Row evaluation of one check.
-struct Evaluation {
-    bool boomFound = false, jibFound = false, offsetFound = false, positionFound = false;
-    bool angleMissing = true, accepted = false, tooMany = false;
-    float minRadius = std::numeric_limits<float>::infinity(); // of the rows the lift could use
-    int count = 0;
-    std::array<float, kMaxCapacityCandidates + 1> capacities{}; // 1..count
-    float chosen = 0;
-    bool columnChosen = false;
-    int chosenRow = -1;
-    int chosenPosition = 0;
-    int lastCandidateRow = -1;
-};
-
-struct Matching {
-    float target = 0; // boom length whose rows rate the lift; 0 none
-    float jib = 0, offset = 0, boomAngle = 0, loadRadius = 0;
-    bool byAngle = false;
-    bool offsetRange = false; // the chart gives an offset range P..Q
-    float P = 0, Q = 0;
-    bool offsetWaived = false;
-    bool angleFree = false;
-    std::string locked;
-    std::int32_t columnValue = -1;
-    int lockedIndex = 0;
-};
-
-Evaluation Evaluate(const ChartFile& chart, const Matching& m) {
-    Evaluation e;
-    auto offsetPasses = [&](const ChartRow& r) {
-        // A chart made for a range of offsets rates an offset inside that
-        // range only.
-        if (m.offsetRange)
-            return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
-        if (m.offsetWaived) return true;
-        return EqualAtDisplayPrecision(r.JibOffset, m.offset);
-    };
-    auto positionPasses = [&](const ChartRow& r) {
-        if (m.byAngle)
-            return LessOrEqualShown(r.BoomAngle, m.boomAngle) &&
-                   LessOrEqualShown(m.offset, r.JibOffset);
-        return r.Radius >= m.loadRadius;
-    };
-    std::vector<int> acceptedRows;
-    const auto n = static_cast<int>(chart.Rows.size());
-    for (int k = 0; k < n; ++k) {
-        const ChartRow& r = chart.Rows[k];
-        if (m.target == 0 || !EqualAtDisplayPrecision(r.BoomLength, m.target)) continue;
-        e.boomFound = true;
-        if (!EqualAtDisplayPrecision(r.JibLength, m.jib)) continue;
-        e.jibFound = true;
-        if (!offsetPasses(r)) continue;
-        e.offsetFound = true;
-        const bool angleOk = m.angleFree || EqualAtDisplayPrecision(r.BoomAngle, m.boomAngle);
-        if (angleOk) {
-            e.angleMissing = false;
-            if (r.Radius < e.minRadius) e.minRadius = r.Radius;
-        }
-        if (!positionPasses(r)) continue;
-        e.positionFound = true;
-        if (!angleOk) continue;
-        e.accepted = true;
-        acceptedRows.push_back(k);
-    }
-    if (!e.accepted) return e;
-    // The governing position is the nearest tabulated radius at or beyond
-    // the load radius (by angle: the steepest angle not above the boom
-    // angle, then the smallest offset not below the lift's), whatever the
-    // order of the rows in the file: a farther radius never rates the lift.
-    const ChartRow* position = nullptr;
-    for (int k : acceptedRows) {
-        const ChartRow& r = chart.Rows[k];
-        if (!position) {
-            position = &r;
-            continue;
-        }
-        const bool before =
-            m.byAngle ? (r.BoomAngle != position->BoomAngle ? r.BoomAngle > position->BoomAngle
-                                                            : r.JibOffset < position->JibOffset)
-                      : r.Radius < position->Radius;
-        if (before) position = &r;
-    }
-    for (int k : acceptedRows) {
-        const ChartRow& r = chart.Rows[k];
-        const bool same =
-            m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)
-                      : r.Radius == position->Radius;
-        if (!same) continue;
-        ++e.count;
-        if (e.count > kMaxCapacityCandidates) {
-            e.tooMany = true;
-            return e;
-        }
-        e.capacities[e.count] = r.Capacity;
-        e.lastCandidateRow = k;
-        if (m.locked == "-") {
-            // Free column: the largest capacity, the later row winning a tie.
-            if (!e.columnChosen || r.Capacity >= e.chosen) {
-                e.chosen = r.Capacity;
-                e.chosenRow = k;
-                e.chosenPosition = e.count;
-                e.columnChosen = true;
-            }
-        } else if (m.locked == "z") {
-            // Two rows with the same code at one radius: the smaller rates.
-            if (r.DataColumn == static_cast<float>(m.columnValue) &&
-                (!e.columnChosen || r.Capacity < e.chosen)) {
-                e.chosen = r.Capacity;
-                e.chosenRow = k;
-                e.chosenPosition = e.count;
-                e.columnChosen = true;
-            }
-        } else if (e.count == m.lockedIndex) {
-            e.chosen = r.Capacity;
-            e.chosenRow = k;
-            e.chosenPosition = e.count;
-            e.columnChosen = true;
-        }
-    }
-    return e;
 }
 
 std::string PercentageText(float chosen, float gross) {
@@ -446,7 +327,8 @@ const CapacityStripView& check_capacity() {
     }
     cd.ChartHeelDistance = chart.HeelDistance;
 
-    Matching m;
+    ChartLiftMatch m =
+        LiftMatchRules(type, params, chart.CodeLength > 0 ? &cd.ChartParameters : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
     m.target = TargetBoomLength(chart, cd.BoomLength, nextHigher,
                                 params.i > 0 && cap.DataColumnValue >= 0);
@@ -454,17 +336,11 @@ const CapacityStripView& check_capacity() {
     m.offset = offset;
     m.boomAngle = pose().BoomAngle;
     m.loadRadius = pose().LoadRadius;
-    m.byAngle = params.U == 2;
-    m.offsetRange = Q > 0;
-    m.P = P;
-    m.Q = Q;
-    m.offsetWaived = luffing && params.l != 1;
-    m.angleFree = !luffing || params.X == 1 || params.U >= 1;
     m.locked = cap.LockedDataColumn;
     m.columnValue = cap.DataColumnValue;
     m.lockedIndex = lockedIndex;
 
-    const Evaluation e = Evaluate(chart, m);
+    const ChartRowsRating e = RateChartRows(chart, m);
     if (e.tooMany) {
         FailRead(v, name,
                  "It lists more than " + std::to_string(kMaxCapacityCandidates) +
@@ -536,7 +412,9 @@ const CapacityStripView& check_capacity() {
         Q > 0 ? Num(P) + " - " + Num(Q)
               : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, type) : shown.JibOffset);
     v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
-    v.Cells[9] = Num(rated * wf);
+    // A capacity in tonnes is cut, never rounded up, at the shown decimals.
+    v.Cells[9] =
+        prefs().MetricUnits != 0 ? FormatCapacityInTonnes(rated, kNumber) : Num(rated * wf);
     const bool deducted =
         riggingState().UseRiggingWeights
             ? !(riggingState().RiggingWeights[rigging::AttachedJibDeduction] == 0 &&

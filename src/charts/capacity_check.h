@@ -9,6 +9,7 @@
 // boom, jib, offset, radius or boom angle it lacks, a load radius below its
 // smallest radius, a column it does not have, rigging values that make no
 // sense, a chart that cannot be read) leaves no green cell.
+#include "charts/chart_rating.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 
@@ -71,9 +72,5 @@ bool CapacityCheckForRedraw(bool drawsLift);
 // outside 0..100, a negative deduction or a negative load or rigging weight.
 // Empty when they are sound, else the message to show.
 std::string RiggingValuesProblem();
-
-// The candidate rows at one radius are at most this many (columns a..g),
-// the same limit as every other chart lookup's.
-constexpr int kMaxCapacityCandidates = kMaxDataColumns;
 
 } // namespace veltrano

@@ -1,14 +1,19 @@
 #include "search/chart_evaluation.h"
 
+#include "charts/chart_rating.h"
+
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
 #include "search/search_sketch.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace veltrano {
 
@@ -185,7 +190,50 @@ struct Candidate {
     float Setup = 0;
 };
 
+// The chart's rows by boom and jib length, for rating one lift after
+// another: a lift matches at display precision only rows whose boom and jib
+// lengths lie within a tenth of its own, so the rating reads those alone, in
+// file order. Each set is gathered once per chart.
+class RatingRows {
+public:
+    explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
+    const ChartFile& Near(float boom, float jib) {
+        const std::pair<float, float> key{boom, jib};
+        auto [at, added] = near_.try_emplace(key);
+        if (!added) return at->second;
+        for (const ChartRow& r : chart_.Rows)
+            if (std::fabs(r.BoomLength - boom) < 0.1f && std::fabs(r.JibLength - jib) < 0.1f)
+                at->second.Rows.push_back(r);
+        return at->second;
+    }
+
+private:
+    const ChartFile& chart_;
+    std::map<std::pair<float, float>, ChartFile> near_;
+};
+
 } // namespace
+
+bool CoversLoad(float capacity, float percentage, float gross) {
+    if (percentage == 1.0f) return capacity >= gross;
+    return static_cast<float>(capacity * percentage) >= gross;
+}
+
+ChartLiftMatch ListingRules(const PlannedChart& pc) {
+    static const ConfigurationValues none{};
+    const bool coded = pc.Chart && pc.Chart->CodeLength > 0;
+    return LiftMatchRules(pc.Config ? pc.Config->TypeCode : 0, coded ? pc.Parameters : none,
+                          coded ? &pc.Parameters : nullptr);
+}
+
+float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartLiftMatch& rules,
+                     const ChartRow& row, const RowPose& pose) {
+    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const float rated =
+        GoverningChartCapacity(rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
+                               static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
+    return std::min(row.Capacity, rated);
+}
 
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
     ChartOutcome out;
@@ -252,6 +300,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const float neededRadius = std::sqrt(sd * sd + job.LiftOffset * job.LiftOffset);
 
     std::vector<Candidate> cands(1);
+    RatingRows rating(chart);
+    const ChartLiftMatch rules = ListingRules(pc);
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -290,12 +340,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                 }
             }
             if (neededRadius > r.Radius) continue;
-            if (set.SearchChartPercentage == 1.0f) {
-                if (!(r.Capacity >= job.GrossLoadWeight)) continue;
-            } else if (!(static_cast<float>(r.Capacity * set.SearchChartPercentage) >=
-                         job.GrossLoadWeight)) {
-                continue;
-            }
+            if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
 
             RowPose pose;
             float shortfall = 0;
@@ -303,6 +348,10 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);
+                continue;
+            }
+            if (posed == PoseResult::BeyondReach) {
+                ++out.BeyondReachRows;
                 continue;
             }
             if (posed != PoseResult::Posed) {
@@ -319,12 +368,24 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (rj.Dropped) continue;
 
             Candidate& c = cands[slot];
-            if (!(r.Capacity > c.Capacity ||
-                  (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)))
+            auto beats = [&](float capacity) {
+                return capacity > c.Capacity ||
+                       (capacity == c.Capacity && pose.SetupDistance < c.Setup);
+            };
+            // The capacity listed is what the capacity check rates the lift
+            // at the posed radius, never more than the row's own: a row that
+            // could not be kept even with its own is not rated.
+            if (!beats(r.Capacity)) continue;
+            const float capacity = ListedCapacity(rating.Near(stored.BoomLength, stored.JibLength),
+                                                  pc, rules, stored, pose);
+            if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
+                ++out.UnratedRows;
                 continue;
+            }
+            if (!beats(capacity)) continue;
             out.Taken = true;
             c.Filled = true;
-            c.Capacity = r.Capacity;
+            c.Capacity = capacity;
             c.Setup = pose.SetupDistance;
             c.Row.Texts = {std::string(), pc.FileName, chart.ConfigFile};
             c.Row.Values = {static_cast<float>(rowNumber),
@@ -332,7 +393,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             static_cast<float>(RadToDeg(pose.BoomAngle)),
                             stored.JibLength,
                             pose.JibOffset,
-                            r.Capacity / job.GrossLoadWeight,
+                            capacity / job.GrossLoadWeight,
                             pose.Radius,
                             TipHeightToTenth(pose.Highest),
                             pose.SetupDistance};

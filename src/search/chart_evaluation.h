@@ -2,6 +2,7 @@
 // The evaluation of one load chart for the crane search: every row posed for
 // the job, rejected with a counted reason or kept as the best of its chart
 // (or of its jib length), in one or more passes over a jib-offset range.
+#include "charts/chart_rating.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/current_configuration.h"
@@ -78,6 +79,8 @@ struct ChartOutcome {
     std::string Title, WorkingAreaText;
     bool SkippedBase = false;
     long long UnposableRows = 0;
+    long long BeyondReachRows = 0;
+    long long UnratedRows = 0;
 };
 
 struct EvaluationContext {
@@ -85,6 +88,22 @@ struct EvaluationContext {
     RiggedLoadCorners Rigged;
     DrawingTarget* Sketch = nullptr;
 };
+
+// The chart percentage's share of a capacity covers the gross load (the
+// whole capacity when the percentage is 1).
+bool CoversLoad(float capacity, float percentage, float gross);
+
+// What the capacity check asks of a lift on the planned chart: the rules of
+// its crane type and code, the column free.
+ChartLiftMatch ListingRules(const PlannedChart& planned);
+
+// The capacity a kept row is listed with: what the capacity check rates the
+// lift of the row's boom and jib lengths at the pose's jib offset, boom angle
+// and radius on the planned chart (a free column), and never more than the
+// row's own capacity; 0 when the check does not rate it. `rows` are the
+// chart's rows, or those of them a lift of that boom and jib can match.
+float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
 
 // Evaluates one planned chart.
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);

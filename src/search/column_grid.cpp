@@ -178,7 +178,7 @@ std::optional<std::string> GridCapacityCell(float excess, int last, float gross,
         return FormatNumber(excess, "##0.0#");
     case 1:
         if (!metric) return FormatNumber(static_cast<float>(gross * excess), "###,##0");
-        return FormatNumber(static_cast<double>(gross) * excess * 0.0004536, "#####0.0#");
+        return FormatCapacityInTonnes(static_cast<double>(gross) * excess, "#####0.0#");
     case 2: {
         const float capacity = gross * excess;
         if (!(capacity != 0)) return std::nullopt;

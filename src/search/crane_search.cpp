@@ -220,6 +220,8 @@ public:
         if (co.State.CurrentSetupDistance) s.CurrentSetupDistance = co.State.CurrentSetupDistance;
         if (co.SkippedBase) ++out_.SkippedBaseCharts;
         out_.UnposableRows += co.UnposableRows;
+        out_.BeyondReachRows += co.BeyondReachRows;
+        out_.UnratedRows += co.UnratedRows;
     }
 
 private:

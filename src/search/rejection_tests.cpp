@@ -1,8 +1,10 @@
 #include "search/rejection_tests.h"
 
+#include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/boom_tip_geometry.h"
 #include "search/search_sketch.h"
+#include "util/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,62 +13,124 @@ namespace veltrano {
 
 namespace {
 
+// The fall per foot of length below which a line counts as level.
+constexpr double kLevelFall = 1e-5;
+
 Vec3f Along(const Vec3f& p, double length, double dx, double dy, double dz) {
     return {static_cast<float>(p.x + length * dx), static_cast<float>(p.y + length * dy),
             static_cast<float>(p.z + length * dz)};
 }
 
-bool Solved(const Result<float>& r, double& out) {
-    if (!r || !std::isfinite(*r)) return false;
-    out = *r;
-    return true;
+} // namespace
+
+bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
+    // Without a luffing jib the chart's own jib length is the very jib of
+    // the row, not a second one on top of it.
+    const bool luffingJib = IsLuffingJibType(c.TypeCode) && c.TypeCode != 300;
+    return !luffingJib && c.J > 0 && EqualAtDisplayPrecision(row.JibLength, c.J);
 }
 
-BoomTipOffsets OffsetsOf(const ChartPoseValues& c) {
-    return {c.Keys[2], c.Keys[3], c.A};
+int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
+    if (c.X != 0) return c.L > 0 ? 1 : 2;
+    if (row.JibLength <= 0) return 0;
+    if (std::fabs(c.J) != 0 && !PosesOneJib(c, row)) return 5;
+    return c.L > 0 ? 4 : 3;
+}
+
+namespace {
+
+// The point the hook hangs from, in the boom's vertical plane from the boom
+// foot, for the boom lying level (b = 0): the boom along +x, the offsets
+// across it downwards. Posing at boom angle b turns it by b.
+struct PlaneVector {
+    double x = 0, y = 0;
+};
+
+PlaneVector HookAtLevelBoom(const ChartPoseValues& c, int kind, float Lb, float Lj,
+                            double jibOffsetDeg) {
+    const double g = c.Keys[2], e = c.Keys[3];
+    const double jo = DegToRad(jibOffsetDeg);
+    // Kind 0, and lifting off the main boom head: the head point.
+    if (kind == 0 || (kind <= 2 && c.X > 0)) return {Lb, -g};
+    PlaneVector v{Lb + 0.0, -e};
+    const double first = kind == 5 ? Lj + std::min(c.J, 0.0f) : Lj;
+    v.x += first * std::cos(-jo);
+    v.y += first * std::sin(-jo);
+    if (kind == 5) {
+        const double h = -jo - DegToRad(c.F);
+        v.x += std::fabs(c.J) * std::cos(h);
+        v.y += std::fabs(c.J) * std::sin(h);
+    }
+    return v;
+}
+
+// The boom angle that puts the hook at `radius`, the jib held at its offset
+// to the boom: the whole rig turns about the boom foot, so the hook's reach
+// is |v| cos(b + phi). Beyond |v| no boom angle reaches the radius.
+PoseResult SolveBoomAngle(const PlaneVector& v, float radius, float heel, double& b) {
+    const double len = std::hypot(v.x, v.y);
+    if (!(len > 0) || !std::isfinite(len)) return PoseResult::Unposable;
+    const double q = (static_cast<double>(radius) - heel) / len;
+    if (!std::isfinite(q)) return PoseResult::Unposable;
+    if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
+    b = std::acos(q) - std::atan2(v.y, v.x);
+    return PoseResult::Posed;
+}
+
+// The jib offset (degrees) that puts the hook at `radius` for the boom at
+// angle b: the jib (and a fixed jib at its offset to it) turns about the jib
+// foot. Beyond the jib's chord no offset reaches the radius.
+PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj, double b,
+                          float radius, float& jibOffsetDeg) {
+    const double e = c.Keys[3];
+    // The chord from the jib foot to the hook, and its angle below the jib.
+    double chord = Lj, below = 0;
+    if (kind == 5) {
+        const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
+        const double cx = a + k * std::cos(f), cy = k * std::sin(f);
+        chord = std::hypot(cx, cy);
+        below = std::atan2(cy, cx);
+    }
+    if (!(chord > 0) || !std::isfinite(chord)) return PoseResult::Unposable;
+    const double foot = Lb * std::cos(b) + e * std::sin(b);
+    const double q = (static_cast<double>(radius) - c.HeelDistance - foot) / chord;
+    if (!std::isfinite(q)) return PoseResult::Unposable;
+    if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
+    // The chord's direction above level is acos(q); the jib lies `below`
+    // above the chord.
+    const double jibDirection = std::acos(q) + below;
+    jibOffsetDeg = static_cast<float>(RadToDeg(b - jibDirection));
+    return PoseResult::Posed;
 }
 
 } // namespace
 
 PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                         RowPose& p, float& shortfall) {
-    const BoomTipOffsets off = OffsetsOf(c);
     p = RowPose{};
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
     p.Radius = row.Radius;
+    p.Kind = BoomKindFor(c, row);
     const float Lb = p.WorkingBoomLength, Lj = p.WorkingJibLength;
+    // The boom angle is solved for the radius on a plain boom, when the row
+    // gives no angle, and when the hook hangs off the main boom (kinds 0 to
+    // 2: nothing else moves the hook); otherwise the chart's boom angle
+    // stands and the jib is luffed to the radius. Either is solved for the
+    // very points the row is posed with, so the hook stands at the radius.
     const bool plainBoom = std::fabs(c.J) == 0 && c.L <= 0;
-    const bool byRadius = plainBoom || row.BoomAngle == 0;
-    auto boomAngleFor = [&](float radius, double& b) {
-        if (c.X != 0) return Solved(BoomAngleForRadius(Lb, radius, 0, 0, c.HeelDistance, off), b);
-        return Solved(BoomAngleForRadius(Lb, radius, Lj, p.JibOffset, c.HeelDistance, off), b);
-    };
-    // With a chart angle the jib offset is solved for the radius.
-    auto jibOffsetFor = [&](float radius, float& jo) {
-        double v = 0;
-        const bool ok =
-            std::fabs(c.J) > 0
-                ? Solved(JibAngleForRadiusWithOffset(c.HeelDistance, Lb, radius, row.BoomAngle,
-                                                     Lj + std::min(c.J, 0.0f), std::fabs(c.J), c.F,
-                                                     off),
-                         v)
-                : Solved(JibAngleForRadius(c.HeelDistance, Lb, radius, row.BoomAngle, Lj, off), v);
-        if (ok) jo = static_cast<float>(v);
-        return ok;
+    const bool byRadius = plainBoom || row.BoomAngle == 0 || p.Kind <= 2;
+    auto solveFor = [&](float radius, double& b) {
+        if (byRadius)
+            return SolveBoomAngle(HookAtLevelBoom(c, p.Kind, Lb, Lj, p.JibOffset), radius,
+                                  c.HeelDistance, b);
+        b = DegToRad(row.BoomAngle);
+        return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset);
     };
 
     double b = 0;
-    if (plainBoom) {
-        if (!boomAngleFor(p.Radius, b)) return PoseResult::Unposable;
-    } else if (row.BoomAngle == 0) {
-        if (!Solved(BoomAngleForRadius(Lb, p.Radius, Lj, p.JibOffset, c.HeelDistance, off), b))
-            return PoseResult::Unposable;
-    } else {
-        b = DegToRad(row.BoomAngle);
-        if (c.X == 0 && !jibOffsetFor(p.Radius, p.JibOffset)) return PoseResult::Unposable;
-    }
+    if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return r;
 
     const float v = p.Radius * p.Radius - job.LiftOffset * job.LiftOffset;
     if (v <= 0) {
@@ -78,16 +142,12 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.SetupDistance = job.SetupDistance;
         const float d = job.SetupDistance + job.LiftDepth;
         p.Radius = std::sqrt(d * d + job.LiftOffset * job.LiftOffset);
+        if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return r;
+        // The boom is raised for the nearer radius; a crane that would need
+        // more than its greatest boom angle cannot make the lift.
         const float maxAngle = c.Keys[17];
-        if (byRadius || c.X != 0) {
-            // The boom is raised for the nearer radius; a crane that would
-            // need more than its greatest boom angle cannot make the lift.
-            if (!boomAngleFor(p.Radius, b)) return PoseResult::Unposable;
-            if (maxAngle > 0 && b > maxAngle * kPi / 180.0) return PoseResult::BeyondMaxBoomAngle;
-        } else if (!jibOffsetFor(p.Radius, p.JibOffset)) {
-            // Posed by the chart's boom angle: the jib reaches in to the load.
-            return PoseResult::Unposable;
-        }
+        if (byRadius && maxAngle > 0 && b > maxAngle * kPi / 180.0)
+            return PoseResult::BeyondMaxBoomAngle;
     } else {
         p.SetupDistance = std::sqrt(v) - job.LiftDepth;
     }
@@ -101,15 +161,6 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
             static_cast<float>(c.HeelDistance * ss)};
     p.P1 = Along(p.P0, Lb, cb * cs, sb, cb * ss);
     const double ux = sb * cs, uy = -cb, uz = sb * ss;
-
-    if (c.X != 0)
-        p.Kind = c.L > 0 ? 1 : 2;
-    else if (row.JibLength <= 0)
-        p.Kind = 0;
-    else if (std::fabs(c.J) != 0)
-        p.Kind = 5;
-    else
-        p.Kind = c.L > 0 ? 4 : 3;
 
     const float headOffset = c.Keys[2], footOffset = c.Keys[3];
     const double g = b - p.JibOffsetRad;
@@ -140,10 +191,20 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
 }
 
 float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling) {
-    falling = e2.y < e1.y;
-    if (!falling) return DistanceToLine(e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, cx, cy, 0);
     const double dx = static_cast<double>(e2.x) - e1.x, dy = static_cast<double>(e2.y) - e1.y;
     const double len2 = dx * dx + dy * dy;
+    // A line that falls by no more than the rounding of its ends (a level
+    // jib a float step low) is measured as the line it nearly is: the
+    // segment's measure would pass corners beyond its end that the same
+    // line a step higher fails.
+    falling = -dy > kLevelFall * std::max(1.0, std::sqrt(len2));
+    if (!falling) {
+        if (dy < 0) {
+            // Measured as level, at its lower end's height.
+            return DistanceToLine(e1.x, e2.y, e1.z, e2.x, e2.y, e2.z, cx, cy, 0);
+        }
+        return DistanceToLine(e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, cx, cy, 0);
+    }
     if (!(len2 > 0)) return 1000.0f;
     const double px = static_cast<double>(cx) - e1.x, py = static_cast<double>(cy) - e1.y;
     const double t = (px * dx + py * dy) / len2;
@@ -271,6 +332,13 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
         if (job.CeilingHeight - cc < p.Highest) {
             if (p.Highest < job.CeilingHeight) return {2, p.Highest - (job.CeilingHeight - cc)};
             return {1, p.Highest - job.CeilingHeight};
+        }
+        // With the setup distance fixed under a ceiling, a pose whose load
+        // radius stands more than 4 ft beyond the depth to the load is not
+        // taken; the shortfall is that excess.
+        if (job.ExactSetupDistance) {
+            const float excess = p.Radius - job.LiftDepth - 4;
+            if (excess > p.SetupDistance) return {1, excess - p.SetupDistance};
         }
     }
 

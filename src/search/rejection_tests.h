@@ -51,12 +51,22 @@ struct RowPose {
 enum class PoseResult {
     Posed,
     NoPlanRoom,        // reason 23: the lift offset leaves no depth
-    Unposable,         // the solvers found no angle
+    Unposable,         // a length of the rig is zero: no angle can be found
+    BeyondReach,       // no boom angle (or jib offset) puts the hook at the radius
     BeyondMaxBoomAngle // the exact setup needs a boom angle above the crane's greatest
 };
 
+// The boom kind a row is posed as: 0 boom; 1, 2 lift off the main boom
+// (luffing or not); 3 jib; 4 luffing jib; 5 fixed jib on the jib.
+int BoomKindFor(const ChartPoseValues& chart, const ChartRow& row);
+
+// A crane without a luffing jib whose chart names its jib length in the
+// code (J) poses the row's jib alone when the two are the same jib.
+bool PosesOneJib(const ChartPoseValues& chart, const ChartRow& row);
+
 // Poses a row (its jib offset already replaced by a stepped range value)
-// for the job. On NoPlanRoom `shortfall` holds reason 23's shortfall.
+// for the job, with the hook at the row's radius (or the exact setup's).
+// On NoPlanRoom `shortfall` holds reason 23's shortfall.
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall);
 

@@ -1,5 +1,7 @@
 #include "search/result_list.h"
 
+#include "settings/length_format.h"
+
 #include "platform/text_file.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -99,7 +101,7 @@ PickedRowLabels LabelsForRow(const SearchResultRow& r, float gross, double lf, b
     }
     l.SetupDistance = FormatNumber(v[8] * lf, "##0.0#");
     l.ChartCapacity = metric
-                          ? FormatNumber(static_cast<double>(gross) * v[5] * 0.0004536, "#####0.0#")
+                          ? FormatCapacityInTonnes(static_cast<double>(gross) * v[5], "#####0.0#")
                           : FormatNumber(static_cast<float>(gross * v[5]), "###,##0");
     l.RequiredCapacity =
         metric ? FormatNumber(gross * 0.0004536, "##0.0#") : FormatNumber(gross, "###,##0");
@@ -138,6 +140,17 @@ std::string DiscardedResultsReport(const std::array<std::int64_t, kDiscardReason
         line(23, "  RESULTS DISCARDED :   ", "LIFT OFFSET IS TOO GREAT FOR LOAD RADIUS BY",
              FormatNumber(area, "0.0##") + (metric ? " sq m" : " sq ft"));
     }
+    return text;
+}
+
+std::string RefusedRowsReport(long long beyondReach, long long unrated) {
+    std::string text;
+    if (beyondReach > 0)
+        text += "\r\n" + std::to_string(beyondReach) +
+                "  RESULTS DISCARDED :   \tLOAD RADIUS BEYOND THE REACH OF BOOM AND JIB";
+    if (unrated > 0)
+        text += "\r\n" + std::to_string(unrated) +
+                "  RESULTS DISCARDED :   \tLOAD CHART DOES NOT RATE THE LOAD AT THE RADIUS";
     return text;
 }
 

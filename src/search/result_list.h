@@ -62,6 +62,11 @@ std::string DiscardedResultsReport(const std::array<std::int64_t, kDiscardReason
                                    double lengthFactor, bool metric);
 
 // The search found rows but the excess window hides them all.
+// The report's lines for rows turned down outside the numbered reasons:
+// radii their boom and jib cannot reach, and lifts the capacity check does
+// not rate for the load at the posed radius. Empty when there were none.
+std::string RefusedRowsReport(long long beyondReach, long long unrated);
+
 std::string HiddenResultsMessage(std::size_t found, float minExcess, float maxExcess);
 
 // "Jib Entries Not Shown: n" while jib rows are hidden, else slot 449.

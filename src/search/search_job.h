@@ -113,6 +113,12 @@ struct SearchOutcome {
     int ChartsEvaluated = 0;             // charts taken in order before the end
     int SkippedBaseCharts = 0;           // pedestal or tower charts without a base height
     long long UnposableRows = 0;         // rows the solvers could not pose
+    // Rows whose radius no boom angle or jib offset of theirs reaches.
+    long long BeyondReachRows = 0;
+    // Rows that passed every test and would have been kept, but that the
+    // capacity check does not rate for the load at the posed radius (no
+    // governing row there, or its capacity below the load).
+    long long UnratedRows = 0;
     bool IndexRebuilt = false;
     bool operator==(const SearchOutcome&) const = default;
 };

@@ -34,6 +34,8 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     g_results.Rows = o.Rows;
     g_results.Errors = o.Errors;
     g_results.SkippedBaseCharts = o.SkippedBaseCharts;
+    g_results.BeyondReachRows = o.BeyondReachRows;
+    g_results.UnratedRows = o.UnratedRows;
     auto& s = searchState();
     s.DiscardCounts = o.Discards.Counts;
     s.DiscardMinExcess = o.Discards.MinExcess;

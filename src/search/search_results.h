@@ -13,6 +13,8 @@ struct SearchResultTable {
     // Charts the search could not read: the list may be incomplete.
     std::vector<SearchError> Errors;
     int SkippedBaseCharts = 0;
+    // Rows turned down beyond reach, and unrated by the capacity check.
+    long long BeyondReachRows = 0, UnratedRows = 0;
 };
 
 SearchResultTable& searchResults();

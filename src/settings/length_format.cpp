@@ -60,6 +60,17 @@ std::string FormatWeightInUnits(float weightPounds) {
     return weightText(weightPounds);
 }
 
+std::string FormatCapacityInTonnes(double pounds, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const double scale = std::pow(10.0, decimals);
+    const double tonnes = pounds * kTonnesPerPoundExact;
+    // Cut toward zero at the last decimal shown, then shown at that place.
+    const double cut = std::trunc(tonnes * scale) / scale;
+    return FormatNumber(cut, pattern);
+}
+
 std::string ConvertLengthsInText(const std::string& text, float lengthFeet) {
     const char marker = text.find('\'') != std::string::npos ? '\'' : 'm';
     const std::string unitMark = prefs().MetricUnits == 1 ? "m" : "'";

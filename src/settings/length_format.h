@@ -3,6 +3,7 @@
 // feet and weights pounds; these show them in the display units that
 // prefs().MetricUnits, LengthFactor and DimensionDigits choose.
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -17,6 +18,13 @@ std::string FormatScaledValue(float lengthFeet);
 std::string FormatWeight(float weight);
 // FormatWeight of the weight in tonnes when metric units are on.
 std::string FormatWeightInUnits(float weightPounds);
+// Pounds in a metric tonne's thousandths: the exact factor, so a capacity
+// shown in tonnes is the pounds' own.
+constexpr double kTonnesPerPoundExact = 0.00045359237;
+// A capacity in pounds shown in tonnes in `pattern` (e.g. "##0.0#"), cut
+// down at the pattern's last decimal place rather than rounded: a shown
+// capacity never stands above what the chart rates.
+std::string FormatCapacityInTonnes(double pounds, std::string_view pattern);
 // The leading length or length range of a grid cell text replaced by the
 // given length in display units; a text without a unit mark is returned as is.
 std::string ConvertLengthsInText(const std::string& text, float lengthFeet);

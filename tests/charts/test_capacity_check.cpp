@@ -11,6 +11,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "scene/current_crane_geometry.h"
+#include "settings/preferences_state.h"
 #include "util/number_format.h"
 
 using namespace veltrano;
@@ -610,4 +611,17 @@ TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
     EXPECT_NE(v.Message.find("ends at entry 2"), std::string::npos) << v.Message;
     for (auto colour : v.CellColours)
         EXPECT_NE(colour, StripColour::Green);
+}
+
+TEST_F(CapacityCheckTest, ACapacityInTonnesIsCutNeverRoundedUp) {
+    // 10,000 lb is 4.5359 t: shown 4.53, never 4.54 (nor 4.536 by 0.0004536).
+    SetChart(Chart({R(100, 10, 10000)}));
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    prefs().WeightFactor = 0.0004536;
+    Lift(100, 10, 5000);
+    const auto& v = check_capacity();
+    EXPECT_TRUE(v.Rated);
+    EXPECT_EQ(v.Cells[9], "4.53");
+    EXPECT_EQ(v.RatedCapacity, 10000);
 }

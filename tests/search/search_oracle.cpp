@@ -1,5 +1,6 @@
 #include "search/search_oracle.h"
 
+#include "charts/chart_rating.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_config_file.h"
@@ -37,7 +38,7 @@ struct State {
     // what the search leaves
     SearchEndState End;
     int ChartsEvaluated = 0, SkippedBase = 0;
-    long long Unposable = 0;
+    long long Unposable = 0, BeyondReach = 0, Unrated = 0;
     bool Rebuilt = false;
 };
 
@@ -344,6 +345,10 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 s.Discards.Count(23, shortfall);
                 continue;
             }
+            if (pr == PoseResult::BeyondReach) {
+                ++s.BeyondReach;
+                continue;
+            }
             if (pr != PoseResult::Posed) {
                 ++s.Unposable;
                 continue;
@@ -354,12 +359,28 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 continue;
             }
             if (rj.Dropped) continue;
+            // What the capacity check rates the posed lift at, no more than
+            // the row's own capacity, asked only of a row that could be kept.
             Candidate& c = cands[slot];
-            if (r.Capacity > c.Capacity ||
-                (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)) {
+            if (!(r.Capacity > c.Capacity ||
+                  (r.Capacity == c.Capacity && pose.SetupDistance < c.Setup)))
+                continue;
+            const float rated = GoverningChartCapacity(
+                chart, s.CraneTypeCode, chart.CodeLength > 0 ? &p : nullptr,
+                chart.Rows[i].BoomLength, chart.Rows[i].JibLength, pose.JibOffset,
+                static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
+            const float capacity = rated < r.Capacity ? rated : r.Capacity;
+            const bool covers = set.SearchChartPercentage == 1.0f
+                                    ? capacity >= job.GrossLoadWeight
+                                    : capacity * set.SearchChartPercentage >= job.GrossLoadWeight;
+            if (!covers) {
+                ++s.Unrated;
+                continue;
+            }
+            if (capacity > c.Capacity || (capacity == c.Capacity && pose.SetupDistance < c.Setup)) {
                 taken = true;
                 c.Description = "taken";
-                c.Capacity = r.Capacity;
+                c.Capacity = capacity;
                 c.Setup = pose.SetupDistance;
                 c.Row.Texts = {std::string(), chartFile, chart.ConfigFile};
                 c.Row.Values[0] = static_cast<float>(i + 1);
@@ -367,11 +388,11 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 c.Row.Values[2] = static_cast<float>(RadToDeg(pose.BoomAngle));
                 c.Row.Values[3] = chart.Rows[i].JibLength;
                 c.Row.Values[4] = pose.JibOffset;
-                c.Row.Values[5] = r.Capacity / job.GrossLoadWeight;
+                c.Row.Values[5] = capacity / job.GrossLoadWeight;
                 c.Row.Values[6] = pose.Radius;
                 c.Row.Values[7] = static_cast<float>(std::round(pose.Highest * 10.0) / 10.0);
                 c.Row.Values[8] = pose.SetupDistance;
-                lastTaken = r.Capacity;
+                lastTaken = capacity;
             }
         }
         if (lastTaken > best) best = lastTaken;
@@ -442,6 +463,8 @@ SearchOutcome OracleSearch(const SearchJob& job, const std::function<bool(int)>&
     out.ChartsEvaluated = s.ChartsEvaluated;
     out.SkippedBaseCharts = s.SkippedBase;
     out.UnposableRows = s.Unposable;
+    out.BeyondReachRows = s.BeyondReach;
+    out.UnratedRows = s.Unrated;
     out.IndexRebuilt = s.Rebuilt;
     out.Status = cancelled ? SearchStatus::Cancelled
                            : (out.Errors.empty() ? SearchStatus::Completed

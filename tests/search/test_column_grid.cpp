@@ -64,7 +64,7 @@ TEST(ColumnGrid, ALineItCannotSplitShowsWholeInTheFirstColumn) {
 TEST(ColumnGrid, CapacityCells) {
     EXPECT_EQ(GridCapacityCell(1.25f, 2, 10000, false), "80.0%");
     EXPECT_EQ(GridCapacityCell(1.25f, 1, 10000, false), "12,500");
-    EXPECT_EQ(GridCapacityCell(1.25f, 1, 10000, true), "5.67");
+    EXPECT_EQ(GridCapacityCell(1.25f, 1, 10000, true), "5.66");
     EXPECT_EQ(GridCapacityCell(1.25f, 0, 10000, false), "1.25");
     EXPECT_FALSE(GridCapacityCell(0, 2, 10000, false).has_value());
     EXPECT_FALSE(GridCapacityCell(1.25f, 5, 10000, false).has_value());

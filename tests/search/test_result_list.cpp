@@ -92,7 +92,7 @@ TEST(ResultList, LabelsInFeetAndMetres) {
     l = LabelsForRow(r, 10000, 0.3048, true, true);
     EXPECT_EQ(l.LoadRadius, "13.72");
     EXPECT_EQ(l.JibOffsetHeading, UIText(569));
-    EXPECT_EQ(l.ChartCapacity, "5.67");
+    EXPECT_EQ(l.ChartCapacity, "5.66");
     EXPECT_EQ(l.RequiredCapacity, "4.54");
     r.Values[2] = 0;
     r.Values[3] = 0;
@@ -120,6 +120,15 @@ TEST(ResultList, TheReport) {
         << text;
     const std::string metric = DiscardedResultsReport(counts, min, 0.3048, true);
     EXPECT_NE(metric.find("> 11.148 sq m"), std::string::npos) << metric;
+    // Rows beyond reach and rows the chart does not rate have lines of their own.
+    EXPECT_EQ(RefusedRowsReport(0, 0), "");
+    const std::string refused = RefusedRowsReport(3, 7);
+    EXPECT_NE(refused.find("\r\n3  RESULTS DISCARDED :   \tLOAD RADIUS BEYOND THE REACH"),
+              std::string::npos)
+        << refused;
+    EXPECT_NE(refused.find("\r\n7  RESULTS DISCARDED :   \tLOAD CHART DOES NOT RATE"),
+              std::string::npos)
+        << refused;
 }
 
 TEST(ResultList, CapacityColumn) {

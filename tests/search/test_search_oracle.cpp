@@ -32,6 +32,8 @@ void ExpectSameOutcome(const SearchOutcome& want, const SearchOutcome& got) {
     EXPECT_EQ(got.ChartsEvaluated, want.ChartsEvaluated);
     EXPECT_EQ(got.SkippedBaseCharts, want.SkippedBaseCharts);
     EXPECT_EQ(got.UnposableRows, want.UnposableRows);
+    EXPECT_EQ(got.BeyondReachRows, want.BeyondReachRows);
+    EXPECT_EQ(got.UnratedRows, want.UnratedRows);
     EXPECT_EQ(got.IndexRebuilt, want.IndexRebuilt);
     EXPECT_EQ(got.Errors, want.Errors);
     EXPECT_EQ(got.Discards.Counts, want.Discards.Counts);

@@ -533,6 +533,7 @@ void frmResults::Command4_Click() {
     const auto& s = searchState();
     std::string text = DiscardedResultsReport(s.DiscardCounts, s.DiscardMinExcess,
                                               prefs().LengthFactor, prefs().MetricUnits != 0);
+    text += RefusedRowsReport(searchResults().BeyondReachRows, searchResults().UnratedRows);
     const auto& errors = searchResults().Errors;
     if (!errors.empty()) {
         text += "\r\n\r\nCharts that could not be searched:";

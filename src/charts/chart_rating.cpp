@@ -1,0 +1,153 @@
+#include "charts/chart_rating.h"
+
+#include "cranedata/crane_types.h"
+#include "util/number_format.h"
+
+namespace veltrano {
+
+namespace {
+
+// Equal at display precision; values stored alike need no rounding.
+bool SameShown(float a, float b) {
+    return a == b || EqualAtDisplayPrecision(a, b);
+}
+
+bool LessOrEqualShown(float a, float b) {
+    return a <= b || EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
+}
+
+} // namespace
+
+ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
+    ChartRowsRating e;
+    auto offsetPasses = [&](const ChartRow& r) {
+        // A chart made for a range of offsets rates an offset inside that
+        // range only.
+        if (m.offsetRange)
+            return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
+        if (m.offsetWaived) return true;
+        return SameShown(r.JibOffset, m.offset);
+    };
+    auto positionPasses = [&](const ChartRow& r) {
+        if (m.byAngle)
+            return LessOrEqualShown(r.BoomAngle, m.boomAngle) &&
+                   LessOrEqualShown(m.offset, r.JibOffset);
+        return r.Radius >= m.loadRadius;
+    };
+    // A row the lift can use at some position: the boom, jib, offset and
+    // angle tests of the loop below.
+    auto usable = [&](const ChartRow& r) {
+        return m.target != 0 && SameShown(r.BoomLength, m.target) &&
+               SameShown(r.JibLength, m.jib) && offsetPasses(r) &&
+               (m.angleFree || SameShown(r.BoomAngle, m.boomAngle)) && positionPasses(r);
+    };
+    const auto n = static_cast<int>(chart.Rows.size());
+    // The governing position is the nearest tabulated radius at or beyond
+    // the load radius (by angle: the steepest angle not above the boom
+    // angle, then the smallest offset not below the lift's), whatever the
+    // order of the rows in the file: a farther radius never rates the lift.
+    const ChartRow* position = nullptr;
+    for (int k = 0; k < n; ++k) {
+        const ChartRow& r = chart.Rows[k];
+        if (m.target == 0 || !SameShown(r.BoomLength, m.target)) continue;
+        e.boomFound = true;
+        if (!SameShown(r.JibLength, m.jib)) continue;
+        e.jibFound = true;
+        if (!offsetPasses(r)) continue;
+        e.offsetFound = true;
+        const bool angleOk = m.angleFree || SameShown(r.BoomAngle, m.boomAngle);
+        if (angleOk) {
+            e.angleMissing = false;
+            if (r.Radius < e.minRadius) e.minRadius = r.Radius;
+        }
+        if (!positionPasses(r)) continue;
+        e.positionFound = true;
+        if (!angleOk) continue;
+        e.accepted = true;
+        const bool before = position && (m.byAngle ? (r.BoomAngle != position->BoomAngle
+                                                          ? r.BoomAngle > position->BoomAngle
+                                                          : r.JibOffset < position->JibOffset)
+                                                   : r.Radius < position->Radius);
+        if (!position || before) position = &r;
+    }
+    if (!e.accepted) return e;
+    for (int k = 0; k < n; ++k) {
+        const ChartRow& r = chart.Rows[k];
+        const bool same =
+            m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)
+                      : r.Radius == position->Radius;
+        if (!same || !usable(r)) continue;
+        ++e.count;
+        if (e.count > kMaxCapacityCandidates) {
+            e.tooMany = true;
+            return e;
+        }
+        e.capacities[e.count] = r.Capacity;
+        e.lastCandidateRow = k;
+        if (m.locked == "-") {
+            // Free column: the largest capacity, the later row winning a tie.
+            if (!e.columnChosen || r.Capacity >= e.chosen) {
+                e.chosen = r.Capacity;
+                e.chosenRow = k;
+                e.chosenPosition = e.count;
+                e.columnChosen = true;
+            }
+        } else if (m.locked == "z") {
+            // Two rows with the same code at one radius: the smaller rates.
+            if (r.DataColumn == static_cast<float>(m.columnValue) &&
+                (!e.columnChosen || r.Capacity < e.chosen)) {
+                e.chosen = r.Capacity;
+                e.chosenRow = k;
+                e.chosenPosition = e.count;
+                e.columnChosen = true;
+            }
+        } else if (e.count == m.lockedIndex) {
+            e.chosen = r.Capacity;
+            e.chosenRow = k;
+            e.chosenPosition = e.count;
+            e.columnChosen = true;
+        }
+    }
+    return e;
+}
+
+ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& current,
+                              const ConfigurationValues* chartCode) {
+    ChartLiftMatch m;
+    const bool luffing = IsLuffingJibType(type);
+    if (chartCode && chartCode->l != 1) {
+        m.P = chartCode->P;
+        m.Q = chartCode->Q;
+    }
+    m.byAngle = current.U == 2;
+    m.offsetRange = m.Q > 0;
+    m.offsetWaived = luffing && current.l != 1;
+    m.angleFree = !luffing || current.X == 1 || current.U >= 1;
+    return m;
+}
+
+float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
+                             float boom, float jib, float offset, float boomAngle, float radius) {
+    ChartLiftMatch m = rules;
+    m.target = RatedBoomLength(chart, boom, nextHigher);
+    m.jib = jib;
+    m.offset = offset;
+    m.boomAngle = boomAngle;
+    m.loadRadius = radius;
+    const ChartRowsRating e = RateChartRows(chart, m);
+    if (e.tooMany || !e.columnChosen || !e.positionFound || e.angleMissing) return 0;
+    // Closer in than the chart's least radius of these rows: not rated.
+    if (!m.byAngle && GreaterAtDisplayPrecision(e.minRadius, radius)) return 0;
+    return e.chosen;
+}
+
+float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
+                             const ConfigurationValues* chartCode, float boom, float jib,
+                             float offset, float boomAngle, float radius) {
+    static const ConfigurationValues none{};
+    return GoverningChartCapacity(chart,
+                                  LiftMatchRules(type, chartCode ? *chartCode : none, chartCode),
+                                  type == 300, boom, jib, offset, boomAngle, radius);
+}
+
+} // namespace veltrano
