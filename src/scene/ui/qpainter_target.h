@@ -13,6 +13,8 @@
 // viewers thicken a lone thin line to a whole screen pixel.
 #include "scene/drawing_target.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -20,6 +22,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 
@@ -67,8 +70,12 @@ private:
     // True when the box (pixels, with a margin for the pen) lies wholly
     // outside the device.
     bool OffDevice(double left, double top, double right, double bottom, double margin) const;
-    QPen LinePen(Rgb colour) const;
-    QFont CurrentFont() const;
+    // The pen of a line in the colour and the current width and style, and
+    // the current font with its metrics: built again only when they change.
+    const QPen& LinePen(Rgb colour) const;
+    double LinePenWidth() const { return DrawWidth < 1.0f ? 1.0 : DrawWidth; }
+    const QFont& CurrentFont() const;
+    const QFontMetrics& CurrentMetrics() const;
     // True when the line is the next edge of the face held for the printer;
     // the face goes out filled and stroked with its last edge.
     bool TakeFaceEdge(QPointF from, QPointF to, const QPen& pen);
@@ -83,6 +90,18 @@ private:
     QPen facePen_;
     int faceEdges_ = 0; // edges of the held face taken so far
     bool holdingFace_ = false;
+
+    struct PenKey {
+        Rgb colour = 0;
+        float width = 0;
+        DrawStyle style = DrawStyle::Solid;
+        bool operator==(const PenKey&) const = default;
+    };
+    mutable std::optional<PenKey> penKey_;
+    mutable QPen pen_;
+    mutable std::optional<CanvasFont> fontKey_;
+    mutable QFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
 } // namespace veltrano
