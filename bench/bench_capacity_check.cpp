@@ -48,32 +48,29 @@ void Rate(benchmark::State& state) {
     if (!check_capacity().Rated) state.SkipWithError("the bench lift is not rated");
 }
 
-void BM_CapacityCheckCached(benchmark::State& state) {
+// Checks again and again; `newRound` starts a check round before each.
+void CheckLoop(benchmark::State& state, bool watch, bool newRound) {
     ChartFolder folder;
-    Watched watched(true);
+    Watched watched(watch);
     Rate(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (newRound) StartFileCheckRound();
         benchmark::DoNotOptimize(check_capacity().Rated);
+    }
+}
+
+void BM_CapacityCheckCached(benchmark::State& state) {
+    CheckLoop(state, true, false);
 }
 BENCHMARK(BM_CapacityCheckCached);
 
 void BM_CapacityCheckNewRound(benchmark::State& state) {
-    ChartFolder folder;
-    Watched watched(true);
-    Rate(state);
-    for (auto _ : state) {
-        StartFileCheckRound();
-        benchmark::DoNotOptimize(check_capacity().Rated);
-    }
+    CheckLoop(state, true, true);
 }
 BENCHMARK(BM_CapacityCheckNewRound);
 
 void BM_CapacityCheckUnwatched(benchmark::State& state) {
-    ChartFolder folder;
-    Watched watched(false);
-    Rate(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(check_capacity().Rated);
+    CheckLoop(state, false, false);
 }
 BENCHMARK(BM_CapacityCheckUnwatched);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QSet>
 
 namespace veltrano {
@@ -16,7 +17,13 @@ DataFolderWatch::DataFolderWatch(QObject* parent) : QObject(parent) {
         // Files added or replaced by a save get their own watch.
         WatchFiles();
     });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Changed(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        Changed();
+        // A save that renames a new file over this one leaves the watch on
+        // the old file: watch what the name holds now.
+        watcher_.removePath(path);
+        if (QFileInfo::exists(path)) watcher_.addPath(path);
+    });
     follow_.setInterval(500);
     connect(&follow_, &QTimer::timeout, this, &DataFolderWatch::Follow);
     follow_.start();

@@ -5,6 +5,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "cranedata/ui/data_folder_watch.h"
@@ -24,15 +25,9 @@ using namespace veltrano;
 
 namespace {
 
+// One row: boom 100 ft at 15 ft, of the given capacity.
 ChartFile OneRowChart(float capacity) {
-    ChartFile c;
-    c.Description = "Watched chart";
-    c.WorkingArea = "360 Deg";
-    c.ConfigFile = "T.cfg";
-    c.ConfigCode = "H=1";
-    c.HeelHeight = 8;
-    c.Rows = {{100, 15, 0, 0, 0, capacity, 1}};
-    return c;
+    return test::Chart({test::R(100, 15, capacity)});
 }
 
 // Writes as another program would: in place, the same file.
