@@ -5,7 +5,7 @@
 #include "platform/text_file.h"
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -47,7 +47,7 @@ template <class T> struct Cache {
         FileStamp stamp;
         std::shared_ptr<const T> value;
     };
-    std::map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry> entries;
 };
 
 // The search's worker threads read through the caches: one lock guards the
@@ -56,7 +56,7 @@ std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
 Cache<std::string> g_bytes;
-std::map<std::string, StampCheck> g_stampChecks;
+std::unordered_map<std::string, StampCheck> g_stampChecks;
 ParseCacheStats g_stats;
 
 // The file's stamp, taken once per check round while the files are watched
