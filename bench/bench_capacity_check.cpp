@@ -1,5 +1,12 @@
 // One capacity check of the strip on a chart of a few hundred rows, the
 // parsed chart coming from the cache (as on every redraw with the strip open).
+//   CapacityCheckCached     the data folder watched, as the program's main
+//                           window watches it: the files are checked once per
+//                           check round, and a round lasts many redraws
+//   CapacityCheckNewRound   a new round before each check (the first redraw
+//                           after a click or a change on disk)
+//   CapacityCheckUnwatched  nothing watching: every lookup asks the disk
+// Target: CapacityCheckCached at most 5 us; the ratio is printed after the run.
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
@@ -8,13 +15,17 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "platform/file_checks.h"
 #include "platform/text_file.h"
 
 #include "bench_chart_folder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
 
 using namespace veltrano;
 
@@ -28,12 +39,71 @@ struct ChartFolder : bench::BenchChartFolder {
     }
 };
 
-void BM_CapacityCheckCached(benchmark::State& state) {
+struct Watched {
+    explicit Watched(bool on) { SetFilesWatched(on); }
+    ~Watched() { SetFilesWatched(false); }
+};
+
+void Rate(benchmark::State& state) {
+    if (!check_capacity().Rated) state.SkipWithError("the bench lift is not rated");
+}
+
+// Checks again and again; `newRound` starts a check round before each.
+void CheckLoop(benchmark::State& state, bool watch, bool newRound) {
     ChartFolder folder;
-    benchmark::DoNotOptimize(check_capacity().Rated);
-    for (auto _ : state)
+    Watched watched(watch);
+    Rate(state);
+    for (auto _ : state) {
+        if (newRound) StartFileCheckRound();
         benchmark::DoNotOptimize(check_capacity().Rated);
+    }
+}
+
+void BM_CapacityCheckCached(benchmark::State& state) {
+    CheckLoop(state, true, false);
 }
 BENCHMARK(BM_CapacityCheckCached);
 
+void BM_CapacityCheckNewRound(benchmark::State& state) {
+    CheckLoop(state, true, true);
+}
+BENCHMARK(BM_CapacityCheckNewRound);
+
+void BM_CapacityCheckUnwatched(benchmark::State& state) {
+    CheckLoop(state, false, false);
+}
+BENCHMARK(BM_CapacityCheckUnwatched);
+
+// The console table, then the cached check against its target.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            if (!median && medians_.count(r.run_name.str())) continue;
+            if (median) medians_[r.run_name.str()] = true;
+            ns_[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double t = ns_["BM_CapacityCheckCached"] / 1000.0;
+        std::printf("cached capacity check %.2f us: %.2f of the 5 us target\n", t, t / 5.0);
+    }
+
+private:
+    std::map<std::string, double> ns_;
+    std::map<std::string, bool> medians_;
+};
+
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,15 @@
 // sample type-126 crane posed and drawn, and the capacity check of the open
 // capacity strip against the crane's main-boom chart, at a 1024-pixel-wide
 // canvas.
+//   LiftCanvasRedraw/V  the crane alone
+//   SiteRedraw/V        the same redraw among a seeded site of 1,000 objects
+//   PlainReplay/V       the primitives of one such redraw, recorded, turned
+//                       into pixels with pens, brushes and fonts built once,
+//                       painted over the same background with plain QPainter
+//                       calls: the floor for that picture
+// Target: SiteRedraw / PlainReplay at most 1.5 in each view; the ratios are
+// printed after the run.
+#include "app/core_scene_services.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
@@ -12,9 +21,17 @@
 #include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
+#include "platform/file_checks.h"
 #include "scene/drawing_state.h"
+#include "scene/lift_scene.h"
+#include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "site/site_objects.h"
+
+#include "plain_replay.h"
+#include "ratio_reporter.h"
+#include "seeded_site.h"
 
 #include "sample_data.h"
 
@@ -23,8 +40,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -54,11 +73,33 @@ bool MakeSampleCraneCurrent() {
     return true;
 }
 
+const QSize kPixels(1024, 837);
+
+// The view of each benchmark, set at its start: with interleaved
+// repetitions they run in any order.
+void CraneAloneView() {
+    ClearSiteObjects();
+    view().ViewOriginX = 2600;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 0;
+    pose().SwingAngle = 180;
+}
+
+// The seeded site around the crane, as the site drawer's benchmark shows it.
+void SiteView(int viewMode) {
+    if (siteObjects().NextSiteObject <= 1) bench::BuildSeededSite();
+    view().ViewMode = static_cast<std::int16_t>(viewMode);
+    view().ViewOriginX = 4000;
+    view().ViewOriginY = 600;
+    view().ViewOriginZ = 3270;
+    pose().SwingAngle = 200;
+}
+
 void BM_LiftCanvasRedraw(benchmark::State& state) {
+    CraneAloneView();
     view().ViewMode = static_cast<std::int16_t>(state.range(0));
-    const QSize px(1024, 837);
-    const QImage background = BuildGridBackground(px, true);
-    QImage image(px, QImage::Format_RGB32);
+    const QImage background = BuildGridBackground(kPixels, true);
+    QImage image(kPixels, QImage::Format_RGB32);
     float swing = 180.0f;
     for (auto _ : state) {
         swing += 0.5f;
@@ -73,14 +114,69 @@ void BM_LiftCanvasRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LiftCanvasRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);
 
+void BM_SiteRedraw(benchmark::State& state) {
+    SiteView(static_cast<int>(state.range(0)));
+    const QImage background = BuildGridBackground(kPixels, true);
+    QImage image(kPixels, QImage::Format_RGB32);
+    float swing = 200.0f;
+    for (auto _ : state) {
+        // A small swing each time: the site stays, the crane moves.
+        swing = swing == 200.0f ? 200.5f : 200.0f;
+        pose().SwingAngle = swing;
+        Status s = DrawLiftCanvas(image, background);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["objects"] = double(siteObjects().NextSiteObject - 1);
+}
+BENCHMARK(BM_SiteRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReplay(benchmark::State& state) {
+    SiteView(static_cast<int>(state.range(0)));
+    const QImage background = BuildGridBackground(kPixels, true);
+    QImage image(kPixels, QImage::Format_RGB32);
+    // The primitives the redraw sends its target, in its coordinate window.
+    RecordingTarget rec(TargetKind::Canvas, CanvasOwner::LiftDisplay, kPixels.width(),
+                        kPixels.height());
+    DrawLiftScene(&rec, false, -1);
+    WindowValues w;
+    SetupDrawingScale(&rec, false, w);
+    const std::vector<bench::PlainOp> ops = bench::BuildPlainOps(rec.primitives, rec, image);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, background);
+        DrawGroundBand(painter, kPixels);
+        bench::PaintPlain(painter, ops);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["primitives"] = double(ops.size());
+}
+BENCHMARK(BM_PlainReplay)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    InstallCoreSceneServices();
+    // The program's main window watches the crane data folder: the files are
+    // checked once per user action, not on every redraw.
+    SetFilesWatched(true);
     if (!MakeSampleCraneCurrent()) return 1;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
+        for (int v : {1, 2}) {
+            const std::string a = "/" + std::to_string(v);
+            const double redraw = t("BM_SiteRedraw" + a), floor = t("BM_PlainReplay" + a);
+            if (floor <= 0) continue;
+            std::printf("%s: site redraw / plain replay %.2f (target 1.50, %.2f of it); CPU "
+                        "%.2f\n",
+                        bench::ViewName(v), redraw / floor, redraw / floor / 1.5,
+                        t.Cpu("BM_SiteRedraw" + a) / t.Cpu("BM_PlainReplay" + a));
+        }
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
+#include "platform/settings_store.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -81,6 +82,7 @@ ExitOutcome ExitProgram(bool allowCancel) {
         // Not saved (cancelled or failed): ask again rather than lose the work.
     }
     save_defaults();
+    SaveSettingsNow();
     EndProcessNow(0);
     return ExitOutcome::Ended;
 }

@@ -5,6 +5,7 @@
 #include "app/switch_files.h"
 #include "app/unattended_dialogs.h"
 #include "platform/dialog_port.h"
+#include "platform/settings_store.h"
 #include "print/print_setup.h"
 #include "print/unattended_print.h"
 #include "settings/app_state.h"
@@ -86,7 +87,10 @@ StartOutcome StartProgram(StartupHost& host, const std::string& commandLine) {
         texts().UILanguage = lang ? lang.value() : 0;
     }
     ApplyLanguageTable();
-    return InitializeProgram(host, commandLine);
+    const StartOutcome outcome = InitializeProgram(host, commandLine);
+    // What the start-up stored lasts before the user's first action.
+    SaveSettingsNow();
+    return outcome;
 }
 
 StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine) {

@@ -22,10 +22,12 @@
 #include "text/chart_header.h"
 #include "util/number_format.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <sys/stat.h>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -51,8 +53,22 @@ RatingInputs g_heldFor;
 
 constexpr const char* kNumber = "##0.0#";
 
+// The strip shows the same numbers redraw after redraw: the texts of the
+// last few are kept, with the separators they were written with.
 std::string Num(double v) {
-    return FormatNumber(v, kNumber);
+    struct Shown {
+        std::uint64_t bits;
+        std::string decimal, group, text;
+    };
+    thread_local std::vector<Shown> shown;
+    const NumberLocale& locale = numberLocale();
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    for (const Shown& s : shown)
+        if (s.bits == bits && s.decimal == locale.decimal && s.group == locale.group) return s.text;
+    std::string text = FormatNumber(v, kNumber, locale);
+    if (shown.size() >= 16) shown.erase(shown.begin());
+    shown.push_back({bits, locale.decimal, locale.group, text});
+    return text;
 }
 
 bool LessOrEqualShown(float a, float b) {
@@ -137,14 +153,59 @@ RatingInputs CurrentInputs(float jib, float offset) {
     in.Mode = cap.PercentageDisplayMode;
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
-    const auto path = std::filesystem::path(cd.DataDir) / cd.CurrentChartFile;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        in.ChartStamp = {static_cast<long long>(st.st_ino), static_cast<long long>(st.st_size),
-                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-                         st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+    in.ChartStamp = CachedFileStampAt(std::filesystem::path(cd.DataDir) / cd.CurrentChartFile);
     return in;
 }
+
+// What a redraw asks of the chart it rated last, kept with that chart: the
+// boom length that rates a lift's boom, and the rows of that boom length, in
+// file order. A redraw rates the same chart at the same boom again and again;
+// another chart (a file read again is another chart) starts afresh.
+class ChartAnswers {
+public:
+    float RatedBoom(const std::shared_ptr<const ChartFile>& chart, float boom, bool nextHigher) {
+        Use(chart);
+        for (const Rated& r : rated_)
+            if (r.boom == boom && r.nextHigher == nextHigher) return r.target;
+        const float target = RatedBoomLength(*chart, boom, nextHigher);
+        if (rated_.size() >= 8) rated_.clear();
+        rated_.push_back({boom, nextHigher, target});
+        return target;
+    }
+    const std::vector<int>& RowsOfBoom(const std::shared_ptr<const ChartFile>& chart,
+                                       float target) {
+        Use(chart);
+        if (!haveRows_ || !(rowsBoom_ == target)) {
+            rows_.clear();
+            const auto n = static_cast<int>(chart->Rows.size());
+            for (int k = 0; k < n; ++k)
+                if (target != 0 && ShownAlike(chart->Rows[k].BoomLength, target))
+                    rows_.push_back(k);
+            rowsBoom_ = target;
+            haveRows_ = true;
+        }
+        return rows_;
+    }
+
+private:
+    void Use(const std::shared_ptr<const ChartFile>& chart) {
+        if (chart == chart_) return;
+        chart_ = chart;
+        rated_.clear();
+        haveRows_ = false;
+    }
+    struct Rated {
+        float boom;
+        bool nextHigher;
+        float target;
+    };
+    std::shared_ptr<const ChartFile> chart_;
+    std::vector<Rated> rated_;
+    bool haveRows_ = false;
+    float rowsBoom_ = 0;
+    std::vector<int> rows_;
+};
+ChartAnswers g_chartAnswers;
 
 std::string PercentageText(float chosen, float gross) {
     const float d = ApplyRiggingDeduction(chosen, true);
@@ -158,14 +219,14 @@ std::string PercentageText(float chosen, float gross) {
 // the column code; else the next longer chart boom when allowed. The index's
 // boom rates the lift only when it is not shorter than the lift's: a longer
 // boom never lifts more, but a shorter boom's rows would rate it too high.
-float TargetBoomLength(const ChartFile& chart, float boomLength, bool nextHigher,
-                       bool columnCoded) {
-    if (const float own = RatedBoomLength(chart, boomLength, false); own != 0) return own;
+float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, float boomLength,
+                       bool nextHigher, bool columnCoded) {
+    if (const float own = g_chartAnswers.RatedBoom(chart, boomLength, false); own != 0) return own;
     if (columnCoded) {
         const float indexed = LoadTelescopingIndex();
         return indexed > 0 && LessOrEqualShown(boomLength, indexed) ? indexed : 0.0f;
     }
-    return RatedBoomLength(chart, boomLength, nextHigher);
+    return g_chartAnswers.RatedBoom(chart, boomLength, nextHigher);
 }
 
 // The jib offset the chart cell shows for a row. A telescopic crane with an
@@ -330,7 +391,7 @@ const CapacityStripView& check_capacity() {
     ChartLiftMatch m =
         LiftMatchRules(type, params, chart.CodeLength > 0 ? &cd.ChartParameters : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
-    m.target = TargetBoomLength(chart, cd.BoomLength, nextHigher,
+    m.target = TargetBoomLength(*parsed, cd.BoomLength, nextHigher,
                                 params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
@@ -340,7 +401,8 @@ const CapacityStripView& check_capacity() {
     m.columnValue = cap.DataColumnValue;
     m.lockedIndex = lockedIndex;
 
-    const ChartRowsRating e = RateChartRows(chart, m);
+    const ChartRowsRating e =
+        RateChartRows(chart, m, &g_chartAnswers.RowsOfBoom(*parsed, m.target));
     if (e.tooMany) {
         FailRead(v, name,
                  "It lists more than " + std::to_string(kMaxCapacityCandidates) +

@@ -18,7 +18,8 @@ bool LessOrEqualShown(float a, float b) {
 
 } // namespace
 
-ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
+ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
+                              const std::vector<int>* boomRows) {
     ChartRowsRating e;
     auto offsetPasses = [&](const ChartRow& r) {
         // A chart made for a range of offsets rates an offset inside that
@@ -41,13 +42,21 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
                SameShown(r.JibLength, m.jib) && offsetPasses(r) &&
                (m.angleFree || SameShown(r.BoomAngle, m.boomAngle)) && positionPasses(r);
     };
-    const auto n = static_cast<int>(chart.Rows.size());
+    // The rows to look at: the caller's list of the target boom's rows, or
+    // every row of the chart.
+    std::vector<int> everyRow;
+    if (!boomRows) {
+        everyRow.resize(chart.Rows.size());
+        for (std::size_t k = 0; k < everyRow.size(); ++k)
+            everyRow[k] = static_cast<int>(k);
+        boomRows = &everyRow;
+    }
     // The governing position is the nearest tabulated radius at or beyond
     // the load radius (by angle: the steepest angle not above the boom
     // angle, then the smallest offset not below the lift's), whatever the
     // order of the rows in the file: a farther radius never rates the lift.
     const ChartRow* position = nullptr;
-    for (int k = 0; k < n; ++k) {
+    for (int k : *boomRows) {
         const ChartRow& r = chart.Rows[k];
         if (m.target == 0 || !SameShown(r.BoomLength, m.target)) continue;
         e.boomFound = true;
@@ -71,7 +80,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m) {
         if (!position || before) position = &r;
     }
     if (!e.accepted) return e;
-    for (int k = 0; k < n; ++k) {
+    for (int k : *boomRows) {
         const ChartRow& r = chart.Rows[k];
         const bool same =
             m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)

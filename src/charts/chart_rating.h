@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -47,7 +48,10 @@ struct ChartRowsRating {
     int lastCandidateRow = -1;
 };
 
-ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m);
+// `boomRows`, when given, lists (in file order) every row of the target boom
+// length: the rows looked at; without it every row of the chart is.
+ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
+                              const std::vector<int>* boomRows = nullptr);
 
 // The rules for a crane of `type` whose configuration code is `current`
 // and whose chart carries `chartCode` (nothing when it has none): which

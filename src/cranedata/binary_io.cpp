@@ -49,6 +49,19 @@ bool ByteReader::readFloat(float& out, const char* what) {
     return true;
 }
 
+bool ByteReader::readFloats(float* out, std::size_t count, const char* what) {
+    if (count > (bytes_.size() - pos_) / 4) return need(bytes_.size() - pos_ + 1, what);
+    const char* at = bytes_.data() + pos_;
+    for (std::size_t k = 0; k < count; ++k, at += 4) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<std::uint8_t>(at[i]);
+        out[k] = std::bit_cast<float>(v);
+    }
+    pos_ += count * 4;
+    return true;
+}
+
 bool ByteReader::readChars(std::size_t count, std::string& out, const char* what) {
     if (!need(count, what)) return false;
     std::string_view raw = bytes_.substr(pos_, count);

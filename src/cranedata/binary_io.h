@@ -21,6 +21,8 @@ public:
     bool readInt16(std::int16_t& out, const char* what);
     bool readInt32(std::int32_t& out, const char* what);
     bool readFloat(float& out, const char* what);
+    // `count` floats one after another, as readFloat reads each.
+    bool readFloats(float* out, std::size_t count, const char* what);
     // A text field; the bytes become UTF-8. A negative length is read as an
     // empty text, as the files' own tools wrote it.
     bool readText(std::string& out, const char* what);

@@ -51,11 +51,12 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
     c.ConfigCode = std::move(h.ConfigCode);
     c.TransitionValue = h.TransitionValue;
     c.Rows.resize(static_cast<std::size_t>(n));
+    // Each row: boom length, radius, boom angle, jib length, jib offset,
+    // capacity and data column, read in one go.
     for (auto& r : c.Rows) {
-        in.readFloat(r.BoomLength, "chart row") && in.readFloat(r.Radius, "chart row") &&
-            in.readFloat(r.BoomAngle, "chart row") && in.readFloat(r.JibLength, "chart row") &&
-            in.readFloat(r.JibOffset, "chart row") && in.readFloat(r.Capacity, "chart row") &&
-            in.readFloat(r.DataColumn, "chart row");
+        float f[7];
+        if (!in.readFloats(f, 7, "chart row")) break;
+        r = ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
     }
     if (in.failed()) return in.error();
     return c;

@@ -25,14 +25,6 @@ namespace {
 
 std::function<Status()> g_refresher;
 
-// Equal at display precision, with a cheap first test: values that show
-// alike differ by less than a tenth, so most rows are passed over without
-// the rounding work.
-inline bool ShownAlike(float a, float b) {
-    const double d = static_cast<double>(a) - static_cast<double>(b);
-    return d <= 0.1 && d >= -0.1 && EqualAtDisplayPrecision(a, b);
-}
-
 bool LessOrEqualAtDisplayPrecision(float a, float b) {
     return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
 }

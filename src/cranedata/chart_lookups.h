@@ -11,12 +11,21 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/config_code.h"
 #include "util/app_error.h"
+#include "util/number_format.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace veltrano {
+
+// Equal at display precision (EqualAtDisplayPrecision), with a cheap first
+// test: values that show alike differ by less than a tenth, so most rows of
+// a chart are passed over without the rounding work.
+inline bool ShownAlike(float a, float b) {
+    const double d = static_cast<double>(a) - static_cast<double>(b);
+    return d <= 0.1 && d >= -0.1 && EqualAtDisplayPrecision(a, b);
+}
 
 // What a capacity lookup compares a chart's rows with.
 struct ChartLiftQuery {

@@ -1,13 +1,67 @@
 #include "cranedata/data_folder.h"
 
 #include "cranedata/crane_data_state.h"
+#include "platform/file_checks.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace veltrano {
+
+namespace {
+
+// Answers about the data folder (where a name is found, what a pattern
+// lists), kept while the files are watched and checked once per check round.
+template <class Answer> class FolderAnswers {
+public:
+    template <class Work> Answer Get(const std::string& key, Work work) {
+        const bool watched = FilesWatched();
+        if (watched) {
+            std::lock_guard lock(mutex_);
+            auto it = answers_.find(key);
+            if (it != answers_.end() && FileCheckHolds(it->second.round)) return it->second.answer;
+        }
+        const std::uint64_t round = FileCheckRound();
+        Answer answer = work();
+        if (watched) {
+            std::lock_guard lock(mutex_);
+            answers_[key] = {answer, round};
+        }
+        return answer;
+    }
+
+private:
+    struct Kept {
+        Answer answer;
+        std::uint64_t round = 0;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Kept> answers_;
+};
+
+FolderAnswers<std::optional<std::filesystem::path>>& foundFiles() {
+    static FolderAnswers<std::optional<std::filesystem::path>> answers;
+    return answers;
+}
+
+// The regular file `name` names below `dir` (case ignored).
+std::optional<std::filesystem::path> FindDataFile(const std::string& dir, std::string_view name) {
+    std::string key = dir;
+    key.push_back('\0');
+    key.append(name);
+    return foundFiles().Get(key, [&]() -> std::optional<std::filesystem::path> {
+        auto found = FindPathNoCase(dir, std::string(name));
+        std::error_code ec;
+        if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
+        return found;
+    });
+}
+
+} // namespace
 
 bool IsPlainDataFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -19,10 +73,7 @@ bool IsPlainDataFileName(std::string_view name) {
 std::optional<std::filesystem::path> DataFilePath(std::string_view name) {
     const std::string& dir = craneData().DataDir;
     if (dir.empty() || !IsPlainDataFileName(name)) return std::nullopt;
-    auto found = FindPathNoCase(dir, std::string(name));
-    std::error_code ec;
-    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
-    return found;
+    return FindDataFile(dir, name);
 }
 
 std::optional<std::filesystem::path> DataFileTarget(std::string_view name) {
@@ -47,10 +98,7 @@ std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
         }
     }
     if (!partOk() || part.empty() || part == ".") return std::nullopt;
-    auto found = FindPathNoCase(dir, std::string(name));
-    std::error_code ec;
-    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
-    return found;
+    return FindDataFile(dir, name);
 }
 
 bool DataFilePresent(std::string_view name) {
@@ -91,10 +139,9 @@ bool WildMatch(std::string_view pat, std::string_view s) {
 }
 } // namespace
 
-std::vector<std::string> MatchDataFiles(std::string_view pattern) {
+namespace {
+std::vector<std::string> ListMatches(const std::string& dir, std::string_view pattern) {
     std::vector<std::string> out;
-    const std::string& dir = craneData().DataDir;
-    if (dir.empty()) return out;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
@@ -107,14 +154,23 @@ std::vector<std::string> MatchDataFiles(std::string_view pattern) {
     });
     return out;
 }
+} // namespace
+
+std::vector<std::string> MatchDataFiles(std::string_view pattern) {
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty()) return {};
+    static FolderAnswers<std::vector<std::string>> listings;
+    std::string key = dir;
+    key.push_back('\0');
+    key.append(pattern);
+    return listings.Get(key, [&] { return ListMatches(dir, pattern); });
+}
 
 bool DataFileExists(const std::string& name) {
     if (name.find_first_of("/\\") != std::string::npos) return false;
     const std::string& dir = craneData().DataDir;
     if (dir.empty() || name.empty() || name.find_first_of("*?") != std::string::npos) return false;
-    auto found = FindPathNoCase(dir, name);
-    std::error_code ec;
-    return found && std::filesystem::is_regular_file(*found, ec);
+    return FindDataFile(dir, name).has_value();
 }
 
 bool HasV310Marker() {

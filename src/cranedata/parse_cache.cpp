@@ -1,10 +1,11 @@
 #include "cranedata/parse_cache.h"
 
 #include "cranedata/data_folder.h"
+#include "platform/file_checks.h"
 #include "platform/text_file.h"
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -34,12 +35,19 @@ bool StampOf(const fs::path& path, FileStamp& out) {
     return true;
 }
 
+// The last stamp taken of a file and the check round it was taken in.
+struct StampCheck {
+    bool exists = false;
+    FileStamp stamp;
+    std::uint64_t round = 0;
+};
+
 template <class T> struct Cache {
     struct Entry {
         FileStamp stamp;
         std::shared_ptr<const T> value;
     };
-    std::map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry> entries;
 };
 
 // The search's worker threads read through the caches: one lock guards the
@@ -48,14 +56,38 @@ std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
 Cache<std::string> g_bytes;
+std::unordered_map<std::string, StampCheck> g_stampChecks;
 ParseCacheStats g_stats;
+
+// The file's stamp, taken once per check round while the files are watched
+// and on every call while they are not. Must be called without g_mutex held.
+bool CheckedStamp(const fs::path& path, const std::string& key, FileStamp& out) {
+    const bool watched = FilesWatched();
+    if (watched) {
+        std::lock_guard lock(g_mutex);
+        auto it = g_stampChecks.find(key);
+        if (it != g_stampChecks.end() && FileCheckHolds(it->second.round)) {
+            out = it->second.stamp;
+            return it->second.exists;
+        }
+    }
+    // The round is read before the file: a change that starts a new round
+    // while the file is being looked at is checked again.
+    const std::uint64_t round = FileCheckRound();
+    const bool exists = StampOf(path, out);
+    if (watched) {
+        std::lock_guard lock(g_mutex);
+        g_stampChecks[key] = {exists, exists ? out : FileStamp{}, round};
+    }
+    return exists;
+}
 
 template <class T, class Parse>
 Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& path,
                                             std::string_view name, Parse parse) {
-    FileStamp stamp;
-    const bool stamped = StampOf(path, stamp);
     const std::string key = path.string();
+    FileStamp stamp;
+    const bool stamped = CheckedStamp(path, key, stamp);
     {
         std::lock_guard lock(g_mutex);
         if (stamped) {
@@ -117,6 +149,13 @@ Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const fs::path& pat
                       });
 }
 
+std::array<long long, 4> CachedFileStampAt(const fs::path& path) {
+    FileStamp stamp;
+    if (!CheckedStamp(path, path.string(), stamp)) return {};
+    return {static_cast<long long>(stamp.inode), static_cast<long long>(stamp.size), stamp.mtime,
+            stamp.ctime};
+}
+
 ParseCacheStats ParseCacheCounters() {
     std::lock_guard lock(g_mutex);
     return g_stats;
@@ -127,6 +166,7 @@ void ClearParseCaches() {
     g_configs.entries.clear();
     g_charts.entries.clear();
     g_bytes.entries.clear();
+    g_stampChecks.clear();
     g_stats = {};
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Parsed configuration and chart files, kept by path, modification time and
 // size, so that searches and redraws never parse an unchanged file twice.
-// A failed read is never kept: the next request reads the file again.
+// A failed read is never kept: the next request reads the file again. While
+// the files are watched, a file is checked once per check round
+// (platform/file_checks.h), not on every request.
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -28,6 +31,11 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::pa
 // same way. Safe to call from several threads at once.
 Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const std::filesystem::path& path,
                                                              std::string_view name);
+
+// What tells this state of a file from another (inode, size, modification and
+// change times), checked the way the caches check it; all zero for a file
+// that is not there.
+std::array<long long, 4> CachedFileStampAt(const std::filesystem::path& path);
 
 struct ParseCacheStats {
     long long fileReads = 0; // files read and parsed

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace veltrano {
 
@@ -103,21 +105,101 @@ private:
             from = std::max(from, inputTool().TrolleyRadiusMin);
             to = std::min(to, inputTool().TrolleyRadiusMax);
         }
+        // The values tried, made as the passes have always stepped them.
+        std::vector<float> values;
+        for (float v = from; v <= to; v += inc)
+            values.push_back(v);
+        if (pass == 3 && !checkLuffing_) {
+            if (const int direction = NarrowPassDirection(); direction != 0) {
+                BracketLastPass(values, direction);
+                return false;
+            }
+        }
+        if (pass == 2) {
+            pass2Radii_.clear();
+            pass2BestAt_ = -1;
+        }
         float bestDistance = 9999;
-        for (float v = from; v <= to; v += inc) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
             if (checkLuffing_ && LeaveLuffingMode()) return true;
-            VariedValue(Varied()) = v;
-            DrawLiftScene(nullptr);
-            ++out_.trials;
-            const float radius = pose().LoadRadius;
+            const float radius = Trial(values[i]);
+            if (pass == 2) pass2Radii_.push_back(radius);
             const float d = std::fabs(radius - wanted_);
             if (d < bestDistance && (pass < 3 || radius < wanted_)) {
                 bestDistance = d;
-                best_ = v;
+                best_ = values[i];
                 haveBest_ = true;
+                if (pass == 2) pass2BestAt_ = static_cast<int>(i);
             }
         }
         return false;
+    }
+
+    float Trial(float v) {
+        VariedValue(Varied()) = v;
+        DrawLiftScene(nullptr);
+        ++out_.trials;
+        return pose().LoadRadius;
+    }
+
+    // +1 when the radius rose and -1 when it fell at every step of the second
+    // pass, the best value of that pass lying inside it; else 0. The last
+    // pass looks within a tenth of that value, between two of its steps.
+    int NarrowPassDirection() const {
+        const int n = static_cast<int>(pass2Radii_.size());
+        if (n < 3 || pass2BestAt_ <= 0 || pass2BestAt_ + 1 >= n) return 0;
+        int direction = 0;
+        for (int i = 0; i + 1 < n; ++i) {
+            const float a = pass2Radii_[i], b = pass2Radii_[i + 1];
+            const int step = b > a ? 1 : b < a ? -1 : 0;
+            if (step == 0 || (direction != 0 && step != direction)) return 0;
+            direction = step;
+        }
+        return direction;
+    }
+
+    // The last pass over a radius that only rises (or only falls) with the
+    // value: the value the full pass would keep (the nearest radius below the
+    // wanted one, the first of equals) found by halving instead of trying
+    // every step.
+    void BracketLastPass(const std::vector<float>& values, int direction) {
+        const int n = static_cast<int>(values.size());
+        std::vector<float> radii(values.size(), std::numeric_limits<float>::quiet_NaN());
+        std::vector<bool> tried(values.size(), false);
+        auto radiusAt = [&](int i) {
+            if (!tried[i]) {
+                radii[i] = Trial(values[i]);
+                tried[i] = true;
+            }
+            return radii[i];
+        };
+        // The first index in [lo, hi) where `holds` becomes true, `holds`
+        // being false then true along the steps; hi when it never holds.
+        auto firstHolding = [&](int lo, int hi, auto holds) {
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (holds(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        int chosen = -1;
+        if (direction < 0) {
+            chosen = firstHolding(0, n, [&](int i) { return radiusAt(i) < wanted_; });
+            if (chosen == n) chosen = -1;
+        } else {
+            const int last =
+                firstHolding(0, n, [&](int i) { return !(radiusAt(i) < wanted_); }) - 1;
+            if (last >= 0) {
+                const float r = radiusAt(last);
+                chosen = firstHolding(0, last + 1, [&](int i) { return radiusAt(i) >= r; });
+            }
+        }
+        if (chosen < 0 || !(std::fabs(radiusAt(chosen) - wanted_) < 9999)) return;
+        best_ = values[chosen];
+        haveBest_ = true;
     }
 
     // The luffing jib standing at the end of its range that cannot bring the
@@ -142,6 +224,9 @@ private:
     bool tower_ = false, luffing_ = false, checkLuffing_ = false;
     bool haveBest_ = false;
     float best_ = 0;
+    // The second pass: its radii in order and where its best value lies.
+    std::vector<float> pass2Radii_;
+    int pass2BestAt_ = -1;
 };
 
 } // namespace

@@ -105,4 +105,8 @@ void setSettingsStore(std::unique_ptr<SettingsStore> store) {
     storeSlot() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
 }
 
+void SaveSettingsNow() {
+    storeSlot()->Sync();
+}
+
 } // namespace veltrano

@@ -45,6 +45,11 @@ public:
     virtual void DeleteKey(Hive hive, const std::string& key) = 0;
     virtual std::vector<std::string> ValueNames(Hive hive, const std::string& key) const = 0;
     virtual std::vector<std::string> SubKeys(Hive hive, const std::string& key) const = 0;
+    // Puts every change made so far where it lasts (the file of a file-backed
+    // store). A store may keep changes in memory until then.
+    virtual void Sync() {}
+    // How many times the store has written its file.
+    virtual long long FileWrites() const { return 0; }
 };
 
 // Canonical form of a key path: "/" read as "\", runs of "\" folded, no
@@ -79,5 +84,10 @@ private:
 // The program-wide store. Until one is installed, an in-memory store is used.
 SettingsStore& settingsStore();
 void setSettingsStore(std::unique_ptr<SettingsStore> store);
+
+// Makes the settings changed so far last: called where the program must not
+// lose a value (the end of start-up, a dialog's OK, the program's end, before
+// an update is installed).
+void SaveSettingsNow();
 
 } // namespace veltrano

@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/file_checks.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -314,6 +316,8 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     fd = -1;
     if (Status s = stageHook(AtomicWriteStage::Rename, tmp); !s) return fail(s.error());
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(writeError(path, "replace", errno));
+    // Files the program has just written are checked again when next looked up.
+    StartFileCheckRound();
     // The rename is in place; flushing the folder makes it last. A folder
     // that cannot be flushed does not undo a save that is already whole.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -331,6 +335,7 @@ Status AppendToFile(const std::filesystem::path& path, std::string_view text) {
                         "Cannot write " + path.string() + ": " + std::strerror(errno)};
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
+    StartFileCheckRound();
     if (!out) return AppError{errnum::PathFileAccess, "Cannot write " + path.string()};
     return {};
 }

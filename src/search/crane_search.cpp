@@ -56,7 +56,9 @@ int ThreadCount(int asked, int charts) {
 
 // Runs work(i) for i = 0 .. n-1 on a pool of threads, each index once, and
 // hands the results to take(i, result) on the calling thread in index
-// order. Stops handing out work once the stop token is set, or when take
+// order. The calling thread is one of the pool: while the result in turn is
+// not ready it works on the next index itself, so `threads` threads work in
+// all. Stops handing out work once the stop token is set, or when take
 // returns false; returns false when it stopped early.
 template <class Work, class Take>
 bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, Take take) {
@@ -75,8 +77,8 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
     std::atomic<int> next{0};
     bool complete = true;
     std::vector<std::jthread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
+    pool.reserve(static_cast<std::size_t>(threads - 1));
+    for (int t = 1; t < threads; ++t)
         pool.emplace_back([&](std::stop_token own) {
             while (!own.stop_requested() && !stop.stop_requested()) {
                 const int i = next.fetch_add(1);
@@ -93,6 +95,19 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
         if (stop.stop_requested()) {
             complete = false;
             break;
+        }
+        // Work of its own while the result in turn is not ready.
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (slots[i].has_value()) break;
+            }
+            if (stop.stop_requested()) break;
+            const int j = next.fetch_add(1);
+            if (j >= n) break;
+            Result own = work(j);
+            std::lock_guard lock(mutex);
+            slots[static_cast<std::size_t>(j)] = std::move(own);
         }
         std::optional<Result> r;
         {

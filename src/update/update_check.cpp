@@ -1,5 +1,7 @@
 #include "update/update_check.h"
 
+#include "platform/settings_store.h"
+
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/outside_port.h"
@@ -158,6 +160,8 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
             net, usage.value() + "&Try=Success(" + std::to_string(u.ExeListCount) + ")", false);
         run.Log("Sent second CGI String");
     }
+    // The update may replace the program: what the settings hold lasts first.
+    SaveSettingsNow();
     // Installed, the runner stands beside the program's binary, not among
     // its read-only files.
     fs::path runner = ProgramFolder() / kUpdateRunnerName;

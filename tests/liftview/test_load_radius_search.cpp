@@ -17,6 +17,32 @@ namespace {
 
 using LoadRadiusSearch = test::SampleLift;
 
+// The boom angle the three passes keep when each tries every one of its
+// steps: 10 to 89 by 1, the best of them +-1 by 0.1, then the best +-0.1 by
+// 0.001 keeping only radii below the wanted one (the first of equals).
+float EveryStepAngle(float wanted) {
+    const float hookHeight = craneData().HookHeight;
+    float best = 0;
+    auto pass = [&](float from, float to, float inc, bool below) {
+        float bestDistance = 9999;
+        for (float v = from; v <= to; v += inc) {
+            pose().BoomAngle = v;
+            DrawLiftScene(nullptr);
+            const float r = pose().LoadRadius;
+            const float d = std::fabs(r - wanted);
+            if (d < bestDistance && (!below || r < wanted)) {
+                bestDistance = d;
+                best = v;
+            }
+        }
+    };
+    pass(10, 89, 1, false);
+    pass(best - 1, best + 1, 0.1f, false);
+    pass(best - 0.1f, best + 0.1f, 0.001f, true);
+    craneData().HookHeight = hookHeight;
+    return best;
+}
+
 TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
     craneData().HookHeight = 40;
     struct Case {
@@ -26,16 +52,20 @@ TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         const float wanted = RadiusAt(c.angle);
+        const float everyStep = EveryStepAngle(wanted);
         pose().BoomAngle = 60;
         const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+        // The same angle as trying every step, in far fewer trials.
+        EXPECT_EQ(out.bestValue, everyStep);
+        EXPECT_EQ(pose().BoomAngle, everyStep);
         EXPECT_EQ(out.varied, RadiusSearchValue::BoomAngle);
         EXPECT_FALSE(out.missed);
         EXPECT_LE(std::fabs(out.reachedRadius - wanted), 0.1f);
         EXPECT_LE(out.reachedRadius, wanted); // the last pass never goes beyond it
         EXPECT_NEAR(pose().BoomAngle, c.angle, 0.01f);
         EXPECT_FLOAT_EQ(pose().LoadRadius, out.reachedRadius);
-        EXPECT_GT(out.trials, 290);
-        EXPECT_LT(out.trials, 310);
+        EXPECT_GT(out.trials, 100);
+        EXPECT_LT(out.trials, 130);
     }
     EXPECT_EQ(beeps, 0);
     EXPECT_FLOAT_EQ(craneData().HookHeight, 40);
@@ -81,7 +111,7 @@ TEST_F(LoadRadiusSearch, NoFileIsReadDuringTheTrials) {
     const float wanted = RadiusAt(45);
     const long long reads = ParseCacheCounters().fileReads;
     const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
-    EXPECT_GT(out.trials, 290);
+    EXPECT_GT(out.trials, 100);
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
 }
 

@@ -3,6 +3,7 @@
 #include "app/program_exit.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
+#include "cranedata/ui/data_folder_watch.h"
 #include "platform/dialog_port.h"
 #include "platform/event_pump.h"
 #include "platform/folders.h"
@@ -56,6 +57,9 @@ void InstallQtPlatform(QApplication& qapp) {
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
+    // The caches check the crane data files once per user action and after
+    // each change on disk the watch reports.
+    new DataFolderWatch(&qapp);
 }
 
 void ShutDownQtPlatform() {

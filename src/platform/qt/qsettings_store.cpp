@@ -1,5 +1,7 @@
 #include "platform/qt/qsettings_store.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QSettings>
 
 namespace veltrano {
@@ -78,14 +80,52 @@ std::optional<StoredValue> decode(const QString& s) {
 }
 } // namespace
 
+// QSettings asks for its own write when the event loop next runs; the store
+// takes that request so that the write goes through Sync and is counted.
+class QSettingsStore::SyncRequests : public QObject {
+public:
+    explicit SyncRequests(QSettingsStore& store) : store_(store) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            store_.Sync();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSettingsStore& store_;
+};
+
 QSettingsStore::QSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Veltrano",
-                                            "Veltrano4")) {}
+                                            "Veltrano4")),
+      syncRequests_(std::make_unique<SyncRequests>(*this)) {
+    settings_->installEventFilter(syncRequests_.get());
+}
 
 QSettingsStore::QSettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)),
+      syncRequests_(std::make_unique<SyncRequests>(*this)) {
+    settings_->installEventFilter(syncRequests_.get());
+}
 
-QSettingsStore::~QSettingsStore() = default;
+QSettingsStore::~QSettingsStore() {
+    Sync();
+    settings_->removeEventFilter(syncRequests_.get());
+}
+
+void QSettingsStore::Changed() {
+    dirty_ = true;
+    ++valuesWritten_;
+}
+
+void QSettingsStore::Sync() {
+    if (!dirty_) return;
+    dirty_ = false;
+    settings_->sync();
+    ++fileWrites_;
+}
 
 QString QSettingsStore::fileName() const {
     return settings_->fileName();
@@ -101,6 +141,7 @@ bool QSettingsStore::KeyExists(Hive hive, const std::string& key) const {
 void QSettingsStore::CreateKey(Hive hive, const std::string& key) {
     if (KeyExists(hive, key)) return;
     settings_->setValue(groupOf(hive, key) + "/" + kKeyMarker, "");
+    Changed();
 }
 
 std::optional<StoredValue> QSettingsStore::Read(Hive hive, const std::string& key,
@@ -113,18 +154,19 @@ std::optional<StoredValue> QSettingsStore::Read(Hive hive, const std::string& ke
 bool QSettingsStore::Write(Hive hive, const std::string& key, const std::string& name,
                            const StoredValue& value) {
     settings_->setValue(groupOf(hive, key) + "/" + nameOf(name), encode(value));
-    settings_->sync();
+    Changed();
+    // A file that cannot be written, or whose last write failed, stores nothing.
     return settings_->status() == QSettings::NoError && settings_->isWritable();
 }
 
 void QSettingsStore::DeleteValue(Hive hive, const std::string& key, const std::string& name) {
     settings_->remove(groupOf(hive, key) + "/" + nameOf(name));
-    settings_->sync();
+    Changed();
 }
 
 void QSettingsStore::DeleteKey(Hive hive, const std::string& key) {
     settings_->remove(groupOf(hive, key));
-    settings_->sync();
+    Changed();
 }
 
 std::vector<std::string> QSettingsStore::ValueNames(Hive hive, const std::string& key) const {

@@ -3,6 +3,11 @@
 // (~/.config/Veltrano/Veltrano4.ini). Each registry key is an INI group and
 // each value keeps its registry type: "sz:<text>", "dword:<n>" or
 // "hex(<type>):<bytes>".
+//
+// One QSettings stays open; changes are kept in it and the file is written
+// once for a run of changes: when the event loop next runs (after the user
+// action that made them), at Sync and when the store closes. A crash loses
+// at most the changes of the action in hand.
 #include "platform/settings_store.h"
 
 #include <memory>
@@ -29,10 +34,22 @@ public:
     std::vector<std::string> ValueNames(Hive hive, const std::string& key) const override;
     std::vector<std::string> SubKeys(Hive hive, const std::string& key) const override;
 
+    void Sync() override;
+    long long FileWrites() const override { return fileWrites_; }
+    // Values stored, keys made and values removed since the store opened.
+    long long ValuesWritten() const { return valuesWritten_; }
+
     QString fileName() const;
 
 private:
+    class SyncRequests;
+    void Changed();
+
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<SyncRequests> syncRequests_;
+    bool dirty_ = false;
+    long long fileWrites_ = 0;
+    long long valuesWritten_ = 0;
 };
 
 } // namespace veltrano

@@ -115,33 +115,44 @@ double QPainterTarget::TwipsPerPixelY() const {
     return d && d->logicalDpiY() > 0 ? 1440.0 / d->logicalDpiY() : 15.0;
 }
 
-QPen QPainterTarget::LinePen(Rgb colour) const {
-    QPen pen(ToQColor(colour));
-    pen.setWidthF(DrawWidth < 1.0f ? 1.0 : DrawWidth);
+const QPen& QPainterTarget::LinePen(Rgb colour) const {
+    const PenKey key{colour, DrawWidth, drawStyle};
+    if (penKey_ == key) return pen_;
+    penKey_ = key;
+    pen_ = QPen(ToQColor(colour));
+    pen_.setWidthF(LinePenWidth());
     switch (drawStyle) {
     case DrawStyle::Dash:
-        pen.setStyle(Qt::DashLine);
+        pen_.setStyle(Qt::DashLine);
         break;
     case DrawStyle::Dot:
-        pen.setStyle(Qt::DotLine);
+        pen_.setStyle(Qt::DotLine);
         break;
     default:
-        pen.setStyle(Qt::SolidLine);
+        pen_.setStyle(Qt::SolidLine);
         break;
     }
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    pen_.setCapStyle(Qt::RoundCap);
+    pen_.setJoinStyle(Qt::RoundJoin);
+    return pen_;
 }
 
-QFont QPainterTarget::CurrentFont() const {
-    QFont f(QString::fromStdString(Font.name));
+const QFont& QPainterTarget::CurrentFont() const {
+    if (fontKey_ == Font) return font_;
+    fontKey_ = Font;
+    font_ = QFont(QString::fromStdString(Font.name));
     // A family this desktop lacks ("MS Sans Serif") falls back to a sans one.
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
-    f.setBold(Font.bold);
-    f.setItalic(Font.italic);
-    return f;
+    font_.setStyleHint(QFont::SansSerif);
+    font_.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
+    font_.setBold(Font.bold);
+    font_.setItalic(Font.italic);
+    metrics_.emplace(font_, painter_->device());
+    return font_;
+}
+
+const QFontMetrics& QPainterTarget::CurrentMetrics() const {
+    CurrentFont();
+    return *metrics_;
 }
 
 void QPainterTarget::Cls() {
@@ -154,9 +165,9 @@ void QPainterTarget::Cls() {
 void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     const QPointF a(ToPixelX(x1), ToPixelY(y1)), b(ToPixelX(x2), ToPixelY(y2));
     // What the device cannot show is not sent: on paper it would only swell
-    // the page the printer receives.
-    const QPen pen = LinePen(colour);
-    if (OffDevice(a.x(), a.y(), b.x(), b.y(), std::max(1.0, pen.widthF()) + 2)) return;
+    // the page the printer receives, on screen it only costs time.
+    if (OffDevice(a.x(), a.y(), b.x(), b.y(), LinePenWidth() + 2)) return;
+    const QPen& pen = LinePen(colour);
     if (kind() == TargetKind::Printer) {
         // Whole printer pixels: a few hundredths of a millimetre at most.
         const QPointF from(std::round(a.x()), std::round(a.y()));
@@ -195,6 +206,8 @@ void QPainterTarget::Box(double x1, double y1, double x2, double y2, Rgb colour,
     const QRectF r =
         QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)))
             .normalized();
+    if (OffDevice(r.left(), r.top(), r.right(), r.bottom(), filled ? 1 : LinePenWidth() + 2))
+        return;
     FlushFace();
     if (filled) {
         painter_->fillRect(r, ToQColor(colour));
@@ -211,6 +224,7 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
     const double rx = std::fabs(radius / UnitsPerPixelX());
     const double ry = rx * aspect;
     const QRectF r(ToPixelX(x) - rx, ToPixelY(y) - ry, 2 * rx, 2 * ry);
+    if (OffDevice(r.left(), r.top(), r.right(), r.bottom(), LinePenWidth() + 2)) return;
     FlushFace();
     painter_->setPen(LinePen(colour));
     // Like a classic canvas, a full circle or ellipse is filled with the fill
@@ -230,25 +244,31 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
 }
 
 PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
-    const QFontMetrics m(CurrentFont(), painter_->device());
+    const QFontMetrics& m = CurrentMetrics();
     return PixelExtent{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
 }
 
 void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
+    const QFontMetrics& m = CurrentMetrics();
+    const QString s = QString::fromStdString(text);
+    // Text wholly off the device is not sent: turned or not, it lies within
+    // its length and height of where it starts.
+    const double px = ToPixelX(x), py = ToPixelY(y);
+    const double reach = m.horizontalAdvance(s) + m.height();
+    if (angle == 0.0 ? OffDevice(px, py, px + reach, py + m.height(), 2)
+                     : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
+        return;
     FlushFace();
     // Text leaves what lies under it visible and is never underlined.
     painter_->setBackgroundMode(Qt::TransparentMode);
-    const QFont f = CurrentFont();
-    painter_->setFont(f);
+    painter_->setFont(CurrentFont());
     painter_->setPen(ToQColor(ForeColor));
-    const QFontMetrics m(f, painter_->device());
-    const QString s = QString::fromStdString(text);
     if (angle == 0.0) {
-        painter_->drawText(QPointF(ToPixelX(x), ToPixelY(y) + m.ascent()), s);
+        painter_->drawText(QPointF(px, py + m.ascent()), s);
         return;
     }
     painter_->save();
-    painter_->translate(ToPixelX(x), ToPixelY(y));
+    painter_->translate(px, py);
     painter_->rotate(-angle); // counter-clockwise on the page
     painter_->drawText(QPointF(0, m.ascent()), s);
     painter_->restore();

@@ -14,6 +14,8 @@
 // of its own, as viewers thicken a lone thin line to a whole screen pixel.
 #include "scene/drawing_target.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -22,6 +24,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 
@@ -69,8 +72,12 @@ private:
     // True when the box (pixels, with a margin for the pen) lies wholly
     // outside the device.
     bool OffDevice(double left, double top, double right, double bottom, double margin) const;
-    QPen LinePen(Rgb colour) const;
-    QFont CurrentFont() const;
+    // The pen of a line in the colour and the current width and style, and
+    // the current font with its metrics: built again only when they change.
+    const QPen& LinePen(Rgb colour) const;
+    double LinePenWidth() const { return DrawWidth < 1.0f ? 1.0 : DrawWidth; }
+    const QFont& CurrentFont() const;
+    const QFontMetrics& CurrentMetrics() const;
     // True when the line is the next edge of the face held for the printer;
     // the face goes out filled and stroked with its last edge.
     bool TakeFaceEdge(QPointF from, QPointF to, const QPen& pen);
@@ -91,6 +98,18 @@ private:
     // until something else is drawn.
     QPolygonF heldLine_;
     QPen linePen_;
+
+    struct PenKey {
+        Rgb colour = 0;
+        float width = 0;
+        DrawStyle style = DrawStyle::Solid;
+        bool operator==(const PenKey&) const = default;
+    };
+    mutable std::optional<PenKey> penKey_;
+    mutable QPen pen_;
+    mutable std::optional<CanvasFont> fontKey_;
+    mutable QFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
 } // namespace veltrano

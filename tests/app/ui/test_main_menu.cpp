@@ -15,6 +15,7 @@
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/outside_port.h"
+#include "platform/qt/qsettings_store.h"
 #include "print/unattended_print.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace veltrano;
@@ -405,6 +407,52 @@ private slots:
             w->findChild<QPushButton*>("cmdProductInfo_0")->click();
         });
         BrindleSplash().ShowModal();
+    }
+
+    // The settings file is written once for a run of changes, not once per
+    // value: a whole first start and a switch to metric units store hundreds
+    // of values and write the file a handful of times, and a reopen reads
+    // every value back.
+    void aStartAndAUnitsSwitchWriteTheSettingsFileAHandfulOfTimes() {
+        StartFixture f;
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("settings.ini");
+        auto owned = std::make_unique<QSettingsStore>(ini);
+        QSettingsStore* store = owned.get();
+        setSettingsStore(std::move(owned));
+        AppRegistry().SetKeyValue(kDefaultsKey, "Kestrand Pathname", f.data.string(), 1);
+        store->Sync();
+        const long long valuesBefore = store->ValuesWritten();
+        const long long writesBefore = store->FileWrites();
+
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QCoreApplication::processEvents();
+        const long long startValues = store->ValuesWritten() - valuesBefore;
+        const long long startWrites = store->FileWrites() - writesBefore;
+        qInfo("start: %lld values stored, %lld file writes", startValues, startWrites);
+        QVERIFY(startValues >= 100);
+        QVERIFY(startWrites >= 1);
+        QVERIFY(startWrites <= 3);
+
+        QVERIFY(MainMenu().MMmnuMetric);
+        MainMenu().MMmnuMetric->trigger();
+        QCoreApplication::processEvents();
+        const long long switchValues = store->ValuesWritten() - valuesBefore - startValues;
+        const long long switchWrites = store->FileWrites() - writesBefore - startWrites;
+        qInfo("units switch: %lld values stored, %lld file writes", switchValues, switchWrites);
+        QVERIFY(switchValues >= 10);
+        QVERIFY(switchWrites >= 1);
+        QVERIFY(switchWrites <= 2);
+
+        // Nothing waits in memory: another reader of the file sees it all.
+        QSettingsStore reopened(ini);
+        QCOMPARE(reopened.ValueNames(Hive::CurrentUser, kDefaultsKey).size(),
+                 store->ValueNames(Hive::CurrentUser, kDefaultsKey).size());
+        QCOMPARE(reopened.Read(Hive::CurrentUser, kDefaultsKey, "Kestrand Pathname"),
+                 store->Read(Hive::CurrentUser, kDefaultsKey, "Kestrand Pathname"));
+        setSettingsStore(nullptr);
     }
 };
 

@@ -1,0 +1,136 @@
+// With the crane data folder watched, the capacity check looks the chart up
+// once per check round; a chart changed on disk by another program (rewritten
+// in place, replaced, cut short or removed) is read again before the next
+// check, and a click starts a new round.
+#include "charts/capacity_check.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/chart_file.h"
+#include "cranedata/crane_data_fixture.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/parse_cache.h"
+#include "cranedata/ui/data_folder_watch.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "platform/file_checks.h"
+#include "scene/current_crane_geometry.h"
+#include "support/test_env.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace veltrano;
+
+namespace {
+
+// One row: boom 100 ft at 15 ft, of the given capacity.
+ChartFile OneRowChart(float capacity) {
+    return test::Chart({test::R(100, 15, capacity)});
+}
+
+// Writes as another program would: in place, the same file.
+bool WriteInPlace(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+} // namespace
+
+class TestDataFolderWatch : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    QString chartPath;
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        const auto dir = env->root() / "data";
+        std::filesystem::create_directories(dir);
+        craneData().DataDir = dir.string();
+        craneData().CraneTypeCode = 126;
+        craneData().CurrentChartFile = "C.bin";
+        craneData().BoomLength = 100;
+        capacityState().CapacityWindowOpen = 1;
+        SetCraneGeometryRefresher(nullptr); // the radius is given by hand
+        pose().LoadRadius = 15;
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 30000;
+        chartPath = QString::fromStdString((dir / "C.bin").string());
+        QVERIFY(WriteFileAtomic(dir / "C.bin", WriteChart(OneRowChart(40000))));
+    }
+    void cleanup() { env.reset(); }
+
+    void aChartChangedOnDiskIsReadAgainBeforeTheNextCheck() {
+        DataFolderWatch watch;
+        QVERIFY(FilesWatched());
+        QVERIFY(check_capacity().Rated);
+        const auto reads = ParseCacheCounters().fileReads;
+        for (int k = 0; k < 5; ++k)
+            QVERIFY(check_capacity().Rated);
+        QCOMPARE(ParseCacheCounters().fileReads, reads);
+
+        // Rewritten in place with a capacity below the load: not rated any more.
+        auto round = FileCheckRound();
+        QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
+        QTRY_VERIFY(FileCheckRound() != round);
+        const auto& lower = check_capacity();
+        QVERIFY(!lower.Rated);
+        QCOMPARE(lower.Cells[9], std::string("20000.0"));
+        QCOMPARE(ParseCacheCounters().fileReads, reads + 1);
+
+        // Replaced by another file (a save that renames over it): read again.
+        round = FileCheckRound();
+        const QString aside = chartPath + ".new";
+        QVERIFY(WriteInPlace(aside, WriteChart(OneRowChart(35000))));
+        QVERIFY(std::rename(aside.toLocal8Bit().constData(), chartPath.toLocal8Bit().constData()) ==
+                0);
+        QTRY_VERIFY(FileCheckRound() != round);
+        QCOMPARE(check_capacity().Cells[9], std::string("35000.0"));
+        QVERIFY(check_capacity().Rated);
+
+        // Cut short: the check says the chart cannot be read, never a stale rating.
+        round = FileCheckRound();
+        QVERIFY(WriteInPlace(chartPath, std::string("\x05\x00ab", 4)));
+        QTRY_VERIFY(FileCheckRound() != round);
+        QVERIFY(check_capacity().FailedRead);
+        QVERIFY(!check_capacity().Rated);
+
+        // Removed: the chart is missing.
+        QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(40000))));
+        QTRY_VERIFY(check_capacity().Rated);
+        round = FileCheckRound();
+        QVERIFY(QFile::remove(chartPath));
+        QTRY_VERIFY(FileCheckRound() != round);
+        QVERIFY(check_capacity().FailedRead);
+    }
+
+    void aClickStartsANewRound() {
+        DataFolderWatch watch;
+        QPushButton button("Rate");
+        button.show();
+        const auto round = FileCheckRound();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(FileCheckRound() != round);
+    }
+
+    void aNewDataFolderIsFollowed() {
+        DataFolderWatch watch;
+        const auto other = env->root() / "other";
+        std::filesystem::create_directories(other);
+        craneData().DataDir = other.string();
+        QTRY_COMPARE(watch.watchedFolder(), QString::fromStdString(other.string()));
+    }
+
+    void withoutAWatchEveryLookupChecksTheFile() {
+        QVERIFY(!FilesWatched());
+        QVERIFY(check_capacity().Rated);
+        QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
+        QVERIFY(!check_capacity().Rated);
+    }
+};
+
+QTEST_MAIN(TestDataFolderWatch)
+#include "test_data_folder_watch.moc"
