@@ -1,0 +1,105 @@
+// The chart header files shipped with each translation: all seven load, and
+// a header in the load chart's layout comes out in the language's own words,
+// with the glossary's boom and counterweight terms.
+#include "support/test_env.h"
+#include "text/chart_header.h"
+#include "text/ui_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShippedLanguage {
+    const char* name;
+    std::int32_t id;
+};
+const ShippedLanguage kLanguages[] = {{"French", lang::French},
+                                      {"German", lang::German},
+                                      {"Spanish", lang::Spanish},
+                                      {"Italian", lang::Italian},
+                                      {"BrazilianPortuguese", lang::BrazilianPortuguese}};
+
+fs::path SourceDir() {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    return src ? fs::path(src) : fs::path();
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The first translation of an English term in docs/translation/<name>.tsv.
+std::string GlossaryTerm(const std::string& name, const std::string& english) {
+    std::ifstream in(SourceDir() / "docs" / "translation" / (name + ".tsv"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos || line.substr(0, tab) != english) continue;
+        const std::string rest = line.substr(tab + 1);
+        return rest.substr(0, rest.find('|'));
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(ShippedChartHeaders, HeadersInTheLoadChartLayoutComeOutInTheLanguage) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    const fs::path folder = SourceDir() / "resources" / "Language";
+    // Headers in the load chart's layout, with the words the sample charts use.
+    const std::string headers[] = {
+        "150' Main Boom (w/ 40' Luffing Jib), Standard rigging, 150,000# Counterweight, On "
+        "Outriggers, 360 Deg, [A1]",
+        "120' Boom + 30' Fixed Jib, Heavy rigging, 80,000# Counterweight + 20,000# Superlift, On "
+        "Tires, 360 deg, [B]"};
+    for (const ShippedLanguage& language : kLanguages) {
+        const std::string name = language.name;
+        if (!fs::exists(folder / (name + "1.hdr"))) continue;
+        SCOPED_TRACE(name);
+        test::TestEnv env;
+        for (int n = 0; n < 7; ++n) {
+            const std::string file = name + std::to_string(n) + ".hdr";
+            ASSERT_TRUE(fs::exists(folder / file)) << file;
+            env.writeProgramFile("Language/" + file, ReadAll(folder / file));
+        }
+        texts().UILanguage = language.id;
+        LoadTranslationFiles();
+        ASSERT_GT(headerTranslations().HeaderPairRows, 0) << "the header files did not load";
+        const std::string boom = Lower(GlossaryTerm(name, "boom"));
+        const std::string counterweight = Lower(GlossaryTerm(name, "counterweight"));
+        ASSERT_FALSE(boom.empty());
+        ASSERT_FALSE(counterweight.empty());
+        for (const std::string& header : headers) {
+            SCOPED_TRACE(header);
+            auto translated = TranslateChartHeader(header, "check_capacity");
+            ASSERT_TRUE(translated.ok()) << translated.error().description;
+            const std::string text = Lower(translated.value());
+            EXPECT_NE(text.find(boom), std::string::npos) << translated.value();
+            EXPECT_NE(text.find(counterweight), std::string::npos) << translated.value();
+            for (const char* english :
+                 {"boom", "counterweight", "rigging", "outriggers", "tires", " deg"})
+                EXPECT_EQ(text.find(english), std::string::npos) << translated.value();
+        }
+        texts().UILanguage = lang::English;
+        ResetHeaderTranslationState();
+    }
+}
