@@ -143,8 +143,9 @@ private slots:
         QCOMPARE(r.errors.count("driver: folder picker"), 1);
         const qsizetype refused =
             r.errors.indexOf("driver: message: Could not find a valid 'user.inf' file.");
-        const qsizetype failed = r.errors.indexOf(
-            "driver: message: The user information file (config.cfg) is not valid");
+        const qsizetype failed =
+            r.errors.indexOf("driver: message: The crane data folder's information file (user.inf) "
+                             "is missing or not valid");
         QVERIFY2(refused >= 0 && failed > refused, qPrintable(r.errors));
         QVERIFY2(!r.errors.contains("driver: main menu"), qPrintable(r.errors));
     }
