@@ -136,6 +136,15 @@ void CadView::Pan(double dx, double dy) {
     target_.z += a * r[2] + b * r[5];
 }
 
+void CadView::ZoomAbout(double factor, double x, double y) {
+    if (!(factor > 0.0) || !std::isfinite(factor) || !(scale_ > 0.0)) return;
+    scale_ *= factor;
+    // The point at (x, y) went to the centre's offset times the factor:
+    // the picture moves back by the difference.
+    const double ox = x - width_ / 2.0, oy = y - height_ / 2.0;
+    Pan(ox - ox * factor, oy - oy * factor);
+}
+
 void CadView::Orbit(double dx, double dy) {
     angles_[2] = static_cast<float>(angles_[2] + dx * 0.5);
     angles_[0] = static_cast<float>(angles_[0] - dy * 0.5);

@@ -60,6 +60,9 @@ public:
     // whole drawing (an empty drawing gets a default view of 100 feet about
     // the origin).
     void Zoom(const CadDocument& doc, char mode, double factor);
+    // Scales by the factor keeping the drawing point under the pixel (x, y)
+    // where it is on the picture.
+    void ZoomAbout(double factor, double x, double y);
     double scale() const { return scale_; } // pixels per inch
     // Moves the picture by a mouse movement in pixels.
     void Pan(double dx, double dy);

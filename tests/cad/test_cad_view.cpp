@@ -109,6 +109,22 @@ TEST_F(CadViewTest, ZoomInThenOutKeepsTheScaleAndPanFollowsTheMouse) {
     EXPECT_NEAR(after.y - before.y, -40, 1e-3);
 }
 
+TEST_F(CadViewTest, TheWheelZoomKeepsThePointUnderTheCursor) {
+    AddCube(doc, 0, 0, 0, 120, 1);
+    view.Zoom(doc, 'E', 0);
+    const CadPoint corner{120, 0, 0};
+    const CadScreenPoint at = view.Project(corner);
+    for (double f : {1.0 / 0.7, 0.7, 1.0 / 0.7 / 0.7}) {
+        SCOPED_TRACE(f);
+        const double s = view.scale();
+        view.ZoomAbout(f, at.x, at.y);
+        EXPECT_NEAR(view.scale(), s * f, 1e-9);
+        const CadScreenPoint now = view.Project(corner);
+        EXPECT_NEAR(now.x, at.x, 1e-3);
+        EXPECT_NEAR(now.y, at.y, 1e-3);
+    }
+}
+
 TEST_F(CadViewTest, OrbitTurnsAboutThePictureCentre) {
     AddCube(doc, 0, 0, 0, 120, 1);
     view.Zoom(doc, 'E', 0);

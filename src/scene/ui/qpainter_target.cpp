@@ -4,7 +4,10 @@
 #include "scene/picture.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPolygon>
 
@@ -127,8 +130,16 @@ QPen QPainterTarget::LinePen(Rgb colour) const {
 }
 
 QFont QPainterTarget::CurrentFont() const {
-    QFont f(QString::fromStdString(Font.name));
-    // A family this desktop lacks ("MS Sans Serif") falls back to a sans one.
+    // A family this desktop lacks ("MS Sans Serif", "Arial") and the empty
+    // name become the program's own sans face, never whatever serif face the
+    // font matcher would pick.
+    QString family = QString::fromStdString(Font.name).trimmed();
+    if (family.isEmpty() || !QFontDatabase::hasFamily(family)) {
+        // The face the program's own captions are drawn in, as resolved.
+        family = QFontInfo(QGuiApplication::font()).family();
+        if (family.isEmpty()) family = QStringLiteral("Sans Serif");
+    }
+    QFont f(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     f.setBold(Font.bold);
