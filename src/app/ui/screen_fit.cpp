@@ -96,9 +96,10 @@ void FitWindowOnScreen(QWidget* window) {
             window->resize(size);
         }
     }
-    const QPoint frameTopLeft(fit.left - (inner.left() - frame.left()),
-                              fit.top - (inner.top() - frame.top()));
-    if (frameTopLeft != frame.topLeft()) window->move(frameTopLeft);
+    // The inner area is placed itself: a move of the frame goes wrong while
+    // the window system has not told the frame yet.
+    const QRect target(fit.left, fit.top, size.width(), size.height());
+    if (target.topLeft() != inner.topLeft()) window->setGeometry(target);
 }
 
 bool CaptionCut(const QLabel* label) {

@@ -38,6 +38,12 @@ void CadCanvas::Zoom(const std::string& mode, double factor) {
     update();
 }
 
+void CadCanvas::ZoomOnNamed(const std::string& name) {
+    view_.SetViewport(width(), height());
+    view_.ZoomOnNamed(doc_, name);
+    update();
+}
+
 void CadCanvas::RunCommand(const std::string& name) {
     if (name == "VROT") {
         command_ = Command::Orbit;
