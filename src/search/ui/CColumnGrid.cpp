@@ -114,22 +114,31 @@ void CColumnGrid::FitUntouchedColumns() {
     const QFontMetrics hm(g.horizontalHeader()->font());
     const int pad = 2 * fm.horizontalAdvance(QLatin1Char('M'));
     std::vector<int> want(static_cast<std::size_t>(n));
+    // A column with neither a heading nor a value stays narrow.
+    std::vector<bool> blank(static_cast<std::size_t>(n), false);
     for (int c = 0; c < n; ++c) {
         int w = 0;
         if (auto* h = g.horizontalHeaderItem(c)) w = hm.horizontalAdvance(h->text());
         for (int r = 0; r < g.rowCount(); ++r)
             if (auto* it = g.item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
+        blank[static_cast<std::size_t>(c)] = w == 0;
         want[static_cast<std::size_t>(c)] = w + pad;
     }
     const int inner = std::max(n * 20, g.viewport()->width() - 2);
-    long total = 0;
-    for (int w : want)
-        total += w;
+    long total = 0, blankTotal = 0;
+    for (int c = 0; c < n; ++c) {
+        total += want[static_cast<std::size_t>(c)];
+        if (blank[static_cast<std::size_t>(c)]) blankTotal += want[static_cast<std::size_t>(c)];
+    }
     if (total <= inner) {
-        // Room to spare: shared out in proportion.
-        const double f = static_cast<double>(inner) / std::max<long>(1, total);
-        for (int c = 0; c < n; ++c)
-            g.setColumnWidth(c, static_cast<int>(want[static_cast<std::size_t>(c)] * f));
+        // Room to spare: shared out in proportion among the columns that
+        // hold something.
+        const long filled = total - blankTotal;
+        const double f = filled > 0 ? static_cast<double>(inner - blankTotal) / filled : 1.0;
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            g.setColumnWidth(c, blank[k] ? want[k] : static_cast<int>(want[k] * f));
+        }
         return;
     }
     // Too little room: the narrow columns keep their width, the wide ones
