@@ -2,6 +2,7 @@
 
 #include "util/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -17,6 +18,25 @@ std::optional<TwipPoint> CenterOverCurrentFormPosition(std::optional<TwipPoint> 
     if (largeFonts) return *currentForm;
     return TwipPoint{currentForm->left + designWidth / 2 - width / 2,
                      currentForm->top + designHeight / 2 - height / 2};
+}
+
+PixelRect FitFrameInWorkArea(const PixelRect& frame, const PixelRect& inner,
+                             const PixelRect& workArea, int minInnerWidth, int minInnerHeight) {
+    // The decorations around the inner area.
+    const int leftEdge = inner.left - frame.left, topEdge = inner.top - frame.top;
+    const int rightEdge = frame.right - inner.right, bottomEdge = frame.bottom - inner.bottom;
+    const int areaW = workArea.right - workArea.left, areaH = workArea.bottom - workArea.top;
+    int w = inner.right - inner.left, h = inner.bottom - inner.top;
+    if (w + leftEdge + rightEdge > areaW) w = std::max(minInnerWidth, areaW - leftEdge - rightEdge);
+    if (h + topEdge + bottomEdge > areaH)
+        h = std::max(minInnerHeight, areaH - topEdge - bottomEdge);
+    const int frameW = w + leftEdge + rightEdge, frameH = h + topEdge + bottomEdge;
+    int x = frame.left, y = frame.top;
+    if (x + frameW > workArea.right) x = workArea.right - frameW;
+    if (x < workArea.left) x = workArea.left;
+    if (y + frameH > workArea.bottom) y = workArea.bottom - frameH;
+    if (y < workArea.top) y = workArea.top;
+    return PixelRect{x + leftEdge, y + topEdge, x + leftEdge + w, y + topEdge + h};
 }
 
 Result<TwipPoint> CenterInWorkAreaPosition(const PixelRect& workArea, double twipsPerPixelX,

@@ -34,6 +34,15 @@ struct PixelRect {
 Result<TwipPoint> CenterInWorkAreaPosition(const PixelRect& workArea, double twipsPerPixelX,
                                            double twipsPerPixelY, double width, double height);
 
+// Where a window's inner area goes so that its whole frame (title bar and
+// borders included) lies inside the work area, in pixels: first the inner
+// area shrinks by what the frame is too wide or too tall (down to the
+// smallest size given), then the frame moves in by the least it must, the
+// title bar never above the work area's top. A window that fits already
+// keeps its place and size.
+PixelRect FitFrameInWorkArea(const PixelRect& frame, const PixelRect& inner,
+                             const PixelRect& workArea, int minInnerWidth, int minInnerHeight);
+
 // Height of the work area in twips.
 double WorkAreaHeightTwips(const PixelRect& workArea, double twipsPerPixelY);
 

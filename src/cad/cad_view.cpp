@@ -136,6 +136,15 @@ void CadView::Pan(double dx, double dy) {
     target_.z += a * r[2] + b * r[5];
 }
 
+void CadView::ZoomAbout(double factor, double x, double y) {
+    if (!(factor > 0.0) || !std::isfinite(factor) || !(scale_ > 0.0)) return;
+    scale_ *= factor;
+    // The point at (x, y) went to the centre's offset times the factor:
+    // the picture moves back by the difference.
+    const double ox = x - width_ / 2.0, oy = y - height_ / 2.0;
+    Pan(ox - ox * factor, oy - oy * factor);
+}
+
 void CadView::Orbit(double dx, double dy) {
     angles_[2] = static_cast<float>(angles_[2] + dx * 0.5);
     angles_[0] = static_cast<float>(angles_[0] - dy * 0.5);
@@ -148,10 +157,39 @@ void CadView::Zoom(const CadDocument& doc, char mode, double factor) {
         return;
     }
     Build(doc);
+    if (!FitPoints(nullptr)) {
+        target_ = {};
+        scale_ = std::min(width_, height_) / kDefaultViewInches;
+    }
+}
+
+bool CadView::ZoomOnNamed(const CadDocument& doc, const std::string& name) {
+    Build(doc);
+    const auto& ents = doc.entities();
+    std::vector<char> named(ents.size(), 0);
+    bool any = false;
+    // Crane parts sit in blocks of their own: an insert counts when its
+    // block holds one.
+    auto marked = [&](const CadDocEntity& e) {
+        if (e.name == name) return true;
+        if (e.type != CadEntityType::Insert) return false;
+        const CadDocBlock* b = doc.BlockByName(e.blockName);
+        if (!b) return false;
+        return std::any_of(b->entities.begin(), b->entities.end(),
+                           [&](const CadDocEntity& x) { return x.name == name; });
+    };
+    for (std::size_t i = 0; i < ents.size(); ++i)
+        if (marked(ents[i])) named[i] = 1, any = true;
+    if (any && FitPoints(&named)) return true;
+    Zoom(doc, 'A', 0);
+    return false;
+}
+
+bool CadView::FitPoints(const std::vector<char>* entities) {
     const auto& r = rot_;
     double u1 = 0, u2 = 0, v1 = 0, v2 = 0, d1 = 0, d2 = 0;
     bool any = false;
-    for (const CadPoint& p : meshPoints_) {
+    auto take = [&](const CadPoint& p) {
         const double u = r[0] * p.x + r[1] * p.y + r[2] * p.z;
         const double v = r[3] * p.x + r[4] * p.y + r[5] * p.z;
         const double d = r[6] * p.x + r[7] * p.y + r[8] * p.z;
@@ -162,12 +200,19 @@ void CadView::Zoom(const CadDocument& doc, char mode, double factor) {
         u1 = std::min(u1, u), u2 = std::max(u2, u);
         v1 = std::min(v1, v), v2 = std::max(v2, v);
         d1 = std::min(d1, d), d2 = std::max(d2, d);
+    };
+    if (!entities) {
+        for (const CadPoint& p : meshPoints_)
+            take(p);
+    } else {
+        for (const Prim& pr : prims_) {
+            if (pr.entity < 0 || static_cast<std::size_t>(pr.entity) >= entities->size()) continue;
+            if (!(*entities)[static_cast<std::size_t>(pr.entity)]) continue;
+            for (std::uint32_t k = 0; k < pr.count; ++k)
+                take(meshPoints_[pr.first + k]);
+        }
     }
-    if (!any) {
-        target_ = {};
-        scale_ = std::min(width_, height_) / kDefaultViewInches;
-        return;
-    }
+    if (!any) return false;
     const double bw = std::max(u2 - u1, 12.0), bh = std::max(v2 - v1, 12.0);
     scale_ = kFitMargin * std::min(width_ / bw, height_ / bh);
     // The centre of the picture, taken back to the drawing (the rotation is
@@ -175,6 +220,7 @@ void CadView::Zoom(const CadDocument& doc, char mode, double factor) {
     const double u = (u1 + u2) / 2, v = (v1 + v2) / 2, d = (d1 + d2) / 2;
     target_ = {r[0] * u + r[3] * v + r[6] * d, r[1] * u + r[4] * v + r[7] * d,
                r[2] * u + r[5] * v + r[8] * d};
+    return true;
 }
 
 bool CadView::AddPrim(CadItemKind kind, const std::vector<CadPoint>& pts, std::uint32_t edgeMask,

@@ -60,6 +60,12 @@ public:
     // whole drawing (an empty drawing gets a default view of 100 feet about
     // the origin).
     void Zoom(const CadDocument& doc, char mode, double factor);
+    // Scales by the factor keeping the drawing point under the pixel (x, y)
+    // where it is on the picture.
+    void ZoomAbout(double factor, double x, double y);
+    // Fits the model-space entities of that name (the crane's parts); the
+    // whole drawing when there are none. True when they were found.
+    bool ZoomOnNamed(const CadDocument& doc, const std::string& name);
     double scale() const { return scale_; } // pixels per inch
     // Moves the picture by a mouse movement in pixels.
     void Pan(double dx, double dy);
@@ -108,6 +114,9 @@ private:
     bool AddPrim(CadItemKind kind, const std::vector<CadPoint>& pts, std::uint32_t edgeMask,
                  Rgb pen, Rgb fill, bool hollow, bool wire, bool surface, std::int32_t top);
     void UpdateRotation();
+    // Fits the points of every primitive, or of those whose entity is
+    // marked; false when there are none.
+    bool FitPoints(const std::vector<char>* entities);
 
     int width_ = 800, height_ = 600;
     std::array<float, 3> angles_{60.0f, 0.0f, 20.0f};

@@ -187,7 +187,7 @@ bool ChooseCraneColour() {
 
 bool ChooseDefaultGroundColour() {
     const LoadValues& l = programValues().load;
-    auto chosen = dialogs().PickColor(StripAmpersand(UIText(1303)),
+    auto chosen = dialogs().PickColor(MenuCaptionAsTitle(UIText(1303)),
                                       RGB(l.GroundColorR, l.GroundColorG, l.GroundColorB));
     if (!chosen) return false;
     StoreDefaultGroundColor(*chosen);

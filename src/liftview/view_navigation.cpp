@@ -57,6 +57,20 @@ bool ZoomView(bool zoomIn, bool metric) {
     return true;
 }
 
+int FitHeightInView(double topFeet, bool metric) {
+    ViewState& v = view();
+    const double largest = metric ? 15.0 : 50.0;
+    int steps = 0;
+    while (steps < 60 && v.DrawingScale > 0.0 &&
+           topFeet / v.DrawingScale + v.ViewOriginY + kGridCellUnits > kCanvasUnitsHigh) {
+        const double next = v.DrawingScale / 0.9;
+        if (GridCellInDisplayUnits(next, metric) > largest) break;
+        v.DrawingScale = next;
+        ++steps;
+    }
+    return steps;
+}
+
 double FixedGridScale(int item, bool metric) {
     static constexpr int kFeet[] = {5, 10, 15, 20};
     static constexpr int kMetres[] = {1, 2, 5, 10};

@@ -34,6 +34,17 @@ void SetScaleAboutCentre(double newScale);
 // zooming out, pass 50 ft (15 m).
 bool ZoomView(bool zoomIn, bool metric);
 
+// A first view that holds a tall crane whole: the scale grows by the
+// toolbar's zoom-out steps, the ground line kept where it is, until a point
+// topFeet above the ground stands a grid cell below the canvas's top edge
+// (never past the zoom-out limit). The number of steps taken.
+int FitHeightInView(double topFeet, bool metric);
+// How high a tower crane's first view must reach: its head, cab and
+// counter-jib stand above the jib's tip height.
+inline double TowerTopForFirstView(double tipHeightFeet) {
+    return tipHeightFeet * 1.25 + 10.0;
+}
+
 // The Scale menu's fixed grids: n = 1..4 is 5, 10, 15, 20 ft or 1, 2, 5, 10 m
 // per grid cell. ScaleItemFor gives the item the present scale equals (in
 // single precision), 0 for a custom scale.

@@ -83,6 +83,13 @@ float LineWidthForTarget(float width, bool printLike) {
     return static_cast<float>(wide / 640.0);
 }
 
+float CanvasTextScale(const DrawingTarget& target) {
+    const int designCanvas = GetDesignScreenWidth() - 110;
+    const int pixels = target.PixelWidth();
+    if (designCanvas <= 0 || pixels <= 0) return 1.0f;
+    return static_cast<float>(static_cast<double>(pixels) / designCanvas);
+}
+
 float TextSizeForTarget(float size, bool printLike) {
     const float s = LineWidthForTarget(size, printLike);
     if (s != drawing().LastTextSize) drawing().LastTextSize = s;

@@ -32,6 +32,10 @@ bool IsCadTarget(const DrawingTarget* target);
 void SetupDrawingScale(DrawingTarget* target, bool printLike, WindowValues& w);
 
 float LineWidthForTarget(float width, bool printLike);
+// Site text on a screen canvas keeps the share of the drawing it has on the
+// canvas of the design window (the window's width less the 110-pixel tool
+// column): the factor from that canvas's width to the target's.
+float CanvasTextScale(const DrawingTarget& target);
 float TextSizeForTarget(float size, bool printLike);
 
 // The shared point list (drawing units, rounded halves to even).

@@ -3,10 +3,15 @@
 #include "cranedata/data_folder.h"
 #include "settings/length_format.h"
 #include "settings/reg_api.h"
+#include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
+#include <utility>
 
 namespace veltrano {
 
@@ -200,14 +205,136 @@ std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
         for (std::size_t k = 0; k < split->size() && k < cells.size(); ++k)
             cells[k] = (*split)[k];
     } else {
-        // A line the split cannot read still shows, whole, in the first column.
-        cells[0] = in.FullLine;
+        cells = FallbackGridCells(in, columns);
     }
     if (in.Excess >= 0)
         if (auto cap =
                 GridCapacityCell(in.Excess, in.LastColumnIndex, in.GrossLoadWeight, in.Metric))
             cells.back() = *cap;
     return cells;
+}
+
+namespace {
+
+// The items of a text apart by ", ", blanks trimmed, empty ones dropped.
+std::vector<std::string> Items(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const auto at = text.find(',', from);
+        const std::string item =
+            TrimBlanks(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (!item.empty()) out.push_back(item);
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
+// Splits a working-area item into its support setting and its swing range
+// ("360 Deg", "Over Rear"), either end of the item.
+std::pair<std::string, std::string> SupportAndSwing(const std::string& item) {
+    static const std::regex swing(
+        R"((\d+(\.\d+)?\s*(Deg|Degrees|\xC2\xB0))|(Over\s+(Rear|Front|Side|End)))",
+        std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(item, m, swing)) return {item, {}};
+    std::string rest = item.substr(0, static_cast<std::size_t>(m.position(0))) + " " +
+                       item.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
+    std::string single;
+    for (char ch : rest)
+        if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
+    return {TrimBlanks(single), m.str(0)};
+}
+
+std::string Degrees(float value) {
+    return FormatNumber(value, "##0") + "\xC2\xB0";
+}
+
+} // namespace
+
+std::vector<std::string> FallbackGridCells(const GridLineInput& in, int columns) {
+    std::vector<std::string> cells(static_cast<std::size_t>(std::max(columns, 1)));
+    const int last = columns - 1;
+    const bool tip = in.TipHeight > 0 && columns >= 9;
+    int c = 0;
+    if (tip)
+        cells[c++] =
+            FormatNumber(static_cast<float>(in.TipHeight * (in.Metric ? 0.3048 : 1.0)), "##0.0#");
+    const auto dash = in.FullLine.find(" - ");
+    const std::string title = in.FullLine.substr(0, dash);
+    const std::string area =
+        dash == std::string::npos ? std::string() : in.FullLine.substr(dash + 3);
+    const std::vector<std::string> titleItems = Items(title);
+    auto put = [&](int k, const std::string& text) {
+        if (text.empty()) return;
+        // What does not fit joins the last text cell.
+        std::string& into = cells[static_cast<std::size_t>(std::min(k, last - 1))];
+        into += (into.empty() ? "" : ", ") + text;
+    };
+    put(c++, titleItems.empty() ? TrimBlanks(title) : titleItems[0]);
+    if (in.Boom > 0) {
+        put(c, FormatLength(in.Boom));
+        if (in.Jib > 0) put(c + 1, FormatLength(in.Jib));
+        if (in.Jib > 0 && in.Offset >= 0)
+            put(c + 2, Degrees(in.Offset));
+        else if (in.BoomAngle > 0)
+            put(c + 2, Degrees(in.BoomAngle));
+        c += 3;
+    }
+    std::string rigging, support, swing;
+    auto join = [](std::string& into, const std::string& text) {
+        if (!text.empty()) into += (into.empty() ? "" : ", ") + text;
+    };
+    for (std::size_t k = 1; k < titleItems.size(); ++k)
+        join(rigging, titleItems[k]);
+    for (const std::string& item : Items(area)) {
+        const auto [s, w] = SupportAndSwing(item);
+        join(support, s);
+        join(swing, w);
+    }
+    // In the order of the model form's items: rigging, swing range,
+    // support setting.
+    put(c, rigging);
+    put(c + 1, swing);
+    put(c + 2, support);
+    return cells;
+}
+
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
+                                          bool withValues) {
+    std::vector<std::string> t;
+    if (columns >= 9) t.push_back(UIText(metric ? 410 : 409));
+    t.push_back(UIText(454)); // "Crane"
+    if (withValues)
+        for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
+            t.push_back(UIText(slot));
+    t.push_back(UIText(1352)); // "Rigging"
+    t.push_back("Working Area");
+    t.push_back("Support");
+    // Every column but the last has its heading or none; the last is the
+    // capacity.
+    t.resize(static_cast<std::size_t>(std::max(columns - 1, 0)));
+    switch (lastColumnIndex) {
+    case 0:
+        t.push_back(UIText(1249));
+        break;
+    case 1:
+        t.push_back(UIText(1172) + " " + UIText(metric ? 169 : 168));
+        break;
+    case 2:
+        t.push_back(UIText(1173));
+        break;
+    default:
+        t.push_back("Notes");
+        break;
+    }
+    if (columns < 1) t.clear();
+    return t;
+}
+
+bool StoredColumnWidths(const std::string& branch) {
+    return AppRegistry().QueryValue(kColumnsKey + branch, "Col0").ToInt32().value_or(0) != 0;
 }
 
 std::vector<int> LoadColumnWidths(const std::string& branch, int n, int gridWidth, int mainWidth,

@@ -29,17 +29,37 @@ std::optional<std::string> GridCapacityCell(float excess, int lastColumnIndex,
 
 // What AddToGrid writes into a row of `columns` cells. With the "v.310"
 // marker: the whole line in cell 0 and, with an excess of 0 or more, the
-// excess in cell 1. A line that cannot be split: the row cleared, the whole
-// line in cell 0, and the capacity cell still filled.
+// excess in cell 1. A line that cannot be split: the cells of
+// FallbackGridCells, and the capacity cell still filled.
 struct GridLineInput {
     std::string FullLine;
     float Excess = -1, Boom = -1, Jib = -1, TipHeight = 0;
+    // The jib offset (or luffing-jib angle) and the boom angle of the row,
+    // degrees; below 0 when not known.
+    float Offset = -1, BoomAngle = -1;
     int LastColumnIndex = -1;
     float GrossLoadWeight = 0;
     bool Metric = false;
     bool WholeLine = false; // the "v.310" marker
 };
 std::vector<std::string> GridRowCells(const GridLineInput& in, int columns);
+
+// The cells of a line that is not in the model form ("title - working
+// area", items apart by ", "): the model (the title's first item), then,
+// when the boom length is known, boom, jib and offset from the row's own
+// values in display units, then, as the model form orders them, the other
+// items of the title (rigging), the working area's swing range ("360 Deg",
+// "Over Rear") and its support setting ("Outriggers 50% Out"); what does
+// not fit joins the last text cell. The capacity cell (the last) stays
+// empty.
+std::vector<std::string> FallbackGridCells(const GridLineInput& in, int columns);
+
+// The heading over each grid column: with 9 columns the tip height first;
+// the last column's heading follows the capacity mode (lastColumnIndex 0
+// excess index, 1 capacity, 2 load percentage; any other the chart
+// picker's notes); withValues: the boom, jib and offset columns are there.
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
+                                          bool withValues);
 
 // Column widths (twips) as stored under "Software\Veltrano\Columns\<branch>":
 // each stored width × mainWindowWidth / "SaveSize"; a missing or zero value
@@ -48,6 +68,9 @@ std::vector<std::string> GridRowCells(const GridLineInput& in, int columns);
 // add up to more than (n - 1) / n of the grid are all made equal.
 std::vector<int> LoadColumnWidths(const std::string& branch, int columns, int gridWidthTwips,
                                   int mainWindowWidth, bool fitCheck);
+// True when the branch holds a width for its first column (the user's or
+// a window's earlier widths, not a first start).
+bool StoredColumnWidths(const std::string& branch);
 // Writes the widths (unless the "v.310" marker is present) and "SaveSize".
 void SaveColumnWidths(const std::string& branch, const std::vector<int>& widths,
                       int mainWindowWidth);

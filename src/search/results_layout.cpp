@@ -1,5 +1,6 @@
 #include "search/results_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -28,7 +29,11 @@ ResultsLayout LayOutResults(int W, int H, int designScreenWidth, bool largeFonts
 
     L.Label2 = {8, 4, W - 14, kRow};
     L.lblTopDescr0 = {8, 28, W - 14, kRow};
-    const int gridH = wide ? (largeFonts ? 340 : 350) : (largeFonts ? H - 312 : H - 280);
+    int gridH = wide ? (largeFonts ? 340 : 350) : (largeFonts ? H - 312 : H - 280);
+    // A window taller than the design one gives the grid its share of the
+    // extra height.
+    const double taller = wide ? std::max(1.0, H / static_cast<double>(kDesignInnerHeight)) : 1.0;
+    gridH = Scaled(gridH, taller);
     L.Grid1 = {8, 44, W - 14, gridH};
     const int G = wide ? (largeFonts ? 20 : 30) : (largeFonts ? 23 : 20);
 
@@ -41,6 +46,17 @@ ResultsLayout LayOutResults(int W, int H, int designScreenWidth, bool largeFonts
         pw = Scaled(pw, 0.8);
     }
     const int pLeft = wide ? X + (largeFonts ? 548 : 458) : W - 206;
+    if (taller > 1.0) {
+        // The preview takes the room to the window's right and bottom edges,
+        // keeping the drawing's proportions.
+        const int roomW = W - 8 - pLeft, roomH = H - 8 - (L.Grid1.bottom() + G);
+        const double aspect = static_cast<double>(pw) / ph;
+        const int fitH = std::min(roomH, static_cast<int>(roomW / aspect));
+        if (fitH > ph) {
+            ph = fitH;
+            pw = static_cast<int>(std::lround(fitH * aspect));
+        }
+    }
     L.Picture1 = {pLeft, L.Grid1.bottom() + G, pw, ph};
 
     const int col2 = 8 + kHeadingW + (wide ? 8 : 3);

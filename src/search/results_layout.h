@@ -29,6 +29,10 @@ struct ResultsLayout {
 ResultsLayout LayOutResults(int innerWidth, int innerHeight, int designScreenWidth, bool largeFonts,
                             int label7Height);
 
+// The inner height of the window the wide layout was drawn for, pixels;
+// a taller window grows the grid and the preview.
+inline constexpr int kDesignInnerHeight = 700;
+
 // The description's designed height in pixels.
 inline constexpr int kLabel7DesignedHeight = 29;
 

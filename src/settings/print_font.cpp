@@ -5,6 +5,7 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -112,7 +113,12 @@ bool SettleStartupPrintFont(PrintFontPort& port) {
     if ((!IsScreenFontInstalled(port, g_fonts.InfoBoxFontName) || fallback) && !screen.empty()) {
         // The second font of the list: the first is often a symbol or
         // fallback face. A list of one takes that one.
-        const std::string& name = screen.size() > 1 ? screen[1] : screen[0];
+        // The drawing's text is meant for the sans face of the windows: that
+        // one when the desktop names it.
+        std::string name = screen.size() > 1 ? screen[1] : screen[0];
+        const std::string face = port.InterfaceFontName();
+        if (!face.empty() && std::find(screen.begin(), screen.end(), face) != screen.end())
+            name = face;
         SetPrintAndDrawingFont({name, 10, false, false});
     }
     if (TrimBlanks(g_fonts.InfoBoxFontName).empty()) {

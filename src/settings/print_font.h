@@ -48,6 +48,9 @@ public:
     virtual std::vector<std::string> ScreenFonts() = 0;
     // The font dialog, preset when `preset` is given; nothing when cancelled.
     virtual std::optional<FontSpec> ShowFontDialog(const std::optional<FontSpec>& preset) = 0;
+    // The sans face the program's own windows are drawn in, when the desktop
+    // has one; empty when it is not known.
+    virtual std::string InterfaceFontName() { return {}; }
 };
 
 // A scripted port for tests: answers the font dialog from `dialogAnswers`
@@ -57,6 +60,7 @@ public:
     bool hasPrinter = true;
     std::optional<FontSpec> printerFont;
     std::vector<std::string> screenFonts{"Sans", "DejaVu Sans", "Serif"};
+    std::string interfaceFont; // none known unless a test names one
     std::vector<std::optional<FontSpec>> dialogAnswers;
     std::vector<std::optional<FontSpec>> presets; // what each showing was preset with
     int dialogShown = 0;
@@ -67,6 +71,7 @@ public:
     }
     void SetPrinterFont(const FontSpec& font) override { printerFont = font; }
     std::vector<std::string> ScreenFonts() override { return screenFonts; }
+    std::string InterfaceFontName() override { return interfaceFont; }
     std::optional<FontSpec> ShowFontDialog(const std::optional<FontSpec>& preset) override;
 };
 

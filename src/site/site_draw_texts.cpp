@@ -30,6 +30,8 @@ bool SetTextFont(const SiteDrawContext& c, const SiteObject& o) {
         size = LineWidthForTarget(o.FontSize, c.printLike);
     }
     if (c.printLike && !c.isPrinter) size *= c.printFontScale;
+    // The small preview of the results keeps its own reduction instead.
+    if (!c.printLike && t->owner() != CanvasOwner::Results) size *= CanvasTextScale(*t);
     if (!c.isPrinter && t->owner() == CanvasOwner::Results) size /= 1.5f;
     if (!std::isfinite(size) || size < 0 || size > 5000) return false;
     f.size = size;

@@ -51,6 +51,22 @@ std::string StripAmpersand(std::string_view text) {
     return out;
 }
 
+std::string MenuCaptionAsTitle(std::string_view text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '&') {
+            out += text[k];
+            continue;
+        }
+        if (k + 1 < text.size() && text[k + 1] == '&') {
+            out += '&';
+            ++k;
+        }
+    }
+    if (out.size() >= 3 && out.compare(out.size() - 3, 3, "...") == 0) out.resize(out.size() - 3);
+    return out;
+}
+
 std::string EscapeQuotes(std::string_view text) {
     std::string out;
     for (char c : text) {

@@ -23,6 +23,9 @@ Result<std::int16_t> InStrLast(std::string_view text, std::string_view find);
 // The first occurrence of `find` replaced; later ones stay.
 std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement);
 std::string StripAmpersand(std::string_view text);
+// A menu item's caption as a window title or heading: the access-key marks
+// gone ("&&" stays one "&") and a closing "..." dropped.
+std::string MenuCaptionAsTitle(std::string_view text);
 // Every double quote becomes two apostrophes.
 std::string EscapeQuotes(std::string_view text);
 std::string RemoveSpaces(std::string_view text);

@@ -45,6 +45,43 @@ TEST(WindowLayout, CenterInWorkArea) {
     EXPECT_FALSE(over.ok());
 }
 
+TEST(WindowLayout, FitFrameInWorkArea) {
+    // A work area of 1920 x 1050 under a 30-pixel panel; the frame adds a
+    // 24-pixel title bar and 1-pixel borders.
+    const PixelRect area{0, 30, 1920, 1080};
+    auto fit = [&](PixelRect inner) {
+        const PixelRect frame{inner.left - 1, inner.top - 24, inner.right + 1, inner.bottom + 1};
+        return FitFrameInWorkArea(frame, inner, area, 200, 100);
+    };
+    struct Case {
+        const char* what;
+        PixelRect inner, want;
+    };
+    const Case cases[] = {
+        {"fits already", {100, 200, 900, 800}, {100, 200, 900, 800}},
+        {"a screen-high window shrinks to the area less its title bar",
+         {1, 24, 1921, 1104},
+         {1, 54, 1919, 1079}},
+        {"a tool window at y = 0 comes down under the panel",
+         {500, 0, 800, 300},
+         {500, 54, 800, 354}},
+        {"off the right and bottom edges", {1800, 900, 2100, 1100}, {1619, 879, 1919, 1079}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PixelRect got = fit(c.inner);
+        EXPECT_EQ(got.left, c.want.left);
+        EXPECT_EQ(got.top, c.want.top);
+        EXPECT_EQ(got.right, c.want.right);
+        EXPECT_EQ(got.bottom, c.want.bottom);
+    }
+    // Never below its smallest size; the title bar stays on the screen.
+    const PixelRect inner{0, 0, 800, 1200};
+    const PixelRect got = FitFrameInWorkArea({-1, -24, 801, 1201}, inner, area, 200, 1100);
+    EXPECT_EQ(got.top, 54);
+    EXPECT_EQ(got.bottom - got.top, 1100);
+}
+
 TEST(WindowLayout, WorkAreaHeightAndDesignWidth) {
     EXPECT_DOUBLE_EQ(WorkAreaHeightTwips(PixelRect{0, 30, 1024, 768}, 15), 11070.0);
     EXPECT_EQ(DesignScreenWidthPixels(12000, 15).value(), 800);

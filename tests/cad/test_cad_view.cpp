@@ -109,6 +109,50 @@ TEST_F(CadViewTest, ZoomInThenOutKeepsTheScaleAndPanFollowsTheMouse) {
     EXPECT_NEAR(after.y - before.y, -40, 1e-3);
 }
 
+TEST_F(CadViewTest, TheWheelZoomKeepsThePointUnderTheCursor) {
+    AddCube(doc, 0, 0, 0, 120, 1);
+    view.Zoom(doc, 'E', 0);
+    const CadPoint corner{120, 0, 0};
+    const CadScreenPoint at = view.Project(corner);
+    for (double f : {1.0 / 0.7, 0.7, 1.0 / 0.7 / 0.7}) {
+        SCOPED_TRACE(f);
+        const double s = view.scale();
+        view.ZoomAbout(f, at.x, at.y);
+        EXPECT_NEAR(view.scale(), s * f, 1e-9);
+        const CadScreenPoint now = view.Project(corner);
+        EXPECT_NEAR(now.x, at.x, 1e-3);
+        EXPECT_NEAR(now.y, at.y, 1e-3);
+    }
+}
+
+TEST_F(CadViewTest, TheFirstPictureCanFitTheCraneAloneOnALargeSite) {
+    AddCube(doc, 0, 0, 0, 1200, 1);
+    // A crane part as the scene drawer leaves it: a named face in a block of
+    // its own, inserted into model space.
+    CadDocEntity crane;
+    crane.type = CadEntityType::Face;
+    crane.penColor = 2;
+    crane.name = kCraneObjectName;
+    crane.points = {CadPoint{300, 300, 1200}, CadPoint{420, 300, 1200}, CadPoint{420, 420, 1260},
+                    CadPoint{300, 420, 1260}};
+    doc.AddToBlock(doc.AddBlock("CranePart", {}), crane);
+    doc.InsertBlock("CranePart", {});
+    view.Zoom(doc, 'A', 0);
+    const double whole = view.scale();
+    EXPECT_TRUE(view.ZoomOnNamed(doc, kCraneObjectName));
+    EXPECT_GT(view.scale(), 3 * whole);
+    for (const CadPoint& p : crane.points) {
+        const CadScreenPoint at = view.Project(p);
+        EXPECT_GE(at.x, 0);
+        EXPECT_LE(at.x, 800);
+        EXPECT_GE(at.y, 0);
+        EXPECT_LE(at.y, 600);
+    }
+    // Without crane parts the whole drawing is fitted.
+    EXPECT_FALSE(view.ZoomOnNamed(doc, "NO_SUCH_NAME"));
+    EXPECT_DOUBLE_EQ(view.scale(), whole);
+}
+
 TEST_F(CadViewTest, OrbitTurnsAboutThePictureCentre) {
     AddCube(doc, 0, 0, 0, 120, 1);
     view.Zoom(doc, 'E', 0);

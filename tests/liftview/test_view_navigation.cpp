@@ -141,3 +141,30 @@ TEST_F(ViewNavigation, TheCanvasWidthSetsTheLineWidthFactor) {
     EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
     EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
 }
+
+TEST_F(ViewNavigation, AFirstViewHoldsATallCraneWhole) {
+    struct Case {
+        double top;
+        int steps;
+    };
+    // 5 ft a grid cell, ground at 300 units: 6540 - 300 - 260 units hold
+    // 5980 x 5 / 260 = 115 ft.
+    const Case cases[] = {{100, 0}, {115, 0}, {116, 1}, {177, 5}, {5000, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        view() = ViewState{};
+        view().DrawingScale = 5.0 / 260;
+        view().ViewOriginY = 300;
+        view().ViewOriginX = 1234;
+        EXPECT_EQ(FitHeightInView(c.top, false), c.steps);
+        const ViewState& v = view();
+        EXPECT_FLOAT_EQ(v.ViewOriginY, 300); // the ground line stays
+        EXPECT_FLOAT_EQ(v.ViewOriginX, 1234);
+        if (c.top < 1000) {
+            EXPECT_LE(c.top / v.DrawingScale + 300 + 260, kCanvasUnitsHigh);
+        } else {
+            // Never past the 50 ft grid.
+            EXPECT_LE(GridCellInDisplayUnits(v.DrawingScale, false), 50.0);
+        }
+    }
+}

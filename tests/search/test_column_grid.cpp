@@ -4,6 +4,7 @@
 #include "search/column_grid.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -43,22 +44,87 @@ TEST(ColumnGrid, SplitsDescriptionLinesStepByStep) {
     }
 }
 
-TEST(ColumnGrid, ALineItCannotSplitShowsWholeInTheFirstColumn) {
-    for (const char* line : {"No dash at all", "MODEL - 100', a, b"}) {
-        SCOPED_TRACE(line);
-        EXPECT_FALSE(SplitGridLine(line, 0, -1, -1, false).has_value());
+TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
+    struct Case {
+        const char* line;
+        float boom, jib, offset, angle, tip;
+        int columns;
+        Cells want;
+    };
+    const Case cases[] = {
+        {"TC90 Main Boom, outriggers half out - Outriggers 50% Out 360 Deg",
+         120,
+         0,
+         0,
+         62.4f,
+         0,
+         8,
+         {"TC90 Main Boom", "120'", "", "62\xC2\xB0", "outriggers half out", "360 Deg",
+          "Outriggers 50% Out", "1.25"}},
+        {"LC150 Main Boom + Jib - 360 Deg 100% out",
+         150,
+         40,
+         15,
+         70,
+         0,
+         8,
+         {"LC150 Main Boom + Jib", "150'", "40'", "15\xC2\xB0", "", "360 Deg", "100% out", "1.25"}},
+        {"T300 - 75% Out Over Rear, Counterweight 20 t",
+         90,
+         0,
+         0,
+         0,
+         101.5f,
+         9,
+         {"101.5", "T300", "90'", "", "", "", "Over Rear", "75% Out, Counterweight 20 t", "1.25"}},
+        // No boom known (the chart picker): the text items from column 1.
+        {"No dash at all",
+         -1,
+         -1,
+         -1,
+         -1,
+         0,
+         8,
+         {"No dash at all", "", "", "", "", "", "", "1.25"}},
+        {"MODEL, a, b - c, 360 Deg",
+         -1,
+         -1,
+         -1,
+         -1,
+         0,
+         8,
+         {"MODEL", "a, b", "360 Deg", "c", "", "", "", "1.25"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(SplitGridLine(c.line, c.tip, c.boom, c.jib, false).has_value());
         GridLineInput in;
-        in.FullLine = line;
+        in.FullLine = c.line;
         in.Excess = 1.25f;
         in.LastColumnIndex = 0;
         in.GrossLoadWeight = 10000;
-        const Cells cells = GridRowCells(in, 8);
-        EXPECT_EQ(cells[0], line);
-        for (int k = 1; k < 7; ++k)
-            EXPECT_EQ(cells[k], "");
+        in.Boom = c.boom;
+        in.Jib = c.jib;
+        in.Offset = c.offset;
+        in.BoomAngle = c.angle;
+        in.TipHeight = c.tip;
         // The row still picks by its capacity.
-        EXPECT_EQ(cells[7], "1.25");
+        EXPECT_EQ(GridRowCells(in, c.columns), c.want);
     }
+}
+
+TEST(ColumnGrid, EveryColumnHasAHeading) {
+    SetLabelsToEnglish();
+    EXPECT_EQ(GridColumnTitles(8, 1, false, true),
+              (Cells{"Crane", "Boom", "Jib", "Offset", "Rigging", "Working Area", "Support",
+                     "Chart Capacity (lb)"}));
+    const Cells ceiling = GridColumnTitles(9, 0, true, true);
+    EXPECT_EQ(ceiling.front(), "Tip Height (m)");
+    EXPECT_EQ(ceiling.back(), "Excess Capacity Index");
+    const Cells picker = GridColumnTitles(8, -1, false, false);
+    EXPECT_EQ(picker.size(), 8u);
+    EXPECT_EQ(picker[1], "Rigging");
+    EXPECT_EQ(picker.back(), "Notes");
 }
 
 TEST(ColumnGrid, CapacityCells) {

@@ -29,6 +29,21 @@ TEST(ResultsLayout, WideFromA1024DesignScreen) {
     EXPECT_LT(L.Label7.right(), L.Picture1.left);
 }
 
+TEST(ResultsLayout, ATallerWindowGrowsTheGridAndThePreviewInsideIt) {
+    // A 1920 x 1080 screen: the window's inner area.
+    const int W = 1906, H = 1000;
+    const ResultsLayout L = LayOutResults(W, H, 1920, false, kLabel7DesignedHeight);
+    EXPECT_EQ(L.Grid1.height, 500); // 350 x 1000 / 700
+    EXPECT_EQ(L.Picture1.top, L.Grid1.bottom() + 30);
+    EXPECT_GT(L.Picture1.width, 299 * 3 / 2);
+    EXPECT_LE(L.Picture1.right(), W - 8);
+    EXPECT_LE(L.Picture1.bottom(), H - 8);
+    // The drawing keeps its proportions (299 x 251).
+    EXPECT_NEAR(static_cast<double>(L.Picture1.width) / L.Picture1.height, 299.0 / 251, 0.01);
+    EXPECT_LE(L.Command1.bottom(), H);
+    EXPECT_LT(L.Label7.right(), L.Picture1.left);
+}
+
 TEST(ResultsLayout, NarrowBelowIt) {
     for (const int designWidth : {1023, 800}) {
         SCOPED_TRACE(designWidth);

@@ -57,6 +57,22 @@ TEST_F(PrintFontFixture, NoPrinterTakesTheSecondScreenFontAndSaysSo) {
     EXPECT_EQ(env.dialogs().shown[0].prompt, "No Printer Installed");
 }
 
+TEST_F(PrintFontFixture, NoPrinterTakesTheWindowsSansFaceWhenTheDesktopListsIt) {
+    port.hasPrinter = false;
+    // The desktop's second family is a serif face; the windows' face is
+    // further down the list.
+    port.screenFonts = {"C059", "D050000L", "DejaVu Sans", "DejaVu Serif"};
+    port.interfaceFont = "DejaVu Sans";
+    EXPECT_TRUE(SettleStartupPrintFont(port));
+    EXPECT_EQ(printFonts().InfoBoxFontName, "DejaVu Sans");
+    EXPECT_EQ(printFonts().DrawingFontName, "DejaVu Sans");
+    // A face the list lacks leaves the second family.
+    ResetPrintFontState();
+    port.interfaceFont = "Missing Sans";
+    EXPECT_TRUE(SettleStartupPrintFont(port));
+    EXPECT_EQ(printFonts().InfoBoxFontName, "D050000L");
+}
+
 TEST_F(PrintFontFixture, AskedAtMostFourTimesThenTheProgramEnds) {
     port.screenFonts.clear(); // nothing to fall back on
     EXPECT_FALSE(SettleStartupPrintFont(port));

@@ -794,7 +794,7 @@ void frmMainMenu::MMmnuChangeName_Click() {
 }
 
 void frmMainMenu::MMmnuDefaultGroundColor_Click() {
-    QColor chosen = QColorDialog::getColor(Qt::white, this, Q(UIText(1303)));
+    QColor chosen = QColorDialog::getColor(Qt::white, this, Q(MenuCaptionAsTitle(UIText(1303))));
     if (!chosen.isValid()) return; // Cancel: no change
     StoreDefaultGroundColor(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
 }

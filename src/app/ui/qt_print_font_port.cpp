@@ -6,6 +6,8 @@
 #include <cmath>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
 
 namespace veltrano {
 
@@ -28,6 +30,11 @@ std::vector<std::string> QtPrintFontPort::ScreenFonts() {
     for (const QString& f : QFontDatabase::families())
         out.push_back(f.toStdString());
     return out;
+}
+
+std::string QtPrintFontPort::InterfaceFontName() {
+    // The family the application font resolves to on this desktop.
+    return QFontInfo(QGuiApplication::font()).family().toStdString();
 }
 
 std::optional<FontSpec> QtPrintFontPort::ShowFontDialog(const std::optional<FontSpec>& preset) {

@@ -15,6 +15,7 @@ public:
     void SetPrinterFont(const FontSpec& font) override;
     std::vector<std::string> ScreenFonts() override;
     std::optional<FontSpec> ShowFontDialog(const std::optional<FontSpec>& preset) override;
+    std::string InterfaceFontName() override;
 
 private:
     std::optional<FontSpec> printerFont_;

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Veltrano4");
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
+    veltrano::KeepWindowsOnScreen(qapp);
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

@@ -38,6 +38,12 @@ void CadCanvas::Zoom(const std::string& mode, double factor) {
     update();
 }
 
+void CadCanvas::ZoomOnNamed(const std::string& name) {
+    view_.SetViewport(width(), height());
+    view_.ZoomOnNamed(doc_, name);
+    update();
+}
+
 void CadCanvas::RunCommand(const std::string& name) {
     if (name == "VROT") {
         command_ = Command::Orbit;
@@ -145,8 +151,11 @@ void CadCanvas::wheelEvent(QWheelEvent* e) {
     const int steps = e->angleDelta().y() / 120;
     if (steps == 0) return;
     view_.SetViewport(width(), height());
+    // About the point under the cursor, so that what the user points at
+    // stays in sight.
+    const QPointF at = e->position();
     for (int i = 0; i < std::abs(steps); ++i)
-        view_.Zoom(doc_, 'S', steps > 0 ? 1.0 / 0.7 : 0.7);
+        view_.ZoomAbout(steps > 0 ? 1.0 / 0.7 : 0.7, at.x(), at.y());
     update();
 }
 

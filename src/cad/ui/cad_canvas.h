@@ -29,6 +29,8 @@ public:
     void EndCommand();
     // "S" scales by the factor, "E" and "A" show the whole drawing.
     void Zoom(const std::string& mode, double factor);
+    // Fits the entities of that name, the whole drawing when there are none.
+    void ZoomOnNamed(const std::string& name);
     // "VROT" starts an orbit; "WIRE", "HIDE" and "SHADE" set the render mode.
     void RunCommand(const std::string& name);
     void Pan();

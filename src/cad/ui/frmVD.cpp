@@ -340,7 +340,11 @@ bool frmVD::event(QEvent* e) {
 
 void frmVD::Form_Activate() {
     if (!FirstActivationDone) {
-        vd->Zoom("A", 0);
+        // The crane fills the first picture; "All" still shows the whole site.
+        if (cadState().CadMode == 3)
+            vd->ZoomOnNamed(kCraneObjectName);
+        else
+            vd->Zoom("A", 0);
         FirstActivationDone = true;
         const std::int16_t mode = cadState().CadMode;
         if (mode == 2 || mode == 4) cmdImport_Click();

@@ -208,6 +208,8 @@ void frmSelectCharts::FillChartGrid() {
         if (!cd.CurrentChartFile.empty() && EqualsNoCase(cd.ResultRows[k][1], cd.CurrentChartFile))
             highlight = k - 1;
     }
+    grid_.SetColumnTitles(-1, false);
+    grid_.FitUntouchedColumns();
     if (highlight >= 0) {
         chartPicker().SelectedGridRow = highlight + 1;
         Grid1->setCurrentCell(highlight, 0);

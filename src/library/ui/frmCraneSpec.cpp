@@ -1,6 +1,7 @@
 #include "library/ui/frmCraneSpec.h"
 
 #include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "library/crane_library_build.h"
@@ -12,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "search/search_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_cranes.h"
 #include "text/ui_text.h"
@@ -32,6 +34,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -347,8 +351,14 @@ void frmCraneSpec::Load() {
     SetCraneLibraryCaptions();
     cranspec_next_menu->setEnabled(false);
     // A column 500 pixels wide, centred, as the window was designed.
-    const int W = 800, H = 560;
-    resize(W, H + menuBar()->sizeHint().height());
+    // The window takes the design window's size (at least the 800 x 560 it
+    // was drawn for), as the other main windows do.
+    const int menuH = menuBar()->sizeHint().height();
+    const int W = std::max(800, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX));
+    const int H =
+        std::max(560, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY) - menuH);
+    resize(W, H + menuH);
+    CenterOverCurrentForm(this);
     const int L = W / 2 - 250;
     Label1->setGeometry(L, 25, 500, 17);
     Tree1->setGeometry(L, 42, 500, static_cast<int>(H * 0.55));

@@ -33,12 +33,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -187,7 +190,15 @@ void frmInputIT::Place(QWidget* w, int left, int top, int width, int height) {
 void frmInputIT::SetWindowTwips(int width, int height) {
     widthTwips_ = width;
     heightTwips_ = height;
-    setFixedSize(Px(width), Px(height));
+    // Wide enough for its title beside the title bar's buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+    int w = std::max(Px(width), titleRoom);
+    // Shown, it only grows for a longer title, and stays where it is.
+    if (isVisible()) w = std::max(w, this->width());
+    const QSize size(w, Px(height));
+    if (size != this->size()) setFixedSize(size);
 }
 
 void frmInputIT::SetLabel(const std::string& text) {
@@ -225,7 +236,15 @@ void frmInputIT::Load() {
             if (lv.CapacityWindowShown) top = lift->y() + Px(75 + 2115);
             if (lv.OutriggerWindowOpen) top = lift->y() + Px(75 + 2865 + 285);
         }
-        move(lift->x() + Px(1665), top);
+        // Beside the toolbar, over the canvas's left edge: the canvas may
+        // start further right than on the design screen.
+        int left = lift->x() + Px(1665);
+        if (auto* canvas = lift->findChild<QWidget*>("Picture1")) {
+            const QPoint corner = canvas->mapToGlobal(QPoint(0, 0));
+            left = std::max(left, corner.x() + 4);
+            top = std::max(top, corner.y() + 4);
+        }
+        move(left, top);
     }
     ChooseDataColumnIfCapFile(true);
     app().ErrorReported = false;
@@ -280,6 +299,7 @@ void frmInputIT::SetUpQuantity(int q) {
     if (!bar.valid) return;
     const ConfigurationValues& cfg = craneData().ConfigurationParameters;
     setWindowTitle(ToQ(UIText(bar.captionSlot)));
+    SetWindowTwips(widthTwips_, heightTwips_);
     SetLabel(QuantityLabel(bar, bar.value));
     const BarEnds ends = BarEndsOf(bar);
     const std::optional<int> start = EncodeBar(bar, bar.value);

@@ -1,5 +1,6 @@
 #include "liftview/ui/frmLiftDisplay.h"
 
+#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
@@ -30,6 +31,7 @@
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
 #include "scene/crane_type_registry.h"
+#include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -119,6 +121,7 @@ void frmLiftDisplay::Unload() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    w->KeepQuickButtonsForNextView();
     frmCapacity::CloseIfShown();
     frmInputIT::Unload();
     frmPanView::CloseIfShown();
@@ -188,6 +191,12 @@ void frmLiftDisplay::BuildControls() {
 
     for (int i = 5; i <= 8; ++i) {
         Label0[i] = TitleLabel(central, ("Label0_" + std::to_string(i)).c_str());
+        // The readout titles take their size from the font, so that a long
+        // one can be drawn smaller to fit.
+        Label0[i]->setStyleSheet(kPanelStyle + " border:1px solid #0d1d38;");
+        QFont titleFont = Label0[i]->font();
+        titleFont.setPointSizeF(8.0);
+        Label0[i]->setFont(titleFont);
         Label1[i] = ValueLabel(central, ("Label1_" + std::to_string(i)).c_str());
     }
     Label1[6]->setCursor(Qt::PointingHandCursor);
@@ -482,11 +491,15 @@ void frmLiftDisplay::TranslateCaptions() {
     SetPlainCaption(Label0[5], UIText(metric ? 316 : 315));
     SetPlainCaption(Label0[6], UIText(metric ? 406 : 405));
     SetPlainCaption(Label0[7], UIText(metric ? 320 : 319));
+    for (int i = 5; i <= 7; ++i)
+        FitToWidth(Label0[i]);
     if (view().ViewMode == kElevationView) {
         SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
+        FitToWidth(Label0[8]);
         setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
     } else {
         SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
+        FitToWidth(Label0[8]);
         setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
     }
     SetLabelToolTips(this);
@@ -547,6 +560,13 @@ void frmLiftDisplay::StartUp() {
         lv.DetachedLoadAngle = p.CarrierAngle + p.SwingAngle;
     }
     if (load.ShowBaseLoad != 1) load.ShowBaseLoad = 0;
+    // A tower stands taller than the first view of the other types: it
+    // starts zoomed out far enough to show its head whole.
+    if (!handOff && lv.NewCraneChosen == 1 && craneData().CraneTypeCode >= 300 &&
+        view().ViewMode == kElevationView) {
+        DrawLiftScene(nullptr);
+        FitHeightInView(TowerTopForFirstView(pose().TipHeight), prefs().MetricUnits != 0);
+    }
     UpdateScaleChecks();
     Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
@@ -599,6 +619,15 @@ void frmLiftDisplay::HideAll() {
     g_window->hide();
 }
 
+void frmLiftDisplay::KeepQuickButtonsForNextView() {
+    // The capacity strip and the clearance panel hide the quick buttons
+    // while they are open, without the show arrow; going with the lift view,
+    // they give them back as their own closing would. Only the user's own
+    // hiding (the show arrow visible) carries over to the next lift view.
+    if (picCapacity && picCapacity->isHidden() && imgUp && imgUp->isHidden())
+        liftView().QuickButtonState = 55;
+}
+
 void frmLiftDisplay::closeEvent(QCloseEvent* e) {
     if (!closingByCode_) {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -607,6 +636,7 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
                 top->show();
                 forms().CurrentForm = top;
             }
+        KeepQuickButtonsForNextView();
         frmCapacity::CloseIfShown();
         frmInputIT::Unload();
         frmPanView::CloseIfShown();
@@ -664,6 +694,7 @@ void frmLiftDisplay::PointerAt(double x, double y) {
 void frmLiftDisplay::ChangeViewElevation() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
+    FitToWidth(Label0[8]);
     view().ViewMode = kElevationView;
     Item("LDmnuViewElev")->setChecked(true);
     Item("LDmnuViewPlan")->setChecked(false);
@@ -675,6 +706,7 @@ void frmLiftDisplay::ChangeViewElevation() {
 void frmLiftDisplay::ChangeViewPlan() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
+    FitToWidth(Label0[8]);
     view().ViewMode = kPlanView;
     Item("LDmnuViewElev")->setChecked(false);
     Item("LDmnuViewPlan")->setChecked(true);
@@ -876,6 +908,8 @@ void frmLiftDisplay::LayoutControls() {
     for (int i = 5; i <= 8; ++i) {
         Label0[i]->setGeometry(m, y, panelW - 2 * m, 18);
         Label1[i]->setGeometry(m, y + 18, panelW - 2 * m, 24);
+        // "Load Radius (m)" and the like: smaller type rather than cut ends.
+        FitToWidth(Label0[i]);
         y += 48;
     }
     // The canvas keeps the drawing's 8000 x 6540 proportions.

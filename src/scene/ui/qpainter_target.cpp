@@ -4,7 +4,10 @@
 #include "scene/picture.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPolygon>
 
@@ -140,8 +143,16 @@ const QPen& QPainterTarget::LinePen(Rgb colour) const {
 const QFont& QPainterTarget::CurrentFont() const {
     if (fontKey_ == Font) return font_;
     fontKey_ = Font;
-    font_ = QFont(QString::fromStdString(Font.name));
-    // A family this desktop lacks ("MS Sans Serif") falls back to a sans one.
+    // A family this desktop lacks ("MS Sans Serif", "Arial") and the empty
+    // name become the program's own sans face, never whatever serif face the
+    // font matcher would pick.
+    QString family = QString::fromStdString(Font.name).trimmed();
+    if (family.isEmpty() || !QFontDatabase::hasFamily(family)) {
+        // The face the program's own captions are drawn in, as resolved.
+        family = QFontInfo(QGuiApplication::font()).family();
+        if (family.isEmpty()) family = QStringLiteral("Sans Serif");
+    }
+    font_ = QFont(family);
     font_.setStyleHint(QFont::SansSerif);
     font_.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     font_.setBold(Font.bold);

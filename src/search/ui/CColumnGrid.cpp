@@ -5,6 +5,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
@@ -34,9 +35,14 @@ void CColumnGrid::InitializeGridAndControls() {
     QTableWidget& g = *ColumnGrid;
     columns_ = GridColumnCount(FromJobSpec, jobSpec().CeilingHeight);
     g.setColumnCount(columns_);
-    g.horizontalHeader()->hide();
+    g.horizontalHeader()->show();
+    g.horizontalHeader()->setHighlightSections(false);
+    g.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     g.verticalHeader()->hide();
-    const int gridTwips = ToTw(g.width());
+    g.setWordWrap(true);
+    g.setTextElideMode(Qt::ElideNone);
+    const int gridTwips = ToTw(g.viewport()->width() > 0 ? g.viewport()->width() : g.width());
+    untouchedWidths_ = !StoredColumnWidths(Branch());
     const int mainWidth = app().MainWindowWidth > 0 ? app().MainWindowWidth : 9600;
     const auto widths = LoadColumnWidths(Branch(), columns_, gridTwips, mainWidth, FromJobSpec);
     for (int c = 0; c < columns_; ++c)
@@ -64,7 +70,7 @@ void CColumnGrid::InitializeGridAndControls() {
 }
 
 void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, float boom, float jib,
-                            float tip_height, int LastCollumnIndex) {
+                            float tip_height, int LastCollumnIndex, float offset, float boomAngle) {
     if (!ColumnGrid || i < 0) return;
     QTableWidget& g = *ColumnGrid;
     if (g.rowCount() <= i) g.setRowCount(i + 1);
@@ -75,6 +81,8 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
     in.Jib = jib;
     in.TipHeight = tip_height;
     in.LastColumnIndex = LastCollumnIndex;
+    in.Offset = offset;
+    in.BoomAngle = boomAngle;
     in.GrossLoadWeight = jobSpec().GrossLoadWeight;
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
@@ -85,6 +93,79 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (c == 4 || (FromJobSpec && c == 7)) item->setTextAlignment(Qt::AlignCenter);
         g.setItem(i, c, item);
+    }
+}
+
+void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool withValues) {
+    if (!ColumnGrid) return;
+    QStringList titles;
+    for (const std::string& t :
+         GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0, withValues))
+        titles << QString::fromStdString(t);
+    ColumnGrid->setHorizontalHeaderLabels(titles);
+}
+
+void CColumnGrid::FitUntouchedColumns() {
+    if (!ColumnGrid || !untouchedWidths_ || HasV310Marker()) return;
+    QTableWidget& g = *ColumnGrid;
+    const int n = g.columnCount();
+    if (n < 1) return;
+    const QFontMetrics fm(g.font());
+    const QFontMetrics hm(g.horizontalHeader()->font());
+    const int pad = 2 * fm.horizontalAdvance(QLatin1Char('M'));
+    std::vector<int> want(static_cast<std::size_t>(n));
+    // A column with neither a heading nor a value stays narrow.
+    std::vector<bool> blank(static_cast<std::size_t>(n), false);
+    for (int c = 0; c < n; ++c) {
+        int w = 0;
+        if (auto* h = g.horizontalHeaderItem(c)) w = hm.horizontalAdvance(h->text());
+        for (int r = 0; r < g.rowCount(); ++r)
+            if (auto* it = g.item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
+        blank[static_cast<std::size_t>(c)] = w == 0;
+        want[static_cast<std::size_t>(c)] = w + pad;
+    }
+    const int inner = std::max(n * 20, g.viewport()->width() - 2);
+    long total = 0, blankTotal = 0;
+    for (int c = 0; c < n; ++c) {
+        total += want[static_cast<std::size_t>(c)];
+        if (blank[static_cast<std::size_t>(c)]) blankTotal += want[static_cast<std::size_t>(c)];
+    }
+    if (total <= inner) {
+        // Room to spare: shared out in proportion among the columns that
+        // hold something.
+        const long filled = total - blankTotal;
+        const double f = filled > 0 ? static_cast<double>(inner - blankTotal) / filled : 1.0;
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            g.setColumnWidth(c, blank[k] ? want[k] : static_cast<int>(want[k] * f));
+        }
+        return;
+    }
+    // Too little room: the narrow columns keep their width, the wide ones
+    // share what is left and wrap their text.
+    std::vector<bool> fixed(static_cast<std::size_t>(n), false);
+    int left = inner, wide = n;
+    for (bool changed = true; changed && wide > 0;) {
+        changed = false;
+        const int share = left / wide;
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (!fixed[k] && want[k] <= share) {
+                fixed[k] = true;
+                left -= want[k];
+                --wide;
+                changed = true;
+            }
+        }
+    }
+    long wideTotal = 0;
+    for (int c = 0; c < n; ++c)
+        if (!fixed[static_cast<std::size_t>(c)]) wideTotal += want[static_cast<std::size_t>(c)];
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        g.setColumnWidth(c, fixed[k] ? want[k]
+                                     : static_cast<int>(static_cast<double>(left) * want[k] /
+                                                        std::max<long>(1, wideTotal)));
     }
 }
 
@@ -139,6 +220,7 @@ void CColumnGrid::ScrollChange() {
     const int w = ToTw(g.columnWidth(col));
     const int value = scrColumn->value();
     if (value == 10) return;
+    untouchedWidths_ = false;
     if (value > 10 && ToTw(g.width()) > w + 50) g.setColumnWidth(col, ToPx(w + 50));
     if (value < 10 && w - 50 > 30) g.setColumnWidth(col, ToPx(w - 50));
     ResettingSpinner = true;

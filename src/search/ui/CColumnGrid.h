@@ -35,8 +35,15 @@ public:
     // Fills row i from a description line; an excess of 0 or more fills the
     // last cell by LastCollumnIndex (0 excess, 1 capacity, 2 load %).
     void AddToGrid(int i, const std::string& FullLine, float excess, float boom, float jib,
-                   float tip_height, int LastCollumnIndex = -1);
+                   float tip_height, int LastCollumnIndex = -1, float offset = -1,
+                   float boomAngle = -1);
     void AddToGrid(int i, const std::string& FullLine) { AddToGrid(i, FullLine, -1, -1, -1, 0); }
+    // The heading over each column, for the capacity mode in the last one.
+    void SetColumnTitles(int LastCollumnIndex, bool withValues);
+    // While the widths are still the first start's equal shares: each
+    // column as wide as its heading and its widest cell, the whole grid
+    // wide; cells that still do not fit wrap onto the row's second line.
+    void FitUntouchedColumns();
     // Selects the clicked part of the row, moves the width tools to the
     // current column and gives the scroll bar the focus; GridHighlight
     // leaves the focus where it is.
@@ -54,6 +61,7 @@ public:
 
 private:
     bool ResettingSpinner = false;
+    bool untouchedWidths_ = false;
     int columns_ = 8;
 };
 

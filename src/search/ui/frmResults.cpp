@@ -435,8 +435,11 @@ void frmResults::sort_and_show_results() {
     for (std::size_t i = 0; i < shown_.Rows.size(); ++i) {
         const auto& row = shown_.Rows[i];
         ResultsColumnGrid.AddToGrid(static_cast<int>(i), row.Texts[0], row.Values[5], row.Values[1],
-                                    row.Values[3], ceiling > 0 ? row.Values[7] : 0, code);
+                                    row.Values[3], ceiling > 0 ? row.Values[7] : 0, code,
+                                    row.Values[4], row.Values[2]);
     }
+    ResultsColumnGrid.SetColumnTitles(code, true);
+    ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
                            jobSpec().GrossLoadWeight);

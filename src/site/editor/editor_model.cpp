@@ -929,7 +929,7 @@ TextExtent MeasureDimensionCaption(DrawingTarget& target, const SiteObject& o,
     f.name = font.FontName;
     f.bold = font.FontBold != 0;
     f.italic = font.FontItalic != 0;
-    f.size = LineWidthForTarget(font.FontSize, false);
+    f.size = LineWidthForTarget(font.FontSize, false) * CanvasTextScale(target);
     if (!std::isfinite(f.size) || f.size < 0 || f.size > 5000) return TextExtent{};
     const CanvasFont saved = target.Font;
     target.Font = f;

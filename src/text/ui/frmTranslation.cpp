@@ -3,6 +3,7 @@
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
+#include "util/text_edit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,7 +185,9 @@ void frmTranslation::ShowEditorTexts() {
                                             texts().ItalianMenuCaption,
                                             texts().BrazilianPortugueseMenuCaption};
     const int chosen = cmbLangToShow->currentIndex();
-    lblHeader[0]->setText(chosen >= 0 ? ToQ(names[chosen]) : QString());
+    // The name keeps its access-key mark, which a heading shows as the
+    // underline it stands for, not as a character.
+    lblHeader[0]->setText(chosen >= 0 ? ToQ(MenuCaptionAsTitle(names[chosen])) : QString());
     for (int i = 0; i < lang::Count; ++i) {
         QString name = ToQ(names[i]);
         if (name.startsWith('&')) name.remove(0, 1);

@@ -41,7 +41,8 @@ private slots:
         QVERIFY(w.editor().CustomLoaded);
         QCOMPARE(w.windowTitle(), QString("Customize Language"));
         QCOMPARE(w.lblHeader[1]->text(), QString("Klingon"));
-        QCOMPARE(w.lblHeader[0]->text(), QString("&English"));
+        // The name's access-key mark shows as what it stands for.
+        QCOMPARE(w.lblHeader[0]->text(), QString("English"));
         QVERIFY(w.cmdSave->isEnabled());
         QCOMPARE(w.cmdReset->text(), QString("Reset Custom Language"));
         const char* names[6] = {"English", "French",  "German",

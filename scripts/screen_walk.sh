@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Walks the crane road, the job road to the results and the site editor on a
+# running X display and saves a picture after each step.
+#
+#   scripts/screen_walk.sh :15 1920 out-dir     (a 1920x1080 display)
+#   scripts/screen_walk.sh :25 1366 out-dir     (a 1366x768 display)
+#
+# The display needs a window manager (openbox) so the frames are real. The
+# click positions below were read off the windows at each size; if a window
+# moves they have to be read again (xdotool getmouselocation helps).
+set -u
+D=${1:?display}
+SIZE=${2:?1920 or 1366}
+OUT=${3:?output folder}
+BIN=${VELTRANO_BIN:-$(dirname "$0")/../build/bin/veltrano4}
+DATA=${VELTRANO_SAMPLE_DATA:-$(dirname "$0")/../build/sample-data}
+mkdir -p "$OUT"
+
+shot() { DISPLAY=$D import -window root "$OUT/xvfb_${SIZE}_$1.png"; }
+click() {
+    DISPLAY=$D xdotool mousemove "$1" "$2"
+    sleep 0.4
+    DISPLAY=$D xdotool mousedown 1
+    sleep 0.1
+    DISPLAY=$D xdotool mouseup 1
+    sleep "${3:-1.5}"
+}
+drag() {
+    DISPLAY=$D xdotool mousemove "$1" "$2"
+    sleep 0.3
+    DISPLAY=$D xdotool mousedown 1
+    sleep 0.2
+    DISPLAY=$D xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    sleep 0.2
+    DISPLAY=$D xdotool mousemove "$3" "$4"
+    sleep 0.2
+    DISPLAY=$D xdotool mouseup 1
+    sleep 1.5
+}
+key() { DISPLAY=$D xdotool key "$@"; sleep 1; }
+
+# Positions per screen size: name=x,y
+if [ "$SIZE" = 1920 ]; then
+    AGREE=963,512 CRANE=1119,673 JOB=799,673 TC50=877,414 CONFIGURE=641,956
+    COMBO=1551,171 HEIGHT5=1490,259 CONTINUE=769,608 CHART=100,306 DISPLAY_CRANE=408,959
+    CAPACITY=1207,53 TOOL=26,88 WIZ_CLOSE=1125,683 FILTER=243,286 FILTER_GO=497,419
+    RESULT=132,118 VIEW_CRANE=707,1038 LATTICE=125,363 BEGIN=108,493 VIEW3D=50,366
+else
+    AGREE=685,356 CRANE=842,517 JOB=522,517 TC50=600,414 CONFIGURE=455,691
+    COMBO=1135,172 HEIGHT5=1080,259 CONTINUE=546,520 CHART=80,283 DISPLAY_CRANE=290,681
+    CAPACITY=826,52 TOOL=27,89 WIZ_CLOSE=847,525 FILTER=243,287 FILTER_GO=498,419
+    RESULT=100,118 VIEW_CRANE=430,726 LATTICE=${LATTICE:-125,363} BEGIN=${BEGIN:-108,493} VIEW3D=${VIEW3D:-50,366}
+fi
+at() { click "${1%,*}" "${1#*,}" "${2:-1.5}"; }
+
+HOME_DIR=$(mktemp -d)
+DISPLAY=$D HOME=$HOME_DIR VELTRANO_SAMPLE_DATA=$DATA "$BIN" >"$OUT/walk.log" 2>&1 &
+APP=$!
+sleep 4
+at "$AGREE"; at "$AGREE" 2
+shot main_menu
+
+# The crane road: library, tower configuration, charts, lift view.
+at "$CRANE" 3; shot crane_library
+at "$TC50"; at "$CONFIGURE" 3; shot tower_config
+at "$COMBO" 1; shot tower_height_combo_open
+at "$HEIGHT5"; at "$CONTINUE" 3; shot chart_picker
+at "$CHART"; at "$DISPLAY_CRANE" 4; shot lift_view_tower
+at "$CAPACITY" 2; at "$TOOL" 2; shot lift_view_capacity_and_tool
+key alt+F4; sleep 2; shot main_menu_after_lift_view
+
+# The job road: the wizard's first page closed, the search filter, results.
+at "$JOB" 3; shot job_spec_wizard
+at "$WIZ_CLOSE" 2; shot job_spec
+at "$LATTICE"; at "$BEGIN" 3; shot search_filter
+at "$FILTER"; at "$FILTER_GO" 8; shot results
+at "$RESULT" 3; shot results_picked
+at "$VIEW_CRANE" 4; shot lift_view_from_results
+
+# The 3-D view of the lift.
+at "$VIEW3D" 8; shot cad_view
+
+echo "walk done; the app is pid $APP (left running for the editor steps)"

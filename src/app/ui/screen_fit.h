@@ -1,0 +1,23 @@
+#pragma once
+// Keeps every window the program shows inside its screen's work area: a
+// window sized from the design screen (the full-screen size, say) is not
+// taller than the screen less the panels once its title bar is added, and a
+// window placed at the top edge shows its title bar.
+class QAbstractButton;
+class QApplication;
+class QLabel;
+class QWidget;
+
+namespace veltrano {
+
+// Watches the windows of the application from now on.
+void KeepWindowsOnScreen(QApplication& app);
+// Fits one window now, with its frame as the window system reports it.
+void FitWindowOnScreen(QWidget* window);
+// True when a one-line caption is wider than its control shows.
+bool CaptionCut(const QLabel* label);
+bool CaptionCut(const QAbstractButton* button);
+// Draws the cut captions of the window a little smaller.
+void FitCutCaptions(QWidget* window);
+
+} // namespace veltrano

@@ -1,0 +1,239 @@
+// Every window of the crane road and the job road inside the screen's work
+// area, title bar included, and no caption wider than its control: the lift
+// view with its capacity strip, clearance panel and value-adjust tool, the
+// crane library and the results window with its filled columns. Run it on a
+// real display (QT_QPA_PLATFORM=xcb under a window manager) to check the
+// frames the window manager adds; offscreen the frame is the window itself.
+#include "app/ui/screen_fit.h"
+#include "charts/ui/frmCapacity.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/index_rebuild.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/ui/frmInputIT.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
+#include "scene/drawing_state.h"
+#include "search/crane_search.h"
+#include "search/search_results.h"
+#include "search/ui/frmResults.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+class TestWindowsOnScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+    static QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    // The program's full-screen size: the screen's width and the work
+    // area's height.
+    static void FullScreenDesign() {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth = static_cast<std::int16_t>(std::min(32767, screen.width() * 15));
+        app().MainWindowHeight =
+            static_cast<std::int16_t>(std::min(32767, WorkArea().height() * 15));
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 4; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(120);
+        }
+    }
+
+    // Every shown window inside the work area; every shown one-line caption
+    // within its control.
+    static QStringList Faults() {
+        QStringList out;
+        const QRect area = WorkArea();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowType() == Qt::Popup ||
+                top->windowType() == Qt::ToolTip)
+                continue;
+            const QString name = top->objectName();
+            if (!area.contains(top->frameGeometry()))
+                out << QString("%1: frame %2,%3 %4x%5 outside %6,%7 %8x%9")
+                           .arg(name)
+                           .arg(top->frameGeometry().x())
+                           .arg(top->frameGeometry().y())
+                           .arg(top->frameGeometry().width())
+                           .arg(top->frameGeometry().height())
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height());
+            for (QLabel* l : top->findChildren<QLabel*>())
+                if (l->isVisible() && CaptionCut(l))
+                    out << QString("%1.%2: \"%3\" cut at %4 px")
+                               .arg(name, l->objectName(), l->text())
+                               .arg(l->width());
+            for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+                if (b->isVisible() && CaptionCut(b))
+                    out << QString("%1.%2: \"%3\" cut at %4 px")
+                               .arg(name, b->objectName(), b->text())
+                               .arg(b->width());
+        }
+        return out;
+    }
+
+    static void SampleCrane() {
+        CraneDataState& d = craneData();
+        d.CurrentCraneFile = "LC150.cfg";
+        QVERIFY(LoadCraneFile().ok());
+        d.CurrentChartFile = "LC150_MAIN.bin";
+        d.BoomLength = 180;
+        d.ChartDisplayName = "LC150 Main Boom - 360 Deg";
+        view().DrawingScale = FixedGridScale(1, false);
+        view().ViewOriginX = 2200;
+        view().ViewOriginY = 300;
+        view().ViewOriginZ = 3270;
+        view().ViewMode = kElevationView;
+        pose().BoomAngle = 60;
+        liftView().NewCraneChosen = 1;
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
+    }
+
+private slots:
+    void initTestCase() { KeepWindowsOnScreen(*qApp); }
+
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        const fs::path data = env->root() / "data";
+        fs::create_directories(data);
+        QVERIFY(sample::WriteSampleDataFolder(data).ok());
+        craneData().DataDir = data.string();
+        BuildCraneList();
+        RebuildCraneIndex();
+        prefs().OwnerName = "VELTRANO TEST";
+        FullScreenDesign();
+    }
+    void cleanup() {
+        frmCapacity::CloseIfShown();
+        frmResults::Unload();
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        env.reset();
+    }
+
+    void liftViewAndItsToolWindows() {
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        Settle();
+        QVERIFY2(Faults().isEmpty(), qPrintable(Faults().join('\n')));
+        // The description line under the canvas is inside the window.
+        QVERIFY(lv.CraneDesc->geometry().bottom() < lv.centralWidget()->height());
+
+        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QVERIFY(frmCapacity::Current());
+        lv.SSCommand1[2]->click(); // the value-adjust tool
+        Settle();
+        QVERIFY(frmInputIT::IsLoaded());
+        QVERIFY2(Faults().isEmpty(), qPrintable(Faults().join('\n')));
+        // The tool stands beside the toolbar, not over it.
+        const QRect tool = frmInputIT::Current()->frameGeometry();
+        const QPoint canvas = lv.Picture1->mapToGlobal(QPoint(0, 0));
+        QVERIFY2(tool.left() >= canvas.x(), qPrintable(QString::number(tool.left())));
+        // Its title is not cut to "...".
+        QVERIFY(QFontMetrics(QApplication::font())
+                    .horizontalAdvance(frmInputIT::Current()->windowTitle()) <
+                frmInputIT::Current()->width());
+    }
+
+    void theQuickButtonsComeBackWithTheNextLiftView() {
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
+        // The lift view closes while the capacity strip is open.
+        frmLiftDisplay::Instance().close();
+        QApplication::processEvents();
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        QApplication::processEvents();
+        QVERIFY(!frmLiftDisplay::Instance().picCapacity->isHidden());
+        QVERIFY(frmLiftDisplay::Instance().imgUp->isHidden());
+    }
+
+    void resultsFillEveryColumn() {
+        auto& j = jobSpec();
+        j.CraneClass = craneclass::Lattice;
+        j.NumObstructions = 1;
+        j.ObstructionX = {0, 10};
+        j.ObstructionY = {0, 20};
+        j.LiftDepth = 20;
+        j.LoadHeight = 8;
+        j.LoadCylinderRadius = 4;
+        j.LoadWeight = j.GrossLoadWeight = 10000;
+        j.SetupDistance = 10;
+        j.BoomClearance = 3;
+        programValues().search.SearchCraneList = {"", "LC150.cfg"};
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        QVERIFY(!out.Rows.empty());
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QVERIFY(w);
+        Settle();
+        QVERIFY2(Faults().isEmpty(), qPrintable(Faults().join('\n')));
+        QTableWidget& g = *w->Grid1;
+        QVERIFY(g.horizontalHeader()->isVisible());
+        for (int c = 0; c < g.columnCount(); ++c) {
+            const auto* h = g.horizontalHeaderItem(c);
+            QVERIFY(h);
+            // A heading over every column that holds anything.
+            bool filled = false;
+            for (int r = 0; r < g.rowCount(); ++r)
+                if (g.item(r, c) && !g.item(r, c)->text().isEmpty()) filled = true;
+            if (filled) QVERIFY2(!h->text().isEmpty(), qPrintable(QString::number(c)));
+        }
+        // Model, boom, offset and capacity of the first row, from its values.
+        QVERIFY(!g.item(0, 0)->text().isEmpty());
+        QVERIFY(g.item(0, 1)->text().endsWith('\''));
+        QVERIFY(!g.item(0, g.columnCount() - 1)->text().isEmpty());
+        // No cell cut: each fits its column on the row's lines.
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.columnCount(); ++c) {
+                const auto* it = g.item(r, c);
+                if (!it || it->text().isEmpty()) continue;
+                const QRect need = g.fontMetrics().boundingRect(
+                    QRect(0, 0, g.columnWidth(c) - 8, 10000), Qt::TextWordWrap, it->text());
+                QVERIFY2(need.height() <= g.rowHeight(r),
+                         qPrintable(QString("%1,%2 \"%3\"").arg(r).arg(c).arg(it->text())));
+            }
+        // The grid and the preview use the window's height.
+        const int H = w->centralWidget()->height();
+        QVERIFY(w->Picture1->geometry().bottom() > H * 3 / 4 || H < 760);
+    }
+};
+
+QTEST_MAIN(TestWindowsOnScreen)
+#include "test_windows_on_screen.moc"
