@@ -109,8 +109,17 @@ PrintedPage PrintPage(const QString& pdf, const QString& picture) {
         out.text = "FAILED: the preview's primitives differ from the page's";
         return out;
     }
-    out.text = test::Run("pdftotext", {"-layout", pdf, "-"});
+    // The page's font joins "ff", "fi" and "fl" into one glyph; the reader
+    // gives them back as those ligature characters.
+    auto unjoined = [](QString t) {
+        return t.replace(QChar(0xFB00), "ff")
+            .replace(QChar(0xFB01), "fi")
+            .replace(QChar(0xFB02), "fl");
+    };
+    out.text = unjoined(test::Run("pdftotext", {"-layout", pdf, "-"}));
     out.words = test::PageWords(pdf);
+    for (test::PageWord& w : out.words)
+        w.text = unjoined(w.text);
     if (!picture.isEmpty()) {
         const QString base = QDir::temp().filePath("veltrano_road_page");
         test::Run("pdftoppm", {"-r", "110", "-png", "-singlefile", pdf, base});
@@ -359,7 +368,8 @@ private slots:
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const QString description = ChartDescription();
         QVERIFY(description.startsWith("TC220"));
-        QVERIFY2(p.text.contains(description), qPrintable(description + "\n" + p.text));
+        // A long description wraps in the title block: it is found word by
+        // word, each word inside the block.
         QVERIFY(p.text.contains("20,000"));
         CheckInTitleBlock(p, description);
         CheckCraneOnPage(p);
