@@ -49,12 +49,12 @@ Point4 Step(const Point4& from, const Point4& to, int count) {
 
 LacingCrane CurrentLacingCrane() {
     return LacingCrane{craneData().CraneTypeCode, &craneModel().ScaledDimensions,
-                       drawing().LineWidthFactor};
+                       drawing().LineWidthFactor, view().ViewMode, view().DrawingScale};
 }
 
 LacingCrane LacingCraneOf(const CraneTypeContext& c) {
     return LacingCrane{c.CraneTypeCode, c.Model ? &c.Model->ScaledDimensions : nullptr,
-                       c.LineWidthFactor};
+                       c.LineWidthFactor, c.ViewMode, c.DrawingScale};
 }
 
 int LacingDiagonalCount(double length, double width, double drawingScale) {
@@ -136,7 +136,13 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
     const double length = Distance(a, e);
     const double w1 = Distance(a, s);
     const double w2 = Distance(e, d);
-    const int count = LacingDiagonalCount(length, std::max(w1, w2), view().DrawingScale);
+    const int count = LacingDiagonalCount(length, std::max(w1, w2), crane.DrawingScale);
+    const bool elevation = crane.ViewMode == kElevationView;
+    auto line = [&](const Point4& p1, const Point4& p2) -> Status {
+        if (cad) return CadAddLine(target, p1, p2, colour);
+        target->Line(p1.x, elevation ? p1.y : p1.z, p2.x, elevation ? p2.y : p2.z, colour);
+        return Status{};
+    };
 
     Status result;
     if (count >= 1) {
@@ -147,8 +153,7 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
         for (int k = 1; k <= count && result; ++k) {
             const Point4 r1 = Along(a, d1, k);
             const Point4 r2 = Along(s, d2, k);
-            result =
-                firstSide ? DrawLine3D(target, r1, q, colour) : DrawLine3D(target, r2, p, colour);
+            result = firstSide ? line(r1, q) : line(r2, p);
             firstSide = !firstSide;
             p = r1;
             q = r2;

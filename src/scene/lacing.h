@@ -12,12 +12,15 @@ namespace veltrano {
 
 struct CraneTypeContext;
 
-// What the width of the lacing follows: the type code of the crane drawn, its
-// dimensions in drawing units and the target's line-width factor.
+// The crane whose lacing is drawn: its type code, its dimensions in drawing
+// units and the target's line-width factor (the width follows them), and the
+// view and drawing scale it is drawn in (the lines and their count).
 struct LacingCrane {
     std::int16_t CraneTypeCode = 0;
     const std::vector<float>* ScaledDimensions = nullptr;
     float LineWidthFactor = 1.0f;
+    std::int16_t ViewMode = 1;
+    double DrawingScale = 1.0;
 };
 
 // The current crane of the program (its loaded data and posed model).

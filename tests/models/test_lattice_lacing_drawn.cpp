@@ -26,6 +26,7 @@
 
 #include "sample_data.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,32 +40,65 @@ std::size_t LineCount(const RecordingTarget& t) {
     return n;
 }
 
-// Lines of one drawing of a posed context; fails the test on an error.
-std::size_t DrawnLines(CraneTypeContext& ctx, bool lacing) {
+// The page box around every line of a drawing.
+struct LineBox {
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+};
+LineBox BoxOfLines(const RecordingTarget& t) {
+    LineBox b;
+    for (const RecordedPrimitive& p : t.primitives)
+        if (p.kind == PrimitiveKind::Line)
+            for (int i = 0; i < 2; ++i) {
+                b.x0 = std::min(b.x0, p.xs[i]);
+                b.x1 = std::max(b.x1, p.xs[i]);
+                b.y0 = std::min(b.y0, p.ys[i]);
+                b.y1 = std::max(b.y1, p.ys[i]);
+            }
+    return b;
+}
+
+// The lines of one drawing of a posed context; fails the test on an error.
+struct DrawnLines {
+    std::size_t count = 0;
+    LineBox box;
+};
+DrawnLines Drawn(CraneTypeContext& ctx, bool lacing) {
     prefs().HideLatticeLines = !lacing;
     RecordingTarget target;
     const Status drawn = DrawCraneByType(ctx, target, false);
     EXPECT_TRUE(drawn.ok()) << (drawn.ok() ? "" : drawn.error().description);
-    return LineCount(target);
+    return DrawnLines{LineCount(target), BoxOfLines(target)};
 }
 
+// The program's view is left as a fresh start has it (elevation, its own
+// scale): the crane's context alone says how it is drawn. The lacing lies
+// between the chords, so it adds lines but never reaches past the drawing
+// without it.
 template <class Fixture> std::function<void()> DrawnFromOwnContext(std::int16_t type) {
     return [type] {
-        test::TestEnv env;
-        auto c = std::make_unique<Fixture>();
-        c->ctx.LineWidthFactor = 1.0f;
-        if (type == kCraneType128) {
-            c->lift.FixedJibLength = 40; // the jib and its strut laced too
-            c->lift.FixedJibOffset = 5;
+        for (std::int16_t viewMode : {kElevationView, kPlanView}) {
+            SCOPED_TRACE(viewMode);
+            test::TestEnv env;
+            auto c = std::make_unique<Fixture>();
+            c->ctx.LineWidthFactor = 1.0f;
+            c->ctx.ViewMode = viewMode;
+            c->ctx.DrawingScale = 1.0 / 40.0;
+            if (type == kCraneType128) {
+                c->lift.FixedJibLength = 40; // the jib and its strut laced too
+                c->lift.FixedJibOffset = 5;
+            }
+            const Status posed = ComputeCraneGeometry(c->ctx);
+            ASSERT_TRUE(posed.ok()) << posed.error().description;
+            const DrawnLines hidden = Drawn(c->ctx, false);
+            const DrawnLines shown = Drawn(c->ctx, true);
+            EXPECT_GT(hidden.count, 0u);
+            EXPECT_GT(shown.count, hidden.count);
+            const LineBox &h = hidden.box, &s = shown.box;
+            EXPECT_NEAR(s.x0, h.x0, 1.0);
+            EXPECT_NEAR(s.x1, h.x1, 1.0);
+            EXPECT_NEAR(s.y0, h.y0, 1.0);
+            EXPECT_NEAR(s.y1, h.y1, 1.0);
         }
-        view().ViewMode = c->ctx.ViewMode;
-        view().DrawingScale = c->ctx.DrawingScale;
-        const Status posed = ComputeCraneGeometry(c->ctx);
-        ASSERT_TRUE(posed.ok()) << posed.error().description;
-        const std::size_t hidden = DrawnLines(c->ctx, false);
-        const std::size_t shown = DrawnLines(c->ctx, true);
-        EXPECT_GT(hidden, 0u);
-        EXPECT_GT(shown, hidden);
     };
 }
 
