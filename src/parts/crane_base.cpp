@@ -118,7 +118,8 @@ Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike
         }
     for (std::size_t n = 0; n < 4; ++n) {
         const std::size_t m = (n + 1) % 4;
-        Status s = DrawPanelLacing(&t, craneColour, lo[n], lo[m], hi[n], hi[m], true);
+        Status s =
+            DrawPanelLacing(LacingCraneOf(c), &t, craneColour, lo[n], lo[m], hi[n], hi[m], true);
         if (!s) return s;
     }
     SetPartWidth(t, 1.0f);

@@ -65,7 +65,7 @@ Status DrawLatticeBoom(const CraneTypeContext& c, DrawingTarget& t, const BoomTi
         panels[2] = {P1, P1, C[1], C[3]};
         panels[3] = {P2, P2, C[2], C[4]};
     }
-    Status s = LaceMemberPanels(t, colour, panels);
+    Status s = LaceMemberPanels(c, t, colour, panels);
     if (!s) return s;
 
     const bool cad = IsCadTarget(&t);

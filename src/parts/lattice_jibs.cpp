@@ -37,7 +37,7 @@ Status DrawMember(const CraneTypeContext& c, DrawingTarget& t, float width,
                   const LatticeMemberPoints& p, std::vector<MemberLine> lines) {
     const Rgb colour = c.LatticeCraneColor;
     const auto panels = MemberPanels(p);
-    Status s = LaceMemberPanels(t, colour, panels);
+    Status s = LaceMemberPanels(c, t, colour, panels);
     if (!s) return s;
     SetPartWidth(t, width);
     const auto body = MemberBodyLines(p);

@@ -25,10 +25,12 @@ std::array<LacedPanel, 12> MemberPanels(const LatticeMemberPoints& p) {
     }};
 }
 
-Status LaceMemberPanels(DrawingTarget& t, Rgb colour, std::span<const LacedPanel> panels) {
+Status LaceMemberPanels(const CraneTypeContext& c, DrawingTarget& t, Rgb colour,
+                        std::span<const LacedPanel> panels) {
+    const LacingCrane crane = LacingCraneOf(c);
     for (const LacedPanel& p : panels) {
-        Status s = DrawPanelLacingSingles(&t, colour, p.a.x, p.a.y, p.a.z, p.b.x, p.b.y, p.b.z,
-                                          p.c.x, p.c.y, p.c.z, p.d.x, p.d.y, p.d.z, false);
+        Status s = DrawPanelLacingSingles(crane, &t, colour, p.a.x, p.a.y, p.a.z, p.b.x, p.b.y,
+                                          p.b.z, p.c.x, p.c.y, p.c.z, p.d.x, p.d.y, p.d.z, false);
         if (!s) return s;
     }
     return Status{};

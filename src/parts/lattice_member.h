@@ -41,9 +41,10 @@ struct MemberLine {
 // side), then the four faces between the chords.
 std::array<LacedPanel, 12> MemberPanels(const LatticeMemberPoints& p);
 
-// Laces the panels in order in the colour (nothing while lattice lines are
-// hidden); the first failing panel ends it.
-Status LaceMemberPanels(DrawingTarget& target, Rgb colour, std::span<const LacedPanel> panels);
+// Laces the panels of the crane `c` in order in the colour (nothing while
+// lattice lines are hidden); the first failing panel ends it.
+Status LaceMemberPanels(const CraneTypeContext& c, DrawingTarget& target, Rgb colour,
+                        std::span<const LacedPanel> panels);
 
 // The outline lines in order: 3-D lines on the CAD target, page (x, y) in
 // elevation and (x, z) in plan on a canvas.

@@ -34,7 +34,7 @@ Status DrawLatticeRearFrame(const CraneTypeContext& c, DrawingTarget& t) {
         {R[2], R[4], R[6], R[8]},
         {R[1], R[3], R[5], R[7]},
     }};
-    Status s = LaceMemberPanels(t, colour, panels);
+    Status s = LaceMemberPanels(c, t, colour, panels);
     if (!s) return s;
     SetPartWidth(t, *width);
 

@@ -5,6 +5,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/view_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "settings/preferences_state.h"
@@ -46,6 +47,16 @@ Point4 Step(const Point4& from, const Point4& to, int count) {
 
 } // namespace
 
+LacingCrane CurrentLacingCrane() {
+    return LacingCrane{craneData().CraneTypeCode, &craneModel().ScaledDimensions,
+                       drawing().LineWidthFactor, view().ViewMode, view().DrawingScale};
+}
+
+LacingCrane LacingCraneOf(const CraneTypeContext& c) {
+    return LacingCrane{c.CraneTypeCode, c.Model ? &c.Model->ScaledDimensions : nullptr,
+                       c.LineWidthFactor, c.ViewMode, c.DrawingScale};
+}
+
 int LacingDiagonalCount(double length, double width, double drawingScale) {
     double pitchFeet = width * drawingScale * 0.8;
     if (!(pitchFeet >= 2.0)) pitchFeet = 2.0;
@@ -58,29 +69,49 @@ int LacingDiagonalCount(double length, double width, double drawingScale) {
 Status DrawPanelLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
                        const Point4& c, const Point4& d, bool chordsAB) {
     if (prefs().HideLatticeLines) return Status{};
-    return DrawLatticeLacing(target, colour, a, b, c, d, chordsAB);
+    return DrawLatticeLacing(CurrentLacingCrane(), target, colour, a, b, c, d, chordsAB);
+}
+
+Status DrawPanelLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour, const Point4& a,
+                       const Point4& b, const Point4& c, const Point4& d, bool chordsAB) {
+    if (prefs().HideLatticeLines) return Status{};
+    return DrawLatticeLacing(crane, target, colour, a, b, c, d, chordsAB);
 }
 
 Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float y1, float z1,
                               float x2, float y2, float z2, float x3, float y3, float z3, float x4,
                               float y4, float z4, bool chordsAB) {
+    return DrawPanelLacingSingles(CurrentLacingCrane(), target, colour, x1, y1, z1, x2, y2, z2, x3,
+                                  y3, z3, x4, y4, z4, chordsAB);
+}
+
+Status DrawPanelLacingSingles(const LacingCrane& crane, DrawingTarget* target, Rgb colour, float x1,
+                              float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                              float z3, float x4, float y4, float z4, bool chordsAB) {
     if (prefs().HideLatticeLines) return Status{};
-    return DrawPanelLacing(target, colour, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0},
+    return DrawPanelLacing(crane, target, colour, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0},
                            {x4, y4, z4, 0}, chordsAB);
 }
 
 Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
                          const Point4& c, const Point4& d, bool chordsAB) {
+    return DrawLatticeLacing(CurrentLacingCrane(), target, colour, a, b, c, d, chordsAB);
+}
+
+Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour,
+                         const Point4& a, const Point4& b, const Point4& c, const Point4& d,
+                         bool chordsAB) {
     if (prefs().HideLatticeLines || !target) return Status{};
     const bool cad = IsCadTarget(target);
-    const float factor = drawing().LineWidthFactor;
-    const std::vector<float>& S = craneModel().ScaledDimensions;
+    const float factor = crane.LineWidthFactor;
+    const std::vector<float> none;
+    const std::vector<float>& S = crane.ScaledDimensions ? *crane.ScaledDimensions : none;
     float width;
     try {
         if (cad) {
             width = AtLeastOne(DimensionAt(S, 35, true) / 1.25f * factor);
         } else {
-            const std::int16_t type = craneData().CraneTypeCode;
+            const std::int16_t type = crane.CraneTypeCode;
             float w;
             if (type == 300)
                 w = factor * DimensionAt(S, 36, true) / 2.0f;
@@ -105,7 +136,13 @@ Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, con
     const double length = Distance(a, e);
     const double w1 = Distance(a, s);
     const double w2 = Distance(e, d);
-    const int count = LacingDiagonalCount(length, std::max(w1, w2), view().DrawingScale);
+    const int count = LacingDiagonalCount(length, std::max(w1, w2), crane.DrawingScale);
+    const bool elevation = crane.ViewMode == kElevationView;
+    auto line = [&](const Point4& p1, const Point4& p2) -> Status {
+        if (cad) return CadAddLine(target, p1, p2, colour);
+        target->Line(p1.x, elevation ? p1.y : p1.z, p2.x, elevation ? p2.y : p2.z, colour);
+        return Status{};
+    };
 
     Status result;
     if (count >= 1) {
@@ -116,8 +153,7 @@ Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, con
         for (int k = 1; k <= count && result; ++k) {
             const Point4 r1 = Along(a, d1, k);
             const Point4 r2 = Along(s, d2, k);
-            result =
-                firstSide ? DrawLine3D(target, r1, q, colour) : DrawLine3D(target, r2, p, colour);
+            result = firstSide ? line(r1, q) : line(r2, p);
             firstSide = !firstSide;
             p = r1;
             q = r2;

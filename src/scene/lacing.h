@@ -5,7 +5,28 @@
 #include "scene/drawing_target.h"
 #include "util/app_error.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace veltrano {
+
+struct CraneTypeContext;
+
+// The crane whose lacing is drawn: its type code, its dimensions in drawing
+// units and the target's line-width factor (the width follows them), and the
+// view and drawing scale it is drawn in (the lines and their count).
+struct LacingCrane {
+    std::int16_t CraneTypeCode = 0;
+    const std::vector<float>* ScaledDimensions = nullptr;
+    float LineWidthFactor = 1.0f;
+    std::int16_t ViewMode = 1;
+    double DrawingScale = 1.0;
+};
+
+// The current crane of the program (its loaded data and posed model).
+LacingCrane CurrentLacingCrane();
+// The crane a drawer was handed, which need not be the current one.
+LacingCrane LacingCraneOf(const CraneTypeContext& c);
 
 // Number of diagonals of a panel whose first chord is `length` units long and
 // whose larger end width is `width` units, at the drawing scale.
@@ -13,7 +34,8 @@ int LacingDiagonalCount(double length, double width, double drawingScale);
 
 // Panel A, B, C, D: with chordsAB the chords run A-B and C-D, otherwise A-C and
 // B-D. Draws nothing while lacing is hidden (the
-// "Show Lattice Lines" option off).
+// "Show Lattice Lines" option off). Without a crane the width follows the
+// current crane.
 Status DrawPanelLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
                        const Point4& c, const Point4& d, bool chordsAB);
 Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float y1, float z1,
@@ -21,5 +43,14 @@ Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float
                               float y4, float z4, bool chordsAB);
 Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
                          const Point4& c, const Point4& d, bool chordsAB);
+
+Status DrawPanelLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour, const Point4& a,
+                       const Point4& b, const Point4& c, const Point4& d, bool chordsAB);
+Status DrawPanelLacingSingles(const LacingCrane& crane, DrawingTarget* target, Rgb colour, float x1,
+                              float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                              float z3, float x4, float y4, float z4, bool chordsAB);
+Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour,
+                         const Point4& a, const Point4& b, const Point4& c, const Point4& d,
+                         bool chordsAB);
 
 } // namespace veltrano

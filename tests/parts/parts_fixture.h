@@ -44,6 +44,7 @@ struct PartsFixture : ::testing::Test {
         ctx.CraneTypeCode = 126;
         ctx.DimensionVector = &dims;
         ctx.DrawingScale = 0.05;
+        view().DrawingScale = ctx.DrawingScale; // the program's view shows this crane
         ctx.Origin = PageOrigin{4000.0f, 1000.0f, 3270.0f};
         ctx.ViewMode = kElevationView;
         ctx.Pose = &pose;

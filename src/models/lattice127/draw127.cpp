@@ -149,8 +149,8 @@ struct Drawer {
         FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack);
     }
     void Lacing(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
-        DrawPanelLacingSingles(&t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x, c4.y, c4.z, e.x, e.y,
-                               e.z, false);
+        DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x,
+                               c4.y, c4.z, e.x, e.y, e.z, false);
     }
     float HeadWidth(float radiusFeet) const {
         return AtLeastOne(

@@ -142,8 +142,8 @@ struct Drawer {
         const bool cad = IsCadTarget(&t);
         auto panel = [&](const Point4& a, const Point4& b, const Point4& p3, const Point4& p4) {
             if (!cad)
-                DrawPanelLacingSingles(&t, crane, a.x, a.y, a.z, b.x, b.y, b.z, p3.x, p3.y, p3.z,
-                                       p4.x, p4.y, p4.z, false);
+                DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z,
+                                       p3.x, p3.y, p3.z, p4.x, p4.y, p4.z, false);
         };
         panel(F1, F1, L[1], L[0]);
         panel(F1, F2, L[0], L[3]);

@@ -168,8 +168,8 @@ struct Drawer {
     }
     void Lacing(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
         if (IsCadTarget(&t)) return;
-        DrawPanelLacingSingles(&t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x, c4.y, c4.z, e.x, e.y,
-                               e.z, false);
+        DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x,
+                               c4.y, c4.z, e.x, e.y, e.z, false);
     }
     // The width of a sheave line from its radius in feet.
     float SheaveLineWidth(float radiusFeet) const {

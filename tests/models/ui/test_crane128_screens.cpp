@@ -114,6 +114,24 @@ private slots:
         }
     }
 
+    // The boom, jib, strut and mast close up with their lacing shown: the
+    // diagonals add ink to the same pose drawn with the lacing hidden.
+    void lacingShownAndHidden() {
+        int ink[2] = {0, 0};
+        for (int shown = 0; shown < 2; ++shown) {
+            test::TestEnv env;
+            PoseSampleCrane(env, kElevationView, 5600, 0, 180, 70, 50, 0.032, 300);
+            prefs().HideLatticeLines = shown == 0;
+            const QImage img = test::RenderCurrentCrane(kWidth, kHeight);
+            QVERIFY(craneModel().GeometryValid);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) != QColor(Qt::white)) ++ink[shown];
+            if (shown) QVERIFY(test::SaveScreen(img, "crane128", "elevation_lacing.png"));
+        }
+        QVERIFY2(ink[1] > ink[0], qPrintable(QString("%1 %2").arg(ink[0]).arg(ink[1])));
+    }
+
     void noDrawingWithoutAPose() {
         test::TestEnv env;
         PoseSampleCrane(env, kElevationView, 1500, 0, 180, 60, 0);
