@@ -6,6 +6,7 @@
 // luffing-jib length, one with an angled head section on the 100 ft jib and
 // one with a fixed jib on the 60 ft jib's head.
 #include "sample_data.h"
+#include "sample_pad_loads.h"
 #include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
@@ -188,22 +189,8 @@ OutriggerTable PadLoadTable(const std::vector<float>& radii, float boom, float j
     for (float r : radii)
         for (int swing = 0; swing <= 180; swing += 45)
             for (float load : {0.0f, 20.0f}) { // kips: an empty hook, then the reference load
-                const double a = swing * kDegree;
                 const double m = (load * r + 0.045 * (boom + jib) * r) / spread; // kips
-                const double front = std::cos(a), right = std::sin(a);
-                const double share = (own + load) / 4.0;
-                auto kips = [](double v) {
-                    return static_cast<float>(std::round(std::max(0.0, v) * 10.0) / 10.0);
-                };
-                OutriggerRow row;
-                row.Radius = r;
-                row.HookLoad = load;
-                row.Swing = swing;
-                row.Pads = {kips(share + m * (front - right) / 2.0),
-                            kips(share + m * (front + right) / 2.0),
-                            kips(share + m * (-front - right) / 2.0),
-                            kips(share + m * (-front + right) / 2.0)};
-                t.Rows.push_back(row);
+                t.Rows.push_back(SamplePadLoadRow(r, load, swing, (own + load) / 4.0, m));
             }
     return t;
 }

@@ -7,6 +7,7 @@
 // with the luffing jib rigged, an on-tyres chart, and the pad loads of every
 // chart on outriggers.
 #include "sample_data.h"
+#include "sample_pad_loads.h"
 
 #include "charts/outrigger_loads.h"
 #include "cranedata/config_code.h"
@@ -138,22 +139,8 @@ OutriggerTable PadLoadTable(const std::vector<float>& radii, float boomLength, f
     for (float r : radii)
         for (int swing = 0; swing <= 180; swing += 45)
             for (float load : {0.0f, 20.0f}) {
-                const double a = swing * kDegree;
                 const double m = (load * r + 0.3 * boomLength * r / 10.0) / base;
-                const double front = std::cos(a), right = std::sin(a);
-                const double share = (own + load) / 4.0;
-                auto kips = [](double v) {
-                    return static_cast<float>(std::round(std::max(0.0, v) * 10.0) / 10.0);
-                };
-                OutriggerRow row;
-                row.Radius = r;
-                row.HookLoad = load;
-                row.Swing = swing;
-                row.Pads = {kips(share + m * (front - right) / 2.0),
-                            kips(share + m * (front + right) / 2.0),
-                            kips(share + m * (-front - right) / 2.0),
-                            kips(share + m * (-front + right) / 2.0)};
-                t.Rows.push_back(row);
+                t.Rows.push_back(SamplePadLoadRow(r, load, swing, (own + load) / 4.0, m));
             }
     return t;
 }
@@ -168,8 +155,7 @@ SampleCrane LuffingTruck139() {
     SampleCrane crane;
     crane.ConfigFileName = "LT160L.cfg";
     crane.Folder = "Kestrand Sample\\Lattice Truck Cranes";
-    crane.Description =
-        "LT160L 160 ton Lattice Truck, Luffing Jib (invented sample data)";
+    crane.Description = "LT160L 160 ton Lattice Truck, Luffing Jib (invented sample data)";
     crane.Lattice = true;
     CraneConfigFile& c = crane.Config;
     c.Title = "LT160L Lattice Truck Crane with Luffing Jib ";

@@ -3,6 +3,7 @@
 // with a fixed jib, a mast of 70 to 100 ft behind the boom foot, backstays to
 // the house and a counterweight wagon trailing on four wheels.
 #include "sample_data.h"
+#include "sample_pad_loads.h"
 
 #include "charts/outrigger_loads.h"
 #include "cranedata/config_code.h"
@@ -273,22 +274,8 @@ OutriggerTable PadLoadTable(float boomLength, float jibReach, float spread) {
     for (float r : Radii(boomLength, jibReach))
         for (int swing = 0; swing <= 180; swing += 45)
             for (float load : {0.0f, 40.0f}) { // kips: an empty hook, then the reference load
-                const double a = swing * kPi / 180.0;
                 const double m = (load * r + 0.4 * boomLength * r / 10.0) / base;
-                const double front = std::cos(a), right = std::sin(a);
-                OutriggerRow row;
-                row.Radius = r;
-                row.HookLoad = load;
-                row.Swing = swing;
-                const double share = (own + load) / 4.0;
-                auto kips = [](double v) {
-                    return static_cast<float>(std::round(std::max(0.0, v) * 10.0) / 10.0);
-                };
-                row.Pads = {kips(share + m * (front - right) / 2.0),
-                            kips(share + m * (front + right) / 2.0),
-                            kips(share + m * (-front - right) / 2.0),
-                            kips(share + m * (-front + right) / 2.0)};
-                t.Rows.push_back(row);
+                t.Rows.push_back(SamplePadLoadRow(r, load, swing, (own + load) / 4.0, m));
             }
     return t;
 }

@@ -4,6 +4,7 @@
 // jib's tip, a mast leaning back over a superlift counterweight on a wheeled
 // tray, and a back frame from the mast to the tail.
 #include "sample_truck141.h"
+#include "sample_pad_loads.h"
 
 #include "luffing_crawler_radii.h"
 #include "sample_telescopic.h"
@@ -18,8 +19,6 @@
 namespace veltrano::sample {
 
 namespace {
-
-constexpr double kDegree = 3.141592654 / 180.0;
 
 // Every entry the type-141 model reads, in feet (angles in degrees, switches
 // as numbers). Entries 1 to 129 are the upper works, boom, jibs, mast and
@@ -359,22 +358,8 @@ OutriggerTable PadLoads(const SampleChart& chart, float boomLength, float jibLen
     for (float r : radii)
         for (int swing = 0; swing <= 180; swing += 45)
             for (float load : {0.0f, 60.0f}) { // kips: an empty hook, then the reference load
-                const double a = swing * kDegree;
                 const double m = (load * r + 0.5 * (boomLength + jibLength) * r / 10.0) / base;
-                const double front = std::cos(a), right = std::sin(a);
-                OutriggerRow row;
-                row.Radius = r;
-                row.HookLoad = load;
-                row.Swing = swing;
-                const double share = (own + load) / 4.0;
-                auto kips = [](double v) {
-                    return static_cast<float>(std::round(std::max(0.0, v) * 10.0) / 10.0);
-                };
-                row.Pads = {kips(share + m * (front - right) / 2.0),
-                            kips(share + m * (front + right) / 2.0),
-                            kips(share + m * (-front - right) / 2.0),
-                            kips(share + m * (-front + right) / 2.0)};
-                t.Rows.push_back(row);
+                t.Rows.push_back(SamplePadLoadRow(r, load, swing, (own + load) / 4.0, m));
             }
     return t;
 }
