@@ -1,8 +1,11 @@
 #include "app/ui/fit_text.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace veltrano {
 
@@ -29,7 +32,18 @@ void UseCompactFont(QWidget* window) {
 }
 
 void FitToWidth(QAbstractButton* button) {
-    if (button) Fit(button, button->width() - 12.0);
+    if (!button) return;
+    // A check box or option button draws its caption beside its mark.
+    const QStyle* style = button->style();
+    double room = button->width() - 12.0;
+    if (qobject_cast<QCheckBox*>(button))
+        room = button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2.0;
+    else if (qobject_cast<QRadioButton*>(button))
+        room = button->width() -
+               style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) -
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) - 2.0;
+    Fit(button, room);
 }
 
 void FitToWidth(QLabel* label) {

@@ -19,7 +19,6 @@
 #include "app/ui/unattended_run.h"
 #include "app/ui/window_layout.h"
 #include "app/user_info.h"
-#include "settings/web_links.h"
 #include "charts/ui/frmTestPackage.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -42,6 +41,7 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "settings/web_links.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/new_job.h"
 #include "text/chart_header.h"
@@ -756,14 +756,26 @@ void frmMainMenu::MMmnuLanguage_Click(std::int32_t language) {
         MMmnuLanguageItems[static_cast<std::size_t>(i)]->setChecked(i == language);
     MMmnuLanguageCustom->setChecked(false);
     veltrano::LoadTranslationFiles();
+    RecaptionOtherWindows();
     prefs().UseCustomLanguage = false;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{0}, 4);
+}
+
+// The other open windows take the new texts now, not when next shown: each
+// re-captions itself on the language-change event.
+void frmMainMenu::RecaptionOtherWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this) continue;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
 }
 
 void frmMainMenu::MMmnuLanguageCustom_Click() {
     SetLabelsToCustom();
     TranslateCaptions();
     TickCustomLanguage();
+    RecaptionOtherWindows();
     prefs().UseCustomLanguage = true;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{1}, 4);
 }

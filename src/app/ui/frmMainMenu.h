@@ -29,6 +29,7 @@ public:
 
     // Sets the caption, every menu and button caption from the text slots.
     void TranslateCaptions();
+    void RecaptionOtherWindows();
     // The main menu's own start-up; false when it ended the program.
     bool startup();
 

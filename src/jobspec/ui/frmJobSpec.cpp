@@ -628,6 +628,12 @@ void frmJobSpec::FitCaptions() {
         l->setFont(centralWidget()->font());
         FitToWidth(l);
     }
+    for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optCraneType[0]),
+                       static_cast<QWidget*>(optCraneType[1])})
+        w->setFont(centralWidget()->font());
+    FitToWidth(Label5);
+    FitToWidth(optCraneType[0]);
+    FitToWidth(optCraneType[1]);
     WrapToWidth(Command1, ToQ(UIText(413)));
     WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)));
 }
@@ -698,7 +704,11 @@ void frmJobSpec::RefreshJobSpecInputs() {
 }
 
 void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
-    if (!t.label.empty()) SetPlainCaption(Label1[7], t.label);
+    if (!t.label.empty()) {
+        SetPlainCaption(Label1[7], t.label);
+        Label1[7]->setFont(centralWidget()->font());
+        FitToWidth(Label1[7]);
+    }
     if (!t.toolTip.empty()) txtObstruct[7]->setToolTip(ToQ(t.toolTip));
     QSignalBlocker block(txtObstruct[7]);
     txtObstruct[7]->setText(ToQ(t.text));
@@ -726,6 +736,8 @@ void frmJobSpec::showEvent(QShowEvent* event) {
 void frmJobSpec::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+    // A language switch from another window re-captions this one at once.
+    if (event->type() == QEvent::LanguageChange) SetJobSpecCaptions();
 }
 
 void frmJobSpec::Activated() {

@@ -46,6 +46,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,12 +65,31 @@ frmLiftDisplay* g_window = nullptr;
 
 const QString kPanelStyle = "background:#1f3a68; color:white;";
 
+// A panel title in `points`, the style sheet's size winning over the font's.
+void SetTitleStyle(QLabel* l, double points) {
+    l->setStyleSheet(kPanelStyle +
+                     QString(" border:1px solid #0d1d38; font-size:%1pt;").arg(points));
+}
+
 QLabel* TitleLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(kPanelStyle + " border:1px solid #0d1d38; font-size:8pt;");
+    SetTitleStyle(l, 8);
     return l;
+}
+
+// A panel title the 8-point size draws wider than its place is drawn a little
+// smaller, down to 6 points, never cut off.
+void FitTitle(QLabel* l) {
+    const double room = l->width() - 4.0;
+    QFont f = l->font();
+    double points = 8.0;
+    for (;; points -= 0.5) {
+        f.setPointSizeF(points);
+        if (points <= 6.0 || QFontMetricsF(f).horizontalAdvance(l->text()) <= room) break;
+    }
+    SetTitleStyle(l, points);
 }
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {
@@ -503,6 +523,27 @@ void frmLiftDisplay::TranslateCaptions() {
         setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
     }
     SetLabelToolTips(this);
+    FitCaptions();
+}
+
+// Captions the font draws wider than their place are drawn a little smaller,
+// never cut off.
+void frmLiftDisplay::FitCaptions() {
+    const QFont panel = centralWidget()->font();
+    for (int i = 5; i <= 8; ++i)
+        FitTitle(Label0[i]);
+    for (QPushButton* b : {cmdCheckCollision, cmdCheckCapacity}) {
+        b->setFont(panel);
+        FitToWidth(b);
+    }
+}
+
+// A language switch from another window re-captions this one at once.
+void frmLiftDisplay::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    TranslateCaptions();
+    if (isVisible()) DrawScene();
 }
 
 // ---- start-up and showing ---------------------------------------------
@@ -934,6 +975,7 @@ void frmLiftDisplay::LayoutControls() {
     const bool stripHidden = picCapacity->isHidden();
     CraneDesc->setGeometry(left, top + ch + m, cw - (stripHidden ? 12 : 0), descH);
     imgUp->setGeometry(left + cw - 12, top + ch + m, 12, descH);
+    FitCaptions();
     ShowChartLine();
     const double f = prefs().LengthFactor;
     SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));

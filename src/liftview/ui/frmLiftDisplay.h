@@ -48,6 +48,7 @@ public:
     void chkViewMode_Click(int index);
     void SetViewModeCheckBox();
     void TranslateCaptions();
+    void FitCaptions();
     // DisplayIdle bracket around one full drawing of the canvas.
     void RedrawLiftView();
     // One full drawing of the canvas, the tip-height and load-radius readouts
@@ -92,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void KeepQuickButtonsForNextView();
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 

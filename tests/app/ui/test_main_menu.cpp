@@ -1,6 +1,8 @@
 // A whole start on the offscreen platform: the start screen answered, the
-// main menu shown with its caption, a language switch, the window-size items,
-// the 12-hour disclaimer repeat and a command-line file on first activation.
+// main menu shown with its caption, a language switch, the shipped languages
+// re-captioning every open window with unique accelerators and captions that
+// fit, the window-size items, the 12-hour disclaimer repeat and a
+// command-line file on first activation.
 #include "app/acceptance_log.h"
 #include "app/preferences.h"
 #include "app/program_exit.h"
@@ -14,6 +16,8 @@
 #include "app/unattended_dialogs.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "platform/outside_port.h"
 #include "platform/qt/qsettings_store.h"
 #include "print/unattended_print.h"
@@ -23,13 +27,23 @@
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
 #include "support/test_env.h"
+#include "support/ui/print_pages.h"
 #include "text/ui_text.h"
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +100,8 @@ struct StartFixture {
         SetProcessEnder([this](int code) { endedWith = code; });
     }
     ~StartFixture() {
+        if (frmJobSpec::Exists()) frmJobSpec::Unload();
+        if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Unload();
         DestroyProgramWindows();
         forms().CurrentForm = nullptr;
         forms().CallerForm = nullptr;
@@ -98,6 +114,110 @@ struct StartFixture {
 QString MenuTitle(const char* name) {
     auto* m = MainMenu().findChild<QMenu*>(name);
     return m ? m->title() : QString();
+}
+
+// The shipped language files, by UILanguage: line k + 1 holds slot k in quotes.
+const char* const kShippedLanguageFiles[] = {"English", "French",  "German",
+                                             "Spanish", "Italian", "BrazilianPortuguese"};
+
+std::vector<QString> ShippedSlots(const char* language) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    std::ifstream in(fs::path(src ? src : ".") / "resources" / "Language" /
+                     (std::string(language) + ".lng"));
+    std::vector<QString> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+            line = line.substr(1, line.size() - 2);
+        lines.push_back(QString::fromStdString(line));
+    }
+    return lines;
+}
+
+// The shipped language folder in the test's program folder, with the main
+// menu, the lift view and the job specification open on a sample crane.
+void StartWithShippedLanguages(StartFixture& f, QtStartupHost& host) {
+    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+    QVERIFY(src);
+    fs::create_directories(f.env.programDir() / "Language");
+    for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
+        fs::copy_file(e.path(), f.env.programDir() / "Language" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    ClickStartScreenButton(0);
+    QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+    MakeSampleCraneCurrent(f.env);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(frmLiftDisplay::ShowAll());
+    frmJobSpec::Instance().show();
+    QApplication::processEvents();
+}
+
+std::vector<QWidget*> OpenWindows() {
+    return {&MainMenu(), &frmLiftDisplay::Instance(), &frmJobSpec::Instance()};
+}
+
+// A menu's name, or for an unnamed one its place among the window's menus.
+QString WindowMenuName(const QWidget* window, const QMenu* menu) {
+    QString name = menu->objectName();
+    if (name.isEmpty())
+        name = "menu" + QString::number(window->findChildren<QMenu*>().indexOf(menu));
+    return window->objectName() + "/" + name;
+}
+
+// Each menu's repeated accelerator letters (case-folded), by window and menu;
+// `texts` gets the captions that use each letter.
+QMap<QString, QSet<QChar>> RepeatedAccelerators(QMap<QString, QStringList>& texts) {
+    QMap<QString, QSet<QChar>> repeats;
+    for (QWidget* w : OpenWindows())
+        for (QMenu* menu : w->findChildren<QMenu*>()) {
+            QSet<QChar> seen;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                const QString t = QString(a->text()).replace("&&", "");
+                const qsizetype at = t.indexOf('&');
+                if (at < 0 || at + 1 >= t.size()) continue;
+                const QChar letter = t[at + 1].toCaseFolded();
+                if (seen.contains(letter)) repeats[WindowMenuName(w, menu)].insert(letter);
+                seen.insert(letter);
+                texts[WindowMenuName(w, menu) + " &" + letter] << a->text();
+            }
+        }
+    return repeats;
+}
+
+// Every caption of the open windows that is one line but wider than its
+// control: "window/control: text".
+QStringList CaptionsThatDoNotFit() {
+    QStringList cut;
+    auto check = [&](QWidget* c, QString text) {
+        if (!c->isVisibleTo(c->window()) || text.isEmpty() || text.contains('\n')) return;
+        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        // A check box or option button has what its mark leaves.
+        int room = c->contentsRect().width();
+        QStyleOptionButton box;
+        box.initFrom(c);
+        if (qobject_cast<QCheckBox*>(c))
+            room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, c).width();
+        else if (qobject_cast<QRadioButton*>(c))
+            room = c->style()->subElementRect(QStyle::SE_RadioButtonContents, &box, c).width();
+        const int wide = QFontMetrics(c->font()).horizontalAdvance(text);
+        if (wide > room)
+            cut << QString("%1/%2: %3 (%4 > %5 px)")
+                           .arg(c->window()->objectName(), c->objectName(), text)
+                           .arg(wide)
+                           .arg(room) +
+                       QString(" %1pt").arg(c->font().pointSizeF());
+    };
+    for (QWidget* w : OpenWindows()) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (!l->wordWrap() && l->textFormat() != Qt::RichText) check(l, l->text());
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+                qobject_cast<QRadioButton*>(b))
+                check(b, b->text());
+    }
+    return cut;
 }
 
 } // namespace
@@ -190,6 +310,98 @@ private slots:
         m.MMmnuLanguage_Click(0);
         QCOMPARE(MenuTitle("MMmnuFile"), QString("&File"));
         QCOMPARE(m.windowTitle(), QString("Main Menu: ACME CRANES"));
+    }
+
+    void everyOpenWindowFollowsEachShippedLanguage() {
+        StartFixture f;
+        QtStartupHost host;
+        StartWithShippedLanguages(f, host);
+        if (QTest::currentTestFailed()) return;
+        frmMainMenu& m = MainMenu();
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        frmJobSpec& job = frmJobSpec::Instance();
+        const QString owner = QString::fromStdString(prefs().OwnerName);
+        for (int language : {1, 2, 3, 4, 5, 0}) {
+            const char* name = kShippedLanguageFiles[language];
+            const std::vector<QString> lines = ShippedSlots(name);
+            QCOMPARE(int(lines.size()), 1724);
+            auto slot = [&](int k) { return lines[static_cast<std::size_t>(k)]; };
+            m.MMmnuLanguage_Click(language);
+            QCOMPARE(texts().UILanguage, language);
+            // A few captions of each open window against the file's own texts.
+            const std::pair<QString, QString> shown[] = {
+                {m.windowTitle(), slot(188) + owner},
+                {MenuTitle("MMmnuFile"), slot(17)},
+                {m.Command1->text(), slot(198)},
+                {m.MMmnuLanguage->title(), slot(51)},
+                {lift.cmdCheckCollision->text(), slot(1158)},
+                {lift.cmdView3D->text(), slot(1679)},
+                {lift.Label5->text(), slot(325)},
+                {job.windowTitle(), slot(385) + owner},
+                {job.Command1->text(), slot(413)},
+                {job.Label6->text(), slot(411)},
+                {job.optCraneType[0]->text(), slot(155)},
+                {job.JSmnuFile->title(), slot(17)}};
+            for (const auto& [got, want] : shown) {
+                QVERIFY2(!want.trimmed().isEmpty(), name);
+                QVERIFY2(got == want,
+                         qPrintable(QString("%1: \"%2\" is not \"%3\"").arg(name, got, want)));
+            }
+            // No menu of an open window is left without a caption.
+            for (QWidget* w : OpenWindows())
+                for (QMenu* menu : w->findChildren<QMenu*>()) {
+                    QVERIFY2(!menu->title().trimmed().isEmpty() || menu->objectName().isEmpty(),
+                             qPrintable(QString(name) + ": " + WindowMenuName(w, menu)));
+                }
+        }
+        QCOMPARE(m.Command1->text(), QString::fromStdString(UIText(198)));
+        QCOMPARE(job.Command1->text(), QString::fromStdString(UIText(413)));
+    }
+
+    void menuAcceleratorsStayUniqueInEveryShippedLanguage() {
+        StartFixture f;
+        QtStartupHost host;
+        StartWithShippedLanguages(f, host);
+        if (QTest::currentTestFailed()) return;
+        // A letter English repeats in a menu is that menu's own choice.
+        QMap<QString, QStringList> captions;
+        const QMap<QString, QSet<QChar>> english = RepeatedAccelerators(captions);
+        QStringList broken;
+        for (int language = 1; language < 6; ++language) {
+            MainMenu().MMmnuLanguage_Click(language);
+            captions.clear();
+            const QMap<QString, QSet<QChar>> repeats = RepeatedAccelerators(captions);
+            for (auto it = repeats.begin(); it != repeats.end(); ++it)
+                for (QChar letter : it.value())
+                    if (!english.value(it.key()).contains(letter))
+                        broken << QString("%1 %2: %3")
+                                      .arg(kShippedLanguageFiles[language], it.key(),
+                                           captions.value(it.key() + " &" + letter).join(" | "));
+        }
+        MainMenu().MMmnuLanguage_Click(0);
+        for (const QString& b : broken)
+            qInfo().noquote() << b;
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join("\n")));
+    }
+
+    void germanAndFrenchCaptionsFitTheirControlsOnALaptopScreen() {
+        StartFixture f;
+        QtStartupHost host;
+        StartWithShippedLanguages(f, host);
+        if (QTest::currentTestFailed()) return;
+        QStringList cut;
+        for (int language : {lang::German, lang::French}) {
+            MainMenu().MMmnuLanguage_Click(language);
+            for (QWidget* w : OpenWindows())
+                w->resize(1366, 768);
+            QApplication::processEvents();
+            for (const QString& c : CaptionsThatDoNotFit())
+                cut << QString(kShippedLanguageFiles[language]) + " " + c;
+        }
+        MainMenu().MMmnuLanguage_Click(0);
+        for (const QString& c : cut)
+            qInfo().noquote() << c;
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
     void windowSizeItemsFollowTheScreen() {
