@@ -5,9 +5,9 @@
 #include "platform/text_file.h"
 
 #include <filesystem>
-#include <unordered_map>
 #include <mutex>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace veltrano {
 

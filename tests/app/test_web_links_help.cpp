@@ -127,8 +127,7 @@ TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
         const std::string page = ReadWhole(guide / "en" / pageAndAnchor.substr(0, hash));
         ASSERT_FALSE(page.empty()) << pageAndAnchor;
         // The topic heads its page: the desktop's opener may drop the anchor.
-        EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""),
-                  std::string::npos)
+        EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""), std::string::npos)
             << pageAndAnchor;
     }
     EXPECT_EQ(HelpPageAndAnchor(4242), "index.html#topic-1914")

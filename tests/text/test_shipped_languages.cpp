@@ -94,15 +94,15 @@ bool NamesTerm(const std::string& folded, const std::string& term) {
     for (auto p = folded.find(term); p != std::string::npos; p = folded.find(term, p + 1)) {
         const bool startOk = p == 0 || !isLetter(folded[p - 1]);
         const std::size_t end = p + term.size();
-        const bool endOk = end >= folded.size() || !isLetter(folded[end]) ||
-                           folded.compare(end, 1, "s") == 0;
+        const bool endOk =
+            end >= folded.size() || !isLetter(folded[end]) || folded.compare(end, 1, "s") == 0;
         if (startOk && endOk) return true;
     }
     return false;
 }
 
 struct GlossaryEntry {
-    std::string english;                  // folded
+    std::string english;                   // folded
     std::vector<std::string> translations; // folded; any one of them will do
     int line = 0;
 };

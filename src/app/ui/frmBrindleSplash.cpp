@@ -10,10 +10,10 @@
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
-#include "settings/web_links.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
 #include "settings/main_menu_state.h"
+#include "settings/web_links.h"
 #include "text/ui/text_widgets.h"
 #include "update/update_settings.h"
 

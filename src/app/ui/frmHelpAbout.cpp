@@ -7,8 +7,8 @@
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/twips.h"
-#include "settings/web_links.h"
 #include "settings/app_state.h"
+#include "settings/web_links.h"
 #include "text/contact_addresses.h"
 
 #include <QEvent>
