@@ -1,5 +1,6 @@
 // Steps 1 to 4b of the lift wizard: the lift environment, the buildings,
 // how far back the load goes, its weight, and the load elevation and offset.
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
@@ -155,6 +156,13 @@ void frmLiftWizard1::PrepareToShow() {
     Label1->setText(Ui(1407));
     chkDoNotShowWizard->setText(Ui(1406));
     cmdNav0->setText(Ui(32));
+    // Longer translations are drawn a little smaller rather than cut off.
+    FitToWidth(lblCaption);
+    FitToWidth(Label1);
+    for (QToolButton* b : cmdBuilding)
+        FitToWidth(b);
+    FitToWidth(chkDoNotShowWizard);
+    FitToWidth(cmdNav0);
     {
         QSignalBlocker block(chkDoNotShowWizard);
         chkDoNotShowWizard->setChecked(

@@ -29,6 +29,8 @@
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
+#include "wizard/ui/lift_wizard_steps.h"
+#include "wizard/ui/wizard_windows.h"
 
 #include <chrono>
 #include <fstream>
@@ -188,7 +190,7 @@ QMap<QString, QSet<QChar>> RepeatedAccelerators(QMap<QString, QStringList>& text
 
 // Every caption of the open windows that is one line but wider than its
 // control: "window/control: text".
-QStringList CaptionsThatDoNotFit() {
+QStringList CaptionsThatDoNotFit(const std::vector<QWidget*>& windows = OpenWindows()) {
     QStringList cut;
     auto check = [&](QWidget* c, QString text) {
         if (!c->isVisibleTo(c->window()) || text.isEmpty() || text.contains('\n')) return;
@@ -209,7 +211,7 @@ QStringList CaptionsThatDoNotFit() {
                            .arg(room) +
                        QString(" %1pt").arg(c->font().pointSizeF());
     };
-    for (QWidget* w : OpenWindows()) {
+    for (QWidget* w : windows) {
         for (QLabel* l : w->findChildren<QLabel*>())
             if (!l->wordWrap() && l->textFormat() != Qt::RichText) check(l, l->text());
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
@@ -401,6 +403,27 @@ private slots:
         MainMenu().MMmnuLanguage_Click(0);
         for (const QString& c : cut)
             qInfo().noquote() << c;
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+    }
+
+    void theLiftWizardsFirstStepFitsGermanAndFrench() {
+        StartFixture f;
+        QtStartupHost host;
+        StartWithShippedLanguages(f, host);
+        if (QTest::currentTestFailed()) return;
+        QStringList cut;
+        for (int language : {lang::German, lang::French}) {
+            MainMenu().MMmnuLanguage_Click(language);
+            QDialog* step = OpenLiftWizardStep(WizardWindow::Step1, &frmJobSpec::Instance());
+            QVERIFY(step);
+            step->show();
+            QApplication::processEvents();
+            for (const QString& c : CaptionsThatDoNotFit({step}))
+                cut << QString(kShippedLanguageFiles[language]) + " " + c;
+            step->close();
+            QApplication::processEvents();
+        }
+        MainMenu().MMmnuLanguage_Click(0);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
