@@ -44,19 +44,15 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
     };
     // The rows to look at: the caller's list of the target boom's rows, or
     // every row of the chart.
-    std::vector<int> everyRow;
-    if (!boomRows) {
-        everyRow.resize(chart.Rows.size());
-        for (std::size_t k = 0; k < everyRow.size(); ++k)
-            everyRow[k] = static_cast<int>(k);
-        boomRows = &everyRow;
-    }
+    const std::size_t rowCount = boomRows ? boomRows->size() : chart.Rows.size();
+    auto rowAt = [&](std::size_t i) { return boomRows ? (*boomRows)[i] : static_cast<int>(i); };
     // The governing position is the nearest tabulated radius at or beyond
     // the load radius (by angle: the steepest angle not above the boom
     // angle, then the smallest offset not below the lift's), whatever the
     // order of the rows in the file: a farther radius never rates the lift.
     const ChartRow* position = nullptr;
-    for (int k : *boomRows) {
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const int k = rowAt(i);
         const ChartRow& r = chart.Rows[k];
         if (m.target == 0 || !SameShown(r.BoomLength, m.target)) continue;
         e.boomFound = true;
@@ -80,7 +76,8 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
         if (!position || before) position = &r;
     }
     if (!e.accepted) return e;
-    for (int k : *boomRows) {
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const int k = rowAt(i);
         const ChartRow& r = chart.Rows[k];
         const bool same =
             m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)

@@ -203,16 +203,9 @@ void AddPadLoadTables(SampleCrane& crane, float leastAngle, float greatestAngle)
     for (const SampleChart& chart : crane.Charts) {
         const std::string name = chart.FileName.substr(0, chart.FileName.size() - 4);
         for (float boom : kBoomLengths) {
-            std::vector<float> radii;
             float jib = 0;
-            for (const ChartRow& row : chart.Chart.Rows)
-                if (row.BoomLength == boom) {
-                    radii.push_back(row.Radius);
-                    jib = row.JibLength;
-                }
+            const std::vector<float> radii = RadiiAtBoom(chart.Chart, boom, jib);
             if (radii.empty()) continue;
-            std::sort(radii.begin(), radii.end());
-            radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
             const std::string table = WriteOutriggerTable(PadLoadTable(radii, boom, jib));
             const std::string stem = "PXJ_Outriggers/" + name + "_" + FormatShortest(boom) + "_0_";
             if (jib == 0) {

@@ -3,9 +3,11 @@
 // the load shared by the four pads, the overturning moment (as a pad load at
 // the pads' spread) shifted front to rear and side to side by the swing.
 #include "charts/outrigger_loads.h"
+#include "cranedata/chart_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace veltrano::sample {
 
@@ -27,6 +29,21 @@ inline OutriggerRow SamplePadLoadRow(float radius, float load, int swing, double
                 kips(share + moment * (-front - right) / 2.0),
                 kips(share + moment * (-front + right) / 2.0)};
     return row;
+}
+
+// The distinct radii of the chart's rows at `boom`, smallest first; `jib`
+// takes the jib length of those rows (0 when there are none).
+inline std::vector<float> RadiiAtBoom(const ChartFile& chart, float boom, float& jib) {
+    std::vector<float> radii;
+    jib = 0;
+    for (const ChartRow& row : chart.Rows)
+        if (row.BoomLength == boom) {
+            radii.push_back(row.Radius);
+            jib = row.JibLength;
+        }
+    std::sort(radii.begin(), radii.end());
+    radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
+    return radii;
 }
 
 } // namespace veltrano::sample

@@ -266,16 +266,9 @@ SampleCrane LuffingTruck139() {
         const SampleChart& chart = crane.Charts[k];
         const std::string name = chart.FileName.substr(0, chart.FileName.size() - 4);
         for (float boom : kBoomLengths) {
-            std::vector<float> radii;
             float jib = 0;
-            for (const ChartRow& row : chart.Chart.Rows)
-                if (row.BoomLength == boom) {
-                    radii.push_back(row.Radius);
-                    jib = row.JibLength;
-                }
+            const std::vector<float> radii = RadiiAtBoom(chart.Chart, boom, jib);
             if (radii.empty()) continue;
-            std::sort(radii.begin(), radii.end());
-            radii.erase(std::unique(radii.begin(), radii.end()), radii.end());
             const std::string table = WriteOutriggerTable(PadLoadTable(radii, boom, spreads[k]));
             if (jib == 0) {
                 crane.Companions.push_back(

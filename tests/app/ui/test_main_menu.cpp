@@ -399,21 +399,7 @@ private slots:
             QApplication::processEvents();
             for (const QString& c : CaptionsThatDoNotFit())
                 cut << QString(kShippedLanguageFiles[language]) + " " + c;
-        }
-        MainMenu().MMmnuLanguage_Click(0);
-        for (const QString& c : cut)
-            qInfo().noquote() << c;
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
-    }
-
-    void theLiftWizardsFirstStepFitsGermanAndFrench() {
-        StartFixture f;
-        QtStartupHost host;
-        StartWithShippedLanguages(f, host);
-        if (QTest::currentTestFailed()) return;
-        QStringList cut;
-        for (int language : {lang::German, lang::French}) {
-            MainMenu().MMmnuLanguage_Click(language);
+            // The lift wizard's first step takes its captions as it opens.
             QDialog* step = OpenLiftWizardStep(WizardWindow::Step1, &frmJobSpec::Instance());
             QVERIFY(step);
             step->show();
@@ -424,6 +410,8 @@ private slots:
             QApplication::processEvents();
         }
         MainMenu().MMmnuLanguage_Click(0);
+        for (const QString& c : cut)
+            qInfo().noquote() << c;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
