@@ -8,6 +8,8 @@
 // ScaleWidth, ScaleHeight) over its pixels; the scene sets 8000 x 6540 units
 // with Y up. Operations in "units" go through that window; the "Pixels"
 // operations take device pixels the primitive layer has already mapped.
+#include "scene/canvas_window.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -91,6 +93,9 @@ public:
     double ScaleTop = 0.0;
     double ScaleWidth = 1.0;
     double ScaleHeight = 1.0;
+    // The window a screen drawing sets up (the plain 8000 x 6540 units unless
+    // the canvas asks for its own proportions).
+    CanvasWindow screenWindow = kFixedCanvasWindow;
     // The window in pixels: (0, 0) top left, one unit per pixel.
     void SetPixelScaleMode();
     // The window spanning (x1, y1) at the top left to (x2, y2) at the bottom right.

@@ -66,13 +66,14 @@ void SetupDrawingScale(DrawingTarget* target, bool printLike, WindowValues& w) {
     target->SetPixelScaleMode();
     w.pixelWidth = RoundLong(target->ScaleWidth);
     w.pixelHeight = RoundLong(target->ScaleHeight);
-    target->ScaleLeft = 0;
-    target->ScaleTop = kWindowHeightUnits;
-    target->ScaleWidth = kWindowWidthUnits;
-    target->ScaleHeight = -kWindowHeightUnits;
-    w.windowHeight = 6540;
-    w.windowBottom = 0;
-    w.windowWidth = 8000;
+    const CanvasWindow& sw = target->screenWindow;
+    target->ScaleLeft = sw.left;
+    target->ScaleTop = sw.top;
+    target->ScaleWidth = sw.width;
+    target->ScaleHeight = -sw.height;
+    w.windowHeight = RoundLong(sw.height);
+    w.windowBottom = RoundLong(sw.top - sw.height);
+    w.windowWidth = RoundLong(sw.width);
 }
 
 float LineWidthForTarget(float width, bool printLike) {
@@ -85,7 +86,7 @@ float LineWidthForTarget(float width, bool printLike) {
 
 float CanvasTextScale(const DrawingTarget& target) {
     const int designCanvas = GetDesignScreenWidth() - 110;
-    const int pixels = target.PixelWidth();
+    const double pixels = DrawingWidthPixels(target.screenWindow, target.PixelWidth());
     if (designCanvas <= 0 || pixels <= 0) return 1.0f;
     return static_cast<float>(static_cast<double>(pixels) / designCanvas);
 }

@@ -26,7 +26,8 @@ struct WindowValues {
 // True only for the CAD document's target; false for no target and the printer.
 bool IsCadTarget(const DrawingTarget* target);
 
-// Gives a screen target the 8000 x 6540 window with Y up, a print-like target
+// Gives a screen target its screenWindow (the 8000 x 6540 units with Y up,
+// widened to the canvas's proportions where it asks for it), a print-like target
 // the page (6540 high, PageWidthUnits wide) or the print zoom box. A CAD
 // target or no target has no window and keeps `w` as it was.
 void SetupDrawingScale(DrawingTarget* target, bool printLike, WindowValues& w);

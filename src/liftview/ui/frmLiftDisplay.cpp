@@ -953,20 +953,16 @@ void frmLiftDisplay::LayoutControls() {
         FitToWidth(Label0[i]);
         y += 48;
     }
-    // The canvas keeps the drawing's 8000 x 6540 proportions.
+    // The canvas takes the room right of the tools; its drawing window widens
+    // to the canvas's proportions (LiftCanvas::Window), so the drawing keeps
+    // its scale and centre and is neither stretched nor cut.
     const int left = panelW;
     const int top = 28;
     const int descH = 24;
-    int cw = W - left - m;
-    int ch = H - top - descH - 2 * m;
-    if (cw * kCanvasUnitsHigh > ch * kCanvasUnitsWide)
-        cw = int(ch * kCanvasUnitsWide / kCanvasUnitsHigh);
-    else
-        ch = int(cw * kCanvasUnitsHigh / kCanvasUnitsWide);
-    cw = std::max(cw, 80);
-    ch = std::max(ch, 60);
+    const int cw = std::max(W - left - m, 80);
+    const int ch = std::max(H - top - descH - 2 * m, 60);
     Picture1->setGeometry(left, top, cw, ch);
-    SetCanvasWidth(cw);
+    SetCanvasWidth(int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
     PicViewMode->setGeometry(left, 4, 174, 20);
     picCapacity->setGeometry(left + cw - 262, 2, 262, 24);
     cmdCheckCollision->setGeometry(3, 2, 119, 20);

@@ -25,29 +25,36 @@ LiftCanvas::LiftCanvas(QWidget* parent) : QWidget(parent) {
 
 void LiftCanvas::Redraw() {
     const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+    const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
     const bool gridOn = programValues().view.GridOn == 1;
-    if (background_.size() != px || backgroundGrid_ != gridOn) {
-        background_ = BuildGridBackground(px, gridOn);
+    if (background_.size() != px || backgroundGrid_ != gridOn || !(backgroundWindow_ == window)) {
+        background_ = BuildGridBackground(px, gridOn, window);
         backgroundGrid_ = gridOn;
+        backgroundWindow_ = window;
     }
     scene_ = QImage(px, QImage::Format_RGB32);
     // Pixels per drawing unit of this canvas: the crane drawers turn their
     // part sizes into pen widths with it (another window may have drawn with
     // its own factor since the layout).
-    SetCanvasWidth(px.width());
-    const Status drawn = DrawLiftCanvas(scene_, background_);
+    SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
+    const Status drawn = DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window);
     (void)drawn; // a crane that cannot be posed leaves the site drawn without it
     lineShown_ = false;
     update();
 }
 
+CanvasWindow LiftCanvas::Window() const {
+    return CanvasWindowFor(width(), height());
+}
+
 QPointF LiftCanvas::UnitsAt(QPointF pixel) const {
-    const double w = std::max(1, width()), h = std::max(1, height());
-    return {pixel.x() * kCanvasUnitsWide / w, kCanvasUnitsHigh - pixel.y() * kCanvasUnitsHigh / h};
+    const UnitPoint u = UnitsAtPixel(Window(), width(), height(), pixel.x(), pixel.y());
+    return {u.x, u.y};
 }
 
 QPointF LiftCanvas::PixelAt(double x, double y) const {
-    return {x * width() / kCanvasUnitsWide, height() - y * height() / kCanvasUnitsHigh};
+    const UnitPoint p = PixelAtUnits(Window(), width(), height(), x, y);
+    return {p.x, p.y};
 }
 
 void LiftCanvas::paintEvent(QPaintEvent*) {

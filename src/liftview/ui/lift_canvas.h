@@ -3,6 +3,8 @@
 // over it on an overlay, the transient marks of the mouse tools (the
 // measuring line of a Ctrl drag and the zoom box), which never touch the
 // drawing itself. Reports the canvas position under the pointer.
+#include "scene/canvas_window.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -18,7 +20,10 @@ public:
     // Draws the scene anew (grid background cached per size) and wipes the marks.
     void Redraw();
     const QImage& Scene() const { return scene_; }
-    // Canvas units (8000 x 6540, Y up) of a widget pixel.
+    // The part of the drawing this canvas shows: the 8000 x 6540 units whole,
+    // widened about their centre to the canvas's proportions.
+    CanvasWindow Window() const;
+    // Canvas units (Y up) of a widget pixel, and back.
     QPointF UnitsAt(QPointF pixel) const;
     QPointF PixelAt(double x, double y) const;
 
@@ -47,6 +52,7 @@ private:
 
     QImage background_;
     bool backgroundGrid_ = true;
+    CanvasWindow backgroundWindow_;
     QImage scene_;
     bool lineShown_ = false;
 };

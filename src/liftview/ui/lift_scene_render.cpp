@@ -17,25 +17,28 @@
 
 namespace veltrano {
 
-QImage BuildGridBackground(QSize pixels, bool gridOn) {
+QImage BuildGridBackground(QSize pixels, bool gridOn, const CanvasWindow& window) {
     QImage img(pixels, QImage::Format_RGB32);
     img.fill(Qt::white);
-    if (!gridOn || pixels.isEmpty()) return img;
+    if (!gridOn || pixels.isEmpty() || window.width <= 0 || window.height <= 0) return img;
     QPainter p(&img);
-    const double sx = pixels.width() / kCanvasUnitsWide;
-    const double sy = pixels.height() / kCanvasUnitsHigh;
+    const double sx = pixels.width() / window.width;
+    const double sy = pixels.height() / window.height;
     const QPen minor(QColor(222, 228, 236), 0);
     const QPen major(QColor(188, 198, 212), 0);
-    int i = 0;
-    for (double u = 0; u <= kCanvasUnitsWide; u += kGridCellUnits, ++i) {
-        p.setPen(i % 5 == 0 ? major : minor);
-        const double x = std::round(u * sx);
+    // Cells counted from unit 0, so every fifth line stays where it was when
+    // the window widens.
+    const auto firstCell = [](double from) { return std::ceil(from / kGridCellUnits); };
+    const double right = window.left + window.width;
+    for (double n = firstCell(window.left); n * kGridCellUnits <= right; ++n) {
+        p.setPen(std::fmod(n, 5.0) == 0 ? major : minor);
+        const double x = std::round((n * kGridCellUnits - window.left) * sx);
         p.drawLine(QPointF(x, 0), QPointF(x, pixels.height()));
     }
-    i = 0;
-    for (double u = 0; u <= kCanvasUnitsHigh; u += kGridCellUnits, ++i) {
-        p.setPen(i % 5 == 0 ? major : minor);
-        const double y = std::round(pixels.height() - u * sy);
+    const double bottom = window.top - window.height;
+    for (double n = firstCell(bottom); n * kGridCellUnits <= window.top; ++n) {
+        p.setPen(std::fmod(n, 5.0) == 0 ? major : minor);
+        const double y = std::round((window.top - n * kGridCellUnits) * sy);
         p.drawLine(QPointF(0, y), QPointF(pixels.width(), y));
     }
     return img;
@@ -61,9 +64,9 @@ bool SiteHasGround() {
 
 } // namespace
 
-void DrawGroundBand(QPainter& p, QSize px) {
+void DrawGroundBand(QPainter& p, QSize px, const CanvasWindow& window) {
     if (view().ViewMode != kElevationView || SiteHasGround()) return;
-    const double y = px.height() - view().ViewOriginY * px.height() / kCanvasUnitsHigh;
+    const double y = PixelAtUnits(window, px.width(), px.height(), 0.0, view().ViewOriginY).y;
     if (y >= px.height()) return;
     const double top = std::max(0.0, y);
     QColor band = GroundColour();
@@ -73,15 +76,17 @@ void DrawGroundBand(QPainter& p, QSize px) {
     if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
 }
 
-Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner) {
+Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner,
+                      const CanvasWindow& window) {
     QPainterTarget target(device, TargetKind::Canvas, owner);
+    target.screenWindow = window;
     QPainter& p = target.painter();
     const QSize px(target.PixelWidth(), target.PixelHeight());
     if (background.size() == px)
         p.drawImage(0, 0, background);
     else
         p.drawImage(QRect(QPoint(0, 0), px), background);
-    DrawGroundBand(p, px);
+    DrawGroundBand(p, px, window);
     // The whole scene (site, crane, hook, hoist lines and load) over the grid
     // and ground already painted.
     DrawLiftScene(&target, false, -1);

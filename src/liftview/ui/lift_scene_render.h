@@ -1,6 +1,7 @@
 #pragma once
 // One full drawing of the lift canvas: the grid background, the ground line
 // in elevation and the current crane posed by its type's model.
+#include "scene/canvas_window.h"
 #include "scene/drawing_target.h"
 #include "util/app_error.h"
 
@@ -13,20 +14,23 @@ class QPainter;
 namespace veltrano {
 
 // The canvas's plain background: white with the grid of 260-unit cells
-// (8000 x 6540 units over the picture), darker every fifth line. Built once
-// per canvas size and kept by the canvas.
-QImage BuildGridBackground(QSize pixels, bool gridOn);
+// (the window's units over the picture), darker every fifth line from unit 0.
+// Built once per canvas size and kept by the canvas.
+QImage BuildGridBackground(QSize pixels, bool gridOn,
+                           const CanvasWindow& window = kFixedCanvasWindow);
 
 // The ground in elevation: a band under site height 0 while the site has no
 // ground object of its own. The lift view and the job-site editor draw it.
-void DrawGroundBand(QPainter& p, QSize pixels);
+void DrawGroundBand(QPainter& p, QSize pixels, const CanvasWindow& window = kFixedCanvasWindow);
 
 // Poses and draws the current crane over `background` (scaled to the
 // device when its size differs). A crane that cannot be posed leaves the
 // background and the ground drawn and returns the error. `owner` is the
 // window the picture is for: only the lift view's gets its tails (readouts,
-// print-area box, checks).
+// print-area box, checks). `window` is the part of the drawing the picture
+// shows.
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background,
-                      CanvasOwner owner = CanvasOwner::LiftDisplay);
+                      CanvasOwner owner = CanvasOwner::LiftDisplay,
+                      const CanvasWindow& window = kFixedCanvasWindow);
 
 } // namespace veltrano

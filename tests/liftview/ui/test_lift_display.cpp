@@ -16,6 +16,7 @@
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/ui/lift_canvas.h"
+#include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
 #include "scene/cranes_on_site.h"
@@ -222,6 +223,84 @@ private slots:
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         cs->Command1_Click();
         QVERIFY(!liftView().CustomScaleShown);
+    }
+
+    void theCanvasFillsAWideWindowWithTheDrawingAtItsScale() {
+        Opened o;
+        QVERIFY(o.w);
+        frmLiftDisplay& w = *o.w;
+        struct Size {
+            const char* name;
+            int width, height;
+        };
+        for (const Size& s : {Size{"1920 x 1080", 1920, 1040}, Size{"1366 x 768", 1366, 728}}) {
+            const QString at = QString(s.name) + ": ";
+            w.resize(s.width, s.height);
+            QTest::qWait(400); // past the refits into the screen after a resize
+            w.DrawScene();
+            LiftCanvas* c = w.Picture1;
+            const int cw = c->width(), ch = c->height();
+            // The canvas runs to the window's right edge, not to the
+            // 8000 x 6540 proportion.
+            QVERIFY2(c->geometry().right() >= w.centralWidget()->width() - 10,
+                     qPrintable(at + QString("canvas ends at %1").arg(c->geometry().right())));
+            QVERIFY2(cw > ch * 8000 / 6540 + 100, qPrintable(at + QString::number(cw)));
+            // Reference: 6540 units over the canvas height, the 8000 units
+            // centred across. The site origin lies at the view origin.
+            const double perUnit = ch / 6540.0;
+            const double drawingLeft = (cw - 8000 * perUnit) / 2;
+            const QPointF origin(drawingLeft + view().ViewOriginX * perUnit,
+                                 ch - view().ViewOriginY * perUnit);
+            // Sent to the canvas itself: the window may stand partly off the
+            // small offscreen screen.
+            auto hover = [c](QPointF p) {
+                QMouseEvent move(QEvent::MouseMove, p, c->mapToGlobal(p), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(c, &move);
+            };
+            hover(origin);
+            // Within a pixel: 10 ft per 260 units.
+            const double footPerPixel = 10.0 / 260.0 / perUnit;
+            QVERIFY2(std::abs(w.Label1[7]->text().toDouble()) <= footPerPixel,
+                     qPrintable(at + w.Label1[7]->text()));
+            QVERIFY2(std::abs(w.Label1[8]->text().toDouble()) <= footPerPixel,
+                     qPrintable(at + w.Label1[8]->text()));
+            // 100 px right and up is 100 px of site in both directions: not stretched.
+            hover(origin + QPointF(100, -100));
+            const double x = w.Label1[7]->text().toDouble(), y = w.Label1[8]->text().toDouble();
+            QVERIFY2(std::abs(x - 100 * footPerPixel) <= 1.5 * footPerPixel,
+                     qPrintable(at + w.Label1[7]->text()));
+            QVERIFY2(std::abs(y - 100 * footPerPixel) <= 1.5 * footPerPixel,
+                     qPrintable(at + w.Label1[8]->text()));
+            QVERIFY(test::SaveScreen(w, "liftview", QString("lift_view_wide_%1.png").arg(s.width)));
+        }
+    }
+
+    void aWideCanvasDrawsTheCraneAsTheDrawingsOwnAspectDoes() {
+        Opened o;
+        QVERIFY(o.w);
+        // The same scene on an 800 x 654 picture (the drawing's proportions)
+        // and on one 400 pixels wider: the wider one holds the first,
+        // 200 pixels in, pixel for pixel (grid, ground, crane).
+        const QSize narrow(800, 654), wide(1200, 654);
+        auto draw = [](QSize px) {
+            const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
+            SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
+            QImage img(px, QImage::Format_RGB32);
+            (void)DrawLiftCanvas(img, BuildGridBackground(px, true, window),
+                                 CanvasOwner::LiftDisplay, window);
+            return img;
+        };
+        const QImage a = draw(narrow);
+        const QImage b = draw(wide).copy(QRect(QPoint(200, 0), narrow));
+        QVERIFY(CranePixels(a) > 200);
+        QCOMPARE(CranePixels(b), CranePixels(a));
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+        // Texts placed from the canvas's edges may differ; the drawing does not.
+        QVERIFY2(differing < a.width() * a.height() / 200, qPrintable(QString::number(differing)));
     }
 
     void pointerReadoutMeasureAndZoomBoxOnTheOverlay() {
