@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -29,7 +35,55 @@ QString qtFilter(const std::string& filter) {
 QWidget* parentWindow() {
     return QApplication::activeWindow();
 }
+
+QScreen* ScreenOf(const QWidget* over) {
+    QScreen* s = over ? over->screen() : QGuiApplication::screenAt(QCursor::pos());
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+// The box's frame size: its own size and the frame the window manager gave
+// it, or that of the window it opens over while it has none yet.
+QSize FrameSizeOf(const QDialog& box, const QWidget* over) {
+    QSize margins = box.frameGeometry().size() - box.geometry().size();
+    if (margins.isEmpty() && over) margins = over->frameGeometry().size() - over->geometry().size();
+    return box.size() + margins.expandedTo(QSize(0, 0));
+}
+
+void MoveCentred(QDialog& box, const QWidget* over) {
+    QScreen* screen = ScreenOf(over);
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QRect anchor = over ? over->frameGeometry() : available;
+    const QPoint frameTopLeft = CentredBoxTopLeft(FrameSizeOf(box, over), anchor, available);
+    // move() places the frame's top-left corner.
+    box.move(frameTopLeft);
+}
 } // namespace
+
+QPoint CentredBoxTopLeft(QSize frame, const QRect& over, const QRect& available) {
+    QPoint p(over.x() + (over.width() - frame.width()) / 2,
+             over.y() + (over.height() - frame.height()) / 2);
+    if (available.isValid()) {
+        p.setX(std::max(available.left(), std::min(p.x(), available.right() + 1 - frame.width())));
+        p.setY(std::max(available.top(), std::min(p.y(), available.bottom() + 1 - frame.height())));
+    }
+    return p;
+}
+
+void PlaceOverActiveWindow(QDialog& box) {
+    QWidget* active = QApplication::activeWindow();
+    const QWidget* over = active && active != &box && active->isVisible() ? active : nullptr;
+    // A first place from the size the box asks for, so that it is mapped
+    // there, and once shown the place from its final size and frame.
+    box.adjustSize();
+    MoveCentred(box, over);
+    QPointer<const QWidget> anchor(over);
+    const bool hadAnchor = over != nullptr;
+    QTimer::singleShot(0, &box, [&box, anchor, hadAnchor] {
+        if (hadAnchor && !anchor) return;
+        MoveCentred(box, anchor.data());
+    });
+}
 
 int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
     QMessageBox box(parentWindow());
@@ -85,6 +139,7 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
         box.addButton(b.qt);
     std::size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
+    PlaceOverActiveWindow(box);
     box.exec();
     auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : buttons)
@@ -98,11 +153,14 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
 std::optional<std::string> QtDialogPort::InputBox(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& initial) {
-    bool ok = false;
-    QString text = QInputDialog::getText(parentWindow(), q(title), q(prompt), QLineEdit::Normal,
-                                         q(initial), &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
+    QInputDialog box(parentWindow());
+    box.setWindowTitle(q(title));
+    box.setLabelText(q(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(q(initial));
+    PlaceOverActiveWindow(box);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& prompt,
@@ -114,6 +172,7 @@ std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& promp
     box.setInputMode(QInputDialog::TextInput);
     box.setTextEchoMode(QLineEdit::Password);
     box.setTextValue(QString());
+    PlaceOverActiveWindow(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     QString text = box.textValue();
     std::string out = text.toStdString();

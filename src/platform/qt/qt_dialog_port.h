@@ -3,7 +3,22 @@
 // plain text, never markup.
 #include "platform/dialog_port.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QDialog;
+
 namespace veltrano {
+
+// Top-left corner of a box's frame centred over `over`, moved inside
+// `available` as far as it fits (the top-left corner wins when it is larger).
+QPoint CentredBoxTopLeft(QSize frame, const QRect& over, const QRect& available);
+
+// Opens `box` centred over the active window, or over the available area of
+// the screen under the pointer when no window is active: the window manager
+// would put a box without a parent in a corner of the screen.
+void PlaceOverActiveWindow(QDialog& box);
 
 class QtDialogPort : public DialogPort {
 public:

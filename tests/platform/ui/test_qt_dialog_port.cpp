@@ -6,10 +6,38 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 using namespace veltrano;
+
+namespace {
+
+// Shows the port's message box and reports where its frame was once shown.
+QRect MessageBoxFrame(const std::string& prompt) {
+    QtDialogPort port;
+    QRect frame;
+    int polls = 0;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if ((!box || !box->isVisible()) && ++polls < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!box) return;
+        QTest::qWait(20); // the place from the final size is set once shown
+        frame = box->frameGeometry();
+        box->accept();
+    });
+    timer->start();
+    port.MsgBox(prompt, 0, "Placement");
+    return frame;
+}
+
+} // namespace
 
 class TestQtDialogPort : public QObject {
     Q_OBJECT
@@ -41,6 +69,48 @@ private slots:
         QCOMPARE(startText, QString());
         QVERIFY(answer.has_value());
         QCOMPARE(*answer, std::string("pa55 word"));
+    }
+
+    void aBoxIsCentredAndKeptInsideTheScreen() {
+        const QRect screen(0, 0, 1366, 738);
+        struct Case {
+            const char* name;
+            QSize frame;
+            QRect over;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {"over a window", {300, 120}, {100, 100, 800, 600}, {350, 340}},
+            {"over the screen", {300, 120}, screen, {533, 309}},
+            {"window near the right edge", {300, 120}, {1200, 50, 300, 200}, {1066, 90}},
+            {"window above the top", {300, 120}, {200, -300, 400, 300}, {250, 0}},
+            {"box larger than the screen", {1500, 900}, {100, 100, 800, 600}, {0, 0}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(CentredBoxTopLeft(c.frame, c.over, screen) == c.expected, c.name);
+    }
+
+    void aMessageBoxOpensOverTheActiveWindowElseTheScreen() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QWidget window;
+            window.setGeometry(available.x() + 60, available.y() + 80, 700, 500);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            const QRect frame = MessageBoxFrame("Over the active window");
+            QVERIFY(!frame.isEmpty());
+            const QPoint off = frame.center() - window.frameGeometry().center();
+            QVERIFY2(off.manhattanLength() <= 4,
+                     qPrintable(QString("off by %1, %2").arg(off.x()).arg(off.y())));
+        }
+        QTRY_VERIFY(!QApplication::activeWindow());
+        const QRect frame = MessageBoxFrame("No window is active");
+        QVERIFY(!frame.isEmpty());
+        QVERIFY(available.contains(frame));
+        const QPoint off = frame.center() - available.center();
+        QVERIFY2(off.manhattanLength() <= 4,
+                 qPrintable(QString("off by %1, %2").arg(off.x()).arg(off.y())));
     }
 
     void cancelledMaskedInputBoxGivesNothing() {
