@@ -4,14 +4,17 @@
 #include "app/ui/window_layout.h"
 #include "charts/chart_picker.h"
 #include "charts/outrigger_loads.h"
+#include "charts/tower_chart_lengths.h"
 #include "charts/ui/chart_windows.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "library/ui/frmCraneConfig.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
 #include "search/column_grid.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -203,18 +206,34 @@ void frmSelectCharts::FillChartGrid() {
     for (int r = 0; r < rows; ++r)
         Grid1->setRowHeight(r, rowHeight);
     int highlight = -1;
+    // A tower chart's line names neither tower height nor jib length: they
+    // come from the chart's rows (through the parse cache).
+    const bool tower = cd.CraneTypeCode >= kTowerCraneTypeCode;
     for (int k = 1; k <= cd.ResultRowCount; ++k) {
-        grid_.AddToGrid(k - 1, cd.ResultRows[k][0]);
+        ChartLengths lengths;
+        if (tower)
+            if (const auto chart = CachedChart(cd.ResultRows[k][1]))
+                lengths = TowerChartLengths(**chart, cd.BoomLength);
+        grid_.AddToGrid(k - 1, cd.ResultRows[k][0], -1, lengths.boom, lengths.jib, 0);
         if (!cd.CurrentChartFile.empty() && EqualsNoCase(cd.ResultRows[k][1], cd.CurrentChartFile))
             highlight = k - 1;
     }
-    grid_.SetColumnTitles(-1, false);
+    grid_.SetColumnTitles(-1, GridShowsLengths());
     grid_.FitUntouchedColumns();
     if (highlight >= 0) {
         chartPicker().SelectedGridRow = highlight + 1;
         Grid1->setCurrentCell(highlight, 0);
         HighlightRow(highlight);
     }
+}
+
+bool frmSelectCharts::GridShowsLengths() const {
+    // The boom and jib columns are headed when a row fills them: lines in the
+    // model form ("model - boom + jib, ...") and tower charts.
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        for (int c : {1, 2})
+            if (const auto* cell = Grid1->item(r, c); cell && !cell->text().isEmpty()) return true;
+    return false;
 }
 
 void frmSelectCharts::HighlightRow(int row) {

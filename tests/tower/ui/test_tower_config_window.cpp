@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -216,6 +217,45 @@ private slots:
         w->cmdOK->click();
         QVERIFY(frmSelectCharts::Loaded());
         QCOMPARE(arcs.size(), std::size_t(1));
+    }
+
+    void thePickerShowsTheTowerHeightAndJibOfATowerChart() {
+        // 5 x 20 ft sections: a 100 ft tower (30.48 m); the 50 m jib is
+        // 164.04 ft. The chart's line names neither.
+        struct Case {
+            bool metric;
+            const char* boom;
+            const char* jib;
+        };
+        for (const Case& c : {Case{false, "100.00'", "164.04'"}, Case{true, "30.48", "50.00"}}) {
+            const QString at = c.metric ? "metric: " : "feet: ";
+            SetUnits(c.metric);
+            prefs().DimensionDigits = 2;
+            frmTowerConfig* w = OpenTower();
+            QVERIFY(w);
+            SetCount(w, 0, "5");
+            w->cmdOK->click();
+            frmSelectCharts* picker = frmSelectCharts::Loaded();
+            QVERIFY(picker);
+            QTableWidget* g = picker->Grid1;
+            QCOMPARE(g->horizontalHeaderItem(1)->text(), QString::fromStdString(UIText(171)));
+            QCOMPARE(g->horizontalHeaderItem(2)->text(), QString::fromStdString(UIText(172)));
+            QVERIFY2(g->item(0, 0)->text().startsWith("TC50"),
+                     qPrintable(at + g->item(0, 0)->text()));
+            QVERIFY2(g->item(0, 1)->text().startsWith(c.boom),
+                     qPrintable(at + g->item(0, 1)->text()));
+            QVERIFY2(g->item(0, 2)->text().startsWith(c.jib),
+                     qPrintable(at + g->item(0, 2)->text()));
+            // The working area still has its own column.
+            bool area = false;
+            for (int col = 3; col < g->columnCount(); ++col)
+                if (g->item(0, col) && g->item(0, col)->text() == "360 Deg") area = true;
+            QVERIFY2(area, qPrintable(at));
+            if (!c.metric)
+                QVERIFY(test::SaveScreen(*picker, "tower", "tower_chart_picker_lengths.png"));
+            cleanup();
+            init();
+        }
     }
 
     void cancelReturnsToTheLibrary() {
