@@ -182,33 +182,55 @@ std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& promp
     return out;
 }
 
-std::optional<std::string> QtDialogPort::OpenFileName(const FileDialogRequest& r) {
+namespace {
+
+// A file or folder picker placed like the boxes; nothing when cancelled.
+std::optional<std::string> RunFileDialog(const QString& title, const QString& start,
+                                         const QString& filter, QFileDialog::FileMode mode,
+                                         QFileDialog::AcceptMode accept) {
+    QFileDialog box(parentWindow(), title, start, filter);
+    box.setFileMode(mode);
+    box.setAcceptMode(accept);
+    if (mode == QFileDialog::Directory) box.setOption(QFileDialog::ShowDirsOnly);
+    PlaceOverActiveWindow(box);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = box.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen.front().toStdString();
+}
+
+QString StartPath(const FileDialogRequest& r) {
     QString start = q(r.initialFolder);
     if (!r.initialName.empty()) start += "/" + q(r.initialName);
-    QString f = QFileDialog::getOpenFileName(parentWindow(), q(r.title), start, qtFilter(r.filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return start;
+}
+
+} // namespace
+
+std::optional<std::string> QtDialogPort::OpenFileName(const FileDialogRequest& r) {
+    return RunFileDialog(q(r.title), StartPath(r), qtFilter(r.filter), QFileDialog::ExistingFile,
+                         QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtDialogPort::SaveFileName(const FileDialogRequest& r) {
-    QString start = q(r.initialFolder);
-    if (!r.initialName.empty()) start += "/" + q(r.initialName);
-    QString f = QFileDialog::getSaveFileName(parentWindow(), q(r.title), start, qtFilter(r.filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return RunFileDialog(q(r.title), StartPath(r), qtFilter(r.filter), QFileDialog::AnyFile,
+                         QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogPort::PickFolder(const std::string& title,
                                                     const std::string& initialFolder) {
-    QString f = QFileDialog::getExistingDirectory(parentWindow(), q(title), q(initialFolder));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return RunFileDialog(q(title), q(initialFolder), QString(), QFileDialog::Directory,
+                         QFileDialog::AcceptOpen);
 }
 
 std::optional<std::int32_t> QtDialogPort::PickColor(const std::string& title,
                                                     std::int32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start, parentWindow(), q(title));
+    QColorDialog box(start, parentWindow());
+    box.setWindowTitle(q(title));
+    PlaceOverActiveWindow(box);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor c = box.selectedColor();
     if (!c.isValid()) return std::nullopt;
     return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }

@@ -16,8 +16,9 @@ namespace veltrano {
 QPoint CentredBoxTopLeft(QSize frame, const QRect& over, const QRect& available);
 
 // Opens `box` centred over the active window, or over the available area of
-// the screen under the pointer when no window is active: the window manager
-// would put a box without a parent in a corner of the screen.
+// the screen under the pointer when no window is active: left to itself the
+// window manager puts boxes and pickers in a corner of the screen. Every box
+// and picker of this port goes through it.
 void PlaceOverActiveWindow(QDialog& box);
 
 class QtDialogPort : public DialogPort {

@@ -4,6 +4,7 @@
 #include "support/ui/screens.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,30 +12,52 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 using namespace veltrano;
 
 namespace {
 
-// Shows the port's message box and reports where its frame was once shown.
-QRect MessageBoxFrame(const std::string& prompt) {
-    QtDialogPort port;
+// Runs one of the port's boxes and reports where its frame was once shown.
+QRect ShownFrame(const std::function<void()>& run) {
     QRect frame;
     int polls = 0;
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if ((!box || !box->isVisible()) && ++polls < 500) return;
         timer->stop();
         timer->deleteLater();
         if (!box) return;
         QTest::qWait(20); // the place from the final size is set once shown
         frame = box->frameGeometry();
-        box->accept();
+        box->reject();
     });
     timer->start();
-    port.MsgBox(prompt, 0, "Placement");
+    run();
     return frame;
+}
+
+struct Box {
+    const char* name;
+    std::function<void()> run;
+};
+
+std::vector<Box> EveryKindOfBox() {
+    return {
+        {"message box", [] { QtDialogPort().MsgBox("Placed", 0, "Placement"); }},
+        {"input box", [] { (void)QtDialogPort().InputBox("Value:", "Placement", "1"); }},
+        {"save picker",
+         [] {
+             FileDialogRequest r;
+             r.title = "Save As";
+             r.initialFolder = QDir::tempPath().toStdString();
+             r.filter = "Job Sites (*.job)|*.job";
+             (void)QtDialogPort().SaveFileName(r);
+         }},
+    };
 }
 
 } // namespace
@@ -90,27 +113,36 @@ private slots:
             QVERIFY2(CentredBoxTopLeft(c.frame, c.over, screen) == c.expected, c.name);
     }
 
-    void aMessageBoxOpensOverTheActiveWindowElseTheScreen() {
+    void boxesOpenOverTheActiveWindowElseTheScreen() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        {
-            QWidget window;
-            window.setGeometry(available.x() + 60, available.y() + 80, 700, 500);
-            window.show();
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            const QRect frame = MessageBoxFrame("Over the active window");
-            QVERIFY(!frame.isEmpty());
-            const QPoint off = frame.center() - window.frameGeometry().center();
-            QVERIFY2(off.manhattanLength() <= 4,
-                     qPrintable(QString("off by %1, %2").arg(off.x()).arg(off.y())));
+        auto offBy = [](QPoint off) { return QString("off by %1, %2").arg(off.x()).arg(off.y()); };
+        for (const Box& b : EveryKindOfBox()) {
+            const QString at = QString(b.name) + ": ";
+            {
+                QWidget window;
+                window.setGeometry(available.x() + 60, available.y() + 80, 700, 500);
+                window.show();
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                const QRect frame = ShownFrame(b.run);
+                QVERIFY2(!frame.isEmpty(), qPrintable(at));
+                // Centred over the window, as far as the screen allows.
+                const QPoint want =
+                    CentredBoxTopLeft(frame.size(), window.frameGeometry(), available);
+                QVERIFY2((frame.topLeft() - want).manhattanLength() <= 4,
+                         qPrintable(at + offBy(frame.topLeft() - want)));
+                if (frame.width() < 700 && frame.height() < 500) {
+                    const QPoint off = frame.center() - window.frameGeometry().center();
+                    QVERIFY2(off.manhattanLength() <= 4, qPrintable(at + offBy(off)));
+                }
+            }
+            QTRY_VERIFY(!QApplication::activeWindow());
+            const QRect frame = ShownFrame(b.run);
+            QVERIFY2(!frame.isEmpty(), qPrintable(at));
+            QVERIFY2(available.contains(frame), qPrintable(at));
+            const QPoint off = frame.center() - available.center();
+            QVERIFY2(off.manhattanLength() <= 4, qPrintable(at + offBy(off)));
         }
-        QTRY_VERIFY(!QApplication::activeWindow());
-        const QRect frame = MessageBoxFrame("No window is active");
-        QVERIFY(!frame.isEmpty());
-        QVERIFY(available.contains(frame));
-        const QPoint off = frame.center() - available.center();
-        QVERIFY2(off.manhattanLength() <= 4,
-                 qPrintable(QString("off by %1, %2").arg(off.x()).arg(off.y())));
     }
 
     void cancelledMaskedInputBoxGivesNothing() {
