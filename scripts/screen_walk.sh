@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Walks the crane road, the job road to the results and the site editor on a
-# running X display and saves a picture after each step.
+# Walks the crane road, the job road to the results, the 3-D view and the
+# site editor (open it from the job's lift view, add a box, move it, save the
+# site) on a running X display and saves a picture after each step, each
+# under <out-dir>/<area>/ as xvfb_<size>_<step>.png.
 #
-#   scripts/screen_walk.sh :15 1920 out-dir     (a 1920x1080 display)
-#   scripts/screen_walk.sh :25 1366 out-dir     (a 1366x768 display)
+#   scripts/screen_walk.sh :15 1920 docs/screens     (a 1920x1080 display)
+#   scripts/screen_walk.sh :25 1366 docs/screens     (a 1366x768 display)
 #
 # The display needs a window manager (openbox) so the frames are real. The
 # click positions below were read off the windows at each size; if a window
@@ -16,7 +18,11 @@ BIN=${VELTRANO_BIN:-$(dirname "$0")/../build/bin/veltrano4}
 DATA=${VELTRANO_SAMPLE_DATA:-$(dirname "$0")/../build/sample-data}
 mkdir -p "$OUT"
 
-shot() { DISPLAY=$D import -window root "$OUT/xvfb_${SIZE}_$1.png"; }
+# shot <area> <step>
+shot() {
+    mkdir -p "$OUT/$1"
+    DISPLAY=$D import -window root "$OUT/$1/xvfb_${SIZE}_$2.png"
+}
 click() {
     DISPLAY=$D xdotool mousemove "$1" "$2"
     sleep 0.4
@@ -45,39 +51,59 @@ if [ "$SIZE" = 1920 ]; then
     COMBO=1551,171 HEIGHT5=1490,259 CONTINUE=769,608 CHART=100,306 DISPLAY_CRANE=408,959
     CAPACITY=1207,53 TOOL=26,88 WIZ_CLOSE=1125,683 FILTER=243,286 FILTER_GO=497,419
     RESULT=132,118 VIEW_CRANE=707,1038 LATTICE=125,363 BEGIN=108,493 VIEW3D=50,366
+    DONE3D=1853,294
 else
     AGREE=685,356 CRANE=842,517 JOB=522,517 TC50=600,414 CONFIGURE=455,691
     COMBO=1135,172 HEIGHT5=1080,259 CONTINUE=546,520 CHART=80,283 DISPLAY_CRANE=290,681
     CAPACITY=826,52 TOOL=27,89 WIZ_CLOSE=847,525 FILTER=243,287 FILTER_GO=498,419
     RESULT=100,118 VIEW_CRANE=430,726 LATTICE=${LATTICE:-125,363} BEGIN=${BEGIN:-108,493} VIEW3D=${VIEW3D:-50,366}
+    DONE3D=${DONE3D:-1300,294}
 fi
+# The same at both sizes: the menus of the full-screen windows, the editor's
+# box tool, and a free stretch of its canvas left of the crane.
+EDIT_MENU=57,28 JOB_SITE=92,93 BOX_TOOL=34,82 FILE_MENU=21,28 SAVE_SITE=80,161
+BOX_FROM=330,480 BOX_TO=430,620 BOX_MIDDLE=380,550 BOX_MOVED=530,550
 at() { click "${1%,*}" "${1#*,}" "${2:-1.5}"; }
+drag_from_to() { drag "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}"; }
 
 HOME_DIR=$(mktemp -d)
 DISPLAY=$D HOME=$HOME_DIR VELTRANO_SAMPLE_DATA=$DATA "$BIN" >"$OUT/walk.log" 2>&1 &
 APP=$!
 sleep 4
 at "$AGREE"; at "$AGREE" 2
-shot main_menu
+shot app main_menu
 
 # The crane road: library, tower configuration, charts, lift view.
-at "$CRANE" 3; shot crane_library
-at "$TC50"; at "$CONFIGURE" 3; shot tower_config
-at "$COMBO" 1; shot tower_height_combo_open
-at "$HEIGHT5"; at "$CONTINUE" 3; shot chart_picker
-at "$CHART"; at "$DISPLAY_CRANE" 4; shot lift_view_tower
-at "$CAPACITY" 2; at "$TOOL" 2; shot lift_view_capacity_and_tool
-key alt+F4; sleep 2; shot main_menu_after_lift_view
+at "$CRANE" 3; shot library crane_library
+at "$TC50"; at "$CONFIGURE" 3; shot tower tower_config
+at "$COMBO" 1; shot tower tower_height_combo_open
+at "$HEIGHT5"; at "$COMBO" 1; shot tower tower_height_combo_reopened
+key Escape
+at "$CONTINUE" 3; shot charts chart_picker
+at "$CHART"; at "$DISPLAY_CRANE" 4; shot liftview lift_view_tower
+at "$CAPACITY" 2; at "$TOOL" 2; shot liftview lift_view_capacity_and_tool
+key alt+F4; sleep 2; shot app main_menu_after_lift_view
 
 # The job road: the wizard's first page closed, the search filter, results.
-at "$JOB" 3; shot job_spec_wizard
-at "$WIZ_CLOSE" 2; shot job_spec
-at "$LATTICE"; at "$BEGIN" 3; shot search_filter
-at "$FILTER"; at "$FILTER_GO" 8; shot results
-at "$RESULT" 3; shot results_picked
-at "$VIEW_CRANE" 4; shot lift_view_from_results
+at "$JOB" 3; shot jobspec job_spec_wizard
+at "$WIZ_CLOSE" 2; shot jobspec job_spec
+at "$LATTICE"; at "$BEGIN" 3; shot search search_filter
+at "$FILTER"; at "$FILTER_GO" 8; shot search results
+at "$RESULT" 3; shot search results_picked
+at "$VIEW_CRANE" 4; shot liftview lift_view_from_results
 
 # The 3-D view of the lift.
-at "$VIEW3D" 8; shot cad_view
+at "$VIEW3D" 8; shot cad cad_view
+at "$DONE3D" 3
 
-echo "walk done; the app is pid $APP (left running for the editor steps)"
+# The site editor from the job's lift view: a box drawn, moved, the site saved.
+at "$EDIT_MENU" 1; at "$JOB_SITE" 4; shot editor editor_from_job
+at "$BOX_TOOL" 1; drag_from_to "$BOX_FROM" "$BOX_TO"; shot editor editor_box_added
+drag_from_to "$BOX_MIDDLE" "$BOX_MOVED"; shot editor editor_box_moved
+at "$FILE_MENU" 1; at "$SAVE_SITE" 3; shot editor editor_save_dialog
+DISPLAY=$D xdotool type --delay 50 "walk_site"; sleep 0.5
+key Return; sleep 2; shot editor editor_saved
+SAVED="$HOME_DIR/.local/share/Veltrano4/My Projects/walk_site.job"
+if [ -s "$SAVED" ]; then echo "site saved: $SAVED"; else echo "site NOT saved ($SAVED)"; fi
+
+echo "walk done; the app is pid $APP (left running)"
