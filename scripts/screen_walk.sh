@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the crane road, the job road to the results, the 3-D view and the
-# site editor (open it from the job's lift view, add a box, move it, save the
-# site) on a running X display and saves a picture after each step, each
+# site editor (open it from the job's lift view, add a box, move it, add a
+# text label and a dimension, save the site) on a running X display and saves a picture after each step, each
 # under <out-dir>/<area>/ as xvfb_<size>_<step>.png.
 #
 #   scripts/screen_walk.sh :15 1920 docs/screens     (a 1920x1080 display)
@@ -60,9 +60,10 @@ else
     DONE3D=${DONE3D:-1300,294}
 fi
 # The same at both sizes: the menus of the full-screen windows, the editor's
-# box tool, and a free stretch of its canvas left of the crane.
+# tools, and free stretches of its canvas left of the crane.
 EDIT_MENU=57,28 JOB_SITE=92,93 BOX_TOOL=34,82 FILE_MENU=21,28 SAVE_SITE=80,161
 BOX_FROM=330,480 BOX_TO=430,620 BOX_MIDDLE=380,550 BOX_MOVED=530,550
+TEXT_TOOL=34,162 TEXT_AT=400,250 DIM_X_TOOL=34,202 DIM_FROM=200,420 DIM_TO=450,420
 at() { click "${1%,*}" "${1#*,}" "${2:-1.5}"; }
 drag_from_to() { drag "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}"; }
 
@@ -96,10 +97,15 @@ at "$VIEW_CRANE" 4; shot liftview lift_view_from_results
 at "$VIEW3D" 8; shot cad cad_view
 at "$DONE3D" 3
 
-# The site editor from the job's lift view: a box drawn, moved, the site saved.
+# The site editor from the job's lift view: a box drawn and moved, a text
+# label, an X dimension with its proposed caption, the site saved.
 at "$EDIT_MENU" 1; at "$JOB_SITE" 4; shot editor editor_from_job
 at "$BOX_TOOL" 1; drag_from_to "$BOX_FROM" "$BOX_TO"; shot editor editor_box_added
 drag_from_to "$BOX_MIDDLE" "$BOX_MOVED"; shot editor editor_box_moved
+at "$TEXT_TOOL" 1; at "$TEXT_AT" 2; shot editor editor_text_label_box
+DISPLAY=$D xdotool type --delay 50 "Crane pad"; key Return; shot editor editor_text_label
+at "$DIM_X_TOOL" 1; drag_from_to "$DIM_FROM" "$DIM_TO"; shot editor editor_dimension_caption_box
+key Return; shot editor editor_dimension
 at "$FILE_MENU" 1; at "$SAVE_SITE" 3; shot editor editor_save_dialog
 DISPLAY=$D xdotool type --delay 50 "walk_site"; sleep 0.5
 key Return; sleep 2; shot editor editor_saved
