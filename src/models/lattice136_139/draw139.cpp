@@ -13,7 +13,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
-#include "models/lattice136_139/dims136.h"
+#include "models/lattice136_139/dims139.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"

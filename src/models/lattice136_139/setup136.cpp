@@ -3,8 +3,8 @@
 // dimensions with the configuration's outrigger values laid over them, the
 // boom-angle limits, the four base matrices, the lattice crane's model points
 // and the carrier.
+#include "models/lattice126/dims126.h"
 #include "models/lattice136_139/carrier_setup_steps.h"
-#include "models/lattice136_139/dims136.h"
 #include "models/lattice136_139/model136.h"
 
 #include "geometry/carrier_model.h"
@@ -100,7 +100,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    const Dims136 feet{dv}; // entries as the file gives them
+    const Dims126 feet{dv}; // entries as the file gives them
 
     // The outline width and the jib strut height go into the vector itself
     // before it is scaled, as on the crawler; the outrigger values only into
@@ -110,7 +110,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
     LayCarrierCornerValues(lift.Configuration, DS, 141, sv);
-    const Dims136 d{sv};
+    const Dims126 d{sv};
 
     HoldBoomAngleToLimits(dv, lift, pose);
 
@@ -172,7 +172,7 @@ Status BuildModel136(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     const std::vector<float>& sv = m.ScaledDimensions;
-    const Dims136 d{sv};
+    const Dims126 d{sv};
     const float pinDrop = m.BoomHeadOffset; // half height of the boom head
     const bool withJib = lift.FixedJibLength != 0.0f;
 

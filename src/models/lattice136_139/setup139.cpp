@@ -5,7 +5,7 @@
 // fixed jib's chords, pins and strut, the strut on the boom head and the
 // carrier.
 #include "models/lattice136_139/carrier_setup_steps.h"
-#include "models/lattice136_139/dims136.h"
+#include "models/lattice136_139/dims139.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 
