@@ -7,6 +7,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice126/dims126.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
 
@@ -268,7 +269,7 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
     Drawer d{c,
              t,
              printLike,

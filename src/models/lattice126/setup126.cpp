@@ -7,6 +7,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice126/dims126.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
 
@@ -46,20 +47,21 @@ Status BuildModel126(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims126 feet{dv}; // entries as the file gives them
 
     // Outline width and the two configuration overrides go into the vector
     // itself before it is scaled, so the scaled vector carries them.
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims126 d{sv}; // the same entries in drawing units
 
     HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.CraneModelVariant = RoundVariant(static_cast<double>(S(68)) * DS, k.CraneModelVariant);
+    k.CraneModelVariant =
+        RoundVariant(static_cast<double>(d.ModelVariant()) * DS, k.CraneModelVariant);
     SetLatticeCrawlerSizes(sv, m);
-    m.BuiltInPartOption = D(81);
+    m.BuiltInPartOption = feet.PartOption();
     m.HasCarrier = false;
 
     ModelInputs in;
@@ -81,10 +83,10 @@ Status BuildModel126(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
     const float blu = static_cast<float>(BL / DS); // boom length in drawing units
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu,
-                     withJib ? pinDrop + S(78) : S(78));
+                     withJib ? pinDrop + d.BoomTipPointDrop() : d.BoomTipPointDrop());
 
     SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, k.CraneModelVariant);
     m.GeometryValid = true;

@@ -13,6 +13,7 @@
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice127/dims127.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
@@ -50,11 +51,11 @@ struct Drawer {
     bool jib;
     bool backstay;
     bool extended;
-    bool counterweight; // entry 113 present and not 0
+    bool counterweight; // the counterweight's half width present and not 0
     bool named;
-    float dim172; // entry 172 as the file gives it, 0 without it
-    float W1, W2, W3, W172;
-    float WLinkPlan; // the plan's link width from entry 175, 0 without it
+    float linkWidth; // the counterweight link's width as the file gives it, 0 without it
+    float W1, W2, W3, WLink;
+    float WLinkPlan; // the link's own line width in plan, 0 without it
 
     // ---- points by their place on the crane
     const Point4& U13() const { return q.MastFootLeftPage; }
@@ -247,9 +248,9 @@ struct Drawer {
     void CounterweightLinks() {
         if (sub != 225 && sub != 226) return;
         if (extended) {
-            if (dim172 == 0.0f) return;
+            if (linkWidth == 0.0f) return;
             Width(view != kElevationView && !IsCadTarget(&t) && WLinkPlan > 0.0f ? WLinkPlan
-                                                                                 : W172);
+                                                                                 : WLink);
             Line(U63(), U62(), crane);
         } else {
             Width(W2);
@@ -791,10 +792,13 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
     const std::vector<float>& sv = m.ScaledDimensions;
+    const Dims127 feet{dv}, scaled{sv};
     const bool extended = HasExtendedDimensions(kCraneType127, dv);
-    const float L = c.LineWidthFactor * sv[36];
-    const float d172 = extended && HasEntry(dv, 172) ? dv[172] : 0.0f;
-    const float s172 = extended && HasEntry(sv, 172) ? sv[172] : 0.0f;
+    const float L = c.LineWidthFactor * scaled.LineWidthBase();
+    const float linkWidthFeet =
+        extended && HasEntry(dv, 172) ? feet.CounterweightLinkWidth() : 0.0f;
+    const float linkWidthScaled =
+        extended && HasEntry(sv, 172) ? scaled.CounterweightLinkWidth() : 0.0f;
     // The pictures of the crane file loaded; a crane of another file on the
     // site has none of them.
     const auto& data = craneData();
@@ -816,15 +820,16 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              c.Lift->FixedJibLength != 0.0f,
              k.BackstayFitted,
              extended,
-             dv[113] != 0.0f,
+             feet.CounterweightHalfWidth() != 0.0f,
              c.Lift->CraneFileName == kNamedModel127ConfigFile,
-             d172,
+             linkWidthFeet,
              AtLeastOne(L),
              AtLeastOne(L * 2.0f),
              AtLeastOne(L * 3.0f),
-             AtLeastOne(c.LineWidthFactor * s172),
-             extended && HasEntry(dv, 175) && dv[175] != 0.0f && HasEntry(sv, 175)
-                 ? AtLeastOne(c.LineWidthFactor * sv[175])
+             AtLeastOne(c.LineWidthFactor * linkWidthScaled),
+             extended && HasEntry(dv, 175) && feet.CounterweightLinkLineWidth() != 0.0f &&
+                     HasEntry(sv, 175)
+                 ? AtLeastOne(c.LineWidthFactor * scaled.CounterweightLinkLineWidth())
                  : 0.0f};
     if (IsCadTarget(&t)) {
         d.Cad();

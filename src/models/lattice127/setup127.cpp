@@ -10,6 +10,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
+#include "models/lattice127/dims127.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
@@ -60,7 +61,7 @@ Status BuildModel127(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     const bool extended = HasExtendedDimensions(kCraneType127, dv);
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims127 feet{dv}; // entries as the file gives them
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
@@ -68,16 +69,16 @@ Status BuildModel127(CraneTypeContext& c) {
     if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims127 d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = S(119) > 0.0f;
+    k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(D(68));
-    k.CraneModelSubVariant = RoundVariant(D(128));
-    k.CounterweightWheelRadius = D(123);
-    k.CounterweightWheelWidth = D(124);
-    m.BuiltInPartOption = D(81);
+    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
+    k.CraneModelSubVariant = RoundVariant(feet.ModelSubVariant());
+    k.CounterweightWheelRadius = feet.WagonWheelRadius();
+    k.CounterweightWheelWidth = feet.WagonWheelWidth();
+    m.BuiltInPartOption = feet.BuiltInPartOption();
     m.HasCarrier = false;
 
     ModelInputs in;
@@ -94,19 +95,22 @@ Status BuildModel127(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
-    k.HookUnit = S(1);
-    k.CrawlerLength = S(2);
-    k.CrawlerHeight = S(3);
-    k.CrawlerInnerOffset = S(4);
-    k.CrawlerTrackWidth = S(5);
-    k.CrawlerOffset = S(13);
-    k.CounterweightRadius = D(105) > 1.0f ? S(105) : S(104);
+    k.HookUnit = d.HookRadius();
+    k.CrawlerLength = d.CrawlerLength();
+    k.CrawlerHeight = d.CrawlerEndRadius();
+    k.CrawlerInnerOffset = d.CrawlerHalfGauge();
+    k.CrawlerTrackWidth = d.CrawlerTrackWidth();
+    k.CrawlerOffset = d.CrawlerOffset();
+    k.CounterweightRadius = feet.AlternativeCounterweightRadius() > 1.0f
+                                ? d.AlternativeCounterweightRadius()
+                                : d.CounterweightRadius();
     const float R = k.CounterweightRadius;
 
     // The mast leans back until its head stands above the counterweight
     // radius of the file (or W): its head lies h behind its foot.
     {
-        const float h = S(104) - S(115) + S(6);
+        const float h =
+            d.CounterweightRadius() - d.MastFootBehindBoomFoot() + d.BoomFootPinForward();
         const double L = lift.TowerLength / DS;
         const double h2 = static_cast<double>(h) * h;
         const double rest = L * L - h2;
@@ -129,9 +133,10 @@ Status BuildModel127(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
     const float Lb = static_cast<float>(BL / DS); // boom length in drawing units
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, withJib ? H + S(78) : S(78));
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb,
+                     withJib ? H + d.BoomTipPointDrop() : d.BoomTipPointDrop());
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
@@ -142,25 +147,25 @@ Status BuildModel127(CraneTypeContext& c) {
     // jib, so that nothing of another crane is left in them.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P(static_cast<float>((BL + boomSheaves.Along1) / DS),
-          static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
+          static_cast<float>(boomSheaves.Across1 / DS) - d.BoomTipPointDrop(), 0.0f);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P(static_cast<float>((BL + boomSheaves.Along2) / DS),
-          static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
+          static_cast<float>(boomSheaves.Across2 / DS) - d.BoomTipPointDrop(), 0.0f);
     const float Lj = static_cast<float>(FJL / DS);
-    const float tipHalf = extended ? S(131) : S(67);
+    const float tipHalf = extended ? d.JibStrutBoxHalfWidth() : d.JibTipHalfWidth();
     q.JibTipCentre = P(Lj, 0.0f, 0.0f);
     q.JibTipLeft = P(Lj, 0.0f, tipHalf);
     q.JibTipRight = P(Lj, 0.0f, -tipHalf);
     if (withJib) {
-        const float head = Lj - S(26);
-        tip[JibChordTopLeftHead] = P(head, S(23), S(24));
-        tip[JibChordTopRightHead] = P(head, S(23), -S(24));
-        tip[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        tip[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        tip[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        tip[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        tip[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        tip[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
+        const float head = Lj - d.JibChordEndShortOfTip();
+        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
+        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
+        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
+        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
+        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
+        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
+        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
+        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
     } else {
         for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
             tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
@@ -169,27 +174,30 @@ Status BuildModel127(CraneTypeContext& c) {
     // Boom head, jib foot pins and boom chords. The extended layout gives the
     // strut foot pins, the backstay anchors and the strut top one half width.
     q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    q.BoomHeadTopLeft = P(Lb, H - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, H - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -H - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -H - S(78), -S(66));
-    const float pinY = -H - S(78);
-    const float strutHalf = extended ? S(131) : S(24);
-    q.BoomHeadJibPinLeft = P(Lb, pinY, S(24));
-    q.BoomHeadJibPinRight = P(Lb, pinY, -S(24));
+    q.BoomHeadTopLeft = P(Lb, H - d.BoomTipPointDrop(), d.BoomHeadHalfWidth());
+    q.BoomHeadTopRight = P(Lb, H - d.BoomTipPointDrop(), -d.BoomHeadHalfWidth());
+    q.BoomHeadBottomLeft = P(Lb, -H - d.BoomTipPointDrop(), d.BoomHeadHalfWidth());
+    q.BoomHeadBottomRight = P(Lb, -H - d.BoomTipPointDrop(), -d.BoomHeadHalfWidth());
+    const float pinY = -H - d.BoomTipPointDrop();
+    const float strutHalf = extended ? d.JibStrutBoxHalfWidth() : d.JibHalfWidth();
+    q.BoomHeadJibPinLeft = P(Lb, pinY, d.JibHalfWidth());
+    q.BoomHeadJibPinRight = P(Lb, pinY, -d.JibHalfWidth());
     q.JibStrutFootPinLeft = P(Lb, pinY, strutHalf);
     q.JibStrutFootPinRight = P(Lb, pinY, -strutHalf);
-    q.JibFootLeft = P(0.0f, 0.0f, S(24));
-    q.JibFootRight = P(0.0f, 0.0f, -S(24));
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+    q.JibFootLeft = P(0.0f, 0.0f, d.JibHalfWidth());
+    q.JibFootRight = P(0.0f, 0.0f, -d.JibHalfWidth());
+    const float chordHead = Lb - d.BoomChordEndShortOfTip();
+    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightButt] =
+        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
 
     // Jib strut top and the jib backstay anchor on the boom: where the boom is
     // as far from its tip as the jib is long, kept on the chords; a short jib
@@ -198,48 +206,51 @@ Status BuildModel127(CraneTypeContext& c) {
         q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
         q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
     } else {
-        q.JibStrutTopCentre = P(0.0f, S(16), 0.0f);
+        q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
         float xA;
-        if (D(83) > 0.0f) {
-            xA = S(20);
+        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
+            xA = d.BoomChordStart();
         } else if (BL * 0.25f < FJL) {
             xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < S(20))
-                xA = S(20);
-            else if (Lb - S(21) < xA)
-                xA = Lb - S(21);
+            if (xA < d.BoomChordStart())
+                xA = d.BoomChordStart();
+            else if (Lb - d.BoomChordEndShortOfTip() < xA)
+                xA = Lb - d.BoomChordEndShortOfTip();
         } else {
-            xA = Lb * 0.25f < S(21) ? Lb - S(21) : Lb * 0.75f;
+            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
+                                                         : Lb * 0.75f;
         }
-        q.JibBackstayAnchorCentre = P(xA, S(18), 0.0f);
+        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 st = q.JibStrutTopCentre;
     const Point4 an = q.JibBackstayAnchorCentre;
-    const float anchorHalf = extended ? S(131) : S(19);
+    const float anchorHalf = extended ? d.JibStrutBoxHalfWidth() : d.BoomChordHalfWidth();
     q.JibBackstayAnchorLeft = P(an.x, an.y, anchorHalf);
     q.JibBackstayAnchorRight = P(an.x, an.y, -anchorHalf);
-    q.JibStrutTopLeft = P(st.x, st.y, extended ? q.JibBackstayAnchorLeft.z : S(24));
-    q.JibStrutTopRight = P(st.x, st.y, extended ? q.JibBackstayAnchorRight.z : -S(24));
+    q.JibStrutTopLeft = P(st.x, st.y, extended ? q.JibBackstayAnchorLeft.z : d.JibHalfWidth());
+    q.JibStrutTopRight = P(st.x, st.y, extended ? q.JibBackstayAnchorRight.z : -d.JibHalfWidth());
 
     // The X-frame's reference point on the boom and its forward pair; variant
     // 331 with a backstay stacks the pair on the centre line.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
+    boom[BoomHoistBlockCentre] = P(d.BoomHoistBlockAlong(), d.BoomHoistBlockAbove(), 0.0f);
     const Point4 xr = boom[BoomHoistBlockCentre];
-    if (D(119) == 0.0f || k.CraneModelVariant != 331) {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
+    if (feet.BackstayHalfWidth() == 0.0f || k.CraneModelVariant != 331) {
+        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * d.XFrameHalfSpacing()));
+        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * d.XFrameHalfSpacing()));
     } else {
         q.BoomHoistBlockLeft =
             P(static_cast<float>(1.05 * xr.x), static_cast<float>(1.05 * xr.y), 0.0f);
         q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
     }
 
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, S(65));
-    q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -S(65));
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, d.BoomFootPinHalfSpacing());
+    q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -d.BoomFootPinHalfSpacing());
 
     // Upper works: frame box, boom-hoist anchors, tail box, counterweight, cab.
-    SetLatticeUpperWorksPoints(sv, D(82), S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv),
+    SetLatticeUpperWorksPoints(sv, feet.RearBoxSideInset(),
+                               d.RearBoxFront() != 0.0f ? -d.RearBoxFront()
+                                                        : LatticeCounterweightFrontX(sv),
                                k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
@@ -247,22 +258,31 @@ Status BuildModel127(CraneTypeContext& c) {
                        static_cast<float>(pose.CranePositionZ / DS));
 
     // X-frame: its posts behind the boom foot and its upper pair.
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
+    q.MastFootLeft = P(d.BoomFootPinForward() - d.XFrameFootSetBack(),
+                       d.BoomFootPinHeight() + d.XFrameFootRise(), d.XFrameHalfSpacing());
+    q.MastFootRight = P(d.BoomFootPinForward() - d.XFrameFootSetBack(),
+                        d.BoomFootPinHeight() + d.XFrameFootRise(), -d.XFrameHalfSpacing());
     const float xUpperX = static_cast<float>(1.05 * xr.x);
     const float xUpperY = static_cast<float>(1.05 * xr.y);
-    q.MastTopLeft = P(xUpperX, xUpperY, S(46));
-    q.MastTopRight = P(xUpperX, xUpperY, -S(46));
+    q.MastTopLeft = P(xUpperX, xUpperY, d.XFrameHalfSpacing());
+    q.MastTopRight = P(xUpperX, xUpperY, -d.XFrameHalfSpacing());
 
     // Extended layout: the jib strut as a box about the jib foot, and the
     // link from the house to the counterweight front. The older layout has
     // neither.
     if (extended) {
-        const float lx = S(130), lz = S(131), low = S(132), high = S(16) - S(133);
+        const float lx = d.JibStrutBoxHalfLength(), lz = d.JibStrutBoxHalfWidth(),
+                    low = d.JibStrutBoxLowHeight(),
+                    high = d.JibStrutHeight() - d.JibStrutBoxTopDrop();
         q.JibStrutBox = {P(lx, low, lz),  P(-lx, low, lz),  P(-lx, low, -lz),  P(lx, low, -lz),
                          P(lx, high, lz), P(-lx, high, lz), P(-lx, high, -lz), P(lx, high, -lz)};
-        q.CounterweightLink[0] = P(-S(173), S(171), 0.0f);
-        q.CounterweightLink[1] = P(-R + S(111), D(174) != 0.0f ? S(174) : S(171), 0.0f);
+        q.CounterweightLink[0] =
+            P(-d.CounterweightLinkSetBack(), d.CounterweightLinkHeightAtHouse(), 0.0f);
+        q.CounterweightLink[1] = P(-R + d.CounterweightHalfLength(),
+                                   feet.CounterweightLinkHeightAtCounterweight() != 0.0f
+                                       ? d.CounterweightLinkHeightAtCounterweight()
+                                       : d.CounterweightLinkHeightAtHouse(),
+                                   0.0f);
     } else {
         q.JibStrutBox.fill(none);
         q.CounterweightLink.fill(none);
@@ -270,12 +290,16 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // The mast: a lattice box leaning back by the mast angle from its foot,
     // d(115) behind the boom foot pin; its foot pins at x d(115).
-    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle, S(7), S(115), q);
+    SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle, d.BoomFootPinHeight(),
+                              d.MastFootBehindBoomFoot(), q);
 
     // Counterweight box, centred lengthwise on the counterweight radius.
-    const float cwLow = S(112), cwTop = S(112) + S(114);
-    q.CounterweightBox = {P(-R - S(111), cwLow, -S(113)), P(-R - S(111), cwTop, S(113)),
-                          P(-R + S(111), cwLow, S(113)), P(-R + S(111), cwTop, -S(113))};
+    const float cwLow = d.CounterweightBaseHeight(),
+                cwTop = d.CounterweightBaseHeight() + d.CounterweightHeight();
+    q.CounterweightBox = {P(-R - d.CounterweightHalfLength(), cwLow, -d.CounterweightHalfWidth()),
+                          P(-R - d.CounterweightHalfLength(), cwTop, d.CounterweightHalfWidth()),
+                          P(-R + d.CounterweightHalfLength(), cwLow, d.CounterweightHalfWidth()),
+                          P(-R + d.CounterweightHalfLength(), cwTop, -d.CounterweightHalfWidth())};
 
     // Backstay: apex below and behind a pair of mast points (the mast head for
     // sub-variant 400, else the top of the mast body's rear face), knees below
@@ -285,42 +309,56 @@ Status BuildModel127(CraneTypeContext& c) {
         const Point4& p1 = sub == 400 ? q.RearFramePins[0] : q.RearFrame[2];
         const Point4& p2 = sub == 400 ? q.RearFramePins[1] : q.RearFrame[3];
         auto& b = q.Backstay;
-        b[0] = P(p1.x - S(118), p1.y - S(117), S(119));
-        b[1] = P(p2.x - S(118), p2.y - S(117), -S(119));
-        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
-        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
-        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
-        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
-        const float deckTop = S(48) + S(49);
-        const float footX = -(S(29) - S(30) * 0.5f);
-        const float halfSpan = S(121) * 0.5f;
-        b[6] = P(footX + halfSpan, deckTop, S(119));
-        b[7] = P(footX - halfSpan, deckTop, S(119));
-        b[8] = P(footX + halfSpan, deckTop, -S(119));
-        b[9] = P(footX - halfSpan, deckTop, -S(119));
+        b[0] =
+            P(p1.x - d.BackstayApexSetBack(), p1.y - d.BackstayApexDrop(), d.BackstayHalfWidth());
+        b[1] =
+            P(p2.x - d.BackstayApexSetBack(), p2.y - d.BackstayApexDrop(), -d.BackstayHalfWidth());
+        b[2] = P(b[0].x + d.BackstayKneeSpacing() + d.BackstayKneeForward(),
+                 b[0].y - d.BackstayKneeDrop(), d.BackstayHalfWidth());
+        b[3] = P(b[0].x + d.BackstayKneeForward(), b[0].y - d.BackstayKneeDrop(),
+                 d.BackstayHalfWidth());
+        b[4] = P(b[1].x + d.BackstayKneeSpacing() + d.BackstayKneeForward(),
+                 b[1].y - d.BackstayKneeDrop(), -d.BackstayHalfWidth());
+        b[5] = P(b[1].x + d.BackstayKneeForward(), b[1].y - d.BackstayKneeDrop(),
+                 -d.BackstayHalfWidth());
+        const float deckTop = d.DeckPlateBottomHeight() + d.DeckPlateThickness();
+        const float footX = -(d.DeckPlateRearDistance() - d.DeckPlateLength() * 0.5f);
+        const float halfSpan = d.BackstayKneeSpacing() * 0.5f;
+        b[6] = P(footX + halfSpan, deckTop, d.BackstayHalfWidth());
+        b[7] = P(footX - halfSpan, deckTop, d.BackstayHalfWidth());
+        b[8] = P(footX + halfSpan, deckTop, -d.BackstayHalfWidth());
+        b[9] = P(footX - halfSpan, deckTop, -d.BackstayHalfWidth());
     }
 
     // Hangers down from the mast head, then the tray (sub-variant 225) or the
     // wagon: four wheels and a top box on the counterweight.
-    q.CounterweightHangers = {P(-R, S(122), S(116)), P(-R, S(122), -S(116))};
+    q.CounterweightHangers = {P(-R, d.HangerFootHeight(), d.MastHeadHalfWidth()),
+                              P(-R, d.HangerFootHeight(), -d.MastHeadHalfWidth())};
     if (k.CraneModelSubVariant == 225) {
-        const float y = S(122) - S(123);
-        q.CounterweightCarrier = {P(-R - S(111), y, -S(113)), P(-R - S(111), y, S(113)),
-                                  P(-R + S(111), y, S(113)), P(-R + S(111), y, -S(113))};
+        const float y = d.HangerFootHeight() - d.WagonWheelRadius();
+        q.CounterweightCarrier = {
+            P(-R - d.CounterweightHalfLength(), y, -d.CounterweightHalfWidth()),
+            P(-R - d.CounterweightHalfLength(), y, d.CounterweightHalfWidth()),
+            P(-R + d.CounterweightHalfLength(), y, d.CounterweightHalfWidth()),
+            P(-R + d.CounterweightHalfLength(), y, -d.CounterweightHalfWidth())};
         q.CounterweightTopBox.fill(none);
     } else {
         // Wheels inside the box's length when the top box is no longer than
         // the counterweight, set one foot out from its ends; else outside.
-        const bool inside = !(D(125) > D(111));
+        const bool inside = !(feet.TopBoxHalfLength() > feet.CounterweightHalfLength());
         const float foot = static_cast<float>(1.0 / DS);
-        const float xRear = inside ? -R - S(111) + S(124) - foot : -R - S(111) - S(124);
-        const float xFront = inside ? -R + S(111) - S(124) + foot : -R + S(111) + S(124);
-        const float y = S(123), z = S(113) * 0.5f;
+        const float xRear = inside ? -R - d.CounterweightHalfLength() + d.WagonWheelWidth() - foot
+                                   : -R - d.CounterweightHalfLength() - d.WagonWheelWidth();
+        const float xFront = inside ? -R + d.CounterweightHalfLength() - d.WagonWheelWidth() + foot
+                                    : -R + d.CounterweightHalfLength() + d.WagonWheelWidth();
+        const float y = d.WagonWheelRadius(), z = d.CounterweightHalfWidth() * 0.5f;
         q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
                                   P(xFront, y, -z)};
-        const float t = S(127);
-        q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
-                                 P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
+        const float t = d.TopBoxHeight();
+        q.CounterweightTopBox = {P(-R - d.TopBoxHalfLength(), cwTop, -d.TopBoxHalfWidth()),
+                                 P(-R - d.TopBoxHalfLength(), cwTop + t, d.TopBoxHalfWidth()),
+                                 P(-R + d.TopBoxHalfLength(), cwTop, d.TopBoxHalfWidth()),
+                                 P(-R + d.TopBoxHalfLength(), cwTop + t, -d.TopBoxHalfWidth())};
     }
 
     // Tip sheaves: at the jib tip, or at the boom head without a jib.

@@ -10,6 +10,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice128/dims128.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
 #include "parts/slew_ring_upper_works.h"
@@ -131,7 +132,7 @@ Status DrawCrane128(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims128(m.ScaledDimensions).LineWidthBase();
     Drawer d{{c, t, printLike, w, c.LatticeCraneColor, c.ViewMode,
               m.LatticeScalars.CraneModelVariant, AtLeastOne(L), AtLeastOne(L + L),
               AtLeastOne(L * 3.0f), m.LatticeScalars.RollerHalfWidth / c.DrawingScale, Status{}},

@@ -8,6 +8,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice128/dims128.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -65,28 +66,29 @@ Status BuildModel128(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims128 feet{dv}; // entries as the file gives them
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims128 d{sv}; // the same entries in drawing units
 
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;
     const bool withJib = FJL != 0.0f;
     if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(34);
-        lift.BoomAngleMax = FJL > 0.0f ? D(164) : D(35);
+        lift.BoomAngleMin = feet.LeastBoomAngle();
+        lift.BoomAngleMax = FJL > 0.0f ? feet.GreatestBoomAngleWithJib() : feet.GreatestBoomAngle();
         if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
         if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
     }
 
     LatticeModelScalars& k = m.LatticeScalars;
-    m.BuiltInPartOption = D(81);
+    m.BuiltInPartOption = feet.BuiltInPartOption();
     m.HasCarrier = false;
-    k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
+    k.CraneModelVariant =
+        static_cast<std::int16_t>(std::nearbyint(static_cast<double>(feet.ModelVariant())));
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
@@ -102,23 +104,24 @@ Status BuildModel128(CraneTypeContext& c) {
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
     SetLatticeCrawlerSizes(sv, m);
-    k.MastLength = D(120);
+    k.MastLength = feet.MastLength();
     SetSlewRingSizes(dv, sv, k);
 
-    // The mast leans back from its foot (S115 behind the boom foot pin) until
-    // its head stands above S104 behind the slewing centre. A mast too short
+    // The mast leans back from its foot (behind the boom foot pin) until its
+    // head stands above its place behind the slewing centre. A mast too short
     // to reach that far stands upright, and the set-up says so.
-    const double Lm = static_cast<double>(S(120));
+    const double Lm = static_cast<double>(d.MastLength());
     {
-        const float d = S(6) - S(115) + S(104);
-        const double rest = Lm * Lm - static_cast<double>(d) * d;
+        const float reach =
+            d.BoomFootPinForward() - d.MastFootBehindBoomFoot() + d.MastHeadBehindSlewingCentre();
+        const double rest = Lm * Lm - static_cast<double>(reach) * reach;
         k.MastUpright = !(rest >= 0.0) || !(Lm > 0.0);
         if (k.MastUpright) {
             k.MastAngle = 0.0f;
             k.MastTowerLength = k.MastLength;
-            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(d)) * DS);
+            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(reach)) * DS);
         } else {
-            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), d);
+            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), reach);
             k.MastTowerLength = k.MastReach = 0.0f;
         }
     }
@@ -128,14 +131,15 @@ Status BuildModel128(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
     const float Lb = static_cast<float>(BL / DS); // boom length in drawing units
-    // The jib's frame: at the jib foot pin, S86 beyond the boom tip and S87
-    // below the sheave axle; without a jib, at the sheave axle itself.
+    // The jib's frame: at the jib foot pin, beyond the boom tip and below the
+    // sheave axle; without a jib, at the sheave axle itself.
     if (withJib)
-        SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb + S(86), S(87) + S(78));
+        SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb + d.JibFootBeyondBoomTip(),
+                         d.JibFootBelowSheaveAxle() + d.SheaveAxleDrop());
     else
-        SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, S(78));
+        SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, d.SheaveAxleDrop());
 
     LatticeCranePoints& q = m.Lattice;
     auto& tip = q.BoomTipChain;
@@ -144,28 +148,30 @@ Status BuildModel128(CraneTypeContext& c) {
     // another crane is left in them.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across1) / DS - d.SheaveAxleDrop(), 0.0);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across2) / DS - d.SheaveAxleDrop(), 0.0);
 
     // Jib: tip pins, the tip end's rectangle and the chords.
     const float Lj = static_cast<float>(FJL / DS);
     q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, S(67));
-    q.JibTipRight = P(Lj, 0.0f, -S(67));
-    q.JibTipEnd = {P(Lj, -S(100), S(67)), P(Lj, -S(100), -S(67)), P(Lj, S(100), S(67)),
-                   P(Lj, S(100), -S(67))};
+    q.JibTipLeft = P(Lj, 0.0f, d.JibTipHalfWidth());
+    q.JibTipRight = P(Lj, 0.0f, -d.JibTipHalfWidth());
+    q.JibTipEnd = {P(Lj, -d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
+                   P(Lj, -d.JibTipEndHalfDepth(), -d.JibTipHalfWidth()),
+                   P(Lj, d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
+                   P(Lj, d.JibTipEndHalfDepth(), -d.JibTipHalfWidth())};
     if (withJib) {
-        const float head = Lj - S(26);
-        tip[JibChordTopLeftHead] = P(head, S(23), S(24));
-        tip[JibChordTopRightHead] = P(head, S(23), -S(24));
-        tip[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        tip[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        tip[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        tip[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        tip[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        tip[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
+        const float head = Lj - d.JibChordEndShortOfTip();
+        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
+        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
+        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
+        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
+        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
+        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
+        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
+        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
     } else {
         for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
             tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
@@ -173,8 +179,8 @@ Status BuildModel128(CraneTypeContext& c) {
 
     // Boom head above and below the sheave axle, boom chords, jib foot pins.
     SetLatticeBoomPoints(sv, Lb, H, q);
-    q.JibFootLeft = P(0.0f, 0.0f, S(24));
-    q.JibFootRight = P(0.0f, 0.0f, -S(24));
+    q.JibFootLeft = P(0.0f, 0.0f, d.JibHalfWidth());
+    q.JibFootRight = P(0.0f, 0.0f, -d.JibHalfWidth());
     // This type has no separate jib pins on the boom head: the jib's foot pins
     // stand for them.
     q.BoomHeadJibPinLeft = q.JibFootLeft;
@@ -183,44 +189,47 @@ Status BuildModel128(CraneTypeContext& c) {
     // Jib strut top, in the jib's frame behind its foot pin; and the jib
     // backstay anchor on the boom: where the boom is as far from its tip as
     // the jib is long, kept on the chords; a short jib anchors at three
-    // quarters of the boom, entry 83 at the chords' butt.
-    const float topX = -S(86) - S(160);
-    q.JibStrutTopCentre = P(topX, withJib ? S(16) : 0.0f, 0.0f);
+    // quarters of the boom, or at the chords' butt when the file asks.
+    const float topX = -d.JibFootBeyondBoomTip() - d.JibStrutFrameHalfLength();
+    q.JibStrutTopCentre = P(topX, withJib ? d.JibStrutTopHeight() : 0.0f, 0.0f);
     if (!withJib) {
         q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
     } else {
         float xA;
-        if (D(83) > 0.0f) {
-            xA = S(20);
+        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
+            xA = d.BoomChordStart();
         } else if (BL * 0.25f < FJL) {
             xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < S(20))
-                xA = S(20);
-            else if (Lb - S(21) < xA)
-                xA = Lb - S(21);
+            if (xA < d.BoomChordStart())
+                xA = d.BoomChordStart();
+            else if (Lb - d.BoomChordEndShortOfTip() < xA)
+                xA = Lb - d.BoomChordEndShortOfTip();
         } else {
-            xA = Lb * 0.25f < S(21) ? Lb - S(21) : Lb * 0.75f;
+            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
+                                                         : Lb * 0.75f;
         }
-        q.JibBackstayAnchorCentre = P(xA, S(18), 0.0f);
+        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 T = q.JibStrutTopCentre;
-    q.JibStrutTopLeft = P(T.x, T.y, S(161));
-    q.JibStrutTopRight = P(T.x, T.y, -S(161));
+    q.JibStrutTopLeft = P(T.x, T.y, d.JibStrutFrameHalfWidth());
+    q.JibStrutTopRight = P(T.x, T.y, -d.JibStrutFrameHalfWidth());
     // The strut frame: its base ring on the boom head, then its shoulder ring
     // below the top, each run round from the rear first-side corner.
     {
-        const float rear = T.x - S(160), front = T.x + S(160);
-        const float shoulder = T.y - S(163), base = S(162) + S(69);
-        const float z = S(161);
+        const float rear = T.x - d.JibStrutFrameHalfLength(),
+                    front = T.x + d.JibStrutFrameHalfLength();
+        const float shoulder = T.y - d.JibStrutFrameShoulderDrop(),
+                    base = d.JibStrutFrameBaseHeight() + d.BoomHeadHalfDepth();
+        const float z = d.JibStrutFrameHalfWidth();
         q.JibStrutBox = {P(rear, base, z),       P(front, base, z),    P(front, base, -z),
                          P(rear, base, -z),      P(rear, shoulder, z), P(front, shoulder, z),
                          P(front, shoulder, -z), P(rear, shoulder, -z)};
     }
-    q.JibStrutFootPinLeft = P(Lb, H - S(78), S(161));
-    q.JibStrutFootPinRight = P(Lb, H - S(78), -S(161));
+    q.JibStrutFootPinLeft = P(Lb, H - d.SheaveAxleDrop(), d.JibStrutFrameHalfWidth());
+    q.JibStrutFootPinRight = P(Lb, H - d.SheaveAxleDrop(), -d.JibStrutFrameHalfWidth());
     const Point4 A = q.JibBackstayAnchorCentre;
-    q.JibBackstayAnchorLeft = P(A.x, A.y, S(19));
-    q.JibBackstayAnchorRight = P(A.x, A.y, -S(19));
+    q.JibBackstayAnchorLeft = P(A.x, A.y, d.BoomChordHalfWidth());
+    q.JibBackstayAnchorRight = P(A.x, A.y, -d.BoomChordHalfWidth());
 
     // The boom hoist point, the boom-hoist frame's points on the boom (variant
     // 331 stacks the inner pair on the centre line) and its feet, just behind
@@ -228,24 +237,27 @@ Status BuildModel128(CraneTypeContext& c) {
     SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins.
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
 
     // Upper works: frame box, boom-hoist anchors, tail box, counterweight,
     // cab. The tail box starts where the house meets the rear box.
-    const float houseRear = -(S(133) - S(137));
-    SetLatticeUpperWorksPoints(sv, D(82), houseRear, k.CraneModelVariant, q);
+    const float houseRear = -(d.RearBoxRearDistance() - d.RearBoxLength());
+    SetLatticeUpperWorksPoints(sv, feet.HouseSideTrim(), houseRear, k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
 
-    // The mast: a lattice strut pinned S115 behind the boom foot pin, leaning
-    // back by the mast angle; its section runs from S109 above the foot to
-    // S110 below the head. Then the side boxes, rear box, corner box,
+    // The mast: a lattice strut pinned behind the boom foot pin, leaning back
+    // by the mast angle; its section runs from its start above the foot to
+    // its end below the head. Then the side boxes, rear box, corner box,
     // chamfered box, drum, its side frames and the rollers.
-    SetLeaningRearFramePoints(sv, Lm, k.MastAngle, q.BoomFootCentre.y, S(6) - S(115), q);
+    SetLeaningRearFramePoints(sv, Lm, k.MastAngle, q.BoomFootCentre.y,
+                              d.BoomFootPinForward() - d.MastFootBehindBoomFoot(), q);
     SetSlewDeckPoints(sv, k.RollerAngle, q);
 
     // Jib-tip sheaves: at the jib tip, or at the boom head without a jib.

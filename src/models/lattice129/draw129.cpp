@@ -11,6 +11,7 @@
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice129/dims129.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
@@ -433,7 +434,8 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
     const std::vector<float>& dv = *c.DimensionVector;
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const Dims129 feet{dv}, scaled{m.ScaledDimensions};
+    const float L = c.LineWidthFactor * scaled.LineWidthBase();
     const LatticeCranePoints& q = m.Lattice;
     Drawer d{c,
              t,
@@ -448,7 +450,7 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              MainHeadBelowJib(*c.Lift),
              HasExtendedDimensions(kCraneType129, dv),
              BoomTipPins{q.LuffingJibFootPage[0], q.LuffingJibFootPage[1]},
-             dv[103] != 0.0f,
+             feet.LuffingStrutOnBoomPivot() != 0.0f,
              AtLeastOne(L),
              AtLeastOne(L + L),
              AtLeastOne(L * 3.0f)};

@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
 
 namespace veltrano {
@@ -24,8 +25,9 @@ Status PoseModel129(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
-    const bool strutsLean = dv[101] != 0.0f;
-    const bool strutOnPivot = dv[103] != 0.0f;
+    const Dims129 feet{dv};
+    const bool strutsLean = feet.StrutLean() != 0.0f;
+    const bool strutOnPivot = feet.LuffingStrutOnBoomPivot() != 0.0f;
     const bool extended = HasExtendedDimensions(kCraneType129, dv);
 
     // World coordinates of the chain points, staged through the set-up's

@@ -10,6 +10,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice129/dims129.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_upper_works.h"
@@ -43,20 +44,21 @@ Status BuildModel129(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims129 feet{dv}; // entries as the file gives them
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims129 d{sv}; // the same entries in drawing units
     const bool extended = HasExtendedDimensions(kCraneType129, dv);
 
     HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
-    m.BuiltInPartOption = D(81);
+    k.CraneModelVariant =
+        static_cast<std::int16_t>(std::nearbyint(static_cast<double>(feet.ModelVariant())));
+    m.BuiltInPartOption = feet.PartStyle();
     m.HasCarrier = false;
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
@@ -77,14 +79,15 @@ Status BuildModel129(CraneTypeContext& c) {
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
     // The luffing jib turns by minus the luffing-jib angle about its foot pin,
-    // D86 beyond the boom length (summed in feet) and S87 below the pin line;
+    // beyond the boom length (summed in feet) and below the pin line;
     // the luffing-head pivot makes the same turn on the boom's centre line at
     // the boom length; the top jib turns by minus its offset at the luffing
     // jib's head.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-    const float footY = -S(87) - S(78);
+    const auto footX =
+        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
+    const float footY = -d.LuffingJibFootBelowPinLine() - d.BoomHeadPinLineDrop();
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
     const auto Lf = static_cast<float>(FJ / DS);
@@ -97,19 +100,23 @@ Status BuildModel129(CraneTypeContext& c) {
     // Top jib on the luffing jib's head: tip pins, foot pins and chords; all
     // at the head's centre without one.
     if (FJ != 0.0f) {
-        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, S(67));
-        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -S(67));
-        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
-        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
-        const float head = Lf - S(26);
-        top[JibChordTopLeftHead] = P(head, S(23), S(24));
-        top[JibChordTopRightHead] = P(head, S(23), -S(24));
-        top[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        top[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        top[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        top[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        top[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        top[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
+        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, d.TopJibTipHalfWidth());
+        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -d.TopJibTipHalfWidth());
+        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.TopJibHalfWidth());
+        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.TopJibHalfWidth());
+        const float head = Lf - d.TopJibChordEndShortOfTip();
+        top[JibChordTopLeftHead] = P(head, d.TopJibChordHeight(), d.TopJibHalfWidth());
+        top[JibChordTopRightHead] = P(head, d.TopJibChordHeight(), -d.TopJibHalfWidth());
+        top[JibChordBottomLeftHead] = P(head, -d.TopJibChordDepth(), d.TopJibHalfWidth());
+        top[JibChordBottomRightHead] = P(head, -d.TopJibChordDepth(), -d.TopJibHalfWidth());
+        top[JibChordTopLeftButt] =
+            P(d.TopJibChordStart(), d.TopJibChordHeight(), d.TopJibHalfWidth());
+        top[JibChordTopRightButt] =
+            P(d.TopJibChordStart(), d.TopJibChordHeight(), -d.TopJibHalfWidth());
+        top[JibChordBottomLeftButt] =
+            P(d.TopJibChordStart(), -d.TopJibChordDepth(), d.TopJibHalfWidth());
+        top[JibChordBottomRightButt] =
+            P(d.TopJibChordStart(), -d.TopJibChordDepth(), -d.TopJibHalfWidth());
     } else {
         q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = P(0.0f, 0.0f, 0.0f);
         q.LuffingHeadJibFootPinLeft = q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, 0.0f);
@@ -120,28 +127,38 @@ Status BuildModel129(CraneTypeContext& c) {
     // Boom-head sheaves.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadPinLineDrop(), 0.0);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadPinLineDrop(), 0.0);
 
     // Luffing jib: head on its axis, the head's rectangle (lower first side,
     // lower second side, upper first side, upper second side) and the chords.
     q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, S(93));
-    q.JibTipRight = P(Lj, 0.0f, -S(93));
-    q.JibTipEnd = {P(Lj, -S(100), S(93)), P(Lj, -S(100), -S(93)), P(Lj, S(100), S(93)),
-                   P(Lj, S(100), -S(93))};
+    q.JibTipLeft = P(Lj, 0.0f, d.LuffingJibTipHalfWidth());
+    q.JibTipRight = P(Lj, 0.0f, -d.LuffingJibTipHalfWidth());
+    q.JibTipEnd = {P(Lj, -d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
+                   P(Lj, -d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth()),
+                   P(Lj, d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
+                   P(Lj, d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth())};
     {
-        const float head = Lj - S(92);
-        luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
-        luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
-        luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
-        luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
-        luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
-        luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
-        luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
-        luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
+        const float head = Lj - d.LuffingJibChordEndShortOfTip();
+        luffing[JibChordTopLeftHead] =
+            P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+        luffing[JibChordTopRightHead] =
+            P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+        luffing[JibChordBottomLeftHead] =
+            P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+        luffing[JibChordBottomRightHead] =
+            P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
+        luffing[JibChordTopLeftButt] =
+            P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+        luffing[JibChordTopRightButt] =
+            P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+        luffing[JibChordBottomLeftButt] =
+            P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+        luffing[JibChordBottomRightButt] =
+            P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
     }
 
     // The top jib's strut on the luffing jib's head, and where its backstays
@@ -151,43 +168,47 @@ Status BuildModel129(CraneTypeContext& c) {
     if (FJ == 0.0f) {
         q.JibStrutTopLeft = q.JibStrutTopRight = P(0.0f, 0.0f, 0.0f);
     } else {
-        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
-        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
+        q.JibStrutTopLeft = P(0.0f, d.TopJibStrutHeight(), d.LuffingJibTipHalfWidth());
+        q.JibStrutTopRight = P(0.0f, d.TopJibStrutHeight(), -d.LuffingJibTipHalfWidth());
     }
     {
         float xA;
         if (FJ == 0.0f) {
-            xA = Lj - S(92);
+            xA = Lj - d.LuffingJibChordEndShortOfTip();
         } else if (LJ * 0.25f < FJ) {
             xA = static_cast<float>((LJ - FJ) / DS);
-            if (xA < S(91))
-                xA = S(91);
-            else if (Lj - S(92) < xA)
-                xA = Lj - S(92);
+            if (xA < d.LuffingJibChordStart())
+                xA = d.LuffingJibChordStart();
+            else if (Lj - d.LuffingJibChordEndShortOfTip() < xA)
+                xA = Lj - d.LuffingJibChordEndShortOfTip();
         } else {
-            xA = Lj * 0.25f < S(92) ? Lj - S(92) : Lj * 0.75f;
+            xA = Lj * 0.25f < d.LuffingJibChordEndShortOfTip()
+                     ? Lj - d.LuffingJibChordEndShortOfTip()
+                     : Lj * 0.75f;
         }
-        q.JibBackstayAnchorCentre = P(xA, S(89), 0.0f);
-        q.JibBackstayAnchorLeft = P(xA, S(89), S(90));
-        q.JibBackstayAnchorRight = P(xA, S(89), -S(90));
+        q.JibBackstayAnchorCentre = P(xA, d.LuffingJibChordHeight(), 0.0f);
+        q.JibBackstayAnchorLeft = P(xA, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+        q.JibBackstayAnchorRight = P(xA, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
     }
 
-    // Luffing strut, standing on the luffing jib's foot; entry 101 leans its
-    // top back by that angle from upright. The extended layout widens it and
+    // Luffing strut, standing on the luffing jib's foot; the strut lean leans
+    // its top back by that angle from upright. The extended layout widens it and
     // laces it between two rings.
-    const double lean = DegToRad(90.0 - static_cast<double>(D(101)));
-    const float luffZ = extended ? S(105) : S(90);
+    const double lean = DegToRad(90.0 - static_cast<double>(feet.StrutLean()));
+    const float luffZ = extended ? d.LuffingStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
     {
-        float x = 0.0f, y = S(84);
-        if (D(101) != 0.0f) {
-            x = static_cast<float>(S(84) * std::cos(lean));
-            y = static_cast<float>(S(84) * std::sin(lean));
+        float x = 0.0f, y = d.LuffingStrutHeight();
+        if (feet.StrutLean() != 0.0f) {
+            x = static_cast<float>(d.LuffingStrutHeight() * std::cos(lean));
+            y = static_cast<float>(d.LuffingStrutHeight() * std::sin(lean));
         }
         q.LuffingJibFootTop = {P(x, y, luffZ), P(x, y, -luffZ)};
         q.LuffingJibFoot = {P(0.0f, 0.0f, luffZ), P(0.0f, 0.0f, -luffZ)};
         if (extended) {
-            const float hx = S(104), hz = S(105);
-            const float upper = S(84) - S(107), lower = S(106);
+            const float hx = d.LuffingStrutLatticeHalfLength(),
+                        hz = d.LuffingStrutLatticeHalfWidth();
+            const float upper = d.LuffingStrutHeight() - d.LuffingStrutLatticeTopGap(),
+                        lower = d.LuffingStrutLatticeLowerEnd();
             q.LuffingJibFootBox = {P(hx, upper, -hz), P(-hx, upper, -hz), P(-hx, upper, hz),
                                    P(hx, upper, hz),  P(hx, lower, -hz),  P(-hx, lower, -hz),
                                    P(-hx, lower, hz), P(hx, lower, hz)};
@@ -196,79 +217,101 @@ Status BuildModel129(CraneTypeContext& c) {
 
     // Boom head above and below the pin line, and the boom chords.
     q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
-    q.BoomHeadTopLeft = P(Lb, S(69) - S(78), S(66));
-    q.BoomHeadTopRight = P(Lb, S(69) - S(78), -S(66));
-    q.BoomHeadBottomLeft = P(Lb, -S(69) - S(78), S(66));
-    q.BoomHeadBottomRight = P(Lb, -S(69) - S(78), -S(66));
-    const float chordHead = Lb - S(21);
-    boom[BoomChordTopLeftHead] = P(chordHead, S(18), S(19));
-    boom[BoomChordTopRightHead] = P(chordHead, S(18), -S(19));
-    boom[BoomChordBottomLeftHead] = P(chordHead, -S(17), S(19));
-    boom[BoomChordBottomRightHead] = P(chordHead, -S(17), -S(19));
-    boom[BoomChordTopLeftButt] = P(S(20), S(18), S(19));
-    boom[BoomChordTopRightButt] = P(S(20), S(18), -S(19));
-    boom[BoomChordBottomLeftButt] = P(S(20), -S(17), S(19));
-    boom[BoomChordBottomRightButt] = P(S(20), -S(17), -S(19));
+    q.BoomHeadTopLeft =
+        P(Lb, d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), d.BoomHeadHalfWidth());
+    q.BoomHeadTopRight =
+        P(Lb, d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), -d.BoomHeadHalfWidth());
+    q.BoomHeadBottomLeft =
+        P(Lb, -d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), d.BoomHeadHalfWidth());
+    q.BoomHeadBottomRight =
+        P(Lb, -d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), -d.BoomHeadHalfWidth());
+    const float chordHead = Lb - d.BoomChordEndShortOfTip();
+    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightButt] =
+        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
 
     // The boom hoist point and the boom-hoist frame's points on the boom;
     // variant 331 stacks the inner pair on the centre line.
-    boom[BoomHoistBlockCentre] = P(S(14), S(15), 0.0f);
+    boom[BoomHoistBlockCentre] = P(d.BoomHoistPointAlong(), d.BoomHoistPointAbove(), 0.0f);
     const Point4 xr = boom[BoomHoistBlockCentre];
     const auto x105 = static_cast<float>(1.05 * xr.x), y105 = static_cast<float>(1.05 * xr.y);
     if (k.CraneModelVariant != 331) {
-        q.BoomHoistBlockLeft = P(xr.x, xr.y, static_cast<float>(0.75 * S(46)));
-        q.BoomHoistBlockRight = P(xr.x, xr.y, static_cast<float>(-0.75 * S(46)));
+        q.BoomHoistBlockLeft =
+            P(xr.x, xr.y, static_cast<float>(0.75 * d.BoomHoistFrameHalfSpacing()));
+        q.BoomHoistBlockRight =
+            P(xr.x, xr.y, static_cast<float>(-0.75 * d.BoomHoistFrameHalfSpacing()));
     } else {
         q.BoomHoistBlockLeft = P(x105, y105, 0.0f);
         q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
     }
-    q.MastTopLeft = P(x105, y105, S(46));
-    q.MastTopRight = P(x105, y105, -S(46));
+    q.MastTopLeft = P(x105, y105, d.BoomHoistFrameHalfSpacing());
+    q.MastTopRight = P(x105, y105, -d.BoomHoistFrameHalfSpacing());
 
     // Boom foot pins; the upper works: frame box, boom-hoist anchors, house,
-    // counterweight and cab. The house runs forward to entry 80, or to the
+    // counterweight and cab. The house runs forward to its front, or to the
     // counterweight's front without it.
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
-    const float houseFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
-    SetLatticeUpperWorksPoints(sv, D(82), houseFront, k.CraneModelVariant, q);
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
+    const float houseFront =
+        d.HouseFront() != 0.0f ? -d.HouseFront() : LatticeCounterweightFrontX(sv);
+    SetLatticeUpperWorksPoints(sv, feet.HouseSideTrim(), houseFront, k.CraneModelVariant, q);
 
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
 
     // Boom-hoist frame feet, just behind and above the boom foot pin.
-    q.MastFootLeft = P(S(6) - S(76), S(7) + S(77), S(46));
-    q.MastFootRight = P(S(6) - S(76), S(7) + S(77), -S(46));
+    q.MastFootLeft =
+        P(d.BoomFootPinForward() - d.BoomHoistFrameFootSetBack(),
+          d.BoomFootPinHeight() + d.BoomHoistFrameFootRise(), d.BoomHoistFrameHalfSpacing());
+    q.MastFootRight =
+        P(d.BoomFootPinForward() - d.BoomHoistFrameFootSetBack(),
+          d.BoomFootPinHeight() + d.BoomHoistFrameFootRise(), -d.BoomHoistFrameHalfSpacing());
 
     // Luffing-jib foot pins, a third of the way in from the luffing jib's
     // width to its tip width, and the boom strut's foot at the same place.
     const float px = footX, py = footY;
     {
-        const auto h = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333f);
-        const float boomZ = extended ? S(110) : h;
+        const auto h = static_cast<float>(
+            d.LuffingJibChordHalfWidth() -
+            (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333f);
+        const float boomZ = extended ? d.BoomStrutLatticeHalfWidth() : h;
         q.JibFootLeft = P(px, py, h);
         q.JibFootRight = P(px, py, -h);
         q.BoomHeadFrameFoot = {P(px, py, boomZ), P(px, py, -boomZ)};
     }
 
-    // Boom strut: its top S85 above the pin line, D102 feet further along;
-    // with entry 101 leaning at the strut lean plus D102 degrees in the
-    // luffing-head frame.
+    // Boom strut: its top its height above the pin line, its top offset in
+    // feet further along; with the struts leaning at the strut lean plus the
+    // top offset in degrees in the luffing-head frame.
     {
-        float bx = static_cast<float>((static_cast<double>(BL) + D(86) + D(102)) / DS);
-        float by = S(85);
-        if (D(101) != 0.0f) {
-            const double a = DegToRad(90.0 - static_cast<double>(D(101)) + D(102));
-            bx = static_cast<float>(S(85) * std::cos(a));
-            by = static_cast<float>(S(85) * std::sin(a));
+        float bx = static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom() +
+                                       feet.BoomStrutTopOffset()) /
+                                      DS);
+        float by = d.BoomStrutHeight();
+        if (feet.StrutLean() != 0.0f) {
+            const double a =
+                DegToRad(90.0 - static_cast<double>(feet.StrutLean()) + feet.BoomStrutTopOffset());
+            bx = static_cast<float>(d.BoomStrutHeight() * std::cos(a));
+            by = static_cast<float>(d.BoomStrutHeight() * std::sin(a));
         }
-        const float z = extended ? S(110) : S(90);
+        const float z = extended ? d.BoomStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
         q.BoomHeadFrameTop = {P(bx, by, z), P(bx, by, -z)};
         if (extended) {
-            const float hx = S(109), hz = S(110);
-            const float upper = py + S(85) - S(112), lower = py + S(111);
+            const float hx = d.BoomStrutLatticeHalfLength(), hz = d.BoomStrutLatticeHalfWidth();
+            const float upper = py + d.BoomStrutHeight() - d.BoomStrutLatticeTopGap(),
+                        lower = py + d.BoomStrutLatticeLowerEnd();
             q.BoomHeadFrameBox = {P(px + hx, upper, -hz), P(px - hx, upper, -hz),
                                   P(px - hx, upper, hz),  P(px + hx, upper, hz),
                                   P(px + hx, lower, -hz), P(px - hx, lower, -hz),

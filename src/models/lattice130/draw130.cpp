@@ -15,6 +15,7 @@
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice130/dims130.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
 #include "parts/luffing_head_jib_strut.h"
@@ -61,10 +62,10 @@ struct Drawer {
     bool fixedJib;
     bool anyJib;
     bool extended;
-    bool counterweight; // entry 113 not 0
-    bool rearBeam;      // extended layout: entry 172 not 0
-    float W1, W2, W3, W172;
-    float WRearBeamPlan; // from entry 175 when the file sets it, else W172
+    bool counterweight; // the auxiliary counterweight's half width not 0
+    bool rearBeam;      // extended layout: the rear beam's thickness not 0
+    float W1, W2, W3, WRearBeam;
+    float WRearBeamPlan; // the rear beam's own line width when the file sets it, else WRearBeam
 
     // ---- points by their group and member number (from 1)
     const Point4& XT(int i) const {
@@ -208,7 +209,7 @@ struct Drawer {
             Cc(ST(7), planWidth ? CB(3) : XY(CB(3), CB(2)));
             Cc(ST(9), CB(4));
         } else if (rearBeam) {
-            Width(planWidth ? WRearBeamPlan : W172);
+            Width(planWidth ? WRearBeamPlan : WRearBeam);
             Cc(RB(2), RB(1));
         }
     }
@@ -650,10 +651,11 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SelectHoistPoint(c, false);
     const std::vector<float>& sv = m.ScaledDimensions;
     const bool extended = HasExtendedDimensions(kCraneType130, dv);
-    const float L = c.LineWidthFactor * sv[36];
-    const bool beam = extended && HasEntry(dv, 172) && dv[172] != 0.0f;
-    const float s172 = extended && HasEntry(sv, 172) ? sv[172] : 0.0f;
-    const float W172 = AtLeastOne(c.LineWidthFactor * s172);
+    const Dims130 feet{dv}, scaled{sv};
+    const float L = c.LineWidthFactor * scaled.LineWidthBase();
+    const bool beam = extended && HasEntry(dv, 172) && feet.RearBeamThickness() != 0.0f;
+    const float beamThickness = extended && HasEntry(sv, 172) ? scaled.RearBeamThickness() : 0.0f;
+    const float beamWidth = AtLeastOne(c.LineWidthFactor * beamThickness);
     // The pictures of the crane file loaded; a crane of another file on the
     // site has none of them.
     const auto& data = craneData();
@@ -676,15 +678,15 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              c.Lift->FixedJibLength != 0.0f,
              MainHeadBelowJib(*c.Lift),
              extended,
-             dv[113] != 0.0f,
+             feet.AuxCounterweightHalfWidth() != 0.0f,
              beam,
              AtLeastOne(L),
              AtLeastOne(L * 2.0f),
              AtLeastOne(L * 3.0f),
-             W172,
-             extended && HasEntry(dv, 175) && dv[175] != 0.0f && HasEntry(sv, 175)
-                 ? AtLeastOne(c.LineWidthFactor * sv[175])
-                 : W172};
+             beamWidth,
+             extended && HasEntry(dv, 175) && feet.RearBeamLineWidth() != 0.0f && HasEntry(sv, 175)
+                 ? AtLeastOne(c.LineWidthFactor * scaled.RearBeamLineWidth())
+                 : beamWidth};
     if (IsCadTarget(&t)) {
         d.Cad();
         SetCadLineWidth(1.0f);

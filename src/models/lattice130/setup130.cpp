@@ -12,6 +12,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
+#include "models/lattice130/dims130.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -70,7 +71,7 @@ Status BuildModel130(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     const bool extended = HasExtendedDimensions(kCraneType130, dv);
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims130 feet{dv}; // entries as the file gives them
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them. W and Y at or
@@ -79,16 +80,16 @@ Status BuildModel130(CraneTypeContext& c) {
     if (lift.CounterweightRadiusY > 0.0f) dv[105] = lift.CounterweightRadiusY;
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims130 d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = S(119) > 0.0f;
+    k.BackstayFitted = d.StrutHalfSpacing() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(D(68));
-    k.CraneModelSubVariant = RoundVariant(D(128));
-    k.CounterweightWheelRadius = D(123);
-    k.CounterweightWheelWidth = D(124);
-    m.BuiltInPartOption = D(81);
+    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
+    k.CraneModelSubVariant = RoundVariant(feet.SecondModelVariant());
+    k.CounterweightWheelRadius = feet.CarrierWheelRadius();
+    k.CounterweightWheelWidth = feet.CarrierWheelHalfWidth();
+    m.BuiltInPartOption = feet.PartStyle();
     m.HasCarrier = false;
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
@@ -106,13 +107,15 @@ Status BuildModel130(CraneTypeContext& c) {
 
     SetLatticeCrawlerSizes(sv, m);
     // The counterweight's carrier stands at Y only when it is above 1 ft.
-    k.CounterweightRadius = D(105) > 1.0f ? S(105) : S(104);
+    k.CounterweightRadius =
+        feet.AuxCarrierRadius() > 1.0f ? d.AuxCarrierRadius() : d.AuxCounterweightRadius();
     const float R = k.CounterweightRadius;
 
     // The mast leans back until its head stands above the counterweight
     // radius of the file (or W): its head lies h behind its foot.
     {
-        const float h = S(104) - S(115) + S(6);
+        const float h =
+            d.AuxCounterweightRadius() - d.MastLineBehindBoomFoot() + d.BoomFootPinForward();
         const double L = lift.TowerLength / DS;
         const double rest = L * L - static_cast<double>(h) * h;
         k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
@@ -129,12 +132,13 @@ Status BuildModel130(CraneTypeContext& c) {
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
     // The luffing jib turns by minus the luffing-jib angle about its foot pin,
-    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // beyond the boom length (summed in feet) and below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-    const float footY = -S(87) - S(78);
+    const auto footX =
+        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
+    const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
 
@@ -146,21 +150,21 @@ Status BuildModel130(CraneTypeContext& c) {
     // The luffing jib, the fixed jib on its tip with the strut at the fixed
     // jib's foot, and where the fixed jib's backstays end on the luffing jib.
     SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing130FixedJibMastCentre, q);
-    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
-    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.FixedJibHalfWidth());
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.FixedJibHalfWidth());
 
     // Jib attachment points: the boom-head sheaves.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
 
     // The backstay anchor and the station 25 ft along the luffing jib.
     {
         const float xA = q.JibBackstayAnchorCentre.x;
-        Point4 anchor = P(xA, S(89), 0.0f);
+        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
         Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
         if (LJ == 0.0f) anchor.x = station.x = 0.0f;
         if (FJ == 0.0f) {
@@ -174,13 +178,14 @@ Status BuildModel130(CraneTypeContext& c) {
     // The points over the luffing jib's foot and its foot pins; the extended
     // layout widens them and boxes the foot.
     {
-        const float z = extended ? S(131) : S(90);
-        luffing[kLuffing130FootTopCentre] = P(0.0f, S(84), 0.0f);
-        q.LuffingJibFootTop = {P(0.0f, S(84), z), P(0.0f, S(84), -z)};
+        const float z = extended ? d.FootBoxHalfWidth() : d.LuffingJibChordHalfWidth();
+        luffing[kLuffing130FootTopCentre] = P(0.0f, d.LuffingJibFootTopHeight(), 0.0f);
+        q.LuffingJibFootTop = {P(0.0f, d.LuffingJibFootTopHeight(), z),
+                               P(0.0f, d.LuffingJibFootTopHeight(), -z)};
         q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
         if (extended) {
-            const float hx = S(130), hz = S(131);
-            const float low = S(84) - S(133), high = S(132);
+            const float hx = d.FootBoxHalfLength(), hz = d.FootBoxHalfWidth();
+            const float low = d.LuffingJibFootTopHeight() - d.FootBoxDrop(), high = d.FootBoxTop();
             q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
                                    P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
                                    P(-hx, high, hz), P(hx, high, hz)};
@@ -192,15 +197,18 @@ Status BuildModel130(CraneTypeContext& c) {
 
     // The luffing jib's foot pin at the boom head and the frame over it: its
     // feet a third of the way in from the luffing jib's width to its tip
-    // width (0.333), its top S85 above the boom axis.
+    // width (0.333), its top at the head frame height above the boom axis.
     {
-        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        const auto zf =
+            static_cast<float>(d.LuffingJibChordHalfWidth() -
+                               (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333);
         boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
         q.JibFootLeft = P(footX, footY, zf);
         q.JibFootRight = P(footX, footY, -zf);
         q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
-        boom[kBoom130HeadFrameTopCentre] = P(footX, S(85), 0.0f);
-        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
+        boom[kBoom130HeadFrameTopCentre] = P(footX, d.HeadFrameTopHeight(), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, d.HeadFrameTopHeight(), d.LuffingJibChordHalfWidth()),
+                              P(footX, d.HeadFrameTopHeight(), -d.LuffingJibChordHalfWidth())};
     }
 
     // Boom suspension: its point on the boom and the spread pair beside it
@@ -209,14 +217,17 @@ Status BuildModel130(CraneTypeContext& c) {
     SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins; the upper works: frame box, suspension anchors, rear
-    // box, counterweight and cab. The rear box runs forward to entry 80, or to
+    // box, counterweight and cab. The rear box runs forward to its front, or to
     // the counterweight's front without it.
-    q.UpperWorksChain[kUpper130BoomFootCentre] = P(S(6), S(7), 0.0f);
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
-    const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
-    SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
+    q.UpperWorksChain[kUpper130BoomFootCentre] =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfLength());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfLength());
+    const float rearBoxFront =
+        d.RearBoxFront() != 0.0f ? -d.RearBoxFront() : LatticeCounterweightFrontX(sv);
+    SetLatticeUpperWorksPoints(sv, feet.RearBoxSideTrim(), rearBoxFront, k.CraneModelVariant, q);
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
@@ -225,19 +236,24 @@ Status BuildModel130(CraneTypeContext& c) {
     // jib's foot pin, and the rear beam from the upper works to the
     // counterweight's front. The older layout has neither.
     if (extended) {
-        const float w = S(136);
+        const float w = d.HeadFrameBoxHalfWidth();
         q.BoomHeadFrameFoot[0].z = w;
         q.BoomHeadFrameFoot[1].z = -w;
         q.BoomHeadFrameTop[0].z = w;
         q.BoomHeadFrameTop[1].z = -w;
         const float X0 = q.BoomHeadFrameFoot[0].x, Y0 = q.BoomHeadFrameFoot[0].y;
-        const float hx = S(135);
-        const float low = Y0 + S(85) - S(138), high = Y0 + S(137);
+        const float hx = d.HeadFrameBoxHalfLength();
+        const float low = Y0 + d.HeadFrameTopHeight() - d.HeadFrameBoxDrop(),
+                    high = Y0 + d.HeadFrameBoxTop();
         q.BoomHeadFrameBox = {P(X0 + hx, low, -w), P(X0 - hx, low, -w),  P(X0 - hx, low, w),
                               P(X0 + hx, low, w),  P(X0 + hx, high, -w), P(X0 - hx, high, -w),
                               P(X0 - hx, high, w), P(X0 + hx, high, w)};
-        q.CounterweightLink[0] = P(-S(173), S(171), 0.0f);
-        q.CounterweightLink[1] = P(S(111) - R, D(174) != 0.0f ? S(174) : S(171), 0.0f);
+        q.CounterweightLink[0] = P(-d.RearBeamSetBack(), d.RearBeamHeightAtUpperWorks(), 0.0f);
+        q.CounterweightLink[1] =
+            P(d.AuxCounterweightHalfLength() - R,
+              feet.RearBeamHeightAtCounterweight() != 0.0f ? d.RearBeamHeightAtCounterweight()
+                                                           : d.RearBeamHeightAtUpperWorks(),
+              0.0f);
     } else {
         q.BoomHeadFrameBox.fill(origin);
         q.LuffingJibFootBox.fill(origin);
@@ -245,17 +261,22 @@ Status BuildModel130(CraneTypeContext& c) {
     }
 
     // The auxiliary mast: a lattice box leaning back by the mast angle from
-    // its line's start S115 behind the boom foot pin; its foot pins at x S115,
+    // its line's start behind the boom foot pin; its foot pins at that x,
     // its head centre between its head pins.
     SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle,
-                              q.UpperWorksChain[kUpper130BoomFootCentre].y, S(115), q);
+                              q.UpperWorksChain[kUpper130BoomFootCentre].y,
+                              d.MastLineBehindBoomFoot(), q);
     q.UpperWorksChain[kUpper130MastHeadCentre] =
         P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
 
     // Counterweight block, centred lengthwise on its radius.
-    const float cwLow = S(112), cwTop = S(112) + S(114);
-    q.CounterweightBox = {P(-R - S(111), cwLow, -S(113)), P(-R - S(111), cwTop, S(113)),
-                          P(-R + S(111), cwLow, S(113)), P(-R + S(111), cwTop, -S(113))};
+    const float cwLow = d.AuxCounterweightBottom(),
+                cwTop = d.AuxCounterweightBottom() + d.AuxCounterweightHeight();
+    q.CounterweightBox = {
+        P(-R - d.AuxCounterweightHalfLength(), cwLow, -d.AuxCounterweightHalfWidth()),
+        P(-R - d.AuxCounterweightHalfLength(), cwTop, d.AuxCounterweightHalfWidth()),
+        P(-R + d.AuxCounterweightHalfLength(), cwLow, d.AuxCounterweightHalfWidth()),
+        P(-R + d.AuxCounterweightHalfLength(), cwTop, -d.AuxCounterweightHalfWidth())};
 
     // The mast's struts: heads below and behind the mast body's rear upper
     // corners, the legs' upper ends below the heads, the feet on the rear of
@@ -264,42 +285,56 @@ Status BuildModel130(CraneTypeContext& c) {
         auto& b = q.Backstay;
         const Point4& m3 = q.RearFrame[2];
         const Point4& m4 = q.RearFrame[3];
-        b[0] = P(m3.x - S(118), m3.y - S(117), S(119));
-        b[1] = P(m4.x - S(118), m4.y - S(117), -S(119));
-        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
-        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
-        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
-        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
-        const float feetY = S(48) + S(49);
-        const float feetX = -(S(29) - S(30) * 0.5f);
-        const float halfSpan = S(121) * 0.5f;
-        b[6] = P(feetX + halfSpan, feetY, S(119));
-        b[7] = P(feetX - halfSpan, feetY, S(119));
-        b[8] = P(feetX + halfSpan, feetY, -S(119));
-        b[9] = P(feetX - halfSpan, feetY, -S(119));
+        b[0] = P(m3.x - d.StrutHeadSetBack(), m3.y - d.StrutHeadDrop(), d.StrutHalfSpacing());
+        b[1] = P(m4.x - d.StrutHeadSetBack(), m4.y - d.StrutHeadDrop(), -d.StrutHalfSpacing());
+        b[2] = P(b[0].x + d.StrutLegSpacing() + d.StrutRearLegForward(),
+                 b[0].y - d.StrutLegEndDrop(), d.StrutHalfSpacing());
+        b[3] =
+            P(b[0].x + d.StrutRearLegForward(), b[0].y - d.StrutLegEndDrop(), d.StrutHalfSpacing());
+        b[4] = P(b[1].x + d.StrutLegSpacing() + d.StrutRearLegForward(),
+                 b[1].y - d.StrutLegEndDrop(), -d.StrutHalfSpacing());
+        b[5] = P(b[1].x + d.StrutRearLegForward(), b[1].y - d.StrutLegEndDrop(),
+                 -d.StrutHalfSpacing());
+        const float feetY = d.CounterweightBottom() + d.CounterweightHeight();
+        const float feetX = -(d.CounterweightRearDistance() - d.CounterweightDepth() * 0.5f);
+        const float halfSpan = d.StrutLegSpacing() * 0.5f;
+        b[6] = P(feetX + halfSpan, feetY, d.StrutHalfSpacing());
+        b[7] = P(feetX - halfSpan, feetY, d.StrutHalfSpacing());
+        b[8] = P(feetX + halfSpan, feetY, -d.StrutHalfSpacing());
+        b[9] = P(feetX - halfSpan, feetY, -d.StrutHalfSpacing());
     }
 
     // Hangers, then the tray (second variant 225) or the wheeled carrier with
     // its top box.
-    q.CounterweightHangers = {P(-R, S(122), S(116)), P(-R, S(122), -S(116))};
+    q.CounterweightHangers = {P(-R, d.HangerHeight(), d.MastHeadHalfWidth()),
+                              P(-R, d.HangerHeight(), -d.MastHeadHalfWidth())};
     if (k.CraneModelSubVariant == 225) {
-        const float y = S(122) - S(123);
-        q.CounterweightCarrier = {P(-R - S(111), y, -S(113)), P(-R - S(111), y, S(113)),
-                                  P(-R + S(111), y, S(113)), P(-R + S(111), y, -S(113))};
+        const float y = d.HangerHeight() - d.CarrierWheelRadius();
+        q.CounterweightCarrier = {
+            P(-R - d.AuxCounterweightHalfLength(), y, -d.AuxCounterweightHalfWidth()),
+            P(-R - d.AuxCounterweightHalfLength(), y, d.AuxCounterweightHalfWidth()),
+            P(-R + d.AuxCounterweightHalfLength(), y, d.AuxCounterweightHalfWidth()),
+            P(-R + d.AuxCounterweightHalfLength(), y, -d.AuxCounterweightHalfWidth())};
         q.CounterweightTopBox.fill(origin);
     } else {
         // Wheels one foot less than their half width inside the block's ends
         // when the top box is no longer than the block; else outside them.
-        const bool inside = !(D(125) > D(111));
+        const bool inside = !(feet.TopBoxHalfLength() > feet.AuxCounterweightHalfLength());
         const auto foot = static_cast<float>(1.0 / DS);
-        const float xRear = inside ? -R - S(111) + S(124) - foot : -R - S(111) - S(124);
-        const float xFront = inside ? -R + S(111) - S(124) + foot : -R + S(111) + S(124);
-        const float y = S(123), z = S(113) * 0.5f;
+        const float xRear =
+            inside ? -R - d.AuxCounterweightHalfLength() + d.CarrierWheelHalfWidth() - foot
+                   : -R - d.AuxCounterweightHalfLength() - d.CarrierWheelHalfWidth();
+        const float xFront =
+            inside ? -R + d.AuxCounterweightHalfLength() - d.CarrierWheelHalfWidth() + foot
+                   : -R + d.AuxCounterweightHalfLength() + d.CarrierWheelHalfWidth();
+        const float y = d.CarrierWheelRadius(), z = d.AuxCounterweightHalfWidth() * 0.5f;
         q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
                                   P(xFront, y, -z)};
-        const float t = S(127);
-        q.CounterweightTopBox = {P(-R - S(125), cwTop, -S(126)), P(-R - S(125), cwTop + t, S(126)),
-                                 P(-R + S(125), cwTop, S(126)), P(-R + S(125), cwTop + t, -S(126))};
+        const float t = d.TopBoxHeight();
+        q.CounterweightTopBox = {P(-R - d.TopBoxHalfLength(), cwTop, -d.TopBoxHalfWidth()),
+                                 P(-R - d.TopBoxHalfLength(), cwTop + t, d.TopBoxHalfWidth()),
+                                 P(-R + d.TopBoxHalfLength(), cwTop, d.TopBoxHalfWidth()),
+                                 P(-R + d.TopBoxHalfLength(), cwTop + t, -d.TopBoxHalfWidth())};
     }
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without

@@ -14,6 +14,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice131/dims131.h"
 #include "parts/lattice_parts.h"
 #include "parts/luffing_head_jib_strut.h"
 #include "parts/part_pen.h"
@@ -224,7 +225,7 @@ Status DrawCrane131(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
     const LatticeModelScalars& k = m.LatticeScalars;
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims131(m.ScaledDimensions).LineWidthBase();
     // The slew wheels' cylinders in 3-D reach twice their width each way.
     const double wheelHalfLength = 2.0 * k.RollerHalfWidth / c.DrawingScale;
     Drawer d{{c, t, printLike, w, c.LatticeCraneColor, c.ViewMode, k.CraneModelVariant,

@@ -10,6 +10,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice131/dims131.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -71,21 +72,22 @@ Status BuildModel131(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims131 feet{dv}; // entries as the file gives them
 
     // Outline width and the configuration overrides go into the vector itself
     // before it is scaled, so the scaled vector carries them.
     ScaleLatticeCrawlerDimensions(dv, lift, DS, m);
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims131 d{sv}; // the same entries in drawing units
 
     HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
     SetSlewRingSizes(dv, sv, k);
-    m.BuiltInPartOption = D(81);
+    m.BuiltInPartOption = feet.BuiltInPartOption();
     m.HasCarrier = false;
-    k.CraneModelVariant = static_cast<std::int16_t>(std::nearbyint(static_cast<double>(D(68))));
+    k.CraneModelVariant =
+        static_cast<std::int16_t>(std::nearbyint(static_cast<double>(feet.ModelVariant())));
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     ModelInputs in;
@@ -102,23 +104,24 @@ Status BuildModel131(CraneTypeContext& c) {
 
     SetLatticeCrawlerSizes(sv, m);
 
-    // The rear frame is the crane's own, entry 120 long: it leans back from
-    // its foot (S115 behind the boom foot pin) until its top stands over S104
-    // behind the slewing centre; one too short for that stands upright, and
+    // The rear frame is the crane's own, of the file's length: it leans back
+    // from its foot (behind the boom foot pin) until its top stands over its
+    // place behind the slewing centre; one too short for that stands upright, and
     // the set-up says so. The configuration's tower length is not this
     // type's to change.
-    k.MastLength = D(120);
+    k.MastLength = feet.RearFrameLength();
     LeanMastOverCounterweight(sv, static_cast<double>(k.MastLength), DS, k);
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
     // The luffing jib turns by minus the luffing-jib angle about its foot pin,
-    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // beyond the boom length (summed in feet) and below the boom head;
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-    const float footY = -S(87) - S(78);
+    const auto footX =
+        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
+    const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
     const auto Lb = static_cast<float>(BL / DS);
 
     LatticeCranePoints& q = m.Lattice;
@@ -128,33 +131,34 @@ Status BuildModel131(CraneTypeContext& c) {
     // The fixed jib is hinged on the luffing jib's tip pins.
     SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kLuffing131FixedJibStrutCentre, q);
     q.BoomTipChain[kLuffing131BackstayAnchorCentre] = q.JibBackstayAnchorCentre;
-    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(93));
-    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(93));
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.LuffingJibTipHalfWidth());
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.LuffingJibTipHalfWidth());
 
     // Boom-head sheaves.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
 
     // Boom: tip, head, chords, and the top of the head where the boom-head
     // frame's legs end.
     SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
     static_assert(kBoom131TipAxis == 0, "the shared boom points put the tip in slot 0");
-    q.JibStrutFootPinLeft = P(Lb, m.BoomHeadOffset - S(78), S(161));
-    q.JibStrutFootPinRight = P(Lb, m.BoomHeadOffset - S(78), -S(161));
+    q.JibStrutFootPinLeft = P(Lb, m.BoomHeadOffset - d.BoomHeadDrop(), d.HeadFrameHalfWidth());
+    q.JibStrutFootPinRight = P(Lb, m.BoomHeadOffset - d.BoomHeadDrop(), -d.HeadFrameHalfWidth());
 
     // The frame at the luffing jib's foot (luffing-jib frame) and the one on
-    // the boom head (boom frame): same shape, S160 along and S161 across,
-    // their rectangles S163 below the apexes, their feet S162 above the
-    // head's half depth.
-    SetHeadFrame(0.0f, S(84), S(160), S(161), S(163), S(162) + S(69), q.LuffingJibFootTop,
-                 q.LuffingJibFootBox);
-    q.BoomChain[kBoom131HeadFrameTopCentre] = P(Lb, S(85), 0.0f);
-    SetHeadFrame(Lb, S(85), S(160), S(161), S(163), S(162) + S(69), q.BoomHeadFrameTop,
-                 q.BoomHeadFrameBox);
+    // the boom head (boom frame): same shape and size, their rectangles below
+    // the apexes, their feet above the head's half depth.
+    SetHeadFrame(0.0f, d.FootFrameApexHeight(), d.HeadFrameHalfLength(), d.HeadFrameHalfWidth(),
+                 d.HeadFrameRectangleDrop(), d.HeadFrameFeetRise() + d.BoomHeadHalfDepth(),
+                 q.LuffingJibFootTop, q.LuffingJibFootBox);
+    q.BoomChain[kBoom131HeadFrameTopCentre] = P(Lb, d.HeadFrameApexHeight(), 0.0f);
+    SetHeadFrame(Lb, d.HeadFrameApexHeight(), d.HeadFrameHalfLength(), d.HeadFrameHalfWidth(),
+                 d.HeadFrameRectangleDrop(), d.HeadFrameFeetRise() + d.BoomHeadHalfDepth(),
+                 q.BoomHeadFrameTop, q.BoomHeadFrameBox);
 
     // The mast: its top's reference on the boom, the rope points, tops and
     // feet (variant 331 carries the tops on the upper works).
@@ -163,11 +167,15 @@ Status BuildModel131(CraneTypeContext& c) {
     // Boom foot pins; the upper works: box and the block on its front, rope
     // anchors, rear body (forward to the rear centre block), counterweight
     // and prism.
-    q.UpperWorksChain[kUpper131BoomFootCentre] = P(S(6), S(7), 0.0f);
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
-    SetLatticeUpperWorksPoints(sv, D(82), -(S(133) - S(137)), k.CraneModelVariant, q);
+    q.UpperWorksChain[kUpper131BoomFootCentre] =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfLength());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfLength());
+    SetLatticeUpperWorksPoints(sv, feet.RearBodySideTrim(),
+                               -(d.RearBlockRearDistance() - d.RearBlockLength()),
+                               k.CraneModelVariant, q);
     q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
@@ -175,9 +183,12 @@ Status BuildModel131(CraneTypeContext& c) {
     // The luffing jib's foot pin at the boom head and its lattice foot a third
     // of the way in from the luffing jib's width to its tip width (0.333).
     {
-        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        const auto zf =
+            static_cast<float>(d.LuffingJibChordHalfWidth() -
+                               (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333);
         q.BoomChain[kBoom131JibFootCentre] = P(footX, footY, 0.0f);
-        q.LuffingJibFoot = {P(footX, footY, S(161)), P(footX, footY, -S(161))};
+        q.LuffingJibFoot = {P(footX, footY, d.HeadFrameHalfWidth()),
+                            P(footX, footY, -d.HeadFrameHalfWidth())};
         q.JibFootLeft = P(footX, footY, zf);
         q.JibFootRight = P(footX, footY, -zf);
     }
@@ -185,7 +196,8 @@ Status BuildModel131(CraneTypeContext& c) {
     // The rear frame, its top on the centre line between its top pins; then
     // the deck: blocks, front plate, drum, slew wheels and braces.
     SetLeaningRearFramePoints(sv, static_cast<double>(k.MastLength) / DS, k.MastAngle,
-                              q.BoomFootCentre.y, S(6) - S(115), q);
+                              q.BoomFootCentre.y,
+                              d.BoomFootPinForward() - d.RearFrameFootBehindBoomFoot(), q);
     q.UpperWorksChain[kUpper131RearFrameTopCentre] =
         P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
     SetSlewDeckPoints(sv, k.RollerAngle, q);

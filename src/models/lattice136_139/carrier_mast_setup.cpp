@@ -3,6 +3,7 @@
 #include "models/lattice136_139/carrier_setup_steps.h"
 
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice136_139/mast_carrier_dims.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 
@@ -25,34 +26,35 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const MastCarrierDims feet{dv}; // entries as the file gives them
 
     // The outline width goes into the vector itself. The configuration's
     // counterweight radii (W, Y), jib strut height (N) and outrigger values go
     // only into the scaled copy, so that the next configuration of the same
     // crane starts from the file's own entries. W and Y at or below 0 keep the
     // file's radii.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (feet.LineWidthBase() < 0.5f) dv[36] = 0.5f;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
     if (lift.JibBackstayLength > 0.0f) sv[16] = static_cast<float>(lift.JibBackstayLength / DS);
     if (lift.CounterweightRadiusW > 0.0f)
         sv[104] = static_cast<float>(lift.CounterweightRadiusW / DS);
-    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY : D(105);
+    const float entry105 = lift.CounterweightRadiusY > 0.0f ? lift.CounterweightRadiusY
+                                                            : feet.AlternativeCounterweightRadius();
     if (lift.CounterweightRadiusY > 0.0f)
         sv[105] = static_cast<float>(lift.CounterweightRadiusY / DS);
     LayCarrierCornerValues(lift.Configuration, DS, 241, sv);
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const MastCarrierDims d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = S(119) > 0.0f;
+    k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(D(68));
-    k.CraneModelSubVariant = RoundVariant(D(128));
-    k.CounterweightWheelRadius = D(123);
-    k.CounterweightWheelWidth = D(124);
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
+    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
+    k.CraneModelSubVariant = RoundVariant(feet.SubVariant());
+    k.CounterweightWheelRadius = feet.WheelRadius();
+    k.CounterweightWheelWidth = feet.WheelWidth();
+    k.HookUnit = d.HookRadius();
+    m.HookAllowance = d.HookRadius();
     // No crawlers on a carrier.
     k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
     k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
@@ -71,7 +73,8 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
 
     // The counterweight stands at Y only when that is above 1 ft; the mast
     // leans back until its head stands above the file's radius (or W).
-    k.CounterweightRadius = entry105 > 1.0f ? S(105) : S(104);
+    k.CounterweightRadius =
+        entry105 > 1.0f ? d.AlternativeCounterweightRadius() : d.CounterweightRadius();
     LeanMastOverCounterweight(sv, lift.TowerLength, DS, k);
     return Status{};
 }

@@ -9,6 +9,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice126/dims126.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -284,7 +285,7 @@ Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
     Drawer d{c,
              t,
              printLike,

@@ -13,6 +13,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice136_139/dims139.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -351,7 +352,7 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims139(m.ScaledDimensions).LineWidthBase();
     const CraneLiftValues& lift = *c.Lift;
     Drawer d{c,
              t,
@@ -364,7 +365,7 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f,
              MainHeadBelowJib(lift),
-             dv[81],
+             Dims139(dv).PartOption(),
              AtLeastOne(L),
              AtLeastOne(L * 2.0f),
              AtLeastOne(L * 3.0f)};

@@ -3,6 +3,7 @@
 // dimensions with the configuration's outrigger values laid over them, the
 // boom-angle limits, the four base matrices, the lattice crane's model points
 // and the carrier.
+#include "models/lattice126/dims126.h"
 #include "models/lattice136_139/carrier_setup_steps.h"
 #include "models/lattice136_139/model136.h"
 
@@ -99,24 +100,25 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims126 feet{dv}; // entries as the file gives them
 
     // The outline width and the jib strut height go into the vector itself
     // before it is scaled, as on the crawler; the outrigger values only into
     // the scaled copy, so the file's own stay for the next configuration.
-    if (D(36) < 0.5f) dv[36] = 0.5f;
+    if (feet.LineWidthBase() < 0.5f) dv[36] = 0.5f;
     if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
     LayCarrierCornerValues(lift.Configuration, DS, 141, sv);
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims126 d{sv};
 
     HoldBoomAngleToLimits(dv, lift, pose);
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.CraneModelVariant = RoundVariant(static_cast<double>(D(68)), k.CraneModelVariant);
-    k.HookUnit = S(1);
-    m.HookAllowance = S(1);
+    k.CraneModelVariant =
+        RoundVariant(static_cast<double>(feet.ModelVariant()), k.CraneModelVariant);
+    k.HookUnit = d.HookUnit();
+    m.HookAllowance = d.HookUnit();
     // No crawlers and no built-in crawler part on a carrier.
     k.CrawlerLength = k.CrawlerHeight = k.CrawlerInnerOffset = 0.0f;
     k.CrawlerTrackWidth = k.CrawlerOffset = 0.0f;
@@ -137,7 +139,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
     return Status{};
 }
 
@@ -170,13 +172,13 @@ Status BuildModel136(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims126 d{sv};
     const float pinDrop = m.BoomHeadOffset; // half height of the boom head
     const bool withJib = lift.FixedJibLength != 0.0f;
 
     CraneMatrices& mx = m.Matrices;
     const float blu = static_cast<float>(lift.BoomLength / DS);
-    const float tipDrop = withJib ? pinDrop + S(78) : S(78);
+    const float tipDrop = withJib ? pinDrop + d.BoomTipPointDrop() : d.BoomTipPointDrop();
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu, tipDrop);
 
     SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, m.LatticeScalars.CraneModelVariant);

@@ -5,6 +5,7 @@
 // fixed jib's chords, pins and strut, the strut on the boom head and the
 // carrier.
 #include "models/lattice136_139/carrier_setup_steps.h"
+#include "models/lattice136_139/dims139.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice136_139/model139.h"
 
@@ -58,18 +59,19 @@ Status BuildModel139(CraneTypeContext& c) {
     const std::vector<float>& dv = *c.DimensionVector;
     const std::vector<float>& sv = m.ScaledDimensions;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims139 feet{dv}; // entries as the file gives them
+    const Dims139 d{sv};    // the same entries in drawing units
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     const bool luffingJib = LJ != 0.0f;
     const bool fixedJib = FJ != 0.0f;
 
     // The luffing jib turns down by the luffing-jib angle about its foot pin,
-    // D86 beyond the boom length (summed in feet) and S87 below the boom
-    // head's pin line. Without a luffing jib the angle is no part of the
+    // beyond the boom length (summed in feet) and below the boom head's pin
+    // line. Without a luffing jib the angle is no part of the
     // crane: a fixed jib there continues the boom's line.
-    const auto E = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-    const float footY = -S(87) - S(78);
+    const auto E =
+        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
+    const float footY = -d.LuffingJibFootDrop() - d.BoomTipPointDrop();
     const auto K = static_cast<float>(LJ / DS);
     const auto J = static_cast<float>(FJ / DS);
     CraneMatrices& mx = m.Matrices;
@@ -86,21 +88,22 @@ Status BuildModel139(CraneTypeContext& c) {
     // at that tip, so nothing reads another pose's fixed jib.
     auto& fixed = q.LuffingHeadJibChain;
     if (fixedJib) {
-        q.LuffingHeadJibTipPinLeft = P(J, 0.0f, S(67));
-        q.LuffingHeadJibTipPinRight = P(J, 0.0f, -S(67));
-        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
-        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
-        const float head = J - S(26);
-        fixed[JibChordTopLeftHead] = P(head, S(23), S(24));
-        fixed[JibChordTopRightHead] = P(head, S(23), -S(24));
-        fixed[JibChordBottomLeftHead] = P(head, -S(22), S(24));
-        fixed[JibChordBottomRightHead] = P(head, -S(22), -S(24));
-        fixed[JibChordTopLeftButt] = P(S(25), S(23), S(24));
-        fixed[JibChordTopRightButt] = P(S(25), S(23), -S(24));
-        fixed[JibChordBottomLeftButt] = P(S(25), -S(22), S(24));
-        fixed[JibChordBottomRightButt] = P(S(25), -S(22), -S(24));
-        q.JibStrutTopLeft = P(0.0f, S(16), S(93));
-        q.JibStrutTopRight = P(0.0f, S(16), -S(93));
+        q.LuffingHeadJibTipPinLeft = P(J, 0.0f, d.JibTipHalfWidth());
+        q.LuffingHeadJibTipPinRight = P(J, 0.0f, -d.JibTipHalfWidth());
+        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.JibHalfWidth());
+        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.JibHalfWidth());
+        const float head = J - d.JibChordEndShortOfTip();
+        fixed[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
+        fixed[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
+        fixed[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
+        fixed[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
+        fixed[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
+        fixed[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
+        fixed[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
+        fixed[JibChordBottomRightButt] =
+            P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
+        q.JibStrutTopLeft = P(0.0f, d.JibStrutHeight(), d.LuffingJibTipHalfWidth());
+        q.JibStrutTopRight = P(0.0f, d.JibStrutHeight(), -d.LuffingJibTipHalfWidth());
     } else {
         const Point4 tip = P(0.0f, 0.0f, 0.0f);
         q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = tip;
@@ -115,48 +118,63 @@ Status BuildModel139(CraneTypeContext& c) {
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P(static_cast<float>((static_cast<double>(BL) + boomSheaves.Along1) / DS),
-          static_cast<float>(boomSheaves.Across1 / DS) - S(78), 0.0f);
+          static_cast<float>(boomSheaves.Across1 / DS) - d.BoomTipPointDrop(), 0.0f);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P(static_cast<float>((static_cast<double>(BL) + boomSheaves.Along2) / DS),
-          static_cast<float>(boomSheaves.Across2 / DS) - S(78), 0.0f);
+          static_cast<float>(boomSheaves.Across2 / DS) - d.BoomTipPointDrop(), 0.0f);
 
     // The luffing jib: its tip on its axis, the tip's rectangle (lower first
     // side, lower second side, upper first side, upper second side) and its
     // chords.
     q.JibTipCentre = P(K, 0.0f, 0.0f);
-    q.JibTipLeft = P(K, 0.0f, S(93));
-    q.JibTipRight = P(K, 0.0f, -S(93));
-    q.JibTipEnd = {P(K, -S(100), S(93)), P(K, -S(100), -S(93)), P(K, S(100), S(93)),
-                   P(K, S(100), -S(93))};
+    q.JibTipLeft = P(K, 0.0f, d.LuffingJibTipHalfWidth());
+    q.JibTipRight = P(K, 0.0f, -d.LuffingJibTipHalfWidth());
+    q.JibTipEnd = {P(K, -d.LuffingJibTipHalfHeight(), d.LuffingJibTipHalfWidth()),
+                   P(K, -d.LuffingJibTipHalfHeight(), -d.LuffingJibTipHalfWidth()),
+                   P(K, d.LuffingJibTipHalfHeight(), d.LuffingJibTipHalfWidth()),
+                   P(K, d.LuffingJibTipHalfHeight(), -d.LuffingJibTipHalfWidth())};
     auto& luffing = q.BoomTipChain;
-    const float head = K - S(92);
-    luffing[JibChordTopLeftHead] = P(head, S(89), S(90));
-    luffing[JibChordTopRightHead] = P(head, S(89), -S(90));
-    luffing[JibChordBottomLeftHead] = P(head, -S(88), S(90));
-    luffing[JibChordBottomRightHead] = P(head, -S(88), -S(90));
-    luffing[JibChordTopLeftButt] = P(S(91), S(89), S(90));
-    luffing[JibChordTopRightButt] = P(S(91), S(89), -S(90));
-    luffing[JibChordBottomLeftButt] = P(S(91), -S(88), S(90));
-    luffing[JibChordBottomRightButt] = P(S(91), -S(88), -S(90));
+    const float head = K - d.LuffingJibHeadSection();
+    luffing[JibChordTopLeftHead] = P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopRightHead] =
+        P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomLeftHead] =
+        P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomRightHead] =
+        P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopLeftButt] =
+        P(d.LuffingJibButtSection(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopRightButt] =
+        P(d.LuffingJibButtSection(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomLeftButt] =
+        P(d.LuffingJibButtSection(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomRightButt] =
+        P(d.LuffingJibButtSection(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
 
-    const float anchor = BackstayAnchor(LJ, FJ, DS, K, S(91), S(92));
-    q.JibBackstayAnchorCentre = P(anchor, S(89), 0.0f);
-    q.JibBackstayAnchorLeft = P(anchor, S(89), S(90));
-    q.JibBackstayAnchorRight = P(anchor, S(89), -S(90));
+    const float anchor =
+        BackstayAnchor(LJ, FJ, DS, K, d.LuffingJibButtSection(), d.LuffingJibHeadSection());
+    q.JibBackstayAnchorCentre = P(anchor, d.LuffingJibChordHeight(), 0.0f);
+    q.JibBackstayAnchorLeft = P(anchor, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+    q.JibBackstayAnchorRight = P(anchor, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
 
     // The luffing jib's strut, standing upright on its foot pin.
-    q.LuffingJibFootTop = {P(0.0f, S(84), S(90)), P(0.0f, S(84), -S(90))};
-    q.LuffingJibFoot = {P(0.0f, 0.0f, S(90)), P(0.0f, 0.0f, -S(90))};
+    q.LuffingJibFootTop = {P(0.0f, d.LuffingJibStrutHeight(), d.LuffingJibChordHalfWidth()),
+                           P(0.0f, d.LuffingJibStrutHeight(), -d.LuffingJibChordHalfWidth())};
+    q.LuffingJibFoot = {P(0.0f, 0.0f, d.LuffingJibChordHalfWidth()),
+                        P(0.0f, 0.0f, -d.LuffingJibChordHalfWidth())};
 
     // The luffing jib's foot pins seen from the boom, a third of the way in
     // from its width to its tip width; the boom-head strut stands on the
-    // pin line and its top S85 above the boom's axis.
-    const auto pinZ = static_cast<float>(static_cast<double>(S(90)) -
-                                         (static_cast<double>(S(90)) - S(93)) * 0.333);
+    // pin line and its top at its height above the boom's axis.
+    const auto pinZ = static_cast<float>(
+        static_cast<double>(d.LuffingJibChordHalfWidth()) -
+        (static_cast<double>(d.LuffingJibChordHalfWidth()) - d.LuffingJibTipHalfWidth()) * 0.333);
     q.JibFootLeft = P(E, footY, pinZ);
     q.JibFootRight = P(E, footY, -pinZ);
-    q.BoomHeadFrameFoot = {P(E, footY, S(90)), P(E, footY, -S(90))};
-    q.BoomHeadFrameTop = {P(E, S(85), S(90)), P(E, S(85), -S(90))};
+    q.BoomHeadFrameFoot = {P(E, footY, d.LuffingJibChordHalfWidth()),
+                           P(E, footY, -d.LuffingJibChordHalfWidth())};
+    q.BoomHeadFrameTop = {P(E, d.BoomHeadStrutHeight(), d.LuffingJibChordHalfWidth()),
+                          P(E, d.BoomHeadStrutHeight(), -d.LuffingJibChordHalfWidth())};
 
     return FinishLatticeCarrierSetup(c, in);
 }

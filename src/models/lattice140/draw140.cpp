@@ -11,6 +11,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice136_139/mast_carrier_dims.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -638,7 +639,7 @@ Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
     const LatticeModelScalars& k = m.LatticeScalars;
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims140(m.ScaledDimensions).LineWidthBase();
     const bool jib = c.Lift->FixedJibLength != 0.0f;
     Drawer d{c,
              t,
@@ -651,7 +652,7 @@ Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
-             dv[113] != 0.0f,
+             Dims140(dv).CounterweightHalfWidth() != 0.0f,
              jib,
              jib,
              AtLeastOne(L),

@@ -13,6 +13,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "models/lattice127/model127.h"
+#include "models/lattice136_139/mast_carrier_dims.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
@@ -65,9 +66,9 @@ Status BuildModel140(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims140 feet{dv}; // entries as the file gives them
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims140 d{sv}; // the same entries in drawing units
     LatticeModelScalars& k = m.LatticeScalars;
     const float pinDrop = m.BoomHeadOffset; // half depth of the boom head
     const float FJL = lift.FixedJibLength;
@@ -80,10 +81,10 @@ Status BuildModel140(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(6), S(7));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
     const float blu = static_cast<float>(BL / DS);
     SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, blu,
-                     withJib ? pinDrop + S(78) : S(78));
+                     withJib ? pinDrop + d.BoomHeadDrop() : d.BoomHeadDrop());
 
     SetLatticeBoomJibAndUpperPoints(c, sv, pinDrop, k.CraneModelVariant);
     LatticeCranePoints& q = m.Lattice;
@@ -95,31 +96,33 @@ Status BuildModel140(CraneTypeContext& c) {
     // The auxiliary head at the boom tip, with or without a jib: lifting off
     // the main boom hangs the load from its sheave.
     const SheaveRecord& aux = m.BoomHeadSheaves;
-    m.Sheaves.BoomHeadSheavePoints.Model[0] = P(static_cast<float>((BL + aux.Along1) / DS),
-                                                static_cast<float>(aux.Across1 / DS) - S(78), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] = P(static_cast<float>((BL + aux.Along2) / DS),
-                                                static_cast<float>(aux.Across2 / DS) - S(78), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[0] =
+        P(static_cast<float>((BL + aux.Along1) / DS),
+          static_cast<float>(aux.Across1 / DS) - d.BoomHeadDrop(), 0.0);
+    m.Sheaves.BoomHeadSheavePoints.Model[1] =
+        P(static_cast<float>((BL + aux.Along2) / DS),
+          static_cast<float>(aux.Across2 / DS) - d.BoomHeadDrop(), 0.0);
 
     // The link points from the boom's link point: the boom pair 5 % further
     // out, the inner pair on it; variant 331 with backstays stacks the inner
     // pair on the centre plane.
     auto& boom = q.BoomChain;
     const Point4 bl = boom[BoomHoistBlockCentre];
-    if (D(119) != 0.0f && k.CraneModelVariant == 331) {
+    if (feet.BackstayHalfWidth() != 0.0f && k.CraneModelVariant == 331) {
         q.BoomHoistBlockLeft = P(1.05 * bl.x, 1.05 * bl.y, 0.0);
         q.BoomHoistBlockRight = P(bl.x, bl.y, 0.0);
     } else {
-        q.BoomHoistBlockLeft = P(bl.x, bl.y, S(46) * 0.75);
-        q.BoomHoistBlockRight = P(bl.x, bl.y, S(46) * -0.75);
+        q.BoomHoistBlockLeft = P(bl.x, bl.y, d.LinkHalfSpacing() * 0.75);
+        q.BoomHoistBlockRight = P(bl.x, bl.y, d.LinkHalfSpacing() * -0.75);
     }
-    q.MastTopLeft = P(1.05 * bl.x, 1.05 * bl.y, S(46));
-    q.MastTopRight = P(1.05 * bl.x, 1.05 * bl.y, -S(46));
+    q.MastTopLeft = P(1.05 * bl.x, 1.05 * bl.y, d.LinkHalfSpacing());
+    q.MastTopRight = P(1.05 * bl.x, 1.05 * bl.y, -d.LinkHalfSpacing());
 
     // The chain points this type adds to the family's: the boom foot pin on
     // the centre plane, the boom tip on the axis, the jib strut top (carried
     // with the boom), the backstay anchor, the jib tip on the axis and the jib
     // hoist point the tip offset below it.
-    q.UpperWorksChain[0] = P(S(6), S(7), 0.0);
+    q.UpperWorksChain[0] = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0);
     boom[0] = q.BoomTipCentre;
     boom[9] = q.JibStrutTopCentre;
     boom[10] = q.JibBackstayAnchorCentre;
@@ -136,8 +139,8 @@ Status BuildModel140(CraneTypeContext& c) {
     // The mast, the wagon and the backstays behind the house. The jib strut
     // stands on the jib foot pins; this type has no strut box and no link to
     // the counterweight.
-    SetLatticeRearRigPoints(sv, D(111), D(125), lift.TowerLength, DS, k.MastAngle, R,
-                            k.CraneModelSubVariant, up[0], q);
+    SetLatticeRearRigPoints(sv, feet.CounterweightHalfLength(), feet.TopBoxHalfLength(),
+                            lift.TowerLength, DS, k.MastAngle, R, k.CraneModelSubVariant, up[0], q);
     q.JibStrutFootPinLeft = q.BoomHeadJibPinLeft;
     q.JibStrutFootPinRight = q.BoomHeadJibPinRight;
     q.JibStrutBox.fill(Point4{});

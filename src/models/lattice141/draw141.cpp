@@ -15,6 +15,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "models/lattice136_139/mast_carrier_dims.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -371,7 +372,7 @@ Status DrawCrane141(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     SelectHoistPoint(c, false);
     const LatticeModelScalars& k = m.LatticeScalars;
     const CraneLiftValues& lift = *c.Lift;
-    const float L = c.LineWidthFactor * m.ScaledDimensions[36];
+    const float L = c.LineWidthFactor * Dims141(m.ScaledDimensions).LineWidthBase();
     Drawer d{c,
              t,
              printLike,
@@ -382,7 +383,7 @@ Status DrawCrane141(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
-             dv[113] != 0.0f,
+             Dims141(dv).CounterweightHalfWidth() != 0.0f,
              lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f,
              MainHeadBelowJib(lift),

@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "models/lattice127/model127.h"
 #include "models/lattice136_139/carrier_setup_steps.h"
+#include "models/lattice136_139/mast_carrier_dims.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -90,9 +91,9 @@ Status BuildModel141(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims141 feet{dv}; // entries as the file gives them
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims141 d{sv}; // the same entries in drawing units
     LatticeModelScalars& k = m.LatticeScalars;
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     const bool luffingJib = LJ != 0.0f;
@@ -100,25 +101,30 @@ Status BuildModel141(CraneTypeContext& c) {
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
     // The luffing jib turns down by the luffing-jib angle about its foot pin,
-    // D86 beyond the boom length (summed in feet) and S87 below the boom head;
+    // beyond the boom length (summed in feet) and below the boom head;
     // the fixed jib by its offset at the luffing jib's tip. Without a luffing
     // jib the angle is no part of the crane: whatever hangs at its foot pin
     // continues the boom's line.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
     if (!luffingJib) {
-        const auto footX = static_cast<float>((static_cast<double>(BL) + D(86)) / DS);
-        SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, footX, S(87) + S(78));
+        const auto footX =
+            static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
+        SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, footX,
+                         d.LuffingJibFootBelowHead() + d.BoomHeadDrop());
     }
 
-    SetLuffingTrainPoints(sv, D(86), DS, LuffingTrainLengths{BL, LJ, FJ}, k.CraneModelVariant, m);
+    SetLuffingTrainPoints(sv, feet.LuffingJibFootBeyondBoom(), DS, LuffingTrainLengths{BL, LJ, FJ},
+                          k.CraneModelVariant, m);
     LatticeCranePoints& q = m.Lattice;
 
     // The upper works: frame box, rear ties, rear body box, tail box and
-    // prism. The rear body box runs forward to entry 80, or to the tail box's
+    // prism. The rear body box runs forward to its front, or to the tail box's
     // front without it.
-    const float rearBoxFront = S(80) != 0.0f ? -S(80) : LatticeCounterweightFrontX(sv);
-    SetLatticeUpperWorksPoints(sv, D(82), rearBoxFront, k.CraneModelVariant, q);
+    const float rearBoxFront =
+        d.RearBodyBoxFront() != 0.0f ? -d.RearBodyBoxFront() : LatticeCounterweightFrontX(sv);
+    SetLatticeUpperWorksPoints(sv, feet.RearBodyBoxNarrowing(), rearBoxFront, k.CraneModelVariant,
+                               q);
     q.BasePosition =
         P(pose.CranePositionX / DS, pose.CranePositionY / DS, pose.CranePositionZ / DS);
 
@@ -128,7 +134,8 @@ Status BuildModel141(CraneTypeContext& c) {
     // onto the tray's top in the sling variant, so no reader finds another
     // configuration's box there.
     const std::int16_t rig = k.CraneModelSubVariant == 225 ? std::int16_t{225} : std::int16_t{0};
-    SetLatticeRearRigPoints(sv, D(111), D(125), lift.TowerLength, DS, k.MastAngle, R, rig,
+    SetLatticeRearRigPoints(sv, feet.CounterweightHalfLength(), feet.TopBoxHalfLength(),
+                            lift.TowerLength, DS, k.MastAngle, R, rig,
                             q.UpperWorksChain[kUpper141BoomFootCentre], q);
     q.UpperWorksChain[kUpper141MastHeadCentre] = P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0);
     // No jib strut box, no counterweight link and no side boxes on this type.

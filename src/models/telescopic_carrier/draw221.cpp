@@ -8,6 +8,7 @@
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/carrier_plan_parts.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/lattice_jib221.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_crawler/tele_parts.h"
@@ -65,7 +66,8 @@ struct Drawer {
         Take(DrawCarrierPlanBody(c, t, printLike, w, crane, kCraneName));
         HeadSheaves();
         const std::vector<float>& sv = m.ScaledDimensions;
-        t.DrawWidth = AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25));
+        t.DrawWidth =
+            AtLeastOne(static_cast<float>(c.LineWidthFactor * Dims221(sv).LineWidthUnit() / 1.25));
         Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
                                  : Status{MissingDrawer("boom face")});
         t.DrawWidth = 1.0f;

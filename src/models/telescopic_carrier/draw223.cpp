@@ -10,6 +10,7 @@
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/carrier_plan_parts.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
@@ -88,7 +89,8 @@ struct Drawer {
         const Point4& strutHead = strut[0];
 
         const std::vector<float>& sv = m.ScaledDimensions;
-        const float jibWidth = AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25));
+        const float jibWidth =
+            AtLeastOne(static_cast<float>(c.LineWidthFactor * Dims223(sv).LineWidthUnit() / 1.25));
         t.DrawWidth = jibWidth;
         auto rootPanels = [&] {
             Panel(S(1), S(2), F(1), F(2));
@@ -158,7 +160,7 @@ struct Drawer {
         Line(C(4), B(2));
         Line(C(5), C(1));
         Line(C(6), C(2));
-        const float mounting = (*c.DimensionVector)[161];
+        const float mounting = Dims223(*c.DimensionVector).StrutMountingCode();
         const bool onHead = mounting == 1.0f || mounting == 2.0f;
         const Point4& p = onHead ? A(2) : A(4);
         const Point4& q = onHead ? A(1) : A(3);

@@ -10,6 +10,7 @@
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/carrier_plan_parts.h"
+#include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames224.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
@@ -44,7 +45,9 @@ struct Drawer {
     bool WithJib() const {
         return c.Lift->FixedJibLength > 0.0f || c.Lift->LuffingJibLength > 0.0f;
     }
-    float D(int n) const { return (*c.DimensionVector)[static_cast<std::size_t>(n)]; }
+    // The crane's dimension entries as the file gives them, and scaled.
+    Dims224 Feet() const { return Dims224(*c.DimensionVector); }
+    Dims224 Scaled() const { return Dims224(c.Model->ScaledDimensions); }
     float W(float scaled) const {
         return AtLeastOne(static_cast<float>(c.LineWidthFactor * scaled));
     }
@@ -86,7 +89,7 @@ struct Drawer {
         const TelescopicCranePoints& g = c.Model->Telescopic;
         const auto A = Pick(g.JibMidPoints.Page);
         const auto F = Pick(g.JibFootPoints.Page);
-        t.DrawWidth = W(c.Model->ScaledDimensions[148]);
+        t.DrawWidth = W(Scaled().RootLineWeight());
         PartLine(t, c.ViewMode, A(3), F(3), crane);
         PartLine(t, c.ViewMode, A(4), F(4), crane);
     }
@@ -99,7 +102,7 @@ struct Drawer {
         const auto H = Pick(g.JibHeadBoxPoints.Page);
         const auto& head = g.JibHeadPoints.Page; // 1 the tip, 2-5 the head part's inner end
         auto S = [&](int k) -> const Point4& { return head[static_cast<std::size_t>(k)]; };
-        const float jibWidth = W(m.ScaledDimensions[35] / 1.25f);
+        const float jibWidth = W(Scaled().LineWidthUnit() / 1.25f);
 
         Panel(S(1), S(2), H(1), H(2));
         Panel(S(4), S(3), H(4), H(3));
@@ -111,8 +114,8 @@ struct Drawer {
         Panel(S(2), S(4), F(2), F(4));
         // The jib's foot: tapered to the adapter's upper ends, boxed to all
         // four, or tapered to its lower ends.
-        const bool upperFoot = D(149) > 0.0f;
-        if (upperFoot && D(148) > 0.0f) {
+        const bool upperFoot = Feet().UpperJibFoot() > 0.0f;
+        if (upperFoot && Feet().RootLineWeight() > 0.0f) {
             Panel(F(2), F(1), A(2), A(1));
             Panel(F(4), F(3), A(2), A(1));
             Panel(F(3), F(1), A(1), A(1));
@@ -162,8 +165,8 @@ struct Drawer {
         if (c.Model->JibKindCode == 512) Struts();
     }
 
-    // The jib strut standing on the jib, its foot anchored by entry 161 on
-    // type 224, and the strut on the boom head when entry 186 is not 0.
+    // The jib strut standing on the jib, its foot anchored where the crane
+    // file says on type 224, and the strut on the boom head when it has one.
     void Struts() {
         const TelescopicCranePoints& g = c.Model->Telescopic;
         const auto& strut = g.JibStrutPoints.Page;
@@ -193,10 +196,10 @@ struct Drawer {
         const bool type224 = c.CraneTypeCode == kCraneType224;
         const Point4* first = &A(4);
         const Point4* second = &A(3);
-        if (type224 && D(161) == 2.0f) {
+        if (type224 && Feet().StrutFootAnchor() == 2.0f) {
             first = &A(2);
             second = &A(1);
-        } else if (type224 && D(161) == 1.0f) {
+        } else if (type224 && Feet().StrutFootAnchor() == 1.0f) {
             first = &Dp(2);
             second = &Dp(1);
         }
@@ -209,7 +212,7 @@ struct Drawer {
         Line(C(5), *second);
         Line(C(6), *second);
 
-        if (D(186) == 0.0f) return;
+        if (Feet().HeadStrutLength() == 0.0f) return;
         const auto hs = HeadStrutPagePoints(*c.Model);
         auto T = [&hs](int k) -> const Point4& { return hs[static_cast<std::size_t>(k - 1)]; };
         Panel(T(1), T(1), T(2), T(3));
@@ -238,7 +241,7 @@ struct Drawer {
         const Point4& backstay = g.StrutBackLinePoints.Page[0];
         Line(g.JibStrutPoints.Page[9], g.StrutFootLinePoints.Page[0]);
         Line(g.StrutForeLinePoints.Page[0], strutHead);
-        if (D(186) != 0.0f) {
+        if (Feet().HeadStrutLength() != 0.0f) {
             Line(strutHead, HeadStrutPagePoints(*c.Model)[0]);
             Line(HeadStrutPagePoints(*c.Model)[0], backstay);
         } else {

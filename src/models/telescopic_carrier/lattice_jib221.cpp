@@ -1,6 +1,7 @@
 #include "models/telescopic_carrier/lattice_jib221.h"
 
 #include "geometry/angles.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
@@ -33,7 +34,7 @@ Status DrawLatticeJib221(const CraneTypeContext& c, DrawingTarget& t, std::int16
         (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
 
     const std::vector<float>& dv = *c.DimensionVector;
-    if (dv.size() > 157 && dv[157] != 0.0f) {
+    if (dv.size() > 157 && Dims221(dv).JibBackstayLength() != 0.0f) {
         const auto& B = g.JibBackstayPoints.Page;
         SetPartWidth(t, AtLeastOne(c.LineWidthFactor * *entry35));
         line(A(1), B[0]);

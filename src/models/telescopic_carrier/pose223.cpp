@@ -7,6 +7,7 @@
 
 #include "geometry/crane_frames.h"
 #include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_pose.h"
@@ -28,7 +29,7 @@ Status PoseModel223(CraneTypeContext& c) {
     const ConfigurationValues& cfg = lift.Configuration;
     const bool headSection = cfg.f != 0.0f;
     const bool fixedJib = cfg.J != 0.0f;
-    const float mounting = (*c.DimensionVector)[161];
+    const float mounting = Dims223(*c.DimensionVector).StrutMountingCode();
     CraneMatrices& mx = m.Matrices;
     MultiplyMatricesInto(JibHeadFrame(mx), mx.JibFrame(), JibHeadMatrix(mx));
     MultiplyMatricesInto(OffsetPivotFrame(mx), mx.BoomTipFrame(), OffsetPivotMatrix(mx));

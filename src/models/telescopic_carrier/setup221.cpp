@@ -8,6 +8,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_setup.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ Status BuildModel221(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims221 feet{dv}; // entries as the file gives them
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
     // Defaults and the configuration's values go into the vector itself before
@@ -62,8 +63,8 @@ Status BuildModel221(CraneTypeContext& c) {
     if (lift.JibBackstayLength > 0.0f) dv[157] = lift.JibBackstayLength;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    if (S(156) == 0.0f) sv[156] = S(132) * 0.6f;
+    const Dims221 d{sv}; // the same entries in drawing units
+    if (d.JibHeadBoxHalfSize() == 0.0f) sv[156] = d.BoomHeadSheave2Offset() * 0.6f;
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -81,20 +82,22 @@ Status BuildModel221(CraneTypeContext& c) {
     const float tipX = g.JibHeadPoints.Model[0].x;
     const float sheaveY = sh.HeadSheavePoints.Model[0].y;
     auto& box = g.JibHeadBoxPoints.Model;
-    box[0] = P(tipX, sheaveY + S(156), S(156));
-    box[1] = P(tipX, sheaveY + S(156), -S(156));
-    box[2] = P(tipX, sheaveY - S(156), S(156));
-    box[3] = P(tipX, sheaveY - S(156), -S(156));
-    SetHookBlockBox(S(135), S(136), S(137), S(138), m.Telescoping.SectionExtensions, m);
+    box[0] = P(tipX, sheaveY + d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
+    box[1] = P(tipX, sheaveY + d.JibHeadBoxHalfSize(), -d.JibHeadBoxHalfSize());
+    box[2] = P(tipX, sheaveY - d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
+    box[3] = P(tipX, sheaveY - d.JibHeadBoxHalfSize(), -d.JibHeadBoxHalfSize());
+    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
+                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
 
     WriteGuyingArms(m, DS);
 
     // The backstay strut stands on the jib's pivot, over the main-boom head's
     // first sheave (this crane's own, whether or not a jib is fitted).
-    if (D(157) != 0.0f) {
-        const float yf1 = static_cast<float>(-D(131) / DS - S(155));
-        g.JibBackstayPoints.Model[0] = P(0.0f, yf1 + S(157), S(152));
-        g.JibBackstayPoints.Model[1] = P(0.0f, yf1 + S(157), -S(152));
+    if (feet.JibBackstayLength() != 0.0f) {
+        const float yf1 =
+            static_cast<float>(-feet.BoomHeadSheave1Drop() / DS - d.BoomHeadPointHeight());
+        g.JibBackstayPoints.Model[0] = P(0.0f, yf1 + d.JibBackstayLength(), d.JibHalfWidth());
+        g.JibBackstayPoints.Model[1] = P(0.0f, yf1 + d.JibBackstayLength(), -d.JibHalfWidth());
     }
 
     g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);

@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_setup.h"
 
@@ -117,31 +118,31 @@ Status BuildModel223(CraneTypeContext& c) {
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims223 feet{dv}; // entries as the file gives them
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
     ApplyCarrierConfiguration(dv, cfg);
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    if (S(156) == 0.0f) sv[156] = S(132) * 0.6f;
+    const Dims223 d{sv}; // the same entries in drawing units
+    if (d.JibHeadBoxHalfSize() == 0.0f) sv[156] = d.BoomHeadSheave2Offset() * 0.6f;
     // The jib pivot's distance: the adapter distance when the crane gives
     // none, in the scaled copy only (made anew from the vector every run).
-    if (S(162) <= 0.0f) sv[162] = U(cfg.A);
+    if (d.LuffingJibPivotDistance() <= 0.0f) sv[162] = U(cfg.A);
 
     // The strut's half widths, and its angle from its parent's axis.
-    const float w = D(157) == 0.0f ? U(1.0) : S(157);
-    const float w2 = D(157) == 0.0f ? U(1.168) : static_cast<float>(S(157) * 1.168);
-    const float v = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
+    const float w = feet.StrutHalfWidth() == 0.0f ? U(1.0) : d.StrutHalfWidth();
+    const float w2 =
+        feet.StrutHalfWidth() == 0.0f ? U(1.168) : static_cast<float>(d.StrutHalfWidth() * 1.168);
+    const float v = static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
     const double sinV = std::sin(static_cast<double>(v));
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
     SetUpTelescopicBoomBase(c, kModel223Sections);
 
-    // The head sheaves: the luffing jib's own (entries 168, 175 to 177) with
-    // a luffing jib, else the main boom's; the main-boom head's always, this
-    // crane's own, as the jib pivots and the strut stand on them.
+    // The head sheaves: the luffing jib's own with a luffing jib, else the main boom's; the
+    // main-boom head's always, this crane's own, as the jib pivots and the strut stand on them.
     const float LJL = lift.LuffingJibLength;
     const bool luffingJib = LJL != 0.0f;
     if (Status s = SelectJibOnBoomHeadSheaves(c, JibLengths{0.0f, LJL}); !s) return s;
@@ -160,16 +161,17 @@ Status BuildModel223(CraneTypeContext& c) {
     const float BL = lift.BoomLength;
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), luffing, S(162), -yp2);
+    SetBoomTipMatrix(mx.JibMatrix(), luffing, d.LuffingJibPivotDistance(), -yp2);
     if (headSection) SetHingedPartMatrix(JibHeadMatrix(mx), f, g);
     // The fixed jib hinges at the luffing jib's head (the head section's end
     // when there is one; the kinematics composes it on that section's frame)
     // and is lowered by F.
     if (fixedJib) SetHingedPartMatrix(FixedJibMatrix(mx), cfg.F, U(LJL) - (headSection ? g : 0.0f));
     {
-        const bool onHead = D(161) == 1.0f || D(161) == 2.0f;
-        SetBoomTipMatrix(OffsetPivotMatrix(mx), luffing, S(162), onHead ? -S(131) : -S(133));
-        // The strut's x axis D(172) degrees above its parent's axis; no
+        const bool onHead = feet.StrutMountingCode() == 1.0f || feet.StrutMountingCode() == 2.0f;
+        SetBoomTipMatrix(OffsetPivotMatrix(mx), luffing, d.LuffingJibPivotDistance(),
+                         onHead ? -d.PivotRiseOnHead() : -d.PivotRiseOtherwise());
+        // The strut's x axis the strut angle above its parent's axis; no
         // translation.
         SetMirroredStrutMatrix(mx.JibBaseMatrix(), v, 0.0f, 0.0f);
     }
@@ -183,42 +185,47 @@ Status BuildModel223(CraneTypeContext& c) {
     // jib's head, or at the fixed jib's in that jib's frame. With a head
     // section the box is given in the section's frame.
     const float X0 = fixedJib && !headSection ? U(J) : U(LJL);
-    const float tipY = S(171) - S(166);
-    float yu = 2.0f * S(156) - S(166), yl = -S(166);
-    if (S(171) != 0.0f) {
-        yu = tipY + S(156);
-        yl = tipY - S(156);
+    const float tipY = d.JibTipHeight() - d.LuffingJibDepth();
+    float yu = 2.0f * d.JibHeadBoxHalfSize() - d.LuffingJibDepth(), yl = -d.LuffingJibDepth();
+    if (d.JibTipHeight() != 0.0f) {
+        yu = tipY + d.JibHeadBoxHalfSize();
+        yl = tipY - d.JibHeadBoxHalfSize();
     }
     auto& head5 = gp.JibHeadPoints.Model; // 1 the tip, 2-5 the head part's inner end
     head5[0] = P(fixedJib ? U(J) : U(LJL), tipY, 0.0f);
     auto& box = gp.JibHeadBoxPoints.Model;
     const float boxX = headSection ? X0 - g : X0;
-    box[0] = P(boxX, yu, S(156));
-    box[1] = P(boxX, yu, -S(156));
-    box[2] = P(boxX, yl, S(156));
-    box[3] = P(boxX, yl, -S(156));
+    box[0] = P(boxX, yu, d.JibHeadBoxHalfSize());
+    box[1] = P(boxX, yu, -d.JibHeadBoxHalfSize());
+    box[2] = P(boxX, yl, d.JibHeadBoxHalfSize());
+    box[3] = P(boxX, yl, -d.JibHeadBoxHalfSize());
 
     // The adapter's ends at the boom head: the upper pair over the jib's foot
-    // pins, set back by the strut's lean and raised by entry 163 when the
-    // strut stands on the jib pivot.
-    const bool strutOnHead = D(161) == 1.0f || D(161) == 2.0f;
-    const float xa = strutOnHead ? S(162) : static_cast<float>((1.0 - sinV) * S(162));
+    // pins, set back by the strut's lean and raised by the adapter's end rise
+    // when the strut stands on the jib pivot.
+    const bool strutOnHead = feet.StrutMountingCode() == 1.0f || feet.StrutMountingCode() == 2.0f;
+    const float xa = strutOnHead ? d.LuffingJibPivotDistance()
+                                 : static_cast<float>((1.0 - sinV) * d.LuffingJibPivotDistance());
     const float ya =
-        strutOnHead ? yp1 : static_cast<float>(yp1 + std::fabs(static_cast<double>(S(163))) * 0.5);
+        strutOnHead
+            ? yp1
+            : static_cast<float>(yp1 + std::fabs(static_cast<double>(d.AdapterEndRise())) * 0.5);
     auto& mid = gp.JibMidPoints.Model;
-    mid[0] = P(xa, ya, S(168));
-    mid[1] = P(xa, ya, -S(168));
-    mid[2] = P(S(162), yp2, S(168));
-    mid[3] = P(S(162), yp2, -S(168));
+    mid[0] = P(xa, ya, d.LuffingJibHalfWidth());
+    mid[1] = P(xa, ya, -d.LuffingJibHalfWidth());
+    mid[2] = P(d.LuffingJibPivotDistance(), yp2, d.LuffingJibHalfWidth());
+    mid[3] = P(d.LuffingJibPivotDistance(), yp2, -d.LuffingJibHalfWidth());
     gp.AdapterJointPoints.Model.fill(P(0.0f, 0.0f, 0.0f));
     gp.StrutFootLinePoints.Model[0] = P(0.0f, 0.0f, 0.0f); // the strut anchor's boom-tip end
 
     // The jib head part's inner end; a jib no longer than its head part
     // (within one drawing unit) has it at the adapter's ends of this run.
-    const double xs = static_cast<double>(LJL) / DS - S(170);
+    const double xs = static_cast<double>(LJL) / DS - d.LuffingJibHeadSetBack();
     const bool shortJib = !(xs > 1.0);
-    const float ys[4] = {S(167), S(167), -S(166), -S(166)};
-    const float zs[4] = {S(168), -S(168), S(168), -S(168)};
+    const float ys[4] = {d.LuffingJibHeight(), d.LuffingJibHeight(), -d.LuffingJibDepth(),
+                         -d.LuffingJibDepth()};
+    const float zs[4] = {d.LuffingJibHalfWidth(), -d.LuffingJibHalfWidth(), d.LuffingJibHalfWidth(),
+                         -d.LuffingJibHalfWidth()};
     for (std::size_t k = 0; k < 4; ++k)
         head5[k + 1] = P(shortJib ? mid[k].x : static_cast<float>(xs), ys[k], zs[k]);
     // The pendant meets the jib at the head part, held within the head
@@ -229,23 +236,25 @@ Status BuildModel223(CraneTypeContext& c) {
     } else if (PendantCapped(c)) {
         pendantX = std::min(pendantX, static_cast<float>(kCappedPendantReach / DS));
     }
-    gp.StrutForeLinePoints.Model[0] = P(pendantX, S(167), 0.0f);
+    gp.StrutForeLinePoints.Model[0] = P(pendantX, d.LuffingJibHeight(), 0.0f);
     if (headSection) {
         // The head part is the section: the straight jib ends where it starts.
-        const float d = head5[2].x - g;
+        const float shift = head5[2].x - g;
         for (std::size_t k = 1; k <= 4; ++k)
-            head5[k].x -= d;
+            head5[k].x -= shift;
         auto& sec = JibHeadSectionPoints(gp).Model;
         for (std::size_t k = 0; k < 4; ++k) {
             sec[2 * k] = P(0.0f, ys[k], zs[k]);
-            sec[2 * k + 1] = P(d, ys[k], zs[k]);
+            sec[2 * k + 1] = P(shift, ys[k], zs[k]);
         }
     }
 
     auto& foot = gp.JibFootPoints.Model;
     for (std::size_t k = 0; k < 4; ++k)
-        foot[k] = P(mid[2 + k % 2].x + S(169), ys[k], zs[k]);
-    gp.StrutBackLinePoints.Model[0] = P(-S(174), S(97) + S(98), 0.0f);
+        foot[k] = P(mid[2 + k % 2].x + d.LuffingJibFootSetOut(), ys[k], zs[k]);
+    gp.StrutBackLinePoints.Model[0] =
+        P(-d.StrutBackstayAnchorBehind(), d.CounterweightBoxBottom() + d.CounterweightBoxHeight(),
+          0.0f);
 
     // The working head's sheaves: at the luffing jib's head (the fixed jib's
     // with one, in its frame; the head section's frame with a head section),
@@ -253,7 +262,9 @@ Status BuildModel223(CraneTypeContext& c) {
     // (unturned) jib frame.
     if (luffingJib) {
         const float xj = fixedJib ? U(J) : U(LJL);
-        const float q = head.Across1 != head.Across2 ? static_cast<float>(S(170) * 0.25) : 0.0f;
+        const float q = head.Across1 != head.Across2
+                            ? static_cast<float>(d.LuffingJibHeadSetBack() * 0.25)
+                            : 0.0f;
         const float back = !fixedJib && headSection ? g : 0.0f;
         sh.HeadSheavePoints.Model[0] =
             P(xj - q - back, U(-static_cast<double>(head.Across1)), 0.0f);
@@ -262,15 +273,15 @@ Status BuildModel223(CraneTypeContext& c) {
     } else {
         for (std::size_t k = 0; k < 2; ++k) {
             const float drop = U(-static_cast<double>(k == 0 ? head.Across1 : head.Across2));
-            sh.HeadSheavePoints.Model[k] = P(-S(162), drop - yp2, 0.0f);
+            sh.HeadSheavePoints.Model[k] = P(-d.LuffingJibPivotDistance(), drop - yp2, 0.0f);
         }
     }
 
     // The strut: its head, the four corners of each end of its body, and the
     // anchor line's strut end a foot below its foot end.
     auto& strut = gp.JibStrutPoints.Model;
-    WriteStrutBody(strut, S(165), S(173), w, w2);
-    strut[9] = P(S(173), U(-1.0), 0.0f);
+    WriteStrutBody(strut, d.StrutLength(), d.StrutBodyEndInset(), w, w2);
+    strut[9] = P(d.StrutBodyEndInset(), U(-1.0), 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel223Sections);
 
@@ -280,15 +291,16 @@ Status BuildModel223(CraneTypeContext& c) {
     const auto& s3 = gp.TeleSectionPoints(3).Model;
     const auto& s4 = gp.TeleSectionPoints(4).Model;
     auto& pins = gp.AdapterFootFramePoints.Model;
-    pins[0] = P(s4[0].x, yp1, S(152));
-    pins[1] = P(s4[1].x, yp1, -S(152));
-    pins[2] = P(s4[2].x, yp2, S(152));
-    pins[3] = P(s4[3].x, yp2, -S(152));
+    pins[0] = P(s4[0].x, yp1, d.BoomHeadPinHalfWidth());
+    pins[1] = P(s4[1].x, yp1, -d.BoomHeadPinHalfWidth());
+    pins[2] = P(s4[2].x, yp2, d.BoomHeadPinHalfWidth());
+    pins[3] = P(s4[3].x, yp2, -d.BoomHeadPinHalfWidth());
     const auto& top = s4[0].x == s3[0].x ? s3 : s4;
     gp.AdapterFootPoints.Model[0] = P(top[2].x, yp2, top[2].z);
     gp.AdapterFootPoints.Model[1] = P(top[3].x, yp2, top[3].z);
 
-    SetHookBlockBox(S(135), S(136), S(137), S(138), m.Telescoping.SectionExtensions, m);
+    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
+                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
     WriteGuyingArms(m, DS);
 
     gp.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);

@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames224.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_setup.h"
@@ -86,7 +87,7 @@ Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
     // boom head and read the jib chart at too short a radius.
     const bool fixedJib = l.FixedJibLength > 0.0f, luffingJib = l.LuffingJibLength > 0.0f;
     if (!fixedJib && !luffingJib) return Status{};
-    const float kind = dv[147];
+    const float kind = Dims224(dv).JibKindCode();
     if ((FixedJibKind(kind) && fixedJib) || (LuffingJibKind(kind) && luffingJib)) return Status{};
     const std::string jib = fixedJib ? "a fixed jib of " + FeetText(l.FixedJibLength)
                                      : "a luffing jib of " + FeetText(l.LuffingJibLength);
@@ -127,11 +128,11 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims224 feet{dv}; // entries as the file gives them
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
     // The section set-back has no default on these types.
-    const float setBack = dv[139];
+    const float setBack = feet.SectionTipSetBack();
     ApplyCarrierConfiguration(dv, cfg);
     dv[139] = setBack;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
@@ -139,10 +140,10 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // The sixth section's entries may be left out: read as 0, in the storage
     // the vector already has after the first run.
     if (sv.size() <= kScaledEntriesRead) sv.resize(kScaledEntriesRead + 1, 0.0f);
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims224 d{sv}; // the same entries in drawing units
 
     // The jib's reach and root offset by its kind.
-    const float kind = D(147);
+    const float kind = feet.JibKindCode();
     m.JibKindCode = TeleJibKind(c);
     const bool fixedKind = FixedJibKind(kind), luffingKind = LuffingJibKind(kind);
     const float A = cfg.A, K = cfg.K, T = cfg.T;
@@ -159,8 +160,8 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // configuration's range holds the luffing angle.
     if (typeCode == kCraneType224 && lift.FixedJibOffset == 0.0f) lift.LuffingOffset = 0.0f;
     if (cfg.Q > 0.0f) lift.LuffingOffset = std::clamp(lift.LuffingOffset, cfg.P, cfg.Q);
-    const float a = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
-    const float b = static_cast<float>(DegToRad(static_cast<double>(D(187)) - 90.0));
+    const float a = static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
+    const float b = static_cast<float>(DegToRad(static_cast<double>(feet.HeadStrutAngle()) - 90.0));
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -181,22 +182,25 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const float BL = lift.BoomLength;
     const float turn = !withJib ? 0.0f : fixedKind ? lift.FixedJibOffset : lift.LuffingOffset;
     CraneMatrices& mx = m.Matrices;
-    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), withJib ? -S(155) : 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), turn, withJib ? Q : 0.0f, withJib ? S(163) - S(155) : 0.0f);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), withJib ? -d.BoomTipFrameHeight() : 0.0f);
+    SetBoomTipMatrix(mx.JibMatrix(), turn, withJib ? Q : 0.0f,
+                     withJib ? d.JibPivotDrop() - d.BoomTipFrameHeight() : 0.0f);
     SetMirroredStrutMatrix(mx.JibBaseMatrix(), a, 0.0f, 0.0f);
-    if (D(190) == 2.0f) {
-        SetMirroredStrutMatrix(HeadStrutMatrix(mx), b, S(188), S(189));
+    if (feet.HeadStrutMode() == 2.0f) {
+        SetMirroredStrutMatrix(HeadStrutMatrix(mx), b, d.HeadStrutFootAlong(),
+                               d.HeadStrutFootAcross());
     } else {
-        const double cAngle = DegToRad(static_cast<double>(D(187)) -
-                                       static_cast<double>(lift.LuffingOffset) * D(190));
+        const double cAngle =
+            DegToRad(static_cast<double>(feet.HeadStrutAngle()) -
+                     static_cast<double>(lift.LuffingOffset) * feet.HeadStrutMode());
         Matrix4& h = HeadStrutMatrix(mx);
         h = Matrix4{};
         h(0, 0) = static_cast<float>(std::cos(cAngle));
         h(0, 1) = static_cast<float>(-std::sin(cAngle));
-        h(0, 3) = S(188);
+        h(0, 3) = d.HeadStrutFootAlong();
         h(1, 0) = static_cast<float>(std::sin(cAngle));
         h(1, 1) = static_cast<float>(std::cos(cAngle));
-        h(1, 3) = S(189);
+        h(1, 3) = d.HeadStrutFootAcross();
         h(2, 2) = 1.0f;
         h(3, 3) = 1.0f;
     }
@@ -210,37 +214,42 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     auto& end = g.JibMidPoints.Model;         // its outer end (boom-tip frame)
     auto& foot = g.JibFootPoints.Model;       // the jib's foot (jib frame)
     if (withJib) {
-        pins[0] = P(0.0f, -drop1 - S(155), 0.0f);
-        pins[1] = P(0.0f, -drop2 - S(155), 0.0f);
+        pins[0] = P(0.0f, -drop1 - d.BoomTipFrameHeight(), 0.0f);
+        pins[1] = P(0.0f, -drop2 - d.BoomTipFrameHeight(), 0.0f);
         tip[0] = P(R, 0.0f, 0.0f);
-        box[0] = P(R, S(156), S(156));
-        box[1] = P(R, S(156), -S(156));
-        box[2] = P(R, -S(156), S(156));
-        box[3] = P(R, -S(156), -S(156));
+        box[0] = P(R, d.JibHeadHalfSize(), d.JibHeadHalfSize());
+        box[1] = P(R, d.JibHeadHalfSize(), -d.JibHeadHalfSize());
+        box[2] = P(R, -d.JibHeadHalfSize(), d.JibHeadHalfSize());
+        box[3] = P(R, -d.JibHeadHalfSize(), -d.JibHeadHalfSize());
         // The adapter's length: A + T when the crane gives none, in the
         // scaled copy only (made anew from the vector every run).
-        if (S(162) <= 0.0f) sv[162] = U(static_cast<double>(A) + T);
-        const float xs = Q - S(162);
-        start[0] = P(xs, pins[0].y, S(152));
-        start[1] = P(xs, pins[0].y, -S(152));
-        start[2] = P(xs, pins[1].y, S(152));
-        start[3] = P(xs, pins[1].y, -S(152));
-        end[0] = P(start[0].x + S(162) + S(180), start[0].y + S(181), S(152));
-        end[1] = P(start[1].x + S(162) + S(180), start[1].y + S(181), -S(152));
-        end[2] = P(start[2].x + S(162) + S(178), start[2].y + S(179), S(152));
-        end[3] = P(start[3].x + S(162) + S(178), start[3].y + S(179), -S(152));
+        if (d.AdapterLength() <= 0.0f) sv[162] = U(static_cast<double>(A) + T);
+        const float xs = Q - d.AdapterLength();
+        start[0] = P(xs, pins[0].y, d.JibHalfWidth());
+        start[1] = P(xs, pins[0].y, -d.JibHalfWidth());
+        start[2] = P(xs, pins[1].y, d.JibHalfWidth());
+        start[3] = P(xs, pins[1].y, -d.JibHalfWidth());
+        end[0] = P(start[0].x + d.AdapterLength() + d.AdapterUpperEndAlong(),
+                   start[0].y + d.AdapterUpperEndAcross(), d.JibHalfWidth());
+        end[1] = P(start[1].x + d.AdapterLength() + d.AdapterUpperEndAlong(),
+                   start[1].y + d.AdapterUpperEndAcross(), -d.JibHalfWidth());
+        end[2] = P(start[2].x + d.AdapterLength() + d.AdapterLowerEndAlong(),
+                   start[2].y + d.AdapterLowerEndAcross(), d.JibHalfWidth());
+        end[3] = P(start[3].x + d.AdapterLength() + d.AdapterLowerEndAlong(),
+                   start[3].y + d.AdapterLowerEndAcross(), -d.JibHalfWidth());
         // A jib no longer than its head part (within one drawing unit) has
         // the head part's inner end at the adapter's ends.
-        const float headStart = R - S(154);
+        const float headStart = R - d.JibHeadPartLength();
         const bool shortJib = !(headStart > 1.0f);
-        const float ys[4] = {S(151), S(151), -S(150), -S(150)};
-        const float zs[4] = {S(152), -S(152), S(152), -S(152)};
+        const float ys[4] = {d.JibHeight(), d.JibHeight(), -d.JibDepth(), -d.JibDepth()};
+        const float zs[4] = {d.JibHalfWidth(), -d.JibHalfWidth(), d.JibHalfWidth(),
+                             -d.JibHalfWidth()};
         for (std::size_t k = 0; k < 4; ++k)
             tip[k + 1] = P(shortJib ? end[k].x : headStart, ys[k], zs[k]);
-        g.StrutForeLinePoints.Model[0] = P(tip[2].x, S(151), 0.0f);
-        g.StrutFootLinePoints.Model[0] = P(0.0f, -S(155), 0.0f);
+        g.StrutForeLinePoints.Model[0] = P(tip[2].x, d.JibHeight(), 0.0f);
+        g.StrutFootLinePoints.Model[0] = P(0.0f, -d.BoomTipFrameHeight(), 0.0f);
         for (std::size_t k = 0; k < 4; ++k)
-            foot[k] = P(end[2 + k % 2].x - Q + S(153), ys[k], zs[k]);
+            foot[k] = P(end[2 + k % 2].x - Q + d.JibFootOffset(), ys[k], zs[k]);
     } else {
         const Point4 o = P(0.0f, 0.0f, 0.0f);
         pins.fill(o);
@@ -252,25 +261,29 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
         g.StrutForeLinePoints.Model[0] = o;
         g.StrutFootLinePoints.Model[0] = o;
     }
-    g.StrutBackLinePoints.Model[0] = P(-S(174), S(98) + S(97), 0.0f);
+    g.StrutBackLinePoints.Model[0] =
+        P(-d.StrutBackstayAnchorBehind(), d.CounterweightBoxHeight() + d.CounterweightBoxBottom(),
+          0.0f);
     // The hoist sheaves, set back from the jib tip; without a jib the boom
     // head's own, set back as far from the boom tip.
     const float reach = withJib ? R : 0.0f;
-    sh.HeadSheavePoints.Model[0] = P(reach - S(166), U(-static_cast<double>(head.Across1)), 0.0f);
-    sh.HeadSheavePoints.Model[1] = P(reach - S(167), U(-static_cast<double>(head.Across2)), 0.0f);
+    sh.HeadSheavePoints.Model[0] =
+        P(reach - d.HeadSheave1SetBack(), U(-static_cast<double>(head.Across1)), 0.0f);
+    sh.HeadSheavePoints.Model[1] =
+        P(reach - d.HeadSheave2SetBack(), U(-static_cast<double>(head.Across2)), 0.0f);
 
     // The jib strut (jib-base frame) and the boom-head strut (head-strut
     // frame): a head point, the corners of each end of the body, and the jib
     // strut's anchor or the boom-head strut's two foot pins.
-    const float hz = S(184), hy = S(185);
+    const float hz = d.StrutHalfWidth(), hy = d.StrutHalfDepth();
     auto& strut = g.JibStrutPoints.Model;
-    WriteStrutBody(strut, S(165), S(173), hy, hz);
-    strut[9] = P(S(173), -hy, 0.0f);
+    WriteStrutBody(strut, d.StrutLength(), d.StrutEndInset(), hy, hz);
+    strut[9] = P(d.StrutEndInset(), -hy, 0.0f);
     // The side panels' points hold the boom-head strut: no panel of another
     // crane is left to be drawn from them.
     m.Points.SidePanelsWritten = 0;
     auto headStrut = HeadStrutModelPoints(m);
-    WriteStrutBody(headStrut, S(186), S(173), hy, hz);
+    WriteStrutBody(headStrut, d.HeadStrutLength(), d.StrutEndInset(), hy, hz);
     headStrut[9] = P(0.0f, 0.0f, hz);
     headStrut[10] = P(0.0f, 0.0f, -hz);
 
@@ -283,11 +296,12 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const bool heavy = HeavyDutyJib(c);
     auto& headPins = g.AdapterFootFramePoints.Model;
     for (std::size_t k = 0; k < 4; ++k) {
-        const float y = heavy ? -drop2 : (k < 2 ? -drop1 : -drop2) - S(155);
-        headPins[k] = P(s6[k].x, y, k % 2 == 0 ? S(152) : -S(152));
+        const float y = heavy ? -drop2 : (k < 2 ? -drop1 : -drop2) - d.BoomTipFrameHeight();
+        headPins[k] = P(s6[k].x, y, k % 2 == 0 ? d.JibHalfWidth() : -d.JibHalfWidth());
     }
 
-    SetHookBlockBox(S(193), S(194), S(195), S(196), m.Telescoping.SectionExtensions, m);
+    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
+                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
     WriteGuyingArms(m, DS, 191, 192);
 
     // The outer head pins under the tip end of the last section before the
@@ -300,7 +314,7 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
             break;
         }
     const auto& top = g.TeleSectionPoints(outer).Model;
-    const float yo = -drop2 - S(155);
+    const float yo = -drop2 - d.BoomTipFrameHeight();
     g.AdapterFootPoints.Model[0] = P(top[2].x, yo, top[2].z);
     g.AdapterFootPoints.Model[1] = P(top[3].x, yo, top[3].z);
 

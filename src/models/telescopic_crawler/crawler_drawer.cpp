@@ -1,6 +1,7 @@
 #include "models/telescopic_crawler/crawler_drawer.h"
 
 #include "geometry/angles.h"
+#include "models/telescopic_crawler/dims226.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/crawlers.h"
 #include "parts/hoist_point.h"
@@ -17,9 +18,10 @@ TeleCrawlerDrawer::TeleCrawlerDrawer(CraneTypeContext& context, DrawingTarget& t
       cad(IsCadTarget(&target)) {
     SetupDrawingScale(&t, printLike, w);
     SelectHoistPoint(c, false);
-    const std::vector<float>& sv = c.Model->ScaledDimensions;
-    boomWidth = AtLeastOne(static_cast<float>(c.LineWidthFactor * sv[35] / 1.25));
-    cylinderWidth = AtLeastOne(c.LineWidthFactor * sv[85]);
+    const Dims226 scaled{c.Model->ScaledDimensions};
+    boomWidth =
+        AtLeastOne(static_cast<float>(c.LineWidthFactor * scaled.BoomOutlineWidth() / 1.25));
+    cylinderWidth = AtLeastOne(c.LineWidthFactor * scaled.HoistCylinderLineWidth());
 }
 
 void TeleCrawlerDrawer::Line(const Point4& a, const Point4& b) {

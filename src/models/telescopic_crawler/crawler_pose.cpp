@@ -1,6 +1,7 @@
 #include "models/telescopic_crawler/crawler_pose.h"
 
 #include "geometry/scaled_dimensions.h"
+#include "models/telescopic_crawler/dims226.h"
 
 namespace veltrano {
 
@@ -14,35 +15,40 @@ void ScaleTelescopicCrawler(CraneTypeContext& c) {
         Point4{U(pose.CranePositionX), U(pose.CranePositionY), U(pose.CranePositionZ), 1.0f};
     // The outline width and the crawler extension go into the vector itself
     // before it is scaled, so the scaled vector carries them.
-    if (dv[35] < 0.5f) dv[35] = 0.5f;
+    if (Dims226(dv).BoomOutlineWidth() < 0.5f) dv[35] = 0.5f;
     if (c.Lift->CrawlerExtension > 0.0f) dv[4] = c.Lift->CrawlerExtension;
     ScaleDimensions(dv, DS, m.ScaledDimensions);
-    const std::vector<float>& sv = m.ScaledDimensions;
+    const Dims226 d{m.ScaledDimensions};
     // The crawler records, as every crawler type writes them; this crane has
     // no built-in crawler part, whatever another crane left set.
     LatticeModelScalars& k = m.LatticeScalars;
-    k.CrawlerLength = sv[2];
-    k.CrawlerHeight = sv[3];
-    k.CrawlerInnerOffset = sv[4];
-    k.CrawlerTrackWidth = sv[5];
-    k.CrawlerOffset = sv[13];
+    k.CrawlerLength = d.TrackLength();
+    k.CrawlerHeight = d.TrackRadius();
+    k.CrawlerInnerOffset = d.TrackInnerOffset();
+    k.CrawlerTrackWidth = d.TrackWidth();
+    k.CrawlerOffset = d.TrackCentreOffset();
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = false;
 }
 
 void PoseTelescopicCrawler(CraneModelState& m, const Point4& C) {
-    const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims226 d{m.ScaledDimensions};
     LatticeCranePoints& q = m.Lattice;
     auto corner = [&](float x, float z) { return Point4{x, C.y, z, 1.0f}; };
-    q.CrawlerBoxOneA = corner(C.x + S(54), C.z + S(56));
-    q.CrawlerBoxOneB = corner(C.x - S(55), C.z - S(56));
-    q.CrawlerBoxTwoA = corner(C.x - S(60) + S(58), C.z - S(4));
-    q.CrawlerBoxTwoB = corner(C.x - S(60), C.z + S(4));
-    q.CrawlerBoxThreeA = corner(C.x + S(61) - S(58) - S(59), C.z - S(57));
-    q.CrawlerBoxThreeB = corner(C.x - S(60) + S(58) + S(59), C.z + S(57));
-    q.CrawlerBoxFourA = corner(C.x + S(61), C.z - S(4));
-    q.CrawlerBoxFourB = corner(C.x + S(61) - S(58), C.z + S(4));
+    q.CrawlerBoxOneA = corner(C.x + d.CarbodyFront(), C.z + d.CarbodyHalfWidth());
+    q.CrawlerBoxOneB = corner(C.x - d.CarbodyRear(), C.z - d.CarbodyHalfWidth());
+    q.CrawlerBoxTwoA =
+        corner(C.x - d.RearCrossBeamBehind() + d.CrossBeamWidth(), C.z - d.TrackInnerOffset());
+    q.CrawlerBoxTwoB = corner(C.x - d.RearCrossBeamBehind(), C.z + d.TrackInnerOffset());
+    q.CrawlerBoxThreeA =
+        corner(C.x + d.FrontCrossBeamAhead() - d.CrossBeamWidth() - d.CrossBeamGap(),
+               C.z - d.CarbodyMiddleHalfWidth());
+    q.CrawlerBoxThreeB =
+        corner(C.x - d.RearCrossBeamBehind() + d.CrossBeamWidth() + d.CrossBeamGap(),
+               C.z + d.CarbodyMiddleHalfWidth());
+    q.CrawlerBoxFourA = corner(C.x + d.FrontCrossBeamAhead(), C.z - d.TrackInnerOffset());
+    q.CrawlerBoxFourB =
+        corner(C.x + d.FrontCrossBeamAhead() - d.CrossBeamWidth(), C.z + d.TrackInnerOffset());
 
     // The track outline the crawler drawer builds the two tracks from.
     const LatticeModelScalars& k = m.LatticeScalars;

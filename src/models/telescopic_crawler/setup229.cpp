@@ -10,6 +10,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/telescopic_crawler/crawler_pose.h"
+#include "models/telescopic_crawler/dims226.h"
 #include "models/telescopic_setup.h"
 
 #include <cmath>
@@ -84,18 +85,18 @@ Status BuildModel229(CraneTypeContext& c) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const Dims229 feet{dv}; // entries as the file gives them
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
     ScaleTelescopicCrawler(c);
     std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const Dims229 d{sv}; // the same entries in drawing units
     // The jib top is held as half its height and the foot frame at twice its
     // distance; the scaled copy takes the working values. It is made anew
     // from the vector on every run, so a second run changes nothing.
-    sv[167] = S(167) + S(167);
-    sv[169] = S(169) / 2.0f;
-    if (S(162) <= 0.0f) sv[162] = U(lift.Configuration.A);
+    sv[167] = d.JibTopHeight() + d.JibTopHeight();
+    sv[169] = d.JibFootFrameBeyondAdapter() / 2.0f;
+    if (d.AdapterLength() <= 0.0f) sv[162] = U(lift.Configuration.A);
 
     // The luffing angle within the configuration's range.
     const ConfigurationValues& cfg = lift.Configuration;
@@ -104,12 +105,13 @@ Status BuildModel229(CraneTypeContext& c) {
         if (lift.LuffingOffset < cfg.P) lift.LuffingOffset = cfg.P;
     }
 
-    const float strutAngle = static_cast<float>(DegToRad(static_cast<double>(D(172)) - 90.0));
+    const float strutAngle =
+        static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
     SetUpTelescopicBoomBase(c, kModel229Sections);
 
-    // The head sheaves: the luffing jib's own (entries 168, 175 to 177) with
-    // a luffing jib, else the main boom's; the main-boom head's always, as
-    // the adapter hangs from them and the lift off the main boom uses them.
+    // The head sheaves: the luffing jib's own with a luffing jib, else the main boom's; the
+    // main-boom head's always, as the adapter hangs from them and the lift off the main boom uses
+    // them.
     const float LJL = lift.LuffingJibLength;
     const bool luffingJib = LJL != 0.0f;
     if (Status s = SelectJibOnBoomHeadSheaves(c, JibLengths{0.0f, LJL}); !s) return s;
@@ -123,70 +125,75 @@ Status BuildModel229(CraneTypeContext& c) {
     const float pivotDrop = U(boomHead.Across2);
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), luffing, S(162), pivotDrop);
-    // The strut's x axis D(172) degrees from the jib axis, towards the jib's
+    SetBoomTipMatrix(mx.JibMatrix(), luffing, d.AdapterLength(), pivotDrop);
+    // The strut's x axis the strut angle from the jib axis, towards the jib's
     // top; no translation.
     SetMirroredStrutMatrix(mx.JibStrutMatrix(), strutAngle, 0.0f, 0.0f);
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
-    const float yb1 = static_cast<float>(-static_cast<double>(boomHead.Across1) / DS - S(155));
-    const float yb2 = static_cast<float>(-static_cast<double>(boomHead.Across2) / DS - S(155));
+    const float yb1 =
+        static_cast<float>(-static_cast<double>(boomHead.Across1) / DS - d.JibAttachmentHeight());
+    const float yb2 =
+        static_cast<float>(-static_cast<double>(boomHead.Across2) / DS - d.JibAttachmentHeight());
     sh.BoomHeadSheavePoints.Model[0] = P(0.0f, yb1, 0.0f);
     sh.BoomHeadSheavePoints.Model[1] = P(0.0f, yb2, 0.0f);
 
     // The adapter's end frame, in the boom-tip frame: its lower corners at
     // the pivot, its upper ones set back by the strut's lean.
     auto& mid = g.JibMidPoints.Model;
-    const float u = static_cast<float>((1.0 - std::sin(static_cast<double>(strutAngle))) * S(162));
-    const float upper = static_cast<float>(yb1 + std::fabs(static_cast<double>(S(163))) * 0.5);
-    mid[0] = P(u, upper, S(168));
-    mid[1] = P(u, upper, -S(168));
-    mid[2] = P(S(162), yb2, S(168));
-    mid[3] = P(S(162), yb2, -S(168));
+    const float u =
+        static_cast<float>((1.0 - std::sin(static_cast<double>(strutAngle))) * d.AdapterLength());
+    const float upper =
+        static_cast<float>(yb1 + std::fabs(static_cast<double>(d.AdapterUpperRise())) * 0.5);
+    mid[0] = P(u, upper, d.JibHalfWidth());
+    mid[1] = P(u, upper, -d.JibHalfWidth());
+    mid[2] = P(d.AdapterLength(), yb2, d.JibHalfWidth());
+    mid[3] = P(d.AdapterLength(), yb2, -d.JibHalfWidth());
 
     // The jib tip and head frame, in the jib frame. A jib no longer than its
     // head frame (within one drawing unit) has its head frame at the
     // adapter's end frame of this very run.
     auto& jibHead = g.JibHeadPoints.Model;
-    jibHead[0] = P(U(LJL), -S(166), 0.0f);
-    const double h = static_cast<double>(LJL) / DS - S(170);
+    jibHead[0] = P(U(LJL), -d.JibDepth(), 0.0f);
+    const double h = static_cast<double>(LJL) / DS - d.JibHeadFrameLength();
     const bool shortJib = h <= 1.0;
     const float H = static_cast<float>(h);
     auto headX = [&](std::size_t k) { return shortJib ? mid[k].x : H; };
-    jibHead[1] = P(headX(0), S(167), S(168));
-    jibHead[2] = P(headX(1), S(167), -S(168));
+    jibHead[1] = P(headX(0), d.JibTopHeight(), d.JibHalfWidth());
+    jibHead[2] = P(headX(1), d.JibTopHeight(), -d.JibHalfWidth());
     g.StrutForeLinePoints.Model[0] = P(jibHead[2].x, jibHead[2].y, 0.0f);
-    jibHead[3] = P(headX(2), -S(166), S(168));
-    jibHead[4] = P(headX(3), -S(166), -S(168));
+    jibHead[3] = P(headX(2), -d.JibDepth(), d.JibHalfWidth());
+    jibHead[4] = P(headX(3), -d.JibDepth(), -d.JibHalfWidth());
 
-    g.StrutFootLinePoints.Model[0] = P(0.0f, -S(155), 0.0f);
+    g.StrutFootLinePoints.Model[0] = P(0.0f, -d.JibAttachmentHeight(), 0.0f);
     auto& foot = g.JibFootPoints.Model;
-    foot[0] = P(mid[2].x + S(169), S(167), S(168));
-    foot[1] = P(mid[3].x + S(169), S(167), -S(168));
-    foot[2] = P(mid[2].x + S(169), -S(166), S(168));
-    foot[3] = P(mid[3].x + S(169), -S(166), -S(168));
-    g.StrutBackLinePoints.Model[0] = P(-S(174), S(98) + S(97), 0.0f);
+    foot[0] = P(mid[2].x + d.JibFootFrameBeyondAdapter(), d.JibTopHeight(), d.JibHalfWidth());
+    foot[1] = P(mid[3].x + d.JibFootFrameBeyondAdapter(), d.JibTopHeight(), -d.JibHalfWidth());
+    foot[2] = P(mid[2].x + d.JibFootFrameBeyondAdapter(), -d.JibDepth(), d.JibHalfWidth());
+    foot[3] = P(mid[3].x + d.JibFootFrameBeyondAdapter(), -d.JibDepth(), -d.JibHalfWidth());
+    g.StrutBackLinePoints.Model[0] =
+        P(-d.StrutBackLineAnchorBehind(), d.LowerBlockHeight() + d.LowerBlockBottom(), 0.0f);
 
     // The working head's sheaves: at the luffing-jib head, or without a
     // luffing jib the main-boom head's own, given in the (unturned) jib frame.
     if (luffingJib) {
-        sh.HeadSheavePoints.Model[0] = P(static_cast<float>(U(LJL) - S(170) * 0.25),
+        sh.HeadSheavePoints.Model[0] = P(static_cast<float>(U(LJL) - d.JibHeadFrameLength() * 0.25),
                                          U(-static_cast<double>(head.Across1)), 0.0f);
         sh.HeadSheavePoints.Model[1] = P(U(static_cast<double>(LJL) - head.Radius2 * 0.5),
                                          U(-static_cast<double>(head.Across2)), 0.0f);
     } else {
         for (std::size_t k = 0; k < 2; ++k) {
             const Point4& b = sh.BoomHeadSheavePoints.Model[k];
-            sh.HeadSheavePoints.Model[k] = P(-S(162), b.y + pivotDrop, 0.0f);
+            sh.HeadSheavePoints.Model[k] = P(-d.AdapterLength(), b.y + pivotDrop, 0.0f);
         }
     }
 
     // The strut: tip, a box 2 ft square at each end, the foot line's start.
     const float f = U(1.0);
     auto& strut = g.JibStrutPoints.Model;
-    WriteStrutBody(strut, S(165), S(173), f, f);
-    strut[9] = P(S(173), -f, 0.0f);
+    WriteStrutBody(strut, d.StrutLength(), d.StrutBoxEndInset(), f, f);
+    strut[9] = P(d.StrutBoxEndInset(), -f, 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel229Sections);
 
