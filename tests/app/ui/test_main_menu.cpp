@@ -17,23 +17,21 @@
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
-#include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/outside_port.h"
 #include "platform/qt/qsettings_store.h"
 #include "print/ui/frmPrintPreview.h"
 #include "print/unattended_print.h"
-#include "search/crane_search.h"
 #include "search/search_results.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
-#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
@@ -154,19 +152,7 @@ std::vector<QString> ShippedSlots(const char* language) {
 void ShowSampleSearchResults() {
     BuildCraneList();
     RebuildCraneIndex();
-    auto& j = jobSpec();
-    j.CraneClass = craneclass::Lattice;
-    j.NumObstructions = 1;
-    j.ObstructionX = {0, 10};
-    j.ObstructionY = {0, 20};
-    j.LiftDepth = 20;
-    j.LoadHeight = 8;
-    j.LoadCylinderRadius = 4;
-    j.LoadWeight = j.GrossLoadWeight = 10000;
-    j.SetupDistance = 10;
-    j.BoomClearance = 3;
-    programValues().search.SearchCraneList = {"", "LC150.cfg"};
-    ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+    test::SearchSampleCrawlerLift();
     QVERIFY2(!searchResults().Rows.empty(), "the sample crawler makes the lift");
     QVERIFY(frmResults::Show());
     frmResults::Loaded()->PickRow(0);
