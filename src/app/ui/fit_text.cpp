@@ -2,23 +2,34 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace veltrano {
 
 namespace {
 constexpr double kSmallest = 6.0;
 
+// The widest line of a caption that may hold line breaks.
+double Widest(const QFont& f, const QStringList& lines) {
+    double wide = 0;
+    for (const QString& line : lines)
+        wide = std::max(wide, QFontMetricsF(f).horizontalAdvance(line));
+    return wide;
+}
+
 template <class W> void Fit(W* w, double room) {
     if (!w || room <= 0) return;
     QFont f = w->font();
-    const QString text = w->text().remove('&');
+    const QStringList lines = w->text().remove('&').split('\n');
     double size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
-    while (size > kSmallest && QFontMetricsF(f).horizontalAdvance(text) > room) {
-        size -= 0.5;
+    while (size > kSmallest && Widest(f, lines) > room) {
+        size = std::max(kSmallest, size - 0.5);
         f.setPointSizeF(size);
     }
     w->setFont(f);
@@ -47,7 +58,28 @@ void FitToWidth(QAbstractButton* button) {
 }
 
 void FitToWidth(QLabel* label) {
-    if (label && !label->wordWrap()) Fit(label, label->width() - 4.0);
+    if (!label) return;
+    if (!label->wordWrap()) {
+        Fit(label, label->contentsRect().width() - 4.0);
+        return;
+    }
+    // A wrapped label keeps all its lines inside its height.
+    const QRect room = label->contentsRect();
+    if (room.width() <= 0 || room.height() <= 0) return;
+    QFont f = label->font();
+    const QString text = label->text().remove('&');
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    auto high = [&] {
+        return QFontMetrics(f)
+            .boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text)
+            .height();
+    };
+    double size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
+    while (size > kSmallest && high() > room.height()) {
+        size = std::max(kSmallest, size - 0.5);
+        f.setPointSizeF(size);
+    }
+    label->setFont(f);
 }
 
 } // namespace veltrano

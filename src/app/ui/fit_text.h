@@ -11,6 +11,8 @@ namespace veltrano {
 // The compact font the design sizes were made for.
 void UseCompactFont(QWidget* window);
 void FitToWidth(QAbstractButton* button);
+// A one-line label fits its width; a wrapped one keeps its lines inside its
+// height.
 void FitToWidth(QLabel* label);
 
 } // namespace veltrano

@@ -456,26 +456,22 @@ void frmJobSpec::ApplyLayout() {
     chkUseActualSetupDist->setGeometry(Label1[9]->x() + Label1[9]->width() - 13 - 2,
                                        Label1[9]->y() + 2, 13, 13);
     chkUseActualSetupDist->raise();
+    // The caption keeps clear of the box drawn over its right end.
+    Label1[9]->setContentsMargins(0, 0, 13 + 2, 0);
 
     QRect cmd(15, d == 0 ? 396 : 406 + d, 185, 33);
     if (W == 640 && large) cmd = QRect(cmd.left(), cmd.top() - 2, cmd.width(), 31);
-    QFont wizard = cmdGoToCraneSpec->font();
-    const bool english = texts().UILanguage == 0;
-    wizard.setItalic(true);
     if (W == 640) {
-        wizard.setPointSize(english ? 11 : 9);
-        wizard.setBold(english);
         cmd = QRect(cmd.left() - 5, cmd.top(), cmd.width() / 2 + 2, cmd.height());
         Command1->setGeometry(cmd);
         cmdGoToCraneSpec->setGeometry(cmd.left() + cmd.width() + 5, cmd.top(), cmd.width(),
                                       cmd.height());
     } else {
-        wizard.setPointSize(english ? 14 : 11);
         Command1->setGeometry(cmd);
         cmdGoToCraneSpec->setGeometry(cmd.left(), cmd.top() + cmd.height() + 2, cmd.width(),
                                       cmd.height());
     }
-    cmdGoToCraneSpec->setFont(wizard);
+    SetWizardButtonFont();
     cmdGoToCraneSpec->setVisible(true);
     if (W == 640 && large) Picture1->move(Picture1->x(), Picture1->y() + 100 * innerH / 6600);
     FitCaptions();
@@ -617,6 +613,21 @@ void frmJobSpec::SetJobSpecCaptions() {
     SetLabelToolTips(this);
 }
 
+// The wizard button's italic caption, larger in English, whose words are
+// the shortest; a language switch sets it again.
+void frmJobSpec::SetWizardButtonFont() {
+    QFont wizard = cmdGoToCraneSpec->font();
+    const bool english = texts().UILanguage == 0;
+    wizard.setItalic(true);
+    if (GetDesignScreenWidth() == 640) {
+        wizard.setPointSize(english ? 11 : 9);
+        wizard.setBold(english);
+    } else {
+        wizard.setPointSize(english ? 14 : 11);
+    }
+    cmdGoToCraneSpec->setFont(wizard);
+}
+
 void frmJobSpec::FitCaptions() {
     // Captions the desktop's font draws wider than their place are drawn a
     // little smaller, never cut off.
@@ -737,7 +748,10 @@ void frmJobSpec::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
     // A language switch from another window re-captions this one at once.
-    if (event->type() == QEvent::LanguageChange) SetJobSpecCaptions();
+    if (event->type() == QEvent::LanguageChange) {
+        SetWizardButtonFont();
+        SetJobSpecCaptions();
+    }
 }
 
 void frmJobSpec::Activated() {

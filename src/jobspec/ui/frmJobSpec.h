@@ -162,6 +162,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    void SetWizardButtonFont();
     void FitCaptions();
     void SetTicks();
     void SetLoadGeometryTicks();

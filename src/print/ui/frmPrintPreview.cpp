@@ -120,6 +120,14 @@ void frmPrintPreview::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] { Activate(); });
 }
 
+// A language switch re-captions the window and draws the page's texts again.
+void frmPrintPreview::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange || !Sheet) return;
+    setWindowTitle(Q(UIText(558)));
+    if (Sheet->isVisible()) DrawPrintPreview();
+}
+
 PageDrawing frmPrintPreview::Drawing() const {
     PageDrawing d;
     d.Setup = setup_;
@@ -401,6 +409,18 @@ frmPrintOK::frmPrintOK(frmPrintPreview* preview) : QDialog(preview), preview_(pr
         reject();
     });
     connect(cmdPrintSetup, &QPushButton::clicked, this, [this] { preview_->PrintSetup(); });
+}
+
+void frmPrintOK::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Centred on the preview, not at the screen's corner over the title block.
+    if (preview_ && preview_->isVisible())
+        move(preview_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void frmPrintOK::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && cmdPrintSetup) TranslateCaptions();
 }
 
 void frmPrintOK::TranslateCaptions() {

@@ -68,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Activate();
@@ -88,7 +89,8 @@ private:
     bool modal_ = true;
 };
 
-// The confirmation: "Proceed with print?" with OK, Cancel and Print Setup.
+// The confirmation: "Proceed with print?" with OK, Cancel and Print Setup,
+// centred on the preview.
 class frmPrintOK : public QDialog {
     Q_OBJECT
 public:
@@ -99,6 +101,10 @@ public:
     class QPushButton* cmdOK = nullptr;
     class QPushButton* cmdCancel = nullptr;
     class QPushButton* cmdPrintSetup = nullptr;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     frmPrintPreview* preview_;

@@ -3,6 +3,8 @@
 
 #include "search/ui/frmResults.h"
 
+#include "app/ui/fit_text.h"
+
 #include "app/help_files.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
@@ -399,6 +401,20 @@ void frmResults::SetResultsCaptions() {
     RmnuHelpContents->setText(Q(UIText(110)));
     RmnuHelpOnLine->setText(Q(UIText(117)));
     SetCapacityColumnHeader();
+    FitCaptions();
+}
+
+// Longer translations of the headings and buttons are drawn a little
+// smaller, from the window's font, rather than cut off.
+void frmResults::FitCaptions() {
+    for (QLabel* l : label3) {
+        l->setFont(centralWidget()->font());
+        FitToWidth(l);
+    }
+    for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
+        b->setFont(centralWidget()->font());
+        FitToWidth(b);
+    }
 }
 
 void frmResults::SetCapacityColumnHeader() {
@@ -487,6 +503,13 @@ void frmResults::PickRow(int row) {
     SelectedConfigFile = r.Texts[2];
     capacityState().CapacityChartRow = static_cast<std::int16_t>(std::lround(r.Values[0] - 1));
     EnablePicked(!r.Texts[0].empty());
+    ShowPickedRowLabels(r);
+    searchState().CurrentSetupDistance = r.Values[8];
+    pose().CarrierAngle = 180;
+    view_crane(true);
+}
+
+void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     const bool luffing = IsLuffingJibType(ReadCraneFileType(SelectedConfigFile));
     const PickedRowLabels l = LabelsForRow(r, jobSpec().GrossLoadWeight, prefs().LengthFactor,
                                            prefs().MetricUnits != 0, luffing);
@@ -497,9 +520,20 @@ void frmResults::PickRow(int row) {
     Label4[4]->setText(Q(l.BoomAngle));
     label3[5]->setText(Q(l.JibOffsetHeading));
     Label4[5]->setText(Q(l.JibOffset));
-    searchState().CurrentSetupDistance = r.Values[8];
-    pose().CarrierAngle = 180;
-    view_crane(true);
+    label3[5]->setFont(centralWidget()->font());
+    FitToWidth(label3[5]);
+}
+
+// A language switch from another window re-captions this one at once: the
+// labels and menus, the grid's column titles and the picked row's labels.
+void frmResults::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !Label2) return;
+    SetResultsCaptions();
+    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode), true);
+    Label2->setText(Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount)));
+    if (HasPickedRow())
+        ShowPickedRowLabels(shown_.Rows[static_cast<std::size_t>(SelectedResultRow - 1)]);
 }
 
 void frmResults::SaveResultsGridSettings() {

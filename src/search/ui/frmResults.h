@@ -99,12 +99,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void LayoutControls();
     void EnablePicked(bool on);
+    void ShowPickedRowLabels(const SearchResultRow& r);
+    void FitCaptions();
     void Leave();
     CColumnGrid ResultsColumnGrid;
     ShownList shown_;

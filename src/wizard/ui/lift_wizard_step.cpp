@@ -1,4 +1,5 @@
 // What the lift wizard's steps share, and the navigation between them.
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -12,6 +13,7 @@
 #include "wizard/ui/wizard_windows.h"
 #include "wizard/wizard_steps.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -139,6 +141,26 @@ QRadioButton* LiftWizardStep::AddPressOption(QWidget* parent, const QString& nam
         OptionPressed = false;
     });
     return o;
+}
+
+void LiftWizardStep::FitCaptions() {
+    auto fromDesign = [](QWidget* w) {
+        const QVariant design = w->property("designFont");
+        if (design.isValid())
+            w->setFont(design.value<QFont>());
+        else
+            w->setProperty("designFont", w->font());
+    };
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+        fromDesign(l);
+        FitToWidth(l);
+    }
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty()) continue;
+        fromDesign(b);
+        FitToWidth(b);
+    }
 }
 
 void LiftWizardStep::PlaceAndCaptionNav() {

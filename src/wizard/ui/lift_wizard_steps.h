@@ -82,6 +82,9 @@ protected:
                                  std::function<void()> click, bool commitOnPress = true);
     // Places the window and fills the common captions of the nav buttons.
     void PlaceAndCaptionNav();
+    // Draws captions that a translation makes longer than their control a
+    // little smaller, from each control's own font, rather than cut them.
+    void FitCaptions();
 
     frmJobSpec& Job() const;
     JobSpecWriter Writer() const;

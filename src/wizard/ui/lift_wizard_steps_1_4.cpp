@@ -288,6 +288,7 @@ void frmLiftWizard2::PrepareToShow() {
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
         Image2[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
     }
+    FitCaptions();
 }
 
 void frmLiftWizard2::CommitInput(int index, const std::string& text) {
@@ -356,6 +357,7 @@ void frmLiftWizard3::PrepareToShow() {
     txtDimension[1]->setText(ToQ(s.Input[1]));
     for (int k = 0; k < 4; ++k)
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
+    FitCaptions();
 }
 
 void frmLiftWizard3::CommitInput(int index, const std::string& text) {
@@ -420,6 +422,7 @@ void frmLiftWizard3b::PrepareToShow(int ObstructionNumber) {
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
         Image2[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
     }
+    FitCaptions();
 }
 
 void frmLiftWizard3b::CommitInput(int index, const std::string& text) {
@@ -492,6 +495,7 @@ void frmLiftWizard4::PrepareToShow() {
     preparing_ = false;
     for (int k = 0; k < 4; ++k)
         if (QLabel* image = Image1[static_cast<std::size_t>(k)]) image->setVisible(k == s.Picture);
+    FitCaptions();
 }
 
 void frmLiftWizard4::optOffCenter_Click(int index) {

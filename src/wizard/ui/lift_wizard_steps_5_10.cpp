@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -70,6 +72,21 @@ QString Wrapped(const QString& text, const QFont& font, int width) {
     }
     if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
     return out;
+}
+
+// Wraps an answer at its width; when its lines are taller than the option,
+// wraps it again a little smaller.
+void WrapToFit(QAbstractButton* b, const QString& text, QFont f, int width) {
+    QString wrapped = Wrapped(text, f, width);
+    auto high = [&] {
+        return QFontMetrics(f).boundingRect(QRect(0, 0, width, 1 << 20), 0, wrapped).height();
+    };
+    while (f.pointSizeF() > 6.0 && high() > b->height()) {
+        f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        wrapped = Wrapped(text, f, width);
+    }
+    b->setFont(f);
+    b->setText(wrapped);
 }
 
 void BoldFont(QWidget* w) {
@@ -158,10 +175,12 @@ void frmLiftWizard5::PrepareToShow() {
         Filling = true;
         chkRotate->setChecked(now.RotateTicked);
         Filling = false;
+        FitCaptions();
         return;
     }
     cmdImportLoad->setVisible(false);
     chkRotate->setVisible(false);
+    FitCaptions();
 }
 
 void frmLiftWizard5::optLoadType_Click(int option) {
@@ -266,6 +285,7 @@ void frmLiftWizard6::PrepareToShow() {
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
     optSetupRange[static_cast<std::size_t>(s.Option)]->setChecked(true);
+    FitCaptions();
 }
 
 void frmLiftWizard6::optSetupRange_Click(int option) {
@@ -355,6 +375,7 @@ void frmLiftWizard7::PrepareToShow() {
     optMatting[s.Matting ? 1 : 0]->setChecked(true);
     optCraneType[static_cast<std::size_t>(s.ClassOption)]->setChecked(true);
     ShowClassPictures(s.ClassOption);
+    FitCaptions();
 }
 
 void frmLiftWizard7::optCraneType_Click(int c) {
@@ -442,6 +463,7 @@ void frmLiftWizard8::PrepareToShow() {
     txtDimension[1]->setText(ToQ(s.Input[1]));
     for (int k = 0; k < 4; ++k)
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
+    FitCaptions();
 }
 
 void frmLiftWizard8::optObstruction_Click(int option) {
@@ -512,9 +534,6 @@ void frmLiftWizard10::PrepareToShow() {
     lblCaption[0]->setText(Ui(1466));
     lblCaption[1]->setText(Ui(1467));
     lblCaption[2]->setText(Ui(1468));
-    const int width = optOptimalCranes[0]->width() - 24;
-    optOptimalCranes[0]->setText(Wrapped(Ui(1469), optOptimalCranes[0]->font(), width));
-    optOptimalCranes[1]->setText(Wrapped(Ui(1470), optOptimalCranes[1]->font(), width));
     frmJobSpec& js = Job();
     for (int n = 0; n < 11; ++n) {
         const int k = kStep10ShowDim[static_cast<std::size_t>(n)];
@@ -523,6 +542,10 @@ void frmLiftWizard10::PrepareToShow() {
         box->setChecked(js.chkShowDim[k]->isChecked());
     }
     Shape1->setVisible(optOptimalCranes[1]->isChecked());
+    FitCaptions();
+    const int width = optOptimalCranes[0]->width() - 24;
+    WrapToFit(optOptimalCranes[0], Ui(1469), font(), width);
+    WrapToFit(optOptimalCranes[1], Ui(1470), font(), width);
 }
 
 void frmLiftWizard10::chkDim_Click(int n) {

@@ -16,16 +16,22 @@
 #include "app/unattended_dialogs.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/outside_port.h"
 #include "platform/qt/qsettings_store.h"
+#include "print/ui/frmPrintPreview.h"
 #include "print/unattended_print.h"
+#include "search/search_results.h"
+#include "search/ui/frmResults.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
@@ -102,6 +108,10 @@ struct StartFixture {
         SetProcessEnder([this](int code) { endedWith = code; });
     }
     ~StartFixture() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmPrintPreview") delete w;
+        frmResults::Unload();
+        if (frmDrawJobsite::IsLoaded()) frmDrawJobsite::Unload();
         if (frmJobSpec::Exists()) frmJobSpec::Unload();
         if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Unload();
         DestroyProgramWindows();
@@ -137,8 +147,27 @@ std::vector<QString> ShippedSlots(const char* language) {
     return lines;
 }
 
+// A search of the sample crawler for a lift it can make, shown in the
+// results window with its first row picked.
+void ShowSampleSearchResults() {
+    BuildCraneList();
+    RebuildCraneIndex();
+    test::SearchSampleCrawlerLift();
+    QVERIFY2(!searchResults().Rows.empty(), "the sample crawler makes the lift");
+    QVERIFY(frmResults::Show());
+    frmResults::Loaded()->PickRow(0);
+}
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
 // The shipped language folder in the test's program folder, with the main
-// menu, the lift view and the job specification open on a sample crane.
+// menu, the lift view, the job specification, the results window, the
+// job-site editor and the print preview with its confirmation open on a
+// sample crane.
 void StartWithShippedLanguages(StartFixture& f, QtStartupHost& host) {
     const char* src = std::getenv("VELTRANO_SOURCE_DIR");
     QVERIFY(src);
@@ -152,11 +181,21 @@ void StartWithShippedLanguages(StartFixture& f, QtStartupHost& host) {
     if (QTest::currentTestFailed()) return;
     QVERIFY(frmLiftDisplay::ShowAll());
     frmJobSpec::Instance().show();
+    ShowSampleSearchResults();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(frmDrawJobsite::Show());
+    // The preview drawn as its activation draws it; the confirmation shown
+    // beside it.
+    auto* preview = new frmPrintPreview(&frmLiftDisplay::Instance());
+    preview->DrawPrintPreview();
+    (new frmPrintOK(preview))->show();
     QApplication::processEvents();
 }
 
 std::vector<QWidget*> OpenWindows() {
-    return {&MainMenu(), &frmLiftDisplay::Instance(), &frmJobSpec::Instance()};
+    return {&MainMenu(),           &frmLiftDisplay::Instance(), &frmJobSpec::Instance(),
+            frmResults::Loaded(),  frmDrawJobsite::Instance(),  TopLevel("frmPrintPreview"),
+            TopLevel("frmPrintOK")};
 }
 
 // A menu's name, or for an unnamed one its place among the window's menus.
@@ -188,32 +227,63 @@ QMap<QString, QSet<QChar>> RepeatedAccelerators(QMap<QString, QStringList>& text
     return repeats;
 }
 
-// Every caption of the open windows that is one line but wider than its
-// control: "window/control: text".
+// Every caption of the open windows with a line wider than its control, or
+// a wrapped label whose lines are taller than it:
+// "window/control: text".
 QStringList CaptionsThatDoNotFit(const std::vector<QWidget*>& windows = OpenWindows()) {
     QStringList cut;
     auto check = [&](QWidget* c, QString text) {
-        if (!c->isVisibleTo(c->window()) || text.isEmpty() || text.contains('\n')) return;
+        if (!c->isVisibleTo(c->window()) || text.isEmpty()) return;
         text.replace("&&", "\x01").remove('&').replace("\x01", "&");
         // A check box or option button has what its mark leaves.
-        int room = c->contentsRect().width();
+        QRect place = c->contentsRect();
         QStyleOptionButton box;
         box.initFrom(c);
         if (qobject_cast<QCheckBox*>(c))
-            room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, c).width();
+            place = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, c);
         else if (qobject_cast<QRadioButton*>(c))
-            room = c->style()->subElementRect(QStyle::SE_RadioButtonContents, &box, c).width();
-        const int wide = QFontMetrics(c->font()).horizontalAdvance(text);
-        if (wide > room)
-            cut << QString("%1/%2: %3 (%4 > %5 px)")
-                           .arg(c->window()->objectName(), c->objectName(), text)
-                           .arg(wide)
-                           .arg(room) +
-                       QString(" %1pt").arg(c->font().pointSizeF());
+            place = c->style()->subElementRect(QStyle::SE_RadioButtonContents, &box, c);
+        const int room = place.width();
+        int wide = 0; // the widest line
+        for (const QString& line : text.split('\n'))
+            wide = std::max(wide, QFontMetrics(c->font()).horizontalAdvance(line));
+        const QString at =
+            QString("%1/%2: %3").arg(c->window()->objectName(), c->objectName(), text);
+        const QString pt = QString(" %1pt").arg(c->font().pointSizeF());
+        if (wide > room) cut << at + QString(" (%1 > %2 px)").arg(wide).arg(room) + pt;
+        // Lines broken by the caption itself have to fit its height too.
+        if (text.contains('\n')) {
+            const int high =
+                QFontMetrics(c->font()).boundingRect(QRect(0, 0, room, 1 << 20), 0, text).height();
+            if (high > place.height())
+                cut << at + QString(" (%1 > %2 px high)").arg(high).arg(place.height()) + pt;
+        }
+    };
+    // A wrapped label has to hold all its lines.
+    auto checkWrapped = [&](QLabel* l) {
+        QString text = l->text();
+        if (!l->isVisibleTo(l->window()) || text.isEmpty()) return;
+        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        const QRect room = l->contentsRect();
+        const int high = QFontMetrics(l->font())
+                             .boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                           int(l->alignment()) | Qt::TextWordWrap, text)
+                             .height();
+        if (high > room.height())
+            cut << QString("%1/%2: %3 (%4 > %5 px high)")
+                           .arg(l->window()->objectName(), l->objectName(), text)
+                           .arg(high)
+                           .arg(room.height()) +
+                       QString(" %1pt").arg(l->font().pointSizeF());
     };
     for (QWidget* w : windows) {
-        for (QLabel* l : w->findChildren<QLabel*>())
-            if (!l->wordWrap() && l->textFormat() != Qt::RichText) check(l, l->text());
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->textFormat() == Qt::RichText) continue;
+            if (l->wordWrap())
+                checkWrapped(l);
+            else
+                check(l, l->text());
+        }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
                 qobject_cast<QRadioButton*>(b))
@@ -322,7 +392,13 @@ private slots:
         frmMainMenu& m = MainMenu();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         frmJobSpec& job = frmJobSpec::Instance();
+        frmResults& results = *frmResults::Loaded();
+        frmDrawJobsite& editor = *frmDrawJobsite::Instance();
+        auto& ok = *qobject_cast<frmPrintOK*>(TopLevel("frmPrintOK"));
+        for (QWidget* w : OpenWindows())
+            QVERIFY(w);
         const QString owner = QString::fromStdString(prefs().OwnerName);
+        const int editorTitle = view().ViewMode == kElevationView ? 313 : 314;
         for (int language : {1, 2, 3, 4, 5, 0}) {
             const char* name = kShippedLanguageFiles[language];
             const std::vector<QString> lines = ShippedSlots(name);
@@ -343,7 +419,18 @@ private slots:
                 {job.Command1->text(), slot(413)},
                 {job.Label6->text(), slot(411)},
                 {job.optCraneType[0]->text(), slot(155)},
-                {job.JSmnuFile->title(), slot(17)}};
+                {job.JSmnuFile->title(), slot(17)},
+                {results.windowTitle(), slot(447) + owner},
+                {results.Command1->text(), slot(165)},
+                {results.Command2->text(), slot(456)},
+                {results.Label6->text(), slot(455)},
+                {results.RmnuGoto->title(), slot(34)},
+                {editor.windowTitle(), slot(editorTitle) + owner},
+                {editor.Label5->text(), slot(512)},
+                {editor.Label6->text(), slot(326)},
+                {editor.Menu("DJmnuEdit")->title(), slot(41)},
+                {ok.Label1->text(), slot(560)},
+                {ok.cmdPrintSetup->text(), slot(1220)}};
             for (const auto& [got, want] : shown) {
                 QVERIFY2(!want.trimmed().isEmpty(), name);
                 QVERIFY2(got == want,
@@ -394,20 +481,27 @@ private slots:
         QStringList cut;
         for (int language : {lang::German, lang::French}) {
             MainMenu().MMmnuLanguage_Click(language);
+            // The main windows take the screen; the dialogs keep their size.
             for (QWidget* w : OpenWindows())
-                w->resize(1366, 768);
+                if (qobject_cast<QMainWindow*>(w)) w->resize(1366, 768);
             QApplication::processEvents();
             for (const QString& c : CaptionsThatDoNotFit())
                 cut << QString(kShippedLanguageFiles[language]) + " " + c;
-            // The lift wizard's first step takes its captions as it opens.
-            QDialog* step = OpenLiftWizardStep(WizardWindow::Step1, &frmJobSpec::Instance());
-            QVERIFY(step);
-            step->show();
-            QApplication::processEvents();
-            for (const QString& c : CaptionsThatDoNotFit({step}))
-                cut << QString(kShippedLanguageFiles[language]) + " " + c;
-            step->close();
-            QApplication::processEvents();
+            // The lift wizard's steps take their captions as they open.
+            for (WizardWindow id :
+                 {WizardWindow::Step1, WizardWindow::Step2, WizardWindow::Step3,
+                  WizardWindow::Step3b, WizardWindow::Step4, WizardWindow::Step4b,
+                  WizardWindow::Step5, WizardWindow::Step6, WizardWindow::Step7,
+                  WizardWindow::Step8, WizardWindow::Step9, WizardWindow::Step10}) {
+                QDialog* step = OpenLiftWizardStep(id, &frmJobSpec::Instance());
+                QVERIFY2(step, WizardWindowName(id));
+                step->show();
+                QApplication::processEvents();
+                for (const QString& c : CaptionsThatDoNotFit({step}))
+                    cut << QString(kShippedLanguageFiles[language]) + " " + c;
+                step->close();
+                QApplication::processEvents();
+            }
         }
         MainMenu().MMmnuLanguage_Click(0);
         for (const QString& c : cut)

@@ -24,6 +24,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -184,20 +185,7 @@ private slots:
     }
 
     void resultsFillEveryColumn() {
-        auto& j = jobSpec();
-        j.CraneClass = craneclass::Lattice;
-        j.NumObstructions = 1;
-        j.ObstructionX = {0, 10};
-        j.ObstructionY = {0, 20};
-        j.LiftDepth = 20;
-        j.LoadHeight = 8;
-        j.LoadCylinderRadius = 4;
-        j.LoadWeight = j.GrossLoadWeight = 10000;
-        j.SetupDistance = 10;
-        j.BoomClearance = 3;
-        programValues().search.SearchCraneList = {"", "LC150.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
-        ApplySearchOutcome(out);
+        const SearchOutcome out = test::SearchSampleCrawlerLift();
         QVERIFY(!out.Rows.empty());
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();

@@ -24,6 +24,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
+#include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -50,30 +51,6 @@ namespace fs = std::filesystem;
 class TestResultsWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
-
-    // A lift the sample crawler can make: over an obstruction, under a ceiling.
-    static void ReferenceJob(float ceiling) {
-        auto& j = jobSpec();
-        j.CraneClass = craneclass::Lattice;
-        j.NumObstructions = 1;
-        j.ObstructionX = {0, 10};
-        j.ObstructionY = {0, 20};
-        j.LiftDepth = 20;
-        j.LoadHeight = 8;
-        j.LoadCylinderRadius = 4;
-        j.LoadWeight = j.GrossLoadWeight = 10000;
-        j.SetupDistance = 10;
-        j.BoomClearance = 3;
-        j.CeilingHeight = ceiling;
-        j.CeilingClearance = 5;
-    }
-    SearchOutcome Search(float ceiling) {
-        ReferenceJob(ceiling);
-        programValues().search.SearchCraneList = {"", "LC150.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
-        ApplySearchOutcome(out);
-        return out;
-    }
 
     // Enough dark pixels in the preview for a drawn crane.
     static bool CraneDrawn(const frmResults& w) {
@@ -111,7 +88,7 @@ private slots:
     }
 
     void listsPicksAndHandsOver() {
-        const SearchOutcome out = Search(0);
+        const SearchOutcome out = test::SearchSampleCrawlerLift(0);
         QVERIFY2(!out.Rows.empty(), "the sample crawler makes the lift");
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
@@ -190,7 +167,7 @@ private slots:
 
     void everyShownRowHandsOverALiftItsChartRates() {
         for (const float ceiling : {0.0f, 150.0f}) {
-            const SearchOutcome out = Search(ceiling);
+            const SearchOutcome out = test::SearchSampleCrawlerLift(ceiling);
             QVERIFY(!out.Rows.empty());
             ResultListSettings settings;
             const ShownList shown = BuildShownList(out.Rows, settings);
@@ -217,7 +194,7 @@ private slots:
     // search, results with the preview, the load chart and back, the lift view
     // and back to the results.
     void theJobRoadEndToEnd() {
-        ReferenceJob(150);
+        test::SetSampleCrawlerLift(150);
         jobSpec().CraneClass = craneclass::Telescopic; // the option below sets it
         auto& menu = MainMenu();
         menu.show();
@@ -282,7 +259,7 @@ private slots:
     }
 
     void aNarrowScreenGetsTheNarrowLayout() {
-        Search(0);
+        test::SearchSampleCrawlerLift(0);
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         app().MainWindowWidth = 800 * 15;
         app().MainWindowHeight = 600 * 15;
@@ -305,7 +282,7 @@ private slots:
     }
 
     void aMissingChartClearsThePreviewAndNamesIt() {
-        Search(0);
+        test::SearchSampleCrawlerLift(0);
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         const std::string chart = w->Shown().Rows[0].Texts[1];
@@ -317,7 +294,7 @@ private slots:
     }
 
     void aCeilingGivesTheTipColumn() {
-        const SearchOutcome out = Search(200);
+        const SearchOutcome out = test::SearchSampleCrawlerLift(200);
         QVERIFY(!out.Rows.empty());
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
@@ -328,7 +305,7 @@ private slots:
     }
 
     void foundButHiddenSaysSo() {
-        const SearchOutcome out = Search(0);
+        const SearchOutcome out = test::SearchSampleCrawlerLift(0);
         QVERIFY(!out.Rows.empty());
         prefs().MinExcessCapacity = 500;
         prefs().MaxExcessCapacity = 600;
@@ -345,7 +322,7 @@ private slots:
     }
 
     void theReportNamesItsReasons() {
-        Search(0);
+        test::SearchSampleCrawlerLift(0);
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         w->Command4->click();

@@ -788,6 +788,12 @@ void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     editor().WindowPixelWidth = width();
 }
 
+// A language switch from another window re-captions this one at once.
+void frmDrawJobsite::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && Label5) TranslateEditorCaptions();
+}
+
 void frmDrawJobsite::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         model.CancelDrag();
