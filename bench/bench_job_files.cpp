@@ -111,7 +111,7 @@ void open(benchmark::State& state, std::int16_t kind) {
             state.SkipWithError(doc.error().description.c_str());
             break;
         }
-        CommitJobDocument(*doc);
+        CommitJobDocument(*doc, SiteRigging::FromSite);
     }
     state.counters["objects"] = siteObjects().ObjectCount();
     fs::remove_all(path.parent_path());

@@ -10,15 +10,8 @@ if(NOT SOURCE_DIR)
     set(SOURCE_DIR ${CMAKE_SOURCE_DIR})
 endif()
 
-# Lower first. Areas in one entry are peers: they may include one another.
-set(_layers
-    "util platform"
-    "geometry text settings"
-    "cranedata loads"
-    "scene parts models"
-    "charts library jobspec"
-    "liftview search site files collision print wizard cad update runner tower"
-    "app")
+include(${SOURCE_DIR}/cmake/CoreLayers.cmake)
+set(_layers ${VELTRANO_CORE_LAYERS})
 
 set(_rank 0)
 set(_known_areas "")

@@ -1,5 +1,6 @@
 #include "app/core_scene_services.h"
 
+#include "app/core_area_links.h"
 #include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
 #include "collision/collision_check.h"
@@ -19,6 +20,7 @@
 namespace veltrano {
 
 void InstallCoreSceneServices() {
+    InstallCoreAreaLinks();
     InstallPartSceneServices();
     InstallSiteSceneServices();
     InstallRiggedLoadSiteLink();

@@ -19,7 +19,7 @@
 #include "text/ui_text.h"
 #include "util/today_date.h"
 
-#include "util/file_checks.h"
+#include "platform/file_exists.h"
 #include "util/number_text.h"
 #include <cstdlib>
 #include <system_error>

@@ -6,12 +6,12 @@
 #include "cranedata/crane_data_state.h"
 #include "library/crane_groups.h"
 #include "platform/dialog_port.h"
+#include "platform/file_exists.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
-#include "util/file_checks.h"
 
 #include <algorithm>
 #include <cstdlib>

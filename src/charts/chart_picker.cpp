@@ -7,14 +7,10 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/working_boom_length.h"
-#include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
-#include "search/search_state.h"
-#include "settings/app_state.h"
 #include "settings/program_values.h"
 #include "settings/value_prompts.h"
 
@@ -23,6 +19,18 @@ namespace veltrano {
 namespace {
 
 ChartPickerState g_picker;
+ChartPickerHooks g_hooks;
+
+void ProjectChanged() {
+    if (g_hooks.ProjectChanged) g_hooks.ProjectChanged();
+}
+
+// A chart taken for the lift view keeps the crane as it stands; one taken
+// for the crane's configuration turns it to the chart's working area.
+ChartOrientation PickedChartOrientation() {
+    return g_picker.ChartPickerMode == kPickerFromLiftView ? ChartOrientation::Unturned
+                                                           : ChartOrientation::ToWorkingArea;
+}
 
 bool CurrentCraneUsesChartList() {
     const auto& cd = craneData();
@@ -32,8 +40,7 @@ bool CurrentCraneUsesChartList() {
 
 // The base the chart's code names: none for matting; otherwise its height,
 // asked in display units with the current height proposed.
-void SetCraneBase(std::int16_t baseKind) {
-    float& thickness = liftView().MattingThickness;
+void SetCraneBase(std::int16_t baseKind, float& thickness) {
     CranePose& p = pose();
     if (baseKind < 1) {
         programValues().view.MattingVisible = false;
@@ -57,6 +64,10 @@ void ResetChartPickerState() {
     g_picker = ChartPickerState{};
 }
 
+void SetChartPickerHooks(ChartPickerHooks hooks) {
+    g_hooks = std::move(hooks);
+}
+
 int ContinueCaptionSlot() {
     return g_picker.ChartPickerMode == kPickerFromLiftView ? 912 : 235;
 }
@@ -68,27 +79,21 @@ bool ChartPickerPassesThrough() {
 void UseNoChart(const std::string& shownLine) {
     auto& cd = craneData();
     cd.CurrentChartFile.clear();
-    LoadChartFile("", false);
+    LoadChartFile("", PickedChartOrientation());
     SetWorkingBoomLength(cd.BoomLength);
     cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
-    app().CallerForm = "frmSelectCharts";
-    jobFiles().ProjectModified = true;
+    ProjectChanged();
 }
 
-bool UseChart(const std::string& chartFile, const std::string& shownLine) {
-    searchState().SearchResultsAvailable = false;
+bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness) {
+    if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
     auto& cd = craneData();
     cd.CurrentChartFile = chartFile;
-    const std::string& mode = g_picker.ChartPickerMode;
-    if (mode == kPickerFromLiftView)
-        app().CallerForm = "frmLiftDisplay";
-    else if (mode == kPickerFromCraneConfig)
-        app().CallerForm = "frmSelectCharts";
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);
     cd.ChartDisplayName = shownLine;
-    LoadChartFile(cd.CurrentChartFile, false);
+    LoadChartFile(cd.CurrentChartFile, PickedChartOrientation());
     SetWorkingBoomLength(cd.BoomLength);
     // The chart's own code decides the configuration's values; a chart
     // without one leaves none set, and a code that cannot be read was
@@ -96,14 +101,14 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine) {
     const std::string code = ReadChartConfigCode();
     (void)ParseConfigurationCode(code, cd.ConfigurationParameters);
     NoteConfigurationSource(!code.empty());
-    SetCraneBase(cd.ConfigurationParameters.S);
-    jobFiles().ProjectModified = true;
+    SetCraneBase(cd.ConfigurationParameters.S, mattingThickness);
+    ProjectChanged();
     return true;
 }
 
 void KeepCurrentChart() {
     auto& cd = craneData();
-    LoadChartFile(cd.CurrentChartFile, false);
+    LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
     ChooseDataColumnIfCapFile(true);
     SetWorkingBoomLength(cd.BoomLength);
 }

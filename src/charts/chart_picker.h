@@ -4,6 +4,7 @@
 // chart's code asks for), passing straight on for a configuration without
 // charts, and keeping the current chart when the lift view's chart change is
 // cancelled. The window shows the list and forwards its events here.
+#include <functional>
 #include <string>
 
 namespace veltrano {
@@ -22,6 +23,16 @@ struct ChartPickerState {
 ChartPickerState& chartPicker();
 void ResetChartPickerState();
 
+// What a chart choice tells the areas above the picker; the shell installs
+// them, and one not installed is skipped.
+struct ChartPickerHooks {
+    // A chart taken or dropped: the project has changed.
+    std::function<void()> ProjectChanged;
+    // Continue pressed: the search's results no longer stand for the crane.
+    std::function<void()> ChartPicked;
+};
+void SetChartPickerHooks(ChartPickerHooks hooks);
+
 // The caption slot of Continue in the current mode.
 int ContinueCaptionSlot();
 
@@ -33,10 +44,12 @@ bool ChartPickerPassesThrough();
 void UseNoChart(const std::string& shownLine);
 
 // Continue with the highlighted chart. False (nothing changed) when no chart
-// is highlighted. Makes the chart current, reads its configuration code and
-// asks for the height of a pedestal or tower base when the code names one;
-// sets the caller the lift view returns to by the picker's mode.
-bool UseChart(const std::string& chartFile, const std::string& shownLine);
+// is highlighted. Makes the chart current (turning the crane to its working
+// area unless the picker was opened from the lift view), reads its
+// configuration code and asks for the height of a pedestal or tower base when
+// the code names one: `mattingThickness` (the lift view's, feet) is proposed
+// and receives it, 0 for a chart on matting.
+bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness);
 
 // Cancel of the lift view's chart change: the chart that was current is read
 // again as it stood.

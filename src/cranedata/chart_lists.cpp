@@ -49,14 +49,14 @@ float StepIn(const std::vector<float>& list, float current, int direction) {
 
 bool ChartHasAngleList() {
     if (RefuseWithoutChart()) return false;
-    LoadChartFile(craneData().CurrentChartFile, false);
+    LoadChartFile(craneData().CurrentChartFile, ChartOrientation::Unturned);
     return craneData().ChartBoomAngles.size() > 2;
 }
 
 bool ChartHasBoomLengthList() {
     if (RefuseWithoutChart()) return false;
     auto& cd = craneData();
-    LoadChartFile(cd.CurrentChartFile, false);
+    LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
     if (cd.ChartBoomLengths.size() > 2) return true;
     if (cd.FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
         // The configuration's list stands in; its element 0 holds the count.
@@ -76,7 +76,7 @@ bool IsChartBoomLength(float boomLength) {
 
 float StepBoomAngle(int direction) {
     if (RefuseWithoutChart()) return 0;
-    LoadChartFile(craneData().CurrentChartFile, false);
+    LoadChartFile(craneData().CurrentChartFile, ChartOrientation::Unturned);
     return StepIn(craneData().ChartBoomAngles, pose().BoomAngle, direction);
 }
 
@@ -86,7 +86,7 @@ float StepBoomLength(int direction) {
     if (HasCcgFile(cd.CurrentCraneFile) && !CurrentUsesChartIndex())
         LoadListsFromConfiguration(cd.CurrentCraneFile);
     else
-        LoadChartFile(cd.CurrentChartFile, false);
+        LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
     return StepIn(cd.ChartBoomLengths, cd.BoomLength, direction);
 }
 

@@ -32,11 +32,15 @@ void SortFromOne(std::vector<float>& list) {
 }
 } // namespace
 
+void LoadChartFile(const std::string& name, bool keepOrientation) {
+    LoadChartFile(name, keepOrientation ? ChartOrientation::Keep : ChartOrientation::Unturned);
+}
+
 void ForgetLoadedChart() {
     craneData().LoadedChartName.clear();
 }
 
-void LoadChartFile(const std::string& name, bool keepOrientation) {
+void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     auto& cd = craneData();
     auto& p = pose();
     if (name.empty()) {
@@ -91,7 +95,7 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
             StoreDimension4(params.E);
         else
             (void)LoadCraneFile();
-        if (!keepOrientation) OrientCraneForChart();
+        OrientCraneForChart(orientation);
         if (params.J > 0) {
             cd.FixedJibLength = params.J;
             cd.FixedJibOffset = params.F;

@@ -1,5 +1,7 @@
 #pragma once
 // Making a load chart the selected one, and the chart header readers.
+#include "cranedata/chart_orientation.h"
+
 #include <string>
 #include <vector>
 
@@ -7,10 +9,12 @@ namespace veltrano {
 
 // Reads the chart: its distinct boom lengths and boom angles (sorted), its
 // configuration code into ConfigurationParameters with the dimension patches,
-// the jib it names and the boom-angle limits; unless keepOrientation is set,
-// turns the carrier to the chart's working area. A chart of the name last
+// the jib it names and the boom-angle limits; turns the carrier as
+// `orientation` says (OrientCraneForChart). A chart of the name last
 // loaded is not read again. A missing chart reads nothing and says nothing;
 // a damaged one is reported and leaves the lists as they were.
+void LoadChartFile(const std::string& chartFile, ChartOrientation orientation);
+// The same with the crane kept as it stands (true) or not turned (false).
 void LoadChartFile(const std::string& chartFile, bool keepOrientation);
 // Forgets the chart last loaded, so that the next LoadChartFile reads it.
 void ForgetLoadedChart();

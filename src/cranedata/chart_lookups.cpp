@@ -5,14 +5,13 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_site_link.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/job_spec.h"
-#include "settings/app_state.h"
 #include "settings/value_prompts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -39,11 +38,14 @@ bool CurrentUsesChartIndex() {
 // tower its height (asked for once when unknown, unless prompts are held
 // back), else on the matting.
 float HeelHeightFor(float heel, bool onPedestal, bool tower) {
-    auto& job = jobSpec();
-    if (!onPedestal) return heel + job.MattingDistance;
-    if (job.PedestalHeight == 0 && !dataMessages().PromptsSuppressed)
-        job.PedestalHeight = InputValueWithUnits(job.PedestalHeight, tower);
-    return job.PedestalHeight + heel;
+    const CraneSiteValues site = ReadCraneSiteValues();
+    if (!onPedestal) return heel + site.MattingDistance;
+    float pedestal = site.PedestalHeight;
+    if (pedestal == 0 && !dataMessages().PromptsSuppressed) {
+        pedestal = InputValueWithUnits(pedestal, tower);
+        StorePedestalHeight(pedestal);
+    }
+    return pedestal + heel;
 }
 
 // Column number of a locked letter "a".."m"; 0 for any other text.
@@ -357,21 +359,24 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
     return 0;
 }
 
-void OrientCraneForChart() {
+void OrientCraneForChart(ChartOrientation orientation) {
     auto& p = pose();
     int code = 0;
-    const std::string& caller = app().CallerForm;
-    if (caller == "frmSelectCharts" || caller == "frmJobLoadSave") {
+    if (orientation == ChartOrientation::Keep) return;
+    if (orientation == ChartOrientation::ToWorkingArea) {
         code = GetWorkingArea();
     } else {
-        const auto& job = jobSpec();
-        float room = job.RearObstructionDistance - job.RearClearance + p.CranePositionX;
+        const CraneSiteValues site = ReadCraneSiteValues();
+        float room = site.RearObstructionDistance - site.RearClearance + p.CranePositionX;
         std::int16_t mode = 0;
         float baseExtent = 0;
-        // The extent routine chooses the working direction for the site in
-        // the job and results contexts; elsewhere it leaves none.
+        // Only for the site is a working direction chosen; otherwise the
+        // extent routine leaves none.
+        const ExtentUse use = orientation == ChartOrientation::ForTheSite
+                                  ? ExtentUse::WorkingDirection
+                                  : ExtentUse::Plain;
         std::string file = craneData().CurrentCraneFile;
-        (void)ComputeCraneExtent(file, room, mode, baseExtent, false);
+        (void)ComputeCraneExtent(use, file, room, mode, baseExtent, false);
         code = mode;
     }
     switch (code) {

@@ -9,6 +9,7 @@
 // length the chart does not list is rated, when asked to, with the next
 // longer boom length of the chart; never with a shorter one.
 #include "cranedata/chart_file.h"
+#include "cranedata/chart_orientation.h"
 #include "cranedata/config_code.h"
 #include "util/app_error.h"
 #include "util/number_format.h"
@@ -93,8 +94,8 @@ int GetWorkingArea();
 // The same from a code and a working-area text: the code's R when set, else
 // 1 over the front or end, 2 over the rear, 3 the side, 4 side and rear, 0 none.
 int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& workingArea);
-// Turns the carrier and swing to the working area of the chart just loaded.
-void OrientCraneForChart();
+// Turns the carrier and swing for the chart just loaded as `orientation` says.
+void OrientCraneForChart(ChartOrientation orientation);
 
 // Poses the current crane so that LoadRadius is current; set by the scene
 // (nothing is posed while it is not set). The answer is the pose's: a crane

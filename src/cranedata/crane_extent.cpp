@@ -3,13 +3,11 @@
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_site_link.h"
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "jobspec/job_spec.h"
-#include "search/search_state.h"
-#include "settings/app_state.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -199,11 +197,10 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
 
 namespace {
 
-std::int16_t ChooseMode(const CraneExtents& x, float room, float setup, int code,
+std::int16_t ChooseMode(const CraneExtents& x, float room, const CraneSiteValues& site, int code,
                         const std::string& configFile) {
-    const auto& job = jobSpec();
-    return ChooseExtentMode(x, room, setup, code, configFile, job.RearObstructionDistance,
-                            job.OptimizeRearClearance);
+    return ChooseExtentMode(x, room, site.SetupDistance, code, configFile,
+                            site.RearObstructionDistance, site.OptimizeRearClearance);
 }
 
 } // namespace
@@ -253,16 +250,15 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
     return standard;
 }
 
-float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mode,
+float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode) {
     auto& cd = craneData();
-    const std::string& caller = app().CallerForm;
-    if (caller != "SetRyOrder") {
-        if ((caller != "frmDrawJobsite" && caller != "frmLiftDisplay") || cd.CraneTypeCode != 300)
-            mode = 0;
+    if (use != ExtentUse::DrawingOrder) {
+        if (use != ExtentUse::SiteDrawing || cd.CraneTypeCode != 300) mode = 0;
     }
     baseExtent = 0;
-    if (configFile != searchState().SearchCraneFile) {
+    const CraneSiteValues site = ReadCraneSiteValues();
+    if (configFile != site.EvaluatedCraneFile) {
         cd.CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
         (void)LoadCraneFile();
@@ -271,7 +267,8 @@ float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mod
     const auto& R = x.R;
     const auto& E = x.E;
     const bool tower = cd.CraneTypeCode == 300;
-    if (caller == "SetRyOrder") {
+    switch (use) {
+    case ExtentUse::DrawingOrder:
         switch (mode) {
         case 1:
             return E[1];
@@ -282,13 +279,15 @@ float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mod
         default:
             return Max3(E[2], E[3], E[1]);
         }
-    }
-    if (caller == "frmLiftArc") return tower ? R[2] : Max3(R[1], R[3], R[2]);
-    if (caller == "frmJobSpec" || caller == "frmResults") {
-        mode =
-            ChooseMode(x, room, searchState().CurrentSetupDistance, GetWorkingArea(), configFile);
+    case ExtentUse::TailSwing:
+        return tower ? R[2] : Max3(R[1], R[3], R[2]);
+    case ExtentUse::WorkingDirection:
+        mode = ChooseMode(x, room, site, GetWorkingArea(), configFile);
         baseExtent = E[mode];
         return R[mode];
+    case ExtentUse::Plain:
+    case ExtentUse::SiteDrawing:
+        break;
     }
     if (!useMode) return 0;
     if (tower && mode >= 1 && mode <= 3) return E[mode];
@@ -296,19 +295,20 @@ float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mod
 }
 
 float CheckRearClearance(float value, bool enabled, std::string& configFile) {
-    const auto& job = jobSpec();
-    if (value <= 0 || job.RearObstructionDistance <= 0 || !enabled) return value;
-    const float setup = searchState().CurrentSetupDistance;
-    float room = job.RearObstructionDistance - job.RearClearance - setup;
+    const CraneSiteValues site = ReadCraneSiteValues();
+    if (value <= 0 || site.RearObstructionDistance <= 0 || !enabled) return value;
+    const float setup = site.SetupDistance;
+    float room = site.RearObstructionDistance - site.RearClearance - setup;
     std::int16_t mode = 0;
     float baseExtent = 0;
-    const float tail = ComputeCraneExtent(configFile, room, mode, baseExtent, false);
+    const float tail =
+        ComputeCraneExtent(ExtentUse::WorkingDirection, configFile, room, mode, baseExtent, false);
     // Without the dimensions the tail reach is unknown: the configuration is
     // not taken as clear of the obstruction.
     if (!ComputeExtentValues().Complete) return 0;
     const float reach = setup + tail;
-    if (reach > job.RearObstructionDistance - job.RearClearance)
-        return tail + setup >= job.RearObstructionDistance ? 0 : -1;
+    if (reach > site.RearObstructionDistance - site.RearClearance)
+        return tail + setup >= site.RearObstructionDistance ? 0 : -1;
     return value;
 }
 

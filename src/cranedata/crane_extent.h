@@ -53,16 +53,35 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
                               const std::string& configFile, float rearObstructionDistance,
                               bool optimize);
 
+// What a caller wants of ComputeCraneExtent.
+enum class ExtentUse {
+    // With useMode the largest base extent (a tower crane's in the direction
+    // `mode` names), else 0; `mode` is cleared.
+    Plain,
+    // As Plain, but a tower crane keeps the direction it is given: the site
+    // editor and the lift view draw it working that way.
+    SiteDrawing,
+    // The base extent in one direction for the drawing order: `mode` 1 over
+    // the front, 2 over the side, 3 over the rear, any other the largest; the
+    // mode is kept.
+    DrawingOrder,
+    // The counterweight's tail swing (a tower crane's behind it).
+    TailSwing,
+    // Chooses the working direction for `room` behind the crane at the
+    // search's set-up distance, writes it to `mode` with its base extent and
+    // returns the tail reach in it: the job specification and the results.
+    WorkingDirection,
+};
+
 // Makes configFile current unless the search evaluated it last, then returns
-// the value the calling context (CallerForm) asks for; in the job and results
-// contexts chooses the working direction for `room` behind the crane and
-// writes it to `mode` with its base extent.
-float ComputeCraneExtent(std::string& configFile, float& room, std::int16_t& mode,
+// the value `use` asks for.
+float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode);
 
 // The value when the configuration keeps clear of the rear obstruction; 0
 // when its tail reaches the obstruction, -1 when it reaches into the
-// clearance. A configuration whose tail reach cannot be worked out counts as
+// clearance. The tail reach is the one in the working direction chosen for
+// the site. A configuration whose tail reach cannot be worked out counts as
 // reaching the obstruction.
 float CheckRearClearance(float value, bool enabled, std::string& configFile);
 

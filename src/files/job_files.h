@@ -14,7 +14,6 @@ struct JobFilesState {
     float JobFileVersion = 3.1f;  // version of the project file just read
     bool JobSiteModified = false;
     bool ProjectModified = false;
-    bool ConvertingOldProject = false;
 
     // The crane of a project of the older version while it is converted,
     // kept by the project load (lengths in feet, the offset in degrees).

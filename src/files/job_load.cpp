@@ -14,14 +14,14 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
+#include "library/crane_library_session.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "platform/file_exists.h"
 #include "platform/text_file.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
-#include "settings/app_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -30,7 +30,6 @@
 #include "site/new_job.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
-#include "util/file_checks.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -122,12 +121,13 @@ void commitSite(const JobDocument& doc) {
     view().JobsiteRotation = doc.JobsiteRotation;
 }
 
+std::function<void(float)> g_mattingReceiver;
+
 void commitProject(const JobDocument& doc) {
     const ProjectItems& p = *doc.Project;
     CraneDataState& d = craneData();
     ClearRiggingValues();
     ClearAttachedJib();
-    app().CallerForm = "frmJobLoadSave";
 
     d.CurrentChartFile = doc.ChartFile;
     SceneState& s = scene();
@@ -145,7 +145,7 @@ void commitProject(const JobDocument& doc) {
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
     if (p.PrinterScale != 0.0f) prefs().PrinterScale = p.PrinterScale;
-    liftView().MattingThickness = p.current.CranePositionY;
+    if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
     programValues().view.MattingVisible = !(p.BaseDistance < 0.0f);
 
     CranePoseValues& steps = programValues().pose;
@@ -210,7 +210,7 @@ void commitProject(const JobDocument& doc) {
         if (t && t->at(1, 1) == 0.0f && t->at(1, 2) == 0.0f && t->at(1, 3) == 0.0f)
             load.ShowBaseLoad = false;
     }
-    LoadChartFile(d.CurrentChartFile, false);
+    LoadChartFile(d.CurrentChartFile, ChartOrientation::ToWorkingArea);
     SetWorkingBoomLength(d.BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
@@ -244,7 +244,7 @@ void noteOldCrane() {
     files.OldJibOffset = d.FixedJibOffset;
     files.OldTowerHeight = scene().Current.TowerHeight;
     files.OldMastLength = scene().Current.MastLength;
-    files.ConvertingOldProject = true;
+    craneRoad().ConvertingOldProject = true;
 }
 
 // Side pictures whose files are missing: asked for once per file name, after
@@ -277,9 +277,13 @@ void askForMissingPictures() {
 
 } // namespace
 
-void CommitJobDocument(const JobDocument& doc) {
+void SetMattingThicknessReceiver(std::function<void(float)> receiver) {
+    g_mattingReceiver = std::move(receiver);
+}
+
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging) {
     JobFilesState& files = jobFiles();
-    files.ConvertingOldProject = false;
+    craneRoad().ConvertingOldProject = false;
     files.JobFileVersion = doc.Version;
     commitSite(doc);
     const bool project = doc.Kind == kProjectFile && doc.Project;
@@ -287,7 +291,7 @@ void CommitJobDocument(const JobDocument& doc) {
 
     SiteObjectsState& list = siteObjects();
     if (list.NextSiteObject > 50) view().SiteDrawStyle = 2;
-    if (app().CallerForm != "frmResults") {
+    if (project || rigging == SiteRigging::FromSite) {
         bool rigged = false;
         for (std::int32_t i = 1; i < list.NextSiteObject; ++i)
             if (list.at(i).Role == kRiggedLoadPart) rigged = true;
@@ -311,14 +315,14 @@ Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind) 
     return ParseJobFile(*bytes, kind, path.string());
 }
 
-bool loadit(const std::string& path) {
+bool loadit(const std::string& path, SiteRigging rigging) {
     const std::int16_t kind = jobFiles().JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
     auto doc = ReadJobFileForLoad(path, kind);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
-    CommitJobDocument(*doc);
+    CommitJobDocument(*doc, rigging);
     return true;
 }
 
@@ -350,7 +354,7 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
     if (startNewJob) NewJob();
     d.ChartDisplayName.clear();
     d.WorkingArea.clear();
-    CommitJobDocument(*doc);
+    CommitJobDocument(*doc, SiteRigging::FromSite);
     fileName = name;
     files.LastJobFileName = name;
     files.OldProjectFileTitle = fs::path(name).filename().string();
@@ -364,7 +368,7 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
         MsgBox(UIText(938), mb::OKOnly | mb::Information, UIText(937));
         const std::int16_t oldType = doc->Project ? doc->Project->current.CraneTypeCode : 0;
         if (!d.CurrentCraneFile.empty() && !IsKnownCraneType(oldType) &&
-            !files.ConvertingOldProject)
+            !craneRoad().ConvertingOldProject)
             MsgBox(UIText(206) + d.CurrentCraneFile + UIText(207) + std::to_string(oldType) +
                        UIText(208),
                    mb::OKOnly | mb::Exclamation);

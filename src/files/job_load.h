@@ -7,6 +7,7 @@
 #include "util/app_error.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace veltrano {
@@ -25,14 +26,23 @@ inline constexpr FileKind kProjectFileKind{"a project", 64 * kMegabyte};
 bool DoLoad(std::string& fileName);
 bool DoLoad(std::string& fileName, bool startNewJob);
 
+// Whether a job site read switches the rigged load on and off by the rigged
+// load's parts on the site (a project's always does): the site the search
+// results hand on keeps the rigging the result was posed with.
+enum class SiteRigging { FromSite, AsSet };
+
+// Hands the matting thickness (feet) a project was saved with to the lift
+// view, which keeps it; the shell installs it, and without it none is kept.
+void SetMattingThicknessReceiver(std::function<void(float)> receiver);
+
 // Loads `path` as JobFileKind says, without a dialog; a failure is shown.
-bool loadit(const std::string& path);
+bool loadit(const std::string& path, SiteRigging rigging);
 
 // The file read and checked whole, nothing changed.
 Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind);
 // Takes a document that read whole into the program: the site, the view
 // items and, for a project, the crane, lift, title block, load, rigging,
 // cranes on the site and job specification, then the work after a load.
-void CommitJobDocument(const JobDocument& doc);
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging);
 
 } // namespace veltrano

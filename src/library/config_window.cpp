@@ -1,6 +1,7 @@
 #include "library/config_window.h"
 
 #include "charts/chart_picker.h"
+#include "cranedata/chart_choice.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
@@ -9,11 +10,8 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/text_items.h"
 #include "cranedata/wizard_records.h"
-#include "files/job_files.h"
 #include "library/config_index.h"
 #include "library/config_matching.h"
-#include "liftview/chart_choice.h"
-#include "liftview/lift_view_state.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -131,11 +129,10 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
     return out;
 }
 
-void PrepareConfigurationRecords() {
+void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     auto& cd = craneData();
     auto& st = configWindow();
-    if (liftView().NewCraneChosen == 1 && !jobFiles().ConvertingOldProject &&
-        !liftView().ConfigOpenedFromLiftView) {
+    if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
         cd.BoomLength = cd.FixedJibLength = cd.FixedJibOffset = 0;
         cd.LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
         cd.LuffingOffset = 45;

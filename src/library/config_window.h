@@ -54,7 +54,15 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind);
 // units not switched, no ".ccg" companion). A crane with a ".ccg" companion
 // and no chart list gets its records from its length lists; otherwise its
 // index is read (and rebuilt from the charts when missing or stale).
-void PrepareConfigurationRecords();
+// How the configuration window was reached: a crane chosen anew starts with
+// no boom, jib or tower lengths, unless an old project is being converted or
+// the window was opened from the lift view.
+struct ConfigWindowOpening {
+    bool NewCraneChosen = false;
+    bool ConvertingOldProject = false;
+    bool FromLiftView = false;
+};
+void PrepareConfigurationRecords(const ConfigWindowOpening& opening);
 
 // Headings (Label4 index -> text) and check-box captions (chkSelected index ->
 // text) of a kind, in the order the captioning sets them; empty for kind 0.

@@ -7,16 +7,13 @@
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
-#include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "library/crane_library_session.h"
-#include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
-#include "tower/tower_state.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -157,6 +154,14 @@ float LoadHeight() {
 
 } // namespace
 
+namespace {
+CraneTakenHooks g_taken;
+} // namespace
+
+void SetCraneTakenHooks(CraneTakenHooks hooks) {
+    g_taken = std::move(hooks);
+}
+
 NextWindow CraneLibraryNext() {
     auto& cd = craneData();
     if (TrimBlanks(cd.CurrentCraneFile).empty()) return NextWindow::None;
@@ -169,13 +174,13 @@ NextWindow CraneLibraryNext() {
     }
     auto& road = craneRoad();
     road.ReturnedFromLiftView = false;
-    liftView().BoomAngleSnapOff = false;
+    if (g_taken.SnapBoomAngleAgain) g_taken.SnapBoomAngleAgain();
     if (!LoadCraneFile() || !cd.CraneFileFound) return NextWindow::None;
     // Another crane than the one the configuration's values were filled for
     // starts from none of them; the same crane chosen again keeps its own.
     if (ConfigurationOfAnotherCrane()) ResetConfigurationCode();
 
-    if (!jobFiles().ConvertingOldProject) {
+    if (!craneRoad().ConvertingOldProject) {
         auto& p = pose();
         if (!road.LiftFromJobSpec) {
             p.SwingAngle = 180.0f;
@@ -196,17 +201,15 @@ NextWindow CraneLibraryNext() {
         else
             p.BoomAngle = 60.0f;
         cd.BoomLength = 0.0f;
-        // A crane chosen anew: the configuration window starts it empty.
-        liftView().NewCraneChosen = 1;
     }
-    liftView().ConfigOpenedFromLiftView = false;
+    // A crane chosen anew: the configuration window starts it empty.
+    if (g_taken.CraneTaken) g_taken.CraneTaken(!craneRoad().ConvertingOldProject);
     const int li = cd.CurrentCraneListIndex;
     if (li < 1 || static_cast<std::size_t>(li) >= cd.CraneList.size() ||
         !cd.CraneList[static_cast<std::size_t>(li)].HasChartIndex)
         ResetConfigurationCode();
     if (cd.CraneTypeCode == 300) {
-        ResetTowerData();
-        towerState().TowerBaseIndex = 0;
+        if (g_taken.TowerCraneTaken) g_taken.TowerCraneTaken();
         return NextWindow::TowerConfig;
     }
     return NextWindow::CraneConfig;

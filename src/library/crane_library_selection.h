@@ -5,6 +5,7 @@
 #include "library/crane_library_model.h"
 #include "library/crane_library_tree.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,5 +33,19 @@ enum class NextWindow { None, CraneConfig, TowerConfig };
 // loaded and the lift's starting values. None when the crane cannot be used
 // (after the message saying why).
 NextWindow CraneLibraryNext();
+
+// What taking a crane in the library starts again in the areas above it; the
+// shell installs them, and one not installed is skipped.
+struct CraneTakenHooks {
+    // Before the crane is read: the lift view snaps the boom angle again.
+    std::function<void()> SnapBoomAngleAgain;
+    // The crane read and taken: the lift view marks a crane chosen anew
+    // (`afresh`, not while an old project is converted) and no longer opened
+    // from the lift view.
+    std::function<void(bool afresh)> CraneTaken;
+    // A tower crane taken: the tower area forgets its base choice.
+    std::function<void()> TowerCraneTaken;
+};
+void SetCraneTakenHooks(CraneTakenHooks hooks);
 
 } // namespace veltrano

@@ -32,6 +32,9 @@ struct CraneRoadState {
     bool ReturnedFromLiftView = false;
     bool AddingCraneToSite = false;
     bool OldProjectNoticeShown = false;
+    // A project of the older version is being converted: its crane is chosen
+    // again in the library, keeping the values the project load kept.
+    bool ConvertingOldProject = false;
     std::int16_t CurrentCraneNodeIndex = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "library/old_project_info.h"
 
 #include "cranedata/crane_types.h"
-#include "files/job_files.h"
 #include "library/crane_library_session.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
@@ -117,7 +116,7 @@ void StoreOldProjectWindowPlace(OldWindowPlace place) {
 }
 
 void EndOldProjectConversion() {
-    jobFiles().ConvertingOldProject = false;
+    craneRoad().ConvertingOldProject = false;
     craneRoad().OldProjectNoticeShown = false;
     StoreOldProjectWindowPlace({0, 0});
 }

@@ -11,13 +11,13 @@
 #include "print/print_setup.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
-#include "scene/fit_to_page.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/fit_to_page.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
 
@@ -228,7 +228,7 @@ void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     view().DrawingScale = keep;
 }
 
-PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView) {
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use) {
     PagePlacementInput in;
     in.pageWidthUnits = setup.PageWidthUnits;
     in.pageScale = setup.PageScale;
@@ -242,7 +242,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView) {
     const double keep = v.DrawingScale;
     view().DrawingScale = dsView;
     DrawLiftScene(nullptr, true, 0);
-    const DrawingExtents e = GetDrawingExtents();
+    const DrawingExtents e = GetDrawingExtents(use);
     in.extents = PlaceRect{e.left, e.bottom, e.right, e.top};
     const bool elevation = v.ViewMode == kElevationView;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));

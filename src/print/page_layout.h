@@ -4,6 +4,7 @@
 // printer scale (or the user's zoom box), the preview sheet's place, and the
 // drawing of a whole page on a target: the scene, the clearance lines, the
 // outrigger loads, the white margin with its frame and the title block.
+#include "cranedata/crane_extent.h"
 #include "print/page_placement.h"
 #include "print/title_block.h"
 #include "scene/drawing_target.h"
@@ -78,8 +79,9 @@ void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
 
 // What the placement of an entire-drawing page reads of the program: the
 // page, the source scale, the extents of the whole lift and the points of
-// each crane's hook, load, boom tip and base. The blocks are the caller's.
-PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView);
+// each crane's hook, load, boom tip and base, each crane reaching as far as
+// `use` says. The blocks are the caller's.
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use);
 
 // PrintQualityFactor: PrintMultiplier when above 0, else the printer's
 // resolution over 300, else 1.

@@ -2,12 +2,11 @@
 
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_site_link.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -16,6 +15,14 @@
 #include <string>
 
 namespace veltrano {
+
+namespace {
+std::function<LiftViewPoseValues()> g_liftViewValues;
+} // namespace
+
+void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source) {
+    g_liftViewValues = std::move(source);
+}
 
 CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     CraneDataState& d = craneData();
@@ -40,11 +47,11 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
     lift.LuffingOffset = d.LuffingOffset;
     lift.CraneFileName = d.CurrentCraneFile;
     lift.WorkingArea = d.WorkingArea;
-    const LiftViewState& lv = liftView();
+    const LiftViewPoseValues lv = g_liftViewValues ? g_liftViewValues() : LiftViewPoseValues{};
     lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
     lift.HookBlock = lv.HookBlock;
     lift.MattingThickness = lv.MattingThickness;
-    lift.PedestalHeight = jobSpec().PedestalHeight;
+    lift.PedestalHeight = ReadCraneSiteValues().PedestalHeight;
 
     const ViewState& v = view();
     CraneTypeContext c;

@@ -6,7 +6,21 @@
 // capped hook height) are stored again by StoreLiftValues.
 #include "scene/crane_type_registry.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace veltrano {
+
+// The lift view's values the current crane is posed with. The lift view sits
+// above the scene, so the shell installs their source; without it the boom
+// angle snaps, the hook is the lift view's first choice and there is no
+// matting.
+struct LiftViewPoseValues {
+    bool BoomAngleSnapOff = false;
+    std::int16_t HookBlock = -1;
+    float MattingThickness = 0.0f; // feet
+};
+void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source);
 
 // `lift` receives the copied lift values and must outlive the context.
 CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift);

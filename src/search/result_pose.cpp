@@ -251,7 +251,8 @@ void PoseCraneForResult(float& R) {
         std::string file = cd.CurrentCraneFile;
         float room = distance, base = 0;
         std::int16_t mode = 0;
-        const float e = ComputeCraneExtent(file, room, mode, base, true);
+        const float e =
+            ComputeCraneExtent(ExtentUse::WorkingDirection, file, room, mode, base, true);
         return ResultExtent{e, mode};
     };
     (void)PoseForResult(R, p, j, hooks);

@@ -10,13 +10,13 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
-#include "scene/fit_to_page.h"
 #include "scene/hook_load.h"
 #include "search/result_pose.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "site/default_jobsite.h"
+#include "site/fit_to_page.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
 
@@ -54,7 +54,6 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
         out.status = MissingFile(config);
         return out;
     }
-    app().CallerForm = "frmResults";
     FindCurrentCraneIndex();
     if (Status st = LoadCraneFile(); !st) {
         out.status = st;
@@ -75,9 +74,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     // Read again: the configuration was just loaded over the chart's
     // dimension patches.
     ForgetLoadedChart();
-    LoadChartFile(chart, true);
+    LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
-    const Status site = BuildDefaultJobsite(true, handOver);
+    const Status site = BuildDefaultJobsite(true, searchState().CurrentSetupDistance, handOver);
 
     liftView().NewCraneChosen = 1;
     cd.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
@@ -101,7 +100,6 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     float R = row.Values[6];
     PoseCraneForResult(R);
 
-    app().CallerForm = "frmResults";
     cd.ChartWarningPending = true;
     SiteObjectsState& so = siteObjects();
     const std::int32_t dim = defaultJobsite().SetupDimensionIndex;
@@ -131,7 +129,9 @@ bool FitPreviewToWindow(const std::function<bool()>& measure) {
     float h = 0, w = 0;
     auto take = [&] {
         if (!measure()) return false;
-        e = GetDrawingExtents();
+        // The results measure each crane by its tail reach in the working
+        // direction chosen for the site.
+        e = GetDrawingExtents(ExtentUse::WorkingDirection);
         h = e.top - e.bottom;
         w = e.right - e.left;
         // Nothing measured: the sentinels are still in place.

@@ -1,11 +1,11 @@
 #include "settings/value_prompts.h"
 
 #include "platform/dialog_port.h"
+#include "platform/file_exists.h"
 #include "platform/folders.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
-#include "util/file_checks.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"

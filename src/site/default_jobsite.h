@@ -57,7 +57,8 @@ struct DefaultJobsiteState {
 };
 DefaultJobsiteState& defaultJobsite();
 
-// Replaces the job site by the one the job specification gives, poses the
+// Replaces the job site by the one the job specification gives (the crane
+// `setupDistance` feet from the lift), poses the
 // crane at the lift (the carrier at 180 too unless `fromResults`), sets the
 // load and the hook height, and writes the site to "Jobspec.job" in "My
 // Projects" without the job specification (when a job-file writer is
@@ -65,6 +66,6 @@ DefaultJobsiteState& defaultJobsite();
 // the site in memory only). The site in memory is the one the lift view
 // shows; a failed write is returned (naming the file) after everything else
 // was done.
-Status BuildDefaultJobsite(bool fromResults, bool writeFile = true);
+Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile = true);
 
 } // namespace veltrano

@@ -9,7 +9,6 @@
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
 #include "scene/hook_load.h"
-#include "search/search_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
@@ -30,11 +29,11 @@ DefaultJobsiteState& defaultJobsite() {
     return g_state;
 }
 
-Status BuildDefaultJobsite(bool fromResults, bool writeFile) {
+Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile) {
     const JobSpecification& job = jobSpec();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
-    in.setupDistance = searchState().CurrentSetupDistance;
+    in.setupDistance = setupDistance;
     const LoadValues& lv = programValues().load;
     // Parts above 255 are full: the unset default (256 each) is white.
     auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };

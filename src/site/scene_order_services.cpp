@@ -8,7 +8,6 @@
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
-#include "settings/app_state.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
@@ -21,7 +20,7 @@ float Extent(std::int16_t mode) {
     std::string file = craneData().CurrentCraneFile;
     float distance = 0, second = 0;
     std::int16_t m = mode;
-    return ComputeCraneExtent(file, distance, m, second, false);
+    return ComputeCraneExtent(ExtentUse::DrawingOrder, file, distance, m, second, false);
 }
 
 SceneCrane CurrentSceneCrane(int c, bool withExtents) {
@@ -37,13 +36,9 @@ SceneCrane CurrentSceneCrane(int c, bool withExtents) {
     k.HookHeight = d.HookHeight;
     k.CraneTypeCode = d.CraneTypeCode;
     if (withExtents && d.CraneTypeCode != 300) {
-        std::string& caller = app().CallerForm;
-        const std::string before = caller;
-        caller = "SetRyOrder";
         k.FrontExtent = Extent(1);
         k.SideExtent = Extent(2);
         k.RearExtent = Extent(3);
-        caller = before;
     }
     // The boom line as stored when the crane was last posed; its
     // configuration values are the current ones, the crane being current.

@@ -1,11 +1,11 @@
 #include "tower/tower_config.h"
 
 #include "charts/chart_picker.h"
+#include "cranedata/chart_choice.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
-#include "liftview/chart_choice.h"
 #include "scene/hook_load.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"

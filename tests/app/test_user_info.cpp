@@ -4,12 +4,12 @@
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
+#include "platform/file_exists.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
-#include "util/file_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "sample_data.h"
-#include "settings/app_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -176,37 +175,38 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) 
 
 TEST_F(ChartLoaderTest, OrientationFollowsTheWorkingArea) {
     struct Case {
-        const char* caller;
+        const char* name;
         const char* area;
         const char* code;
-        bool keep;
+        ChartOrientation orientation;
         float carrier, swing;
     };
+    using enum ChartOrientation;
     const Case cases[] = {
-        // The chart picker and the job files take the chart's own area.
-        {"frmSelectCharts", "Over Rear", "H=6", false, 180, 180},
-        {"frmSelectCharts", "Over Front", "H=6", false, 0, 0},
-        {"frmJobLoadSave", "Over Side", "H=6", false, 270, 90},
-        {"frmSelectCharts", "360 Deg", "H=6", false, 45, 30},
-        {"frmSelectCharts", "360 Deg", "R=2", false, 180, 180},
-        {"frmSelectCharts", "Over Rear", "H=6", true, 45, 30},
-        // The job specification takes the direction the extent routine
-        // chooses for the site: over the front here (code 1).
-        {"frmJobSpec", "Over Front", "H=6", false, 0, 0},
-        // Other windows keep the crane as it stands.
-        {"frmLiftDisplay", "Over Rear", "H=6", false, 45, 30},
+        // A chart chosen for the crane and a project read take the chart's
+        // own area.
+        {"chosen", "Over Rear", "H=6", ToWorkingArea, 180, 180},
+        {"chosen", "Over Front", "H=6", ToWorkingArea, 0, 0},
+        {"project", "Over Side", "H=6", ToWorkingArea, 270, 90},
+        {"chosen", "360 Deg", "H=6", ToWorkingArea, 45, 30},
+        {"chosen", "360 Deg", "R=2", ToWorkingArea, 180, 180},
+        {"kept", "Over Rear", "H=6", Keep, 45, 30},
+        // For the site the direction the extent routine chooses: over the
+        // front here (code 1).
+        {"for the site", "Over Front", "H=6", ForTheSite, 0, 0},
+        // Otherwise the crane stays as it stands.
+        {"unturned", "Over Rear", "H=6", Unturned, 45, 30},
     };
     int k = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.caller) + " " + c.area + " " + c.code);
+        SCOPED_TRACE(std::string(c.name) + " " + c.area + " " + c.code);
         ChartFile chart = ChartWith({Row(100, 30)}, c.code);
         chart.WorkingArea = c.area;
         const std::string name = "O" + std::to_string(k++) + ".bin";
         Write(name, WriteChart(chart));
-        app().CallerForm = c.caller;
         pose().CarrierAngle = 45;
         pose().SwingAngle = 30;
-        LoadChartFile(name, c.keep);
+        LoadChartFile(name, c.orientation);
         EXPECT_EQ(pose().CarrierAngle, c.carrier);
         EXPECT_EQ(pose().SwingAngle, c.swing);
     }

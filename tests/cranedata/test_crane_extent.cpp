@@ -5,7 +5,6 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "search/search_state.h"
-#include "settings/app_state.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -42,25 +41,21 @@ TEST_F(ExtentTest, CrawlerValuesFromTheSampleDimensions) {
     EXPECT_EQ(x.E[3], 10);
 }
 
-TEST_F(ExtentTest, ResultByCallingContext) {
+TEST_F(ExtentTest, ResultByUse) {
     float room = 0, base = -1;
     std::int16_t mode = 3;
-    app().CallerForm = "frmLiftDisplay";
-    EXPECT_EQ(ComputeCraneExtent(file, room, mode, base, false), 0);
+    EXPECT_EQ(ComputeCraneExtent(ExtentUse::SiteDrawing, file, room, mode, base, false), 0);
     EXPECT_EQ(mode, 0);
     EXPECT_EQ(base, 0);
-    EXPECT_EQ(ComputeCraneExtent(file, room, mode, base, true), 17.5f);
-    app().CallerForm = "frmLiftArc";
-    EXPECT_EQ(ComputeCraneExtent(file, room, mode, base, false), 17);
-    app().CallerForm = "SetRyOrder";
+    EXPECT_EQ(ComputeCraneExtent(ExtentUse::SiteDrawing, file, room, mode, base, true), 17.5f);
+    EXPECT_EQ(ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, false), 17);
     mode = 2;
-    EXPECT_EQ(ComputeCraneExtent(file, room, mode, base, false), 10);
+    EXPECT_EQ(ComputeCraneExtent(ExtentUse::DrawingOrder, file, room, mode, base, false), 10);
 }
 
 TEST_F(ExtentTest, WorkingDirectionForTheSite) {
     auto& job = jobSpec();
     auto& cd = craneData();
-    app().CallerForm = "frmJobSpec";
     struct Case {
         const char* name;
         const char* area;
@@ -89,7 +84,8 @@ TEST_F(ExtentTest, WorkingDirectionForTheSite) {
         searchState().CurrentSetupDistance = c.setup;
         float room = c.room, base = 0;
         std::int16_t mode = 0;
-        const float r = ComputeCraneExtent(file, room, mode, base, false);
+        const float r =
+            ComputeCraneExtent(ExtentUse::WorkingDirection, file, room, mode, base, false);
         EXPECT_EQ(mode, c.want);
         EXPECT_EQ(r, 17);
         EXPECT_EQ(base, mode == 3 ? 10 : 17.5f);
@@ -98,7 +94,6 @@ TEST_F(ExtentTest, WorkingDirectionForTheSite) {
 
 TEST_F(ExtentTest, RearClearance) {
     auto& job = jobSpec();
-    app().CallerForm = "frmResults";
     craneData().WorkingArea = "Over Rear";
     job.RearObstructionDistance = 40;
     job.RearClearance = 5;

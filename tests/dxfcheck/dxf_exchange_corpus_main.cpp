@@ -103,7 +103,7 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     liftView().HookBlock = -1;
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
-    UseChart(chart.FileName, chart.FileName);
+    UseChart(chart.FileName, chart.FileName, liftView().MattingThickness);
     if (d.CraneTypeCode == kTowerCraneTypeCode) {
         d.BoomLength = 100;
         d.FixedJibLength = d.JibLengthList.back();

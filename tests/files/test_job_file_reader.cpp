@@ -9,6 +9,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "library/crane_library_session.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "scene/cranes_on_site.h"
@@ -620,7 +621,7 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             ClearSiteObjects();
             auto doc = ReadJobFileForLoad(path, kProjectFile);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc);
+            CommitJobDocument(*doc, SiteRigging::FromSite);
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -632,7 +633,7 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         EXPECT_EQ(jobSpec().LiftDepth, 35.5f);
         EXPECT_EQ(riggingState().RiggedLoadDimensions, (std::vector<std::string>{"10", "20"}));
         // The crane data folder holds none of these cranes.
-        EXPECT_TRUE(jobFiles().ConvertingOldProject);
+        EXPECT_TRUE(craneRoad().ConvertingOldProject);
         const std::string once = programBytes();
         load(once);
         EXPECT_EQ(programBytes(), once);

@@ -126,10 +126,10 @@ TEST(OldProjectInfo, WindowPlaceIsStoredAndEndingForgetsIt) {
     StoreOldProjectWindowPlace({0, 1500});
     EXPECT_TRUE(StoredOldProjectWindowPlace().has_value());
 
-    jobFiles().ConvertingOldProject = true;
+    craneRoad().ConvertingOldProject = true;
     craneRoad().OldProjectNoticeShown = true;
     EndOldProjectConversion();
-    EXPECT_FALSE(jobFiles().ConvertingOldProject);
+    EXPECT_FALSE(craneRoad().ConvertingOldProject);
     EXPECT_FALSE(craneRoad().OldProjectNoticeShown);
     EXPECT_FALSE(StoredOldProjectWindowPlace().has_value());
     EXPECT_EQ(AppRegistry().QueryValue("Software\\Veltrano", "frm320Left").ToInt32().value_or(-1),

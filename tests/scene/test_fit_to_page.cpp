@@ -2,7 +2,6 @@
 #include "cranedata/crane_extent.h"
 #include "platform/folders.h"
 #include "scene/cranes_on_site.h"
-#include "scene/fit_to_page.h"
 #include "scene/hook_load.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
@@ -10,6 +9,7 @@
 #include "scene_fixture.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "site/fit_to_page.h"
 #include "site/site_objects.h"
 
 #include <cmath>
@@ -33,7 +33,7 @@ protected:
         std::string file = craneData().CurrentCraneFile;
         float room = 999, base = 0;
         std::int16_t mode = 1;
-        return ComputeCraneExtent(file, room, mode, base, true) + 15;
+        return ComputeCraneExtent(ExtentUse::SiteDrawing, file, room, mode, base, true) + 15;
     }
     static SiteObject Box(float x1, float x2, std::int16_t role = kUserObject) {
         SiteObject o;
@@ -53,7 +53,7 @@ TEST_F(ExtentsTest, OneCraneAndNoObjectsInElevation) {
     PlaceCrane(1, -200, 0, 0, 0);
     SelectCrane(1);
     const float reach = Reach();
-    const DrawingExtents e = GetDrawingExtents();
+    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
     EXPECT_NEAR(e.left, PageX(-200 - reach), 1e-2);
     EXPECT_NEAR(e.bottom, view().ViewOriginY - 20 / view().DrawingScale, 1e-2);
     EXPECT_NEAR(e.top, (pose().TipHeight + 15) / view().DrawingScale + view().ViewOriginY, 1e-2);
@@ -61,17 +61,17 @@ TEST_F(ExtentsTest, OneCraneAndNoObjectsInElevation) {
 
 TEST_F(ExtentsTest, SmallObjectsAreCoveredAndLargeOnesOnlyByTheirMiddle) {
     PlaceCrane(1, -400, 0, 0, 180); // the crane and its hook stay far left
-    const DrawingExtents none = GetDrawingExtents();
+    const DrawingExtents none = GetDrawingExtents(ExtentUse::SiteDrawing);
     ASSERT_LT(none.right, PageX(0));
 
     AddSiteObject(Box(100, 110));
-    const DrawingExtents small = GetDrawingExtents();
+    const DrawingExtents small = GetDrawingExtents(ExtentUse::SiteDrawing);
     EXPECT_NEAR(small.right, PageX(115), 1e-2);
     EXPECT_EQ(small.left, none.left);
 
     ResetSiteObjectsState();
     AddSiteObject(Box(0, 100));
-    const DrawingExtents large = GetDrawingExtents();
+    const DrawingExtents large = GetDrawingExtents(ExtentUse::SiteDrawing);
     EXPECT_NEAR(large.right, PageX(15), 1e-2); // not 115
     EXPECT_EQ(large.left, none.left);          // 85 widens nothing
 }
@@ -107,9 +107,9 @@ TEST_F(ExtentsTest, WhichObjectsCountInEachView) {
         for (std::int16_t mode : {kElevationView, kPlanView}) {
             view().ViewMode = mode;
             ResetSiteObjectsState();
-            const DrawingExtents before = GetDrawingExtents();
+            const DrawingExtents before = GetDrawingExtents(ExtentUse::SiteDrawing);
             AddSiteObject(c.object);
-            const DrawingExtents after = GetDrawingExtents();
+            const DrawingExtents after = GetDrawingExtents(ExtentUse::SiteDrawing);
             const bool counted = after.right != before.right;
             EXPECT_EQ(counted, mode == kElevationView ? c.countsInElevation : c.countsInPlan)
                 << "view " << mode;
@@ -167,7 +167,7 @@ TEST_F(ExtentsTest, FitToPagePutsTheSceneInThePrintWindowAndThePageOnTheCanvas) 
     EXPECT_TRUE(prefs().ShowPrintArea);
     EXPECT_NE(prefs().PrinterScale, printerScaleBefore);
     const PrintAreaState& pa = printArea();
-    const DrawingExtents e = GetDrawingExtents();
+    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
     const float boxWidth = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
     const float boxHeight = pa.PrintAreaTop - pa.g_PrintWindowBottom;
     // The print-area box fills 98% of the canvas in its larger direction...

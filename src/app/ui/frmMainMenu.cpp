@@ -634,11 +634,14 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name, true) || files.JobFileKind != 2) return false;
+    if (!DoLoad(name, true)) return false;
+    // The chart viewer and the lift view go on from a project just read.
+    app().CallerForm = "frmJobLoadSave";
+    if (files.JobFileKind != 2) return false;
     auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
         if (!c.CurrentCraneFile.empty()) {
-            if (files.ConvertingOldProject) {
+            if (craneRoad().ConvertingOldProject) {
                 Command3_Click();
                 return false;
             }
@@ -660,7 +663,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
         ShowOtherMainWindow(frmDrawJobsite::Window());
         return true;
     }
-    if (files.ConvertingOldProject) {
+    if (craneRoad().ConvertingOldProject) {
         Command3_Click();
         return false;
     }

@@ -15,6 +15,7 @@
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
 #include "files/job_files.h"
+#include "library/crane_library_session.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
@@ -420,7 +421,7 @@ void frmLoadChart::Return() {
         back->show();
         if (caller == "frmSelectCharts")
             if (QWidget* note = TopLevelNamed("frm320ConversionInfo");
-                note && jobFiles().ConvertingOldProject)
+                note && craneRoad().ConvertingOldProject)
                 note->show();
         forms().CurrentForm = back;
     }

@@ -12,6 +12,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "library/ui/frmCraneConfig.h"
+#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
@@ -358,6 +359,7 @@ bool frmSelectCharts::Form_Activate() {
                                                       scrColumn, cmdColumn})
         w->hide();
     UseNoChart(FromQ(Label3->text()));
+    app().CallerForm = "frmSelectCharts";
     frmLiftDisplay::ShowAll();
     forms().CurrentForm = frmLiftDisplay::Window();
     if (frmCraneConfig* config = frmCraneConfig::Loaded()) config->Unload();
@@ -368,7 +370,15 @@ bool frmSelectCharts::Form_Activate() {
 void frmSelectCharts::Continue() {
     SaveChartGridSizes();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool taken = UseChart(SelectedChartFile, FromQ(Label3->text()));
+    // The lift view's Return from the chart viewer goes back by the picker's
+    // opener.
+    const std::string& mode = chartPicker().ChartPickerMode;
+    if (mode == kPickerFromLiftView)
+        app().CallerForm = "frmLiftDisplay";
+    else if (mode == kPickerFromCraneConfig)
+        app().CallerForm = "frmSelectCharts";
+    const bool taken =
+        UseChart(SelectedChartFile, FromQ(Label3->text()), liftView().MattingThickness);
     if (!taken) {
         QApplication::restoreOverrideCursor();
         return;

@@ -11,8 +11,10 @@
 #include "cranedata/crane_types.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/wizard_records.h"
+#include "files/job_files.h"
 #include "library/config_window.h"
 #include "library/crane_library_session.h"
+#include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -199,7 +201,10 @@ void frmCraneConfig::Form_Load() {
     if (!known) {
         MsgBox(OutdatedCraneFileMessage(cd.CurrentCraneFile, cd.CraneTypeCode), mb::OKOnly);
     } else {
-        PrepareConfigurationRecords();
+        const LiftViewState& lv = liftView();
+        PrepareConfigurationRecords({.NewCraneChosen = lv.NewCraneChosen == 1,
+                                     .ConvertingOldProject = craneRoad().ConvertingOldProject,
+                                     .FromLiftView = lv.ConfigOpenedFromLiftView});
         ConfigKind = CurrentConfigKind();
         if (ConfigKind != 0) {
             const auto preset = PresetLabelValues(ConfigKind);

@@ -567,7 +567,8 @@ void frmLiftDisplay::StartUp() {
     // site comes from the hand-off file, when this session wrote one.
     if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) && jobFiles().HandOffWritten) {
         jobFiles().JobFileKind = 1;
-        (void)loadit(HandOffJobFilePath().string());
+        (void)loadit(HandOffJobFilePath().string(),
+                     app().CallerForm == "frmResults" ? SiteRigging::AsSet : SiteRigging::FromSite);
     }
     // A crane being added to the site keeps the place the crane library
     // found for it clear of the others.

@@ -10,6 +10,7 @@
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "geometry/crane_pose.h"
+#include "library/crane_library_session.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/lift_view_files.h"
 #include "liftview/lift_view_options.h"
@@ -24,13 +25,13 @@
 #include "print/ui/app_printer.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
-#include "scene/fit_to_page.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
+#include "site/fit_to_page.h"
 #include "site/lift_arc_window.h"
 #include "site/site_objects.h"
 #include "site/ui/frmLiftArc.h"
@@ -136,6 +137,8 @@ void frmLiftDisplay::LoadProject() {
     files.JobFileKind = 2;
     std::string name;
     if (DoLoad(name)) {
+        // The chart viewer and the lift view go on from a project just read.
+        app().CallerForm = "frmJobLoadSave";
         files.JobSiteModified = false;
         files.ProjectModified = false;
         searchState().SearchResultsAvailable = false;
@@ -163,7 +166,7 @@ void frmLiftDisplay::LoadProject() {
     CraneDescription = craneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
     Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
-    if (files.ConvertingOldProject) {
+    if (craneRoad().ConvertingOldProject) {
         // The crane of an old project is chosen again in the crane library.
         frmMainMenu& mm = MainMenu();
         mm.Command3_Click();

@@ -8,6 +8,7 @@
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "text/ui_text.h"
@@ -199,11 +200,26 @@ std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetu
     return out;
 }
 
+namespace {
+
+// The page frames each crane as the window the print was asked from measures
+// it: the site editor and the lift view as they draw it, the job
+// specification and the results by the tail reach in the working direction
+// they choose.
+ExtentUse ExtentUseOfCaller() {
+    const std::string& caller = app().CallerForm;
+    if (caller == "frmDrawJobsite" || caller == "frmLiftDisplay") return ExtentUse::SiteDrawing;
+    if (caller == "frmJobSpec" || caller == "frmResults") return ExtentUse::WorkingDirection;
+    return ExtentUse::Plain;
+}
+
+} // namespace
+
 PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
                                                   double dsView) {
     PrintPageState& st = printPage();
     st.PageScaleFeetPerInch = 0;
-    PagePlacementInput in = EntireDrawingInput(setup, dsView);
+    PagePlacementInput in = EntireDrawingInput(setup, dsView, ExtentUseOfCaller());
     if (const auto page = PrinterPageOf(printer))
         in.blocks = TitleBlockFootprint(printer.resolution(), PagePixels(*page, setup), setup);
     const PagePlacement placed = PlaceEntireDrawing(in);

@@ -617,6 +617,8 @@ void frmResults::view_crane(bool preview) {
     const SearchResultRow r = shown_.Rows[static_cast<std::size_t>(SelectedResultRow - 1)];
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!preview) setEnabled(false);
+    // The lift view and the chart viewer go on from the results.
+    app().CallerForm = "frmResults";
     const ResultViewOutcome o = MakeResultCurrent(r, !preview);
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();

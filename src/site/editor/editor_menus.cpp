@@ -257,6 +257,7 @@ FileCommandResult EditorLoadProject(EditorModel& model) {
     r.liftDisplay = r.setLiftDisplay;
     scene().EditorShowsCrane = true;
     if (loaded) jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
+    r.projectRead = loaded;
     r.changed = true;
     return r;
 }

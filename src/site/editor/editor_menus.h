@@ -56,6 +56,7 @@ struct FileCommandResult {
     bool stay = true;            // Goto Main: false when the editor may be left
     bool liftDisplay = false;    // Goto > Lift Display enabled afterwards
     bool setLiftDisplay = false; // whether liftDisplay is to be applied
+    bool projectRead = false;    // a project was read from its file
 };
 
 FileCommandResult EditorClearJobSite();

@@ -236,14 +236,10 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
     guard_ = true;
     Check1->setChecked(false);
     guard_ = false;
-    std::string& caller = app().CallerForm;
-    const std::string saved = caller;
-    caller = "frmLiftArc";
     std::string file = craneData().CurrentCraneFile;
     float room = 9999, base = 0;
     std::int16_t mode = 0;
-    const float r = ComputeCraneExtent(file, room, mode, base, true);
-    caller = saved;
+    const float r = ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, true);
     if (!std::isfinite(r) || r <= 0) {
         MsgBox("The counterweight's tail swing of this crane is not known.", mb::Exclamation);
         return;

@@ -31,7 +31,7 @@ void Save(QWidget& w, const char* name) {
 void OldCrane() {
     SetLabelsToEnglish();
     JobFilesState& j = jobFiles();
-    j.ConvertingOldProject = true;
+    craneRoad().ConvertingOldProject = true;
     j.OldCraneName = "LC150 Crawler (older data)";
     j.OldCraneDescription = "LC150 180 ft main boom 360 deg";
     j.OldBoomLength = 100;
@@ -152,14 +152,14 @@ private slots:
         env.dialogs().answerButton(mb::Cancel);
         w.close();
         QVERIFY(w.isVisible());
-        QVERIFY(jobFiles().ConvertingOldProject);
+        QVERIFY(craneRoad().ConvertingOldProject);
         QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt)
                     .startsWith("Closing this window will prevent"));
 
         env.dialogs().answerButton(mb::OK);
         w.close();
         QVERIFY(!frm320ConversionInfo::IsLoaded());
-        QVERIFY(!jobFiles().ConvertingOldProject);
+        QVERIFY(!craneRoad().ConvertingOldProject);
         QVERIFY(!craneRoad().OldProjectNoticeShown);
         QVERIFY(!StoredOldProjectWindowPlace().has_value());
         QApplication::processEvents();
@@ -172,7 +172,7 @@ private slots:
         frm320ConversionInfo::Instance().ShowOnTop(library.get(), 1);
         frm320ConversionInfo::Unload();
         QVERIFY(env.dialogs().shown.empty());
-        QVERIFY(jobFiles().ConvertingOldProject);
+        QVERIFY(craneRoad().ConvertingOldProject);
         // The window goes with its owner too.
         frm320ConversionInfo::Instance().ShowOnTop(library.get(), 1);
         library.reset();

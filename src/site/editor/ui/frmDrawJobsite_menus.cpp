@@ -11,7 +11,6 @@
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
-#include "scene/fit_to_page.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -24,6 +23,7 @@
 #include "site/editor/editor_library.h"
 #include "site/editor/editor_menus.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "site/fit_to_page.h"
 #include "site/ui/frmObjectLibrary.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
@@ -61,7 +61,12 @@ void frmDrawJobsite::BuildMenus() {
     };
 
     QMenu* file = menu(nullptr, "DJmnuFile");
-    item(file, "DJmnuLoadProject", [this] { ApplyFileResult(EditorLoadProject(model)); });
+    item(file, "DJmnuLoadProject", [this] {
+        const FileCommandResult r = EditorLoadProject(model);
+        // The chart viewer and the lift view go on from a project just read.
+        if (r.projectRead) app().CallerForm = "frmJobLoadSave";
+        ApplyFileResult(r);
+    });
     item(file, "DJmnuSaveProject", [this] { (void)SaveFromEditor(true, false); });
     item(file, "DJmnuSaveProjectWithJobSpecs", [this] { (void)SaveFromEditor(true, true); });
     item(file, "DJmnuClearProject", [this] { ApplyFileResult(EditorClearProject()); });

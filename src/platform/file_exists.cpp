@@ -1,4 +1,4 @@
-#include "util/file_checks.h"
+#include "platform/file_exists.h"
 
 #include "platform/folders.h"
 

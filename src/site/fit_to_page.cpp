@@ -1,4 +1,4 @@
-#include "scene/fit_to_page.h"
+#include "site/fit_to_page.h"
 
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
@@ -14,7 +14,6 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/scene_hooks.h"
-#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
@@ -38,11 +37,11 @@ void GrowMax(float& m, float v) {
     if (v > m) m = v;
 }
 
-float Reach(std::int16_t mode) {
+float Reach(ExtentUse use, std::int16_t mode) {
     std::string file = craneData().CurrentCraneFile;
     float room = 999, base = 0;
     std::int16_t m = mode;
-    return ComputeCraneExtent(file, room, m, base, true) + kMarginFeet;
+    return ComputeCraneExtent(use, file, room, m, base, true) + kMarginFeet;
 }
 
 bool ObjectCounts(const SiteObject& o, bool elevation) {
@@ -103,7 +102,7 @@ bool FitDiagnosticsWanted() {
     return std::filesystem::exists(FitDiagnosticsPath(), ec);
 }
 
-DrawingExtents GetDrawingExtents() {
+DrawingExtents GetDrawingExtents(ExtentUse use) {
     DrawingExtents e;
     const ViewState& v = view();
     const bool elevation = v.ViewMode == kElevationView;
@@ -114,11 +113,11 @@ DrawingExtents GetDrawingExtents() {
         const CraneDataState& d = craneData();
         float rear, front, side;
         if (d.CraneTypeCode == 300) {
-            rear = Reach(2);
-            front = Reach(1);
-            side = Reach(3);
+            rear = Reach(use, 2);
+            front = Reach(use, 1);
+            side = Reach(use, 3);
         } else {
-            float r = Reach(1);
+            float r = Reach(use, 1);
             const ConfigurationValues& cfg = d.ConfigurationParameters;
             if (cfg.Y > 0 || cfg.W > 0) r = MaxOf2Variant(r, MaxOf2Variant(cfg.Y, cfg.W) + 30);
             rear = front = side = r;
@@ -195,7 +194,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     if (target.owner() == CanvasOwner::LiftDisplay && !pr.ShowPrintArea) pr.ShowPrintArea = true;
 
     DrawLiftScene(&target);
-    DrawingExtents e = GetDrawingExtents();
+    DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
     std::string report;
     if (diagnostics) {
         report = "Fit To Page Diagnostics\r\n\r\n";
@@ -214,7 +213,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     }
 
     DrawLiftScene(&target, false, 0, 1);
-    e = GetDrawingExtents();
+    e = GetDrawingExtents(ExtentUse::SiteDrawing);
 
     v.ViewOriginX += pa.g_PrintWindowLeft - e.left;
     if (v.ViewMode == kElevationView)
@@ -244,7 +243,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     DrawLiftScene(&target);
 
     if (diagnostics) {
-        e = GetDrawingExtents();
+        e = GetDrawingExtents(ExtentUse::SiteDrawing);
         report += "\r\nResults\r\n\r\n";
         report += "   scale_factor: " + General(f) + "\r\n";
         report += "   LDXOffset: " + General(v.ViewOriginX) + "\r\n";

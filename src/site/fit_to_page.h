@@ -1,6 +1,7 @@
 #pragma once
 // Fit to page: makes the whole lift fit the printed page and zooms the canvas
 // so that the page fills it; and the drawing extents it measures with.
+#include "cranedata/crane_extent.h"
 #include "scene/drawing_target.h"
 
 #include <filesystem>
@@ -15,12 +16,13 @@ struct DrawingExtents {
 
 // The smallest rectangle holding every crane on the site with a working
 // margin, its hook and load, and the site objects the current view shows.
-// Selects every crane in turn and ends with CurrentCrane selected again.
-DrawingExtents GetDrawingExtents();
+// Selects every crane in turn and ends with CurrentCrane selected again. Each
+// crane reaches as far as `use` says (ComputeCraneExtent) plus the margin.
+DrawingExtents GetDrawingExtents(ExtentUse use);
 
 // Fits the scene to the printed page and the page to the canvas, leaving the
-// scene drawn on the target; with diagnostics set also writes "fit.txt" in
-// the user data folder.
+// scene drawn on the target, each crane measured as the site drawing draws it;
+// with diagnostics set also writes "fit.txt" in the user data folder.
 void FitToPage(DrawingTarget& target, bool diagnostics);
 // The lift view writes the diagnostics exactly when "fit.txt" already exists.
 std::filesystem::path FitDiagnosticsPath();

@@ -1,7 +1,7 @@
 // The chart picker's rows of the current configuration: every chart of both
 // list files whose header names the configuration, telescopic list first; a
 // missing list or chart is reported by name and keeps the rows found before.
-#include "liftview/chart_choice.h"
+#include "cranedata/chart_choice.h"
 
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"

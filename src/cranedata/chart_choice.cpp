@@ -1,4 +1,4 @@
-#include "liftview/chart_choice.h"
+#include "cranedata/chart_choice.h"
 
 #include "cranedata/chart_loader.h"
 #include "cranedata/crane_data_state.h"

@@ -1,0 +1,48 @@
+#include "app/core_area_links.h"
+
+#include "charts/chart_picker.h"
+#include "cranedata/crane_site_link.h"
+#include "files/job_files.h"
+#include "files/job_load.h"
+#include "jobspec/job_spec.h"
+#include "library/crane_library_selection.h"
+#include "liftview/lift_view_state.h"
+#include "scene/current_crane_geometry.h"
+#include "search/search_state.h"
+#include "tower/tower_state.h"
+
+namespace veltrano {
+
+void InstallCoreAreaLinks() {
+    SetCraneSiteLink({.Read =
+                          [] {
+                              const JobSpecification& job = jobSpec();
+                              const SearchState& search = searchState();
+                              CraneSiteValues v;
+                              v.PedestalHeight = job.PedestalHeight;
+                              v.MattingDistance = job.MattingDistance;
+                              v.RearObstructionDistance = job.RearObstructionDistance;
+                              v.RearClearance = job.RearClearance;
+                              v.OptimizeRearClearance = job.OptimizeRearClearance;
+                              v.SetupDistance = search.CurrentSetupDistance;
+                              v.EvaluatedCraneFile = search.SearchCraneFile;
+                              return v;
+                          },
+                      .StorePedestalHeight = [](float h) { jobSpec().PedestalHeight = h; }});
+    SetMattingThicknessReceiver([](float t) { liftView().MattingThickness = t; });
+    SetLiftViewPoseSource([] {
+        const LiftViewState& lv = liftView();
+        return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.HookBlock, lv.MattingThickness};
+    });
+    SetChartPickerHooks({.ProjectChanged = [] { jobFiles().ProjectModified = true; },
+                         .ChartPicked = [] { searchState().SearchResultsAvailable = false; }});
+    SetCraneTakenHooks({.SnapBoomAngleAgain = [] { liftView().BoomAngleSnapOff = false; },
+                        .CraneTaken =
+                            [](bool afresh) {
+                                if (afresh) liftView().NewCraneChosen = 1;
+                                liftView().ConfigOpenedFromLiftView = false;
+                            },
+                        .TowerCraneTaken = [] { ResetTowerData(); }});
+}
+
+} // namespace veltrano
