@@ -293,6 +293,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     tc.Extents = &extents;
     tc.WorkingAreaCode = WorkingAreaCode(code, chart.WorkingArea);
     tc.ConfigFile = &chart.ConfigFile;
+    tc.StandardMode = StandardExtentMode(chart.ConfigFile);
     tc.OptimizeRearClearance = set.OptimizeRearClearance;
     tc.Sketch = ctx.Sketch;
 
@@ -302,6 +303,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     std::vector<Candidate> cands(1);
     RatingRows rating(chart);
     const ChartLiftMatch rules = ListingRules(pc);
+    PoseCache poses;
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -344,7 +346,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
 
             RowPose pose;
             float shortfall = 0;
-            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall);
+            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);
