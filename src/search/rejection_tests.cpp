@@ -138,9 +138,27 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     return PoseChartRow(c, job, row, p, shortfall, fresh);
 }
 
+namespace {
+
+// p = RowPose{}, member by member: the compiler clears the whole struct with
+// a string store, which costs more than the pose's own arithmetic here.
+void ClearPose(RowPose& p) {
+    static_assert(sizeof(RowPose) == 128, "ClearPose must set every member of RowPose");
+    p.P0 = p.P1 = p.P2 = p.P3 = p.P4 = Vec3f{};
+    p.Segments = 1;
+    p.Kind = 0;
+    p.FixedJib = false;
+    p.Slew = p.BoomAngle = p.JibOffsetRad = 0;
+    p.WorkingBoomLength = p.WorkingJibLength = p.Radius = p.JibOffset = p.SetupDistance = 0;
+    p.SetupDecided = false;
+    p.Highest = p.HookHeight = 0;
+}
+
+} // namespace
+
 PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                         RowPose& p, float& shortfall, PoseCache& cache) {
-    p = RowPose{};
+    ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
@@ -334,18 +352,24 @@ int LinesOf(const RowPose& p, Line (&lines)[4]) {
 }
 
 // One corner against the lines; a far corner only against falling ones.
-Rejection TestCorner(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
-                     bool farCorner) {
+// True when the corner fails, with the reason in `out`. (Returned through
+// the argument: most corners pass, and a passing corner then costs no
+// packing of a result.)
+bool CornerFails(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
+                 bool farCorner, Rejection& out) {
     for (int k = 0; k < n; ++k) {
         const MeasuredLine& m = lines[k].measured;
         if (farCorner && !m.falling) continue;
         const float d = m.falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
         if (d < rc) {
-            if (d <= 0) return {lines[k].oddReason + reasonShift, std::fabs(d) + rc};
-            return {lines[k].oddReason + 1 + reasonShift, rc - d};
+            if (d <= 0)
+                out = {lines[k].oddReason + reasonShift, std::fabs(d) + rc};
+            else
+                out = {lines[k].oddReason + 1 + reasonShift, rc - d};
+            return true;
         }
     }
-    return {};
+    return false;
 }
 
 Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
@@ -419,7 +443,10 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
 
 } // namespace
 
-Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
+namespace {
+
+// The tests in their order; the first that fails gives the rejection.
+[[gnu::always_inline]] inline Rejection RejectionOf(const RowTestContext& ctx, const RowPose& p) {
     const auto& job = *ctx.Job;
     if (job.RearObstructionDistance > 0)
         if (Rejection r = RearStructure(ctx, p); r.Rejected()) return r;
@@ -467,8 +494,8 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
         corners[nc++] = {job.LiftDepth + r * cosS, loadTop, true};
     }
     for (int k = 0; k < nc; ++k)
-        if (Rejection rj = TestCorner(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far);
-            rj.Rejected())
+        if (Rejection rj;
+            CornerFails(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far, rj))
             return rj;
 
     float x0 = 0;
@@ -479,11 +506,10 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
         const float oy = job.ObstructionY[i];
         if (x0 < job.LiftDepth + r) {
             if (p.HookHeight < oy) return {4, oy - p.HookHeight};
-            if (Rejection rj = TestCorner(lines, n, x0, oy, rc, 8, false); rj.Rejected()) return rj;
+            if (Rejection rj; CornerFails(lines, n, x0, oy, rc, 8, false, rj)) return rj;
             const float farX = std::min(x0 + job.ObstructionX[i], loadNear);
             if (farX > x0)
-                if (Rejection rj = TestCorner(lines, n, farX, oy, rc, 8, true); rj.Rejected())
-                    return rj;
+                if (Rejection rj; CornerFails(lines, n, farX, oy, rc, 8, true, rj)) return rj;
         }
         x0 += job.ObstructionX[i];
     }
@@ -513,6 +539,14 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
     }
     if (setup < frontExtent) return {0, 0, true};
     return {};
+}
+
+} // namespace
+
+void RunRejectionTests(const RowTestContext& ctx, const RowPose& p, Rejection& out) {
+    // Filled in place: a result returned by value is packed and unpacked on
+    // every row.
+    out = RejectionOf(ctx, p);
 }
 
 } // namespace veltrano

@@ -129,6 +129,11 @@ struct RowTestContext {
 // The tests in their order: rear structure (21), hook above the load (3),
 // ceiling (2, 1), load clearance (5-12), obstructions (4, 13-20), crane body
 // against the rear obstruction (22, 21) and the front extent (dropped).
-Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& pose);
+void RunRejectionTests(const RowTestContext& ctx, const RowPose& pose, Rejection& out);
+inline Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& pose) {
+    Rejection r;
+    RunRejectionTests(ctx, pose, r);
+    return r;
+}
 
 } // namespace veltrano
