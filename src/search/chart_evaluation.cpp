@@ -263,6 +263,24 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     return std::min(row.Capacity, rated);
 }
 
+ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& job) {
+    const ChartFile& chart = *pc.Chart;
+    const SearchConfiguration& cfg = *pc.Config;
+    const ConfigurationValues& code = pc.Parameters;
+    ChartPoseValues cp;
+    cp.TypeCode = cfg.TypeCode;
+    cp.Transfer = pc.Transfer;
+    cp.A = code.A;
+    cp.J = code.J;
+    cp.F = code.F;
+    cp.X = code.X;
+    cp.L = code.L;
+    cp.HeelDistance = chart.HeelDistance;
+    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
+    cp.Keys = cfg.Keys;
+    return cp;
+}
+
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
     ChartOutcome out;
     out.Error = pc.Error;
@@ -290,17 +308,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     }
     const ConfigurationValues& code = pc.Parameters;
 
-    ChartPoseValues cp;
-    cp.TypeCode = cfg.TypeCode;
-    cp.Transfer = pc.Transfer;
-    cp.A = code.A;
-    cp.J = code.J;
-    cp.F = code.F;
-    cp.X = code.X;
-    cp.L = code.L;
-    cp.HeelDistance = chart.HeelDistance;
-    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
-    cp.Keys = cfg.Keys;
+    const ChartPoseValues cp = PoseValuesFor(pc, job);
 
     // Each chart starts from the configuration's own dimensions.
     std::vector<float> dims = cfg.Dimensions;

@@ -115,6 +115,10 @@ ChartLiftMatch ListingRules(const PlannedChart& planned);
 float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
 
+// The values every row of a planned chart (read, with its configuration)
+// is posed with for the job.
+ChartPoseValues PoseValuesFor(const PlannedChart& planned, const JobSpecification& job);
+
 // Evaluates one planned chart.
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);
 

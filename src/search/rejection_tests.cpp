@@ -235,7 +235,13 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
 
     const float headOffset = c.Keys[2], footOffset = c.Keys[3];
     const double g = b - p.JibOffsetRad;
-    const double gx = std::cos(g) * cs, gy = std::sin(g), gz = std::cos(g) * ss;
+    // The jib's direction; a plain boom has none to work out.
+    double gx = 0, gy = 0, gz = 0;
+    if (p.Kind != 0) {
+        gx = std::cos(g) * cs;
+        gy = std::sin(g);
+        gz = std::cos(g) * ss;
+    }
     if (p.Kind == 0) {
         p.P2 = Along(p.P1, headOffset, ux, uy, uz);
         p.Highest = std::max(p.P1.y, p.P2.y);
@@ -277,8 +283,7 @@ struct MeasuredLine {
     double lineRoot = 0;
 };
 
-MeasuredLine MeasureLine(const Vec3f& e1, const Vec3f& e2) {
-    MeasuredLine m;
+[[gnu::always_inline]] inline void MeasureLine(const Vec3f& e1, const Vec3f& e2, MeasuredLine& m) {
     m.x1 = e1.x;
     m.y1 = e1.y;
     m.x2 = e2.x;
@@ -301,7 +306,6 @@ MeasuredLine MeasureLine(const Vec3f& e1, const Vec3f& e2) {
         m.lineD2 = static_cast<float>(m.dx * m.dx + m.lineDy * m.lineDy);
         m.lineRoot = std::sqrt(static_cast<double>(m.lineD2));
     }
-    return m;
 }
 
 // Clearance of the corner (cx, cy) from a line measured as a line: as
@@ -329,7 +333,8 @@ float FallingClearance(const MeasuredLine& m, float cx, float cy) {
 } // namespace
 
 float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling) {
-    const MeasuredLine m = MeasureLine(e1, e2);
+    MeasuredLine m;
+    MeasureLine(e1, e2, m);
     falling = m.falling;
     return falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
 }
@@ -344,10 +349,14 @@ struct Line {
 // The boom and jib lines the load and obstruction corners are tested against.
 int LinesOf(const RowPose& p, Line (&lines)[4]) {
     int n = 0;
-    lines[n++] = {MeasureLine(p.P0, p.P1), 5};
-    if (p.FixedJib) lines[n++] = {MeasureLine(p.P1, p.P2), 7};
-    if (p.Segments >= 2) lines[n++] = {MeasureLine(p.P2, p.P3), 9};
-    if (p.Segments == 3) lines[n++] = {MeasureLine(p.P3, p.P4), 11};
+    auto add = [&](const Vec3f& e1, const Vec3f& e2, int oddReason) {
+        MeasureLine(e1, e2, lines[n].measured);
+        lines[n++].oddReason = oddReason;
+    };
+    add(p.P0, p.P1, 5);
+    if (p.FixedJib) add(p.P1, p.P2, 7);
+    if (p.Segments >= 2) add(p.P2, p.P3, 9);
+    if (p.Segments == 3) add(p.P3, p.P4, 11);
     return n;
 }
 

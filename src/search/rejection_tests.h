@@ -88,7 +88,7 @@ struct PoseCache {
         double Angle = 0, Cos = 0, Sin = 0;
     };
     // Sizes are powers of two.
-    std::array<Reach, 32> Reaches{};
+    std::array<Reach, 128> Reaches{};
     std::array<Slew, 64> Slews{};
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,

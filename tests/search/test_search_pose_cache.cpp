@@ -3,10 +3,7 @@
 // generated library, the rows of every chart in file order, each with its
 // own offset and with the chart's stepped offsets, for a table of jobs.
 #include "crane_library.h"
-#include "cranedata/chart_file.h"
-#include "cranedata/config_code.h"
-#include "cranedata/crane_config_file.h"
-#include "cranedata/current_configuration.h"
+#include "cranedata/data_folder_index.h"
 #include "cranedata/list_files.h"
 #include "platform/text_file.h"
 #include "search/chart_evaluation.h"
@@ -55,26 +52,6 @@ void ExpectSamePose(const RowPose& want, const RowPose& got) {
     EXPECT_EQ(got.SetupDecided, want.SetupDecided);
 }
 
-// The chart's values as the search poses its rows with them.
-ChartPoseValues PoseValuesOf(const ChartFile& chart, const CraneConfigFile& config,
-                             const ConfigurationValues& code, const JobSpecification& job) {
-    ChartPoseValues cp;
-    cp.TypeCode = config.TypeCode;
-    cp.Transfer = chart.CodeLength > 0 ? (code.L > 0 ? code.K : code.T) : chart.TransitionValue;
-    cp.A = code.A;
-    cp.J = code.J;
-    cp.F = code.F;
-    cp.X = code.X;
-    cp.L = code.L;
-    cp.HeelDistance = chart.HeelDistance;
-    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
-    std::vector<float> dims{static_cast<float>(config.Dimensions.size())};
-    for (const auto& e : config.Dimensions)
-        dims.push_back(e.Value);
-    cp.Keys = SearchKeyDimensionsFor(cp.TypeCode, dims);
-    return cp;
-}
-
 TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
     const fs::path dir =
         (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
@@ -90,27 +67,21 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
     long long posed = 0, outcomes[5] = {};
     for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
         SCOPED_TRACE(jobName);
+        const DataFolderIndex folder(dir);
+        ChartPlanner planner(sj, folder);
         for (const std::string& crane : sj.Cranes) {
             auto list = ReadTextFile(dir / (crane.substr(0, crane.size() - 4) + ".lst"));
             if (!list) continue;
-            auto configBytes = ReadFileBytes(dir / crane);
-            ASSERT_TRUE(configBytes.ok());
-            auto config = ParseCraneConfig(*configBytes, crane);
-            ASSERT_TRUE(config.ok());
             for (const std::string& name : ParseChartIndex(*list)) {
                 SCOPED_TRACE(name);
-                auto bytes = ReadFileBytes(dir / name);
-                ASSERT_TRUE(bytes.ok());
-                auto chart = ParseChart(*bytes, name);
-                ASSERT_TRUE(chart.ok());
-                ConfigurationValues code;
-                if (chart->CodeLength > 0)
-                    ASSERT_TRUE(ParseConfigurationValues(chart->ConfigCode, code).ok());
-                const ChartPoseValues cp = PoseValuesOf(*chart, *config, code, sj.Job);
+                const PlannedChart pc = planner.Plan(name);
+                ASSERT_TRUE(pc.Chart && pc.Config && !pc.Error);
+                const ChartPoseValues cp = PoseValuesFor(pc, sj.Job);
+                const ConfigurationValues& code = pc.Parameters;
                 PoseCache cache;
                 RowPose shared;
                 for (const float stepped : SteppedJibOffsets(code, stepping))
-                    for (ChartRow row : chart->Rows) {
+                    for (ChartRow row : pc.Chart->Rows) {
                         if (stepped > 0) row.JibOffset = stepped;
                         RowPose alone;
                         float shortfallAlone = 0, shortfallShared = 0;
