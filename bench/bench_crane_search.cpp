@@ -4,6 +4,9 @@
 //   BM_FirstSearch/N      the search with an empty parse cache on N threads
 //   BM_RepeatSearch/N     the same search again (parse cache warm)
 // The first search is to stay within 3 x T_read and under a second on two threads.
+// With VELTRANO_BENCH_LIBRARY set, the library is generated into that folder
+// when it holds none yet and kept, so that runs after the first skip writing
+// it (the same shape and seed always give the same files).
 #include "crane_library.h"
 #include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
@@ -23,13 +26,22 @@ using namespace veltrano;
 
 struct Library {
     fs::path dir;
+    bool kept = false;
     SearchJob job;
     std::vector<fs::path> charts;
     Library() {
-        dir = fs::temp_directory_path() / ("veltrano-bench-library-" + std::to_string(::getpid()));
+        if (const char* given = std::getenv("VELTRANO_BENCH_LIBRARY"); given && *given) {
+            dir = given;
+            kept = true;
+        } else {
+            dir = fs::temp_directory_path() /
+                  ("veltrano-bench-library-" + std::to_string(::getpid()));
+        }
         sample::LibraryShape shape;
         shape.Configurations = 1000;
-        if (!sample::GenerateCraneLibrary(dir, shape, 11)) std::abort();
+        if (!(kept && fs::exists(dir / "README.txt")) &&
+            !sample::GenerateCraneLibrary(dir, shape, 11))
+            std::abort();
         job.DataFolder = dir.string();
         auto text = ReadTextFile(dir / "config.cfg");
         for (const auto& item : ParseConfigList(*text, "config.cfg")) {
@@ -52,6 +64,7 @@ struct Library {
         j.LoadType = loadtype::Box;
     }
     ~Library() {
+        if (kept) return;
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

@@ -50,13 +50,13 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
     c.CodeLength = h.CodeLength;
     c.ConfigCode = std::move(h.ConfigCode);
     c.TransitionValue = h.TransitionValue;
-    c.Rows.resize(static_cast<std::size_t>(n));
+    c.Rows.reserve(static_cast<std::size_t>(n));
     // Each row: boom length, radius, boom angle, jib length, jib offset,
     // capacity and data column, read in one go.
-    for (auto& r : c.Rows) {
+    for (std::int16_t k = 0; k < n; ++k) {
         float f[7];
         if (!in.readFloats(f, 7, "chart row")) break;
-        r = ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+        c.Rows.push_back(ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
     }
     if (in.failed()) return in.error();
     return c;

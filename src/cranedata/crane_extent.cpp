@@ -205,9 +205,19 @@ std::int16_t ChooseMode(const CraneExtents& x, float room, const CraneSiteValues
 
 } // namespace
 
+std::int16_t StandardExtentMode(const std::string& configFile) {
+    return ToLowerAscii(configFile).find("rt") != std::string::npos ? 1 : 2;
+}
+
 std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
                               const std::string& configFile, float rearObstructionDistance,
                               bool optimize) {
+    return ChooseExtentMode(x, room, setup, code, StandardExtentMode(configFile),
+                            rearObstructionDistance, optimize);
+}
+
+std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
+                              std::int16_t standard, float rearObstructionDistance, bool optimize) {
     const auto& R = x.R;
     const auto& E = x.E;
     auto fits = [&](int m) { return R[m] < room && E[m] < setup; };
@@ -241,7 +251,6 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
         if (R[1] < R[best]) best = 1;
         return best;
     }
-    const std::int16_t standard = ToLowerAscii(configFile).find("rt") != std::string::npos ? 1 : 2;
     std::int16_t chosen = standard;
     if (standard == 1 && E[2] <= setup) chosen = 2;
     if (standard == 2 && E[1] <= setup) chosen = 1;

@@ -52,6 +52,14 @@ void PatchSuperliftDimensions(std::int16_t typeCode, const ConfigurationValues& 
 std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
                               const std::string& configFile, float rearObstructionDistance,
                               bool optimize);
+// The standard working direction when nothing else decides: over the front
+// (1) for a configuration file whose name holds "rt" (any case), else over
+// the rear (2).
+std::int16_t StandardExtentMode(const std::string& configFile);
+// The same with the configuration's standard direction worked out already.
+std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
+                              std::int16_t standardMode, float rearObstructionDistance,
+                              bool optimize);
 
 // What a caller wants of ComputeCraneExtent.
 enum class ExtentUse {

@@ -3,7 +3,8 @@
 #include "cranedata/data_folder.h"
 #include "util/number_text.h"
 
-#include <system_error>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace veltrano {
 
@@ -14,16 +15,30 @@ DataFolderIndex::DataFolderIndex(std::filesystem::path folder) : folder_(std::mo
 void DataFolderIndex::Refresh() {
     names_.clear();
     exact_.clear();
-    std::error_code ec;
     if (folder_.empty()) return;
-    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
-        std::string name = it->path().filename().string();
-        exact_.emplace(name, name);
-        names_.emplace(ToLowerAscii(name), std::move(name));
+    // Listed with the entry types the folder gives, so that a folder of
+    // thousands of charts is listed without a status call per file; links
+    // and entries of no given type are looked at to see what they lead to.
+    DIR* dir = ::opendir(folder_.c_str());
+    if (!dir) return;
+    std::string linked;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            linked = folder_.native();
+            linked += '/';
+            linked += name;
+            struct stat st {};
+            regular = ::stat(linked.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regular) continue;
+        std::string spelled(name);
+        exact_.emplace(spelled, spelled);
+        names_.emplace(ToLowerAscii(spelled), std::move(spelled));
     }
+    ::closedir(dir);
 }
 
 std::optional<std::filesystem::path> DataFolderIndex::Find(std::string_view name) const {

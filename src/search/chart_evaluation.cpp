@@ -49,33 +49,58 @@ std::shared_ptr<const SearchConfiguration> ChartPlanner::Configuration(const std
         if (!held) held = std::make_unique<ConfigSlot>();
         slot = held.get();
     }
-    std::call_once(slot->Once, [&] { Load(name, *slot); });
+    std::call_once(slot->Once, [&] {
+        // A configuration read ahead under the very name is the same read.
+        Loaded got;
+        bool ahead = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (auto it = prepared_.find(name); it != prepared_.end()) {
+                got = it->second;
+                ahead = true;
+            }
+        }
+        if (!ahead) got = Load(name);
+        slot->Config = std::move(got.Config);
+        slot->Error = std::move(got.Error);
+    });
     if (!slot->Config) error = slot->Error;
     return slot->Config;
 }
 
-void ChartPlanner::Load(const std::string& name, ConfigSlot& slot) const {
+void ChartPlanner::Prepare(const std::string& configFile) {
+    {
+        std::lock_guard lock(mutex_);
+        if (prepared_.contains(configFile)) return;
+    }
+    Loaded got = Load(configFile);
+    std::lock_guard lock(mutex_);
+    prepared_.try_emplace(configFile, std::move(got));
+}
+
+ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
+    Loaded slot;
     if (!IsPlainDataFileName(name)) {
         slot.Error = "The chart names the configuration file \"" + name +
                      "\", which is not a file of the crane data folder; it was not opened.";
-        return;
+        return slot;
     }
     auto path = folder_.Find(name);
     if (!path) {
         slot.Error = "The configuration file " + name +
                      " named by the chart is not in the crane data folder.";
-        return;
+        return slot;
     }
     auto parsed = CachedCraneConfigAt(*path, name);
     if (!parsed) {
         slot.Error = parsed.error().description;
-        return;
+        return slot;
     }
     const CraneConfigFile& f = **parsed;
     if (!f.KnownType) {
         slot.Error = "The configuration file " + name + " has the unknown crane type " +
                      std::to_string(f.TypeCode) + ".";
-        return;
+        return slot;
     }
     auto c = std::make_shared<SearchConfiguration>();
     c->FileName = name;
@@ -86,6 +111,7 @@ void ChartPlanner::Load(const std::string& name, ConfigSlot& slot) const {
         c->Dimensions.push_back(e.Value);
     c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
     slot.Config = std::move(c);
+    return slot;
 }
 
 namespace {
@@ -138,8 +164,10 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
         pc.Error = SearchError{chartFile, why};
         return pc;
     }
-    const std::string area = ToLowerAscii(c.Description + " - " + c.WorkingArea);
-    if (IgnoredByFlags(job_.Settings.IgnoreChartFlags, pc.Config->TypeCode, area)) {
+    const auto& flags = job_.Settings.IgnoreChartFlags;
+    const bool anyFlag = std::any_of(flags.begin() + 2, flags.end(), [](bool f) { return f; });
+    if (anyFlag && IgnoredByFlags(flags, pc.Config->TypeCode,
+                                  ToLowerAscii(c.Description + " - " + c.WorkingArea))) {
         pc.Ignored = true;
         return pc;
     }
@@ -235,6 +263,24 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     return std::min(row.Capacity, rated);
 }
 
+ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& job) {
+    const ChartFile& chart = *pc.Chart;
+    const SearchConfiguration& cfg = *pc.Config;
+    const ConfigurationValues& code = pc.Parameters;
+    ChartPoseValues cp;
+    cp.TypeCode = cfg.TypeCode;
+    cp.Transfer = pc.Transfer;
+    cp.A = code.A;
+    cp.J = code.J;
+    cp.F = code.F;
+    cp.X = code.X;
+    cp.L = code.L;
+    cp.HeelDistance = chart.HeelDistance;
+    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
+    cp.Keys = cfg.Keys;
+    return cp;
+}
+
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
     ChartOutcome out;
     out.Error = pc.Error;
@@ -262,17 +308,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     }
     const ConfigurationValues& code = pc.Parameters;
 
-    ChartPoseValues cp;
-    cp.TypeCode = cfg.TypeCode;
-    cp.Transfer = pc.Transfer;
-    cp.A = code.A;
-    cp.J = code.J;
-    cp.F = code.F;
-    cp.X = code.X;
-    cp.L = code.L;
-    cp.HeelDistance = chart.HeelDistance;
-    cp.HeelHeight = chart.HeelHeight + (code.S > 0 ? job.PedestalHeight : job.MattingDistance);
-    cp.Keys = cfg.Keys;
+    const ChartPoseValues cp = PoseValuesFor(pc, job);
 
     // Each chart starts from the configuration's own dimensions.
     std::vector<float> dims = cfg.Dimensions;
@@ -293,6 +329,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     tc.Extents = &extents;
     tc.WorkingAreaCode = WorkingAreaCode(code, chart.WorkingArea);
     tc.ConfigFile = &chart.ConfigFile;
+    tc.StandardMode = StandardExtentMode(chart.ConfigFile);
     tc.OptimizeRearClearance = set.OptimizeRearClearance;
     tc.Sketch = ctx.Sketch;
 
@@ -302,6 +339,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     std::vector<Candidate> cands(1);
     RatingRows rating(chart);
     const ChartLiftMatch rules = ListingRules(pc);
+    PoseCache poses;
+    RowPose pose; // every row's pose starts afresh in PoseChartRow
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -342,9 +381,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (neededRadius > r.Radius) continue;
             if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
 
-            RowPose pose;
             float shortfall = 0;
-            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall);
+            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);
@@ -360,7 +398,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             }
             if (ctx.Sketch)
                 DrawSearchSketchFirstPart(*ctx.Sketch, job, sj.RiggedLoad, chart.Description, pose);
-            const Rejection rj = RunRejectionTests(tc, pose);
+            Rejection rj;
+            RunRejectionTests(tc, pose, rj);
             if (rj.Reason != 0) {
                 out.Discards.Count(rj.Reason, rj.Shortfall);
                 continue;
@@ -384,10 +423,11 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             }
             if (!beats(capacity)) continue;
             out.Taken = true;
+            // The texts are the chart's, whichever of its rows is kept.
+            if (!c.Filled) c.Row.Texts = {std::string(), pc.FileName, chart.ConfigFile};
             c.Filled = true;
             c.Capacity = capacity;
             c.Setup = pose.SetupDistance;
-            c.Row.Texts = {std::string(), pc.FileName, chart.ConfigFile};
             c.Row.Values = {static_cast<float>(rowNumber),
                             stored.BoomLength,
                             static_cast<float>(RadToDeg(pose.BoomAngle)),

@@ -52,6 +52,10 @@ public:
     ChartPlanner(const SearchJob& job, const DataFolderIndex& folder)
         : job_(job), folder_(folder) {}
     PlannedChart Plan(const std::string& chartFile);
+    // Reads a configuration ahead of the charts that name it (its errors are
+    // reported by those charts, as without it), so that workers planning
+    // charts of one crane side by side do not wait for each other.
+    void Prepare(const std::string& configFile);
 
 private:
     struct ConfigSlot {
@@ -59,13 +63,19 @@ private:
         std::shared_ptr<const SearchConfiguration> Config;
         std::string Error;
     };
+    struct Loaded {
+        std::shared_ptr<const SearchConfiguration> Config;
+        std::string Error;
+    };
     std::shared_ptr<const SearchConfiguration> Configuration(const std::string& name,
                                                              std::string& error);
-    void Load(const std::string& name, ConfigSlot& slot) const;
+    Loaded Load(const std::string& name) const;
     const SearchJob& job_;
     const DataFolderIndex& folder_;
     std::mutex mutex_;
     std::unordered_map<std::string, std::unique_ptr<ConfigSlot>> configs_;
+    // Read ahead, by the name as spelled.
+    std::unordered_map<std::string, Loaded> prepared_;
 };
 
 // What one chart's evaluation adds to the search. The rows carry no
@@ -104,6 +114,10 @@ ChartLiftMatch ListingRules(const PlannedChart& planned);
 // chart's rows, or those of them a lift of that boom and jib can match.
 float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
+
+// The values every row of a planned chart (read, with its configuration)
+// is posed with for the job.
+ChartPoseValues PoseValuesFor(const PlannedChart& planned, const JobSpecification& job);
 
 // Evaluates one planned chart.
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);

@@ -169,10 +169,12 @@ ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& cra
 }
 
 // The chart files of the chosen cranes from their ".lst" indexes, in crane
-// order, the lists read on the pool. A crane whose index existed when the
-// crane list was built but is missing now has the whole index rebuilt, once
-// per search.
-Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads) {
+// order, the lists read on the pool (and, with a planner, each crane's
+// configuration read ahead for the charts). A crane whose index existed when
+// the crane list was built but is missing now has the whole index rebuilt,
+// once per search.
+Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads,
+                ChartPlanner* planner = nullptr) {
     Gathered g;
     if (!index.Contains("master.lst")) RebuildIndex(index, g.Errors);
     const int n = static_cast<int>(job.Cranes.size());
@@ -182,7 +184,12 @@ Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads) {
         bool again = false;
         InOrderOnPool(
             n, ThreadCount(threads, n), std::stop_token{},
-            [&](int i) { return ReadChartList(index, job.Cranes[static_cast<std::size_t>(i)]); },
+            [&](int i) {
+                const std::string& crane = job.Cranes[static_cast<std::size_t>(i)];
+                ChartListRead r = ReadChartList(index, crane);
+                if (planner && r.Found && !r.Charts.empty()) planner->Prepare(crane);
+                return r;
+            },
             [&](int i, ChartListRead& r) {
                 if (r.Found) {
                     listErrors.insert(listErrors.end(), r.Errors.begin(), r.Errors.end());
@@ -268,7 +275,8 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         return out;
     }
     DataFolderIndex index(job.DataFolder);
-    Gathered gathered = Gather(job, index, opt.Threads);
+    ChartPlanner planner(job, index);
+    Gathered gathered = Gather(job, index, opt.Threads, &planner);
     out.ChartFiles = gathered.Charts;
     out.Errors = gathered.Errors;
     out.IndexRebuilt = gathered.Rebuilt;
@@ -287,7 +295,6 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
 
     // Each chart is read, planned and evaluated by one worker; the outcomes
     // are taken in chart order. The graphical search draws, so it runs here.
-    ChartPlanner planner(job, index);
     Merger merger(job, out);
     const int threads = opt.Sketch ? 1 : ThreadCount(opt.Threads, n);
     const bool complete = InOrderOnPool(

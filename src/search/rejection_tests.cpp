@@ -7,6 +7,7 @@
 #include "util/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace veltrano {
@@ -64,17 +65,43 @@ PlaneVector HookAtLevelBoom(const ChartPoseValues& c, int kind, float Lb, float 
     return v;
 }
 
+// The reach of the hook point about the boom foot and its angle to the boom
+// (as HookAtLevelBoom gives the point).
+struct LevelHook {
+    double len = 0, phi = 0;
+};
+
+LevelHook LevelHookOf(const ChartPoseValues& c, int kind, float Lb, float Lj, double jibOffsetDeg) {
+    const PlaneVector v = HookAtLevelBoom(c, kind, Lb, Lj, jibOffsetDeg);
+    return {std::hypot(v.x, v.y), std::atan2(v.y, v.x)};
+}
+
 // The boom angle that puts the hook at `radius`, the jib held at its offset
 // to the boom: the whole rig turns about the boom foot, so the hook's reach
 // is |v| cos(b + phi). Beyond |v| no boom angle reaches the radius.
-PoseResult SolveBoomAngle(const PlaneVector& v, float radius, float heel, double& b) {
-    const double len = std::hypot(v.x, v.y);
+PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& b) {
+    const double len = h.len;
     if (!(len > 0) || !std::isfinite(len)) return PoseResult::Unposable;
     const double q = (static_cast<double>(radius) - heel) / len;
     if (!std::isfinite(q)) return PoseResult::Unposable;
     if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
-    b = std::acos(q) - std::atan2(v.y, v.x);
+    b = std::acos(q) - h.phi;
     return PoseResult::Posed;
+}
+
+std::uint32_t Bits(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+// A slot of a cache of `size` (a power of two) for the key: the bits mixed
+// so that round values, whose low bits are all zero, spread too.
+std::size_t SlotOf(std::uint32_t key, std::size_t size) {
+    key ^= key >> 16;
+    key *= 0x7feb352du;
+    key ^= key >> 15;
+    key *= 0x846ca68bu;
+    key ^= key >> 16;
+    return key & (size - 1);
 }
 
 // The jib offset (degrees) that puts the hook at `radius` for the boom at
@@ -107,7 +134,31 @@ PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj
 
 PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                         RowPose& p, float& shortfall) {
-    p = RowPose{};
+    PoseCache fresh;
+    return PoseChartRow(c, job, row, p, shortfall, fresh);
+}
+
+namespace {
+
+// p = RowPose{}, member by member: the compiler clears the whole struct with
+// a string store, which costs more than the pose's own arithmetic here.
+void ClearPose(RowPose& p) {
+    static_assert(sizeof(RowPose) == 128, "ClearPose must set every member of RowPose");
+    p.P0 = p.P1 = p.P2 = p.P3 = p.P4 = Vec3f{};
+    p.Segments = 1;
+    p.Kind = 0;
+    p.FixedJib = false;
+    p.Slew = p.BoomAngle = p.JibOffsetRad = 0;
+    p.WorkingBoomLength = p.WorkingJibLength = p.Radius = p.JibOffset = p.SetupDistance = 0;
+    p.SetupDecided = false;
+    p.Highest = p.HookHeight = 0;
+}
+
+} // namespace
+
+PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                        RowPose& p, float& shortfall, PoseCache& cache) {
+    ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
@@ -121,10 +172,22 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     // very points the row is posed with, so the hook stands at the radius.
     const bool plainBoom = std::fabs(c.J) == 0 && c.L <= 0;
     const bool byRadius = plainBoom || row.BoomAngle == 0 || p.Kind <= 2;
+    // Rows of one boom, jib and offset share the hook point's reach.
+    const PoseCache::Reach* reach = nullptr;
+    if (byRadius) {
+        const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
+        auto& e = cache.Reaches[SlotOf(lb ^ SlotOf(lj ^ SlotOf(jo, 1u << 31), 1u << 31) ^
+                                           static_cast<std::uint32_t>(p.Kind),
+                                       cache.Reaches.size())];
+        if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
+            const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset);
+            e = {true, p.Kind, lb, lj, jo, h.len, h.phi};
+        }
+        reach = &e;
+    }
     auto solveFor = [&](float radius, double& b) {
         if (byRadius)
-            return SolveBoomAngle(HookAtLevelBoom(c, p.Kind, Lb, Lj, p.JibOffset), radius,
-                                  c.HeelDistance, b);
+            return SolveBoomAngle({reach->Length, reach->Angle}, radius, c.HeelDistance, b);
         b = DegToRad(row.BoomAngle);
         return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset);
     };
@@ -152,8 +215,16 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.SetupDistance = std::sqrt(v) - job.LiftDepth;
     }
 
-    const double s = DirectionAngle(p.SetupDistance + job.LiftDepth, job.LiftOffset);
-    const double cs = std::cos(s), ss = std::sin(s), cb = std::cos(b), sb = std::sin(b);
+    // Rows of one distance to the load share the slew.
+    const float toLoad = p.SetupDistance + job.LiftDepth;
+    const std::uint32_t toLoadBits = Bits(toLoad), offsetBits = Bits(job.LiftOffset);
+    auto& slew = cache.Slews[SlotOf(toLoadBits, cache.Slews.size())];
+    if (!(slew.Known && slew.ToLoad == toLoadBits && slew.LiftOffset == offsetBits)) {
+        const double angle = DirectionAngle(toLoad, job.LiftOffset);
+        slew = {true, toLoadBits, offsetBits, angle, std::cos(angle), std::sin(angle)};
+    }
+    const double s = slew.Angle;
+    const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
     p.Slew = s;
     p.BoomAngle = b;
     p.JibOffsetRad = DegToRad(p.JibOffset);
@@ -164,7 +235,13 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
 
     const float headOffset = c.Keys[2], footOffset = c.Keys[3];
     const double g = b - p.JibOffsetRad;
-    const double gx = std::cos(g) * cs, gy = std::sin(g), gz = std::cos(g) * ss;
+    // The jib's direction; a plain boom has none to work out.
+    double gx = 0, gy = 0, gz = 0;
+    if (p.Kind != 0) {
+        gx = std::cos(g) * cs;
+        gy = std::sin(g);
+        gz = std::cos(g) * ss;
+    }
     if (p.Kind == 0) {
         p.P2 = Along(p.P1, headOffset, ux, uy, uz);
         p.Highest = std::max(p.P1.y, p.P2.y);
@@ -190,61 +267,118 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     return PoseResult::Posed;
 }
 
-float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling) {
-    const double dx = static_cast<double>(e2.x) - e1.x, dy = static_cast<double>(e2.y) - e1.y;
-    const double len2 = dx * dx + dy * dy;
+namespace {
+
+// A boom or jib line with the terms of its clearance measure worked out once,
+// so that each corner costs a few products. The measures and their rounding
+// are those of SegmentClearance below, step for step.
+struct MeasuredLine {
+    bool falling = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, dx = 0, dy = 0, len2 = 0, len = 0;
+    // Measured as a line (not falling): DistanceToLine's terms.
+    float lineY1 = 0;
+    double lineDy = 0;
+    bool downward = false; // its far end below its near one
+    float lineD2 = 0;
+    double lineRoot = 0;
+};
+
+[[gnu::always_inline]] inline void MeasureLine(const Vec3f& e1, const Vec3f& e2, MeasuredLine& m) {
+    m.x1 = e1.x;
+    m.y1 = e1.y;
+    m.x2 = e2.x;
+    m.y2 = e2.y;
+    m.dx = static_cast<double>(e2.x) - e1.x;
+    m.dy = static_cast<double>(e2.y) - e1.y;
+    m.len2 = m.dx * m.dx + m.dy * m.dy;
+    m.len = std::sqrt(m.len2);
     // A line that falls by no more than the rounding of its ends (a level
     // jib a float step low) is measured as the line it nearly is: the
     // segment's measure would pass corners beyond its end that the same
     // line a step higher fails.
-    falling = -dy > kLevelFall * std::max(1.0, std::sqrt(len2));
-    if (!falling) {
-        if (dy < 0) {
-            // Measured as level, at its lower end's height.
-            return DistanceToLine(e1.x, e2.y, e1.z, e2.x, e2.y, e2.z, cx, cy, 0);
-        }
-        return DistanceToLine(e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, cx, cy, 0);
+    m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    if (!m.falling) {
+        // A line falling that little is measured as level, at its lower
+        // end's height.
+        m.lineY1 = m.dy < 0 ? e2.y : e1.y;
+        m.downward = e2.y < m.lineY1;
+        m.lineDy = static_cast<double>(e2.y) - m.lineY1;
+        m.lineD2 = static_cast<float>(m.dx * m.dx + m.lineDy * m.lineDy);
+        m.lineRoot = std::sqrt(static_cast<double>(m.lineD2));
     }
-    if (!(len2 > 0)) return 1000.0f;
-    const double px = static_cast<double>(cx) - e1.x, py = static_cast<double>(cy) - e1.y;
-    const double t = (px * dx + py * dy) / len2;
-    if (t >= 0 && t <= 1) return static_cast<float>((dy * px - dx * py) / std::sqrt(len2));
-    const double qx = t < 0 ? px : static_cast<double>(cx) - e2.x;
-    const double qy = t < 0 ? py : static_cast<double>(cy) - e2.y;
+}
+
+// Clearance of the corner (cx, cy) from a line measured as a line: as
+// DistanceToLine gives it (positive below the line).
+float LineClearance(const MeasuredLine& m, float cx, float cy) {
+    if (m.downward) return 9999.0f;
+    if (!(m.lineD2 > 0.0f)) return 1000.0f;
+    return static_cast<float>((m.dx * (static_cast<double>(m.lineY1) - cy) -
+                               (m.x1 - static_cast<double>(cx)) * m.lineDy) /
+                              m.lineRoot);
+}
+
+// Clearance of the corner from a falling line: the true distance to the
+// segment, negative above it.
+float FallingClearance(const MeasuredLine& m, float cx, float cy) {
+    if (!(m.len2 > 0)) return 1000.0f;
+    const double px = static_cast<double>(cx) - m.x1, py = static_cast<double>(cy) - m.y1;
+    const double t = (px * m.dx + py * m.dy) / m.len2;
+    if (t >= 0 && t <= 1) return static_cast<float>((m.dy * px - m.dx * py) / m.len);
+    const double qx = t < 0 ? px : static_cast<double>(cx) - m.x2;
+    const double qy = t < 0 ? py : static_cast<double>(cy) - m.y2;
     return static_cast<float>(std::sqrt(qx * qx + qy * qy));
+}
+
+} // namespace
+
+float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling) {
+    MeasuredLine m;
+    MeasureLine(e1, e2, m);
+    falling = m.falling;
+    return falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
 }
 
 namespace {
 
 struct Line {
-    const Vec3f* e1;
-    const Vec3f* e2;
+    MeasuredLine measured;
     int oddReason; // load: 5, 7, 9, 11
 };
 
 // The boom and jib lines the load and obstruction corners are tested against.
 int LinesOf(const RowPose& p, Line (&lines)[4]) {
     int n = 0;
-    lines[n++] = {&p.P0, &p.P1, 5};
-    if (p.FixedJib) lines[n++] = {&p.P1, &p.P2, 7};
-    if (p.Segments >= 2) lines[n++] = {&p.P2, &p.P3, 9};
-    if (p.Segments == 3) lines[n++] = {&p.P3, &p.P4, 11};
+    auto add = [&](const Vec3f& e1, const Vec3f& e2, int oddReason) {
+        MeasureLine(e1, e2, lines[n].measured);
+        lines[n++].oddReason = oddReason;
+    };
+    add(p.P0, p.P1, 5);
+    if (p.FixedJib) add(p.P1, p.P2, 7);
+    if (p.Segments >= 2) add(p.P2, p.P3, 9);
+    if (p.Segments == 3) add(p.P3, p.P4, 11);
     return n;
 }
 
 // One corner against the lines; a far corner only against falling ones.
-Rejection TestCorner(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
-                     bool farCorner) {
+// True when the corner fails, with the reason in `out`. (Returned through
+// the argument: most corners pass, and a passing corner then costs no
+// packing of a result.)
+bool CornerFails(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
+                 bool farCorner, Rejection& out) {
     for (int k = 0; k < n; ++k) {
-        bool falling = false;
-        const float d = SegmentClearance(*lines[k].e1, *lines[k].e2, cx, cy, falling);
-        if (farCorner && !falling) continue;
+        const MeasuredLine& m = lines[k].measured;
+        if (farCorner && !m.falling) continue;
+        const float d = m.falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
         if (d < rc) {
-            if (d <= 0) return {lines[k].oddReason + reasonShift, std::fabs(d) + rc};
-            return {lines[k].oddReason + 1 + reasonShift, rc - d};
+            if (d <= 0)
+                out = {lines[k].oddReason + reasonShift, std::fabs(d) + rc};
+            else
+                out = {lines[k].oddReason + 1 + reasonShift, rc - d};
+            return true;
         }
     }
-    return {};
+    return false;
 }
 
 Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
@@ -318,7 +452,10 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
 
 } // namespace
 
-Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
+namespace {
+
+// The tests in their order; the first that fails gives the rejection.
+[[gnu::always_inline]] inline Rejection RejectionOf(const RowTestContext& ctx, const RowPose& p) {
     const auto& job = *ctx.Job;
     if (job.RearObstructionDistance > 0)
         if (Rejection r = RearStructure(ctx, p); r.Rejected()) return r;
@@ -366,8 +503,8 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
         corners[nc++] = {job.LiftDepth + r * cosS, loadTop, true};
     }
     for (int k = 0; k < nc; ++k)
-        if (Rejection rj = TestCorner(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far);
-            rj.Rejected())
+        if (Rejection rj;
+            CornerFails(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far, rj))
             return rj;
 
     float x0 = 0;
@@ -378,11 +515,10 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
         const float oy = job.ObstructionY[i];
         if (x0 < job.LiftDepth + r) {
             if (p.HookHeight < oy) return {4, oy - p.HookHeight};
-            if (Rejection rj = TestCorner(lines, n, x0, oy, rc, 8, false); rj.Rejected()) return rj;
+            if (Rejection rj; CornerFails(lines, n, x0, oy, rc, 8, false, rj)) return rj;
             const float farX = std::min(x0 + job.ObstructionX[i], loadNear);
             if (farX > x0)
-                if (Rejection rj = TestCorner(lines, n, farX, oy, rc, 8, true); rj.Rejected())
-                    return rj;
+                if (Rejection rj; CornerFails(lines, n, farX, oy, rc, 8, true, rj)) return rj;
         }
         x0 += job.ObstructionX[i];
     }
@@ -392,9 +528,11 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
     float room = setup;
     const bool rear = job.RearObstructionDistance > 0;
     if (rear) room = job.RearObstructionDistance - job.RearClearance - setup;
+    const std::int16_t standard =
+        ctx.StandardMode != 0 ? ctx.StandardMode : StandardExtentMode(*ctx.ConfigFile);
     const std::int16_t mode =
-        ChooseExtentMode(x, room, setup, ctx.WorkingAreaCode, *ctx.ConfigFile,
-                         job.RearObstructionDistance, ctx.OptimizeRearClearance);
+        ChooseExtentMode(x, room, setup, ctx.WorkingAreaCode, standard, job.RearObstructionDistance,
+                         ctx.OptimizeRearClearance);
     const float rearExtent = x.R[mode];
     const float frontExtent = x.E[mode];
     if (rear) {
@@ -410,6 +548,14 @@ Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& p) {
     }
     if (setup < frontExtent) return {0, 0, true};
     return {};
+}
+
+} // namespace
+
+void RunRejectionTests(const RowTestContext& ctx, const RowPose& p, Rejection& out) {
+    // Filled in place: a result returned by value is packed and unpacked on
+    // every row.
+    out = RejectionOf(ctx, p);
 }
 
 } // namespace veltrano

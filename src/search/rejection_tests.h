@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/rigged_load_sketch.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,29 @@ bool PosesOneJib(const ChartPoseValues& chart, const ChartRow& row);
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall);
 
+// What the poses of one chart's rows share, worked out once for the rows
+// alike: the hook point's reach for a boom, jib and offset, and the slew for
+// a distance to the load. Keep one for the rows of one chart and one job;
+// the poses are the same as without it.
+struct PoseCache {
+    struct Reach {
+        bool Known = false;
+        int Kind = 0;
+        std::uint32_t Lb = 0, Lj = 0, Offset = 0; // the float bits
+        double Length = 0, Angle = 0;
+    };
+    struct Slew {
+        bool Known = false;
+        std::uint32_t ToLoad = 0, LiftOffset = 0; // the float bits
+        double Angle = 0, Cos = 0, Sin = 0;
+    };
+    // Sizes are powers of two.
+    std::array<Reach, 128> Reaches{};
+    std::array<Slew, 64> Slews{};
+};
+PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
+                        const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
+
 struct Rejection {
     int Reason = 0; // 1..23, 0 none
     float Shortfall = 0;
@@ -93,6 +117,9 @@ struct RowTestContext {
     const CraneExtents* Extents = nullptr;     // of the chart's configuration
     int WorkingAreaCode = 0;
     const std::string* ConfigFile = nullptr;
+    // The configuration's standard working direction (StandardExtentMode),
+    // when worked out beforehand; 0 takes it from ConfigFile.
+    std::int16_t StandardMode = 0;
     bool OptimizeRearClearance = false;
     // The graphical search's picture; drawn between the rear-structure test
     // and the others (and a failing head strut in red).
@@ -102,6 +129,11 @@ struct RowTestContext {
 // The tests in their order: rear structure (21), hook above the load (3),
 // ceiling (2, 1), load clearance (5-12), obstructions (4, 13-20), crane body
 // against the rear obstruction (22, 21) and the front extent (dropped).
-Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& pose);
+void RunRejectionTests(const RowTestContext& ctx, const RowPose& pose, Rejection& out);
+inline Rejection RunRejectionTests(const RowTestContext& ctx, const RowPose& pose) {
+    Rejection r;
+    RunRejectionTests(ctx, pose, r);
+    return r;
+}
 
 } // namespace veltrano

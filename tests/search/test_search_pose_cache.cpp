@@ -1,0 +1,112 @@
+// Posing a chart's rows one after another with the cache the search keeps
+// per chart gives, to the last bit, the pose of each row posed alone: over a
+// generated library, the rows of every chart in file order, each with its
+// own offset and with the chart's stepped offsets, for a table of jobs.
+#include "crane_library.h"
+#include "cranedata/data_folder_index.h"
+#include "cranedata/list_files.h"
+#include "platform/text_file.h"
+#include "search/chart_evaluation.h"
+#include "search/rejection_tests.h"
+#include "search/search_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <unistd.h>
+
+namespace veltrano {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint32_t B(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+std::uint64_t B(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+void ExpectSamePose(const RowPose& want, const RowPose& got) {
+    const Vec3f* w[] = {&want.P0, &want.P1, &want.P2, &want.P3, &want.P4};
+    const Vec3f* g[] = {&got.P0, &got.P1, &got.P2, &got.P3, &got.P4};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(B(g[k]->x), B(w[k]->x)) << "P" << k;
+        EXPECT_EQ(B(g[k]->y), B(w[k]->y)) << "P" << k;
+        EXPECT_EQ(B(g[k]->z), B(w[k]->z)) << "P" << k;
+    }
+    EXPECT_EQ(got.Segments, want.Segments);
+    EXPECT_EQ(got.Kind, want.Kind);
+    EXPECT_EQ(got.FixedJib, want.FixedJib);
+    EXPECT_EQ(B(got.Slew), B(want.Slew));
+    EXPECT_EQ(B(got.BoomAngle), B(want.BoomAngle));
+    EXPECT_EQ(B(got.JibOffsetRad), B(want.JibOffsetRad));
+    const float RowPose::*floats[] = {
+        &RowPose::WorkingBoomLength, &RowPose::WorkingJibLength, &RowPose::Radius,
+        &RowPose::JibOffset,         &RowPose::SetupDistance,    &RowPose::Highest,
+        &RowPose::HookHeight};
+    for (auto f : floats)
+        EXPECT_EQ(B(got.*f), B(want.*f));
+    EXPECT_EQ(got.SetupDecided, want.SetupDecided);
+}
+
+TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
+    const fs::path dir =
+        (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+        ("veltrano-search-pose-cache-" + std::to_string(::getpid()));
+    sample::LibraryShape shape;
+    shape.Configurations = 40;
+    shape.MinRows = 20;
+    shape.MaxRows = 80;
+    ASSERT_TRUE(sample::GenerateCraneLibrary(dir, shape, 4242).ok());
+    SearchSettings stepping;
+    stepping.CheckOnlyLimits = 2;
+    stepping.OffsetIncrement = 7;
+    long long posed = 0, outcomes[5] = {};
+    for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
+        SCOPED_TRACE(jobName);
+        const DataFolderIndex folder(dir);
+        ChartPlanner planner(sj, folder);
+        for (const std::string& crane : sj.Cranes) {
+            auto list = ReadTextFile(dir / (crane.substr(0, crane.size() - 4) + ".lst"));
+            if (!list) continue;
+            for (const std::string& name : ParseChartIndex(*list)) {
+                SCOPED_TRACE(name);
+                const PlannedChart pc = planner.Plan(name);
+                ASSERT_TRUE(pc.Chart && pc.Config && !pc.Error);
+                const ChartPoseValues cp = PoseValuesFor(pc, sj.Job);
+                const ConfigurationValues& code = pc.Parameters;
+                PoseCache cache;
+                RowPose shared;
+                for (const float stepped : SteppedJibOffsets(code, stepping))
+                    for (ChartRow row : pc.Chart->Rows) {
+                        if (stepped > 0) row.JibOffset = stepped;
+                        RowPose alone;
+                        float shortfallAlone = 0, shortfallShared = 0;
+                        const PoseResult want =
+                            PoseChartRow(cp, sj.Job, row, alone, shortfallAlone);
+                        const PoseResult got =
+                            PoseChartRow(cp, sj.Job, row, shared, shortfallShared, cache);
+                        ASSERT_EQ(got, want);
+                        EXPECT_EQ(B(shortfallShared), B(shortfallAlone));
+                        ExpectSamePose(alone, shared);
+                        ++outcomes[static_cast<int>(want)];
+                        ++posed;
+                    }
+            }
+        }
+    }
+    // The table reaches every way a pose can end but a rig of no length,
+    // which no generated chart has.
+    EXPECT_GT(posed, 10000);
+    for (PoseResult r : {PoseResult::Posed, PoseResult::NoPlanRoom, PoseResult::BeyondReach,
+                         PoseResult::BeyondMaxBoomAngle})
+        EXPECT_GT(outcomes[static_cast<int>(r)], 0) << "pose result " << static_cast<int>(r);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+} // namespace
+} // namespace veltrano
