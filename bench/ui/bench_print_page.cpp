@@ -27,6 +27,7 @@
 #include "site/site_objects.h"
 
 #include "ratio_reporter.h"
+#include "sample_site_crane.h"
 #include "seeded_site.h"
 
 #include "sample_data.h"
@@ -51,21 +52,8 @@ namespace {
 using namespace veltrano;
 
 bool MakeSampleCraneCurrent() {
-    const auto folder = std::filesystem::temp_directory_path() / "veltrano_bench_print_page";
-    if (!sample::WriteSampleDataFolder(folder).ok()) return false;
-    CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
-    if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 180;
-    d.CurrentChartFile = "LC150_MAIN.bin";
-    view().DrawingScale = FixedGridScale(4, false);
-    view().ViewOriginX = 4000;
-    view().ViewOriginY = 600;
-    view().ViewOriginZ = 3270;
-    pose().CarrierAngle = 180;
-    pose().SwingAngle = 200;
-    pose().BoomAngle = 60;
+    if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_print_page")) return false;
+    craneData().CurrentChartFile = "LC150_MAIN.bin";
     drawing().LineWidthFactor = 0.12f;
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     prefs().PrinterScale = 40;

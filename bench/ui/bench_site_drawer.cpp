@@ -25,6 +25,7 @@
 
 #include "ratio_reporter.h"
 #include "replay_primitives.h"
+#include "sample_site_crane.h"
 #include "seeded_site.h"
 
 #include "sample_data.h"
@@ -46,20 +47,7 @@ using namespace veltrano;
 const QSize kPixels(1024, 837);
 
 bool MakeSampleCraneCurrent() {
-    const auto folder = std::filesystem::temp_directory_path() / "veltrano_bench_site_drawer";
-    if (!sample::WriteSampleDataFolder(folder).ok()) return false;
-    CraneDataState& d = craneData();
-    d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
-    if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 180;
-    view().DrawingScale = FixedGridScale(4, false);
-    view().ViewOriginX = 4000;
-    view().ViewOriginY = 600;
-    view().ViewOriginZ = 3270;
-    pose().CarrierAngle = 180;
-    pose().SwingAngle = 200;
-    pose().BoomAngle = 60;
+    if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_site_drawer")) return false;
     drawing().LineWidthFactor = 0.12f;
     return true;
 }

@@ -1,7 +1,8 @@
 // The job-site editor window offscreen: drawing with the Box tool and its
 // live sizes, a text label by a press, selecting, resizing by a corner
 // handle, moving to the snapped drop, undo, Shift-click, the measuring line,
-// a refused print box, the delete keys and the hover outline of a group.
+// a refused print box, the delete keys and the hover outline of a group;
+// the drawing at one scale across and up on wide and narrow windows.
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "scene/print_page.h"
@@ -34,6 +35,21 @@ SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
     o.X1 = x1, o.Y1 = y1, o.Z1 = z1, o.X2 = x2, o.Y2 = y2, o.Z2 = z2;
     o.Red = 64, o.Green = 64, o.Blue = 128;
     return o;
+}
+
+// Bounds of the pixels two pictures of the same size differ in.
+QRect ChangedPixels(const QImage& before, const QImage& after) {
+    QRect r;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Drawing units per canvas pixel on a canvas of w x h: the 8000 x 6540 units
+// held whole at one scale, centred on (4000, 3270).
+double UnitsPerPixel(int w, int h) {
+    return std::max(8000.0 / w, 6540.0 / h);
 }
 
 } // namespace
@@ -400,6 +416,192 @@ private slots:
         QVERIFY(w->Item("DJmnuUndo")->isEnabled());
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(siteObjects().ObjectCount(), 1);
+    }
+
+    void aSquareIsDrawnSquare_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("1920x1040 elevation") << QSize(1920, 1040) << int(kElevationView);
+        QTest::newRow("1920x1040 plan") << QSize(1920, 1040) << int(kPlanView);
+        QTest::newRow("1366x728 elevation") << QSize(1366, 728) << int(kElevationView);
+        QTest::newRow("1366x728 plan") << QSize(1366, 728) << int(kPlanView);
+        QTest::newRow("tall 700x1000 elevation") << QSize(700, 1000) << int(kElevationView);
+    }
+    void aSquareIsDrawnSquare() {
+        QFETCH(QSize, window);
+        QFETCH(int, mode);
+        programValues().view.GridOn = 0;
+        if (mode == kPlanView)
+            w->model.SetPlanView();
+        else
+            w->model.SetElevationView();
+        view().DrawingScale = 1.0 / 52;
+        view().ViewOriginX = view().ViewOriginY = 1000;
+        view().ViewOriginZ = 5000;
+        w->resize(window);
+        QApplication::processEvents();
+        const int cw = canvas()->width(), ch = canvas()->height();
+        QCOMPARE(cw, window.width() - 110); // the canvas takes the room right of the tools
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QImage empty = canvas()->Scene().copy();
+        // 20 ft across and 20 ft up (elevation) or deep (plan), clear of the ground.
+        AddSiteObject(Box(10, 10, 10, 30, 30, 30));
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QRect drawn = ChangedPixels(empty, canvas()->Scene());
+        QVERIFY(!drawn.isEmpty());
+        QVERIFY2(std::abs(drawn.width() - drawn.height()) <= 1,
+                 qPrintable(QString("drawn %1 x %2 px").arg(drawn.width()).arg(drawn.height())));
+        // 20 ft = 1040 units at one scale both ways.
+        const double side = 1040 / UnitsPerPixel(cw, ch);
+        QVERIFY2(std::abs(drawn.width() - side) <= 2.0,
+                 qPrintable(QString("drawn %1 px, side %2 px").arg(drawn.width()).arg(side)));
+        // Nothing of the drawing's 8000 x 6540 units is cut: its corners are on the canvas.
+        const double upp = UnitsPerPixel(cw, ch);
+        QVERIFY(cw / 2.0 - 4000 / upp >= -0.5 && cw / 2.0 + 4000 / upp <= cw + 0.5);
+        QVERIFY(ch / 2.0 - 3270 / upp >= -0.5 && ch / 2.0 + 3270 / upp <= ch + 0.5);
+        if (window == QSize(1920, 1040) && mode == kElevationView)
+            test::SaveScreen(*w, "editor", "editor_square_1920.png");
+        if (window == QSize(1366, 728) && mode == kElevationView)
+            test::SaveScreen(*w, "editor", "editor_square_1366.png");
+    }
+
+    void hoverReadsTheSitePointUnderThePointer_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("1920x1040") << QSize(1920, 1040) << 12.5 << 7.25;
+        QTest::newRow("1920x1040 left of the 8000 units") << QSize(1920, 1040) << -30.0 << 40.0;
+        QTest::newRow("1920x1040 right of the 8000 units") << QSize(1920, 1040) << 150.0 << 3.0;
+        QTest::newRow("1366x728") << QSize(1366, 728) << 12.5 << 7.25;
+        QTest::newRow("1366x728 far right") << QSize(1366, 728) << 148.0 << 90.0;
+        QTest::newRow("tall 700x1000 below the 6540 units") << QSize(700, 1000) << 40.0 << -22.0;
+    }
+    void hoverReadsTheSitePointUnderThePointer() {
+        QFETCH(QSize, window);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        prefs().DrawIncrement = 0.01;
+        w->resize(window);
+        QApplication::processEvents();
+        const int cw = canvas()->width(), ch = canvas()->height();
+        // By hand: 1 ft = 52 units from (1000, 1000); the canvas centre shows
+        // unit (4000, 3270); one scale both ways.
+        const double upp = UnitsPerPixel(cw, ch);
+        const double px = cw / 2.0 + (1000 + 52 * x - 4000) / upp;
+        const double py = ch / 2.0 - (1000 + 52 * y - 3270) / upp;
+        QVERIFY(px >= 0 && px < cw && py >= 0 && py < ch);
+        const QPoint p(int(std::lround(px)), int(std::lround(py)));
+        QMouseEvent move(QEvent::MouseMove, p, canvas()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         {});
+        QApplication::sendEvent(canvas(), &move);
+        // Within the half pixel the pointer was rounded by (and the 0.01 snap).
+        const double tol = 0.5 * upp / 52 + 0.01;
+        const double rx = w->Label1[7]->text().toDouble(), ry = w->Label1[8]->text().toDouble();
+        QVERIFY2(std::abs(rx - x) <= tol && std::abs(ry - y) <= tol,
+                 qPrintable(QString("read (%1, %2), wanted (%3, %4) within %5")
+                                .arg(rx)
+                                .arg(ry)
+                                .arg(x)
+                                .arg(y)
+                                .arg(tol)));
+        // And a box drawn from that pixel starts at that site point.
+        w->SSCommand1[0]->click();
+        const QPoint to =
+            p + QPoint(int(std::lround(10 * 52 / upp)), -int(std::lround(10 * 52 / upp)));
+        Drag(p, to);
+        Release(to);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        const SiteObject& o = siteObjects().at(1);
+        QVERIFY(std::abs(o.X1 - x) <= tol && std::abs(o.Y1 - y) <= tol);
+        // 10 ft both ways on the screen is 10 ft both ways on the site.
+        QVERIFY(std::abs((o.X2 - o.X1) - 10) <= 2 * tol && std::abs((o.Y2 - o.Y1) - 10) <= 2 * tol);
+    }
+
+    void gridDotsCoverTheWidenedWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPointF>("units");
+        QTest::newRow("1920x1040 left of unit 0") << QSize(1920, 1040) << QPointF(-780, 2600);
+        QTest::newRow("1920x1040 right of unit 8000") << QSize(1920, 1040) << QPointF(8320, 2600);
+        QTest::newRow("1366x728 inside") << QSize(1366, 728) << QPointF(5200, 5200);
+        QTest::newRow("1366x728 right of unit 8000") << QSize(1366, 728) << QPointF(9100, 520);
+        QTest::newRow("tall 700x1000 below unit 0") << QSize(700, 1000) << QPointF(2600, -1300);
+    }
+    void gridDotsCoverTheWidenedWindow() {
+        QFETCH(QSize, window);
+        QFETCH(QPointF, units);
+        programValues().view.GridOn = 1;
+        prefs().ShowPrintArea = false;
+        view().ViewOriginY = -2000; // the ground band out of the way
+        w->resize(window);
+        QApplication::processEvents();
+        w->ApplyRedraw(EditorRedraw::Full);
+        const int cw = canvas()->width(), ch = canvas()->height();
+        const double upp = UnitsPerPixel(cw, ch);
+        const QPoint dot(int(std::lround(cw / 2.0 + (units.x() - 4000) / upp)),
+                         int(std::lround(ch / 2.0 - (units.y() - 3270) / upp)));
+        QVERIFY(QRect(0, 0, cw, ch).contains(dot));
+        QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
+        // One cell (260 units) is far more than 3 pixels here: no dot next to it.
+        QCOMPARE(canvas()->Scene().pixelColor(dot + QPoint(3, 3)), QColor(Qt::white));
+    }
+
+    void aDimensionDrawnOnAWideCanvas_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1920x1040") << QSize(1920, 1040);
+        QTest::newRow("1366x728") << QSize(1366, 728);
+    }
+    void aDimensionDrawnOnAWideCanvas() {
+        QFETCH(QSize, window);
+        programValues().view.GridOn = 0;
+        prefs().ShowPrintArea = false;
+        w->resize(window);
+        QApplication::processEvents();
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QImage empty = canvas()->Scene().copy();
+        env->dialogs().answerText(std::string("40.0'"));
+        w->SSCommand1[6]->click();
+        Drag(At(0, 14), At(40, 19));
+        Release(At(40, 19));
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        // The ends where the pointer was pressed and let go.
+        const SiteObject& d = siteObjects().at(1);
+        QCOMPARE(d.X1, 0.0f);
+        QCOMPARE(d.X2, 40.0f);
+        w->ApplyRedraw(EditorRedraw::Full);
+        const QImage shown = canvas()->Scene();
+        const int x1 = At(0, 0).x(), x2 = At(40, 0).x();
+        auto changed = [&](int x, int y) {
+            return empty.pixel(x, y) != shown.pixel(x, y) && qGray(shown.pixel(x, y)) < 100 &&
+                   qRed(shown.pixel(x, y)) < 150;
+        };
+        // The dimension line: the dark row with the most changed pixels between the ends.
+        int lineRow = -1, most = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            int n = 0;
+            for (int x = x1; x <= x2; ++x)
+                n += changed(x, y);
+            if (n > most) most = n, lineRow = y;
+        }
+        QVERIFY(lineRow >= 0);
+        // The gap: where the line stops from either end.
+        int g1 = x1 + 1, g2 = x2 - 1;
+        while (g1 < x2 && changed(g1, lineRow))
+            ++g1;
+        while (g2 > x1 && changed(g2, lineRow))
+            --g2;
+        QVERIFY2(g1 < g2, "the line has a gap");
+        // The caption: what changed between the ends off the line's rows.
+        QRect caption;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = x1 + 3; x <= x2 - 3; ++x)
+                if (std::abs(y - lineRow) > 1 && changed(x, y)) caption |= QRect(x, y, 1, 1);
+        QVERIFY(!caption.isEmpty());
+        const QString seen = QString("gap %1..%2, caption %3..%4")
+                                 .arg(g1)
+                                 .arg(g2)
+                                 .arg(caption.left())
+                                 .arg(caption.right());
+        QVERIFY2(caption.left() >= g1 - 2 && caption.right() <= g2 + 2, qPrintable(seen));
     }
 
     void escapeEndsDragUnchanged() {

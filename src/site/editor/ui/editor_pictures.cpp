@@ -55,17 +55,22 @@ void Magnifier(QPainter& p, bool in) {
 
 } // namespace
 
-QImage BuildDottedGrid(QSize pixels, bool gridOn) {
+QImage BuildDottedGrid(QSize pixels, bool gridOn, const CanvasWindow& window) {
     QImage img(pixels.isEmpty() ? QSize(1, 1) : pixels, QImage::Format_RGB32);
     img.fill(Qt::white);
-    if (!gridOn || pixels.isEmpty()) return img;
-    constexpr double kUnitsWide = 8000, kUnitsHigh = 6540, kCell = 260;
-    const double sx = pixels.width() / kUnitsWide, sy = pixels.height() / kUnitsHigh;
+    if (!gridOn || pixels.isEmpty() || !(window.width > 0) || !(window.height > 0)) return img;
+    constexpr double kCell = 260;
     const QRgb black = qRgb(0, 0, 0);
-    for (int i = 1; i * kCell < kUnitsWide; ++i)
-        for (int j = 1; j * kCell < kUnitsHigh; ++j) {
-            const int x = static_cast<int>(std::lround(i * kCell * sx));
-            const int y = static_cast<int>(std::lround(pixels.height() - j * kCell * sy));
+    // Points strictly inside the window, on the cells counted from unit 0.
+    const double right = window.left + window.width, bottom = window.top - window.height;
+    const double firstX = std::floor(window.left / kCell) + 1;
+    const double firstY = std::floor(bottom / kCell) + 1;
+    for (double i = firstX; i * kCell < right; ++i)
+        for (double j = firstY; j * kCell < window.top; ++j) {
+            const UnitPoint at =
+                PixelAtUnits(window, pixels.width(), pixels.height(), i * kCell, j * kCell);
+            const int x = static_cast<int>(std::lround(at.x));
+            const int y = static_cast<int>(std::lround(at.y));
             if (x >= 0 && x < img.width() && y >= 0 && y < img.height()) img.setPixel(x, y, black);
         }
     return img;

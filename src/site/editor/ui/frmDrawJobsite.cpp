@@ -89,28 +89,48 @@ EditorCanvas::EditorCanvas(frmDrawJobsite* owner, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+CanvasWindow EditorCanvas::Window() const {
+    return CanvasWindowFor(width(), height());
+}
+
+double EditorCanvas::DrawingWidthPixels() const {
+    return veltrano::DrawingWidthPixels(Window(), width());
+}
+
 QPointF EditorCanvas::UnitsAt(QPointF pixel) const {
-    const double w = std::max(1, width()), h = std::max(1, height());
-    return {pixel.x() * kEditorUnitsWide / w, kEditorUnitsHigh - pixel.y() * kEditorUnitsHigh / h};
+    const UnitPoint u = UnitsAtPixel(Window(), width(), height(), pixel.x(), pixel.y());
+    return {u.x, u.y};
 }
 
 QPointF EditorCanvas::PixelAt(double x, double y) const {
-    return {x * width() / kEditorUnitsWide, height() - y * height() / kEditorUnitsHigh};
+    const UnitPoint p = PixelAtUnits(Window(), width(), height(), x, y);
+    return {p.x, p.y};
+}
+
+const QImage& EditorCanvas::Background() {
+    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+    const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
+    const bool gridOn = programValues().view.GridOn == 1;
+    if (background_.size() != px || backgroundGrid_ != gridOn || !(backgroundWindow_ == window)) {
+        background_ = BuildDottedGrid(px, gridOn, window);
+        backgroundGrid_ = gridOn;
+        backgroundWindow_ = window;
+    }
+    return background_;
 }
 
 void EditorCanvas::RedrawScene(bool full) {
     const QSize px = size().isEmpty() ? QSize(800, 654) : size();
-    const bool gridOn = programValues().view.GridOn == 1;
-    if (background_.size() != px || backgroundGrid_ != gridOn) {
-        background_ = BuildDottedGrid(px, gridOn);
-        backgroundGrid_ = gridOn;
-    }
+    const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
+    const QImage& background = Background();
     scene_ = QImage(px, QImage::Format_RGB32);
-    SetCanvasWidth(px.width());
+    // Pens and site text keep their share of the drawing, not of the canvas.
+    SetCanvasWidth(int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
-        target.painter().drawImage(0, 0, background_);
-        DrawGroundBand(target.painter(), px);
+        target.screenWindow = window;
+        target.painter().drawImage(0, 0, background);
+        DrawGroundBand(target.painter(), px, window);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
         if (!full && sceneOrder().SceneDrawOrder.size() <
@@ -133,13 +153,7 @@ void EditorCanvas::RedrawSceneAt(std::int16_t rotation) {
 }
 
 void EditorCanvas::ClearScene() {
-    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
-    const bool gridOn = programValues().view.GridOn == 1;
-    if (background_.size() != px || backgroundGrid_ != gridOn) {
-        background_ = BuildDottedGrid(px, gridOn);
-        backgroundGrid_ = gridOn;
-    }
-    scene_ = background_.copy();
+    scene_ = Background().copy();
     update();
 }
 
@@ -368,7 +382,8 @@ frmDrawJobsite::frmDrawJobsite() {
         f.setBold(font.FontBold != 0);
         f.setItalic(font.FontItalic != 0);
         const QFontMetricsF fm(f);
-        const double unitsPerPixel = kEditorUnitsWide / std::max(1, Picture1->width());
+        const CanvasWindow window = Picture1->Window();
+        const double unitsPerPixel = window.width / std::max(1, Picture1->width());
         return std::pair<double, double>(fm.horizontalAdvance(QString::fromStdString(text)) *
                                              unitsPerPixel,
                                          fm.height() * unitsPerPixel);
@@ -505,6 +520,14 @@ void frmDrawJobsite::LayoutControls() {
     Label1[7]->setGeometry(8, 338, 90, 18);
     Label0[8]->setGeometry(8, 358, 90, 16);
     Label1[8]->setGeometry(8, 374, 90, 18);
+}
+
+int frmDrawJobsite::FeedbackWindowWidth() const {
+    // The drag arrows are sized by the window's width; the canvas part of it
+    // counts as the pixels the drawing covers, so they keep their size on
+    // the drawing when the canvas widens.
+    const int canvas = Picture1->width();
+    return width() - canvas + int(std::lround(Picture1->DrawingWidthPixels()));
 }
 
 void frmDrawJobsite::RefreshAfterView() {
@@ -777,7 +800,7 @@ void frmDrawJobsite::closeEvent(QCloseEvent* e) {
 void frmDrawJobsite::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = width();
+    editor().WindowPixelWidth = FeedbackWindowWidth();
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Quick);
 }
@@ -785,7 +808,7 @@ void frmDrawJobsite::showEvent(QShowEvent* e) {
 void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = width();
+    editor().WindowPixelWidth = FeedbackWindowWidth();
 }
 
 // A language switch from another window re-captions this one at once.

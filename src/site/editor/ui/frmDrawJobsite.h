@@ -3,6 +3,7 @@
 // site objects in elevation or plan, with the toolbox, the readouts and the
 // drawing box. What it does lives in EditorModel; the window turns events
 // into model calls and paints the scene and the marks over it.
+#include "scene/canvas_window.h"
 #include "site/editor/editor_model.h"
 
 #include <QImage>
@@ -32,6 +33,13 @@ public:
     // The scene drawn again: quick keeps the depth order, full builds it.
     void RedrawScene(bool full);
     const QImage& Scene() const { return scene_; }
+    // The part of the drawing this canvas shows: the 8000 x 6540 units whole,
+    // widened about their centre to the canvas's proportions, so the site is
+    // drawn at one scale across and up.
+    CanvasWindow Window() const;
+    // Pixels the drawing's 8000 units cover across the canvas.
+    double DrawingWidthPixels() const;
+    // Drawing units (Y up) of a widget pixel, and back.
     QPointF UnitsAt(QPointF pixel) const;
     QPointF PixelAt(double x, double y) const;
     // A one-off rotation shown while the site turns to a picked object.
@@ -52,8 +60,11 @@ protected:
 private:
     void PaintMarks(QPainter& p);
     frmDrawJobsite* owner_;
+    // The background for a canvas size, grid setting and window, kept until one changes.
+    const QImage& Background();
     QImage background_;
     bool backgroundGrid_ = true;
+    CanvasWindow backgroundWindow_;
     QImage scene_;
     bool pressed_ = false;
 };
@@ -98,6 +109,8 @@ public:
     void mtClearScreen();
     void TranslateEditorCaptions();
     void RefreshAfterView();
+    // The width the drag feedback sizes its arrows by (editor().WindowPixelWidth).
+    int FeedbackWindowWidth() const;
     void RefreshReadouts();
     void RefreshEditItems();
     void ApplyRedraw(EditorRedraw kind);
