@@ -18,6 +18,7 @@ set(_layers
     "scene parts models"
     "charts library jobspec"
     "liftview search site files collision print wizard cad update runner tower"
+    "project"
     "app")
 
 set(_rank 0)
