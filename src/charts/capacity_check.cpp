@@ -115,6 +115,18 @@ void ShowInfo(CapacityStripView& v, const std::string& text) {
     v.MessageKind = StripMessage::Info;
 }
 
+// A strip that rates nothing, all white, with the reason as its error line.
+CapacityStripView NotRated(const std::string& why) {
+    CapacityStripView v;
+    PaintChartCells(v, StripColour::White);
+    for (int k = 0; k < 5; ++k)
+        v.CellColours[k] = StripColour::White;
+    v.Tall = true;
+    v.MessageKind = StripMessage::Error;
+    v.Message = "The lift is not rated: " + why;
+    return v;
+}
+
 // The chart could not be read: say so and clear what the strip showed, so
 // that no earlier rating stays on it. Nothing is held: the next redraw
 // tries again.
@@ -318,16 +330,8 @@ const CapacityStripView& check_capacity() {
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
     // The crane's chart and configuration are the current-crane values while
     // it is selected; another crane's are not loaded, and it is not rated.
-    if (&crane != &SelectedCraneRecord()) {
-        CapacityStripView v;
-        PaintChartCells(v, StripColour::White);
-        for (int k = 0; k < 5; ++k)
-            v.CellColours[k] = StripColour::White;
-        v.Tall = true;
-        v.MessageKind = StripMessage::Error;
-        v.Message = "The lift is not rated: the crane is not the one whose chart is loaded.";
-        return v;
-    }
+    if (&crane != &SelectedCraneRecord())
+        return NotRated("the crane is not the one whose chart is loaded.");
     auto& cd = craneData();
     auto& cap = capacityState();
     const CranePose& pose = crane;
@@ -341,16 +345,8 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
     }
     // A crane that cannot be posed has no load radius of its own: the radius
     // in the pose belongs to an earlier crane or pose, so nothing is rated.
-    if (const Status posed = RefreshCraneGeometry(); !posed) {
-        CapacityStripView v;
-        PaintChartCells(v, StripColour::White);
-        for (int k = 0; k < 5; ++k)
-            v.CellColours[k] = StripColour::White;
-        v.Tall = true;
-        v.MessageKind = StripMessage::Error;
-        v.Message = "The lift is not rated: " + posed.error().description;
-        return v;
-    }
+    if (const Status posed = RefreshCraneGeometry(); !posed)
+        return NotRated(posed.error().description);
 
     const std::int16_t type = cd.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);

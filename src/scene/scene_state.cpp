@@ -3,7 +3,10 @@
 namespace veltrano {
 
 Crane& SelectedCraneRecord() {
-    SceneState& s = scene();
+    // The open project never moves, so its cranes are looked up once: the
+    // current-crane accessors are read in every drawing and rating step.
+    static SceneState* const cranes = &scene();
+    SceneState& s = *cranes;
     const auto i = static_cast<std::size_t>(s.SelectedCrane);
     if (s.SelectedCrane >= 0 && i < s.CranesOnSite.size()) return s.CranesOnSite[i];
     if (s.CranesOnSite.empty()) s.CranesOnSite.emplace_back(CranePose{});

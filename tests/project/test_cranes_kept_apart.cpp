@@ -3,6 +3,7 @@
 // values shown are the record's, never a copy of it, and changing one crane
 // leaves the other as it was.
 #include "charts/capacity_check.h"
+#include "collision/collision_fixtures.h"
 #include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
@@ -54,17 +55,6 @@ void ExpectSame(const Shown& a, const Shown& b) {
     EXPECT_EQ(a.hoistX, b.hoistX);
 }
 
-SiteObject Building(float x1, float x2, float height, float z1, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1;
-    o.X2 = x2;
-    o.Y2 = height;
-    o.Z1 = z1;
-    o.Z2 = z2;
-    return o;
-}
-
 class CranesKeptApart : public ::testing::Test {
 protected:
     test::TestEnv env;
@@ -80,7 +70,7 @@ protected:
         programValues().collision.CollisionCheckOn = true;
         capacityState().CapacityWindowOpen = 1;
         // A building north of both cranes, under neither boom's full reach.
-        AddSiteObject(Building(-150, 150, 60, 70, 90));
+        AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
         ASSERT_TRUE(SetCraneCount(2).ok());
         Put(1, sample::LatticeCrawler126(), -60);
         Put(2, sample::TelescopicCarrier221(), 60);
