@@ -3,8 +3,8 @@
 // values shown are the record's, never a copy of it, and changing one crane
 // leaves the other as it was.
 #include "charts/capacity_check.h"
-#include "collision/collision_fixtures.h"
 #include "collision/collision_check.h"
+#include "collision/collision_fixtures.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
