@@ -322,16 +322,18 @@ void ResetCapacityStrip() {
     g_heldFor = RatingInputs{};
 }
 
-const CapacityStripView& check_capacity() {
-    g_strip = CheckCapacity(SelectedCraneRecord(), jobSpec());
-    return g_strip;
-}
+namespace {
 
-CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
+// Rates into `v` (a fresh strip). True when a held message stands and none of
+// the lift's inputs changed: then the strip last shown stays and `v` is left
+// as it was.
+bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     // The crane's chart and configuration are the current-crane values while
     // it is selected; another crane's are not loaded, and it is not rated.
-    if (&crane != &SelectedCraneRecord())
-        return NotRated("the crane is not the one whose chart is loaded.");
+    if (&crane != &SelectedCraneRecord()) {
+        v = NotRated("the crane is not the one whose chart is loaded.");
+        return false;
+    }
     auto& cd = craneData();
     auto& cap = capacityState();
     const CranePose& pose = crane;
@@ -345,8 +347,10 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
     }
     // A crane that cannot be posed has no load radius of its own: the radius
     // in the pose belongs to an earlier crane or pose, so nothing is rated.
-    if (const Status posed = RefreshCraneGeometry(); !posed)
-        return NotRated(posed.error().description);
+    if (const Status posed = RefreshCraneGeometry(); !posed) {
+        v = NotRated(posed.error().description);
+        return false;
+    }
 
     const std::int16_t type = cd.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
@@ -357,25 +361,20 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
 
     const RatingInputs inputs = CurrentInputs(pose, job, jib, offset);
     if (cap.CapacityCheckHeld != 0) {
-        if (inputs == g_heldFor) {
-            CapacityStripView held = g_strip;
-            held.Held = true;
-            return held;
-        }
+        if (inputs == g_heldFor) return true;
         // The lift, its load or the chart changed since the message: rate again.
         cap.CapacityCheckHeld = 0;
     }
 
-    CapacityStripView v;
     const std::string name = cd.CurrentChartFile;
     if (!DataFilePresent(name)) {
         FailRead(v, name, "The chart is not in the crane data folder.");
-        return v;
+        return false;
     }
     auto parsed = CachedChart(name);
     if (!parsed) {
         FailRead(v, name, parsed.error().description);
-        return v;
+        return false;
     }
     const ChartFile& chart = **parsed;
 
@@ -392,7 +391,7 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
         if (cap.AttachedJibOn) SuspendAttachedJib();
         if (!st) {
             FailRead(v, name, st.error().description);
-            return v;
+            return false;
         }
         chartJib = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
         if (cd.ChartParameters.l != 1) {
@@ -421,7 +420,7 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
         FailRead(v, name,
                  "It lists more than " + std::to_string(kMaxCapacityCandidates) +
                      " capacities at one radius for the current boom.");
-        return v;
+        return false;
     }
 
     // Governing row and column.
@@ -586,6 +585,25 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
         }
     }
     if (held) g_heldFor = CurrentInputs(pose, job, jib, offset);
+    return false;
+}
+} // namespace
+
+const CapacityStripView& check_capacity() {
+    CapacityStripView v;
+    if (RateInto(SelectedCraneRecord(), jobSpec(), v))
+        g_strip.Held = true;
+    else
+        g_strip = v;
+    return g_strip;
+}
+
+CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
+    CapacityStripView v;
+    if (RateInto(crane, job, v)) {
+        v = g_strip;
+        v.Held = true;
+    }
     return v;
 }
 
