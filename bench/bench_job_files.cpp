@@ -53,11 +53,11 @@ void fillSite() {
 
 void fillCranes() {
     SceneState& s = scene();
-    s.CranesOnSite.assign(4, CraneOnSite{});
+    s.CranesOnSite.assign(4, Crane{});
     s.CraneCount = 3;
     s.CurrentCrane = 1;
     for (int i = 1; i <= 3; ++i) {
-        CraneOnSite& c = s.CranesOnSite[static_cast<std::size_t>(i)];
+        Crane& c = s.CranesOnSite[static_cast<std::size_t>(i)];
         c.CurrentCraneFile = "crane" + std::to_string(i) + ".cfg";
         c.CurrentChartFile = "crane" + std::to_string(i) + "a.bin";
         c.CraneTypeCode = 126;

@@ -58,7 +58,7 @@ void PrepareSite(bool rigged) {
     // rest below the hook, or as plain objects where the hook puts them.
     RecordingTarget settle(TargetKind::Canvas, CanvasOwner::LiftDisplay);
     DrawLiftScene(&settle);
-    const CraneOnSite& crane = scene().CranesOnSite[1];
+    const Crane& crane = scene().CranesOnSite[1];
     RiggedLoadCraneHook h;
     h.HoistPointX = crane.HoistPointX;
     h.HoistPointZ = crane.HoistPointZ;

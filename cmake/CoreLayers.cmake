@@ -8,4 +8,5 @@ set(VELTRANO_CORE_LAYERS
     "scene parts models"
     "charts library jobspec"
     "liftview search site files collision print wizard cad update runner tower"
+    "project"
     "app")

@@ -14,8 +14,6 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/wizard_records.h"
 #include "files/job_files.h"
-#include "geometry/crane_model_state.h"
-#include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -31,13 +29,13 @@
 #include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigging_state.h"
 #include "print/print_setup.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
-#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/main_menu_state.h"
@@ -49,7 +47,6 @@
 #include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/scene_order.h"
-#include "site/site_objects.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "tower/tower_state.h"
@@ -73,8 +70,6 @@ void ResetAllProgramState() {
     ResetConfigWindowState();
     ResetChartPickerState();
     ResetViewState();
-    ResetCranePose();
-    ResetCraneModelState();
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
@@ -96,12 +91,13 @@ void ResetAllProgramState() {
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();
-    ResetSceneState();
+    // The open project: its site, its cranes (each with its pose and model
+    // state) and its job.
+    ResetLiftProject();
     ResetSceneGuardState();
     ResetSceneServices();
     InstallCoreSceneServices();
     ResetHookLoadState();
-    ResetSiteObjectsState();
     ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();

@@ -17,6 +17,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "text/chart_header.h"
@@ -114,6 +115,18 @@ void ShowInfo(CapacityStripView& v, const std::string& text) {
     v.MessageKind = StripMessage::Info;
 }
 
+// A strip that rates nothing, all white, with the reason as its error line.
+CapacityStripView NotRated(const std::string& why) {
+    CapacityStripView v;
+    PaintChartCells(v, StripColour::White);
+    for (int k = 0; k < 5; ++k)
+        v.CellColours[k] = StripColour::White;
+    v.Tall = true;
+    v.MessageKind = StripMessage::Error;
+    v.Message = "The lift is not rated: " + why;
+    return v;
+}
+
 // The chart could not be read: say so and clear what the strip showed, so
 // that no earlier rating stays on it. Nothing is held: the next redraw
 // tries again.
@@ -129,10 +142,10 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
     ShowDataMessage(v.Message, detail);
 }
 
-RatingInputs CurrentInputs(float jib, float offset) {
+RatingInputs CurrentInputs(const CranePose& pose, const JobSpecification& job, float jib,
+                           float offset) {
     const auto& cd = craneData();
     const auto& cap = capacityState();
-    const auto& job = jobSpec();
     RatingInputs in;
     in.Chart = cd.CurrentChartFile;
     in.LockedColumn = cap.LockedDataColumn;
@@ -141,8 +154,8 @@ RatingInputs CurrentInputs(float jib, float offset) {
     in.Jib = jib;
     in.Offset = offset;
     in.FixedJib = cd.FixedJibLength;
-    in.Radius = pose().LoadRadius;
-    in.Angle = pose().BoomAngle;
+    in.Radius = pose.LoadRadius;
+    in.Angle = pose.BoomAngle;
     in.Load = job.LoadWeight;
     in.Gross = job.GrossLoadWeight;
     in.Deduction = riggingState().RiggingWeights[rigging::AttachedJibDeduction];
@@ -268,7 +281,10 @@ struct JibBracket {
 } // namespace
 
 std::string RiggingValuesProblem() {
-    const auto& job = jobSpec();
+    return RiggingValuesProblem(jobSpec());
+}
+
+std::string RiggingValuesProblem(const JobSpecification& job) {
     const float limit = riggingState().RiggingWeights[rigging::SafetyFactor];
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
@@ -306,10 +322,21 @@ void ResetCapacityStrip() {
     g_heldFor = RatingInputs{};
 }
 
-const CapacityStripView& check_capacity() {
+namespace {
+
+// Rates into `v` (a fresh strip). True when a held message stands and none of
+// the lift's inputs changed: then the strip last shown stays and `v` is left
+// as it was.
+bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
+    // The crane's chart and configuration are the current-crane values while
+    // it is selected; another crane's are not loaded, and it is not rated.
+    if (&crane != &SelectedCraneRecord()) {
+        v = NotRated("the crane is not the one whose chart is loaded.");
+        return false;
+    }
     auto& cd = craneData();
     auto& cap = capacityState();
-    auto& job = jobSpec();
+    const CranePose& pose = crane;
     JibBracket bracket(cap.AttachedJibOn);
 
     // The locked column.
@@ -321,15 +348,8 @@ const CapacityStripView& check_capacity() {
     // A crane that cannot be posed has no load radius of its own: the radius
     // in the pose belongs to an earlier crane or pose, so nothing is rated.
     if (const Status posed = RefreshCraneGeometry(); !posed) {
-        CapacityStripView v;
-        PaintChartCells(v, StripColour::White);
-        for (int k = 0; k < 5; ++k)
-            v.CellColours[k] = StripColour::White;
-        v.Tall = true;
-        v.MessageKind = StripMessage::Error;
-        v.Message = "The lift is not rated: " + posed.error().description;
-        g_strip = v;
-        return g_strip;
+        v = NotRated(posed.error().description);
+        return false;
     }
 
     const std::int16_t type = cd.CraneTypeCode;
@@ -339,28 +359,22 @@ const CapacityStripView& check_capacity() {
     const float offset = luffingJib ? cd.LuffingOffset : cd.FixedJibOffset;
     const ConfigurationValues params = cd.ConfigurationParameters; // as suspended
 
-    const RatingInputs inputs = CurrentInputs(jib, offset);
+    const RatingInputs inputs = CurrentInputs(pose, job, jib, offset);
     if (cap.CapacityCheckHeld != 0) {
-        if (inputs == g_heldFor) {
-            g_strip.Held = true;
-            return g_strip;
-        }
+        if (inputs == g_heldFor) return true;
         // The lift, its load or the chart changed since the message: rate again.
         cap.CapacityCheckHeld = 0;
     }
 
-    CapacityStripView v;
     const std::string name = cd.CurrentChartFile;
     if (!DataFilePresent(name)) {
         FailRead(v, name, "The chart is not in the crane data folder.");
-        g_strip = v;
-        return g_strip;
+        return false;
     }
     auto parsed = CachedChart(name);
     if (!parsed) {
         FailRead(v, name, parsed.error().description);
-        g_strip = v;
-        return g_strip;
+        return false;
     }
     const ChartFile& chart = **parsed;
 
@@ -377,8 +391,7 @@ const CapacityStripView& check_capacity() {
         if (cap.AttachedJibOn) SuspendAttachedJib();
         if (!st) {
             FailRead(v, name, st.error().description);
-            g_strip = v;
-            return g_strip;
+            return false;
         }
         chartJib = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
         if (cd.ChartParameters.l != 1) {
@@ -395,8 +408,8 @@ const CapacityStripView& check_capacity() {
                                 params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
-    m.boomAngle = pose().BoomAngle;
-    m.loadRadius = pose().LoadRadius;
+    m.boomAngle = pose.BoomAngle;
+    m.loadRadius = pose.LoadRadius;
     m.locked = cap.LockedDataColumn;
     m.columnValue = cap.DataColumnValue;
     m.lockedIndex = lockedIndex;
@@ -407,8 +420,7 @@ const CapacityStripView& check_capacity() {
         FailRead(v, name,
                  "It lists more than " + std::to_string(kMaxCapacityCandidates) +
                      " capacities at one radius for the current boom.");
-        g_strip = v;
-        return g_strip;
+        return false;
     }
 
     // Governing row and column.
@@ -430,7 +442,7 @@ const CapacityStripView& check_capacity() {
 
     const double lf = prefs().LengthFactor;
     const double wf = prefs().WeightFactor;
-    const std::string problem = RiggingValuesProblem();
+    const std::string problem = RiggingValuesProblem(job);
     const float rated = ApplyRiggingDeduction(e.chosen, false);
     v.RatedCapacity = rated;
     bool capacityMessage = false;
@@ -457,7 +469,7 @@ const CapacityStripView& check_capacity() {
     v.Cells[1] = Num(jib * lf);
     if (jibOnLuffingJib) v.Cells[1] += " + " + Num(cd.FixedJibLength * lf);
     v.Cells[2] = Num(offset);
-    v.Cells[3] = m.byAngle ? Num(pose().BoomAngle) : Num(pose().LoadRadius * lf);
+    v.Cells[3] = m.byAngle ? Num(pose.BoomAngle) : Num(pose.LoadRadius * lf);
     v.Cells[4] = Num(job.GrossLoadWeight * wf);
     if (riggingState().UseRiggingWeights && job.LoadWeight != job.GrossLoadWeight) {
         v.CellColours[4] = StripColour::Yellow;
@@ -572,9 +584,27 @@ const CapacityStripView& check_capacity() {
             v.MessageKind = StripMessage::None;
         }
     }
-    if (held) g_heldFor = CurrentInputs(jib, offset);
-    g_strip = v;
+    if (held) g_heldFor = CurrentInputs(pose, job, jib, offset);
+    return false;
+}
+} // namespace
+
+const CapacityStripView& check_capacity() {
+    CapacityStripView v;
+    if (RateInto(SelectedCraneRecord(), jobSpec(), v))
+        g_strip.Held = true;
+    else
+        g_strip = v;
     return g_strip;
+}
+
+CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
+    CapacityStripView v;
+    if (RateInto(crane, job, v)) {
+        v = g_strip;
+        v.Held = true;
+    }
+    return v;
 }
 
 } // namespace veltrano

@@ -19,6 +19,9 @@
 
 namespace veltrano {
 
+struct Crane;
+struct JobSpecification;
+
 enum class StripColour { White, Green, Red, Yellow, ButtonFace };
 enum class StripSound { None, Capacity, LoadRadius };
 enum class StripMessage { None, Error, Warning, Info };
@@ -54,12 +57,17 @@ struct CapacityStripView {
     bool FailedRead = false;         // the chart could not be read (message box shown)
 };
 
-// Rates the current lift (CurrentChartFile, the current crane and pose, the
-// job's load and rigging) and returns the strip's contents, which are also
-// kept in capacityStrip(). Writes CapacityChartRow, DataColumnLetter,
-// LockedDataColumn (normalised), CapacityCheckHeld, CurrentCraneFile and the
-// chart's parameters. While a message is held and none of the lift's inputs
-// changed, the strip stays as it is; a change of any input releases the hold.
+// Rates a crane's lift: the crane posed first, at its load radius or boom
+// angle, on the loaded chart (CurrentChartFile) and the current-crane
+// configuration, with the job's load weights and the rigging. The crane must
+// be the selected one (its chart and configuration are the current-crane
+// values); another crane is refused with a message and nothing is rated.
+// Writes CapacityChartRow, DataColumnLetter, LockedDataColumn (normalised),
+// CapacityCheckHeld, CurrentCraneFile and the chart's parameters. While a
+// message is held and none of the lift's inputs changed, the strip stays as
+// it was last shown (Held set); a change of any input releases the hold.
+CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job);
+// CheckCapacity of the selected crane and the job, kept in capacityStrip().
 const CapacityStripView& check_capacity();
 const CapacityStripView& capacityStrip();
 void ResetCapacityStrip();
@@ -72,5 +80,6 @@ bool CapacityCheckForRedraw(bool drawsLift);
 // outside 0..100, a negative deduction or a negative load or rigging weight.
 // Empty when they are sound, else the message to show.
 std::string RiggingValuesProblem();
+std::string RiggingValuesProblem(const JobSpecification& job);
 
 } // namespace veltrano

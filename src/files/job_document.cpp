@@ -327,7 +327,7 @@ void lLine(JobTextWriter& w, long long v, const char* field) {
     w.end();
 }
 
-void configurationValues(JobTextWriter& w, const CraneOnSite& c) {
+void configurationValues(JobTextWriter& w, const Crane& c) {
     sLine(w, c.FixedJibLength, "FixedJibLength");
     sLine(w, c.BoomLength, "BoomLength");
     sLine(w, c.LuffingJibLength, "LuffingJibLength");
@@ -342,7 +342,7 @@ void configurationValues(JobTextWriter& w, const CraneOnSite& c) {
     sLine(w, c.LuffingOffsetMax, "LuffingOffsetMax");
 }
 
-void liftValues(JobTextWriter& w, const CraneOnSite& c) {
+void liftValues(JobTextWriter& w, const Crane& c) {
     sLine(w, c.SwingAngle, "SwingAngle");
     sLine(w, c.BoomAngle, "BoomAngle");
     sLine(w, c.LuffingOffset, "LuffingOffset");
@@ -358,14 +358,14 @@ void liftValues(JobTextWriter& w, const CraneOnSite& c) {
         sLine(w, c.AdjustRanges[static_cast<std::size_t>(i)], kRangeNames[i]);
 }
 
-void position(JobTextWriter& w, const CraneOnSite& c) {
+void position(JobTextWriter& w, const Crane& c) {
     // Z before Y.
     sLine(w, c.CranePositionX, "CranePositionX");
     sLine(w, c.CranePositionZ, "CranePositionZ");
     sLine(w, c.CranePositionY, "CranePositionY");
 }
 
-void attachedJib(JobTextWriter& w, const CraneOnSite& c) {
+void attachedJib(JobTextWriter& w, const Crane& c) {
     bLine(w, c.AttachedJibOn);
     static const char* kNames[4] = {"AttachedJibLength", "AttachedJibOffset", "AttachedJibValueA",
                                     "AttachedJibValueT"};
@@ -378,7 +378,7 @@ float tableCell(const std::array<float, 9>& t, int row, int column) {
     return t[static_cast<std::size_t>((column - 1) * 3 + row - 1)];
 }
 
-void craneRecord(JobTextWriter& w, const CraneOnSite& c, int index) {
+void craneRecord(JobTextWriter& w, const Crane& c, int index) {
     w.setContext("crane " + std::to_string(index));
     bLine(w, c.HookBlock != 0);
     sLine(w, c.CarrierAngle, "CarrierAngle");
@@ -413,7 +413,7 @@ void craneRecord(JobTextWriter& w, const CraneOnSite& c, int index) {
     lLine(w, c.LoadOutlineColour, "LoadDrawColor");
     lLine(w, c.CurrentLoadColor, "LoadColor");
     sLine(w, c.LoadAngle, "LoadAngle");
-    sLine(w, c.TrolleyPosition, "TrolleyDistance");
+    sLine(w, c.TrolleyDistance, "TrolleyDistance");
     w.integerLine(static_cast<long long>(c.LiftArcs.size()), "ArcCount");
     int k = 0;
     for (const LiftArc& a : c.LiftArcs) {
@@ -438,7 +438,7 @@ void craneRecord(JobTextWriter& w, const CraneOnSite& c, int index) {
 }
 
 void projectSections(JobTextWriter& w, const ProjectItems& p) {
-    const CraneOnSite& c = p.current;
+    const Crane& c = p.current;
     w.setContext("the project's crane and lift");
     bLine(w, c.HookBlock != 0);
     bLine(w, c.RotateLoad);
@@ -491,7 +491,7 @@ void projectSections(JobTextWriter& w, const ProjectItems& p) {
     w.integerLine(static_cast<long long>(p.Cranes.size()), "CraneCount");
     w.integerLine(p.CurrentCrane, "CurrentCrane");
     int i = 0;
-    for (const CraneOnSite& crane : p.Cranes)
+    for (const Crane& crane : p.Cranes)
         craneRecord(w, crane, ++i);
 }
 

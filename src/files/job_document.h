@@ -43,7 +43,7 @@ struct ProjectItems {
     // and sheave overrides, the attached jib, and the load (LoadWeight,
     // LoadShapeKind, the two tables, LoadAttached, CurrentLoadColor,
     // LoadAngle, RotateLoad).
-    CraneOnSite current;
+    Crane current;
     double DrawingScale = 0.0;
     float PrinterScale = 0.0f;
     float ViewOriginX = 0.0f, ViewOriginY = 0.0f, ViewOriginZ = 0.0f;
@@ -59,7 +59,7 @@ struct ProjectItems {
     std::array<float, 6> RiggingWeights{};
     std::int16_t CurrentCrane = 1;
     // Crane 1 first; the crane count is their number.
-    std::vector<CraneOnSite> Cranes;
+    std::vector<Crane> Cranes;
 
     // What a file of an older version held (a file of this version holds
     // everything): the load's turn and colour; a pass of title block, load

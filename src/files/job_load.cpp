@@ -51,8 +51,8 @@ std::int32_t defaultLoadColor() {
 }
 
 // The project items that belong to the current crane, over the live values.
-void takeCurrentCraneItems(const ProjectItems& p, CraneOnSite& live) {
-    const CraneOnSite& c = p.current;
+void takeCurrentCraneItems(const ProjectItems& p, Crane& live) {
+    const Crane& c = p.current;
     live.HookBlock = c.HookBlock;
     live.RotateLoad = c.RotateLoad;
     live.CarrierAngle = c.CarrierAngle;
@@ -131,7 +131,7 @@ void commitProject(const JobDocument& doc) {
 
     d.CurrentChartFile = doc.ChartFile;
     SceneState& s = scene();
-    CraneOnSite live = CraneRecordWithCurrentValues(s.CurrentCrane);
+    Crane live = CraneRecordWithCurrentValues(s.CurrentCrane);
     takeCurrentCraneItems(p, live);
     d.CurrentCraneFile = live.CurrentCraneFile;
     (void)LoadCraneFile();
@@ -181,8 +181,8 @@ void commitProject(const JobDocument& doc) {
     if (p.HasCraneList) {
         (void)SetCraneCount(static_cast<int>(p.Cranes.size()));
         for (std::size_t i = 0; i < p.Cranes.size(); ++i) {
-            CraneOnSite& record = s.CranesOnSite[i + 1];
-            CraneOnSite read = p.Cranes[i];
+            Crane& record = s.CranesOnSite[i + 1];
+            Crane read = p.Cranes[i];
             // What the file does not carry stays as the record held it.
             read.PagePoints = record.PagePoints;
             read.ConfigA = record.ConfigA;
@@ -215,8 +215,8 @@ void commitProject(const JobDocument& doc) {
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
     if (d.ConfigurationParameters.S > 0) {
-        j.PedestalHeight = s.Current.MattingDistance;
-        s.Current.MattingDistance = 0.0f;
+        j.PedestalHeight = craneExtras().MattingDistance;
+        craneExtras().MattingDistance = 0.0f;
     } else {
         j.PedestalHeight = 0.0f;
     }
@@ -242,8 +242,8 @@ void noteOldCrane() {
     files.OldJibLength = d.FixedJibLength;
     files.OldLuffingJibLength = d.LuffingJibLength;
     files.OldJibOffset = d.FixedJibOffset;
-    files.OldTowerHeight = scene().Current.TowerHeight;
-    files.OldMastLength = scene().Current.MastLength;
+    files.OldTowerHeight = craneExtras().TowerHeight;
+    files.OldMastLength = craneExtras().MastLength;
     craneRoad().ConvertingOldProject = true;
 }
 

@@ -520,7 +520,7 @@ Status readSection(ItemReader& in, std::vector<SiteObject>& objects, int itemsPe
 
 // ---- the project ---------------------------------------------------------------
 
-Status readConfiguration(ItemReader& in, CraneOnSite& c) {
+Status readConfiguration(ItemReader& in, Crane& c) {
     READ(in.single(c.FixedJibLength, "the fixed jib length"));
     READ(in.single(c.BoomLength, "the boom length"));
     READ(in.single(c.LuffingJibLength, "the luffing jib length"));
@@ -536,7 +536,7 @@ Status readConfiguration(ItemReader& in, CraneOnSite& c) {
     return {};
 }
 
-Status readLift(ItemReader& in, CraneOnSite& c) {
+Status readLift(ItemReader& in, Crane& c) {
     READ(in.single(c.SwingAngle, "the swing angle"));
     READ(in.single(c.BoomAngle, "the boom angle"));
     READ(in.single(c.LuffingOffset, "the luffing offset"));
@@ -546,7 +546,7 @@ Status readLift(ItemReader& in, CraneOnSite& c) {
     return {};
 }
 
-Status readLimits(ItemReader& in, CraneOnSite& c) {
+Status readLimits(ItemReader& in, Crane& c) {
     READ(in.single(c.SketchLoadRadius, "the job specification's load radius"));
     for (float& f : c.AdjustRanges)
         READ(in.single(f, "a value-adjust limit"));
@@ -561,7 +561,7 @@ Status readTable(ItemReader& in, std::array<float, 9>& t) {
     return {};
 }
 
-Status readAttachedJib(ItemReader& in, CraneOnSite& c) {
+Status readAttachedJib(ItemReader& in, Crane& c) {
     READ(in.boolean(c.AttachedJibOn, "the attached-jib switch"));
     for (float& f : c.AttachedJibValues)
         READ(in.single(f, "an attached-jib value"));
@@ -607,7 +607,7 @@ Status readTitleBlock(ItemReader& in, float version, ProjectItems& p) {
 }
 
 Status readLoadAndRigging(ItemReader& in, float version, ProjectItems& p) {
-    CraneOnSite& c = p.current;
+    Crane& c = p.current;
     READ(in.integer(c.LoadShapeKind, "the load shape"));
     READ(in.single(c.LoadWeight, "the load weight"));
     READ(in.integer(c.LoadAttached, "the load-attached switch"));
@@ -625,7 +625,7 @@ Status readLoadAndRigging(ItemReader& in, float version, ProjectItems& p) {
     return {};
 }
 
-Status readCrane(ItemReader& in, float version, const ProjectItems& p, CraneOnSite& c) {
+Status readCrane(ItemReader& in, float version, const ProjectItems& p, Crane& c) {
     bool hook = false;
     READ(in.boolean(hook, "the hook type"));
     c.HookBlock = hook ? -1 : 0;
@@ -667,7 +667,7 @@ Status readCrane(ItemReader& in, float version, const ProjectItems& p, CraneOnSi
         c.LoadOutlineColour = 16777215;
         c.CurrentLoadColor = 16777215;
         c.LoadAngle = 0;
-        c.TrolleyPosition = 15.0f;
+        c.TrolleyDistance = 15.0f;
         c.LiftArcs.clear();
         c.HookRadiusOverride = 0;
         c.RiggedLoadOn = c.RotateLoad = c.LatticeLoad = false;
@@ -687,7 +687,7 @@ Status readCrane(ItemReader& in, float version, const ProjectItems& p, CraneOnSi
     READ(in.longItem(c.LoadOutlineColour, "the load's drawn colour"));
     READ(in.longItem(c.CurrentLoadColor, "the load colour"));
     READ(in.single(c.LoadAngle, "the load angle"));
-    READ(in.single(c.TrolleyPosition, "the trolley distance"));
+    READ(in.single(c.TrolleyDistance, "the trolley distance"));
     std::int16_t arcs = 0;
     READ(in.integer(arcs, "the number of lift arcs"));
     if (arcs < 0) return in.failTaken("a crane counts " + std::to_string(arcs) + " lift arcs");
@@ -729,15 +729,15 @@ Status readCraneList(ItemReader& in, float version, ProjectItems& p) {
         return in.failTaken("the site counts " + std::to_string(count) +
                             " cranes, more than the rest of the file holds");
     READ(in.integer(p.CurrentCrane, "the current crane"));
-    p.Cranes.assign(static_cast<std::size_t>(count), CraneOnSite{});
-    for (CraneOnSite& c : p.Cranes)
+    p.Cranes.assign(static_cast<std::size_t>(count), Crane{});
+    for (Crane& c : p.Cranes)
         READ(readCrane(in, version, p, c));
     return {};
 }
 
 Status readProject(ItemReader& in, float version, JobDocument& doc) {
     ProjectItems p;
-    CraneOnSite& c = p.current;
+    Crane& c = p.current;
     // What a file of an older version lacks.
     c.HookBlock = 0;
     c.RotateLoad = false;

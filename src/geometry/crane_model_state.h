@@ -130,6 +130,8 @@ struct CraneModelState {
     float HookRadius = 0.0f;
 };
 
+// The selected crane's model state (the scene area keeps the cranes on the
+// site, each with its own).
 CraneModelState& craneModel();
 void ResetCraneModelState();
 

@@ -6,17 +6,6 @@
 
 namespace veltrano {
 
-namespace {
-CranePose g_pose;
-}
-
-CranePose& pose() {
-    return g_pose;
-}
-void ResetCranePose() {
-    g_pose = CranePose{};
-}
-
 double CarrierCos(const CranePose& p) {
     return -std::cos(DegToRad(p.CarrierAngle));
 }
@@ -30,16 +19,16 @@ double SwingSin(const CranePose& p) {
     return std::sin(DegToRad(p.SwingAngle));
 }
 double CarrierCos() {
-    return CarrierCos(g_pose);
+    return CarrierCos(pose());
 }
 double CarrierSin() {
-    return CarrierSin(g_pose);
+    return CarrierSin(pose());
 }
 double SwingCos() {
-    return SwingCos(g_pose);
+    return SwingCos(pose());
 }
 double SwingSin() {
-    return SwingSin(g_pose);
+    return SwingSin(pose());
 }
 
 } // namespace veltrano

@@ -1,6 +1,6 @@
 #pragma once
-// The pose of the current crane on the site and what its kinematics report.
-// Each crane on the site keeps its own copy; the one here is the current one.
+// The pose of a crane on the site and what its kinematics report. Each crane
+// on the site owns its pose; pose() is the selected crane's.
 namespace veltrano {
 
 struct CranePose {
@@ -17,9 +17,12 @@ struct CranePose {
     float MaxHookHeight = 0.0f;
     // Tower crane: the trolley centre along the jib from the jib foot, feet.
     float TrolleyDistance = 0.0f;
+    bool operator==(const CranePose&) const = default;
 };
 
+// The selected crane's pose (the scene area keeps the cranes on the site).
 CranePose& pose();
+// Puts the selected crane's pose back to the program's start values.
 void ResetCranePose();
 
 // Rotation terms of the carrier and swing matrices. Their fixed signs make a

@@ -9,14 +9,10 @@
 namespace veltrano {
 
 namespace {
-JobSpecification g_jobSpec;
 CraneClassValues g_classValues;
 JobSketchResults g_sketchResults;
 } // namespace
 
-JobSpecification& jobSpec() {
-    return g_jobSpec;
-}
 CraneClassValues& craneClassValues() {
     return g_classValues;
 }
@@ -24,7 +20,7 @@ JobSketchResults& jobSketchResults() {
     return g_sketchResults;
 }
 void ResetJobSpecState() {
-    g_jobSpec = JobSpecification{};
+    jobSpec() = JobSpecification{};
     g_classValues = CraneClassValues{};
     g_sketchResults = JobSketchResults{};
 }
@@ -48,7 +44,7 @@ Status UpdateGrossLoadWeight(JobSpecification& j) {
 }
 
 Status UpdateGrossLoadWeight() {
-    return UpdateGrossLoadWeight(g_jobSpec);
+    return UpdateGrossLoadWeight(jobSpec());
 }
 
 void ClearRiggingValues() {
@@ -70,7 +66,7 @@ void SetObstructions(JobSpecification& j, const std::vector<float>& x,
 }
 
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y) {
-    SetObstructions(g_jobSpec, x, y);
+    SetObstructions(jobSpec(), x, y);
 }
 
 float GreatestObstructionHeight(const JobSpecification& j) {

@@ -77,6 +77,7 @@ struct JobSketchResults {
     float JobRadius = 0.0f;
 };
 
+// The open lift project's job specification (project/lift_project.h).
 JobSpecification& jobSpec();
 CraneClassValues& craneClassValues();
 JobSketchResults& jobSketchResults();

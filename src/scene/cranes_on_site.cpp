@@ -24,7 +24,7 @@ namespace veltrano {
 
 namespace {
 
-CraneOnSite* Record(int i) {
+Crane* Record(int i) {
     if (!IsValidCraneIndex(i)) return nullptr;
     return &scene().CranesOnSite[static_cast<std::size_t>(i)];
 }
@@ -39,17 +39,18 @@ template <typename A, typename B> void Copy(A& global, B& field, bool toRecord) 
         global = field;
 }
 
-void CopyCommon(CraneOnSite& r, bool toRecord) {
+// The values of the program-wide structs that still hold the current
+// crane's data, load and capacity: they travel between those structs and the
+// record on a switch. A crane's pose and extras are its record's own and
+// never travel.
+void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CraneDataState& d = craneData();
-    CranePose& p = pose();
-    CurrentCraneExtras& x = scene().Current;
     CapacityState& cap = capacityState();
     PreferencesState& pr = prefs();
     auto& collision = programValues().collision;
     HookLoadState& load = hookLoad();
 
     Copy(liftView().HookBlock, r.HookBlock, toRecord);
-    Copy(p.CarrierAngle, r.CarrierAngle, toRecord);
     Copy(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
     Copy(d.CurrentChartFile, r.CurrentChartFile, toRecord);
     Copy(d.CraneTypeCode, r.CraneTypeCode, toRecord);
@@ -57,8 +58,6 @@ void CopyCommon(CraneOnSite& r, bool toRecord) {
     Copy(d.FixedJibLength, r.FixedJibLength, toRecord);
     Copy(d.BoomLength, r.BoomLength, toRecord);
     Copy(d.LuffingJibLength, r.LuffingJibLength, toRecord);
-    Copy(x.TowerHeight, r.TowerHeight, toRecord);
-    Copy(x.MastLength, r.MastLength, toRecord);
     Copy(d.FixedJibOffset, r.FixedJibOffset, toRecord);
     Copy(d.MinBoomLength, r.MinBoomLength, toRecord);
     Copy(d.MaxBoomLength, r.MaxBoomLength, toRecord);
@@ -66,29 +65,15 @@ void CopyCommon(CraneOnSite& r, bool toRecord) {
     Copy(d.BoomAngleMax, r.BoomAngleMax, toRecord);
     Copy(d.LuffingOffsetMin, r.LuffingOffsetMin, toRecord);
     Copy(d.LuffingOffsetMax, r.LuffingOffsetMax, toRecord);
-    Copy(p.CranePositionX, r.CranePositionX, toRecord);
-    Copy(p.CranePositionZ, r.CranePositionZ, toRecord);
-    Copy(p.CranePositionY, r.CranePositionY, toRecord);
-    Copy(x.MattingDistance, r.MattingDistance, toRecord);
     Copy(jobSpec().PedestalHeight, r.PedestalHeight, toRecord);
-    Copy(p.SwingAngle, r.SwingAngle, toRecord);
-    Copy(p.BoomAngle, r.BoomAngle, toRecord);
     Copy(d.LuffingOffset, r.LuffingOffset, toRecord);
     Copy(d.HookHeight, r.HookHeight, toRecord);
-    Copy(p.TipHeight, r.TipHeight, toRecord);
-    Copy(p.LoadRadius, r.LoadRadius, toRecord);
-    Copy(x.SketchLoadRadius, r.SketchLoadRadius, toRecord);
-    Copy(x.AdjustRanges, r.AdjustRanges, toRecord);
-    Copy(x.AdjustToolSwitches, r.AdjustToolSwitches, toRecord);
-    Copy(x.TipOffsetOverride, r.TipOffsetOverride, toRecord);
-    Copy(x.SheaveRadiusOverride, r.SheaveRadiusOverride, toRecord);
     Copy(cap.AttachedJibOn, r.AttachedJibOn, toRecord);
     Copy(cap.AttachedJibValues, r.AttachedJibValues, toRecord);
     Copy(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
     Copy(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
     Copy(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
     Copy(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
-    Copy(x.BoomJibOnly, r.BoomJibOnly, toRecord);
     // 57 to 67 are derived again on selection; handled by the callers.
     Copy(jobSpec().LoadWeight, r.LoadWeight, toRecord);
     Copy(load.LoadShapeKind, r.LoadShapeKind, toRecord);
@@ -99,12 +84,22 @@ void CopyCommon(CraneOnSite& r, bool toRecord) {
     Copy(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
     Copy(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
     Copy(load.LoadAngle, r.LoadAngle, toRecord);
-    Copy(p.TrolleyDistance, r.TrolleyPosition, toRecord);
     // The lift arcs stay in the record.
     Copy(load.LatticeLoad, r.LatticeLoad, toRecord);
     Copy(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
     Copy(load.RiggedLoadOn, r.RiggedLoadOn, toRecord);
     Copy(load.RotateLoad, r.RotateLoad, toRecord);
+}
+
+// The selected crane's own parts (pose, extras and, unless only the values
+// are asked for, model state) copied into record r; nothing when r is the
+// selected crane's record.
+void CopySelectedParts(Crane& r, bool withModel) {
+    const Crane& selected = SelectedCraneRecord();
+    if (&r == &selected) return;
+    static_cast<CranePose&>(r) = selected;
+    static_cast<CurrentCraneExtras&>(r) = selected;
+    if (withModel) r.Model = selected.Model;
 }
 
 } // namespace
@@ -118,6 +113,13 @@ Status SetCraneCount(int n) {
         return AppError{errnum::InvalidCall,
                         "The job site holds 1 to 32767 cranes, not " + std::to_string(n) + "."};
     SceneState& s = scene();
+    // A selected crane cut off the list keeps its values in element 0 until
+    // another crane is selected, as the current-crane values always have.
+    if (s.SelectedCrane > n && IsValidCraneIndex(s.SelectedCrane)) {
+        s.CranesOnSite.front() =
+            std::move(s.CranesOnSite[static_cast<std::size_t>(s.SelectedCrane)]);
+        s.SelectedCrane = 0;
+    }
     // Resizing keeps the records of the cranes that stay, and a failed resize
     // leaves the list as it was: the cranes already on the site are never
     // given up for an empty list.
@@ -131,17 +133,25 @@ Status SetCraneCount(int n) {
     return Status{};
 }
 
-bool GetCraneRecord(int i, CraneOnSite& record) {
-    const CraneOnSite* r = Record(i);
+void HandCurrentValuesTo(int i) {
+    Crane* r = Record(i);
+    if (!r) return;
+    CopySelectedParts(*r, true);
+    scene().SelectedCrane = static_cast<std::int16_t>(i);
+}
+
+bool GetCraneRecord(int i, Crane& record) {
+    const Crane* r = Record(i);
     if (!r) return false;
     record = *r; // strings and the arc list are value copies
     return true;
 }
 
 void StoreCraneState(int i) {
-    CraneOnSite* r = Record(i);
+    Crane* r = Record(i);
     if (!r) return;
-    CopyCommon(*r, true);
+    CopyHeldElsewhere(*r, true);
+    HandCurrentValuesTo(i);
     const CraneModelState& m = craneModel();
     r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
                      m.Lattice.JibTipLeftPage, Point4{}};
@@ -154,29 +164,36 @@ void StoreCraneState(int i) {
     r->HoistPointZ = m.HoistLinePoint.z;
 }
 
-CraneOnSite CraneRecordWithCurrentValues(int i) {
-    CraneOnSite copy;
-    if (const CraneOnSite* r = Record(i)) copy = *r;
-    CopyCommon(copy, true);
+Crane CraneRecordWithCurrentValues(int i) {
+    Crane copy;
+    if (const Crane* r = Record(i)) copy = *r;
+    CopyHeldElsewhere(copy, true);
+    CopySelectedParts(copy, false);
     return copy;
 }
 
-void ApplyCraneRecordValues(const CraneOnSite& record) {
-    CraneOnSite copy = record;
-    CopyCommon(copy, false);
+void ApplyCraneRecordValues(const Crane& record) {
+    Crane copy = record;
+    CopyHeldElsewhere(copy, false);
+    Crane& selected = SelectedCraneRecord();
+    static_cast<CranePose&>(selected) = record;
+    static_cast<CurrentCraneExtras&>(selected) = record;
 }
 
 void StoreLoadTables(int i) {
-    CraneOnSite* r = Record(i);
+    Crane* r = Record(i);
     if (!r) return;
     r->LoadBoxTable = hookLoad().LoadBoxTable.v;
     r->LoadCylinderTable = hookLoad().LoadCylinderTable.v;
 }
 
 void SelectCrane(int i) {
-    CraneOnSite* r = Record(i);
+    Crane* r = Record(i);
     if (!r) return;
-    CopyCommon(*r, false);
+    // The crane's pose, extras and model state are its record's own: the
+    // selection names the record and copies none of them.
+    scene().SelectedCrane = static_cast<std::int16_t>(i);
+    CopyHeldElsewhere(*r, false);
     UpdateGrossLoadWeight();
     CraneDataState& d = craneData();
     // The readers below take their files from the parse cache, so selecting
@@ -203,7 +220,7 @@ void SelectCrane(int i) {
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
     if (d.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(d.CurrentCraneFile) && !chartIndexed && IsLuffingJibType(d.CraneTypeCode)))
-        scene().Current.AdjustToolSwitches[1] = 1;
+        craneExtras().AdjustToolSwitches[1] = 1;
 
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;
@@ -212,9 +229,9 @@ void SelectCrane(int i) {
 
     // The selection may have read the files again; the record is looked up
     // anew in case a nested step resized the list.
-    if (CraneOnSite* again = Record(i)) {
-        again->HoistPointX = craneModel().HoistLinePoint.x;
-        again->HoistPointZ = craneModel().HoistLinePoint.z;
+    if (Crane* again = Record(i)) {
+        again->HoistPointX = again->Model.state.HoistLinePoint.x;
+        again->HoistPointZ = again->Model.state.HoistLinePoint.z;
     }
 }
 

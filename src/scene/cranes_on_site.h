@@ -1,6 +1,9 @@
 #pragma once
-// Switching the current crane among the cranes on the site: the current-crane
-// values are copied into a crane's record and back.
+// Switching the current crane among the cranes on the site. Selecting a crane
+// names its record (SceneState::SelectedCrane): its pose, extras and model
+// state are read and written in place. The current-crane values that other
+// areas' structs still hold (crane data, load, capacity, a few preferences)
+// are copied into the record by StoreCraneState and back by SelectCrane.
 #include "scene/scene_state.h"
 #include "util/app_error.h"
 
@@ -15,16 +18,22 @@ bool IsValidCraneIndex(int i);
 // cannot be made that long, is refused and changes nothing.
 Status SetCraneCount(int n);
 // A copy of record i (its lift arcs copied too); false for an invalid index.
-bool GetCraneRecord(int i, CraneOnSite& record);
-// Copies the current-crane values into record i (not its lift arcs).
+bool GetCraneRecord(int i, Crane& record);
+// Makes crane i the selected crane with the current-crane values: its pose,
+// extras and model state start as the selected crane's (a copy only when i
+// is another crane), its other values stay as the record holds them. For a
+// crane that takes over the values shown, such as a crane just added.
+void HandCurrentValuesTo(int i);
+// Copies the current-crane values into record i (not its lift arcs); crane i
+// is the selected crane afterwards (HandCurrentValuesTo).
 void StoreCraneState(int i);
 // Record i (an empty record for an invalid index) with the current-crane
 // values copied in as StoreCraneState copies them, its lift arcs kept; the
 // program's state is not changed. What a save writes for the current crane.
-CraneOnSite CraneRecordWithCurrentValues(int i);
+Crane CraneRecordWithCurrentValues(int i);
 // Makes a record's values the current-crane values, as SelectCrane copies
 // them, and nothing else: no file is read and nothing is posed.
-void ApplyCraneRecordValues(const CraneOnSite& record);
+void ApplyCraneRecordValues(const Crane& record);
 // Copies only the two load tables into record i.
 void StoreLoadTables(int i);
 // Makes crane i's record the current-crane values, reads its configuration

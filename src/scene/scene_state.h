@@ -1,46 +1,73 @@
 #pragma once
-// The cranes on the job site and which of them is current. The program works
-// on one current crane through the program-wide current-crane values; each
-// crane on the site keeps its own copy of them in a CraneOnSite record, and
-// switching the current crane copies between the two.
+// The cranes on the job site and which of them is current. Each crane on the
+// site is a Crane record that owns its pose, its model state and the values
+// below; the program-wide accessors of those (pose(), craneModel(),
+// craneExtras()) are views of the record of the crane selected last, so
+// switching the current crane moves an index and copies none of them. The
+// values the older program-wide structs still hold for the current crane
+// (crane data, load, capacity and a few preferences) are copied into the
+// record and back on a switch.
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "scene/lift_arc.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace veltrano {
 
-// One crane's state. Everything is held by value, so a stored record never
-// changes when the current-crane values change afterwards. Lengths in feet,
-// angles in degrees.
-struct CraneOnSite {
+// Values of a crane that no other area holds: part of its record.
+struct CurrentCraneExtras {
+    float TowerHeight = 0, MastLength = 0;
+    float SketchLoadRadius = 0;
+    float MattingDistance = 0;
+    std::array<float, 12> AdjustRanges{};
+    std::array<std::int16_t, 2> AdjustToolSwitches{};
+    float TipOffsetOverride = 0, SheaveRadiusOverride = 0;
+    bool BoomJibOnly = false;
+    bool operator==(const CurrentCraneExtras&) const = default;
+};
+
+// A crane's model state is worked out again whenever the crane is posed: it
+// is not part of what a record holds, and two records compare equal whatever
+// their model states.
+struct DerivedModelState {
+    CraneModelState state;
+    bool operator==(const DerivedModelState&) const { return true; }
+};
+
+// One crane on the site. Everything is held by value, so a copy of a record
+// never changes when the crane changes afterwards. Its pose (CranePose) and
+// its extras are its own parts, read and written where they are: the
+// program-wide pose() of the selected crane is this record's. Lengths in
+// feet, angles in degrees.
+struct Crane : CranePose, CurrentCraneExtras {
+    // A crane added to the site starts unposed, at the origin, all zero.
+    Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
+    // A record whose pose starts from the given one.
+    explicit Crane(const CranePose& p) : CranePose(p) {}
+
     std::int16_t HookBlock = -1;
-    float CarrierAngle = 0;
     std::string CurrentCraneFile;
     std::string CurrentChartFile;
     std::int16_t CraneTypeCode = 0;
     std::string CurrentCraneDescription;
     float FixedJibLength = 0, BoomLength = 0, LuffingJibLength = 0;
-    float TowerHeight = 0, MastLength = 0;
     float FixedJibOffset = 0;
     float MinBoomLength = 0, MaxBoomLength = 0;
     float BoomAngleMin = 0, BoomAngleMax = 0;
     float LuffingOffsetMin = 0, LuffingOffsetMax = 0;
-    float CranePositionX = 0, CranePositionZ = 0, CranePositionY = 0;
-    float MattingDistance = 0, PedestalHeight = 0;
-    float SwingAngle = 0, BoomAngle = 0, LuffingOffset = 0;
-    float HookHeight = 0, TipHeight = 0, LoadRadius = 0, SketchLoadRadius = 0;
-    std::array<float, 12> AdjustRanges{};
-    std::array<std::int16_t, 2> AdjustToolSwitches{};
-    float TipOffsetOverride = 0, SheaveRadiusOverride = 0;
+    float PedestalHeight = 0;
+    float LuffingOffset = 0;
+    float HookHeight = 0;
     bool AttachedJibOn = false;
     std::array<float, 4> AttachedJibValues{}; // jib length, jib offset, value A, value T
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;
-    bool BoomJibOnly = false;
     // Page points copied from the point table when the state is stored: the
     // crane centre, the first corner of the second jib-foot bracket pair, the
     // telescopic tip, the first fixed-jib tip pin, the first luffing-jib tip pin.
@@ -56,32 +83,28 @@ struct CraneOnSite {
     std::int32_t LoadOutlineColour = 0;
     std::int32_t CurrentLoadColor = 0;
     float LoadAngle = 0;
-    float TrolleyPosition = 0;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
     bool LatticeLoad = false;
     float HookRadiusOverride = 0;
     bool RiggedLoadOn = false;
     bool RotateLoad = false;
-    bool operator==(const CraneOnSite&) const = default;
+    DerivedModelState Model;
+    bool operator==(const Crane&) const = default;
 };
 
-// Values of the current crane that no other area holds yet; they travel with
-// the crane's record.
-struct CurrentCraneExtras {
-    float TowerHeight = 0, MastLength = 0;
-    float SketchLoadRadius = 0;
-    float MattingDistance = 0;
-    std::array<float, 12> AdjustRanges{};
-    std::array<std::int16_t, 2> AdjustToolSwitches{};
-    float TipOffsetOverride = 0, SheaveRadiusOverride = 0;
-    bool BoomJibOnly = false;
-};
+// 1-based; element 0 holds no crane on the site (it keeps the values of a
+// selected crane that was taken off the list). A deque, so that a reference
+// to a crane's values stays good while the list grows or shrinks around it.
+using CraneRecords = std::deque<Crane>;
 
 struct SceneState {
     std::int16_t CraneCount = 1;
     std::int16_t CurrentCrane = 1;
-    std::vector<CraneOnSite> CranesOnSite{CraneOnSite{}, CraneOnSite{}}; // 1-based
-    CurrentCraneExtras Current;
+    CraneRecords CranesOnSite{Crane{CranePose{}}, Crane{CranePose{}}}; // 1-based
+    // The crane whose record the current-crane accessors show: the one
+    // selected last (SelectCrane). CurrentCrane is the one the user works on;
+    // the two differ only while a step poses the other cranes in turn.
+    std::int16_t SelectedCrane = 1;
     // The cranes in drawing order, 1-based; the site model's ordering fills it.
     std::vector<std::int16_t> PlanCraneOrder{0, 1};
     bool EditorShowsCrane = true;       // the job-site editor's Options > View Crane
@@ -92,7 +115,13 @@ struct SceneState {
     std::string CraneWarningsTold;
 };
 
+// The cranes of the open lift project (project/lift_project.h).
 SceneState& scene();
 void ResetSceneState();
+
+// The record of the selected crane; element 0 when SelectedCrane names none.
+Crane& SelectedCraneRecord();
+// The selected crane's extras.
+CurrentCraneExtras& craneExtras();
 
 } // namespace veltrano

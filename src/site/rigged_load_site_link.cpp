@@ -68,7 +68,7 @@ public:
     void SetLoadColor(std::int32_t colour) override { hookLoad().CurrentLoadColor = colour; }
     std::optional<RiggedLoadCraneHook> CraneHook(std::int16_t crane) const override {
         if (!IsValidCraneIndex(crane)) return std::nullopt;
-        const CraneOnSite& c = scene().CranesOnSite[static_cast<std::size_t>(crane)];
+        const Crane& c = scene().CranesOnSite[static_cast<std::size_t>(crane)];
         RiggedLoadCraneHook h;
         h.HoistPointX = c.HoistPointX;
         h.HoistPointZ = c.HoistPointZ;

@@ -21,6 +21,9 @@ Status AddCraneSlot() {
     Status st = SetCraneCount(s.CraneCount + 1);
     if (!st) return st;
     s.CurrentCrane = s.CraneCount;
+    // The new crane starts from the current crane's values, which are its
+    // own from now on: what the crane library sets next is the new crane's.
+    HandCurrentValuesTo(s.CurrentCrane);
     return Status{};
 }
 
@@ -31,13 +34,25 @@ Status RemoveCurrentCrane(SiteObjectsState& site) {
     const std::int16_t gone = s.CurrentCrane;
     if (!IsValidCraneIndex(gone))
         return AppError{errnum::InvalidCall, "There is no current crane to remove"};
-    std::vector<CraneOnSite> kept{CraneOnSite{}};
+    // The selected crane keeps its record: the removed one stays selected in
+    // element 0 until another crane is selected, the others move down with
+    // the list.
+    CraneRecords kept{Crane{}};
+    std::int16_t selected = 0;
+    if (s.SelectedCrane == 0 && !s.CranesOnSite.empty())
+        kept.front() = std::move(s.CranesOnSite.front());
     for (int i = 1; i <= s.CraneCount; ++i) {
-        if (i == gone) continue;
-        CraneOnSite r;
-        if (GetCraneRecord(i, r)) kept.push_back(std::move(r));
+        Crane r;
+        if (!GetCraneRecord(i, r)) continue;
+        if (i == gone) {
+            if (s.SelectedCrane == gone) kept.front() = std::move(r);
+            continue;
+        }
+        if (i == s.SelectedCrane) selected = static_cast<std::int16_t>(kept.size());
+        kept.push_back(std::move(r));
     }
     s.CranesOnSite = std::move(kept);
+    s.SelectedCrane = selected;
     s.CraneCount = static_cast<std::int16_t>(s.CranesOnSite.size() - 1);
     if (s.CurrentCrane > s.CraneCount) s.CurrentCrane = s.CraneCount;
     // The removed crane's rig goes with it; the rigs of the cranes above it

@@ -14,22 +14,13 @@
 
 namespace veltrano {
 
-static SiteObjectsState g_objects;
-
-SiteObjectsState& siteObjects() {
-    return g_objects;
-}
-void ResetSiteObjectsState() {
-    g_objects = SiteObjectsState{};
-}
-
 void ClearSiteObjects(SiteObjectsState& list) {
     list.SiteObjects.assign(2, SiteObject{});
     list.NextSiteObject = 1;
     list.SelectedCount = 0;
 }
 void ClearSiteObjects() {
-    ClearSiteObjects(g_objects);
+    ClearSiteObjects(siteObjects());
 }
 
 namespace {
@@ -55,7 +46,7 @@ std::int32_t AddSiteObject(SiteObjectsState& list, const SiteObject& object) {
     return CommitSpareSiteObject(list);
 }
 std::int32_t AddSiteObject(const SiteObject& object) {
-    return AddSiteObject(g_objects, object);
+    return AddSiteObject(siteObjects(), object);
 }
 
 Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index) {
@@ -74,7 +65,7 @@ Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index) {
     return Status{};
 }
 Status DeleteSiteObject(std::int32_t index) {
-    return DeleteSiteObject(g_objects, index);
+    return DeleteSiteObject(siteObjects(), index);
 }
 
 std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low, std::int16_t high,
@@ -88,7 +79,7 @@ std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low
     return 0;
 }
 std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start) {
-    return FindSiteObjectOfType(g_objects, low, high, start);
+    return FindSiteObjectOfType(siteObjects(), low, high, start);
 }
 
 bool IsCylinderType(std::int16_t typeCode) {
@@ -147,9 +138,9 @@ ObjectViewExtents ComputeObjectViewExtents(const SiteObject& o, const ViewState&
 }
 
 bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV) {
-    if (!g_objects.IsObjectIndex(index)) return false;
+    if (!siteObjects().IsObjectIndex(index)) return false;
     const ObjectViewExtents e =
-        ComputeObjectViewExtents(g_objects.at(index), view(), jobSpec().LoadHeight);
+        ComputeObjectViewExtents(siteObjects().at(index), view(), jobSpec().LoadHeight);
     minH = e.minH;
     maxH = e.maxH;
     maxV = e.maxV;

@@ -143,6 +143,7 @@ struct SiteObjectsState {
     SiteObject& Spare() { return at(NextSiteObject); }
 };
 
+// The objects of the open lift project's site (project/lift_project.h).
 SiteObjectsState& siteObjects();
 void ResetSiteObjectsState();
 

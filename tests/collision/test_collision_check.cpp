@@ -51,7 +51,7 @@ protected:
 
     void SetCranes(int n) {
         scene().CraneCount = static_cast<std::int16_t>(n);
-        scene().CranesOnSite.assign(static_cast<std::size_t>(n) + 1, CraneOnSite{});
+        scene().CranesOnSite.assign(static_cast<std::size_t>(n) + 1, Crane{});
         scene().CurrentCrane = 1;
     }
 

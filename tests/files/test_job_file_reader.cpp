@@ -299,12 +299,12 @@ TEST(JobFileReader, Project382CranesTakeTheProjectsLoad) {
     const ProjectItems& p = *d.Project;
     ASSERT_EQ(p.Cranes.size(), 2u);
     EXPECT_EQ(p.CurrentCrane, 2);
-    for (const CraneOnSite& c : p.Cranes) {
+    for (const Crane& c : p.Cranes) {
         EXPECT_EQ(c.LoadWeight, 5000);
         EXPECT_EQ(c.LoadBoxTable, p.current.LoadBoxTable);
         EXPECT_EQ(c.LoadBoxTable[0], 3.0f);
         EXPECT_EQ(c.CurrentLoadColor, 16777215);
-        EXPECT_EQ(c.TrolleyPosition, 15.0f);
+        EXPECT_EQ(c.TrolleyDistance, 15.0f);
         EXPECT_TRUE(c.LiftArcs.empty());
     }
     EXPECT_EQ(p.Cranes[1].CurrentCraneFile, "c2.cfg");
@@ -317,7 +317,7 @@ TEST(JobFileReader, Project382CranesTakeTheProjectsLoad) {
 TEST(JobFileReader, Project385CraneLoadWeightIsTheProjects) {
     JobDocument d = parse(project38x("3.85", 1, true, false), kProjectFile);
     ASSERT_TRUE(d.Project);
-    const CraneOnSite& c = d.Project->Cranes.at(0);
+    const Crane& c = d.Project->Cranes.at(0);
     EXPECT_EQ(c.LoadWeight, 5000);
     EXPECT_EQ(c.LoadShapeKind, 2);
     EXPECT_EQ(c.LoadBoxTable[0], 9.0f);
@@ -541,11 +541,11 @@ void fillProgram(int objects) {
         AddSiteObject(o);
     }
     SceneState& s = scene();
-    s.CranesOnSite.assign(4, CraneOnSite{});
+    s.CranesOnSite.assign(4, Crane{});
     s.CraneCount = 3;
     s.CurrentCrane = 2;
     for (int i = 1; i <= 3; ++i) {
-        CraneOnSite& c = s.CranesOnSite[static_cast<std::size_t>(i)];
+        Crane& c = s.CranesOnSite[static_cast<std::size_t>(i)];
         c.CurrentCraneFile = "crane" + std::to_string(i) + ".cfg";
         c.CurrentChartFile = "crane" + std::to_string(i) + "a.bin";
         c.CraneTypeCode = 126;

@@ -97,7 +97,7 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
         ASSERT_TRUE(r.ok()) << r.error().description;
         ASSERT_TRUE(r->Project);
         const ProjectItems& p = *r->Project;
-        const CraneOnSite& c = p.current;
+        const Crane& c = p.current;
         EXPECT_EQ(r->ChartFile, "chart.bin");
         EXPECT_EQ(r->JobsiteRotation, v >= 3.6f ? 90 : 0);
         EXPECT_EQ(c.CurrentCraneFile, "LC150.cfg");
@@ -155,11 +155,11 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
         ASSERT_EQ(p.Cranes.size(), 2u);
         EXPECT_EQ(p.CurrentCrane, 2);
         EXPECT_EQ(p.Cranes[1].CurrentCraneDescription, "crane 2");
-        for (const CraneOnSite& k : p.Cranes) {
+        for (const Crane& k : p.Cranes) {
             EXPECT_EQ(k.LoadWeight, v >= 3.9f ? 7000.0f : 5000.0f);
             EXPECT_EQ(k.LoadBoxTable[0], v >= 3.83f ? 9.0f : 3.0f);
             EXPECT_EQ(k.LiftArcs.size(), v >= 3.83f ? 1u : 0u);
-            EXPECT_EQ(k.TrolleyPosition, 15.0f);
+            EXPECT_EQ(k.TrolleyDistance, 15.0f);
         }
     }
 }

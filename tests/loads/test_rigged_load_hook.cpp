@@ -43,7 +43,7 @@ void SetCrane(std::int16_t k, float hoistX, float hoistZ, float hook, float carr
     if (scene().CraneCount < k) {
         ASSERT_TRUE(SetCraneCount(k));
     }
-    CraneOnSite& c = scene().CranesOnSite[static_cast<std::size_t>(k)];
+    Crane& c = scene().CranesOnSite[static_cast<std::size_t>(k)];
     c.HoistPointX = hoistX;
     c.HoistPointZ = hoistZ;
     c.HookHeight = hook;

@@ -74,6 +74,8 @@ void SceneTest::TearDown() {
 }
 
 void SceneTest::PlaceCrane(int i, float x, float z, float carrierAngle, float swingAngle) {
+    // Crane i takes over the values shown, then gets its own place.
+    HandCurrentValuesTo(i);
     CranePose& p = pose();
     p.CranePositionX = x;
     p.CranePositionZ = z;

@@ -34,7 +34,7 @@ void SetGlobals(const CraneValues& v) {
     hookLoad().LoadBoxTable.Size() = v.loadWidth;
     hookLoad().LoadShapeKind = 1;
     hookLoad().CurrentLoadColor = v.loadColour;
-    scene().Current.AdjustRanges[7] = v.x * 2;
+    craneExtras().AdjustRanges[7] = v.x * 2;
     capacityState().AttachedJibValues[2] = v.z;
 }
 
@@ -45,8 +45,10 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         {90, 60, 270, 10, 35, 200, 40, -1, 20, 0x778899, "third"},
     };
     ASSERT_TRUE(SetCraneCount(3));
-    std::vector<CraneOnSite> settled(4);
+    std::vector<Crane> settled(4);
     for (int i = 1; i <= 3; ++i) {
+        // Crane i takes over the values shown; what is set next is its own.
+        HandCurrentValuesTo(i);
         SetGlobals(cranes[i - 1]);
         StoreCraneState(i);
         // A first selection derives what the crane's files and pose give.
@@ -59,7 +61,7 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         SCOPED_TRACE(i);
         SelectCrane(i);
         StoreCraneState(i);
-        CraneOnSite now;
+        Crane now;
         ASSERT_TRUE(GetCraneRecord(i, now));
         EXPECT_TRUE(now == settled[static_cast<std::size_t>(i)]);
         const CraneValues& v = cranes[i - 1];
@@ -71,7 +73,7 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(liftView().HookBlock, v.hookBlock);
         EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
         EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
-        EXPECT_EQ(scene().Current.AdjustRanges[7], v.x * 2);
+        EXPECT_EQ(craneExtras().AdjustRanges[7], v.x * 2);
         EXPECT_EQ(capacityState().AttachedJibValues[2], v.z);
         // Derived again for this crane's pose by the selection.
         EXPECT_FLOAT_EQ(pose().TipHeight, 50 + v.boomAngle);
@@ -104,29 +106,37 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
     }
 }
 
-TEST_F(SceneTest, AStoredRecordDoesNotFollowLaterChangesOfTheGlobals) {
+// The values other structs hold are copied into the record when it is
+// stored; the pose is the record's own, and a copy of the record is a value.
+TEST_F(SceneTest, AStoredRecordKeepsCopiedValuesAndOwnsItsPose) {
     craneData().CurrentCraneDescription = "kept";
     pose().CranePositionX = 12;
     StoreCraneState(1);
+    Crane copy;
+    ASSERT_TRUE(GetCraneRecord(1, copy));
     craneData().CurrentCraneDescription = "changed";
     pose().CranePositionX = 99;
     EXPECT_EQ(scene().CranesOnSite[1].CurrentCraneDescription, "kept");
-    EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 12.0f);
+    EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 99.0f);
+    EXPECT_EQ(&pose(), static_cast<CranePose*>(&scene().CranesOnSite[1]));
+    EXPECT_EQ(copy.CurrentCraneDescription, "kept");
+    EXPECT_EQ(copy.CranePositionX, 12.0f);
 }
 
 TEST_F(SceneTest, InvalidIndexesChangeNothing) {
     pose().CranePositionX = 7;
     StoreCraneState(1);
-    const CraneOnSite before = scene().CranesOnSite[1];
+    // The pose shown is crane 1's own: moving it moves crane 1.
+    pose().CranePositionX = 55;
+    const Crane before = scene().CranesOnSite[1];
     for (int i : {0, -1, 2, 100}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(IsValidCraneIndex(i));
-        pose().CranePositionX = 55;
         SelectCrane(i);
         EXPECT_EQ(pose().CranePositionX, 55.0f);
         StoreCraneState(i);
         StoreLoadTables(i);
-        CraneOnSite r;
+        Crane r;
         EXPECT_FALSE(GetCraneRecord(i, r));
     }
     EXPECT_TRUE(scene().CranesOnSite[1] == before);
@@ -154,7 +164,7 @@ TEST_F(SceneTest, GrowingOrShrinkingTheListKeepsTheCranesOnSite) {
 
 TEST_F(SceneTest, ACopiedRecordOwnsItsLiftArcs) {
     scene().CranesOnSite[1].LiftArcs = {LiftArc{10}, LiftArc{20}, LiftArc{30}};
-    CraneOnSite copy;
+    Crane copy;
     ASSERT_TRUE(GetCraneRecord(1, copy));
     ASSERT_EQ(copy.LiftArcs.size(), 3u);
     copy.LiftArcs[0].Radius = 99;

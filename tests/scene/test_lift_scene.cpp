@@ -63,7 +63,7 @@ TEST_F(SceneTest, NoTargetOnlyPosesAndStoresTheCurrentCrane) {
     EXPECT_EQ(testCraneLog().kinematics.size(), 1u);
     EXPECT_TRUE(testCraneLog().draws.empty());
     EXPECT_FLOAT_EQ(pose().TipHeight, 90.0f);
-    const CraneOnSite& r = scene().CranesOnSite[1];
+    const Crane& r = scene().CranesOnSite[1];
     EXPECT_FLOAT_EQ(r.CranePositionX, 12.0f);
     EXPECT_FLOAT_EQ(r.TipHeight, 90.0f);
     EXPECT_FLOAT_EQ(r.LoadRadius, 30.0f);

@@ -105,19 +105,19 @@ void RowLabelColours(QLabel* l) {
 std::int32_t CraneColour(int crane) {
     const SceneState& s = scene();
     if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return 0;
-    const CraneOnSite& r = s.CranesOnSite[static_cast<std::size_t>(crane)];
+    const Crane& r = s.CranesOnSite[static_cast<std::size_t>(crane)];
     std::int16_t code = r.CraneTypeCode;
     return IsLatticeType(code) ? r.LatticeCraneColor : r.TelescopicCraneColor;
 }
 
-CraneOnSite* Record(int crane) {
+Crane* Record(int crane) {
     SceneState& s = scene();
     if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return nullptr;
     return &s.CranesOnSite[static_cast<std::size_t>(crane)];
 }
 
 std::string Description(int crane) {
-    const CraneOnSite* r = Record(crane);
+    const Crane* r = Record(crane);
     return r ? r->CurrentCraneDescription : std::string();
 }
 
@@ -467,7 +467,7 @@ void frmCollision::ShowControls() {
             options_->insertAction(textEnd_, text_[si]);
             connect(text_[si], &QAction::triggered, this, [this, i] { CDmnuText_Click(i); });
         }
-        const CraneOnSite* r = Record(i);
+        const Crane* r = Record(i);
         const bool lines = r ? r->ShowClearanceLines : true;
         const bool text = r ? r->ShowClearanceText : true;
         if (n == 1) {
@@ -526,7 +526,7 @@ void frmCollision::FillSlots() {
         for (QWidget* w :
              {static_cast<QWidget*>(lblCrane[sj]), static_cast<QWidget*>(chkBoomJibOnly[sj])})
             w->setToolTip(tip);
-        const CraneOnSite* r = Record(crane);
+        const Crane* r = Record(crane);
         chkBoomJibOnly[sj]->setChecked(r && r->BoomJibOnly);
         UpdateDistances(crane);
         if (several) UpdateCraneDistances(crane, clearanceResults().Crane(crane).CraneToCrane);
@@ -664,15 +664,15 @@ void frmCollision::lblColor_Click(int k) {
 
 void frmCollision::chkBoomJibOnly_Click(int slot) {
     const int crane = CraneInSlot(slot);
-    CraneOnSite* r = Record(crane);
+    Crane* r = Record(crane);
     if (!r) return;
     r->BoomJibOnly = chkBoomJibOnly[static_cast<std::size_t>(slot)]->isChecked();
-    if (crane == scene().CurrentCrane) scene().Current.BoomJibOnly = r->BoomJibOnly;
+    if (crane == scene().CurrentCrane) craneExtras().BoomJibOnly = r->BoomJibOnly;
     RedrawLiftView();
 }
 
 void frmCollision::CDmnuLines_Click(int crane) {
-    CraneOnSite* r = Record(crane);
+    Crane* r = Record(crane);
     QAction* a = LinesItem(crane);
     if (!r || !a) return;
     r->ShowClearanceLines = a->isChecked();
@@ -682,7 +682,7 @@ void frmCollision::CDmnuLines_Click(int crane) {
 }
 
 void frmCollision::CDmnuText_Click(int crane) {
-    CraneOnSite* r = Record(crane);
+    Crane* r = Record(crane);
     QAction* a = TextItem(crane);
     if (!r || !a) return;
     r->ShowClearanceText = a->isChecked();
@@ -692,7 +692,7 @@ void frmCollision::CDmnuText_Click(int crane) {
 
 void frmCollision::ShowAllLines(bool show) {
     for (int i = 1; i <= craneColumns_; ++i) {
-        if (CraneOnSite* r = Record(i)) r->ShowClearanceLines = show;
+        if (Crane* r = Record(i)) r->ShowClearanceLines = show;
         if (QAction* a = LinesItem(i)) a->setChecked(show);
         if (QAction* a = TextItem(i)) a->setEnabled(show);
     }
@@ -702,7 +702,7 @@ void frmCollision::ShowAllLines(bool show) {
 
 void frmCollision::ShowAllText(bool show) {
     for (int i = 1; i <= craneColumns_; ++i) {
-        if (CraneOnSite* r = Record(i)) r->ShowClearanceText = show;
+        if (Crane* r = Record(i)) r->ShowClearanceText = show;
         if (QAction* a = TextItem(i)) a->setChecked(show);
     }
     Values().ShowClearanceText = show;

@@ -236,7 +236,7 @@ private slots:
         // Each crane is measured with its own load where it hangs.
         const float loadBefore = clearanceResults().Crane(1).LoadToObject;
         QVERIFY(SetCraneCount(2).ok());
-        CraneOnSite second = scene().CranesOnSite[1];
+        Crane second = scene().CranesOnSite[1];
         second.CranePositionX += 40;
         second.CranePositionZ -= 60;
         second.SwingAngle += 25;

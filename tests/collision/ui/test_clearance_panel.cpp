@@ -30,9 +30,9 @@ namespace {
 void SetCranes(int n) {
     SceneState& s = scene();
     s.CraneCount = static_cast<std::int16_t>(n);
-    s.CranesOnSite.assign(static_cast<std::size_t>(n) + 1, CraneOnSite{});
+    s.CranesOnSite.assign(static_cast<std::size_t>(n) + 1, Crane{});
     for (int i = 1; i <= n; ++i) {
-        CraneOnSite& r = s.CranesOnSite[static_cast<std::size_t>(i)];
+        Crane& r = s.CranesOnSite[static_cast<std::size_t>(i)];
         r.CraneTypeCode = i % 2 ? 126 : 221;
         r.CurrentCraneDescription = "Sample crane " + std::to_string(i);
         r.LatticeCraneColor = RgbColor(200, 40, 40);
@@ -148,10 +148,10 @@ private slots:
         // Boom and jib only for a crane that is not current: its record only.
         p.chkBoomJibOnly[2]->click();
         QVERIFY(scene().CranesOnSite[2].BoomJibOnly);
-        QVERIFY(!scene().Current.BoomJibOnly);
+        QVERIFY(!craneExtras().BoomJibOnly);
         // A crane added while the panel is open gets its column.
         scene().CraneCount = 4;
-        scene().CranesOnSite.push_back(CraneOnSite{});
+        scene().CranesOnSite.push_back(Crane{});
         clearanceResults().Cranes.push_back(CraneClearanceResult{});
         QTRY_COMPARE(p.CraneColumns(), 4);
         QVERIFY(p.lblDistCraneToObj[4]->isVisibleTo(&p));

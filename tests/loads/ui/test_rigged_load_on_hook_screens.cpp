@@ -98,7 +98,7 @@ private slots:
             {
                 QPainterTarget t(image, TargetKind::Canvas, CanvasOwner::LiftDisplay);
                 DrawLiftScene(&t);
-                const CraneOnSite& c = scene().CranesOnSite[1];
+                const Crane& c = scene().CranesOnSite[1];
                 hookX = t.ToPixelX(c.HoistPointX);
                 hookY = t.ToPixelY(c.HoistPointZ);
             }

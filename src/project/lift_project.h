@@ -1,0 +1,40 @@
+#pragma once
+// The lift project the program has open, as one document: the job site's
+// objects, the cranes on the site as records (each a Crane owning its pose,
+// its extras and its model state, with its crane data, load and capacity
+// values), and the job specification. Which crane is current is an index
+// into the cranes, never a copy.
+//
+// The older areas reach the parts through their own accessors (scene(),
+// siteObjects(), jobSpec(), pose(), craneModel(), craneExtras()); those are
+// views of this document. New code takes the document, or the part it reads,
+// as an argument.
+#include "jobspec/job_spec.h"
+#include "scene/scene_state.h"
+#include "site/site_objects.h"
+
+#include <cstddef>
+
+namespace veltrano {
+
+struct LiftProject {
+    SiteObjectsState Site; // the job site's objects
+    SceneState Cranes;     // the cranes on the site, the current and the selected one
+    JobSpecification Job;  // the lift as the user states it
+
+    // The number of cranes on the site.
+    std::size_t CraneCount() const;
+    // Crane i (1-based) of the site; nullptr for an index that names none.
+    Crane* CraneAt(int i);
+    const Crane* CraneAt(int i) const;
+    // The crane the user works on (Cranes.CurrentCrane); nullptr when the
+    // index names none.
+    Crane* CurrentCrane();
+};
+
+// The project the program has open.
+LiftProject& liftProject();
+// An empty project: no objects, one unposed crane, an empty job.
+void ResetLiftProject();
+
+} // namespace veltrano

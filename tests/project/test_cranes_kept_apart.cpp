@@ -1,0 +1,215 @@
+// Two different cranes on one site, worked on in turn: each crane's pose,
+// rating and clearance are its own. Selecting a crane names its record, so the
+// values shown are the record's, never a copy of it, and changing one crane
+// leaves the other as it was.
+#include "charts/capacity_check.h"
+#include "collision/collision_check.h"
+#include "collision/collision_fixtures.h"
+#include "cranedata/capacity_state.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "liftview/view_navigation.h"
+#include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
+#include "scene/lift_scene.h"
+#include "scene/recording_target.h"
+#include "settings/program_values.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace veltrano {
+namespace {
+
+// What the program shows for the current crane after a redraw.
+struct Shown {
+    float boomAngle = 0, radius = 0, tipHeight = 0, x = 0;
+    std::string radiusCell, capacityCell, chartRadiusCell;
+    float chartCapacity = 0;
+    bool rated = false;
+    float craneToObject = 0;
+    float hoistX = 0;
+};
+
+void ExpectSame(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.boomAngle, b.boomAngle);
+    EXPECT_EQ(a.radius, b.radius);
+    EXPECT_EQ(a.tipHeight, b.tipHeight);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.radiusCell, b.radiusCell);
+    EXPECT_EQ(a.capacityCell, b.capacityCell);
+    EXPECT_EQ(a.chartRadiusCell, b.chartRadiusCell);
+    EXPECT_EQ(a.chartCapacity, b.chartCapacity);
+    EXPECT_EQ(a.rated, b.rated);
+    EXPECT_EQ(a.craneToObject, b.craneToObject);
+    EXPECT_EQ(a.hoistX, b.hoistX);
+}
+
+class CranesKeptApart : public ::testing::Test {
+protected:
+    test::TestEnv env;
+    RecordingTarget target;
+
+    void SetUp() override {
+        SetLabelsToEnglish();
+        ClearParseCaches();
+        const auto folder = env.root() / "cranedata";
+        ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
+        craneData().DataDir = folder.string();
+        view().DrawingScale = FixedGridScale(2, false);
+        programValues().collision.CollisionCheckOn = true;
+        capacityState().CapacityWindowOpen = 1;
+        // A building north of both cranes, under neither boom's full reach.
+        AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
+        ASSERT_TRUE(SetCraneCount(2).ok());
+        Put(1, sample::LatticeCrawler126(), -60);
+        Put(2, sample::TelescopicCarrier221(), 60);
+    }
+    void TearDown() override { ClearParseCaches(); }
+
+    // Makes crane i the given sample crane on its first chart's first boom
+    // length, standing at x.
+    void Put(int i, const sample::SampleCrane& c, float x) {
+        scene().CurrentCrane = static_cast<std::int16_t>(i);
+        HandCurrentValuesTo(i);
+        CraneDataState& d = craneData();
+        d.CurrentCraneFile = c.ConfigFileName;
+        d.CurrentChartFile = c.Charts.front().FileName;
+        ASSERT_TRUE(LoadCraneFile().ok()) << c.ConfigFileName;
+        d.BoomLength = c.Charts.front().Chart.Rows.front().BoomLength;
+        CranePose& p = pose();
+        p.CranePositionX = x;
+        p.CranePositionZ = 0;
+        p.BoomAngle = 60;
+        p.SwingAngle = 180;
+        p.CarrierAngle = 180;
+        StoreCraneState(i);
+        SelectCrane(i);
+    }
+
+    // Makes crane i current, gives it a boom angle and a load, redraws and
+    // reads what is shown.
+    Shown Lift(int i, float boomAngle, float load) {
+        Select(i);
+        pose().BoomAngle = boomAngle;
+        jobSpec().LoadWeight = load;
+        (void)UpdateGrossLoadWeight();
+        return Redraw(i);
+    }
+    void Select(int i) {
+        StoreCraneState(scene().CurrentCrane);
+        scene().CurrentCrane = static_cast<std::int16_t>(i);
+        SelectCrane(i);
+    }
+    Shown Redraw(int i) {
+        target.primitives.clear();
+        DrawLiftScene(&target);
+        const CapacityStripView& v = check_capacity();
+        Shown s;
+        s.boomAngle = pose().BoomAngle;
+        s.radius = pose().LoadRadius;
+        s.tipHeight = pose().TipHeight;
+        s.x = pose().CranePositionX;
+        s.radiusCell = v.Cells[3];
+        s.capacityCell = v.Cells[9];
+        s.chartRadiusCell = v.Cells[8];
+        s.chartCapacity = v.ChartCapacity;
+        s.rated = v.Rated;
+        s.craneToObject = clearanceResults().Crane(i).CraneToObject;
+        s.hoistX = craneModel().HoistLinePoint.x;
+        return s;
+    }
+};
+
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnPoseRatingAndClearance) {
+    const Shown a1 = Lift(1, 60, 5000);
+    const Shown b1 = Lift(2, 50, 8000);
+    // Two different cranes at different angles and places.
+    EXPECT_NE(a1.radius, b1.radius);
+    EXPECT_NE(a1.tipHeight, b1.tipHeight);
+    EXPECT_NE(a1.capacityCell, b1.capacityCell);
+    EXPECT_NE(a1.craneToObject, b1.craneToObject);
+    EXPECT_LT(a1.craneToObject, 9999);
+    EXPECT_LT(b1.craneToObject, 9999);
+    EXPECT_GT(a1.chartCapacity, 0);
+    EXPECT_GT(b1.chartCapacity, 0);
+
+    struct Step {
+        int crane;
+        float angle, load; // 0: only selected and redrawn, nothing changed
+    };
+    // Back and forth: crane 1 changes while crane 2 stays, and the other way.
+    const Step steps[] = {{1, 0, 0},     {2, 0, 0}, {1, 70, 3000}, {2, 0, 0},    {1, 0, 0},
+                          {2, 40, 9000}, {1, 0, 0}, {2, 50, 8000}, {1, 60, 5000}};
+    Shown now[3] = {{}, a1, b1};
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane) + " at " + std::to_string(s.angle));
+        const int other = 3 - s.crane;
+        const Shown before = now[s.crane];
+        if (s.angle == 0) {
+            Select(s.crane);
+            const Shown seen = Redraw(s.crane);
+            ExpectSame(seen, before);
+        } else {
+            now[s.crane] = Lift(s.crane, s.angle, s.load);
+        }
+        // The selected crane's pose and model state are its record's.
+        const Crane& record = scene().CranesOnSite[static_cast<std::size_t>(s.crane)];
+        EXPECT_EQ(&pose(), static_cast<const CranePose*>(&record));
+        EXPECT_EQ(&craneModel(), &record.Model.state);
+        // The other crane is as it was when last shown.
+        Select(other);
+        ExpectSame(Redraw(other), now[other]);
+        Select(s.crane);
+        (void)Redraw(s.crane);
+    }
+    // The same lift gives the same values it gave at first.
+    ExpectSame(now[1], a1);
+    ExpectSame(now[2], b1);
+}
+
+// The check rates the crane and the job it is handed: a heavier job is
+// refused without the project's job changing, and a crane whose chart is not
+// the loaded one is not rated at all.
+TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
+    const Shown a = Lift(1, 60, 5000);
+    ASSERT_TRUE(a.rated);
+    Crane& first = scene().CranesOnSite[1];
+    Crane& second = scene().CranesOnSite[2];
+    const float secondRadius = second.LoadRadius;
+    struct Case {
+        const char* name;
+        Crane* crane;
+        float load;
+        bool rated;
+        bool error;
+    };
+    const Case cases[] = {{"the same job", &first, 5000, true, false},
+                          {"ten times the capacity", &first, a.chartCapacity * 10, false, true},
+                          {"no load", &first, 0, true, false},
+                          {"the crane not selected", &second, 5000, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobSpecification job = jobSpec();
+        job.LoadWeight = job.GrossLoadWeight = c.load;
+        const CapacityStripView v = CheckCapacity(*c.crane, job);
+        EXPECT_EQ(v.Rated, c.rated);
+        EXPECT_EQ(v.MessageKind == StripMessage::Error, c.error) << v.Message;
+        if (c.crane == &first) EXPECT_EQ(v.ChartCapacity, a.chartCapacity);
+        EXPECT_EQ(jobSpec().LoadWeight, 5000);
+        EXPECT_EQ(second.LoadRadius, secondRadius);
+    }
+}
+
+} // namespace
+} // namespace veltrano
