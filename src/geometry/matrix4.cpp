@@ -92,22 +92,8 @@ void CopyVector4(Point4& destination, const Point4& source) {
     destination = source;
 }
 
-namespace {
-
-double Row(const Matrix4& m, int r, const Point4& p) {
-    return static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-           static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w;
-}
-
-} // namespace
-
 Point4 TransformToPage(const Matrix4& m, const Point4& p, const PageOrigin& origin) {
-    Point4 out;
-    out.x = static_cast<float>(origin.x + Row(m, 0, p));
-    out.y = static_cast<float>(origin.y + Row(m, 1, p));
-    out.z = static_cast<float>(origin.z - Row(m, 2, p));
-    out.w = static_cast<float>(Row(m, 3, p));
-    return out;
+    return WideFrame(m).ToPage(p, origin);
 }
 
 Point4 TransformToPage(const Matrix4& m, const Point4& p) {

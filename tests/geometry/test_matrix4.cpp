@@ -5,6 +5,8 @@
 // NaN).
 #include "geometry/matrix4.h"
 
+#include "support/matrix_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,17 +19,9 @@
 namespace veltrano {
 namespace {
 
-Matrix4 ReferenceProduct(const Matrix4& a, const Matrix4& b) {
-    Matrix4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            long double sum = 0.0L;
-            for (int k = 0; k < 4; ++k)
-                sum += static_cast<long double>(a(row, k)) * static_cast<long double>(b(k, col));
-            r(row, col) = static_cast<float>(sum);
-        }
-    return r;
-}
+using test::Bits;
+using test::ReferenceProduct;
+using test::SameBits;
 
 double ReferenceRow(const Matrix4& m, int r, const Point4& p) {
     double sum = static_cast<double>(m(r, 0)) * static_cast<double>(p.x);
@@ -48,18 +42,6 @@ Point4 ReferenceApply(const Matrix4& m, const Point4& p) {
     return Point4{
         static_cast<float>(ReferenceRow(m, 0, p)), static_cast<float>(ReferenceRow(m, 1, p)),
         static_cast<float>(ReferenceRow(m, 2, p)), static_cast<float>(ReferenceRow(m, 3, p))};
-}
-
-// The bits of a number; every NaN alike, as which NaN an operation passes on
-// (its sign and payload) is the compiler's choice of operand order.
-std::uint32_t Bits(float f) {
-    return std::isnan(f) ? 0x7FC00000u : std::bit_cast<std::uint32_t>(f);
-}
-
-bool SameBits(const Matrix4& a, const Matrix4& b) {
-    for (std::size_t k = 0; k < 16; ++k)
-        if (Bits(a.m[k]) != Bits(b.m[k])) return false;
-    return true;
 }
 
 bool SameBits(const Point4& a, const Point4& b) {

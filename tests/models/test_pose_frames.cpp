@@ -3,6 +3,7 @@
 #include "sample_data.h"
 #include "scene/crane_type_registry.h"
 
+#include "support/matrix_reference.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,8 @@
 namespace veltrano {
 namespace {
 
-Matrix4 ReferenceProduct(const Matrix4& a, const Matrix4& b) {
-    Matrix4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            long double sum = 0.0L;
-            for (int k = 0; k < 4; ++k)
-                sum += static_cast<long double>(a(row, k)) * static_cast<long double>(b(k, col));
-            r(row, col) = static_cast<float>(sum);
-        }
-    return r;
-}
-
-bool SameBits(const Matrix4& a, const Matrix4& b) {
-    return std::bit_cast<std::array<std::uint32_t, 16>>(a.m) ==
-           std::bit_cast<std::array<std::uint32_t, 16>>(b.m);
-}
+using test::ReferenceProduct;
+using test::SameBits;
 
 struct PosedCrane {
     std::vector<float> dims;
