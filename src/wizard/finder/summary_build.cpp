@@ -336,6 +336,14 @@ bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
     return complete;
 }
 
+// Whether the marker is in the data folder (as its index lists it) or in the
+// folder's cache.
+bool MarkedIn(const DataFolderIndex& dataFolder, const fs::path& dataDir) {
+    if (dataFolder.Contains(kSummaryMarkerName)) return true;
+    std::error_code ec;
+    return fs::is_regular_file(SummaryCacheFolder(dataDir) / kSummaryMarkerName, ec);
+}
+
 } // namespace
 
 void SetSummaryStageHook(SummaryStageHook hook) {
@@ -415,7 +423,10 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     }
     report.Written -= static_cast<int>(saving.size());
     report.Problems.insert(report.Problems.end(), saving.begin(), saving.end());
-    if (report.WalkComplete && saving.empty() && !HasSummaryMarker(dataDir)) {
+    // The data folder's index (the walk's first folder) was made before any
+    // summary was written, and this build writes no marker before this point.
+    if (report.WalkComplete && saving.empty() && !indexes.empty() &&
+        !MarkedIn(*indexes.front(), dataDir)) {
         Status st = WriteFileAtomic(dataDir / kSummaryMarkerName, "");
         if (!st) {
             const fs::path cache = SummaryCacheFolder(dataDir);
@@ -430,9 +441,7 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
 }
 
 bool HasSummaryMarker(const fs::path& dataDir) {
-    if (DataFolderIndex(dataDir).Contains(kSummaryMarkerName)) return true;
-    std::error_code ec;
-    return fs::is_regular_file(SummaryCacheFolder(dataDir) / kSummaryMarkerName, ec);
+    return MarkedIn(DataFolderIndex(dataDir), dataDir);
 }
 
 std::vector<ListedSummary> ListCapacitySummaries(const fs::path& folder,
