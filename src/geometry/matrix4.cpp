@@ -4,6 +4,7 @@
 #include "geometry/view_state.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace veltrano {
 
@@ -21,14 +22,61 @@ bool operator==(const Matrix4& a, const Matrix4& b) {
     return a.m == b.m;
 }
 
+namespace {
+
+typedef double Lanes __attribute__((vector_size(32)));
+typedef float FloatLanes __attribute__((vector_size(16)));
+typedef int IntLanes __attribute__((vector_size(16)));
+
+// Element (row, col) of A x B as the definition has it: the four products
+// summed in extended precision, from zero, and stored as a float.
+float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
+    long double sum = 0.0L;
+    for (int k = 0; k < 4; ++k)
+        sum += static_cast<long double>(a(row, k)) * static_cast<long double>(b(k, col));
+    return static_cast<float>(sum);
+}
+
+} // namespace
+
+// The extended-precision sums are slow, so each row of four elements is first
+// summed in double, where a product of two floats is exact. The double sum s
+// and the extended sum both lie within 3 x 2^-53 x M of the exact sum (M the
+// sum of the products' magnitudes), so both lie strictly inside
+// [s - 2^-48 M, s + 2^-48 M]. Rounding to float is monotone: when both ends
+// of that interval round to the same float, so does everything between, the
+// extended sum included, and that float is the element. Otherwise (the sum
+// lies next to a halfway point between two floats, or an element is not
+// finite) the element is summed in extended precision. Every element comes
+// out bit for bit as the extended sum gives it.
 void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+    Lanes rowsB[4], magnitudesB[4];
+    for (int k = 0; k < 4; ++k) {
+        rowsB[k] = Lanes{b(k, 0), b(k, 1), b(k, 2), b(k, 3)};
+        magnitudesB[k] =
+            Lanes{std::fabs(b(k, 0)), std::fabs(b(k, 1)), std::fabs(b(k, 2)), std::fabs(b(k, 3))};
+    }
+    constexpr double kMargin = 0x1p-48;
+    constexpr double kLargest = 1.7976931348623157e308;
     Matrix4 r;
     for (int row = 0; row < 4; ++row) {
+        Lanes sum = Lanes{0.0, 0.0, 0.0, 0.0};
+        Lanes magnitude = sum;
+        for (int k = 0; k < 4; ++k) {
+            const double e = a(row, k);
+            sum = sum + rowsB[k] * e;
+            magnitude = magnitude + magnitudesB[k] * std::fabs(e);
+        }
+        const Lanes margin = magnitude * kMargin;
+        const FloatLanes low = __builtin_convertvector(sum - margin, FloatLanes);
+        const FloatLanes high = __builtin_convertvector(sum + margin, FloatLanes);
+        IntLanes lowBits, highBits;
+        std::memcpy(&lowBits, &low, sizeof low);
+        std::memcpy(&highBits, &high, sizeof high);
         for (int col = 0; col < 4; ++col) {
-            long double sum = 0.0L;
-            for (int k = 0; k < 4; ++k)
-                sum += static_cast<long double>(a(row, k)) * static_cast<long double>(b(k, col));
-            r(row, col) = static_cast<float>(sum);
+            // A NaN magnitude fails the comparison as an infinite one does.
+            const bool settled = magnitude[col] <= kLargest && lowBits[col] == highBits[col];
+            r(row, col) = settled ? low[col] : ExtendedElement(a, b, row, col);
         }
     }
     out = r;
@@ -44,22 +92,8 @@ void CopyVector4(Point4& destination, const Point4& source) {
     destination = source;
 }
 
-namespace {
-
-double Row(const Matrix4& m, int r, const Point4& p) {
-    return static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-           static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w;
-}
-
-} // namespace
-
 Point4 TransformToPage(const Matrix4& m, const Point4& p, const PageOrigin& origin) {
-    Point4 out;
-    out.x = static_cast<float>(origin.x + Row(m, 0, p));
-    out.y = static_cast<float>(origin.y + Row(m, 1, p));
-    out.z = static_cast<float>(origin.z - Row(m, 2, p));
-    out.w = static_cast<float>(Row(m, 3, p));
-    return out;
+    return WideFrame(m).ToPage(p, origin);
 }
 
 Point4 TransformToPage(const Matrix4& m, const Point4& p) {

@@ -1,5 +1,4 @@
 #include "models/lattice_chains.h"
-#include "models/lattice_world_points.h"
 
 #include "geometry/head_sheaves.h"
 #include "scene/hoist_rules.h"
@@ -25,22 +24,21 @@ constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 void CarryChainsToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
                         LatticeChainWorld& w) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
+    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
+    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
+    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = ApplyToPoint(
-            carrier, ApplyToPoint(swing, ApplyToPoint(boom, ApplyToPoint(tip, q.BoomTipChain[i]))));
+        w.Tip[i] = carrier.Apply(swing.Apply(boom.Apply(tip.Apply(q.BoomTipChain[i]))));
     }
     for (int s : kBoomSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = ApplyToPoint(carrier, ApplyToPoint(swing, ApplyToPoint(boom, q.BoomChain[i])));
+        w.Boom[i] = carrier.Apply(swing.Apply(boom.Apply(q.BoomChain[i])));
     }
     for (int s : kUpperWorksSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = ApplyToPoint(carrier, ApplyToPoint(swing, q.UpperWorksChain[i]));
+        w.Upper[i] = carrier.Apply(swing.Apply(q.UpperWorksChain[i]));
     }
 }
 
@@ -57,18 +55,15 @@ void PutChainsOnPage(const LatticeChainWorld& w, const PageOrigin& o, LatticeCra
 
 void CarryLuffingHeadJibToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
                                 std::array<Point4, 9>& w) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
-    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
+    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
+    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
+    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
+    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
+    const WideFrame head(mx[MatrixSlot::LuffingHeadJibMatrix]);
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w[i] = ApplyToPoint(
-            carrier,
-            ApplyToPoint(
-                swing, ApplyToPoint(
-                           boom, ApplyToPoint(tip, ApplyToPoint(head, q.LuffingHeadJibChain[i])))));
+        w[i] =
+            carrier.Apply(swing.Apply(boom.Apply(tip.Apply(head.Apply(q.LuffingHeadJibChain[i])))));
     }
 }
 
@@ -84,17 +79,16 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
                             std::initializer_list<std::size_t> tipSlots,
                             std::initializer_list<std::size_t> boomSlots,
                             std::initializer_list<std::size_t> upperSlots, LatticeCranePoints& q) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
-    const Matrix4& head = mx[MatrixSlot::LuffingHeadJibMatrix];
-    auto upper = [&](const Point4& p) { return ApplyToPoint(carrier, ApplyToPoint(swing, p)); };
-    auto onBoom = [&](const Point4& p) { return upper(ApplyToPoint(boom, p)); };
-    auto onLuffing = [&](const Point4& p) { return onBoom(ApplyToPoint(tip, p)); };
+    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
+    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
+    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
+    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
+    const WideFrame head(mx[MatrixSlot::LuffingHeadJibMatrix]);
+    auto upper = [&](const Point4& p) { return carrier.Apply(swing.Apply(p)); };
+    auto onBoom = [&](const Point4& p) { return upper(boom.Apply(p)); };
+    auto onLuffing = [&](const Point4& p) { return onBoom(tip.Apply(p)); };
     for (std::size_t s : fixedJib)
-        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(ApplyToPoint(head, q.LuffingHeadJibChain[s])),
-                  o);
+        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(head.Apply(q.LuffingHeadJibChain[s])), o);
     for (std::size_t s : tipSlots)
         PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
     for (std::size_t s : boomSlots)
@@ -105,16 +99,16 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
 
 void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant, const PageOrigin& o,
                                 LatticeCranePoints& q) {
-    const Matrix4& upper = mx.UpperWorksFrame();
-    const Matrix4& boomF = mx.BoomFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boomF(mx.BoomFrame());
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
     for (std::size_t v = 0; v < 6; ++v)
         q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
     for (std::size_t v = 0; v < 6; ++v)
         q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
     q.MastFootLeftPage = page(upper, q.MastFootLeft);
     q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& mastFrame = variant == 331 ? upper : boomF;
+    const WideFrame& mastFrame = variant == 331 ? upper : boomF;
     q.MastTopRightPage = page(mastFrame, q.MastTopRight);
     q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
@@ -246,10 +240,10 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     SetSwingMatrix(mx.SwingMatrix(), pose);
     UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
     ComposeMainFrames(mx);
-    const Matrix4& upper = mx.UpperWorksFrame();
-    const Matrix4& boomF = mx.BoomFrame();
-    const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boomF(mx.BoomFrame());
+    const WideFrame tipF(mx.BoomTipFrame());
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     for (std::size_t v = 0; v < 6; ++v)
         q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
@@ -259,7 +253,7 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     q.MastFootRightPage = page(upper, q.MastFootRight);
     // Variant 331 carries the mast top (or bridle ends) and one boom-hoist
     // block on the upper works, so they stay put when the boom is raised.
-    const Matrix4& mastFrame = k.CraneModelVariant == 331 ? upper : boomF;
+    const WideFrame& mastFrame = k.CraneModelVariant == 331 ? upper : boomF;
     q.MastTopRightPage = page(mastFrame, q.MastTopRight);
     q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
@@ -294,7 +288,7 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
     q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
     q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
-    PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
+    PutHeadSheavesOnPage(mx.BoomTipFrame(), mx.BoomFrame(), o, m.Sheaves);
 }
 
 void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o, LatticeCranePoints& q) {

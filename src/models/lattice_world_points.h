@@ -11,12 +11,7 @@ namespace veltrano {
 // M . p, each row summed in double and stored as a float. Inlined: the
 // chains make a hundred of these a pose.
 [[gnu::always_inline]] inline Point4 ApplyToPoint(const Matrix4& m, const Point4& p) {
-    auto row = [&](int r) {
-        return static_cast<float>(
-            static_cast<double>(m(r, 0)) * p.x + static_cast<double>(m(r, 1)) * p.y +
-            static_cast<double>(m(r, 2)) * p.z + static_cast<double>(m(r, 3)) * p.w);
-    };
-    return Point4{row(0), row(1), row(2), row(3)};
+    return WideFrame(m).Apply(p);
 }
 
 // Whether every element of `m` is a finite number.

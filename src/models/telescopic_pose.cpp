@@ -15,10 +15,10 @@ Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS
     UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.JibFrame(), mx.BoomTipFrame(), mx.JibMatrix());
-    const Matrix4& upper = mx.UpperWorksFrame();
-    const Matrix4& boomF = mx.BoomFrame();
-    const Matrix4& tipF = mx.BoomTipFrame();
-    const Matrix4& jibF = mx.JibFrame();
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boomF(mx.BoomFrame());
+    const WideFrame tipF(mx.BoomTipFrame());
+    const WideFrame jibF(mx.JibFrame());
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
@@ -31,8 +31,8 @@ Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS
     GroupToPage(g.BoomTipPoints, boomF, o);
     for (int s = 0; s <= sectionCount; ++s)
         GroupToPage(g.SectionBoxes[static_cast<std::size_t>(s)], boomF, o);
-    g.LuffCylinderPoints.Page[0] = TransformToPage(boomF, g.LuffCylinderPoints.Model[0], o);
-    g.LuffCylinderPoints.Page[1] = TransformToPage(upper, g.LuffCylinderPoints.Model[1], o);
+    g.LuffCylinderPoints.Page[0] = boomF.ToPage(g.LuffCylinderPoints.Model[0], o);
+    g.LuffCylinderPoints.Page[1] = upper.ToPage(g.LuffCylinderPoints.Model[1], o);
     GroupToPage(g.CounterweightPoints, upper, o);
     GroupToPage(g.BoomFootPoints, upper, o);
     GroupToPage(g.CabPoints, upper, o);

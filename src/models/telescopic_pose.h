@@ -10,9 +10,13 @@ namespace veltrano {
 
 // Moves the model points of a group to its page points through the frame.
 template <std::size_t N>
-void GroupToPage(PointGroup<N>& g, const Matrix4& frame, const PageOrigin& origin) {
+void GroupToPage(PointGroup<N>& g, const WideFrame& frame, const PageOrigin& origin) {
     for (std::size_t i = 0; i < N; ++i)
-        g.Page[i] = TransformToPage(frame, g.Model[i], origin);
+        g.Page[i] = frame.ToPage(g.Model[i], origin);
+}
+template <std::size_t N>
+void GroupToPage(PointGroup<N>& g, const Matrix4& frame, const PageOrigin& origin) {
+    GroupToPage(g, WideFrame(frame), origin);
 }
 
 // The carrier, swing and boom rotations of the pose, the frames up to the jib

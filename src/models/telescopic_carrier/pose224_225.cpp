@@ -29,7 +29,9 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     MultiplyMatricesInto(HeadStrutFrame(mx), mx.BoomTipFrame(), HeadStrutMatrix(mx));
 
     TelescopicCranePoints& g = m.Telescopic;
-    const Matrix4& jibF = mx.JibFrame();
+    const WideFrame jibF(mx.JibFrame());
+    const WideFrame tipF(mx.BoomTipFrame());
+    const WideFrame boomF(mx.BoomFrame());
     GroupToPage(g.JibFootPoints, jibF, o);
     GroupToPage(g.JibHeadBoxPoints, jibF, o);
     GroupToPage(g.StrutForeLinePoints, jibF, o);
@@ -37,16 +39,17 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // A crane without a boom-head strut keeps the strut's page points as
     // they were; nothing draws or measures them.
     if ((*c.DimensionVector)[186] != 0.0f) {
+        const WideFrame strutF(HeadStrutFrame(mx));
         const auto model = HeadStrutModelPoints(m);
         const auto page = HeadStrutPagePoints(m);
         for (std::size_t k = 0; k < kHeadStrutPointCount; ++k)
-            page[k] = TransformToPage(HeadStrutFrame(mx), model[k], o);
+            page[k] = strutF.ToPage(model[k], o);
     }
-    GroupToPage(g.AdapterJointPoints, mx.BoomTipFrame(), o);
-    GroupToPage(g.StrutFootLinePoints, mx.BoomTipFrame(), o);
-    GroupToPage(g.AdapterFootPoints, mx.BoomFrame(), o);
-    GroupToPage(g.AdapterFootFramePoints, mx.BoomFrame(), o);
-    GroupToPage(g.BoomGuyingPoints, mx.BoomFrame(), o);
+    GroupToPage(g.AdapterJointPoints, tipF, o);
+    GroupToPage(g.StrutFootLinePoints, tipF, o);
+    GroupToPage(g.AdapterFootPoints, boomF, o);
+    GroupToPage(g.AdapterFootFramePoints, boomF, o);
+    GroupToPage(g.BoomGuyingPoints, boomF, o);
     GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
 
     // The hook hangs from the working head's sheave 2 (the boom head's with

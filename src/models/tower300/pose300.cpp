@@ -12,10 +12,10 @@ namespace veltrano {
 namespace {
 
 template <std::size_t N>
-void OnPage(const Matrix4& f, const std::array<Point4, N>& model, std::array<Point4, N>& page,
+void OnPage(const WideFrame& f, const std::array<Point4, N>& model, std::array<Point4, N>& page,
             const PageOrigin& o) {
     for (std::size_t i = 1; i < N; ++i)
-        page[i] = TransformToPage(f, model[i], o);
+        page[i] = f.ToPage(model[i], o);
 }
 
 } // namespace
@@ -40,36 +40,36 @@ Status PoseModel300(CraneTypeContext& c) {
     MultiplyMatricesInto(mx.BoomFrame(), mx.UpperWorksFrame(), mx.BoomMatrix());
     MultiplyMatricesInto(mx.BoomTipFrame(), mx.BoomFrame(), mx.BoomTipMatrix());
     MultiplyMatricesInto(tw.OuterJibFrame, mx.BoomTipFrame(), tw.OuterJibMatrix);
-    const Matrix4& upper = mx.UpperWorksFrame();
-    const Matrix4& slewing = mx.BoomFrame();
-    const Matrix4& jib = mx.BoomTipFrame();
-    const Matrix4& outer = tw.OuterJibFrame;
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame slewing(mx.BoomFrame());
+    const WideFrame jib(mx.BoomTipFrame());
+    const WideFrame outer(tw.OuterJibFrame);
 
     tw.CraneBasePoint = Point4{static_cast<float>(pose.CranePositionX / DS) + o.x,
                                static_cast<float>(pose.CranePositionY / DS) + o.y,
                                o.z - static_cast<float>(pose.CranePositionZ / DS), 1.0f};
     // The mast axis: the origin of the mast frame, at the mast reference.
-    tw.MastAxisPoint = TransformToPage(upper, Point4{0, 0, 0, 1}, o);
+    tw.MastAxisPoint = upper.ToPage(Point4{0, 0, 0, 1}, o);
 
     const TowerPointSet& a = tw.Model;
     TowerPointSet& p = tw.Page;
-    const Matrix4& base = mx.CarrierMatrix();
+    const WideFrame base(mx.CarrierMatrix());
     OnPage(base, a.BaseAnchorPoint, p.BaseAnchorPoint, o);
     OnPage(base, a.BaseMastCorner, p.BaseMastCorner, o);
     OnPage(base, a.BaseStrutTop, p.BaseStrutTop, o);
     OnPage(base, a.SupportPadCentre, p.SupportPadCentre, o);
     OnPage(base, a.TowerBaseArmLower, p.TowerBaseArmLower, o);
     OnPage(base, a.TowerBaseArmUpper, p.TowerBaseArmUpper, o);
-    p.MastFoot = TransformToPage(base, a.MastFoot, o);
+    p.MastFoot = base.ToPage(a.MastFoot, o);
     OnPage(upper, a.MastCorner, p.MastCorner, o);
     OnPage(upper, a.MastPlatform1, p.MastPlatform1, o);
     OnPage(upper, a.MastPlatform2, p.MastPlatform2, o);
-    p.TowerTopPoint = TransformToPage(upper, a.TowerTopPoint, o);
+    p.TowerTopPoint = upper.ToPage(a.TowerTopPoint, o);
     OnPage(slewing, a.SlewingSectionCorner, p.SlewingSectionCorner, o);
     OnPage(slewing, a.TowerHeadCorner, p.TowerHeadCorner, o);
     OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
     OnPage(slewing, a.AxisCylinderEndB, p.AxisCylinderEndB, o);
-    p.AxisBlockCentre = TransformToPage(slewing, a.AxisBlockCentre, o);
+    p.AxisBlockCentre = slewing.ToPage(a.AxisBlockCentre, o);
     OnPage(slewing, a.WalkwayACorner, p.WalkwayACorner, o);
     OnPage(slewing, a.WalkwayARailTop, p.WalkwayARailTop, o);
     OnPage(slewing, a.WalkwayBCorner, p.WalkwayBCorner, o);
@@ -83,12 +83,12 @@ Status PoseModel300(CraneTypeContext& c) {
     OnPage(slewing, a.CounterweightOutline, p.CounterweightOutline, o);
     OnPage(slewing, a.CounterJibTieAnchor, p.CounterJibTieAnchor, o);
     OnPage(slewing, a.TowerHeadTop, p.TowerHeadTop, o);
-    p.JibFoot = TransformToPage(slewing, a.JibFoot, o);
+    p.JibFoot = slewing.ToPage(a.JibFoot, o);
     OnPage(jib, a.JibChordEnd, p.JibChordEnd, o);
     OnPage(jib, a.JibTiePoint, p.JibTiePoint, o);
     OnPage(jib, a.JibPanelEnd, p.JibPanelEnd, o);
     OnPage(jib, a.JibStepPoint, p.JibStepPoint, o);
-    p.JibJointPoint = TransformToPage(jib, a.JibJointPoint, o);
+    p.JibJointPoint = jib.ToPage(a.JibJointPoint, o);
     OnPage(outer, a.OuterJibChordEnd, p.OuterJibChordEnd, o);
     OnPage(outer, a.OuterJibPanelEnd, p.OuterJibPanelEnd, o);
     OnPage(outer, a.OuterJibStepPoint, p.OuterJibStepPoint, o);
@@ -97,12 +97,12 @@ Status PoseModel300(CraneTypeContext& c) {
 
     // The trolley and the hoist point ride on the section that carries them,
     // the hoist point S(222) below its bottom chords.
-    const Matrix4& carrier = tw.TrolleyOnOuterJib ? outer : jib;
+    const WideFrame& carrier = tw.TrolleyOnOuterJib ? outer : jib;
     OnPage(carrier, a.TrolleyCorner, p.TrolleyCorner, o);
     const float along =
         tw.TrolleyOnOuterJib ? pose.TrolleyDistance - lift.FixedJibLength : pose.TrolleyDistance;
     const Point4 hoist{static_cast<float>(along / DS), -S(222), 0.0f, 1.0f};
-    m.HoistPoint = TransformToPage(carrier, hoist, o);
+    m.HoistPoint = carrier.ToPage(hoist, o);
     tw.BoomHoistLinePoint = m.HoistPoint;
     m.HoistLinePoint = m.HoistPoint;
 

@@ -37,13 +37,13 @@ double RoundHalfAwayFromZero(double v) {
 
 } // namespace
 
-void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries) {
-    RadiusIndex index;
-    AddChartCapacities(chart, entries, index);
-}
+namespace {
 
-void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
-                        RadiusIndex& index) {
+// Adds the chart's rows to the entries through the index; `add` puts one
+// capacity into an entry, `make` starts an entry with its first.
+template <class Entry, class Make, class Add>
+void AddRows(const ChartFile& chart, std::vector<Entry>& entries, RadiusIndex& index, Make make,
+             Add add) {
     // The index follows the entries: rebuilt when it was made for others.
     if (index.size() != entries.size()) {
         index.clear();
@@ -52,30 +52,78 @@ void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& e
     }
     for (const ChartRow& row : chart.Rows) {
         if (!std::isfinite(row.Radius) || !std::isfinite(row.Capacity)) continue;
-        auto [it, added] = index.emplace(RadiusKey(row.Radius), entries.size());
+        // try_emplace looks the radius up before it makes a node.
+        auto [it, added] = index.try_emplace(RadiusKey(row.Radius), entries.size());
         if (added)
-            entries.push_back({row.Radius, {row.Capacity}});
+            entries.push_back(make(row.Radius, row.Capacity));
         else
-            entries[it->second].Capacities.push_back(row.Capacity);
+            add(entries[it->second], row.Capacity);
     }
 }
 
-SummaryRow SummariseRadius(const RadiusCapacities& entry) {
-    double maximum = 0, sum = 0;
-    int count = 0;
-    for (float c : entry.Capacities) {
-        if (c > maximum) maximum = RoundHalfEven(c);
-        if (c > 0) ++count;
-        sum += c;
-    }
+template <class Entry, class Summarise>
+std::vector<SummaryRow> RowsOf(const std::vector<Entry>& entries, Summarise summarise) {
+    std::vector<SummaryRow> rows;
+    rows.reserve(entries.size());
+    for (const auto& e : entries)
+        rows.push_back(summarise(e));
+    SortCapacitySummary(rows);
+    return rows;
+}
+
+} // namespace
+
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries) {
+    RadiusIndex index;
+    AddChartCapacities(chart, entries, index);
+}
+
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
+                        RadiusIndex& index) {
+    AddRows(
+        chart, entries, index,
+        [](float radius, float capacity) {
+            return RadiusCapacities{radius, {capacity}};
+        },
+        [](RadiusCapacities& e, float capacity) { e.Capacities.push_back(capacity); });
+}
+
+void RadiusTotals::Add(float capacity) {
+    if (capacity > Maximum) Maximum = RoundHalfEven(capacity);
+    if (capacity > 0) ++Positive;
+    Sum += capacity;
+}
+
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entries,
+                        RadiusIndex& index) {
+    AddRows(
+        chart, entries, index,
+        [](float radius, float capacity) {
+            RadiusTotals t;
+            t.Radius = radius;
+            t.Add(capacity);
+            return t;
+        },
+        [](RadiusTotals& e, float capacity) { e.Add(capacity); });
+}
+
+SummaryRow SummariseTotals(const RadiusTotals& totals) {
     SummaryRow row;
-    row.Radius = entry.Radius;
-    row.Maximum = static_cast<float>(maximum);
-    if (count > 0) {
-        const double average = RoundHalfAwayFromZero(sum / count);
+    row.Radius = totals.Radius;
+    row.Maximum = static_cast<float>(totals.Maximum);
+    if (totals.Positive > 0) {
+        const double average = RoundHalfAwayFromZero(totals.Sum / totals.Positive);
         row.Average = average == 0 ? 0.0f : static_cast<float>(average);
     }
     return row;
+}
+
+SummaryRow SummariseRadius(const RadiusCapacities& entry) {
+    RadiusTotals totals;
+    totals.Radius = entry.Radius;
+    for (float c : entry.Capacities)
+        totals.Add(c);
+    return SummariseTotals(totals);
 }
 
 void SortCapacitySummary(std::vector<SummaryRow>& rows) {
@@ -84,12 +132,11 @@ void SortCapacitySummary(std::vector<SummaryRow>& rows) {
 }
 
 std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusCapacities>& entries) {
-    std::vector<SummaryRow> rows;
-    rows.reserve(entries.size());
-    for (const auto& e : entries)
-        rows.push_back(SummariseRadius(e));
-    SortCapacitySummary(rows);
-    return rows;
+    return RowsOf(entries, [](const RadiusCapacities& e) { return SummariseRadius(e); });
+}
+
+std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusTotals>& entries) {
+    return RowsOf(entries, SummariseTotals);
 }
 
 std::string WriteCapacitySummaryText(const std::vector<SummaryRow>& rows) {

@@ -39,17 +39,31 @@ using RadiusIndex = std::unordered_map<std::uint32_t, std::size_t>;
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
                         RadiusIndex& index);
 
+// The same figures kept as running totals, one capacity at a time in reading
+// order, so that a list's entries need no list of capacities each.
+struct RadiusTotals {
+    float Radius = 0;
+    double Maximum = 0; // the largest capacity so far, rounded halves to even
+    double Sum = 0;     // every capacity, summed in reading order
+    int Positive = 0;   // capacities above 0
+    void Add(float capacity);
+};
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entries,
+                        RadiusIndex& index);
+
 // The row of one entry: the largest capacity rounded to a whole number
 // (halves to even), 0 when none is above 0; the average is the sum of every
 // capacity over the number of capacities above 0, rounded halves away from
 // zero, 0 when none is above 0.
 SummaryRow SummariseRadius(const RadiusCapacities& entry);
+SummaryRow SummariseTotals(const RadiusTotals& totals);
 
 // Sorts the rows by radius, ascending.
 void SortCapacitySummary(std::vector<SummaryRow>& rows);
 
 // The rows of all entries, sorted.
 std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusCapacities>& entries);
+std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusTotals>& entries);
 
 // The file text of a summary.
 std::string WriteCapacitySummaryText(const std::vector<SummaryRow>& rows);

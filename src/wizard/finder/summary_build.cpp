@@ -76,10 +76,13 @@ struct ListInputs {
     bool ListUnreadable = false;
 };
 
-ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder) {
+// The list's charts; with `withTimes` also the latest time of the list and
+// its charts, which only a summary already written is compared with.
+ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder,
+                        bool withTimes = true) {
     ListInputs in;
     const std::string listName = listPath.filename().string();
-    in.Newest = InputTime(listPath).value_or(0);
+    if (withTimes) in.Newest = InputTime(listPath).value_or(0);
     auto items = ReadListItems(listPath);
     if (!items) {
         in.ListUnreadable = true;
@@ -101,7 +104,7 @@ ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder)
                 {listName, "The chart " + item + " that the list names is not in its folder."});
             continue;
         }
-        in.Newest = std::max(in.Newest, InputTime(*path).value_or(0));
+        if (withTimes) in.Newest = std::max(in.Newest, InputTime(*path).value_or(0));
         in.Names.push_back(item);
         in.Charts.push_back(*path);
     }
@@ -109,7 +112,7 @@ ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder)
 }
 
 std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
-    std::vector<RadiusCapacities> entries;
+    std::vector<RadiusTotals> entries;
     RadiusIndex index;
     for (std::size_t k = 0; k < in.Charts.size(); ++k) {
         auto chart = CachedChartAt(in.Charts[k], in.Names[k]);
@@ -210,35 +213,41 @@ struct UpdateResult {
     fs::path Path;
 };
 
+// `cacheFolder` is SummaryCacheFolder of the list's folder.
 UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
-                       std::vector<SummaryProblem>& problems, SummaryBatch* batch = nullptr) {
+                       const fs::path& cacheFolder, std::vector<SummaryProblem>& problems,
+                       SummaryBatch* batch = nullptr) {
     UpdateResult r;
     const std::string listName = listPath.filename().string();
     const std::string summaryName = SummaryNameForList(listName);
     if (summaryName.empty()) return r;
-    ListInputs in = GatherInputs(listPath, folder);
     const auto existing = folder.Find(summaryName);
     const fs::path beside = existing ? *existing : folder.folder() / summaryName;
-    const fs::path cache = SummaryCacheFolder(folder.folder()) / summaryName;
+    const fs::path cache = cacheFolder / summaryName;
+    // The summaries already written, beside the list and in the cache; with
+    // neither there is nothing to compare the inputs' times with.
+    const std::optional<long long> written[] = {WrittenTime(beside), WrittenTime(cache)};
+    const fs::path* const places[] = {&beside, &cache};
+    ListInputs in = GatherInputs(listPath, folder, written[0] || written[1]);
     if (in.ListUnreadable) {
         problems.insert(problems.end(), in.Problems.begin(), in.Problems.end());
         return r;
     }
     if (!in.MissingChart) {
-        for (const fs::path& p : {beside, cache}) {
-            if (auto t = WrittenTime(p); t && *t > in.Newest) {
+        for (int k = 0; k < 2; ++k) {
+            if (written[k] && *written[k] > in.Newest) {
                 r.Kind = SummaryUpdate::Fresh;
-                r.Path = p;
+                r.Path = *places[k];
                 return r;
             }
         }
     }
     const std::string text = WriteCapacitySummaryText(SummariseInputs(in));
     problems.insert(problems.end(), in.Problems.begin(), in.Problems.end());
-    for (const fs::path& p : {beside, cache}) {
-        if (WrittenTime(p) && SameBytes(p, text)) {
+    for (int k = 0; k < 2; ++k) {
+        if (written[k] && SameBytes(*places[k], text)) {
             r.Kind = SummaryUpdate::Fresh;
-            r.Path = p;
+            r.Path = *places[k];
             return r;
         }
     }
@@ -327,6 +336,14 @@ bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
     return complete;
 }
 
+// Whether the marker is in the data folder (as its index lists it) or in the
+// folder's cache.
+bool MarkedIn(const DataFolderIndex& dataFolder, const fs::path& dataDir) {
+    if (dataFolder.Contains(kSummaryMarkerName)) return true;
+    std::error_code ec;
+    return fs::is_regular_file(SummaryCacheFolder(dataDir) / kSummaryMarkerName, ec);
+}
+
 } // namespace
 
 void SetSummaryStageHook(SummaryStageHook hook) {
@@ -356,7 +373,7 @@ ListSummary SummariseChartList(const fs::path& listPath) {
 SummaryUpdate UpdateCapacitySummary(const fs::path& listPath,
                                     std::vector<SummaryProblem>& problems) {
     const DataFolderIndex folder(listPath.parent_path());
-    return UpdateOne(listPath, folder, problems).Kind;
+    return UpdateOne(listPath, folder, SummaryCacheFolder(folder.folder()), problems).Kind;
 }
 
 SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
@@ -368,9 +385,12 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     report.Lists = static_cast<int>(lists.size());
     if (options.Total) options.Total->store(report.Lists);
     std::vector<std::unique_ptr<DataFolderIndex>> indexes;
+    std::vector<fs::path> cacheFolders;
     indexes.reserve(folderPaths.size());
-    for (const auto& f : folderPaths)
+    for (const auto& f : folderPaths) {
         indexes.push_back(std::make_unique<DataFolderIndex>(f));
+        cacheFolders.push_back(SummaryCacheFolder(indexes.back()->folder()));
+    }
 
     std::vector<std::vector<SummaryProblem>> problems(lists.size());
     std::vector<SummaryUpdate> kinds(lists.size(), SummaryUpdate::Failed);
@@ -378,8 +398,9 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     SummaryBatch batch;
     auto work = [&] {
         for (std::size_t k = next++; k < lists.size(); k = next++) {
+            const std::size_t f = lists[k].first;
             kinds[k] =
-                UpdateOne(lists[k].second, *indexes[lists[k].first], problems[k], &batch).Kind;
+                UpdateOne(lists[k].second, *indexes[f], cacheFolders[f], problems[k], &batch).Kind;
             if (options.Done) ++*options.Done;
         }
     };
@@ -402,7 +423,10 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     }
     report.Written -= static_cast<int>(saving.size());
     report.Problems.insert(report.Problems.end(), saving.begin(), saving.end());
-    if (report.WalkComplete && saving.empty() && !HasSummaryMarker(dataDir)) {
+    // The data folder's index (the walk's first folder) was made before any
+    // summary was written, and this build writes no marker before this point.
+    if (report.WalkComplete && saving.empty() && !indexes.empty() &&
+        !MarkedIn(*indexes.front(), dataDir)) {
         Status st = WriteFileAtomic(dataDir / kSummaryMarkerName, "");
         if (!st) {
             const fs::path cache = SummaryCacheFolder(dataDir);
@@ -417,9 +441,7 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
 }
 
 bool HasSummaryMarker(const fs::path& dataDir) {
-    if (DataFolderIndex(dataDir).Contains(kSummaryMarkerName)) return true;
-    std::error_code ec;
-    return fs::is_regular_file(SummaryCacheFolder(dataDir) / kSummaryMarkerName, ec);
+    return MarkedIn(DataFolderIndex(dataDir), dataDir);
 }
 
 std::vector<ListedSummary> ListCapacitySummaries(const fs::path& folder,
@@ -437,8 +459,9 @@ std::vector<ListedSummary> ListCapacitySummaries(const fs::path& folder,
     if (ec) local.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
     std::sort(lists.begin(), lists.end());
     const DataFolderIndex index(folder);
+    const fs::path cacheFolder = SummaryCacheFolder(index.folder());
     for (const auto& [key, path] : lists) {
-        UpdateResult r = UpdateOne(path, index, local);
+        UpdateResult r = UpdateOne(path, index, cacheFolder, local);
         if (r.Kind == SummaryUpdate::Failed) continue;
         const std::string listName = path.filename().string();
         const std::string base = listName.substr(0, listName.size() - 4);
