@@ -1,21 +1,49 @@
 #!/usr/bin/env bash
 # Builds the program and every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer into a folder of their own (build-asan/ unless
-# VELTRANO_ASAN_DIR names another) and runs the whole suite offscreen. Any
-# report fails the test that made it; the end counts the reports in the logs.
-#   scripts/sanitize.sh [ctest arguments...]
+# UndefinedBehaviorSanitizer (-DVELTRANO_SANITIZE=ON) into a folder of their
+# own (build-asan/ unless VELTRANO_ASAN_DIR names another) and runs the whole
+# suite offscreen. Any report fails the test that made it; the end counts the
+# reports in the logs.
+#   scripts/sanitize.sh [--core[=AREA,...]] [ctest arguments...]
+# --core builds only the core and its GoogleTest program and runs those tests
+# (CTest label "core"), not the window tests; --core=geometry,charts only the
+# tests of those folders under tests/ (found by their test suite names).
 # VELTRANO_JOBS sets the parallel jobs (6 unless set).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELTRANO_ASAN_DIR:-$root/build-asan}"
 jobs="${VELTRANO_JOBS:-6}"
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+targets=()
+select=()
+case "${1:-}" in
+--core | --core=*)
+    targets=(--target core_tests)
+    select=(-L '^core$')
+    if [[ "$1" == --core=* ]]; then
+        # The suites the areas' files define; a parameterised test's CTest
+        # name starts with its instantiation's prefix.
+        suites=()
+        IFS=, read -ra areas <<<"${1#--core=}"
+        for area in "${areas[@]}"; do
+            [[ -d "$root/tests/$area" ]] || {
+                echo "no test folder tests/$area" >&2
+                exit 2
+            }
+            mapfile -t -O "${#suites[@]}" suites < <(
+                find "$root/tests/$area" -name '*.cpp' -not -path '*/ui/*' -print0 |
+                    xargs -0 grep -ohE '^\s*(TEST|TEST_F|TEST_P|TYPED_TEST)\(\s*[A-Za-z0-9_]+' |
+                    sed -E 's/.*\(\s*//'
+            )
+        done
+        regex="$(printf '%s\n' "${suites[@]}" | sort -u | paste -sd '|')"
+        select+=(-R "^([A-Za-z0-9_]+/)?($regex)\\.")
+    fi
+    shift
+    ;;
+esac
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j "$jobs"
+    -DVELTRANO_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs" "${targets[@]}"
 
 logs="$build/sanitizer-logs"
 rm -rf "$logs"
@@ -29,7 +57,7 @@ export ASAN_OPTIONS="alloc_dealloc_mismatch=0:detect_leaks=1:abort_on_error=0:ha
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 set +e
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$logs/ctest.txt"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}" "$@" 2>&1 | tee "$logs/ctest.txt"
 status=${PIPESTATUS[0]}
 set -e
 

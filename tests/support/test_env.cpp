@@ -86,4 +86,9 @@ fs::path SourceDir() {
     return fs::current_path();
 }
 
+fs::path ScreensDir() {
+    if (const char* s = std::getenv("VELTRANO_SCREENS_DIR"); s && *s) return s;
+    return fs::path(VELTRANO_TEST_BUILD_DIR) / "screens";
+}
+
 } // namespace veltrano::test

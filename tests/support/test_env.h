@@ -44,7 +44,13 @@ private:
 // a full disk or a locked folder would; a TestEnv removes any hook it ends.
 Status FailEveryAtomicWrite(AtomicWriteStage stage, const fs::path& temporary);
 
-// The source tree (for checked-in data the tests read).
+// The source tree (for checked-in data the tests read; nothing is written there).
 fs::path SourceDir();
+
+// The one folder every test saves its pictures in: $VELTRANO_SCREENS_DIR (CTest
+// sets it to screens/ in the build folder), else screens/ in the build folder
+// the tests were built in. scripts/screens.sh copies the ones that changed
+// into docs/screens/ on purpose.
+fs::path ScreensDir();
 
 } // namespace veltrano::test

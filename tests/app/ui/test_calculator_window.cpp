@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(env.dialogs().shown.size(), std::size_t(0));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const auto dir = test::SourceDir() / "docs" / "screens" / "app";
+        const auto dir = test::ScreensDir() / "app";
         std::filesystem::create_directories(dir);
         QVERIFY(w.grab().save(QString::fromStdString((dir / "frmCalculator.png").string())));
     }

@@ -703,7 +703,7 @@ private slots:
         f.env.writeProgramFile("release_notes.txt",
                                "Kestrand Veltrano 4.4 (r2)\n\n- Start screens and main menu on "
                                "Linux desktops.\n- Printout fonts from the installed fonts.\n");
-        fs::path out = test::SourceDir() / "docs" / "screens" / "app";
+        fs::path out = test::ScreensDir() / "app";
         fs::create_directories(out);
         QtStartupHost host;
         WhenModal([out](QWidget* w) {

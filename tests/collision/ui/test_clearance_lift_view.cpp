@@ -61,7 +61,7 @@ void SaveWithPanel(QWidget& lift, QWidget& panel, const QString& name) {
     p.setPen(QColor(60, 60, 60));
     p.drawRect(QRect(at, panel.size()).adjusted(0, 0, -1, -1));
     p.end();
-    const fs::path dir = test::SourceDir() / "docs" / "screens" / "collision";
+    const fs::path dir = test::ScreensDir() / "collision";
     fs::create_directories(dir);
     QVERIFY(img.save(QString::fromStdString((dir / name.toStdString()).string())));
 }

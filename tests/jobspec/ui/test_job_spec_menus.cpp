@@ -415,7 +415,7 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QApplication::processEvents();
-            const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+            const auto dir = test::ScreensDir() / "jobspec";
             std::filesystem::create_directories(dir);
             const auto file = dir / ("frmJobSpec_" + std::to_string(c.width) + ".png");
             QVERIFY(w.grab().save(QString::fromStdString(file.string())));

@@ -193,7 +193,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
-        const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+        const auto dir = test::ScreensDir() / "jobspec";
         std::filesystem::create_directories(dir);
         QVERIFY(w.grab().save(QString::fromStdString((dir / "frmJobSpec.png").string())));
     }

@@ -11,8 +11,8 @@
 #include "jobspec/lift_sketch.h"
 #include "scene/ui/qpainter_target.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 
-#include <QDir>
 #include <QImage>
 #include <QtTest>
 
@@ -71,11 +71,7 @@ QImage render(std::int16_t view, LiftSketchState& s) {
 }
 
 void save(const QImage& img, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/jobspec";
-    QDir().mkpath(dir);
-    QVERIFY(img.save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(img, "jobspec", name));
 }
 
 } // namespace

@@ -297,7 +297,7 @@ private slots:
             [&](frmJobspec2& e) {
                 e.ChooseRow(2);
                 QApplication::processEvents();
-                const auto dir = test::SourceDir() / "docs" / "screens" / "jobspec";
+                const auto dir = test::ScreensDir() / "jobspec";
                 std::filesystem::create_directories(dir);
                 QVERIFY(e.grab().save(QString::fromStdString((dir / "frmJobspec2.png").string())));
                 e.cmdDone_Click();

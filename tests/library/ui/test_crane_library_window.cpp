@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(QString::fromStdString(craneData().CurrentCraneFile).toLower(),
                  QString("lc150.cfg"));
 
-        const fs::path shots = test::SourceDir() / "docs" / "screens" / "library";
+        const fs::path shots = test::ScreensDir() / "library";
         fs::create_directories(shots);
         QVERIFY(w.grab().save(QString::fromStdString((shots / "crane_library.png").string())));
 

@@ -98,7 +98,7 @@ void SaveWithStrip(QWidget& lift, QWidget& strip, const QString& folder, const Q
     p.setPen(QColor(60, 60, 60));
     p.drawRect(QRect(at, strip.size()).adjusted(0, 0, -1, -1));
     p.end();
-    const fs::path dir = test::SourceDir() / "docs" / "screens" / folder.toStdString();
+    const fs::path dir = test::ScreensDir() / folder.toStdString();
     fs::create_directories(dir);
     QVERIFY(img.save(QString::fromStdString((dir / name.toStdString()).string())));
 }

@@ -21,13 +21,13 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
 #include "sample_data.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -86,10 +86,6 @@ struct Opened {
 // The tool with a caption strip above it, as the offscreen platform draws no
 // window frame.
 void Save(QWidget& w, const char* name) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    const QString dir = QString::fromUtf8(src) + "/docs/screens/liftview";
-    QDir().mkpath(dir);
     const QPixmap body = w.grab();
     constexpr int kCaption = 20;
     QImage framed(body.width() + 2, body.height() + kCaption + 1, QImage::Format_RGB32);
@@ -99,7 +95,7 @@ void Save(QWidget& w, const char* name) {
     p.drawText(QRect(4, 0, framed.width() - 4, kCaption), Qt::AlignVCenter, w.windowTitle());
     p.drawPixmap(1, kCaption, body);
     p.end();
-    QVERIFY(framed.save(dir + "/" + name));
+    QVERIFY(test::SaveScreen(framed, "liftview", name));
 }
 
 QString Readout(const frmLiftDisplay& w, int i) {

@@ -34,6 +34,7 @@
 #include "settings/warning_sounds.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -193,8 +194,7 @@ void OpenMenusOf(frmLiftDisplay& w, const QString& item) {
 }
 
 QString ScreensDir() {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    return src ? QString::fromUtf8(src) + "/docs/screens/liftview" : QString();
+    return test::ScreensFolder("liftview");
 }
 
 } // namespace

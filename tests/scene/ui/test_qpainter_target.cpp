@@ -20,8 +20,8 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
@@ -265,11 +265,7 @@ private slots:
                 ink = img.pixelColor(x, y).value() < 60;
         QVERIFY(ink);
 
-        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-        QVERIFY(src);
-        const QString dir = QString::fromUtf8(src) + "/docs/screens/scene";
-        QDir().mkpath(dir);
-        QVERIFY(img.save(dir + "/drawing_targets.png"));
+        QVERIFY(test::SaveScreen(img, "scene", "drawing_targets.png"));
     }
 };
 

@@ -9,11 +9,14 @@
 
 namespace veltrano::test {
 
+QString ScreensFolder(const QString& area) {
+    const QString dir = QString::fromStdString(ScreensDir().string()) + "/" + area;
+    return QDir().mkpath(dir) ? dir : QString();
+}
+
 bool SaveScreen(const QImage& image, const QString& area, const QString& name) {
-    const QString dir =
-        QString::fromStdString((SourceDir() / "docs" / "screens").string()) + "/" + area;
-    if (!QDir().mkpath(dir)) return false;
-    return image.save(dir + "/" + name);
+    const QString dir = ScreensFolder(area);
+    return !dir.isEmpty() && image.save(dir + "/" + name);
 }
 
 bool SaveScreen(QWidget& widget, const QString& area, const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of windows and drawings kept under docs/screens/<area>/ of the
-// source tree, where they are looked at and compared between changes.
+// Pictures of windows and drawings, saved below ScreensDir() (support/test_env.h)
+// as <area>/<name>, never into the source tree; scripts/screens.sh copies the
+// ones that changed into docs/screens/<area>/, where people look at them.
 #include "scene/drawing_target.h"
 
 #include <QImage>
@@ -10,8 +11,12 @@ class QWidget;
 
 namespace veltrano::test {
 
-// Saves `image` as docs/screens/<area>/<name>, creating the folder; false
-// when it cannot be written.
+// The folder for `area`'s pictures (ScreensDir()/<area>), created; empty when
+// it cannot be made.
+QString ScreensFolder(const QString& area);
+
+// Saves `image` as <area>/<name> below ScreensDir(), creating the folder;
+// false when it cannot be written.
 bool SaveScreen(const QImage& image, const QString& area, const QString& name);
 // The widget as it is drawn now.
 bool SaveScreen(QWidget& widget, const QString& area, const QString& name);

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(w.editor().CustomPhrases[11], std::string("Ligne un\r\nLigne deux"));
 
         w.VScroll->setValue(1);
-        const auto dir = test::SourceDir() / "docs" / "screens" / "text";
+        const auto dir = test::ScreensDir() / "text";
         std::filesystem::create_directories(dir);
         QVERIFY(w.grab().save(QString::fromStdString((dir / "frmTranslation.png").string())));
         // Exit with unsaved edits asks first; No drops them.
