@@ -174,7 +174,7 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
         c.cranes.back()->pose.CranePositionX = static_cast<float>(i * 150);
     }
     scene().CraneCount = static_cast<std::int16_t>(cranes);
-    scene().CranesOnSite.assign(static_cast<std::size_t>(cranes) + 1, Crane{});
+    scene().CranesOnSite.assign(static_cast<std::size_t>(cranes) + 1, veltrano::Crane{});
     scene().CurrentCrane = 1;
     programValues().collision.CollisionCheckOn = true;
     programValues().collision.CollisionClearance = 2;

@@ -227,23 +227,18 @@ void CheckCollisions(DrawingTarget* liftView) {
     CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView));
 }
 
-void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
-    CollisionValues& c = programValues().collision;
-    if (!c.CollisionCheckOn) return;
-    CollisionState& s = collisionState();
-    SceneState& sc = scene();
-    const int n = std::max<int>(1, sc.CraneCount);
+ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,
+                                   const CollisionValues& c, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured) {
+    const int n = std::max<int>(1, cranes.CraneCount);
     s.ClearanceLines = ClearanceLineList{};
     s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
     s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
     for (auto& h : s.HoistLinePoints)
         h.assign(1, Point4{});
-    ClearanceResults& res = clearanceResults();
-    res = ClearanceResults{};
+    ClearanceResults res;
     res.Cranes.resize(static_cast<std::size_t>(n) + 1);
     bool collided = false;
-    const bool metric = prefs().MetricUnits != 0;
-    const ClearancePanelHooks& panel = clearancePanelHooks();
 
     for (int i = 1; i <= n; ++i) {
         try {
@@ -264,9 +259,9 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
             collided || RaisesFlag(r.Parts) || RaisesFlag(r.HoistLines) || RaisesFlag(r.Load);
 
         if (s.DistCraneToObject < kNothingFound)
-            s.DistCraneToObject = ClearanceFromDistance(s.DistCraneToObject);
+            s.DistCraneToObject = ClearanceFromDistance(s.DistCraneToObject, s.ClearanceRadius);
         if (s.DistLoadToObject < kNothingFound)
-            s.DistLoadToObject = ClearanceFromDistance(s.DistLoadToObject);
+            s.DistLoadToObject = ClearanceFromDistance(s.DistLoadToObject, s.ClearanceRadius);
         r.CraneToObject = s.DistCraneToObject;
         r.LoadToObject = s.DistLoadToObject;
         r.BoomToLoad = s.DistBoomToLoad;
@@ -274,23 +269,14 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
 
         const MeasureInputs in = st.Inputs ? st.Inputs() : MeasureInputs{};
         r.LoadShown = in.ShowBaseLoad;
-        if (c.ShowClearanceLines) {
-            ClearanceLineStyle style;
-            style.showText = c.ShowClearanceText;
-            style.metric = metric;
-            style.craneObject = c.CraneObjectLineColor;
-            style.loadObject = c.LoadObjectLineColor;
-            style.boomLoad = c.BoomLoadLineColor;
-            DrawCraneClearanceLines(s, in, style);
-        }
-        if (c.ClearancePanelShown && panel.UpdateDistances) panel.UpdateDistances(i);
+        if (craneMeasured) craneMeasured(i, s, in);
 
         NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
         if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
         NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
     }
     try {
-        if (st.SelectCrane) st.SelectCrane(sc.CurrentCrane);
+        if (st.SelectCrane) st.SelectCrane(cranes.CurrentCrane);
     } catch (...) {
     }
 
@@ -301,9 +287,9 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         cc.Complete.assign(static_cast<std::size_t>(n) + 1, true);
         for (int k = 1; k <= n; ++k) {
             const auto uk = static_cast<std::size_t>(k);
-            if (IsValidCraneIndex(k)) {
-                cc.Flags[uk] = {sc.CranesOnSite[uk].ShowClearanceLines,
-                                sc.CranesOnSite[uk].ShowClearanceText};
+            if (uk < cranes.CranesOnSite.size()) {
+                cc.Flags[uk] = {cranes.CranesOnSite[uk].ShowClearanceLines,
+                                cranes.CranesOnSite[uk].ShowClearanceText};
             }
             auto measured = [](CheckAnswer a) {
                 return a == CheckAnswer::Clear || a == CheckAnswer::Collided;
@@ -322,9 +308,8 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
                 auto& ck = res.Cranes[static_cast<std::size_t>(k)];
                 ck.CraneToCrane = r.nearest[static_cast<std::size_t>(k)];
                 ck.CraneToCraneKnown = r.known[static_cast<std::size_t>(k)];
-                if (c.ClearancePanelShown && panel.UpdateCraneDistances)
-                    panel.UpdateCraneDistances(k, ck.CraneToCrane);
             }
+            res.CranesCompared = true;
         } catch (...) {
             collided = true;
             for (int k = 1; k <= n; ++k)
@@ -332,7 +317,42 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
             res.Notes.push_back("The cranes could not be measured against each other.");
         }
     }
+    res.Collided = collided;
+    return res;
+}
+
+void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
+    const CollisionValues& c = programValues().collision;
+    if (!c.CollisionCheckOn) return;
+    CollisionState& s = collisionState();
+    // Selecting a crane brings its own line switches: read them for each
+    // crane as it is measured.
+    const CraneMeasuredStep drawLines = [](int, CollisionState& state, const MeasureInputs& in) {
+        const CollisionValues& now = programValues().collision;
+        if (!now.ShowClearanceLines) return;
+        ClearanceLineStyle style;
+        style.showText = now.ShowClearanceText;
+        style.metric = prefs().MetricUnits != 0;
+        style.craneObject = now.CraneObjectLineColor;
+        style.loadObject = now.LoadObjectLineColor;
+        style.boomLoad = now.BoomLoadLineColor;
+        DrawCraneClearanceLines(state, in, style);
+    };
+    ClearanceResults& res = clearanceResults();
+    res = ClearanceResults{};
+    res = MeasureClearances(scene(), st, c, prefs().MetricUnits != 0, s, drawLines);
     if (liftView) liftView->DrawWidth = 1;
+
+    const ClearancePanelHooks& panel = clearancePanelHooks();
+    if (c.ClearancePanelShown) {
+        const int n = static_cast<int>(res.Cranes.size()) - 1;
+        if (panel.UpdateDistances)
+            for (int i = 1; i <= n; ++i)
+                panel.UpdateDistances(i);
+        if (res.CranesCompared && panel.UpdateCraneDistances)
+            for (int k = 1; k <= n; ++k)
+                panel.UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
+    }
 
     auto& notes = objectNotes();
     for (std::string& m : s.Notices)
@@ -342,9 +362,8 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(kMostObjectNotes));
     if (s.NamedBadObjects.empty() && s.NamedPartsWithoutCrane.empty()) notes.clear();
     res.Notes.insert(res.Notes.end(), notes.begin(), notes.end());
-    res.Collided = collided;
 
-    if (collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
+    if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
     if (panel.CheckFinished) panel.CheckFinished();
 }
 

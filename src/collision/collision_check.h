@@ -1,14 +1,19 @@
 #pragma once
-// The clearance check of one lift-view redraw. For each crane on the site in
-// turn: select it, reset its four results, find its slew centre, run its
-// part tests, hoist lines and load, turn the distances into clearances, draw
-// and record its clearance lines with their labels and fill its panel
-// column; then select the current crane again, compare the cranes with each
-// other and sound the warning while anything collides or could not be
-// checked. Everything is drawn on the lift view's target.
+// The clearance check of one lift-view redraw. The measuring takes the
+// cranes on the site, the steps of a crane's pass and its working state, and
+// returns the clearances: for each crane in turn, select it, reset its four
+// results, find its slew centre, run its part tests, hoist lines and load and
+// turn the distances into clearances; then select the current crane again
+// and compare the cranes with each other. The redraw's check runs it on the
+// program's values, draws and records each crane's clearance lines with
+// their labels on the lift view's target as it is measured, fills the
+// panel's columns and sounds the warning while anything collides or could
+// not be checked.
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
 #include "collision/site_measure.h"
+#include "scene/scene_state.h"
+#include "settings/program_values.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +37,8 @@ ClearancePanelHooks& clearancePanelHooks();
 struct ClearanceResults {
     std::vector<CraneClearanceResult> Cranes{CraneClearanceResult{}};
     bool Collided = false;
+    // Two or more cranes were measured against each other without a failure.
+    bool CranesCompared = false;
     std::vector<std::string> Notes;
     const CraneClearanceResult& Crane(int i) const;
 };
@@ -54,7 +61,28 @@ struct CollisionCheckSteps {
 // measures every object (the results are the same).
 CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter = true);
 
-// The whole check; nothing when checking is off.
+// Called after crane i is measured, while `s` still holds the end points of
+// its nearest lines (the check draws and records its clearance lines there).
+using CraneMeasuredStep =
+    std::function<void(int crane, CollisionState& s, const MeasureInputs& in)>;
+
+// Measures the cranes on the site `cranes` (one at least) in turn with
+// `steps`, working in `s`, and returns their clearances, each crane's
+// answers and the notes of cranes that could not be checked; then the cranes
+// against each other. Reads nothing but its arguments: the steps say what a
+// crane's pass reads and where colliding parts are drawn (the target their
+// Inputs name; none draws nothing), `settings` the crane-to-crane lines. A
+// crane is selected only through steps.SelectCrane. Checking on or off,
+// the panel, the object notes kept between redraws and the sound are the
+// caller's.
+ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& steps,
+                                   const CollisionValues& settings, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured = {});
+
+// The whole check of a redraw on the program's values: nothing when checking
+// is off; else the open project's cranes measured, their clearance lines
+// drawn on the lift view, the results kept in clearanceResults(), the panel
+// filled and the warning sounded.
 void CheckCollisions(DrawingTarget* liftView);
 void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps);
 

@@ -1,0 +1,11 @@
+#include "project/project_clearances.h"
+
+namespace veltrano {
+
+ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCheckSteps& steps,
+                                   const CollisionValues& settings, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured) {
+    return MeasureClearances(project.Cranes, steps, settings, metric, s, craneMeasured);
+}
+
+} // namespace veltrano

@@ -1,0 +1,15 @@
+#pragma once
+// The clearances of a lift project's cranes, measured from the document
+// handed in: its cranes on the site, in turn, through the steps given.
+#include "collision/collision_check.h"
+#include "project/lift_project.h"
+
+namespace veltrano {
+
+// MeasureClearances over the project's cranes; reads nothing else of the
+// project, nor anything of the program's.
+ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCheckSteps& steps,
+                                   const CollisionValues& settings, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured = {});
+
+} // namespace veltrano
