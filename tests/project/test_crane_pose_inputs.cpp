@@ -3,21 +3,14 @@
 // type, dimensions, lengths, pose and model state, and posing one of them
 // gives what selecting it and posing the current crane gives.
 #include "cranedata/crane_data_state.h"
-#include "cranedata/crane_file_loader.h"
 #include "cranedata/current_model_inputs.h"
-#include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/view_navigation.h"
-#include "project/lift_project.h"
+#include "project/two_sample_cranes.h"
 #include "scene/crane_pose_inputs.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
-#include "support/test_env.h"
-#include "text/ui_text.h"
-
-#include "sample_data.h"
 
 #include <gtest/gtest.h>
 
@@ -70,58 +63,20 @@ void ExpectSamePosed(const Posed& a, const Posed& b) {
     EXPECT_EQ(a.centre.z, b.centre.z);
 }
 
-class CranePoseInputs : public ::testing::Test {
+class CranePoseInputs : public test::TwoSampleCranes {
 protected:
-    test::TestEnv env;
     // The crane data each crane was loaded with, 1-based.
     std::array<CraneDataState, 3> data;
-    const sample::SampleCrane cranes[2] = {sample::LatticeCrawler126(),
-                                           sample::TelescopicCarrier221()};
 
-    void SetUp() override {
-        SetLabelsToEnglish();
-        ClearParseCaches();
-        const auto folder = env.root() / "cranedata";
-        ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
-        craneData().DataDir = folder.string();
-        view().DrawingScale = FixedGridScale(2, false);
-        ASSERT_TRUE(SetCraneCount(2).ok());
-        Put(1, cranes[0], -60);
-        Put(2, cranes[1], 60);
-    }
-    void TearDown() override { ClearParseCaches(); }
-
-    // Makes crane i the given sample crane on its first chart's first boom
-    // length, standing at x, and keeps the crane data it was loaded with.
-    void Put(int i, const sample::SampleCrane& c, float x) {
-        scene().CurrentCrane = static_cast<std::int16_t>(i);
-        HandCurrentValuesTo(i);
-        CraneDataState& d = craneData();
-        d.CurrentCraneFile = c.ConfigFileName;
-        d.CurrentChartFile = c.Charts.front().FileName;
-        ASSERT_TRUE(LoadCraneFile().ok()) << c.ConfigFileName;
-        d.BoomLength = c.Charts.front().Chart.Rows.front().BoomLength;
-        CranePose& p = pose();
-        p.CranePositionX = x;
-        p.CranePositionZ = 0;
-        p.BoomAngle = 60;
-        p.SwingAngle = 180;
-        p.CarrierAngle = 180;
+    // Each crane is posed as it is put on the site.
+    void Placed(int i) override {
         ASSERT_TRUE(ComputeCraneGeometry().ok());
-        StoreCraneState(i);
-        SelectCrane(i);
         data[static_cast<std::size_t>(i)] = craneData();
     }
-    Crane& Record(int i) { return scene().CranesOnSite[static_cast<std::size_t>(i)]; }
     CranePoseSources SourcesOf(int i) {
         CranePoseSources s = CurrentPoseSources();
         s.Data = &data[static_cast<std::size_t>(i)];
         return s;
-    }
-    void Select(int i) {
-        StoreCraneState(scene().CurrentCrane);
-        scene().CurrentCrane = static_cast<std::int16_t>(i);
-        SelectCrane(i);
     }
 };
 
