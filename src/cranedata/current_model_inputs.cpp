@@ -5,14 +5,17 @@
 
 namespace veltrano {
 
-ModelInputs CurrentModelInputs() {
-    const ViewState& v = view();
+ModelInputs ModelInputsOf(const CraneDataState& data, const ViewState& view) {
     ModelInputs in;
-    in.CraneTypeCode = craneData().CraneTypeCode;
-    in.DimensionVector = &craneData().DimensionVector;
-    in.DrawingScale = v.DrawingScale;
-    in.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
+    in.CraneTypeCode = data.CraneTypeCode;
+    in.DimensionVector = &data.DimensionVector;
+    in.DrawingScale = view.DrawingScale;
+    in.Origin = PageOrigin{view.ViewOriginX, view.ViewOriginY, view.ViewOriginZ};
     return in;
+}
+
+ModelInputs CurrentModelInputs() {
+    return ModelInputsOf(craneData(), view());
 }
 
 } // namespace veltrano

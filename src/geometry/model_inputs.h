@@ -1,9 +1,9 @@
 #pragma once
 // What the shared model helpers read of the current crane besides the model
 // state they write: its type code, its dimension vector in feet, the drawing
-// scale and the page origin. Built from the program-wide values by
-// CurrentModelInputs (cranedata/current_model_inputs.h), or by a caller that
-// poses a copy.
+// scale and the page origin. Built from a crane's data and a view by
+// ModelInputsOf (cranedata/current_model_inputs.h), or by a caller that poses
+// a copy.
 #include "geometry/matrix4.h"
 
 #include <cstdint>

@@ -60,6 +60,7 @@ struct CraneLiftValues {
     float CounterweightRadiusW = 0.0f; // W, feet; above 0 replaces the counterweight radius
     float CounterweightRadiusY = 0.0f; // Y, feet; above 1 the counterweight sits there
     float TipOffset = 0.0f;            // feet, the hoist point below the jib tip's axis
+    bool operator==(const CraneLiftValues&) const = default;
 };
 
 // The one reading of a hook kind (`HookBlock`): 0 is the overhaul ball, any

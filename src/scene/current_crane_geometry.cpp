@@ -24,62 +24,23 @@ void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source) {
     g_liftViewValues = std::move(source);
 }
 
-CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
-    CraneDataState& d = craneData();
-    lift.BoomLength = d.BoomLength;
-    lift.FixedJibLength = d.FixedJibLength;
-    lift.FixedJibOffset = d.FixedJibOffset;
-    lift.LuffingJibLength = d.LuffingJibLength;
-    lift.BoomAngleMin = d.BoomAngleMin;
-    lift.BoomAngleMax = d.BoomAngleMax;
-    lift.HookHeight = d.HookHeight;
-    const ConfigurationValues& cfg = d.ConfigurationParameters;
-    lift.CrawlerExtension = cfg.E;
-    lift.JibBackstayLength = cfg.N;
-    lift.BaseKind = cfg.S;
-    lift.LiftOffMainBoom = cfg.X;
-    lift.CounterweightRadiusW = cfg.W;
-    lift.CounterweightRadiusY = cfg.Y;
-    lift.TowerLength = d.MastLength;
-    lift.TipOffset = programValues().pose.TipOffset;
-    lift.Configuration = cfg;
-    lift.SectionPercents = d.SectionPercents;
-    lift.LuffingOffset = d.LuffingOffset;
-    lift.CraneFileName = d.CurrentCraneFile;
-    lift.WorkingArea = d.WorkingArea;
-    const LiftViewPoseValues lv = g_liftViewValues ? g_liftViewValues() : LiftViewPoseValues{};
-    lift.BoomAngleSnapOff = lv.BoomAngleSnapOff;
-    lift.HookBlock = lv.HookBlock;
-    lift.MattingThickness = lv.MattingThickness;
-    lift.PedestalHeight = ReadCraneSiteValues().PedestalHeight;
+CranePoseSources CurrentPoseSources() {
+    CranePoseSources s;
+    s.Data = &craneData();
+    s.View = &view();
+    s.Preferences = &prefs();
+    s.LiftView = g_liftViewValues ? g_liftViewValues() : LiftViewPoseValues{};
+    s.PedestalHeight = ReadCraneSiteValues().PedestalHeight;
+    s.TipOffset = programValues().pose.TipOffset;
+    return s;
+}
 
-    const ViewState& v = view();
-    CraneTypeContext c;
-    c.CraneTypeCode = d.CraneTypeCode;
-    c.DimensionVector = &d.DimensionVector;
-    c.DrawingScale = v.DrawingScale;
-    c.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
-    c.ViewMode = v.ViewMode;
-    c.JobsiteRotation = v.JobsiteRotation;
-    c.Pose = &pose();
-    c.Lift = &lift;
-    c.Model = &craneModel();
-    c.LatticeCraneColor = prefs().LatticeCraneColor;
-    c.TelescopicCraneColor = prefs().TelescopicCraneColor;
-    c.StrutlessGuyingFiles = &prefs().StrutlessGuyingConfigurations;
-    c.CappedPendantFiles = &prefs().CappedPendantConfigurations;
-    c.HeavyDutyJibFiles = &prefs().HeavyDutyJibConfigurations;
-    return c;
+CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
+    return CraneTypeContextOf(SelectedCraneRecord(), CurrentPoseSources(), lift);
 }
 
 void StoreLiftValues(const CraneLiftValues& lift) {
-    CraneDataState& d = craneData();
-    d.FixedJibOffset = lift.FixedJibOffset;
-    d.BoomAngleMin = lift.BoomAngleMin;
-    d.BoomAngleMax = lift.BoomAngleMax;
-    d.HookHeight = lift.HookHeight;
-    // A luffing-jib model holds the luffing angle to the configuration's range.
-    d.LuffingOffset = lift.LuffingOffset;
+    StoreLiftValues(lift, craneData());
 }
 
 namespace {
@@ -98,10 +59,9 @@ void TellOnce(const CraneLiftValues& lift, const std::string& warning) {
 
 Status ComputeCraneGeometry() {
     CraneLiftValues lift;
-    CraneTypeContext c = CurrentCraneTypeContext(lift);
-    Status s = ComputeCraneGeometry(c);
-    StoreLiftValues(lift);
-    if (s.ok()) TellOnce(lift, CraneWarnings(c));
+    std::string warnings;
+    Status s = PoseCrane(SelectedCraneRecord(), CurrentPoseSources(), lift, &warnings);
+    if (s.ok()) TellOnce(lift, warnings);
     return s;
 }
 

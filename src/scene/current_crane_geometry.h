@@ -4,6 +4,7 @@
 // data, the lift view and the job specification. The values a set-up or
 // kinematics writes back (boom-angle limits, the cleared jib offset, the
 // capped hook height) are stored again by StoreLiftValues.
+#include "scene/crane_pose_inputs.h"
 #include "scene/crane_type_registry.h"
 
 #include <cstdint>
@@ -11,23 +12,25 @@
 
 namespace veltrano {
 
-// The lift view's values the current crane is posed with. The lift view sits
-// above the scene, so the shell installs their source; without it the boom
-// angle snaps, the hook is the lift view's first choice and there is no
+// The source of the lift view's values the current crane is posed with. The
+// lift view sits above the scene, so the shell installs it; without it the
+// boom angle snaps, the hook is the lift view's first choice and there is no
 // matting.
-struct LiftViewPoseValues {
-    bool BoomAngleSnapOff = false;
-    std::int16_t HookBlock = -1;
-    float MattingThickness = 0.0f; // feet
-};
 void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source);
 
-// `lift` receives the copied lift values and must outlive the context.
+// What the selected crane is posed with now: the crane data, the view, the
+// preferences, the installed lift view's values, the site's pedestal height
+// and the program's tip offset.
+CranePoseSources CurrentPoseSources();
+// The selected crane's context, CraneTypeContextOf(its record,
+// CurrentPoseSources()). `lift` receives the copied lift values and must
+// outlive the context.
 CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift);
+// StoreLiftValues(lift, the program's crane data).
 void StoreLiftValues(const CraneLiftValues& lift);
 
-// Poses the current crane: set-up and kinematics of its type code, as
-// ComputeCraneGeometry(context) does for a context.
+// Poses the selected crane: PoseCrane(its record, CurrentPoseSources()),
+// telling its warnings once.
 Status ComputeCraneGeometry();
 // Draws the current crane, posed by the last ComputeCraneGeometry, with the
 // drawer of its type and the line-width factor of the target being drawn.

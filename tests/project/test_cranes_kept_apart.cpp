@@ -15,6 +15,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/view_navigation.h"
 #include "project/lift_project.h"
+#include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -55,46 +56,15 @@ void ExpectSame(const Shown& a, const Shown& b) {
     EXPECT_EQ(a.hoistX, b.hoistX);
 }
 
-class CranesKeptApart : public ::testing::Test {
+class CranesKeptApart : public test::TwoSampleCranes {
 protected:
-    test::TestEnv env;
     RecordingTarget target;
 
-    void SetUp() override {
-        SetLabelsToEnglish();
-        ClearParseCaches();
-        const auto folder = env.root() / "cranedata";
-        ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
-        craneData().DataDir = folder.string();
-        view().DrawingScale = FixedGridScale(2, false);
+    void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
         capacityState().CapacityWindowOpen = 1;
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
-        ASSERT_TRUE(SetCraneCount(2).ok());
-        Put(1, sample::LatticeCrawler126(), -60);
-        Put(2, sample::TelescopicCarrier221(), 60);
-    }
-    void TearDown() override { ClearParseCaches(); }
-
-    // Makes crane i the given sample crane on its first chart's first boom
-    // length, standing at x.
-    void Put(int i, const sample::SampleCrane& c, float x) {
-        scene().CurrentCrane = static_cast<std::int16_t>(i);
-        HandCurrentValuesTo(i);
-        CraneDataState& d = craneData();
-        d.CurrentCraneFile = c.ConfigFileName;
-        d.CurrentChartFile = c.Charts.front().FileName;
-        ASSERT_TRUE(LoadCraneFile().ok()) << c.ConfigFileName;
-        d.BoomLength = c.Charts.front().Chart.Rows.front().BoomLength;
-        CranePose& p = pose();
-        p.CranePositionX = x;
-        p.CranePositionZ = 0;
-        p.BoomAngle = 60;
-        p.SwingAngle = 180;
-        p.CarrierAngle = 180;
-        StoreCraneState(i);
-        SelectCrane(i);
     }
 
     // Makes crane i current, gives it a boom angle and a load, redraws and
@@ -105,11 +75,6 @@ protected:
         jobSpec().LoadWeight = load;
         (void)UpdateGrossLoadWeight();
         return Redraw(i);
-    }
-    void Select(int i) {
-        StoreCraneState(scene().CurrentCrane);
-        scene().CurrentCrane = static_cast<std::int16_t>(i);
-        SelectCrane(i);
     }
     Shown Redraw(int i) {
         target.primitives.clear();
@@ -205,7 +170,9 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         const CapacityStripView v = CheckCapacity(*c.crane, job);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageKind == StripMessage::Error, c.error) << v.Message;
-        if (c.crane == &first) EXPECT_EQ(v.ChartCapacity, a.chartCapacity);
+        if (c.crane == &first) {
+            EXPECT_EQ(v.ChartCapacity, a.chartCapacity);
+        }
         EXPECT_EQ(jobSpec().LoadWeight, 5000);
         EXPECT_EQ(second.LoadRadius, secondRadius);
     }

@@ -1,0 +1,76 @@
+#include "scene/crane_pose_inputs.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
+#include "settings/preferences_state.h"
+
+namespace veltrano {
+
+CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& sources,
+                                    CraneLiftValues& lift) {
+    CraneDataState& d = *sources.Data;
+    lift.BoomLength = d.BoomLength;
+    lift.FixedJibLength = d.FixedJibLength;
+    lift.FixedJibOffset = d.FixedJibOffset;
+    lift.LuffingJibLength = d.LuffingJibLength;
+    lift.BoomAngleMin = d.BoomAngleMin;
+    lift.BoomAngleMax = d.BoomAngleMax;
+    lift.HookHeight = d.HookHeight;
+    const ConfigurationValues& cfg = d.ConfigurationParameters;
+    lift.CrawlerExtension = cfg.E;
+    lift.JibBackstayLength = cfg.N;
+    lift.BaseKind = cfg.S;
+    lift.LiftOffMainBoom = cfg.X;
+    lift.CounterweightRadiusW = cfg.W;
+    lift.CounterweightRadiusY = cfg.Y;
+    lift.TowerLength = d.MastLength;
+    lift.TipOffset = sources.TipOffset;
+    lift.Configuration = cfg;
+    lift.SectionPercents = d.SectionPercents;
+    lift.LuffingOffset = d.LuffingOffset;
+    lift.CraneFileName = d.CurrentCraneFile;
+    lift.WorkingArea = d.WorkingArea;
+    lift.BoomAngleSnapOff = sources.LiftView.BoomAngleSnapOff;
+    lift.HookBlock = sources.LiftView.HookBlock;
+    lift.MattingThickness = sources.LiftView.MattingThickness;
+    lift.PedestalHeight = sources.PedestalHeight;
+
+    const ViewState& v = *sources.View;
+    const PreferencesState& pr = *sources.Preferences;
+    CraneTypeContext c;
+    c.CraneTypeCode = d.CraneTypeCode;
+    c.DimensionVector = &d.DimensionVector;
+    c.DrawingScale = v.DrawingScale;
+    c.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
+    c.ViewMode = v.ViewMode;
+    c.JobsiteRotation = v.JobsiteRotation;
+    c.Pose = &crane;
+    c.Lift = &lift;
+    c.Model = &crane.Model.state;
+    c.LatticeCraneColor = pr.LatticeCraneColor;
+    c.TelescopicCraneColor = pr.TelescopicCraneColor;
+    c.StrutlessGuyingFiles = &pr.StrutlessGuyingConfigurations;
+    c.CappedPendantFiles = &pr.CappedPendantConfigurations;
+    c.HeavyDutyJibFiles = &pr.HeavyDutyJibConfigurations;
+    return c;
+}
+
+void StoreLiftValues(const CraneLiftValues& lift, CraneDataState& data) {
+    data.FixedJibOffset = lift.FixedJibOffset;
+    data.BoomAngleMin = lift.BoomAngleMin;
+    data.BoomAngleMax = lift.BoomAngleMax;
+    data.HookHeight = lift.HookHeight;
+    // A luffing-jib model holds the luffing angle to the configuration's range.
+    data.LuffingOffset = lift.LuffingOffset;
+}
+
+Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
+                 std::string* warnings) {
+    CraneTypeContext c = CraneTypeContextOf(crane, sources, lift);
+    Status s = ComputeCraneGeometry(c);
+    StoreLiftValues(lift, *sources.Data);
+    if (s.ok() && warnings) *warnings = CraneWarnings(c);
+    return s;
+}
+
+} // namespace veltrano

@@ -1,0 +1,60 @@
+#pragma once
+// The inputs a crane's pose is worked out from, built from the crane's own
+// record and what else the pose reads, all handed in: nothing here reads a
+// program-wide value, so any crane on the site can be posed without being
+// selected.
+#include "scene/crane_type_registry.h"
+#include "scene/scene_state.h"
+
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct CraneDataState;
+struct PreferencesState;
+struct ViewState;
+
+// The lift view's values a crane is posed with.
+struct LiftViewPoseValues {
+    bool BoomAngleSnapOff = false;
+    std::int16_t HookBlock = -1;
+    float MattingThickness = 0.0f; // feet
+};
+
+// What a crane's pose reads besides its record (whose pose and model state
+// it poses): the crane data its file and chart choice give (type code,
+// dimension vector, lengths, limits, configuration), the view it is drawn in,
+// the lift view's values, the site's pedestal height, the hoist point's tip
+// offset and the preferences' crane colours and configuration lists. Every
+// pointer must outlive the inputs built from it; the dimension vector is
+// written by the pose (its count).
+struct CranePoseSources {
+    CraneDataState* Data = nullptr;
+    const ViewState* View = nullptr;
+    const PreferencesState* Preferences = nullptr;
+    LiftViewPoseValues LiftView;
+    float PedestalHeight = 0.0f; // feet
+    float TipOffset = 0.0f;      // feet
+};
+
+// The crane-type context of `crane` posed with `sources`: its pose and model
+// state are the record's own. `lift` receives the lift values copied from the
+// sources and must outlive the context.
+CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& sources,
+                                    CraneLiftValues& lift);
+
+// Stores in `data` the values a set-up or kinematics writes back: the
+// boom-angle limits, the cleared jib offset, the capped hook height and the
+// luffing angle held to its range.
+void StoreLiftValues(const CraneLiftValues& lift, CraneDataState& data);
+
+// Poses `crane` with `sources` (set-up and kinematics of its type, as
+// ComputeCraneGeometry(context) does) and stores the values written back in
+// the sources' crane data. `lift` receives the lift values posed with; when
+// the pose succeeds, `warnings` (if given) receives what the user is told of
+// it (CraneWarnings), empty for nothing.
+Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
+                 std::string* warnings = nullptr);
+
+} // namespace veltrano
