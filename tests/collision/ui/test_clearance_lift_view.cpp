@@ -32,6 +32,7 @@
 #include "site/site_objects.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
+#include "support/ui/crane_road.h"
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -118,29 +119,9 @@ private slots:
     }
 
     void nearAndCollidingInTheLiftView() {
-        frmMainMenu& menu = MainMenu();
-        menu.show();
-        menu.Command3->click();
-        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
-        QVERIFY(library);
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC150")) node = *it;
-        QVERIFY(node);
-        library->Tree1->scrollToItem(node);
-        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(node).center());
-        library->Command1->click();
-        frmCraneConfig* config = frmCraneConfig::Loaded();
-        QVERIFY(config);
-        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, "180"));
-        test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
-        config->Command1->click();
-        frmSelectCharts* picker = frmSelectCharts::Loaded();
-        QVERIFY(picker);
-        picker->Command2->click();
-        QApplication::processEvents();
-        QVERIFY(frmLiftDisplay::IsLoaded());
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (QTest::currentTestFailed()) return;
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
 
         lift.resize(1400, 860);

@@ -23,6 +23,7 @@
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
+#include "support/ui/crane_road.h"
 #include "support/ui/list_clicks.h"
 #include "text/ui_text.h"
 
@@ -116,33 +117,8 @@ class TestEveryMenu : public QObject {
 
     // The crane road into the lift view for the sample 150-ton crawler.
     void RoadToTheLiftView() {
-        frmMainMenu& menu = MainMenu();
-        menu.show();
-        menu.Command3->click();
-        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
-        QVERIFY(library);
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).contains("LC150")) node = *it;
-        QVERIFY(node);
-        library->Tree1->scrollToItem(node);
-        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(node).center());
-        library->Command1->click();
-        frmCraneConfig* config = frmCraneConfig::Loaded();
-        QVERIFY(config);
-        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, "180"));
-        QVERIFY(config->Command1->isEnabled());
-        config->Command1->click();
-        frmSelectCharts* picker = frmSelectCharts::Loaded();
-        QVERIFY(picker);
-        QTableWidgetItem* cell = picker->Grid1->item(0, 0);
-        QVERIFY(cell);
-        QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
-                          picker->Grid1->visualItemRect(cell).center());
-        picker->Command2->click();
-        QApplication::processEvents();
-        QVERIFY(frmLiftDisplay::IsLoaded());
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
     }
 
 private slots:
