@@ -6,7 +6,7 @@
 //   CapacityCheckNewRound   a new round before each check (the first redraw
 //                           after a click or a change on disk)
 //   CapacityCheckUnwatched  nothing watching: every lookup asks the disk
-// Target: CapacityCheckCached at most 5 us; the ratio is printed after the run.
+// Target: CapacityCheckCached at most 5 us; its share is printed after the run.
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
@@ -19,12 +19,11 @@
 #include "platform/text_file.h"
 
 #include "bench_chart_folder.h"
+#include "bench_targets.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
 using namespace veltrano;
@@ -74,36 +73,6 @@ void BM_CapacityCheckUnwatched(benchmark::State& state) {
 }
 BENCHMARK(BM_CapacityCheckUnwatched);
 
-// The console table, then the cached check against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            if (!median && medians_.count(r.run_name.str())) continue;
-            if (median) medians_[r.run_name.str()] = true;
-            ns_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double t = ns_["BM_CapacityCheckCached"] / 1000.0;
-        std::printf("cached capacity check %.2f us: %.2f of the 5 us target\n", t, t / 5.0);
-    }
-
-private:
-    std::map<std::string, double> ns_;
-    std::map<std::string, bool> medians_;
-};
+VELTRANO_BENCH_LIMIT("BM_CapacityCheckCached", 5.0, "us");
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,9 @@
 //   BM_ReadEveryChart          T_read: every chart file read once (warm OS cache)
 //   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads
 //   BM_EvaluateSummaries       the evaluation of the 1,000 listed summaries
-// The build is to stay within 3 x T_read; the evaluation under 100 ms.
+// The build is to stay within 3 x T_read on two threads, the evaluation under
+// 100 ms; both are printed after the run.
+#include "bench_targets.h"
 #include "crane_library.h"
 #include "cranedata/parse_cache.h"
 #include "platform/folders.h"
@@ -106,5 +108,8 @@ void BM_EvaluateSummaries(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(found);
 }
 BENCHMARK(BM_EvaluateSummaries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+VELTRANO_BENCH_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 3.0);
+VELTRANO_BENCH_LIMIT("BM_EvaluateSummaries", 100.0, "ms");
 
 } // namespace

@@ -3,10 +3,12 @@
 //   BM_ReadEveryChart     T_read: every chart file read once (warm OS cache)
 //   BM_FirstSearch/N      the search with an empty parse cache on N threads
 //   BM_RepeatSearch/N     the same search again (parse cache warm)
-// The first search is to stay within 3 x T_read and under a second on two threads.
+// The first search is to stay within 3 x T_read and under a second on two
+// threads; both are printed after the run.
 // With VELTRANO_BENCH_LIBRARY set, the library is generated into that folder
 // when it holds none yet and kept, so that runs after the first skip writing
 // it (the same shape and seed always give the same files).
+#include "bench_targets.h"
 #include "crane_library.h"
 #include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
@@ -124,5 +126,8 @@ BENCHMARK(BM_RepeatSearch)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 3.0);
+VELTRANO_BENCH_LIMIT("BM_FirstSearch/2", 1.0, "s");
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "liftview/load_radius_search.h"
 #include "scene/lift_scene.h"
 
+#include "bench_targets.h"
 #include "sample_data.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +60,6 @@ void BM_FindAngleForRadius(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FindAngleForRadius)->Unit(benchmark::kMillisecond);
+VELTRANO_BENCH_LIMIT("BM_FindAngleForRadius", 0.5, "ms");
 
 } // namespace

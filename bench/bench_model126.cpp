@@ -2,6 +2,7 @@
 // every redraw and every candidate of a crane search runs them.
 #include "models/lattice126/model126.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -20,5 +21,6 @@ void BM_Crane126SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane126SetupAndKinematics)->Arg(0)->Arg(40);
+VELTRANO_BENCH_LIMIT("BM_Crane126SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -3,6 +3,7 @@
 // runs them: without a jib (argument 0) and with an 80 ft fixed jib.
 #include "models/lattice127/model127.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -23,5 +24,6 @@ void BM_Crane127SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane127SetupAndKinematics)->Arg(0)->Arg(80);
+VELTRANO_BENCH_LIMIT("BM_Crane127SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -3,6 +3,7 @@
 // them: without a jib (argument 0) and with a 50 ft fixed jib.
 #include "models/lattice128/model128.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -22,5 +23,6 @@ void BM_Crane128SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane128SetupAndKinematics)->Arg(0)->Arg(50);
+VELTRANO_BENCH_LIMIT("BM_Crane128SetupAndKinematics", 5.0, "us");
 
 } // namespace

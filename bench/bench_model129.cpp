@@ -4,6 +4,7 @@
 // the luffing-jib angle stepped with the swing.
 #include "models/lattice129/model129.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -25,5 +26,6 @@ void BM_Crane129SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane129SetupAndKinematics)->Arg(0)->Arg(20);
+VELTRANO_BENCH_LIMIT("BM_Crane129SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -4,6 +4,7 @@
 // with the 40 ft fixed jib, the luffing-jib angle stepped with the swing.
 #include "models/lattice130/model130.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_crawler130.h"
 
@@ -27,5 +28,6 @@ void BM_Crane130SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane130SetupAndKinematics)->Arg(0)->Arg(40);
+VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 5.0, "us");
 
 } // namespace

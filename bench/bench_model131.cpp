@@ -5,6 +5,7 @@
 // with the swing.
 #include "models/lattice131/model131.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_crawler131.h"
 
@@ -26,5 +27,6 @@ void BM_Crane131SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane131SetupAndKinematics)->Arg(0)->Arg(30);
+VELTRANO_BENCH_LIMIT("BM_Crane131SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -3,6 +3,7 @@
 // (argument 0) and with a 60 ft fixed jib, on outriggers half out.
 #include "models/lattice136_139/model136.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -24,5 +25,6 @@ void BM_Crane136SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane136SetupAndKinematics)->Arg(0)->Arg(60);
+VELTRANO_BENCH_LIMIT("BM_Crane136SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -4,6 +4,7 @@
 // 20 ft fixed jib at its tip, on outriggers half out.
 #include "models/lattice136_139/model139.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -27,5 +28,6 @@ void BM_Crane139SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane139SetupAndKinematics)->Arg(0)->Arg(20);
+VELTRANO_BENCH_LIMIT("BM_Crane139SetupAndKinematics", 5.0, "us");
 
 } // namespace

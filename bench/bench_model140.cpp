@@ -4,6 +4,7 @@
 // configuration's radius, on outriggers three quarters out.
 #include "models/lattice140/model140.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -27,5 +28,6 @@ void BM_Crane140SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane140SetupAndKinematics)->Arg(0)->Arg(80);
+VELTRANO_BENCH_LIMIT("BM_Crane140SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -4,6 +4,7 @@
 // the 40 ft fixed jib, the luffing-jib angle stepped with the swing.
 #include "models/lattice141/model141.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_truck141.h"
 
@@ -27,5 +28,6 @@ void BM_Crane141SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane141SetupAndKinematics)->Arg(0)->Arg(40);
+VELTRANO_BENCH_LIMIT("BM_Crane141SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -2,6 +2,7 @@
 // as every redraw and every candidate of a crane search runs them.
 #include "models/telescopic_carrier/model221.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -24,5 +25,6 @@ void BM_Crane221SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane221SetupAndKinematics)->Arg(0)->Arg(56);
+VELTRANO_BENCH_LIMIT("BM_Crane221SetupAndKinematics", 5.0, "us");
 
 } // namespace

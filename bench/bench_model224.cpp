@@ -5,6 +5,7 @@
 // luffing jib, the jib strut and the boom-head strut.
 #include "models/telescopic_carrier/model224_225.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -29,6 +30,7 @@ void BM_Crane224SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.FixedJibOffset = std::fmod(swing, 30.0f); });
 }
 BENCHMARK(BM_Crane224SetupAndKinematics)->Arg(0)->Arg(1);
+VELTRANO_BENCH_LIMIT("BM_Crane224SetupAndKinematics", 5.0, "us");
 
 void BM_Crane225SetupAndKinematics(benchmark::State& state) {
     bench::ModelPoseBench b(kCraneType225, sample::LuffingJibCarrier225().Config.Dimensions);
@@ -43,5 +45,6 @@ void BM_Crane225SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.LuffingOffset = std::fmod(swing, 60.0f); });
 }
 BENCHMARK(BM_Crane225SetupAndKinematics)->Arg(0)->Arg(1);
+VELTRANO_BENCH_LIMIT("BM_Crane225SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -2,6 +2,7 @@
 // as every redraw and every candidate of a crane search runs them.
 #include "models/telescopic_crawler/model226.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -23,5 +24,6 @@ void BM_Crane226SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane226SetupAndKinematics)->Arg(0)->Arg(30);
+VELTRANO_BENCH_LIMIT("BM_Crane226SetupAndKinematics", 5.0, "us");
 
 } // namespace

@@ -3,6 +3,7 @@
 // redraw and every candidate of a crane search runs them.
 #include "models/telescopic_crawler/model229.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -26,5 +27,6 @@ void BM_Crane229SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.LuffingOffset = std::fmod(swing, 60.0f); });
 }
 BENCHMARK(BM_Crane229SetupAndKinematics)->Arg(0)->Arg(72);
+VELTRANO_BENCH_LIMIT("BM_Crane229SetupAndKinematics", 5.0, "us");
 
 } // namespace

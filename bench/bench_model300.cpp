@@ -2,6 +2,7 @@
 // redraw, every step of the trolley search and every capacity check run them.
 #include "models/tower300/model300.h"
 
+#include "bench_targets.h"
 #include "model_pose_bench.h"
 #include "sample_data.h"
 
@@ -25,5 +26,6 @@ void BM_Tower300SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Tower300SetupAndKinematics)->Arg(0)->Arg(16);
+VELTRANO_BENCH_LIMIT("BM_Tower300SetupAndKinematics", 5.0, "us");
 
 } // namespace

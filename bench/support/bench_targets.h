@@ -1,0 +1,32 @@
+#pragma once
+// The targets a benchmark program is held to, printed after its console
+// table: a limit on a benchmark's time, or on its ratio to another one's.
+// With repetitions the median stands for the benchmark. A benchmark file
+// states its targets beside its benchmarks:
+//
+//   VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 5.0, "us");
+//   VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 3.0);
+//
+// A limit named by a family ("BM_X") holds each of its runs ("BM_X/0",
+// "BM_X/40"); "/real_time" is left out of the names. The program's main
+// (bench/support/bench_targets_main.cpp) runs the benchmarks and prints, for
+// each target, the figure and its share of the target.
+#include <string>
+
+namespace veltrano::bench {
+
+// `most` in `unit` ("ns", "us", "ms" or "s").
+int AddTimeLimit(std::string name, double most, std::string unit);
+// The time of `name` over the time of `base`, at most `most`.
+int AddRatioLimit(std::string name, std::string base, double most);
+
+} // namespace veltrano::bench
+
+#define VELTRANO_BENCH_JOIN2(a, b) a##b
+#define VELTRANO_BENCH_JOIN(a, b) VELTRANO_BENCH_JOIN2(a, b)
+#define VELTRANO_BENCH_LIMIT(name, most, unit)                                                     \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_limit_, __LINE__) =                        \
+        ::veltrano::bench::AddTimeLimit(name, most, unit)
+#define VELTRANO_BENCH_RATIO(name, base, most)                                                     \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_ratio_, __LINE__) =                        \
+        ::veltrano::bench::AddRatioLimit(name, base, most)

@@ -1,0 +1,122 @@
+// The main of the core benchmark programs: Google Benchmark's console table,
+// then each target the program states (bench_targets.h) with its figure.
+#include "bench_targets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace veltrano::bench {
+namespace {
+
+struct TimeLimit {
+    std::string Name;
+    double Most = 0;
+    std::string Unit;
+};
+struct RatioLimit {
+    std::string Name, Base;
+    double Most = 0;
+};
+
+std::vector<TimeLimit>& TimeLimits() {
+    static std::vector<TimeLimit> limits;
+    return limits;
+}
+std::vector<RatioLimit>& RatioLimits() {
+    static std::vector<RatioLimit> limits;
+    return limits;
+}
+
+double UnitSeconds(const std::string& unit) {
+    if (unit == "ns") return 1e-9;
+    if (unit == "us") return 1e-6;
+    if (unit == "ms") return 1e-3;
+    return 1.0;
+}
+
+std::string WithoutRealTime(std::string name) {
+    const std::string tail = "/real_time";
+    if (name.size() > tail.size() &&
+        name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+        name.resize(name.size() - tail.size());
+    return name;
+}
+
+bool InFamily(const std::string& run, const std::string& family) {
+    return run == family ||
+           (run.size() > family.size() && run.compare(0, family.size(), family) == 0 &&
+            run[family.size()] == '/');
+}
+
+// Keeps each benchmark's real time in seconds: the median where there are
+// repetitions, else the one run.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = WithoutRealTime(r.run_name.str());
+            if (median)
+                medians_.insert(name);
+            else if (medians_.count(name))
+                continue;
+            if (!seconds_.count(name)) order_.push_back(name);
+            seconds_[name] =
+                r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const TimeLimit& l : TimeLimits())
+            for (const std::string& name : order_) {
+                if (!InFamily(name, l.Name)) continue;
+                const double t = seconds_[name] / UnitSeconds(l.Unit);
+                std::printf("%s: %.3g %s, %.2f of the %.3g %s target\n", name.c_str(), t,
+                            l.Unit.c_str(), t / l.Most, l.Most, l.Unit.c_str());
+            }
+        for (const RatioLimit& l : RatioLimits()) {
+            const auto a = seconds_.find(l.Name), b = seconds_.find(l.Base);
+            if (a == seconds_.end() || b == seconds_.end() || !(b->second > 0)) continue;
+            const double ratio = a->second / b->second;
+            std::printf("%s / %s: %.2f, %.2f of the %.3g target\n", l.Name.c_str(), l.Base.c_str(),
+                        ratio, ratio / l.Most, l.Most);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+    std::set<std::string> medians_;
+    std::vector<std::string> order_;
+};
+
+} // namespace
+
+int AddTimeLimit(std::string name, double most, std::string unit) {
+    TimeLimits().push_back({std::move(name), most, std::move(unit)});
+    return 0;
+}
+
+int AddRatioLimit(std::string name, std::string base, double most) {
+    RatioLimits().push_back({std::move(name), std::move(base), most});
+    return 0;
+}
+
+} // namespace veltrano::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    veltrano::bench::TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
