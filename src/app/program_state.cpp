@@ -52,7 +52,6 @@
 #include "tower/tower_state.h"
 #include "update/update_check.h"
 #include "util/number_format.h"
-#include "util/sort_singles.h"
 #include "wizard/finder/optimal_evaluation.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
@@ -101,7 +100,6 @@ void ResetAllProgramState() {
     ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();
-    ResetSortArray();
     ResetCapacityState();
     ResetCapacityStrip();
     ResetOutriggerLoadsState();
