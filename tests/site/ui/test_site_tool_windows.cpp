@@ -125,11 +125,11 @@ private slots:
         frmRotateJobsite* w = frmRotateJobsite::Open();
         for (int k = 0; k < 3; ++k)
             w->cmdZoom[0]->click();
-        QVERIFY(qAbs(rotatePreview().PreviewScale - 0.05 * 0.9 * 0.9 * 0.9) < 1e-12);
+        QVERIFY(qAbs(w->Preview().PreviewScale - 0.05 * 0.9 * 0.9 * 0.9) < 1e-12);
         w->cmdPanLeft->click();
         w->cmdPanDown->click();
-        QCOMPARE(rotatePreview().PreviewOriginX, 4000.0f);
-        QCOMPARE(rotatePreview().PreviewOriginZ, 4000.0f);
+        QCOMPARE(w->Preview().PreviewOriginX, 4000.0f);
+        QCOMPARE(w->Preview().PreviewOriginZ, 4000.0f);
         w->ShowScreen();
         if (sceneServices().ShowRotatePreview) sceneServices().ShowRotatePreview();
         QVERIFY(MainView() == before);
@@ -141,9 +141,11 @@ private slots:
         QVERIFY(!sceneWindowFlags().RotateDialogOpen);
         QVERIFY(!sceneServices().ShowRotatePreview);
         frmRotateJobsite::Show(nullptr);
-        QCOMPARE(rotatePreview().PreviewOriginX, 3500.0f);
-        QCOMPARE(rotatePreview().PreviewOriginZ, 3500.0f);
-        QCOMPARE(rotatePreview().PreviewScale, 0.05);
+        w = frmRotateJobsite::Open();
+        QVERIFY(w);
+        QCOMPARE(w->Preview().PreviewOriginX, 3500.0f);
+        QCOMPARE(w->Preview().PreviewOriginZ, 3500.0f);
+        QCOMPARE(w->Preview().PreviewScale, 0.05);
         QVERIFY(MainView() == before);
     }
 
