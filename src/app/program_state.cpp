@@ -7,7 +7,6 @@
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
 #include "charts/chart_picker.h"
-#include "charts/chart_print.h"
 #include "charts/outrigger_loads.h"
 #include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
@@ -104,7 +103,6 @@ void ResetAllProgramState() {
     ResetCapacityStrip();
     ResetOutriggerLoadsState();
     ResetWarningSounds();
-    ResetPrintRunState();
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();
