@@ -43,7 +43,6 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "site/editor/editor_state.h"
-#include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/scene_order.h"
 #include "text/chart_header.h"
@@ -73,7 +72,6 @@ void ResetAllProgramState() {
     ResetCadState();
     ResetCollisionCheck();
     ResetInputToolState();
-    ResetLiftArcWindowState();
     ResetLiftViewServices();
     ResetMainMenuState();
     ResetPrintFontState();

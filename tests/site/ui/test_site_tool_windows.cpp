@@ -13,7 +13,6 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/jobsite_rotation.h"
-#include "site/lift_arc_window.h"
 #include "site/site_cranes.h"
 #include "site/ui/frmLiftArc.h"
 #include "site/ui/frmMultipleCranes.h"
@@ -288,7 +287,7 @@ private slots:
         pose().LoadRadius = 100;
         QVERIFY(frmLiftArc::Show(nullptr));
         frmLiftArc* w = frmLiftArc::Shown();
-        QVERIFY(liftArcWindow().LiftArcWindowShown);
+        QVERIFY(w && w->isVisible());
         QVERIFY(!w->cmdRemoveArc->isEnabled());
         w->cmdAction->click();
         const auto& arcs = scene().CranesOnSite[1].LiftArcs;
@@ -299,9 +298,34 @@ private slots:
         QCOMPARE(w->lblAng1->text(), QString::fromUtf8("330\u00B0"));
         QCOMPARE(w->lblRadius->text(), QString("100'"));
         QCOMPARE(w->lblText->text(), QString("100'"));
-        QCOMPARE(liftArcWindow().SelectedArc, 0);
+        QCOMPARE(w->SelectedArc(), 0);
         w->close();
-        QVERIFY(!liftArcWindow().LiftArcWindowShown);
+        QVERIFY(!w->isVisible());
+    }
+
+    void theSelectedArcFollowsTheCraneOnlyWhileTheBoxIsTicked() {
+        pose().SwingAngle = 30;
+        pose().CarrierAngle = 0;
+        pose().LoadRadius = 100;
+        QVERIFY(frmLiftArc::Show(nullptr));
+        frmLiftArc* w = frmLiftArc::Shown();
+        w->cmdAction->click();
+        const auto& arcs = scene().CranesOnSite[1].LiftArcs;
+        QCOMPARE(arcs.size(), std::size_t(1));
+        QVERIFY(sceneServices().AutoSetLiftArcAngles);
+        pose().SwingAngle = 10;
+        pose().LoadRadius = 120;
+        sceneServices().AutoSetLiftArcAngles(1); // box unticked: the arc stays
+        QCOMPARE(arcs[0].EndAngle, 330.0f);
+        QCOMPARE(arcs[0].Radius, 100.0f);
+        w->Check1->setChecked(true);
+        sceneServices().AutoSetLiftArcAngles(1);
+        QCOMPARE(arcs[0].EndAngle, 350.0f);
+        QCOMPARE(arcs[0].Radius, 120.0f);
+        QCOMPARE(w->lblRadius->text(), QString("120'"));
+        w->close();
+        QVERIFY(!sceneServices().AutoSetLiftArcAngles);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void removingTheSecondOfThree() {
