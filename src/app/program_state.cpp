@@ -7,7 +7,6 @@
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
 #include "charts/chart_picker.h"
-#include "charts/chart_print.h"
 #include "charts/outrigger_loads.h"
 #include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
@@ -44,7 +43,6 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "site/editor/editor_state.h"
-#include "site/lift_arc_window.h"
 #include "site/new_job.h"
 #include "site/scene_order.h"
 #include "text/chart_header.h"
@@ -52,7 +50,6 @@
 #include "tower/tower_state.h"
 #include "update/update_check.h"
 #include "util/number_format.h"
-#include "util/sort_singles.h"
 #include "wizard/finder/optimal_evaluation.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
@@ -75,7 +72,6 @@ void ResetAllProgramState() {
     ResetCadState();
     ResetCollisionCheck();
     ResetInputToolState();
-    ResetLiftArcWindowState();
     ResetLiftViewServices();
     ResetMainMenuState();
     ResetPrintFontState();
@@ -101,12 +97,10 @@ void ResetAllProgramState() {
     ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();
-    ResetSortArray();
     ResetCapacityState();
     ResetCapacityStrip();
     ResetOutriggerLoadsState();
     ResetWarningSounds();
-    ResetPrintRunState();
     ResetDrawingState();
     ResetPrintPageState();
     ResetPrintAreaState();

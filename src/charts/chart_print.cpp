@@ -16,8 +16,6 @@ namespace veltrano {
 
 namespace {
 
-PrintRunState g_run;
-
 const std::string kRule(78, '_');
 
 bool Metric() {
@@ -72,13 +70,6 @@ void Rows(std::vector<PrintLine>& out, const std::vector<int>& tabs, int count, 
 }
 
 } // namespace
-
-PrintRunState& printRun() {
-    return g_run;
-}
-void ResetPrintRunState() {
-    g_run = PrintRunState{};
-}
 
 std::vector<PlacedLine> PlacePrintLines(const std::vector<PrintLine>& lines, int lineHeight) {
     std::vector<PlacedLine> placed;

@@ -21,13 +21,11 @@ constexpr int kPrintTop = 1000;
 // A row that would start at or below this goes to the next page.
 constexpr int kPrintPageFoot = 14500;
 
+// The table rows a print takes, 1-based and inclusive, in file order.
 struct PrintRunState {
-    // The table rows to print, 1-based and inclusive, in file order.
     int PrintFirstRow = 0;
     int PrintLastRow = 0;
 };
-PrintRunState& printRun();
-void ResetPrintRunState();
 
 // One piece of a line: at a print tab column (the printer's character
 // columns, from the page's left edge), or at the left margin when Tab is 0.

@@ -4,14 +4,6 @@
 
 namespace veltrano {
 
-namespace {
-ClearanceFrame g_frame;
-} // namespace
-
-ClearanceFrame& clearanceLinesFrame() {
-    return g_frame;
-}
-
 ClearanceFrame CurrentClearanceFrame() {
     const ViewState& v = view();
     return ClearanceFrame{v.ViewMode,    v.DrawingScale, v.ViewOriginX,

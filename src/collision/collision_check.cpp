@@ -31,13 +31,6 @@ namespace {
 
 constexpr std::size_t kMostObjectNotes = 20;
 
-// Object notices are named once by the measurement; the panel keeps showing
-// them until the site changes.
-std::vector<std::string>& objectNotes() {
-    static std::vector<std::string> notes;
-    return notes;
-}
-
 // Runs one step; a step that throws counts as failed with its message.
 CheckResult RunStep(const std::function<CheckResult(int)>& step, int crane, CheckAnswer missing,
                     const char* missingReason) {
@@ -339,6 +332,9 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         DrawCraneClearanceLines(state, in, style);
     };
     ClearanceResults& res = clearanceResults();
+    // Object notices are named once by the measurement; the panel keeps
+    // showing them until the site changes.
+    std::vector<std::string> notes = std::move(res.ObjectNotes);
     res = ClearanceResults{};
     res = MeasureClearances(scene(), st, c, prefs().MetricUnits != 0, s, drawLines);
     if (liftView) liftView->DrawWidth = 1;
@@ -354,7 +350,6 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
                 panel.UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
     }
 
-    auto& notes = objectNotes();
     for (std::string& m : s.Notices)
         notes.push_back(std::move(m));
     s.Notices.clear();
@@ -362,6 +357,7 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(kMostObjectNotes));
     if (s.NamedBadObjects.empty() && s.NamedPartsWithoutCrane.empty()) notes.clear();
     res.Notes.insert(res.Notes.end(), notes.begin(), notes.end());
+    res.ObjectNotes = std::move(notes);
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
     if (panel.CheckFinished) panel.CheckFinished();
@@ -370,7 +366,6 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
 void ResetCollisionCheck() {
     ResetCollisionState();
     clearanceResults() = ClearanceResults{};
-    objectNotes().clear();
 }
 
 void InstallCollisionSceneServices() {

@@ -40,6 +40,9 @@ struct ClearanceResults {
     // Two or more cranes were measured against each other without a failure.
     bool CranesCompared = false;
     std::vector<std::string> Notes;
+    // The object notices the measurements named, at most the last 20: the
+    // next check carries them on until the site names no bad object.
+    std::vector<std::string> ObjectNotes;
     const CraneClearanceResult& Crane(int i) const;
 };
 ClearanceResults& clearanceResults();

@@ -33,7 +33,7 @@ void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end,
     l.Colours.push_back(colour);
     l.Distances.push_back(showText ? distance : -1.0f);
     // The lines belong to the drawing as it is while they are measured.
-    clearanceLinesFrame() = CurrentClearanceFrame();
+    l.Frame = CurrentClearanceFrame();
 }
 
 void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,

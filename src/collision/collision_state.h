@@ -10,6 +10,7 @@
 // frame before the job-site rotation; SiteToView turns a point into the lift
 // view, ViewToSite back. Distances are in feet; 9999 means nothing found.
 #include "collision/clearance_kernel.h"
+#include "collision/clearance_lines.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_target.h"
@@ -39,6 +40,8 @@ struct ClearanceLineList {
     std::vector<Point4> Ends{Point4{}};
     std::vector<Rgb> Colours{0};
     std::vector<float> Distances{0.0f};
+    // The drawing the last line was added in; empty (no view) until then.
+    ClearanceFrame Frame;
     std::size_t Count() const { return Starts.size() - 1; }
 };
 

@@ -111,10 +111,9 @@ void ConfigurationMatcher::BuildLists() {
     for (int k = 0; k < 4; ++k) {
         Lists[k].Visible = ListPresent(k);
         if (!ListPresent(k)) continue;
-        auto& sorted = SortArray();
-        sorted = DistinctValues[k];
+        std::vector<float> sorted = DistinctValues[k];
         const int n = DistinctCount(k);
-        if (n > 1) QuickSortSingles(1, static_cast<std::int16_t>(n));
+        if (n > 1) QuickSortSingles(sorted, 1, static_cast<std::int16_t>(n));
         for (int j = 1; j <= n; ++j)
             Lists[k].Items.push_back({sorted[j], GeneralNumberText(sorted[j]), kIconUnmarked});
     }

@@ -79,12 +79,9 @@ Entry ReadEntry(const std::optional<std::string>& answer) {
     return e;
 }
 
-std::vector<float>& Dimensions() {
-    return craneData().DimensionVector;
-}
-
-bool HasEntry(int entry) {
-    return entry > 0 && static_cast<std::size_t>(entry) < Dimensions().size();
+// Is `entry` one of the crane's dimension entries (1-based)?
+bool HasEntry(const std::vector<float>& dimensions, int entry) {
+    return entry > 0 && static_cast<std::size_t>(entry) < dimensions.size();
 }
 
 bool TelescopicFamily(std::int16_t code) {
@@ -352,12 +349,14 @@ int SheaveRadiusEntry() {
 
 namespace {
 
-bool AskTipDimension(float& v, int entry, bool negated, int promptFeet, int promptMetres,
-                     int title) {
+// Asks for v, shown from the crane's dimension entry when it has one; the
+// answer goes back into that entry as well.
+bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool negated,
+                     int promptFeet, int promptMetres, int title) {
     app().ErrorReported = false;
-    const bool inFile = HasEntry(entry);
+    const bool inFile = HasEntry(dimensions, entry);
     if (inFile) {
-        const float stored = Dimensions()[static_cast<std::size_t>(entry)];
+        const float stored = dimensions[static_cast<std::size_t>(entry)];
         v = negated ? -stored : stored;
     }
     auto answer =
@@ -374,7 +373,7 @@ bool AskTipDimension(float& v, int entry, bool negated, int promptFeet, int prom
             if (v < 0) v = 0;
         }
     }
-    if (inFile) Dimensions()[static_cast<std::size_t>(entry)] = negated ? -v : v;
+    if (inFile) dimensions[static_cast<std::size_t>(entry)] = negated ? -v : v;
     return ok;
 }
 
@@ -383,18 +382,20 @@ bool AskTipDimension(float& v, int entry, bool negated, int promptFeet, int prom
 bool AskTipOffset() {
     const bool lattice =
         !TelescopicFamily(craneData().CraneTypeCode) && LatticeFamily(craneData().CraneTypeCode);
-    return AskTipDimension(programValues().pose.TipOffset, TipOffsetEntry(), lattice, 361, 362,
-                           363);
+    return AskTipDimension(craneData().DimensionVector, programValues().pose.TipOffset,
+                           TipOffsetEntry(), lattice, 361, 362, 363);
 }
 
 bool AskSheaveRadius() {
-    return AskTipDimension(programValues().pose.SheaveRadius, SheaveRadiusEntry(), false, 364, 365,
-                           366);
+    return AskTipDimension(craneData().DimensionVector, programValues().pose.SheaveRadius,
+                           SheaveRadiusEntry(), false, 364, 365, 366);
 }
 
 bool AskHookSize() {
+    std::vector<float>& dimensions = craneData().DimensionVector;
     const int entry = IsLatticeType(craneData().CraneTypeCode) ? 1 : 160;
-    const float radius = HasEntry(entry) ? Dimensions()[static_cast<std::size_t>(entry)] : 0.0f;
+    const float radius =
+        HasEntry(dimensions, entry) ? dimensions[static_cast<std::size_t>(entry)] : 0.0f;
     const std::string initial = Metric() ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
                                          : FormatNumber(radius, "0.0");
     auto answer = InputBox(UIText(Metric() ? 988 : 987), UIText(989), initial);
@@ -403,7 +404,7 @@ bool AskHookSize() {
     const double smallest = Metric() ? 0.0762 : 0.25;
     if (!(e.value > smallest)) return false;
     const float feet = static_cast<float>(e.value / UnitFactor());
-    if (HasEntry(entry)) Dimensions()[static_cast<std::size_t>(entry)] = feet;
+    if (HasEntry(dimensions, entry)) dimensions[static_cast<std::size_t>(entry)] = feet;
     craneData().HookRadiusOverride = feet;
     return true;
 }

@@ -14,13 +14,15 @@
 
 namespace veltrano {
 
+struct TeleLatticeJibPoints;
+
 struct SwingDrawers {
     // The carrier of a telescopic carrier crane in elevation (and on the CAD
     // target) from the ground up to its upper works, near parts over far
-    // ones; `teleJib` draws the jib through the telescopic jib drawer rather
-    // than as the type-221 lattice jib.
-    std::function<Status(CraneTypeContext&, DrawingTarget&, bool teleJib, bool printLike,
-                         WindowValues&)>
+    // ones; a `teleJib` record (the crane's own lattice-jib points) draws the
+    // jib through the telescopic jib drawer, null the type-221 lattice jib.
+    std::function<Status(CraneTypeContext&, DrawingTarget&, const TeleLatticeJibPoints* teleJib,
+                         bool printLike, WindowValues&)>
         DrawTeleCarrier;
     // One outrigger (a record of the model state's four) as its record says.
     std::function<Status(const CraneTypeContext&, const OutriggerRecord&, DrawingTarget&,

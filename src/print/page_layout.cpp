@@ -141,7 +141,7 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
     if (programValues().collision.CollisionCheckOn && cl.Count() > 0 &&
-        clearanceLinesFrame() == CurrentClearanceFrame()) {
+        cl.Frame == CurrentClearanceFrame()) {
         const bool metric = prefs().MetricUnits != 0;
         const bool plan = view().ViewMode != kElevationView;
         const CanvasFont font = t.Font;

@@ -30,8 +30,6 @@ namespace {
 constexpr double kTonnesPerPound = 0.0004536;
 constexpr double kMetresPerFoot = 0.3048;
 
-ReportMarks g_marks;
-
 int MostDecimals(const char* pattern) {
     const std::string p(pattern);
     const auto dot = p.find('.');
@@ -83,10 +81,6 @@ std::string FormatCapacity(double value, const char* pattern) {
 std::string FormatLoad(double value, const char* pattern) {
     if (!std::isfinite(value)) return FormatNumber(0, pattern);
     return FormatNumber(ToPlace(value, MostDecimals(pattern), true), pattern);
-}
-
-ReportMarks& reportMarks() {
-    return g_marks;
 }
 
 ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& items) {
@@ -268,8 +262,8 @@ ReportValues GatherReportValues() {
     return v;
 }
 
-void FillReportFields() {
-    g_marks = FillReportFieldsFrom(GatherReportValues(), prefs().TitleBlockItems);
+ReportMarks FillReportFields() {
+    return FillReportFieldsFrom(GatherReportValues(), prefs().TitleBlockItems);
 }
 
 } // namespace veltrano

@@ -62,11 +62,9 @@ ReportMarks FillReportFieldsFrom(const ReportValues& values, TitleBlockItemTable
 // as the capacity strip rates it.
 ReportValues GatherReportValues();
 
-// The marks of the last fill.
-ReportMarks& reportMarks();
-
-// Fills prefs().TitleBlockItems for the current crane and sets reportMarks().
-void FillReportFields();
+// Fills prefs().TitleBlockItems for the current crane; returns the marks of
+// the fill.
+ReportMarks FillReportFields();
 
 // Number texts of the page. Capacities are cut toward zero at the digits
 // shown, so paper never rates a lift higher than its chart; load weights and

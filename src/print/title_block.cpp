@@ -128,9 +128,8 @@ CraneBlock ProgramTitleBlockSource::Block(int i) {
     SelectCrane(i);
     CraneBlock b;
     const ReportValues values = GatherReportValues();
-    reportMarks() = FillReportFieldsFrom(values, prefs().TitleBlockItems);
+    b.Marks = FillReportFieldsFrom(values, prefs().TitleBlockItems);
     b.Items = prefs().TitleBlockItems;
-    b.Marks = reportMarks();
     b.Capacity = values.Capacity;
     b.ChartName = craneData().ChartDisplayName;
     return b;

@@ -76,7 +76,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     ForgetLoadedChart();
     LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
-    const Status site = BuildDefaultJobsite(true, searchState().CurrentSetupDistance, handOver);
+    const DefaultJobsiteBuilt built =
+        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, handOver);
+    const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
     cd.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
@@ -102,7 +104,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
 
     cd.ChartWarningPending = true;
     SiteObjectsState& so = siteObjects();
-    const std::int32_t dim = defaultJobsite().SetupDimensionIndex;
+    const std::int32_t dim = built.SetupDimensionIndex;
     if (dim >= 0 && so.IsObjectIndex(dim)) {
         so.at(dim).X1 = pose().CranePositionX;
         so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));

@@ -52,10 +52,13 @@ namespace veltrano {
 // The name of the hand-over file in "My Projects".
 inline constexpr const char* kJobSpecSiteFileName = "Jobspec.job";
 
-struct DefaultJobsiteState {
+// What building the site from the job specification gives back: how the
+// hand-over file went, and where the setup-distance dimension line stands.
+struct DefaultJobsiteBuilt {
+    Status written;
+    // Index of the setup-distance dimension; kNoSetupDimension without one.
     std::int32_t SetupDimensionIndex = kNoSetupDimension;
 };
-DefaultJobsiteState& defaultJobsite();
 
 // Replaces the job site by the one the job specification gives (the crane
 // `setupDistance` feet from the lift), poses the
@@ -66,6 +69,7 @@ DefaultJobsiteState& defaultJobsite();
 // the site in memory only). The site in memory is the one the lift view
 // shows; a failed write is returned (naming the file) after everything else
 // was done.
-Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile = true);
+DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
+                                        bool writeFile = true);
 
 } // namespace veltrano

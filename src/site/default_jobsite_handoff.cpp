@@ -21,15 +21,7 @@
 
 namespace veltrano {
 
-namespace {
-DefaultJobsiteState g_state;
-} // namespace
-
-DefaultJobsiteState& defaultJobsite() {
-    return g_state;
-}
-
-Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile) {
+DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile) {
     const JobSpecification& job = jobSpec();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
@@ -46,7 +38,8 @@ Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile
     siteObjects().NextSiteObject = built.site.NextSiteObject;
     siteObjects().SelectedCount = 0;
     siteObjects().ShowTextLabels = true;
-    g_state.SetupDimensionIndex = built.SetupDimensionIndex;
+    DefaultJobsiteBuilt out;
+    out.SetupDimensionIndex = built.SetupDimensionIndex;
     // The new site holds no rigged load: the current crane's is built again.
     // Its description was built before, so it builds as it did then.
     if (job.LoadType == loadtype::Custom && !riggingState().RiggedLoadDimensions.empty())
@@ -95,7 +88,7 @@ Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile
     if (!fromResults && job.LoadType == loadtype::Custom)
         load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
 
-    if (!writeFile) return Status{};
+    if (!writeFile) return out;
     // The hand-over file, without the job specification.
     jobSiteFile().JobFileName = kJobSpecSiteFileName;
     const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;
@@ -103,14 +96,14 @@ Status BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile
     // The file is a copy for the user; the lift view works from memory, so
     // without a job-file writer there is nothing to write and nothing lost.
     const JobSiteWriter& writer = jobSiteWriter();
-    if (!writer) return Status{};
+    if (!writer) return out;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     Status st = writer(file, 1, false);
     if (!st)
-        return AppError{st.error().number,
-                        file.string() + " could not be written: " + st.error().description};
-    return Status{};
+        out.written = AppError{st.error().number,
+                               file.string() + " could not be written: " + st.error().description};
+    return out;
 }
 
 } // namespace veltrano

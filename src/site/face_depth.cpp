@@ -47,7 +47,8 @@ int Strongest(int a, int b) {
     return kUndecided;
 }
 
-void Align(ItemFace& A1, ItemFace& A2, const ItemFace& B1, const ItemFace& B2) {
+void Align(ItemFace& A1, ItemFace& A2, const ItemFace& B1, const ItemFace& B2,
+           SceneDiagnosticsState* marks) {
     const float ya = A1[1].y, yb = A1[4].y;
     const float target = B1[1].y;
     if (!(std::min(ya, yb) < target && target < std::max(ya, yb))) return;
@@ -60,7 +61,7 @@ void Align(ItemFace& A1, ItemFace& A2, const ItemFace& B1, const ItemFace& B2) {
         {A1[1], A1[4], B1[1]}, {A1[2], A1[3], B1[2]}, {A2[1], A2[4], B2[1]}, {A2[2], A2[3], B2[2]}};
     for (Edge& e : edges)
         if (std::fabs(e.start.x - e.end.x) > 0.1f && e.start.z != e.end.z)
-            SlideAlongEdge(e.start, e.end, e.target.y - e.start.y);
+            SlideAlongEdge(e.start, e.end, e.target.y - e.start.y, marks);
 }
 
 float FarthestZ(const ItemFace& f1, const ItemFace& f2) {
@@ -142,8 +143,8 @@ int CompareFaceDepth(ItemFace& A1, ItemFace& A2, ItemFace& B1, ItemFace& B2, boo
         state = Strongest(CompareEdgeDepth(A1[1], A1[2], C[1], C[2]),
                           CompareEdgeDepth(A2[1], A2[2], C[1], C[2]));
     }
-    Align(A1, A2, B1, B2);
-    Align(B1, B2, A1, A2);
+    Align(A1, A2, B1, B2, cx.marks);
+    Align(B1, B2, A1, A2, cx.marks);
     int r = Strongest(Strongest(CompareEdgeDepth(A1[1], A1[2], B1[1], B1[2]),
                                 CompareEdgeDepth(A1[1], A1[2], B2[1], B2[2])),
                       Strongest(CompareEdgeDepth(A2[1], A2[2], B1[1], B1[2]),

@@ -25,7 +25,8 @@ struct FaceDepthContext {
     const BoomLine* boom = nullptr; // the crane of a crane item taking part
     double drawingScale = 1.0;
     std::int16_t craneCount = 1;
-    bool craneInFrontOfLoad = false; // IsCraneInFrontOfLoad for the one crane
+    bool craneInFrontOfLoad = false;        // IsCraneInFrontOfLoad for the one crane
+    SceneDiagnosticsState* marks = nullptr; // the moved corners, when switched on
 };
 
 // Item A (faces A1, A2) against item B. The faces are changed (slanting edges

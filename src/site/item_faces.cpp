@@ -9,8 +9,6 @@ namespace veltrano {
 
 namespace {
 
-SceneDiagnosticsState g_diagnostics;
-
 Point4 ToDrawing(const Point4& p, const FaceView& v) {
     return Point4{static_cast<float>(p.x / v.DrawingScale + v.ViewOriginX),
                   static_cast<float>(p.y / v.DrawingScale + v.ViewOriginY),
@@ -24,10 +22,6 @@ ItemFace Face(const Point4& a, const Point4& b, const Point4& c, const Point4& d
 }
 
 } // namespace
-
-SceneDiagnosticsState& sceneDiagnostics() {
-    return g_diagnostics;
-}
 
 void SceneDiagnosticsState::AddScenePoint(const Point4& p, float second, std::int16_t flag) {
     ScenePointMarks.push_back(Point4{p.x, second, 0.0f, 0.0f});
@@ -116,7 +110,7 @@ bool NearlyEqual(float a, float b) {
     return std::nearbyint(d * 1e6) < 5000.0;
 }
 
-void SlideAlongEdge(Point4& p, const Point4& toward, float dh) {
+void SlideAlongEdge(Point4& p, const Point4& toward, float dh, SceneDiagnosticsState* marks) {
     constexpr float kRightAngle = 1.5707964f;
     const float slopeX = std::fabs(p.x - toward.x) < 0.001f
                              ? kRightAngle
@@ -127,10 +121,9 @@ void SlideAlongEdge(Point4& p, const Point4& toward, float dh) {
     p.x = slopeX != 0 ? p.x + dh / std::tan(slopeX) : p.x + dh;
     p.y = p.y + dh;
     p.z = slopeZ > 0 ? p.z + dh / std::tan(slopeZ) : p.z + dh;
-    SceneDiagnosticsState& d = g_diagnostics;
-    if (d.SceneDiagnostics) {
-        d.AddScenePoint(p, p.z, 1);
-        d.AddScenePoint(p, p.y, 2);
+    if (marks && marks->SceneDiagnostics) {
+        marks->AddScenePoint(p, p.z, 1);
+        marks->AddScenePoint(p, p.y, 2);
     }
 }
 

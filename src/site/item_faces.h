@@ -41,8 +41,9 @@ ItemFace BuildItemFaces(const SiteObject& item, int faceNumber, ItemTurn turn,
 bool NearlyEqual(float a, float b);
 
 // A developer's look into the face comparison: while SceneDiagnostics is set,
-// the corners compared and the corners moved are kept as marks and the lift
-// view draws them. Nothing in the program sets it; every order build clears it.
+// the corners compared and the corners moved are kept as marks. Each order
+// build keeps its own (SceneOrderBuilder::Diagnostics), off and empty as the
+// build starts; nothing in the program sets it.
 struct SceneDiagnosticsState {
     bool SceneDiagnostics = false;
     // Mark k = (horizontal drawing coordinate, second coordinate); entry 0
@@ -55,10 +56,10 @@ struct SceneDiagnosticsState {
     void AddScenePoint(const Point4& p, float second, std::int16_t flag);
     void ClearScenePoints();
 };
-SceneDiagnosticsState& sceneDiagnostics();
-
-// Raises `point` by dh and moves it along the line toward `toward`.
-void SlideAlongEdge(Point4& point, const Point4& toward, float dh);
+// Raises `point` by dh and moves it along the line toward `toward`; the
+// moved corner is marked in `marks` when given and switched on.
+void SlideAlongEdge(Point4& point, const Point4& toward, float dh,
+                    SceneDiagnosticsState* marks = nullptr);
 
 // What a crane's boom line is made of, in drawing units.
 struct BoomLine {

@@ -7,10 +7,6 @@
 
 namespace veltrano {
 
-namespace {
-RotatePreviewState g_preview;
-} // namespace
-
 std::int16_t StepJobsiteRotation(std::int16_t rotation, int button) {
     static constexpr int kSteps[] = {10, -10, 2, -2};
     if (button < 0 || button > 3) return rotation;
@@ -30,24 +26,16 @@ std::optional<std::int16_t> TypedJobsiteRotation(const std::string& answer) {
     return static_cast<std::int16_t>(r);
 }
 
-RotatePreviewState& rotatePreview() {
-    return g_preview;
+void PanRotatePreview(RotatePreviewState& preview, int dx, int dz) {
+    preview.PreviewOriginX += 500.0f * static_cast<float>(dx);
+    preview.PreviewOriginZ += 500.0f * static_cast<float>(dz);
 }
 
-void ResetRotatePreview() {
-    g_preview = RotatePreviewState{};
-}
-
-void PanRotatePreview(int dx, int dz) {
-    g_preview.PreviewOriginX += 500.0f * static_cast<float>(dx);
-    g_preview.PreviewOriginZ += 500.0f * static_cast<float>(dz);
-}
-
-void ZoomRotatePreview(bool in) {
+void ZoomRotatePreview(RotatePreviewState& preview, bool in) {
     if (in)
-        g_preview.PreviewScale *= 0.9;
+        preview.PreviewScale *= 0.9;
     else
-        g_preview.PreviewScale /= 0.9;
+        preview.PreviewScale /= 0.9;
 }
 
 PreviewViewGuard::PreviewViewGuard()
@@ -62,11 +50,11 @@ PreviewViewGuard::~PreviewViewGuard() {
     drawing().LineWidthFactor = lineWidthFactor_;
 }
 
-void ApplyRotatePreviewView(int pixelWidth) {
-    view().DrawingScale = g_preview.PreviewScale;
+void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth) {
+    view().DrawingScale = preview.PreviewScale;
     view().ViewMode = kPlanView;
-    view().ViewOriginX = g_preview.PreviewOriginX;
-    view().ViewOriginZ = g_preview.PreviewOriginZ;
+    view().ViewOriginX = preview.PreviewOriginX;
+    view().ViewOriginZ = preview.PreviewOriginZ;
     // Twips over 15 over the window's 8000 units: pixels at 15 twips each.
     drawing().LineWidthFactor = static_cast<float>(pixelWidth) / 8000.0f;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Turning the job site for display: the rotation dialog's steps and typed
-// angle, and its plan preview's own origin and scale, which never touch the
-// main view.
+// angle, and its plan preview's own origin and scale (the dialog's own),
+// which never touch the main view.
 #include "geometry/view_state.h"
 
 #include <cstdint>
@@ -18,19 +18,17 @@ std::int16_t StepJobsiteRotation(std::int16_t rotation, int button);
 // empty answer) gives nothing and the rotation stays.
 std::optional<std::int16_t> TypedJobsiteRotation(const std::string& answer);
 
-// The preview's view, reset each time the dialog opens.
+// The preview's view; the dialog starts each time it opens from these values.
 struct RotatePreviewState {
     float PreviewOriginX = 3500.0f;
     float PreviewOriginZ = 3500.0f;
     double PreviewScale = 0.05;
 };
-RotatePreviewState& rotatePreview();
-void ResetRotatePreview();
 
 // Pans by 500 units (dx, dz in -1, 0, 1: left adds to X, down adds to Z) and
 // zooms by 0.9 (in) or 1 / 0.9 (out).
-void PanRotatePreview(int dx, int dz);
-void ZoomRotatePreview(bool in);
+void PanRotatePreview(RotatePreviewState& preview, int dx, int dz);
+void ZoomRotatePreview(RotatePreviewState& preview, bool in);
 
 // Keeps the view values a preview changes and puts them back when it ends,
 // however the preview drawing ends.
@@ -50,6 +48,6 @@ private:
 
 // Sets the preview's view for a picture `pixelWidth` wide (its line widths
 // scale with it); the guard puts the main view back.
-void ApplyRotatePreviewView(int pixelWidth);
+void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth);
 
 } // namespace veltrano

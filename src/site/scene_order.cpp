@@ -62,7 +62,6 @@ void ResetSceneOrderState() {
     g_order = SceneOrder{};
     g_run = SceneOrderRun{};
     g_options = SceneOrderOptions{};
-    sceneDiagnostics() = SceneDiagnosticsState{};
 }
 
 void DrawProgressTick(std::int32_t units) {
@@ -286,7 +285,7 @@ bool SceneOrderBuilder::IsDrawnAfter(std::int32_t i, std::int32_t j, bool tieBre
     if (!large && (fi.low >= fj.high || fj.low >= fi.high)) return undecided;
 
     const bool unturned = fi.angleZero && fj.angleZero && in_.view.JobsiteRotation == 0;
-    SceneDiagnosticsState& diag = sceneDiagnostics();
+    SceneDiagnosticsState& diag = Diagnostics;
     if (diag.SceneDiagnostics && !(large && unturned)) {
         for (std::int32_t k : {i, j})
             for (const ItemFace* face : {&SceneFacesA[static_cast<std::size_t>(k)],
@@ -320,6 +319,7 @@ bool SceneOrderBuilder::IsDrawnAfter(std::int32_t i, std::int32_t j, bool tieBre
         depth_.boom = &in_.cranes[static_cast<std::size_t>(FaceTestCrane - 1)].Boom;
     else
         depth_.boom = nullptr;
+    depth_.marks = &Diagnostics; // set here: a moved builder marks in its own
     int code = CompareFaceDepth(A1, A2, B1, B2, tieBreak, craneSide, flag, depth_);
     if (code == kTouching && IsSpecialItem(i) != IsSpecialItem(j))
         code = IsSpecialItem(i) ? kFirstInFront : kFirstBehind;
@@ -586,8 +586,8 @@ void SceneOrderBuilder::BuildSceneOrder() {
     const CanvasOwner owner = OwnerOf(run_);
     if (showing && g_port.Prepare) g_port.Prepare(owner, run_.SceneProgressTotal);
 
-    sceneDiagnostics().SceneDiagnostics = false;
-    sceneDiagnostics().ClearScenePoints();
+    Diagnostics.SceneDiagnostics = false;
+    Diagnostics.ClearScenePoints();
     Order.assign(static_cast<std::size_t>(n) + 1, 0);
     std::iota(Order.begin(), Order.end(), 0);
     ComputeLoadPoint();

@@ -191,6 +191,8 @@ public:
     // The user stopped the build: the order was built again cranes first
     // (style 2), which the site is to be drawn in.
     bool Stopped = false;
+    // The developer's marks of the face comparison (see SceneDiagnosticsState).
+    SceneDiagnosticsState Diagnostics;
 
 private:
     struct ItemFacts {

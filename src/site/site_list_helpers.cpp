@@ -87,9 +87,4 @@ CShapeClass::Placement CShapeClass::Hide(bool liftViewIsMain) {
     return show(liftViewIsMain);
 }
 
-CShapeClass& RubberBandShape() {
-    static CShapeClass shape;
-    return shape;
-}
-
 } // namespace veltrano

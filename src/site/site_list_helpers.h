@@ -58,6 +58,4 @@ public:
     Placement Hide(bool liftViewIsMain);
 };
 
-CShapeClass& RubberBandShape();
-
 } // namespace veltrano

@@ -5,20 +5,11 @@
 namespace veltrano {
 
 namespace {
-std::vector<float> g_sortArray;
-
 std::mt19937& generator() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }
 } // namespace
-
-std::vector<float>& SortArray() {
-    return g_sortArray;
-}
-void ResetSortArray() {
-    g_sortArray.clear();
-}
 
 void SwapSingles(float& a, float& b) {
     float t = a;
@@ -35,8 +26,7 @@ std::int16_t RandomPivot(std::int16_t low, std::int16_t high) {
     return static_cast<std::int16_t>(low + offset);
 }
 
-void QuickSortSingles(std::int16_t low, std::int16_t high) {
-    auto& a = g_sortArray;
+void QuickSortSingles(std::vector<float>& a, std::int16_t low, std::int16_t high) {
     while (low < high) {
         if (high - low == 1) {
             if (a[low] > a[high]) SwapSingles(a[low], a[high]);
@@ -57,10 +47,10 @@ void QuickSortSingles(std::int16_t low, std::int16_t high) {
         // The shorter side first, by recursion; the longer one by the loop,
         // so the depth stays logarithmic.
         if (i - low < high - i) {
-            QuickSortSingles(low, static_cast<std::int16_t>(i - 1));
+            QuickSortSingles(a, low, static_cast<std::int16_t>(i - 1));
             low = static_cast<std::int16_t>(i + 1);
         } else {
-            QuickSortSingles(static_cast<std::int16_t>(i + 1), high);
+            QuickSortSingles(a, static_cast<std::int16_t>(i + 1), high);
             high = static_cast<std::int16_t>(i - 1);
         }
     }

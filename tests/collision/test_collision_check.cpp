@@ -257,6 +257,44 @@ TEST_F(CollisionCheckTest, ACraneWithoutPartTestsStillGetsHoistLinesLoadAndAColu
     EXPECT_NE(clearanceResults().Notes[0].find("not checked"), std::string::npos);
 }
 
+// An object notice is named once, by the check that first meets the object;
+// the checks after it carry it on (the last 20) while a bad object is still
+// named, and drop them all once none is.
+TEST_F(CollisionCheckTest, ObjectNoticesStayUntilNoBadObjectIsNamed) {
+    SetCranes(1);
+    int named = 0;
+    bool stillBad = true;
+    CollisionCheckSteps st;
+    st.CraneParts = [&](int) {
+        CollisionState& s = collisionState();
+        if (named < 25) {
+            ++named;
+            s.NamedBadObjects.insert(named);
+            s.Notices.push_back("Site object " + std::to_string(named) + " is not checked.");
+        }
+        if (!stillBad) s.NamedBadObjects.clear();
+        return CheckResult{};
+    };
+    auto notices = [] {
+        std::vector<std::string> out;
+        for (const std::string& n : clearanceResults().Notes)
+            if (n.rfind("Site object", 0) == 0) out.push_back(n);
+        return out;
+    };
+    CheckCollisions(&target, st);
+    CheckCollisions(&target, st);
+    ASSERT_EQ(notices().size(), 2u);
+    EXPECT_EQ(notices()[0], "Site object 1 is not checked.");
+    for (int k = 0; k < 23; ++k)
+        CheckCollisions(&target, st);
+    ASSERT_EQ(notices().size(), 20u);
+    EXPECT_EQ(notices().front(), "Site object 6 is not checked.");
+    EXPECT_EQ(notices().back(), "Site object 25 is not checked.");
+    stillBad = false;
+    CheckCollisions(&target, st);
+    EXPECT_TRUE(notices().empty());
+}
+
 TEST_F(CollisionCheckTest, AStepThatThrowsFailsThatCraneOnlyAndRaisesTheFlag) {
     SetCranes(2);
     Fake f;

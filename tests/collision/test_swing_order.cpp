@@ -286,7 +286,7 @@ TEST(SwingOrder, CarrierDrawingOfTheSample221InEveryQuarter) {
         RecordingTarget target;
         WindowValues w;
         SetupDrawingScale(&target, false, w);
-        const Status st = DrawTeleCarrier(crane.ctx, target, false, false, w);
+        const Status st = DrawTeleCarrier(crane.ctx, target, nullptr, false, w);
         EXPECT_TRUE(st.ok()) << angle << " " << (st.ok() ? "" : st.error().description);
         EXPECT_GT(target.primitives.size(), 30u) << angle;
     }

@@ -278,7 +278,7 @@ TEST(TeleLatticeJib, Type221WithoutAFixedJibDrawsNothing) {
         crane.lift.FixedJibLength = 0;
         ASSERT_TRUE(ComputeCraneGeometry(crane.ctx).ok());
         RecordingTarget target(cad ? TargetKind::Cad : TargetKind::Canvas);
-        EXPECT_TRUE(DrawTeleLatticeJib(crane.ctx, target, false, teleLatticeJibPoints()).ok());
+        EXPECT_TRUE(DrawTeleLatticeJib(crane.ctx, target, false, TeleLatticeJibPoints{}).ok());
         EXPECT_TRUE(target.primitives.empty());
         EXPECT_EQ(target.cadDocument().entityCount(), 0u);
     }

@@ -13,7 +13,6 @@
 #include "scene/scene_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
-#include "site/lift_arc_window.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -176,16 +175,13 @@ protected:
         arc.StartAngle = 300;
         arc.EndAngle = 320;
         scene().CranesOnSite[1].LiftArcs = {arc};
-        LiftArcWindowState& w = liftArcWindow();
-        w.LiftArcWindowShown = true;
-        w.AutoSetAngles = true;
-        w.SelectedArc = 0;
-        w.UpdateDisplay = [this](bool refill) {
-            EXPECT_FALSE(refill);
-            ++refreshes;
-        };
         pose().LoadRadius = 62.5f;
         pose().CarrierAngle = 0;
+    }
+    // The first arc of crane `crane` follows the pose; a refresh counted
+    // for each change.
+    void Follow(std::int16_t crane, int selected = 0) {
+        if (AutoSetLiftArcAngles(scene(), pose(), crane, selected)) ++refreshes;
     }
     const LiftArc& Arc() const { return scene().CranesOnSite[1].LiftArcs[0]; }
 };
@@ -198,7 +194,7 @@ TEST_F(LiftArcFollower, WidensToTheSlewAndNeverNarrows) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.swing);
         pose().SwingAngle = s.swing;
-        AutoSetLiftArcAngles(1);
+        Follow(1);
         EXPECT_FLOAT_EQ(Arc().StartAngle, s.start);
         EXPECT_FLOAT_EQ(Arc().EndAngle, s.end);
     }
@@ -208,38 +204,35 @@ TEST_F(LiftArcFollower, WidensToTheSlewAndNeverNarrows) {
 
     pose().SwingAngle = 200;
     pose().CarrierAngle = 180; // s = -20, kept as it is
-    AutoSetLiftArcAngles(1);
+    Follow(1);
     EXPECT_FLOAT_EQ(Arc().StartAngle, -20);
 }
 
 TEST_F(LiftArcFollower, APlannersTextStays) {
     scene().CranesOnSite[1].LiftArcs[0].Text = "Lift 1";
     pose().SwingAngle = 30;
-    AutoSetLiftArcAngles(1);
+    Follow(1);
     EXPECT_EQ(Arc().Text, "Lift 1");
     EXPECT_FLOAT_EQ(Arc().Radius, 62.5f);
 }
 
-TEST_F(LiftArcFollower, NothingChangesUnlessTheBoxAppliesToTheCurrentCrane) {
+// The window and its box are the lift-arc window's to test; here the arc and
+// the crane.
+TEST_F(LiftArcFollower, NothingChangesUnlessTheArcIsTheCurrentCranes) {
     pose().SwingAngle = 30;
     struct Case {
         const char* name;
-        bool shown, ticked;
         int selected;
         std::int16_t crane;
     };
-    const Case cases[] = {{"window closed", false, true, 0, 1},
-                          {"box unticked", true, false, 0, 1},
-                          {"no arc selected", true, true, -1, 1},
-                          {"selection beyond the list", true, true, 1, 1},
-                          {"another crane", true, true, 0, 2}};
+    const Case cases[] = {{"no arc selected", -1, 1},
+                          {"selection beyond the list", 1, 1},
+                          {"another crane", 0, 2},
+                          {"no such crane", 0, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LiftArcWindowState& w = liftArcWindow();
-        w.LiftArcWindowShown = c.shown;
-        w.AutoSetAngles = c.ticked;
-        w.SelectedArc = c.selected;
-        AutoSetLiftArcAngles(c.crane);
+        if (c.crane == 9) scene().CurrentCrane = 9;
+        Follow(c.crane, c.selected);
         EXPECT_FLOAT_EQ(Arc().Radius, 50);
         EXPECT_FLOAT_EQ(Arc().EndAngle, 320);
     }

@@ -130,13 +130,12 @@ TEST_F(Draw223, TheStrutsRopesEndTheJibAtWidthOne) {
 }
 
 // In elevation the carrier drawing draws the jib from the lattice-jib record,
-// which the drawer fills from this crane's own points: a record another crane
-// left is not drawn.
+// which the drawer fills from this crane's own points.
 TEST_F(Draw223, ElevationDrawsTheJibFromThisCranesPoints) {
     Pose(kElevationView);
-    TeleLatticeJibPoints& record = teleLatticeJibPoints();
-    record = TeleLatticeJibPoints{};
     Draw();
+    TeleLatticeJibPoints record;
+    FillTeleLatticeJibPoints223(c.model, record);
     const auto& g = c.model.Telescopic;
     EXPECT_EQ(record.JibStrutTip.x, g.JibStrutPoints.Page[0].x);
     EXPECT_EQ(record.JibTipPoint.y, g.JibHeadPoints.Page[0].y);

@@ -145,9 +145,9 @@ TEST_F(Draw224, TheLongBoomHasTheTwoPartAdapter) {
 TEST_F(Draw224, ElevationDrawsTheJibFromThisCranesPoints) {
     c.dims[186] = 14.0f;
     Pose(kElevationView);
-    TeleLatticeJibPoints& record = teleLatticeJibPoints();
-    record = TeleLatticeJibPoints{};
     Draw();
+    TeleLatticeJibPoints record;
+    FillTeleLatticeJibPoints224(c.model, record);
     EXPECT_EQ(record.JibStrutTip.x, g().JibStrutPoints.Page[0].x);
     EXPECT_EQ(record.JibTipPoint.y, g().JibHeadPoints.Page[0].y);
     EXPECT_EQ(record.JibRootPoints[2].x, A(3).x);

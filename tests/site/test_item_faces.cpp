@@ -159,11 +159,13 @@ TEST(FaceGeometry, SlideAlongEdge) {
         SlideAlongEdge(p, c.toward, c.dh);
         ExpectPoint(p, c.want.x, c.want.y, c.want.z);
     }
-    SceneDiagnosticsState& d = sceneDiagnostics();
-    d.ClearScenePoints();
-    d.SceneDiagnostics = true;
+    SceneDiagnosticsState d;
     Point4 p{0, 0, 0, 0};
-    SlideAlongEdge(p, Point4{10, 10, 10, 0}, 5);
+    SlideAlongEdge(p, Point4{10, 10, 10, 0}, 5, &d);
+    EXPECT_EQ(d.ScenePointMarks.size(), 1u); // switched off: nothing marked
+    d.SceneDiagnostics = true;
+    p = Point4{0, 0, 0, 0};
+    SlideAlongEdge(p, Point4{10, 10, 10, 0}, 5, &d);
     d.SceneDiagnostics = false;
     ASSERT_EQ(d.ScenePointMarks.size(), 3u);
     EXPECT_EQ(d.ScenePointFlags[1], 1);

@@ -38,14 +38,16 @@ TEST(JobsiteRotation, ThePreviewLeavesTheMainViewAsItWas) {
     view().ViewOriginX = 1234;
     view().ViewOriginZ = 567;
     drawing().LineWidthFactor = 0.7f;
-    ResetRotatePreview();
+    RotatePreviewState preview;
+    EXPECT_EQ(preview.PreviewOriginX, 3500);
+    EXPECT_EQ(preview.PreviewScale, 0.05);
     for (int k = 0; k < 3; ++k)
-        ZoomRotatePreview(true);
-    EXPECT_NEAR(rotatePreview().PreviewScale, 0.05 * 0.9 * 0.9 * 0.9, 1e-12);
-    PanRotatePreview(1, 0);
+        ZoomRotatePreview(preview, true);
+    EXPECT_NEAR(preview.PreviewScale, 0.05 * 0.9 * 0.9 * 0.9, 1e-12);
+    PanRotatePreview(preview, 1, 0);
     {
         const PreviewViewGuard guard;
-        ApplyRotatePreviewView(400);
+        ApplyRotatePreviewView(preview, 400);
         EXPECT_EQ(view().ViewMode, kPlanView);
         EXPECT_EQ(view().ViewOriginX, 4000);
     }
@@ -54,9 +56,6 @@ TEST(JobsiteRotation, ThePreviewLeavesTheMainViewAsItWas) {
     EXPECT_EQ(view().ViewOriginX, 1234);
     EXPECT_EQ(view().ViewOriginZ, 567);
     EXPECT_EQ(drawing().LineWidthFactor, 0.7f);
-    ResetRotatePreview();
-    EXPECT_EQ(rotatePreview().PreviewOriginX, 3500);
-    EXPECT_EQ(rotatePreview().PreviewScale, 0.05);
 }
 
 struct CranesFixture : ::testing::Test {

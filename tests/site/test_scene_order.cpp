@@ -53,7 +53,6 @@ struct OrderFixture : ::testing::Test {
         in.load.LoadShapeKind = kCylinderLoad;
         in.load.LoadCylinderTable.at(1, 2) = 3;
         in.load.LoadCylinderTable.at(2, 2) = 4;
-        sceneDiagnostics().SceneDiagnostics = false;
     }
     // A builder with its items, faces and facts ready for depth tests.
     SceneOrderBuilder Ready(bool large = false) {

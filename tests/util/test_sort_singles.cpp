@@ -11,10 +11,10 @@ using namespace veltrano;
 
 namespace {
 std::vector<float> sorted(std::vector<float> values) {
-    SortArray() = {0.0f};
-    SortArray().insert(SortArray().end(), values.begin(), values.end());
-    QuickSortSingles(1, static_cast<std::int16_t>(values.size()));
-    return std::vector<float>(SortArray().begin() + 1, SortArray().end());
+    std::vector<float> array{0.0f};
+    array.insert(array.end(), values.begin(), values.end());
+    QuickSortSingles(array, 1, static_cast<std::int16_t>(values.size()));
+    return std::vector<float>(array.begin() + 1, array.end());
 }
 } // namespace
 
@@ -39,12 +39,12 @@ TEST(SortSingles, Cases) {
 
 TEST(SortSingles, RangesOutsideAreLeftAlone) {
     test::TestEnv env;
-    SortArray() = {0, 9, 8, 7, 6};
-    QuickSortSingles(3, 3);
-    QuickSortSingles(4, 2);
-    EXPECT_EQ(SortArray(), (std::vector<float>{0, 9, 8, 7, 6}));
-    QuickSortSingles(2, 4);
-    EXPECT_EQ(SortArray(), (std::vector<float>{0, 9, 6, 7, 8}));
+    std::vector<float> array{0, 9, 8, 7, 6};
+    QuickSortSingles(array, 3, 3);
+    QuickSortSingles(array, 4, 2);
+    EXPECT_EQ(array, (std::vector<float>{0, 9, 8, 7, 6}));
+    QuickSortSingles(array, 2, 4);
+    EXPECT_EQ(array, (std::vector<float>{0, 9, 6, 7, 8}));
 }
 
 TEST(SortSingles, RandomInputs) {

@@ -442,7 +442,7 @@ void frmLoadChart::closeEvent(QCloseEvent* e) {
 Status frmLoadChart::PrintTo(QPrinter& printer) {
     const QFont font = ChartPrintFont();
     const PrintMeasure measure = PageMeasure(printer, font);
-    const auto& run = printRun();
+    const PrintRunState& run = printRows_;
     std::vector<PrintLine> lines;
     if (outriggerMode_) {
         const CurrentOutriggerTable t = FindCurrentOutriggerTable();
@@ -470,8 +470,8 @@ Status frmLoadChart::PrintTo(QPrinter& printer) {
 void frmLoadChart::PrintSelection(int first, int last) {
     QPrinter* printer = ChoosePrintTarget();
     if (!printer) return;
-    printRun().PrintFirstRow = first;
-    printRun().PrintLastRow = last;
+    printRows_.PrintFirstRow = first;
+    printRows_.PrintLastRow = last;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Status st = PrintTo(*printer);
     QApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 // window it shows the outrigger-load table of the current configuration
 // instead. Rows dragged over with the mouse are the ones Print Partial
 // prints. Return goes back to the window named in CallerForm.
+#include "charts/chart_print.h"
 #include "charts/chart_table.h"
 #include "util/app_error.h"
 
@@ -48,8 +49,11 @@ public:
     void PrintEntire();
     void PrintPartial();
     void PrintScreen();
-    // Prints rows PrintFirstRow..PrintLastRow of the table shown.
+    // Prints the rows of the last print chosen (PrintRows()) of the table
+    // shown.
     Status PrintTo(QPrinter& printer);
+    // The table rows the last print took.
+    const PrintRunState& PrintRows() const { return printRows_; }
 
     QAction* Item(const std::string& name) const;
     int RowCount() const;
@@ -90,6 +94,7 @@ private:
     ChartTableValues values_;
     std::string orlName_;
     int topRow_ = 0;
+    PrintRunState printRows_;
 };
 
 } // namespace veltrano

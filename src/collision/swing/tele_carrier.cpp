@@ -71,8 +71,8 @@ Status DrawCarrier(CarrierFamily family, CraneTypeContext& c, DrawingTarget& t, 
 
 } // namespace
 
-Status DrawTeleCarrier(CraneTypeContext& c, DrawingTarget& t, bool teleJib, bool printLike,
-                       WindowValues& w) {
+Status DrawTeleCarrier(CraneTypeContext& c, DrawingTarget& t, const TeleLatticeJibPoints* teleJib,
+                       bool printLike, WindowValues& w) {
     return DrawCarrier(CarrierFamily::Telescopic, c, t, printLike, w,
                        [&c, &t, teleJib, printLike, &w] {
                            return DrawTeleSuperstructure(c, t, teleJib, printLike, w);

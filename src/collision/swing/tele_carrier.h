@@ -9,6 +9,8 @@
 
 namespace veltrano {
 
+struct TeleLatticeJibPoints;
+
 // Canvas: the frame part, the wheel rows with their outriggers, the deck box,
 // the upper works, the body box, the carrier wheel and the crane base in the
 // depth order of the folded carrier angle and of where the frame part lies
@@ -18,8 +20,8 @@ namespace veltrano {
 // negative-z side otherwise. CAD: frame, far row, near row, carrier wheel,
 // deck box, upper works, body box, crane base, each once. A part that fails
 // is reported once and the parts after it are still drawn.
-Status DrawTeleCarrier(CraneTypeContext& context, DrawingTarget& target, bool teleJib,
-                       bool printLike, WindowValues& w);
+Status DrawTeleCarrier(CraneTypeContext& context, DrawingTarget& target,
+                       const TeleLatticeJibPoints* teleJib, bool printLike, WindowValues& w);
 // The same for the lattice carrier types (136-141), with their upper works
 // given as one part; CAD: frame, far row, near row, deck box, body box, upper
 // works, carrier wheel, crane base.

@@ -169,13 +169,17 @@ Status DrawTeleBoomFaces(const CraneTypeContext& c, DrawingTarget& t, bool print
     return s;
 }
 
-Status DrawTeleSuperstructure(CraneTypeContext& c, DrawingTarget& t, bool teleJib, bool printLike,
+Status DrawTeleSuperstructure(CraneTypeContext& c, DrawingTarget& t,
+                              const TeleLatticeJibPoints* teleJib, bool printLike,
                               WindowValues& w) {
     const Rgb colour = c.TelescopicCraneColor;
     const std::int16_t view = c.ViewMode;
     FirstFailure f;
     auto L = [&] { f.Take(DrawTeleLiftCylinder(c, t)); };
-    auto J = [&] { f.Take(DrawTeleLatticeJib(c, t, teleJib, teleLatticeJibPoints())); };
+    const TeleLatticeJibPoints noJibHead{}; // the type-221 jib reads no record
+    auto J = [&] {
+        f.Take(DrawTeleLatticeJib(c, t, teleJib != nullptr, teleJib ? *teleJib : noJibHead));
+    };
     auto S = [&] { f.Take(DrawTeleBoomSections(c, t, printLike, w)); };
     auto B = [&] { f.Take(DrawTeleBoom(c, t, view, colour)); };
     auto X = [&] { f.Take(DrawTeleSideBox(c, t)); };

@@ -9,6 +9,8 @@
 
 namespace veltrano {
 
+struct TeleLatticeJibPoints;
+
 inline constexpr Rgb kTeleSectionGrey = RgbColor(70, 70, 70);
 
 // The number of telescopic sections of the crane (3 to 6): the sections with
@@ -35,10 +37,11 @@ Status DrawTeleBoomFaces(const CraneTypeContext& context, DrawingTarget& target,
 // (h <= 0: cylinder, jib, sections, guying, side box, counterweight, deck,
 // cab; h > 0: guying, sections, cab, deck, counterweight, side box,
 // cylinder, jib); on the CAD target the first order, every part attempted.
-// `teleJib` draws the lattice jib with its head on the boom head (types 223
-// to 225, from teleLatticeJibPoints()) rather than the type-221 fixed jib. On a canvas a part that
-// fails is reported and the parts after it are still drawn.
-Status DrawTeleSuperstructure(CraneTypeContext& context, DrawingTarget& target, bool teleJib,
-                              bool printLike, WindowValues& w);
+// A `teleJib` record draws the lattice jib with its head on the boom head
+// (types 223 to 225, from the crane's own lattice-jib points) rather than the
+// type-221 fixed jib (null). On a canvas a part that fails is reported and
+// the parts after it are still drawn.
+Status DrawTeleSuperstructure(CraneTypeContext& context, DrawingTarget& target,
+                              const TeleLatticeJibPoints* teleJib, bool printLike, WindowValues& w);
 
 } // namespace veltrano

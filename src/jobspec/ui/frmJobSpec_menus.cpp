@@ -628,7 +628,7 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance);
+        const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance).written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -15,7 +15,6 @@
 #include "library/crane_library_session.h"
 #include "library/ui/frmParams.h"
 #include "liftview/capacity_road.h"
-#include "liftview/lift_arc_angles.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/load_radius_search.h"
@@ -550,7 +549,6 @@ void frmLiftDisplay::changeEvent(QEvent* event) {
 
 void frmLiftDisplay::StartUp() {
     frmInputIT::InstallServices();
-    InstallLiftViewSceneServices();
     InstallLiftViewProgressPort(PicViewMode->findChild<SceneProgressBar*>("picDrawProgress"),
                                 PicViewMode, [this](int style) {
                                     view().SiteDrawStyle = static_cast<std::int16_t>(style);

@@ -32,7 +32,6 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "site/fit_to_page.h"
-#include "site/lift_arc_window.h"
 #include "site/site_objects.h"
 #include "site/ui/frmLiftArc.h"
 #include "text/ui/text_widgets.h"
@@ -132,7 +131,7 @@ void frmLiftDisplay::LoadJobsite() {
 }
 
 void frmLiftDisplay::LoadProject() {
-    if (liftArcWindow().LiftArcWindowShown) frmLiftArc::Unload();
+    frmLiftArc::Unload();
     JobFilesState& files = jobFiles();
     files.JobFileKind = 2;
     std::string name;

@@ -23,7 +23,6 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
-#include "site/lift_arc_window.h"
 #include "site/ui/frmLiftArc.h"
 #include "text/ui/text_widgets.h"
 
@@ -49,9 +48,7 @@ void frmLiftDisplay::WireOptionsMenu() {
     connect(Menu("LDmnuSounds"), &QMenu::aboutToShow, this,
             [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
 
-    Rewire("LDmnuLiftArcs", [this] {
-        if (frmLiftArc::Show(this)) liftArcWindow().LiftArcWindowShown = true;
-    });
+    Rewire("LDmnuLiftArcs", [this] { frmLiftArc::Show(this); });
     Rewire("LDmnuAttachedJib",
            [this] { frmAttachedJib::ShowModal(this, [this] { RedrawLiftView(); }); });
 

@@ -41,7 +41,7 @@ struct Drawer {
     void HeadSheaves() { Take(DrawCarrierHeadSheaves(c, t, crane, jib)); }
     void Carrier() {
         const auto& draw = swingDrawers().DrawTeleCarrier;
-        Take(draw ? draw(c, t, false, printLike, w) : Status{MissingDrawer("carrier")});
+        Take(draw ? draw(c, t, nullptr, printLike, w) : Status{MissingDrawer("carrier")});
     }
 
     void Elevation() {

@@ -35,6 +35,7 @@ struct Drawer {
     WindowValues w;
     Rgb crane;
     Status first;
+    TeleLatticeJibPoints jib{}; // this crane's, for the carrier drawing
 
     void Take(Status s) {
         if (first && !s) first = std::move(s);
@@ -55,14 +56,13 @@ struct Drawer {
     void HeadSheaves() { Take(DrawCarrierHeadSheaves(c, t, crane, WithJib())); }
     void Carrier() {
         const auto& draw = swingDrawers().DrawTeleCarrier;
-        Take(draw ? draw(c, t, true, printLike, w) : Status{MissingDrawer("carrier")});
+        Take(draw ? draw(c, t, &jib, printLike, w) : Status{MissingDrawer("carrier")});
     }
 
-    // The carrier drawing draws the jib from the lattice-jib record; it is
-    // filled here from this crane's own page points, so another crane posed
-    // since cannot lend it its jib.
+    // The carrier drawing draws the jib from the lattice-jib record, filled
+    // here from this crane's own page points.
     void Elevation() {
-        FillTeleLatticeJibPoints224(*c.Model, teleLatticeJibPoints());
+        FillTeleLatticeJibPoints224(*c.Model, jib);
         const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
         t.DrawWidth = 1.0f;
         if (a >= 0.0f) {

@@ -9,7 +9,6 @@
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
-#include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_pose.h"
 
 namespace veltrano {
@@ -72,7 +71,6 @@ Status PoseModel223(CraneTypeContext& c) {
     if (luffingJib) SetJibTipHeight(m, pose, DS, o);
 
     if (Status s = PoseCarrierPageValues(c, C); !s) return s;
-    FillTeleLatticeJibPoints223(m, teleLatticeJibPoints());
     m.GeometryValid = true;
     return Status{};
 }

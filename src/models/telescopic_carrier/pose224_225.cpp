@@ -8,7 +8,6 @@
 #include "geometry/crane_frames.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/frames224.h"
-#include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_pose.h"
 
 namespace veltrano {
@@ -63,7 +62,6 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     SetJibTipHeight(m, pose, DS, o);
 
     if (Status s = PoseCarrierPageValues(c, C); !s) return s;
-    FillTeleLatticeJibPoints224(m, teleLatticeJibPoints());
     m.GeometryValid = true;
     return Status{};
 }

@@ -8,11 +8,6 @@
 
 namespace veltrano {
 
-TeleLatticeJibPoints& teleLatticeJibPoints() {
-    static TeleLatticeJibPoints points;
-    return points;
-}
-
 void FillTeleLatticeJibPoints223(const CraneModelState& m, TeleLatticeJibPoints& r) {
     const TelescopicCranePoints& g = m.Telescopic;
     for (std::size_t k = 0; k < 4; ++k) {

@@ -2,9 +2,9 @@
 // The page points of the lattice jib of the telescopic carrier types with a
 // jib on the boom head (223, 224 and 225): the rectangles of the jib at its
 // foot, middle and head, the attachment points at the boom head, the tilted
-// outer section of type 223 and the struts with their stays. The kinematics
-// of type 223 fills it, and its drawer again before the carrier drawing reads
-// it; for types 224 and 225 it is filled by whoever poses such a crane.
+// outer section of type 223 and the struts with their stays. The drawers of
+// those types fill it from the crane's posed model and hand it to the carrier
+// drawing.
 #include "geometry/matrix4.h"
 #include "scene/crane_type_registry.h"
 
@@ -35,9 +35,6 @@ struct TeleLatticeJibPoints {
     std::array<Point4, 2> SecondStrutPins{};        // P1, P2
     Point4 UpperWorksStayAnchor{};
 };
-
-// The record the drawers of those types read.
-TeleLatticeJibPoints& teleLatticeJibPoints();
 
 // The record filled from the page points of a posed type-223 crane: the jib
 // foot, the head part's inner end, the box about the jib-head sheave, the tip,

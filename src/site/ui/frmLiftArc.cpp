@@ -5,16 +5,17 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_arc_angles.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "site/lift_arc_edits.h"
-#include "site/lift_arc_window.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -65,7 +66,11 @@ bool frmLiftArc::Show(QWidget* owner) {
             g_window->move(r.left() + 10, r.bottom() - g_window->sizeHint().height() - 40);
         }
     }
-    liftArcWindow().LiftArcWindowShown = true;
+    // While the window is open the scene update lets the selected arc follow
+    // the current crane (the automatic box ticked).
+    sceneServices().AutoSetLiftArcAngles = [](std::int16_t crane) {
+        if (g_window) g_window->FollowCrane(crane);
+    };
     g_window->UpdateDisplay(true);
     g_window->show();
     g_window->raise();
@@ -124,8 +129,7 @@ frmLiftArc::frmLiftArc(QWidget* owner)
     Check1 = new QCheckBox(Q(UIText(1697)), this);
     Check1->setObjectName("Check1");
     g->addWidget(Check1, 5, 2, 1, 2);
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        liftArcWindow().AutoSetAngles = on;
+    connect(Check1, &QCheckBox::toggled, this, [this] {
         if (!guard_) Redraw();
     });
     cmdAction = new QPushButton(Q(UIText(1696)), this);
@@ -150,9 +154,11 @@ frmLiftArc::frmLiftArc(QWidget* owner)
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::close);
     values_ = {lblAng1,  lblAng2,     lblRadius,   lblText,
                lblText2, lblTextPos1, lblTextPos2, lblLineWidth};
-    liftArcWindow().UpdateDisplay = [](bool refill) {
-        if (g_window) g_window->UpdateDisplay(refill);
-    };
+}
+
+void frmLiftArc::FollowCrane(std::int16_t crane) {
+    if (!Check1->isChecked()) return;
+    if (AutoSetLiftArcAngles(scene(), pose(), crane, selectedArc_)) UpdateDisplay(false);
 }
 
 LiftArc* frmLiftArc::Chosen() {
@@ -176,7 +182,7 @@ void frmLiftArc::UpdateDisplay(bool refill) {
         for (int i = 0; i < Combo1->count(); ++i)
             Combo1->setItemText(i, Q((*arcs)[static_cast<std::size_t>(i)].Text));
     }
-    liftArcWindow().SelectedArc = Combo1->currentIndex();
+    selectedArc_ = Combo1->currentIndex();
     const LiftArc* a = Chosen();
     cmdRemoveArc->setEnabled(a != nullptr);
     cmdSetAsCwtRadius->setEnabled(a != nullptr);
@@ -367,8 +373,7 @@ bool frmLiftArc::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmLiftArc::closeEvent(QCloseEvent* e) {
-    liftArcWindow().LiftArcWindowShown = false;
-    liftArcWindow().UpdateDisplay = nullptr;
+    sceneServices().AutoSetLiftArcAngles = nullptr;
     QDialog::closeEvent(e);
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,11 @@ public:
     static frmLiftArc* Shown();
 
     void UpdateDisplay(bool refill);
+    // The scene update drew crane `crane`: with the automatic box ticked the
+    // selected arc follows it when it is the current crane.
+    void FollowCrane(std::int16_t crane);
+    // The arc selected in the list at the last refresh (-1 none).
+    int SelectedArc() const { return selectedArc_; }
     void cmdAction_Click();
     void cmdRemoveArc_Click();
     void cmdSetAsCwtRadius_Click();
@@ -58,6 +64,7 @@ private:
     explicit frmLiftArc(QWidget* owner);
     LiftArc* Chosen();
     void Redraw();
+    int selectedArc_ = -1;
     bool guard_ = false;
     std::array<QLabel*, 8> values_{};
 };

@@ -11,8 +11,8 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
-#include "site/lift_arc_window.h"
 #include "site/site_cranes.h"
+#include "site/ui/frmLiftArc.h"
 #include "text/ui_text.h"
 
 #include <QAction>
@@ -156,7 +156,7 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     // capacity strip follows with the redraw.
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
     // The arc window shows the arcs of whichever crane is current.
-    if (liftArcWindow().UpdateDisplay) liftArcWindow().UpdateDisplay(true);
+    if (frmLiftArc* arcs = frmLiftArc::Shown()) arcs->UpdateDisplay(true);
     Refresh();
     RedrawLiftView();
 }

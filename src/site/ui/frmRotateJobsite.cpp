@@ -130,7 +130,6 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     setMinimumWidth(4620 / 15);
     resize(520, 240);
 
-    ResetRotatePreview();
     sceneWindowFlags().RotateDialogOpen = true;
     sceneServices().ShowRotatePreview = [] {
         if (g_open) g_open->ShowScreen();
@@ -146,7 +145,7 @@ void frmRotateJobsite::ShowScreen() {
     img.fill(Qt::white);
     {
         const PreviewViewGuard guard;
-        ApplyRotatePreviewView(size.width());
+        ApplyRotatePreviewView(preview_, size.width());
         ProgramValues& pv = programValues();
         const std::int16_t idle = pv.view.DisplayIdle;
         pv.view.DisplayIdle = 0;
@@ -193,12 +192,12 @@ void frmRotateJobsite::lblAngle_Click() {
 }
 
 void frmRotateJobsite::cmdPan_Click(int dx, int dz) {
-    PanRotatePreview(dx, dz);
+    PanRotatePreview(preview_, dx, dz);
     ShowScreen();
 }
 
 void frmRotateJobsite::cmdZoom_Click(int index) {
-    ZoomRotatePreview(index == 0);
+    ZoomRotatePreview(preview_, index == 0);
     ShowScreen();
 }
 

@@ -2,6 +2,8 @@
 // The job-site rotation window: turns the site in steps of 10 and 2 degrees
 // or to a typed angle, with a plan preview of its own that pans and zooms
 // without touching the main view. A tool window of the window that opened it.
+#include "site/jobsite_rotation.h"
+
 #include <QDialog>
 
 #include <QSize>
@@ -36,6 +38,8 @@ public:
     void imgDown_Click();
     // The test spin of a development run is under way.
     bool Spinning() const { return spinSteps_ > 0; }
+    // The preview's own origin and scale.
+    const RotatePreviewState& Preview() const { return preview_; }
 
     std::array<QToolButton*, 4> cmdRotate{};
     QLabel* lblAngle = nullptr;
@@ -59,6 +63,7 @@ private:
     int spinSteps_ = 0;          // steps left of the test spin
     std::int16_t spinStart_ = 0; // the rotation the spin puts back
     QSize shownSize_;            // the window's size when the preview was hidden
+    RotatePreviewState preview_; // from its start values each time the window opens
     void EndSpin();
     explicit frmRotateJobsite(QWidget* owner);
     void ShowAngle();

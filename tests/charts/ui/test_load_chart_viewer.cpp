@@ -193,8 +193,8 @@ private slots:
         f.env.dialogs().answerButton(mb::Yes);
         f.env.dialogs().answerText(f.pdf.toStdString());
         v.PrintPartial();
-        QCOMPARE(printRun().PrintFirstRow, 5);
-        QCOMPARE(printRun().PrintLastRow, 10);
+        QCOMPARE(v.PrintRows().PrintFirstRow, 5);
+        QCOMPARE(v.PrintRows().PrintLastRow, 10);
         QCOMPARE(PdfPages(f.pdf), 1);
         const QString text = PdfText(f.pdf, 1);
         QVERIFY(text.contains("ACME CRANES: "));
@@ -212,8 +212,8 @@ private slots:
         app().CallerForm = "frmResults";
         frmLoadChart& v = frmLoadChart::Show("TC100.bin");
         v.PrintEntire();
-        QCOMPARE(printRun().PrintFirstRow, 1);
-        QCOMPARE(printRun().PrintLastRow, 40);
+        QCOMPARE(v.PrintRows().PrintFirstRow, 1);
+        QCOMPARE(v.PrintRows().PrintLastRow, 40);
         // Where the rows must break: laid out with this font on this page.
         QPrinter& printer = CurrentPrinter();
         const QFont font = ChartPrintFont();

@@ -13,7 +13,6 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/jobsite_rotation.h"
-#include "site/lift_arc_window.h"
 #include "site/site_cranes.h"
 #include "site/ui/frmLiftArc.h"
 #include "site/ui/frmMultipleCranes.h"
@@ -125,11 +124,11 @@ private slots:
         frmRotateJobsite* w = frmRotateJobsite::Open();
         for (int k = 0; k < 3; ++k)
             w->cmdZoom[0]->click();
-        QVERIFY(qAbs(rotatePreview().PreviewScale - 0.05 * 0.9 * 0.9 * 0.9) < 1e-12);
+        QVERIFY(qAbs(w->Preview().PreviewScale - 0.05 * 0.9 * 0.9 * 0.9) < 1e-12);
         w->cmdPanLeft->click();
         w->cmdPanDown->click();
-        QCOMPARE(rotatePreview().PreviewOriginX, 4000.0f);
-        QCOMPARE(rotatePreview().PreviewOriginZ, 4000.0f);
+        QCOMPARE(w->Preview().PreviewOriginX, 4000.0f);
+        QCOMPARE(w->Preview().PreviewOriginZ, 4000.0f);
         w->ShowScreen();
         if (sceneServices().ShowRotatePreview) sceneServices().ShowRotatePreview();
         QVERIFY(MainView() == before);
@@ -141,9 +140,11 @@ private slots:
         QVERIFY(!sceneWindowFlags().RotateDialogOpen);
         QVERIFY(!sceneServices().ShowRotatePreview);
         frmRotateJobsite::Show(nullptr);
-        QCOMPARE(rotatePreview().PreviewOriginX, 3500.0f);
-        QCOMPARE(rotatePreview().PreviewOriginZ, 3500.0f);
-        QCOMPARE(rotatePreview().PreviewScale, 0.05);
+        w = frmRotateJobsite::Open();
+        QVERIFY(w);
+        QCOMPARE(w->Preview().PreviewOriginX, 3500.0f);
+        QCOMPARE(w->Preview().PreviewOriginZ, 3500.0f);
+        QCOMPARE(w->Preview().PreviewScale, 0.05);
         QVERIFY(MainView() == before);
     }
 
@@ -286,7 +287,7 @@ private slots:
         pose().LoadRadius = 100;
         QVERIFY(frmLiftArc::Show(nullptr));
         frmLiftArc* w = frmLiftArc::Shown();
-        QVERIFY(liftArcWindow().LiftArcWindowShown);
+        QVERIFY(w && w->isVisible());
         QVERIFY(!w->cmdRemoveArc->isEnabled());
         w->cmdAction->click();
         const auto& arcs = scene().CranesOnSite[1].LiftArcs;
@@ -297,9 +298,34 @@ private slots:
         QCOMPARE(w->lblAng1->text(), QString::fromUtf8("330\u00B0"));
         QCOMPARE(w->lblRadius->text(), QString("100'"));
         QCOMPARE(w->lblText->text(), QString("100'"));
-        QCOMPARE(liftArcWindow().SelectedArc, 0);
+        QCOMPARE(w->SelectedArc(), 0);
         w->close();
-        QVERIFY(!liftArcWindow().LiftArcWindowShown);
+        QVERIFY(!w->isVisible());
+    }
+
+    void theSelectedArcFollowsTheCraneOnlyWhileTheBoxIsTicked() {
+        pose().SwingAngle = 30;
+        pose().CarrierAngle = 0;
+        pose().LoadRadius = 100;
+        QVERIFY(frmLiftArc::Show(nullptr));
+        frmLiftArc* w = frmLiftArc::Shown();
+        w->cmdAction->click();
+        const auto& arcs = scene().CranesOnSite[1].LiftArcs;
+        QCOMPARE(arcs.size(), std::size_t(1));
+        QVERIFY(sceneServices().AutoSetLiftArcAngles);
+        pose().SwingAngle = 10;
+        pose().LoadRadius = 120;
+        sceneServices().AutoSetLiftArcAngles(1); // box unticked: the arc stays
+        QCOMPARE(arcs[0].EndAngle, 330.0f);
+        QCOMPARE(arcs[0].Radius, 100.0f);
+        w->Check1->setChecked(true);
+        sceneServices().AutoSetLiftArcAngles(1);
+        QCOMPARE(arcs[0].EndAngle, 350.0f);
+        QCOMPARE(arcs[0].Radius, 120.0f);
+        QCOMPARE(w->lblRadius->text(), QString("120'"));
+        w->close();
+        QVERIFY(!sceneServices().AutoSetLiftArcAngles);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void removingTheSecondOfThree() {
