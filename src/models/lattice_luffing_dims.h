@@ -35,6 +35,10 @@ public:
     float LuffingJibChordEndShortOfTip() const { return At(92); }
     float LuffingJibTipHalfWidth() const { return At(93); }
     float LuffingJibTipHalfDepth() const { return At(100); }
+
+    // 0 has the hook drawer draw the luffing jib's side sheaves (type 129
+    // reads the same entry as its struts' lean, 0 standing them upright).
+    float SideSheaveSwitch() const { return At(101); }
 };
 
 } // namespace veltrano
