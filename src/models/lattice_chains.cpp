@@ -1,6 +1,8 @@
 #include "models/lattice_chains.h"
 
 #include "geometry/head_sheaves.h"
+#include "models/lattice_dims.h"
+#include "models/lattice_slew_ring_dims.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>
@@ -139,31 +141,36 @@ void PlaceCrawlerOutline(const PageOrigin& o, const LatticeModelScalars& k, Latt
 }
 
 void PlaceLowerWorksPlates(const std::vector<float>& sv, LatticeCranePoints& q) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const SlewRingDims d{sv};
     const Point4& B = q.BasePositionPage;
     auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
+    const float halfLength = d.LowerPlateHalfLength();
+    const float outer = d.LowerPlateOuterEdge(), width = d.LowerPlateWidth();
     q.CrawlerTrackCorners = {
-        corner(B.x - S(138), B.z + S(139)), corner(B.x + S(138), B.z + S(139) - S(140)),
-        corner(B.x - S(138), B.z - S(139)), corner(B.x + S(138), B.z - (S(139) - S(140)))};
+        corner(B.x - halfLength, B.z + outer), corner(B.x + halfLength, B.z + outer - width),
+        corner(B.x - halfLength, B.z - outer), corner(B.x + halfLength, B.z - (outer - width))};
 }
 
 void PlaceCrawlerReferencePoints(const CranePose& pose, double DS, const PageOrigin& o,
                                  const std::vector<float>& sv, LatticeCranePoints& q) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const LatticeDims d{sv};
     Point4& B = q.BasePositionPage;
     B.x = static_cast<float>(pose.CranePositionX / DS) + o.x;
     B.y = static_cast<float>(pose.CranePositionY / DS) + o.y;
     B.z = o.z - static_cast<float>(pose.CranePositionZ / DS);
     B.w = 1.0f;
     auto corner = [&](float x, float z) { return Point4{x, B.y, z, 1.0f}; };
-    q.CrawlerBoxOneA = corner(B.x + S(54), B.z + S(56));
-    q.CrawlerBoxOneB = corner(B.x - S(55), B.z - S(56));
-    q.CrawlerBoxTwoA = corner(B.x - S(60) + S(58), B.z - S(4));
-    q.CrawlerBoxTwoB = corner(B.x - S(60), B.z + S(4));
-    q.CrawlerBoxThreeA = corner(B.x + S(61) - S(58) - S(59), B.z - S(57));
-    q.CrawlerBoxThreeB = corner(B.x - S(60) + S(58) + S(59), B.z + S(57));
-    q.CrawlerBoxFourA = corner(B.x + S(61), B.z - S(4));
-    q.CrawlerBoxFourB = corner(B.x + S(61) - S(58), B.z + S(4));
+    const float gauge = d.CrawlerInnerOffset(), centre = d.CentreBeamHalfWidth();
+    const float depth = d.CrossBeamDepth(), gap = d.CrossBeamGap();
+    const float rear = d.CrossBeamsRear(), front = d.CrossBeamsFront();
+    q.CrawlerBoxOneA = corner(B.x + d.CarBodyFront(), B.z + d.CarBodyHalfWidth());
+    q.CrawlerBoxOneB = corner(B.x - d.CarBodyRear(), B.z - d.CarBodyHalfWidth());
+    q.CrawlerBoxTwoA = corner(B.x - rear + depth, B.z - gauge);
+    q.CrawlerBoxTwoB = corner(B.x - rear, B.z + gauge);
+    q.CrawlerBoxThreeA = corner(B.x + front - depth - gap, B.z - centre);
+    q.CrawlerBoxThreeB = corner(B.x - rear + depth + gap, B.z + centre);
+    q.CrawlerBoxFourA = corner(B.x + front, B.z - gauge);
+    q.CrawlerBoxFourB = corner(B.x + front - depth, B.z + gauge);
 }
 
 void SetTipSheaveModelPoints(const SheaveRecord& t, float along, double DS, HoistSheavePoints& sh) {

@@ -81,7 +81,7 @@ void PlaceCrawlerOutline(const PageOrigin& origin, const LatticeModelScalars& sc
 
 // The lower-works plates about BasePositionPage (CrawlerTrackCorners, not
 // turned by the heading): two opposite corners each, from scaled entries 138
-// (half length), 139 (outer edge) and 140 (taper toward the front).
+// (half length), 139 (outer edge) and 140 (width).
 void PlaceLowerWorksPlates(const std::vector<float>& scaled, LatticeCranePoints& points);
 
 // The model points of the hoist head's two sheaves in the frame of the

@@ -1,6 +1,7 @@
 #include "models/lattice_inputs.h"
 
 #include "geometry/scaled_dimensions.h"
+#include "models/lattice_dims.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -129,29 +130,33 @@ Status CheckLuffingJibAngle(CraneTypeContext& c, const char* craneName) {
 
 void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,
                                    double drawingScale, CraneModelState& model) {
-    if (dv[36] < 0.5f) dv[36] = 0.5f;
-    if (lift.JibBackstayLength > 0.0f) dv[16] = lift.JibBackstayLength;
-    if (lift.CrawlerExtension > 0.0f) dv[4] = lift.CrawlerExtension;
+    if (LatticeDims(dv).LineWidthBase() < 0.5f) dv[LatticeDims::kLineWidthBaseEntry] = 0.5f;
+    if (lift.JibBackstayLength > 0.0f)
+        dv[LatticeDims::kJibStrutHeightEntry] = lift.JibBackstayLength;
+    if (lift.CrawlerExtension > 0.0f)
+        dv[LatticeDims::kCrawlerInnerOffsetEntry] = lift.CrawlerExtension;
     ScaleDimensions(dv, drawingScale, model.ScaledDimensions);
 }
 
 void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose) {
     if (lift.BoomAngleSnapOff) return;
-    lift.BoomAngleMin = dv[34];
-    lift.BoomAngleMax = dv[35];
+    const LatticeDims feet{dv};
+    lift.BoomAngleMin = feet.LeastBoomAngle();
+    lift.BoomAngleMax = feet.GreatestBoomAngle();
     if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
     if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
 }
 
 void SetLatticeCrawlerSizes(const std::vector<float>& sv, CraneModelState& m) {
+    const LatticeDims d{sv};
     LatticeModelScalars& k = m.LatticeScalars;
-    k.HookUnit = sv[1];
-    m.HookAllowance = sv[1];
-    k.CrawlerLength = sv[2];
-    k.CrawlerHeight = sv[3];
-    k.CrawlerInnerOffset = sv[4];
-    k.CrawlerTrackWidth = sv[5];
-    k.CrawlerOffset = sv[13];
+    k.HookUnit = d.HookUnit();
+    m.HookAllowance = d.HookUnit();
+    k.CrawlerLength = d.CrawlerLength();
+    k.CrawlerHeight = d.CrawlerHeight();
+    k.CrawlerInnerOffset = d.CrawlerInnerOffset();
+    k.CrawlerTrackWidth = d.CrawlerTrackWidth();
+    k.CrawlerOffset = d.CrawlerOffset();
 }
 
 } // namespace veltrano

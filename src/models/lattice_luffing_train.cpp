@@ -1,6 +1,7 @@
 #include "models/lattice_luffing_train.h"
 
 #include "models/lattice_chains.h"
+#include "models/lattice_luffing_dims.h"
 #include "models/lattice_luffing_jib.h"
 
 namespace veltrano {
@@ -24,10 +25,10 @@ void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array
 
 } // namespace
 
-void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
+void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFeet, double DS,
                            const LuffingTrainLengths& len, std::int16_t variant,
                            CraneModelState& m) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const LuffingJibDims d{sv};
     const float BL = len.Boom, LJ = len.Luffing, FJ = len.Fixed;
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
@@ -40,22 +41,22 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
     // where the fixed jib's stays end; the fixed jib's foot pins stay put
     // without one.
     SetLuffingAndFixedJibPoints(sv, LJ, FJ, DS, kTrainLuffingRaisedFoot, q);
-    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, S(24));
-    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -S(24));
+    q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.JibHalfWidth());
+    q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.JibHalfWidth());
 
     // Jib attachment points: the boom-head sheaves.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
         P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - S(78), 0.0);
+          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
 
     // The chord point where the fixed jib's stays end and the station 25 ft
     // along the luffing jib.
     {
         const float xA = q.JibBackstayAnchorCentre.x;
-        Point4 anchor = P(xA, S(89), 0.0f);
+        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
         Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
         if (LJ == 0.0f) anchor.x = station.x = 0.0f;
         if (FJ == 0.0f) {
@@ -67,27 +68,33 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
     }
 
     // The strut on the luffing jib's foot and the foot pin's ends.
-    luffing[kTrainLuffingFootTopCentre] = P(0.0f, S(84), 0.0f);
-    q.LuffingJibFootTop = {P(0.0f, S(84), S(90)), P(0.0f, S(84), -S(90))};
-    q.LuffingJibFoot = {P(0.0f, 0.0f, S(90)), P(0.0f, 0.0f, -S(90))};
+    luffing[kTrainLuffingFootTopCentre] = P(0.0f, d.LuffingJibFootTopHeight(), 0.0f);
+    q.LuffingJibFootTop = {P(0.0f, d.LuffingJibFootTopHeight(), d.LuffingJibChordHalfWidth()),
+                           P(0.0f, d.LuffingJibFootTopHeight(), -d.LuffingJibChordHalfWidth())};
+    q.LuffingJibFoot = {P(0.0f, 0.0f, d.LuffingJibChordHalfWidth()),
+                        P(0.0f, 0.0f, -d.LuffingJibChordHalfWidth())};
 
     // Boom: tip, head above and below the boom head's reference, chords.
     SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
 
-    // The luffing jib's foot pin at the boom head, D86 beyond the boom length
-    // (summed in feet) and S87 below the head: the inner pair a third of the
-    // way in from the luffing jib's width to its tip width (0.333), the outer
-    // pair at its width, the head pins S85 above the boom axis.
+    // The luffing jib's foot pin at the boom head, beyond the boom length
+    // (summed in feet) and below the head: the inner pair a third of the way
+    // in from the luffing jib's width to its tip width (0.333), the outer pair
+    // at its width, the head pins at the boom-head frame's top.
     {
-        const auto footX = static_cast<float>((static_cast<double>(BL) + D86) / DS);
-        const float footY = -S(87) - S(78);
-        const auto zf = static_cast<float>(S(90) - (S(90) - S(93)) * 0.333);
+        const auto footX = static_cast<float>((static_cast<double>(BL) + footBeyondBoomFeet) / DS);
+        const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
+        const auto zf =
+            static_cast<float>(d.LuffingJibChordHalfWidth() -
+                               (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333);
         boom[kTrainBoomJibFootCentre] = P(footX, footY, 0.0f);
         q.JibFootLeft = P(footX, footY, zf);
         q.JibFootRight = P(footX, footY, -zf);
-        q.BoomHeadFrameFoot = {P(footX, footY, S(90)), P(footX, footY, -S(90))};
-        boom[kTrainBoomHeadFrameTopCentre] = P(footX, S(85), 0.0f);
-        q.BoomHeadFrameTop = {P(footX, S(85), S(90)), P(footX, S(85), -S(90))};
+        q.BoomHeadFrameFoot = {P(footX, footY, d.LuffingJibChordHalfWidth()),
+                               P(footX, footY, -d.LuffingJibChordHalfWidth())};
+        boom[kTrainBoomHeadFrameTopCentre] = P(footX, d.BoomHeadFrameTopHeight(), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, d.BoomHeadFrameTopHeight(), d.LuffingJibChordHalfWidth()),
+                              P(footX, d.BoomHeadFrameTopHeight(), -d.LuffingJibChordHalfWidth())};
     }
 
     // The boom's tie point and the spread pair beside it (variant 331 stacks
@@ -96,10 +103,13 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
     SetLatticeMastPoints(sv, variant, q);
 
     // Boom foot pins.
-    q.UpperWorksChain[kTrainUpperBoomFootCentre] = P(S(6), S(7), 0.0f);
-    q.BoomFootCentre = P(S(6), S(7), 0.0f);
-    q.BoomFootPinLeft = P(S(6), S(7), S(65));
-    q.BoomFootPinRight = P(S(6), S(7), -S(65));
+    q.UpperWorksChain[kTrainUpperBoomFootCentre] =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
 
     // Tip sheaves in the fixed jib's frame: at its tip, at the luffing jib's
     // tip without one.
@@ -115,11 +125,12 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
 
     // The train's own chain slots, through the set-up's base matrices one at
     // a time like the numbered ones.
-    PutOwnChainSlotsOnPage(mx, o, {kTrainFixedJibTipAxis},
-                           {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,
-                            kTrainLuffingStation, kTrainLuffingFootTopCentre},
-                           {kTrainBoomTipAxis, kTrainBoomJibFootCentre, kTrainBoomHeadFrameTopCentre},
-                           {kTrainUpperBoomFootCentre}, q);
+    PutOwnChainSlotsOnPage(
+        mx, o, {kTrainFixedJibTipAxis},
+        {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,
+         kTrainLuffingStation, kTrainLuffingFootTopCentre},
+        {kTrainBoomTipAxis, kTrainBoomJibFootCentre, kTrainBoomHeadFrameTopCentre},
+        {kTrainUpperBoomFootCentre}, q);
 
     // The A-frame and the boom's tie points: on the upper works for variants
     // 331 and 333, so they stay put when the boom is raised.

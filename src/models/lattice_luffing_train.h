@@ -37,17 +37,19 @@ struct LuffingTrainLengths {
 // tip; all at that tip without one, but the foot pins), the boom head's
 // sheaves, the luffing jib (tip, head rectangle, chords, the fixed jib's
 // raised foot, the chord point where the fixed jib's stays end, the station
-// 25 ft along it, the strut on its foot at half width S90), the boom (tip,
-// head, chords, tie points by variant: 331 on the middle plane), the luffing
-// jib's foot pin on the boom head (the inner pair a third of the way from
-// S90 to the tip width, the outer pair at S90, the head pins S85 above the
-// boom axis), the boom foot pins, the A-frame feet and heads (5 % beyond the
-// tie point) and the tip sheaves (the fixed jib's frame) from the scaled
-// dimensions `scaled`, entry 86 in feet `entry86`, the sheave records and
-// the boom head's half depth of the model state.
-void SetLuffingTrainPoints(const std::vector<float>& scaled, float entry86, double drawingScale,
-                           const LuffingTrainLengths& lengths, std::int16_t variant,
-                           CraneModelState& model);
+// 25 ft along it, the strut on its foot at the chords' half width), the boom
+// (tip, head, chords, tie points by variant: 331 on the middle plane), the
+// luffing jib's foot pin on the boom head (the inner pair a third of the way
+// from the chords' half width to the tip's, the outer pair at the chords',
+// the head pins at the boom-head frame's top), the boom foot pins, the
+// A-frame feet and heads (5 % beyond the tie point) and the tip sheaves (the
+// fixed jib's frame) from the scaled dimensions `scaled`, the luffing jib's
+// foot beyond the boom length in feet `footBeyondBoomFeet` (entry 86 as the
+// file gives it), the sheave records and the boom head's half depth of the
+// model state.
+void SetLuffingTrainPoints(const std::vector<float>& scaled, float footBeyondBoomFeet,
+                           double drawingScale, const LuffingTrainLengths& lengths,
+                           std::int16_t variant, CraneModelState& model);
 
 // The page points of everything SetLuffingTrainPoints writes, but the chains'
 // numbered slots 1 to 8 and the boom's tie slot: through `fixedJibFrame`,

@@ -1,6 +1,7 @@
 #include "models/lattice_rear_rig.h"
 
 #include "geometry/angles.h"
+#include "models/lattice_mast_rig_dims.h"
 
 #include <cmath>
 
@@ -16,8 +17,11 @@ Point4 P(double x, double y, double z) {
 
 void LeanMastOverCounterweight(const std::vector<float>& sv, double towerLength, double DS,
                                LatticeModelScalars& k) {
-    auto S = [&](int n) { return static_cast<double>(sv[static_cast<std::size_t>(n)]); };
-    const float h = static_cast<float>(S(104) - S(115) + S(6));
+    const MastRigDims d{sv};
+    const double radius = d.CounterweightRadius();
+    const double footBehind = d.MastFootBehindBoomFoot();
+    const double boomFoot = d.BoomFootPinForward();
+    const float h = static_cast<float>(radius - footBehind + boomFoot);
     const double L = towerLength / DS;
     const double rest = L * L - static_cast<double>(h) * h;
     k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
@@ -33,43 +37,61 @@ void LeanMastOverCounterweight(const std::vector<float>& sv, double towerLength,
 
 void SetLeaningRearFramePoints(const std::vector<float>& sv, double L, float angle, float footY,
                                float footPinX, LatticeCranePoints& q) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const MastRigDims d{sv};
     const double s = std::sin(static_cast<double>(angle));
     const double co = std::cos(static_cast<double>(angle));
-    const double F = static_cast<double>(S(6)) - S(115);
+    const double F = static_cast<double>(d.BoomFootPinForward()) - d.MastFootBehindBoomFoot();
     const double y0 = footY;
     auto along = [&](double t, double e, float z) {
         return P(F - t * s + e * co, y0 + t * co + e * s, static_cast<double>(z));
     };
-    const double top = L - S(110), bottom = S(109);
-    q.RearFramePins[0] = along(L, 0.0, S(116));
-    q.RearFramePins[1] = along(L, 0.0, -S(116));
-    q.RearFrame[0] = along(top, S(107), S(108));
-    q.RearFrame[1] = along(top, S(107), -S(108));
-    q.RearFrame[2] = along(top, -S(106), S(108));
-    q.RearFrame[3] = along(top, -S(106), -S(108));
-    q.RearFrame[4] = along(bottom, S(107), S(108));
-    q.RearFrame[5] = along(bottom, S(107), -S(108));
-    q.RearFrame[6] = along(bottom, -S(106), S(108));
-    q.RearFrame[7] = along(bottom, -S(106), -S(108));
-    q.RearFramePins[2] = Point4{footPinX, footY, S(116), 1.0f};
-    q.RearFramePins[3] = Point4{footPinX, footY, -S(116), 1.0f};
+    const double top = L - d.MastSectionEndShortOfHead(), bottom = d.MastSectionStart();
+    const float pinZ = d.MastHeadHalfWidth();
+    const float behind = d.MastSectionDepthBehind(), ahead = d.MastSectionDepthAhead();
+    const float halfWidth = d.MastSectionHalfWidth();
+    q.RearFramePins[0] = along(L, 0.0, pinZ);
+    q.RearFramePins[1] = along(L, 0.0, -pinZ);
+    q.RearFrame[0] = along(top, ahead, halfWidth);
+    q.RearFrame[1] = along(top, ahead, -halfWidth);
+    q.RearFrame[2] = along(top, -behind, halfWidth);
+    q.RearFrame[3] = along(top, -behind, -halfWidth);
+    q.RearFrame[4] = along(bottom, ahead, halfWidth);
+    q.RearFrame[5] = along(bottom, ahead, -halfWidth);
+    q.RearFrame[6] = along(bottom, -behind, halfWidth);
+    q.RearFrame[7] = along(bottom, -behind, -halfWidth);
+    q.RearFramePins[2] = Point4{footPinX, footY, pinZ, 1.0f};
+    q.RearFramePins[3] = Point4{footPinX, footY, -pinZ, 1.0f};
 }
 
-void SetLatticeRearRigPoints(const std::vector<float>& sv, float d111, float d125,
-                             double towerLength, double DS, float mastAngle, float R,
-                             std::int16_t sub, const Point4& foot, LatticeCranePoints& q) {
-    auto S = [&](int n) { return static_cast<double>(sv[static_cast<std::size_t>(n)]); };
+void SetLatticeRearRigPoints(const std::vector<float>& sv, float rawCounterweightHalfLength,
+                             float rawTopBoxHalfLength, double towerLength, double DS,
+                             float mastAngle, float R, std::int16_t sub, const Point4& foot,
+                             LatticeCranePoints& q) {
+    const MastRigDims d{sv};
 
     // The mast: a lattice box leaning back by the mast angle from its foot,
-    // entry 115 behind the boom foot pin; its foot pins at x entry 115.
-    SetLeaningRearFramePoints(sv, towerLength / DS, mastAngle, foot.y, sv[115], q);
+    // set back behind the boom foot pin; its foot pins at x that set-back.
+    SetLeaningRearFramePoints(sv, towerLength / DS, mastAngle, foot.y, d.MastFootBehindBoomFoot(),
+                              q);
+
+    // The rig computes in double: each entry widened as it is read.
+    const double cwHalfLength = d.CounterweightHalfLength();
+    const double cwHalfWidth = d.CounterweightHalfWidth();
+    const double apexDrop = d.BackstayApexDrop(), apexSetBack = d.BackstayApexSetBack();
+    const double stayHalfWidth = d.BackstayHalfWidth();
+    const double kneeDrop = d.BackstayKneeDrop(), kneeSpacing = d.BackstayKneeSpacing();
+    const double kneeForward = d.BackstayKneeForward();
+    const double hangerFoot = d.HangerFootHeight();
+    const double mastHeadHalfWidth = d.MastHeadHalfWidth();
+    const double wheelRadius = d.WagonWheelRadius();
 
     // Counterweight box, centred lengthwise on the counterweight radius.
     const double r = R;
-    const double cwLow = S(112), cwTop = S(112) + S(114);
-    q.CounterweightBox = {P(-r - S(111), cwLow, -S(113)), P(-r - S(111), cwTop, S(113)),
-                          P(-r + S(111), cwLow, S(113)), P(-r + S(111), cwTop, -S(113))};
+    const double cwLow = d.CounterweightBaseHeight(),
+                 cwTop = cwLow + static_cast<double>(d.CounterweightHeight());
+    q.CounterweightBox = {
+        P(-r - cwHalfLength, cwLow, -cwHalfWidth), P(-r - cwHalfLength, cwTop, cwHalfWidth),
+        P(-r + cwHalfLength, cwLow, cwHalfWidth), P(-r + cwHalfLength, cwTop, -cwHalfWidth)};
 
     // Backstays: heads below and behind a pair of mast points (the mast head
     // for sub-variant 400, else the upper section's rear chord), link points
@@ -78,43 +100,55 @@ void SetLatticeRearRigPoints(const std::vector<float>& sv, float d111, float d12
         const Point4& p1 = sub == 400 ? q.RearFramePins[0] : q.RearFrame[2];
         const Point4& p2 = sub == 400 ? q.RearFramePins[1] : q.RearFrame[3];
         auto& b = q.Backstay;
-        b[0] = P(p1.x - S(118), p1.y - S(117), S(119));
-        b[1] = P(p2.x - S(118), p2.y - S(117), -S(119));
-        b[2] = P(b[0].x + S(121) + S(129), b[0].y - S(120), S(119));
-        b[3] = P(b[0].x + S(129), b[0].y - S(120), S(119));
-        b[4] = P(b[1].x + S(121) + S(129), b[1].y - S(120), -S(119));
-        b[5] = P(b[1].x + S(129), b[1].y - S(120), -S(119));
-        const double deckTop = S(48) + S(49);
-        const double footX = -(S(29) - 0.5 * S(30));
-        const double halfSpan = 0.5 * S(121);
-        b[6] = P(footX + halfSpan, deckTop, S(119));
-        b[7] = P(footX - halfSpan, deckTop, S(119));
-        b[8] = P(footX + halfSpan, deckTop, -S(119));
-        b[9] = P(footX - halfSpan, deckTop, -S(119));
+        b[0] = P(p1.x - apexSetBack, p1.y - apexDrop, stayHalfWidth);
+        b[1] = P(p2.x - apexSetBack, p2.y - apexDrop, -stayHalfWidth);
+        b[2] = P(b[0].x + kneeSpacing + kneeForward, b[0].y - kneeDrop, stayHalfWidth);
+        b[3] = P(b[0].x + kneeForward, b[0].y - kneeDrop, stayHalfWidth);
+        b[4] = P(b[1].x + kneeSpacing + kneeForward, b[1].y - kneeDrop, -stayHalfWidth);
+        b[5] = P(b[1].x + kneeForward, b[1].y - kneeDrop, -stayHalfWidth);
+        const double deckTop =
+            static_cast<double>(d.DeckPlateBottomHeight()) + d.DeckPlateThickness();
+        const double footX = -(d.DeckPlateRearDistance() - 0.5 * d.DeckPlateLength());
+        const double halfSpan = 0.5 * kneeSpacing;
+        b[6] = P(footX + halfSpan, deckTop, stayHalfWidth);
+        b[7] = P(footX - halfSpan, deckTop, stayHalfWidth);
+        b[8] = P(footX + halfSpan, deckTop, -stayHalfWidth);
+        b[9] = P(footX - halfSpan, deckTop, -stayHalfWidth);
     }
 
     // Hangers down from the mast head, then the straps (sub-variant 225) or
     // the wagon: four wheels and a top box on the counterweight.
-    q.CounterweightHangers = {P(-r, S(122), S(116)), P(-r, S(122), -S(116))};
+    q.CounterweightHangers = {P(-r, hangerFoot, mastHeadHalfWidth),
+                              P(-r, hangerFoot, -mastHeadHalfWidth)};
     if (sub == 225) {
-        const double y = S(122) - S(123);
-        q.CounterweightCarrier = {P(-r - S(111), y, -S(113)), P(-r - S(111), y, S(113)),
-                                  P(-r + S(111), y, S(113)), P(-r + S(111), y, -S(113))};
+        const double y = hangerFoot - wheelRadius;
+        q.CounterweightCarrier = {
+            P(-r - cwHalfLength, y, -cwHalfWidth), P(-r - cwHalfLength, y, cwHalfWidth),
+            P(-r + cwHalfLength, y, cwHalfWidth), P(-r + cwHalfLength, y, -cwHalfWidth)};
         q.CounterweightTopBox.fill(P(-r, cwTop, 0.0));
     } else {
         // Wheels inside the box's length when the top box is no longer than
         // the box, one foot short of its ends by their half width; else
         // outside.
-        const bool inside = !(d125 > d111);
+        const bool inside = !(rawTopBoxHalfLength > rawCounterweightHalfLength);
         const double f = 1.0 / DS;
-        const double xRear = inside ? -r - S(111) + S(124) - f : -r - S(111) - S(124);
-        const double xFront = inside ? -r + S(111) - S(124) + f : -r + S(111) + S(124);
-        const double y = S(123), z = 0.5 * S(113);
+        const double wheelWidth = d.WagonWheelWidth();
+        const double xRear =
+            inside ? -r - cwHalfLength + wheelWidth - f : -r - cwHalfLength - wheelWidth;
+        const double xFront =
+            inside ? -r + cwHalfLength - wheelWidth + f : -r + cwHalfLength + wheelWidth;
+        const double y = wheelRadius, z = 0.5 * cwHalfWidth;
         q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
                                   P(xFront, y, -z)};
-        const double t = S(127);
-        q.CounterweightTopBox = {P(-r - S(125), cwTop, -S(126)), P(-r - S(125), cwTop + t, S(126)),
-                                 P(-r + S(125), cwTop, S(126)), P(-r + S(125), cwTop + t, -S(126))};
+        const double t = d.TopBoxHeight();
+        q.CounterweightTopBox = {P(-r - static_cast<double>(d.TopBoxHalfLength()), cwTop,
+                                   -static_cast<double>(d.TopBoxHalfWidth())),
+                                 P(-r - static_cast<double>(d.TopBoxHalfLength()), cwTop + t,
+                                   static_cast<double>(d.TopBoxHalfWidth())),
+                                 P(-r + static_cast<double>(d.TopBoxHalfLength()), cwTop,
+                                   static_cast<double>(d.TopBoxHalfWidth())),
+                                 P(-r + static_cast<double>(d.TopBoxHalfLength()), cwTop + t,
+                                   -static_cast<double>(d.TopBoxHalfWidth()))};
     }
 }
 

@@ -31,16 +31,18 @@ void SetLeaningRearFramePoints(const std::vector<float>& scaled, double length, 
                                float footY, float footPinX, LatticeCranePoints& points);
 
 // Writes the rig's model points (upper-works frame) from the scaled entries
-// 6, 7, 29, 30, 48, 49 and 104 to 129, the raw entries `rawEntry111` and
-// `rawEntry125` (whether the wheels stand inside the box's ends), the tower
-// length (feet), the mast angle, the counterweight's radius `radius` behind
-// the slewing centre (drawing units) and the sub-variant (225 hangs the
-// counterweight on straps and has no top box, which then collapses onto the
-// middle of the box's top; 400 hangs the backstays from the mast head). The
-// nodes at boom-foot height take the y of `boomFootCentre`.
-void SetLatticeRearRigPoints(const std::vector<float>& scaled, float rawEntry111, float rawEntry125,
-                             double towerLength, double drawingScale, float mastAngle, float radius,
-                             std::int16_t subVariant, const Point4& boomFootCentre,
-                             LatticeCranePoints& points);
+// 6, 7, 29, 30, 48, 49 and 104 to 129, the counterweight box's and the top
+// box's half lengths as the file gives them, `rawCounterweightHalfLength`
+// and `rawTopBoxHalfLength` (whether the wheels stand inside the box's
+// ends), the tower length (feet), the mast angle, the counterweight's radius
+// `radius` behind the slewing centre (drawing units) and the sub-variant
+// (225 hangs the counterweight on straps and has no top box, which then
+// collapses onto the middle of the box's top; 400 hangs the backstays from
+// the mast head). The nodes at boom-foot height take the y of
+// `boomFootCentre`.
+void SetLatticeRearRigPoints(const std::vector<float>& scaled, float rawCounterweightHalfLength,
+                             float rawTopBoxHalfLength, double towerLength, double drawingScale,
+                             float mastAngle, float radius, std::int16_t subVariant,
+                             const Point4& boomFootCentre, LatticeCranePoints& points);
 
 } // namespace veltrano

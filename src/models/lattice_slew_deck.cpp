@@ -1,6 +1,7 @@
 #include "models/lattice_slew_deck.h"
 
 #include "geometry/angles.h"
+#include "models/lattice_slew_ring_dims.h"
 
 #include <cmath>
 
@@ -20,45 +21,63 @@ Point4 P(double x, double y, double z) {
 
 void SetSlewRingSizes(const std::vector<float>& dv, const std::vector<float>& sv,
                       LatticeModelScalars& k) {
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    k.RollerAngle = D(158);
-    k.RollerRadius = D(159) / 2.0f;
-    k.RollerHalfWidth = D(159) / 2.0f;
-    k.CarBodyOuterRadius = S(121) / 2.0f;
-    k.CarBodyHeight = S(123);
-    k.CarBodyInnerRadius = S(122) / 2.0f;
-    k.RingOuterRadius = S(124) / 2.0f;
-    k.RingThickness = S(126);
-    k.RingInnerRadius = S(125) / 2.0f;
-    k.DrumRadius = S(155);
-    k.DrumHalfWidth = S(156);
+    const SlewRingDims feet{dv}; // entries as the file gives them
+    const SlewRingDims d{sv};    // the same entries in drawing units
+    k.RollerAngle = feet.RollerAngle();
+    k.RollerRadius = feet.RollerDiameter() / 2.0f;
+    k.RollerHalfWidth = feet.RollerDiameter() / 2.0f;
+    k.CarBodyOuterRadius = d.CarBodyOuterDiameter() / 2.0f;
+    k.CarBodyHeight = d.CarBodyHeight();
+    k.CarBodyInnerRadius = d.CarBodyInnerDiameter() / 2.0f;
+    k.RingOuterRadius = d.RingOuterDiameter() / 2.0f;
+    k.RingThickness = d.RingThickness();
+    k.RingInnerRadius = d.RingInnerDiameter() / 2.0f;
+    k.DrumRadius = d.DrumRadius();
+    k.DrumHalfWidth = d.DrumHalfWidth();
 }
 
 void SetSlewDeckPoints(const std::vector<float>& sv, float wheelAngle, LatticeCranePoints& q) {
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    const float houseRear = -(S(133) - S(137));
-    q.SideBoxes = {P(-S(127), S(129), -S(128)), P(-S(130), S(132), -S(128)),
-                   P(-S(130), S(129), -S(131)), P(-S(127), S(132), -S(131)),
-                   P(-S(127), S(129), S(128)),  P(-S(130), S(132), S(128)),
-                   P(-S(130), S(129), S(131)),  P(-S(127), S(132), S(131))};
-    q.RearBox = {P(-S(133), S(135), -S(134)), P(houseRear, S(135) + S(136), -S(134)),
-                 P(houseRear, S(135), S(134)), P(-S(133), S(135) + S(136), S(134))};
-    q.CornerBox = {P(S(144), S(146), S(145)), P(S(141), S(143), S(145)), P(S(141), S(146), S(142)),
-                   P(S(144), S(143), S(142))};
+    const SlewRingDims d{sv};
+    const float houseRear = -(d.RearBoxRearDistance() - d.RearBoxLength());
+    q.SideBoxes = {P(-d.SideBoxFirstEnd(), d.SideBoxFirstHeight(), -d.SideBoxFirstSide()),
+                   P(-d.SideBoxSecondEnd(), d.SideBoxSecondHeight(), -d.SideBoxFirstSide()),
+                   P(-d.SideBoxSecondEnd(), d.SideBoxFirstHeight(), -d.SideBoxSecondSide()),
+                   P(-d.SideBoxFirstEnd(), d.SideBoxSecondHeight(), -d.SideBoxSecondSide()),
+                   P(-d.SideBoxFirstEnd(), d.SideBoxFirstHeight(), d.SideBoxFirstSide()),
+                   P(-d.SideBoxSecondEnd(), d.SideBoxSecondHeight(), d.SideBoxFirstSide()),
+                   P(-d.SideBoxSecondEnd(), d.SideBoxFirstHeight(), d.SideBoxSecondSide()),
+                   P(-d.SideBoxFirstEnd(), d.SideBoxSecondHeight(), d.SideBoxSecondSide())};
+    q.RearBox = {P(-d.RearBoxRearDistance(), d.RearBoxBottomHeight(), -d.RearBoxHalfWidth()),
+                 P(houseRear, d.RearBoxBottomHeight() + d.RearBoxHeight(), -d.RearBoxHalfWidth()),
+                 P(houseRear, d.RearBoxBottomHeight(), d.RearBoxHalfWidth()),
+                 P(-d.RearBoxRearDistance(), d.RearBoxBottomHeight() + d.RearBoxHeight(),
+                   d.RearBoxHalfWidth())};
+    q.CornerBox = {P(d.CornerBoxSecondX(), d.CornerBoxSecondY(), d.CornerBoxSecondZ()),
+                   P(d.CornerBoxFirstX(), d.CornerBoxFirstY(), d.CornerBoxSecondZ()),
+                   P(d.CornerBoxFirstX(), d.CornerBoxSecondY(), d.CornerBoxFirstZ()),
+                   P(d.CornerBoxSecondX(), d.CornerBoxFirstY(), d.CornerBoxFirstZ())};
     {
-        const float cut = S(150) - S(152), mid = S(148) - S(153);
-        q.ChamferedBox = {P(cut, S(151), -S(148)),   P(S(147), S(149), -S(148)),
-                          P(S(147), S(151), S(148)), P(cut, S(149), S(148)),
-                          P(S(150), S(151), mid),    P(S(150), S(149), -mid),
-                          P(S(147), S(151), -mid),   P(S(147), S(149), mid)};
+        const float cut = d.ChamferedBoxFarEnd() - d.ChamferedBoxCornerSetBack(),
+                    mid = d.ChamferedBoxHalfWidth() - d.ChamferedBoxStripWidth();
+        q.ChamferedBox = {
+            P(cut, d.ChamferedBoxBottomHeight(), -d.ChamferedBoxHalfWidth()),
+            P(d.ChamferedBoxNearEnd(), d.ChamferedBoxTopHeight(), -d.ChamferedBoxHalfWidth()),
+            P(d.ChamferedBoxNearEnd(), d.ChamferedBoxBottomHeight(), d.ChamferedBoxHalfWidth()),
+            P(cut, d.ChamferedBoxTopHeight(), d.ChamferedBoxHalfWidth()),
+            P(d.ChamferedBoxFarEnd(), d.ChamferedBoxBottomHeight(), mid),
+            P(d.ChamferedBoxFarEnd(), d.ChamferedBoxTopHeight(), -mid),
+            P(d.ChamferedBoxNearEnd(), d.ChamferedBoxBottomHeight(), -mid),
+            P(d.ChamferedBoxNearEnd(), d.ChamferedBoxTopHeight(), mid)};
     }
-    q.DrumCentre = P(S(154), S(157), 0.0f);
+    q.DrumCentre = P(d.DrumForward(), d.DrumHeight(), 0.0f);
 
     // Wheels on the ring's mean radius, one wheel radius above its top.
     {
-        const double r = (static_cast<double>(S(124)) - S(125)) / 4.0 + S(125) / 2.0;
-        const double hr = (static_cast<double>(S(123)) + S(126)) + S(159) / 2.0;
+        const double r =
+            (static_cast<double>(d.RingOuterDiameter()) - d.RingInnerDiameter()) / 4.0 +
+            d.RingInnerDiameter() / 2.0;
+        const double hr =
+            (static_cast<double>(d.CarBodyHeight()) + d.RingThickness()) + d.RollerDiameter() / 2.0;
         const double a = DegToRad(static_cast<double>(wheelAngle));
         const double ca = std::cos(a), sa = std::sin(a);
         q.Rollers = {P(r * ca, hr, r * -sa), P(r * ca, hr, r * sa), P(r * -ca, hr, r * sa),
@@ -68,13 +87,18 @@ void SetSlewDeckPoints(const std::vector<float>& sv, float wheelAngle, LatticeCr
     // Braces from the plate's far end to near the front of the upper-works
     // box.
     {
-        const float t = S(149) - S(151);
-        const float xf = S(33) - (S(62) + S(62));
-        const float z = S(156);
-        q.DrumFrames = {P(S(150), S(149) - t / 2.0f, z),  P(S(150), S(151), z),
-                        P(xf, S(8) - t / 2.0f, z),        P(xf, S(8) - t, z),
-                        P(S(150), S(149) - t / 2.0f, -z), P(S(150), S(151), -z),
-                        P(xf, S(8) - t / 2.0f, -z),       P(xf, S(8) - t, -z)};
+        const float t = d.ChamferedBoxTopHeight() - d.ChamferedBoxBottomHeight();
+        const float xf =
+            d.UpperFrameFront() - (d.UpperFrameBoxSetBack() + d.UpperFrameBoxSetBack());
+        const float z = d.DrumHalfWidth();
+        q.DrumFrames = {P(d.ChamferedBoxFarEnd(), d.ChamferedBoxTopHeight() - t / 2.0f, z),
+                        P(d.ChamferedBoxFarEnd(), d.ChamferedBoxBottomHeight(), z),
+                        P(xf, d.UpperFrameBottomHeight() - t / 2.0f, z),
+                        P(xf, d.UpperFrameBottomHeight() - t, z),
+                        P(d.ChamferedBoxFarEnd(), d.ChamferedBoxTopHeight() - t / 2.0f, -z),
+                        P(d.ChamferedBoxFarEnd(), d.ChamferedBoxBottomHeight(), -z),
+                        P(xf, d.UpperFrameBottomHeight() - t / 2.0f, -z),
+                        P(xf, d.UpperFrameBottomHeight() - t, -z)};
     }
 }
 

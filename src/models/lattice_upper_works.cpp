@@ -1,5 +1,7 @@
 #include "models/lattice_upper_works.h"
 
+#include "models/lattice_dims.h"
+
 namespace veltrano {
 
 namespace {
@@ -11,60 +13,93 @@ Point4 P(float x, float y, float z) {
 } // namespace
 
 float LatticeCounterweightFrontX(const std::vector<float>& scaled) {
-    return -(scaled[29] - scaled[30]);
+    const LatticeDims d{scaled};
+    return -(d.CounterweightRearDistance() - d.CounterweightLength());
 }
 
-void SetLatticeUpperWorksPoints(const std::vector<float>& scaled, float entry82,
+void SetLatticeUpperWorksPoints(const std::vector<float>& scaled, float rawTailBoxSideInset,
                                 float tailBoxFrontX, std::int16_t variant, LatticeCranePoints& q) {
-    auto S = [&](int n) { return scaled[static_cast<std::size_t>(n)]; };
+    const LatticeDims d{scaled};
     auto& up = q.UpperWorksChain;
 
     // Upper frame box and its raised front.
-    up[UpperBoxFrontLowLeft] = P(S(33) - S(62), S(8), S(9));
-    up[UpperBoxRearHighLeft] = P(-S(10), S(11), S(9));
-    up[UpperBoxRearLowRight] = P(-S(10), S(8), -S(9));
-    up[UpperBoxFrontHighRight] = P(S(33) - S(62), S(11), -S(9));
-    q.UpperNoseTopLeft = P(S(33), S(11) + S(63), S(9));
-    q.UpperNoseTopRight = P(S(33), S(11) + S(63), -S(9));
-    q.UpperNoseBaseLeft = P(S(33) - S(64), S(11), S(9));
-    q.UpperNoseBaseRight = P(S(33) - S(64), S(11), -S(9));
+    up[UpperBoxFrontLowLeft] = P(d.UpperFrameFront() - d.UpperFrameBoxSetBack(),
+                                 d.UpperFrameBottomHeight(), d.UpperFrameHalfWidth());
+    up[UpperBoxRearHighLeft] =
+        P(-d.UpperFrameRearDistance(), d.UpperFrameTopHeight(), d.UpperFrameHalfWidth());
+    up[UpperBoxRearLowRight] =
+        P(-d.UpperFrameRearDistance(), d.UpperFrameBottomHeight(), -d.UpperFrameHalfWidth());
+    up[UpperBoxFrontHighRight] = P(d.UpperFrameFront() - d.UpperFrameBoxSetBack(),
+                                   d.UpperFrameTopHeight(), -d.UpperFrameHalfWidth());
+    q.UpperNoseTopLeft = P(d.UpperFrameFront(), d.UpperFrameTopHeight() + d.UpperFrameNoseRise(),
+                           d.UpperFrameHalfWidth());
+    q.UpperNoseTopRight = P(d.UpperFrameFront(), d.UpperFrameTopHeight() + d.UpperFrameNoseRise(),
+                            -d.UpperFrameHalfWidth());
+    q.UpperNoseBaseLeft = P(d.UpperFrameFront() - d.UpperFrameNoseSetBack(),
+                            d.UpperFrameTopHeight(), d.UpperFrameHalfWidth());
+    q.UpperNoseBaseRight = P(d.UpperFrameFront() - d.UpperFrameNoseSetBack(),
+                             d.UpperFrameTopHeight(), -d.UpperFrameHalfWidth());
 
     // Boom-hoist anchors: variant 332 takes them to the counterweight top.
-    up[BoomHoistAnchorCentre] = P(-S(12), S(48) + S(49), 0.0f);
+    up[BoomHoistAnchorCentre] = P(-d.BoomHoistAnchorRearDistance(),
+                                  d.CounterweightBottomHeight() + d.CounterweightHeight(), 0.0f);
     const Point4 ac = up[BoomHoistAnchorCentre];
     if (variant == 332) {
-        q.BoomHoistAnchorLeft = P(ac.x, ac.y, 0.5f * S(46));
-        q.BoomHoistAnchorRight = P(ac.x, ac.y, -0.5f * S(46));
+        q.BoomHoistAnchorLeft = P(ac.x, ac.y, 0.5f * d.MastHalfSpacing());
+        q.BoomHoistAnchorRight = P(ac.x, ac.y, -0.5f * d.MastHalfSpacing());
     } else {
-        q.BoomHoistAnchorLeft = P(ac.x, S(8), S(46));
-        q.BoomHoistAnchorRight = P(ac.x, S(8), -S(46));
+        q.BoomHoistAnchorLeft = P(ac.x, d.UpperFrameBottomHeight(), d.MastHalfSpacing());
+        q.BoomHoistAnchorRight = P(ac.x, d.UpperFrameBottomHeight(), -d.MastHalfSpacing());
     }
 
-    // Tail box; entry 82 insets one side, its sign choosing which.
+    // Tail box; its side inset narrows one side, the raw entry's sign choosing
+    // which.
     const float xT = tailBoxFrontX;
-    const float zL = entry82 > 0.0f ? S(27) / 2.0f - S(82) : S(27) / 2.0f;
-    const float zR = entry82 < 0.0f ? -S(27) / 2.0f - S(82) : -S(27) / 2.0f;
-    up[TailBoxFrontLowLeft] = P(xT, S(28), zL);
-    up[TailBoxFrontHighRight] = P(xT, S(28) + S(32), zR);
-    up[TailBoxRearLowRight] = P(-S(47), S(28), zR);
-    up[TailBoxRearHighLeft] = P(-S(47), S(28) + S(32), zL);
+    const float zL = rawTailBoxSideInset > 0.0f ? d.TailBoxWidth() / 2.0f - d.TailBoxSideInset()
+                                                : d.TailBoxWidth() / 2.0f;
+    const float zR = rawTailBoxSideInset < 0.0f ? -d.TailBoxWidth() / 2.0f - d.TailBoxSideInset()
+                                                : -d.TailBoxWidth() / 2.0f;
+    up[TailBoxFrontLowLeft] = P(xT, d.TailBoxBottomHeight(), zL);
+    up[TailBoxFrontHighRight] = P(xT, d.TailBoxBottomHeight() + d.TailBoxHeight(), zR);
+    up[TailBoxRearLowRight] = P(-d.TailBoxRearDistance(), d.TailBoxBottomHeight(), zR);
+    up[TailBoxRearHighLeft] =
+        P(-d.TailBoxRearDistance(), d.TailBoxBottomHeight() + d.TailBoxHeight(), zL);
 
     // Counterweight: an octagon in plan, its corners cut front and rear.
     const float cwFront = LatticeCounterweightFrontX(scaled);
-    const float cwLow = S(48), cwHigh = S(48) + S(49);
-    up[CounterweightFrontFaceHighRight] = P(cwFront, cwHigh, -S(31) + S(50));
-    up[CounterweightRearFaceLowRight] = P(-S(29), cwLow, -S(31) + S(52));
-    up[CounterweightRearFaceHighLeft] = P(-S(29), cwHigh, S(31) - S(52));
-    up[CounterweightFrontFaceLowLeft] = P(cwFront, cwLow, S(31) - S(50));
-    q.CounterweightSideFrontLowRight = P(cwFront - S(51), cwLow, -S(31));
-    q.CounterweightSideRearHighRight = P(-S(29) + S(53), cwHigh, -S(31));
-    q.CounterweightSideRearLowLeft = P(-S(29) + S(53), cwLow, S(31));
-    q.CounterweightSideFrontHighLeft = P(cwFront - S(51), cwHigh, S(31));
+    const float cwLow = d.CounterweightBottomHeight(),
+                cwHigh = d.CounterweightBottomHeight() + d.CounterweightHeight();
+    up[CounterweightFrontFaceHighRight] =
+        P(cwFront, cwHigh, -d.CounterweightHalfWidth() + d.CounterweightFrontWidthCut());
+    up[CounterweightRearFaceLowRight] =
+        P(-d.CounterweightRearDistance(), cwLow,
+          -d.CounterweightHalfWidth() + d.CounterweightRearWidthCut());
+    up[CounterweightRearFaceHighLeft] =
+        P(-d.CounterweightRearDistance(), cwHigh,
+          d.CounterweightHalfWidth() - d.CounterweightRearWidthCut());
+    up[CounterweightFrontFaceLowLeft] =
+        P(cwFront, cwLow, d.CounterweightHalfWidth() - d.CounterweightFrontWidthCut());
+    q.CounterweightSideFrontLowRight =
+        P(cwFront - d.CounterweightFrontLengthCut(), cwLow, -d.CounterweightHalfWidth());
+    q.CounterweightSideRearHighRight =
+        P(-d.CounterweightRearDistance() + d.CounterweightRearLengthCut(), cwHigh,
+          -d.CounterweightHalfWidth());
+    q.CounterweightSideRearLowLeft =
+        P(-d.CounterweightRearDistance() + d.CounterweightRearLengthCut(), cwLow,
+          d.CounterweightHalfWidth());
+    q.CounterweightSideFrontHighLeft =
+        P(cwFront - d.CounterweightFrontLengthCut(), cwHigh, d.CounterweightHalfWidth());
 
     // Cab: one profile extruded between its outer face (A) and inner face (B).
-    const float profileX[6] = {-S(37), S(38), S(39), S(40), -S(37), -S(37)};
-    const float profileY[6] = {S(43) + S(79), S(43), S(45), S(44), S(44), S(45)};
-    const float faceA = -S(41) - S(42), faceB = -S(41);
+    const float profileX[6] = {-d.CabRear(),     d.CabFrontLow(), d.CabFrontMiddle(),
+                               d.CabFrontHigh(), -d.CabRear(),    -d.CabRear()};
+    const float profileY[6] = {d.CabLowHeight() + d.CabRearRise(),
+                               d.CabLowHeight(),
+                               d.CabMiddleHeight(),
+                               d.CabHighHeight(),
+                               d.CabHighHeight(),
+                               d.CabMiddleHeight()};
+    const float faceA = -d.CabInnerFaceOffset() - d.CabThickness(), faceB = -d.CabInnerFaceOffset();
     for (std::size_t v = 0; v < 6; ++v) {
         q.UpperPrismA[v] = P(profileX[v], profileY[v], faceA);
         q.UpperPrismB[v] = P(profileX[v], profileY[v], faceB);

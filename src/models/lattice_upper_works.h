@@ -9,11 +9,12 @@
 
 namespace veltrano {
 
-// Writes those points from the scaled dimensions. `entry82` is dimension 82
-// as the file gives it (its sign chooses the side the tail box is inset on);
+// Writes those points from the scaled dimensions. `rawTailBoxSideInset` is
+// the tail box's side inset (entry 82) as the file gives it (its sign chooses
+// the side the tail box is inset on);
 // `tailBoxFrontX` is where the tail box starts; `variant` is the crane's model
 // variant (332 takes the boom-hoist anchors to the counterweight top).
-void SetLatticeUpperWorksPoints(const std::vector<float>& scaled, float entry82,
+void SetLatticeUpperWorksPoints(const std::vector<float>& scaled, float rawTailBoxSideInset,
                                 float tailBoxFrontX, std::int16_t variant,
                                 LatticeCranePoints& points);
 

@@ -3,6 +3,8 @@
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
+#include "models/lattice_dims.h"
+#include "models/lattice_luffing_dims.h"
 #include "parts/part_pen.h"
 #include "parts/tower_hook.h"
 #include "scene/hoist_rules.h"
@@ -65,10 +67,13 @@ Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_
     const Point4& T = HoistsOffMainBoomHead(c.CraneTypeCode, lift) ? m.Sheaves.BoomHeadLinePoint
                                                                    : m.Sheaves.HeadLinePoint;
     const bool block = IsBlockHook(lift.HookBlock);
-    const float Ws = std::nearbyint(AtLeastOne(c.LineWidthFactor * m.ScaledDimensions[36]));
+    // The luffing jib's side sheaves: drawn at the lattice member width.
+    const float Ws = std::nearbyint(
+        AtLeastOne(c.LineWidthFactor * LatticeDims(m.ScaledDimensions).LineWidthBase()));
     const bool sideSheaves = side && IsLatticeType(c.CraneTypeCode) &&
                              lift.LuffingJibLength > 0.0f && R1feet > R2feet && c.DimensionVector &&
-                             c.DimensionVector->size() > 101 && (*c.DimensionVector)[101] == 0.0f;
+                             c.DimensionVector->size() > 101 &&
+                             LuffingJibDims(*c.DimensionVector).SideSheaveSwitch() == 0.0f;
     auto width = [&](double units) {
         t.DrawWidth = std::nearbyint(AtLeastOne(static_cast<float>(c.LineWidthFactor * units)));
     };

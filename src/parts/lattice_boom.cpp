@@ -1,6 +1,7 @@
 #include "parts/lattice_boom.h"
 
 #include "geometry/angles.h"
+#include "models/lattice_dims.h"
 #include "parts/lattice_member.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
@@ -11,7 +12,7 @@
 namespace veltrano {
 
 float LatticeBoomWidth(const CraneTypeContext& c) {
-    return AtLeastOne(c.LineWidthFactor * c.Model->ScaledDimensions[36]);
+    return AtLeastOne(c.LineWidthFactor * LatticeDims(c.Model->ScaledDimensions).LineWidthBase());
 }
 
 Status DrawLatticeBoom(const CraneTypeContext& c, DrawingTarget& t) {

@@ -1,6 +1,7 @@
 #include "parts/lattice_member.h"
 
 #include "geometry/angles.h"
+#include "models/lattice_dims.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
 #include "scene/primitives.h"
@@ -73,7 +74,7 @@ std::array<MemberLine, 16> MemberBodyLines(const LatticeMemberPoints& p) {
 }
 
 Result<float> LatticeMemberWidth(const CraneTypeContext& c) {
-    const Result<float> d = ScaledEntry(c, 36);
+    const Result<float> d = ScaledEntry(c, LatticeDims::kLineWidthBaseEntry);
     if (!d) return d.error();
     return AtLeastOne(c.LineWidthFactor * *d);
 }
