@@ -76,7 +76,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     ForgetLoadedChart();
     LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
-    const Status site = BuildDefaultJobsite(true, searchState().CurrentSetupDistance, handOver);
+    const Status site =
+        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
+                            liftView().MattingThickness, handOver);
 
     liftView().NewCraneChosen = 1;
     cd.CurrentCraneDescription = DescriptionOf(row.Texts[0]);

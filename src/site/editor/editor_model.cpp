@@ -2,12 +2,12 @@
 
 #include "files/job_files.h"
 #include "geometry/angles.h"
-#include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "scene/recording_target.h"
+#include "scene/view_measures.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
