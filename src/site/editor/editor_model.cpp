@@ -1,6 +1,5 @@
 #include "site/editor/editor_model.h"
 
-#include "files/job_files.h"
 #include "geometry/angles.h"
 #include "platform/dialog_port.h"
 #include "scene/primitives.h"
@@ -12,6 +11,7 @@
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "site/job_files_state.h"
 #include "site/site_list_helpers.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
