@@ -1,10 +1,11 @@
 # Fails when a core source (anything under src/ outside ui/ and platform/qt/)
 # includes a header of an area that sits later in the layer order below, or a
-# window header, or when two areas of one layer include each other both ways. docs/architecture.md says what each area owns and why the
-# order is what it is. Runs at configure time and as a build step.
+# window header, or when two areas of one layer include each other both ways.
+# docs/architecture.md says what each area owns and why the order is what it
+# is. Runs at configure time and as a build step.
 #
-# The remaining known exceptions are listed, each with its reason, in
-# cmake/core_layer_exceptions.txt; an include listed there passes.
+# An include listed, with its reason, in cmake/core_layer_exceptions.txt
+# passes; the list is empty and stays so.
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST) when run as a script
 if(NOT SOURCE_DIR)
     set(SOURCE_DIR ${CMAKE_SOURCE_DIR})
