@@ -19,10 +19,9 @@ bool InstallOpenProject() {
 }
 } // namespace
 
-// Filled as the program starts, before main. The build links this file into
-// every program that links the core (the linker is told this name as needed,
-// CMakeLists.txt), so the slots are filled even where nothing else of the
-// project is used.
+// Filled as the program starts, before main. veltrano_core hands this name
+// to the linker as one every program needs (CMakeLists.txt), so this file is
+// linked, and the slots filled, even where nothing else of the project is.
 extern "C" const bool veltrano_open_project_installed = InstallOpenProject();
 
 std::size_t LiftProject::CraneCount() const {
