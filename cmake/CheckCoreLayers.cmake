@@ -1,10 +1,11 @@
 # Fails when a core source (anything under src/ outside ui/ and platform/qt/)
 # includes a header of an area that sits later in the layer order below, or a
-# window header. docs/architecture.md says what each area owns and why the
-# order is what it is. Runs at configure time and as a build step.
+# window header, or when two areas of one layer include each other both ways.
+# docs/architecture.md says what each area owns and why the order is what it
+# is. Runs at configure time and as a build step.
 #
-# The remaining known exceptions are listed, each with its reason, in
-# cmake/core_layer_exceptions.txt; an include listed there passes.
+# An include listed, with its reason, in cmake/core_layer_exceptions.txt
+# passes; the list is empty and stays so.
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST) when run as a script
 if(NOT SOURCE_DIR)
     set(SOURCE_DIR ${CMAKE_SOURCE_DIR})
@@ -54,6 +55,7 @@ list(SORT _core_files)
 
 set(_offenders "")
 set(_unknown "")
+set(_peer_pairs "")
 set(_used_exceptions "")
 foreach(_f ${_core_files})
     file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_f})
@@ -82,6 +84,13 @@ foreach(_f ${_core_files})
         if(NOT DEFINED _layer_of_${_to})
             continue()
         endif()
+        if(_layer_of_${_to} EQUAL _own AND NOT _to STREQUAL _area)
+            # A peer's header: kept to see whether the peer includes back.
+            if(NOT DEFINED _peer_${_area}_${_to})
+                set(_peer_${_area}_${_to} "${_rel}: ${_shown}")
+                list(APPEND _peer_pairs "${_area}>${_to}")
+            endif()
+        endif()
         if(_layer_of_${_to} GREATER _own)
             if("${_rel}>${_header}" IN_LIST _exceptions)
                 list(APPEND _used_exceptions "${_rel}>${_header}")
@@ -90,6 +99,18 @@ foreach(_f ${_core_files})
             endif()
         endif()
     endforeach()
+endforeach()
+
+# Peers of one layer may include each other, but never both ways: the
+# shared piece goes down a layer or into one of the two.
+set(_both_ways "")
+foreach(_pair ${_peer_pairs})
+    string(REPLACE ">" ";" _ab "${_pair}")
+    list(GET _ab 0 _a)
+    list(GET _ab 1 _b)
+    if(DEFINED _peer_${_b}_${_a} AND _a STRLESS _b)
+        list(APPEND _both_ways "${_a} and ${_b}: ${_peer_${_a}_${_b}}, and ${_peer_${_b}_${_a}}")
+    endif()
 endforeach()
 
 if(_unknown)
@@ -103,6 +124,13 @@ if(_offenders)
                         "docs/architecture.md):\n  ${_msg}\n"
                         "Pass the value in as an argument or an inputs struct, move a value that every "
                         "area reads down to settings/, or let the higher area install a hook.")
+endif()
+
+if(_both_ways)
+    string(REPLACE ";" "\n  " _msg "${_both_ways}")
+    message(FATAL_ERROR "Core areas of one layer include each other both ways (docs/architecture.md, "
+                        "Keeping to the layers):\n  ${_msg}\n"
+                        "Move the piece both need down a layer, or into one of the two areas.")
 endif()
 
 # An exception that no longer happens is only a reminder to strike it.

@@ -4,10 +4,13 @@
 #include "cranedata/crane_site_link.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_library_selection.h"
+#include "liftview/lift_view_crane_values.h"
 #include "liftview/lift_view_state.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "tower/tower_state.h"
 
@@ -43,6 +46,9 @@ void InstallCoreAreaLinks() {
                                 liftView().ConfigOpenedFromLiftView = false;
                             },
                         .TowerCraneTaken = [] { ResetTowerData(); }});
+    // The current crane's values the job and the lift view keep travel with
+    // it between their structs and the cranes' records.
+    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier(), LiftViewCraneValuesCarrier()};
 }
 
 } // namespace veltrano

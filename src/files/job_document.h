@@ -11,11 +11,11 @@
 // job-site rotation and the text-label switch; for a project the project
 // items and one record per crane on the site; then the tail, "job_spec" and
 // the job-specification section, or "no comment".
-#include "files/job_items.h"
 #include "files/job_spec_file.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
+#include "text/job_items.h"
 
 #include <array>
 #include <cstdint>

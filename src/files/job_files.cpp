@@ -4,17 +4,6 @@
 
 namespace veltrano {
 
-namespace {
-JobFilesState g_jobFiles;
-} // namespace
-
-JobFilesState& jobFiles() {
-    return g_jobFiles;
-}
-void ResetJobFilesState() {
-    g_jobFiles = JobFilesState{};
-}
-
 // A section inside an open job or project file is read and written by the
 // job-file reader and writer with ParseJobSpecSection and JobSpecSectionLines.
 Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber) {

@@ -1,6 +1,8 @@
 #pragma once
 // Job-site, project and job-specification files: the state the rest of the
-// program reads about them, and the readers and writers it calls.
+// program reads about them (site/job_files_state.h), and the readers and
+// writers it calls.
+#include "site/job_files_state.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -8,37 +10,6 @@
 #include <string>
 
 namespace veltrano {
-
-struct JobFilesState {
-    std::int16_t JobFileKind = 1; // 1 job site (".job"), 2 project (".prj")
-    float JobFileVersion = 3.1f;  // version of the project file just read
-    bool JobSiteModified = false;
-    bool ProjectModified = false;
-
-    // The crane of a project of the older version while it is converted,
-    // kept by the project load (lengths in feet, the offset in degrees).
-    std::string OldCraneName;
-    std::string OldCraneDescription;
-    float OldBoomLength = 0;
-    float OldJibLength = 0;
-    float OldLuffingJibLength = 0;
-    float OldJibOffset = 0;
-    float OldTowerHeight = 0;
-    float OldMastLength = 0;
-    std::string OldProjectFileTitle; // the project file's name without folder
-
-    // The full path last chosen in an Open or Save dialog of the job files; it
-    // proposes the next name.
-    std::string LastJobFileName;
-    // The folder the job-file dialogs last started in.
-    std::string WorkFolder;
-    // The hand-off file was written in this session (the lift view loads it
-    // only then, never one an earlier session left).
-    bool HandOffWritten = false;
-};
-
-JobFilesState& jobFiles();
-void ResetJobFilesState();
 
 // Reads a job-specification file into jobSpec() (fileNumber -1: the reader
 // opens `path` itself). A file that does not read whole changes nothing and

@@ -1,10 +1,10 @@
 #include "files/job_read.h"
 
-#include "files/job_items.h"
 #include "files/job_spec_file.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
+#include "text/job_items.h"
 #include "util/number_text.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "files/job_spec_file.h"
 
 #include "files/job_files.h"
-#include "files/job_items.h"
 #include "jobspec/job_inputs.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
+#include "text/job_items.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 

@@ -1,6 +1,7 @@
 #include "jobspec/job_spec.h"
 
 #include "loads/rigging_state.h"
+#include "util/unfilled_slot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,20 @@
 namespace veltrano {
 
 namespace {
+// The open project's job (SetOpenProjectJob).
+JobSpecification* g_job = nullptr;
 CraneClassValues g_classValues;
 JobSketchResults g_sketchResults;
 } // namespace
+
+void SetOpenProjectJob(JobSpecification& job) {
+    g_job = &job;
+}
+
+JobSpecification& jobSpec() {
+    if (!g_job) FailUnfilledSlot("The open project's job specification");
+    return *g_job;
+}
 
 CraneClassValues& craneClassValues() {
     return g_classValues;

@@ -77,8 +77,10 @@ struct JobSketchResults {
     float JobRadius = 0.0f;
 };
 
-// The open lift project's job specification (project/lift_project.h).
+// The open lift project's job specification (project/lift_project.h), which
+// the project installs here as the program starts.
 JobSpecification& jobSpec();
+void SetOpenProjectJob(JobSpecification& job);
 CraneClassValues& craneClassValues();
 JobSketchResults& jobSketchResults();
 void ResetJobSpecState();

@@ -65,12 +65,4 @@ struct SiteReadout {
 };
 SiteReadout SiteAtCanvas(double canvasX, double canvasY);
 
-// The measuring line's message: X, Y (or Z in plan) and total distance
-// between two readouts as shown (rounded to two decimals), one per line.
-std::string MeasurementMessage(double startX, double startY, double endX, double endY);
-
-// The zoom box's diagonal in feet; a box under 5 ft is too fine to print.
-double ZoomBoxDiagonalFeet(float x1, float y1, float x2, float y2);
-inline constexpr double kSmallestZoomBoxFeet = 5.0;
-
 } // namespace veltrano

@@ -7,7 +7,6 @@
 // (page x, y) or plan (page x, z), or the CAD document.
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
-#include "parts/hoist_point.h"
 #include "parts/lattice_boom.h"
 #include "parts/lattice_jibs.h"
 #include "parts/main_head_sheaves.h"
@@ -16,4 +15,5 @@
 #include "parts/upper_works.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
+#include "scene/hoist_point.h"
 #include "scene/primitives.h"

@@ -2,9 +2,9 @@
 
 #include "geometry/angles.h"
 #include "parts/part_pen.h"
-#include "parts/upright_boxes.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
+#include "scene/upright_boxes.h"
 
 #include <cmath>
 

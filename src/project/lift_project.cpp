@@ -6,7 +6,23 @@ namespace veltrano {
 
 namespace {
 LiftProject g_project;
+
+// The older areas read the parts of the open project through accessors of
+// their own (scene(), siteObjects(), jobSpec(), and pose(), craneModel() and
+// craneExtras() of the selected crane); the project fills their slots with
+// its parts. Its address never changes, so this is done once.
+bool InstallOpenProject() {
+    SetOpenProjectCranes(g_project.Cranes);
+    SetOpenProjectSite(g_project.Site);
+    SetOpenProjectJob(g_project.Job);
+    return true;
 }
+} // namespace
+
+// Filled as the program starts, before main. veltrano_core hands this name
+// to the linker as one every program needs (CMakeLists.txt), so this file is
+// linked, and the slots filled, even where nothing else of the project is.
+extern "C" const bool veltrano_open_project_installed = InstallOpenProject();
 
 std::size_t LiftProject::CraneCount() const {
     const auto stored = Cranes.CranesOnSite.empty() ? 0 : Cranes.CranesOnSite.size() - 1;
@@ -33,25 +49,6 @@ LiftProject& liftProject() {
 
 void ResetLiftProject() {
     g_project = LiftProject{};
-}
-
-// The older areas' accessors of the document's parts.
-SceneState& scene() {
-    return g_project.Cranes;
-}
-void ResetSceneState() {
-    g_project.Cranes = SceneState{};
-}
-
-SiteObjectsState& siteObjects() {
-    return g_project.Site;
-}
-void ResetSiteObjectsState() {
-    g_project.Site = SiteObjectsState{};
-}
-
-JobSpecification& jobSpec() {
-    return g_project.Job;
 }
 
 } // namespace veltrano

@@ -9,10 +9,8 @@
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
-#include "parts/lattice_parts.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/hoist_point.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
@@ -29,20 +27,12 @@ Crane* Record(int i) {
     return &scene().CranesOnSite[static_cast<std::size_t>(i)];
 }
 
-// The values that travel both ways between the globals and a record. `toRecord`
-// picks the direction; every field is named once, so the two directions
-// cannot drift apart.
-template <typename A, typename B> void Copy(A& global, B& field, bool toRecord) {
-    if (toRecord)
-        field = global;
-    else
-        global = field;
-}
-
 // The values of the program-wide structs that still hold the current
 // crane's data, load and capacity: they travel between those structs and the
-// record on a switch. A crane's pose and extras are its record's own and
-// never travel.
+// record on a switch. The values the areas above the scene keep travel
+// through the carriers those areas install at start-up
+// (SceneServices::CraneValuesCarriers). A crane's pose and extras are its
+// record's own and never travel.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CraneDataState& d = craneData();
     CapacityState& cap = capacityState();
@@ -50,45 +40,44 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
     auto& collision = programValues().collision;
     HookLoadState& load = hookLoad();
 
-    Copy(liftView().HookBlock, r.HookBlock, toRecord);
-    Copy(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
-    Copy(d.CurrentChartFile, r.CurrentChartFile, toRecord);
-    Copy(d.CraneTypeCode, r.CraneTypeCode, toRecord);
-    Copy(d.CurrentCraneDescription, r.CurrentCraneDescription, toRecord);
-    Copy(d.FixedJibLength, r.FixedJibLength, toRecord);
-    Copy(d.BoomLength, r.BoomLength, toRecord);
-    Copy(d.LuffingJibLength, r.LuffingJibLength, toRecord);
-    Copy(d.FixedJibOffset, r.FixedJibOffset, toRecord);
-    Copy(d.MinBoomLength, r.MinBoomLength, toRecord);
-    Copy(d.MaxBoomLength, r.MaxBoomLength, toRecord);
-    Copy(d.BoomAngleMin, r.BoomAngleMin, toRecord);
-    Copy(d.BoomAngleMax, r.BoomAngleMax, toRecord);
-    Copy(d.LuffingOffsetMin, r.LuffingOffsetMin, toRecord);
-    Copy(d.LuffingOffsetMax, r.LuffingOffsetMax, toRecord);
-    Copy(jobSpec().PedestalHeight, r.PedestalHeight, toRecord);
-    Copy(d.LuffingOffset, r.LuffingOffset, toRecord);
-    Copy(d.HookHeight, r.HookHeight, toRecord);
-    Copy(cap.AttachedJibOn, r.AttachedJibOn, toRecord);
-    Copy(cap.AttachedJibValues, r.AttachedJibValues, toRecord);
-    Copy(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
-    Copy(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
-    Copy(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
-    Copy(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
+    CarryCraneValue(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
+    CarryCraneValue(d.CurrentChartFile, r.CurrentChartFile, toRecord);
+    CarryCraneValue(d.CraneTypeCode, r.CraneTypeCode, toRecord);
+    CarryCraneValue(d.CurrentCraneDescription, r.CurrentCraneDescription, toRecord);
+    CarryCraneValue(d.FixedJibLength, r.FixedJibLength, toRecord);
+    CarryCraneValue(d.BoomLength, r.BoomLength, toRecord);
+    CarryCraneValue(d.LuffingJibLength, r.LuffingJibLength, toRecord);
+    CarryCraneValue(d.FixedJibOffset, r.FixedJibOffset, toRecord);
+    CarryCraneValue(d.MinBoomLength, r.MinBoomLength, toRecord);
+    CarryCraneValue(d.MaxBoomLength, r.MaxBoomLength, toRecord);
+    CarryCraneValue(d.BoomAngleMin, r.BoomAngleMin, toRecord);
+    CarryCraneValue(d.BoomAngleMax, r.BoomAngleMax, toRecord);
+    CarryCraneValue(d.LuffingOffsetMin, r.LuffingOffsetMin, toRecord);
+    CarryCraneValue(d.LuffingOffsetMax, r.LuffingOffsetMax, toRecord);
+    CarryCraneValue(d.LuffingOffset, r.LuffingOffset, toRecord);
+    CarryCraneValue(d.HookHeight, r.HookHeight, toRecord);
+    CarryCraneValue(cap.AttachedJibOn, r.AttachedJibOn, toRecord);
+    CarryCraneValue(cap.AttachedJibValues, r.AttachedJibValues, toRecord);
+    CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
+    CarryCraneValue(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
+    CarryCraneValue(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
+    CarryCraneValue(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
     // 57 to 67 are derived again on selection; handled by the callers.
-    Copy(jobSpec().LoadWeight, r.LoadWeight, toRecord);
-    Copy(load.LoadShapeKind, r.LoadShapeKind, toRecord);
-    Copy(load.LoadBoxTable.v, r.LoadBoxTable, toRecord);
-    Copy(load.LoadCylinderTable.v, r.LoadCylinderTable, toRecord);
-    Copy(load.ShowBaseLoad, r.ShowBaseLoad, toRecord);
-    Copy(load.LoadAttached, r.LoadAttached, toRecord);
-    Copy(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
-    Copy(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
-    Copy(load.LoadAngle, r.LoadAngle, toRecord);
+    CarryCraneValue(load.LoadShapeKind, r.LoadShapeKind, toRecord);
+    CarryCraneValue(load.LoadBoxTable.v, r.LoadBoxTable, toRecord);
+    CarryCraneValue(load.LoadCylinderTable.v, r.LoadCylinderTable, toRecord);
+    CarryCraneValue(load.ShowBaseLoad, r.ShowBaseLoad, toRecord);
+    CarryCraneValue(load.LoadAttached, r.LoadAttached, toRecord);
+    CarryCraneValue(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
+    CarryCraneValue(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
+    CarryCraneValue(load.LoadAngle, r.LoadAngle, toRecord);
     // The lift arcs stay in the record.
-    Copy(load.LatticeLoad, r.LatticeLoad, toRecord);
-    Copy(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
-    Copy(load.RiggedLoadOn, r.RiggedLoadOn, toRecord);
-    Copy(load.RotateLoad, r.RotateLoad, toRecord);
+    CarryCraneValue(load.LatticeLoad, r.LatticeLoad, toRecord);
+    CarryCraneValue(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
+    CarryCraneValue(load.RiggedLoadOn, r.RiggedLoadOn, toRecord);
+    CarryCraneValue(load.RotateLoad, r.RotateLoad, toRecord);
+    for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
+        if (c.Carry) c.Carry(r, toRecord);
 }
 
 // The selected crane's own parts (pose, extras and, unless only the values
@@ -194,7 +183,8 @@ void SelectCrane(int i) {
     // selection names the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
-    UpdateGrossLoadWeight();
+    for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
+        if (c.Selected) c.Selected();
     CraneDataState& d = craneData();
     // The readers below take their files from the parse cache, so selecting
     // the cranes of a site in turn reads no unchanged file again.

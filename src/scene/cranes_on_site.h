@@ -11,6 +11,16 @@
 
 namespace veltrano {
 
+// One value that travels both ways between the struct that holds it for the
+// current crane and a crane's record; `toRecord` picks the direction, so
+// each field is named once and the two directions cannot drift apart.
+template <typename A, typename B> void CarryCraneValue(A& held, B& field, bool toRecord) {
+    if (toRecord)
+        field = held;
+    else
+        held = field;
+}
+
 // True when i names a record of CranesOnSite (1-based).
 bool IsValidCraneIndex(int i);
 // CraneCount = n with CranesOnSite sized 1..n. The records of cranes 1..n

@@ -6,9 +6,9 @@
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
-#include "parts/load_beam.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
+#include "scene/load_beam.h"
 #include "scene/scene_hooks.h"
 
 #include <cmath>

@@ -9,8 +9,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace veltrano {
+
+struct Crane;
+
+// The current crane's values that an area above the scene keeps in its own
+// struct, carried between that struct and a crane's record: into the record
+// when the current crane is stored (StoreCraneState), out of it when a crane
+// is selected or a record's values are applied.
+struct CraneValuesCarrier {
+    // Copies the area's values into `record` (toRecord) or from it.
+    std::function<void(Crane& record, bool toRecord)> Carry;
+    // After a selected crane's values have arrived, before its files are
+    // read: what the area works out again from them. May be left empty.
+    std::function<void()> Selected;
+};
 
 struct SceneServices {
     // ---- job-site scene model
@@ -29,6 +44,10 @@ struct SceneServices {
     std::function<void()> ShowRotatePreview;
     // ---- shared crane-part drawing
     std::function<void(DrawingTarget*, std::int16_t viewMode, Rgb colour)> DrawHookAndLines;
+    // ---- cranes on the site
+    // One carrier an area that keeps current-crane values of its own (the
+    // job, the lift view); none installed, those values stay where they are.
+    std::vector<CraneValuesCarrier> CraneValuesCarriers;
     // ---- lift view
     std::function<void(std::int16_t craneIndex)> AutoSetLiftArcAngles;
     std::function<void()> ShowSectionLabels;

@@ -1,30 +1,41 @@
 #include "scene/scene_state.h"
 
+#include "geometry/selected_crane.h"
+#include "util/unfilled_slot.h"
+
 namespace veltrano {
 
+namespace {
+// The cranes of the open project (SetOpenProjectCranes).
+SceneState* g_cranes = nullptr;
+
+CranePose& SelectedPose() {
+    return SelectedCraneRecord();
+}
+CraneModelState& SelectedModel() {
+    return SelectedCraneRecord().Model.state;
+}
+} // namespace
+
+void SetOpenProjectCranes(SceneState& cranes) {
+    g_cranes = &cranes;
+    SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
+}
+
+SceneState& scene() {
+    if (!g_cranes) FailUnfilledSlot("The open project's cranes");
+    return *g_cranes;
+}
+void ResetSceneState() {
+    scene() = SceneState{};
+}
+
 Crane& SelectedCraneRecord() {
-    // The open project never moves, so its cranes are looked up once: the
-    // current-crane accessors are read in every drawing and rating step.
-    static SceneState* const cranes = &scene();
-    SceneState& s = *cranes;
+    SceneState& s = scene();
     const auto i = static_cast<std::size_t>(s.SelectedCrane);
     if (s.SelectedCrane >= 0 && i < s.CranesOnSite.size()) return s.CranesOnSite[i];
     if (s.CranesOnSite.empty()) s.CranesOnSite.emplace_back(CranePose{});
     return s.CranesOnSite.front();
-}
-
-CranePose& pose() {
-    return SelectedCraneRecord();
-}
-void ResetCranePose() {
-    static_cast<CranePose&>(SelectedCraneRecord()) = CranePose{};
-}
-
-CraneModelState& craneModel() {
-    return SelectedCraneRecord().Model.state;
-}
-void ResetCraneModelState() {
-    SelectedCraneRecord().Model.state = CraneModelState{};
 }
 
 CurrentCraneExtras& craneExtras() {

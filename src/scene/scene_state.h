@@ -115,9 +115,12 @@ struct SceneState {
     std::string CraneWarningsTold;
 };
 
-// The cranes of the open lift project (project/lift_project.h).
+// The cranes of the open lift project (project/lift_project.h), which the
+// project installs here as the program starts; they also give the selected
+// crane's pose() and craneModel().
 SceneState& scene();
 void ResetSceneState();
+void SetOpenProjectCranes(SceneState& cranes);
 
 // The record of the selected crane; element 0 when SelectedCrane names none.
 Crane& SelectedCraneRecord();

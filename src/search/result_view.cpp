@@ -77,7 +77,8 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, handOver);
+        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
+                            liftView().MattingThickness, handOver);
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;

@@ -68,8 +68,11 @@ struct DefaultJobsiteBuilt {
 // installed, and unless `writeFile` is clear: the results preview builds
 // the site in memory only). The site in memory is the one the lift view
 // shows; a failed write is returned (naming the file) after everything else
-// was done.
+// was done. The crane stands on the lift view's base: `baseKind` (1 pedestal,
+// 2 tower, else matting) is read, and `mattingThickness` is set to the
+// pedestal's height or the matting's.
 DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
+                                        std::int16_t baseKind, float& mattingThickness,
                                         bool writeFile = true);
 
 } // namespace veltrano

@@ -4,7 +4,6 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_inputs.h"
-#include "liftview/lift_view_state.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
@@ -21,7 +20,9 @@
 
 namespace veltrano {
 
-DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance, bool writeFile) {
+DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
+                                        std::int16_t baseKind, float& mattingThickness,
+                                        bool writeFile) {
     const JobSpecification& job = jobSpec();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
@@ -52,11 +53,10 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance, b
     const float matting = std::isfinite(job.MattingDistance) ? job.MattingDistance : 0;
     // A pedestal or tower base stands the crane on its height; a tower is
     // drawn as a lattice. Matting otherwise.
-    const std::int16_t baseKind = liftView().BaseKind;
     const bool onPedestal = pedestal > 0 && baseKind > 0;
-    liftView().MattingThickness = onPedestal ? pedestal : std::max(0.0f, matting);
+    mattingThickness = onPedestal ? pedestal : std::max(0.0f, matting);
     pv.view.MattingIsLattice = onPedestal && baseKind == 2;
-    pose().CranePositionY = liftView().MattingThickness;
+    pose().CranePositionY = mattingThickness;
     pv.view.MattingVisible = true;
 
     // The crane at the setup distance, swung to the load.

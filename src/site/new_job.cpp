@@ -1,8 +1,8 @@
 #include "site/new_job.h"
 
 #include "cranedata/crane_data_state.h"
-#include "files/job_files.h"
 #include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 

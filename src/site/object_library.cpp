@@ -1,10 +1,10 @@
 #include "site/object_library.h"
 
-#include "files/job_items.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
 #include "site/side_pictures.h"
 #include "site/site_list_helpers.h"
+#include "text/job_items.h"
 #include "util/number_text.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "site/site_list_helpers.h"
 
-#include "files/job_files.h"
 #include "platform/folders.h"
 #include "settings/preferences_state.h"
+#include "site/job_files_state.h"
 
 #include <cmath>
 #include <system_error>

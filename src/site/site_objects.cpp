@@ -7,12 +7,30 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "scene/hook_load.h"
+#include "util/unfilled_slot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace veltrano {
+
+namespace {
+// The objects of the open project's site (SetOpenProjectSite).
+SiteObjectsState* g_site = nullptr;
+} // namespace
+
+void SetOpenProjectSite(SiteObjectsState& site) {
+    g_site = &site;
+}
+
+SiteObjectsState& siteObjects() {
+    if (!g_site) FailUnfilledSlot("The open project's site objects");
+    return *g_site;
+}
+void ResetSiteObjectsState() {
+    siteObjects() = SiteObjectsState{};
+}
 
 void ClearSiteObjects(SiteObjectsState& list) {
     list.SiteObjects.assign(2, SiteObject{});

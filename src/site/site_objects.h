@@ -143,9 +143,11 @@ struct SiteObjectsState {
     SiteObject& Spare() { return at(NextSiteObject); }
 };
 
-// The objects of the open lift project's site (project/lift_project.h).
+// The objects of the open lift project's site (project/lift_project.h),
+// which the project installs here as the program starts.
 SiteObjectsState& siteObjects();
 void ResetSiteObjectsState();
+void SetOpenProjectSite(SiteObjectsState& site);
 
 // An empty job site: no objects, an empty spare record, nothing selected.
 // ShowTextLabels, a view option, stays as it was.

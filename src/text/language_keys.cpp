@@ -1,6 +1,5 @@
 #include "text/language_keys.h"
 
-#include "settings/app_state.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 
@@ -33,8 +32,8 @@ void SwitchLanguageByKey(int KeyCode) {
     LoadTranslationFiles();
 }
 
-bool LabelToolTipsActive() {
-    return texts().UILanguage != lang::English || app().DeveloperMode;
+bool LabelToolTipsActive(bool developerMode) {
+    return texts().UILanguage != lang::English || developerMode;
 }
 
 bool LabelGetsToolTip(std::string_view caption, std::string_view tag) {

@@ -30,8 +30,8 @@ std::int32_t LanguageOfKey(int keyCode);
 void SwitchLanguageByKey(int KeyCode);
 
 // Whether SetLabelToolTips acts at all: a non-English interface, or
-// developer mode.
-bool LabelToolTipsActive();
+// developer mode (the shell's DeveloperMode, handed in).
+bool LabelToolTipsActive(bool developerMode);
 // Whether a label with this caption and tag gets its caption as tool tip.
 bool LabelGetsToolTip(std::string_view caption, std::string_view tag);
 

@@ -7,8 +7,8 @@
 #include "collision/load_check.h"
 #include "collision_fixtures.h"
 #include "models/crane126_fixture.h"
-#include "parts/hoist_point.h"
 #include "scene/crane_type_registry.h"
+#include "scene/hoist_point.h"
 #include "scene/recording_target.h"
 
 #include <gtest/gtest.h>

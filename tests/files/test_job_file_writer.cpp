@@ -3,7 +3,6 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
-#include "files/job_items.h"
 #include "files/job_spec_file.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -15,6 +14,7 @@
 #include "settings/program_values.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
+#include "text/job_items.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // and their menu check, the view shifts, the readout of a canvas point and
 // the measuring line's distances.
 #include "liftview/view_navigation.h"
+#include "scene/view_measures.h"
 
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"

@@ -9,7 +9,7 @@
 // check of a posed crane against them, with the hook drawn where the radius
 // was measured.
 #include "geometry/angles.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "models/crane126_fixture.h"
 
 #include "geometry/angles.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/side_panels.h"
 #include "models/crane126_fixture.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "geometry/angles.h"
 #include "models/crane126_fixture.h"
-#include "parts/hoist_point.h"
 #include "parts/part_pen.h"
+#include "scene/hoist_point.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "geometry/angles.h"
 #include "models/crane128_fixture.h"
 #include "models/luffing_jib_by_hand.h"
-#include "parts/hoist_point.h"
 #include "parts/part_pen.h"
+#include "scene/hoist_point.h"
 
 #include <cmath>
 #include <cstring>

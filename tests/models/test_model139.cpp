@@ -7,8 +7,8 @@
 
 #include "geometry/angles.h"
 #include "models/crane136_fixture.h"
-#include "parts/hoist_point.h"
 #include "parts/part_pen.h"
+#include "scene/hoist_point.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>

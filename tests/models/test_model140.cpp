@@ -6,7 +6,7 @@
 #include "models/crane140_fixture.h"
 
 #include "geometry/angles.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include <algorithm>
 #include <cmath>

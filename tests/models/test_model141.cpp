@@ -13,7 +13,7 @@
 #include "models/crane130_fixture.h"
 #include "models/crane139_fixture.h"
 #include "models/luffing_jib_by_hand.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include <cmath>
 

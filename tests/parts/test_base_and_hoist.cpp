@@ -1,7 +1,7 @@
 // The crane base's extents per crane type and its drawing, and the choice of
 // the active hoist point.
 #include "parts/crane_base.h"
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include "parts_fixture.h"
 #include "settings/program_values.h"

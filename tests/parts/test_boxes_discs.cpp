@@ -2,7 +2,7 @@
 // by the box's angle, the three styles, the plan rectangle; the disc's face
 // order, edge-on box, radius factors and plan rectangle.
 #include "parts/discs.h"
-#include "parts/upright_boxes.h"
+#include "scene/upright_boxes.h"
 
 #include "parts_fixture.h"
 

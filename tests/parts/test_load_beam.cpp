@@ -1,7 +1,7 @@
 // The box load drawn as a beam, in its three forms (solid, outline only,
 // lattice) in elevation and plan, with the crane values its truss chords
 // follow.
-#include "parts/load_beam.h"
+#include "scene/load_beam.h"
 
 #include "cranedata/crane_data_state.h"
 #include "parts_fixture.h"

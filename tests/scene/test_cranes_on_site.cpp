@@ -3,7 +3,9 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "loads/rigging_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene_fixture.h"
@@ -81,6 +83,48 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
     }
     // Unchanged files come from the parse cache.
     EXPECT_EQ(ParseCacheCounters().fileReads, readsBefore);
+}
+
+// The job's pedestal and load weight and the lift view's hook block are kept
+// outside the scene: they travel with each crane through their areas'
+// carriers, and a selection works the gross load weight out again from the
+// selected crane's load and the rigging in use.
+TEST_F(SceneTest, TheJobsAndTheLiftViewsValuesTravelWithEachCrane) {
+    struct Case {
+        float pedestal, load;
+        std::int16_t hookBlock;
+    };
+    const Case cranes[] = {{0, 1200, -1}, {6.5f, 8000, 2}, {12, 450.5f, 0}};
+    riggingState().UseRiggingWeights = true;
+    riggingState().RiggingWeights = {100, 20, 30, 4, 0, 100};
+    ASSERT_TRUE(SetCraneCount(3));
+    for (int i = 1; i <= 3; ++i) {
+        HandCurrentValuesTo(i);
+        jobSpec().PedestalHeight = cranes[i - 1].pedestal;
+        jobSpec().LoadWeight = cranes[i - 1].load;
+        liftView().HookBlock = cranes[i - 1].hookBlock;
+        StoreCraneState(i);
+        EXPECT_EQ(scene().CranesOnSite[static_cast<std::size_t>(i)].LoadWeight, cranes[i - 1].load);
+    }
+    for (int i : {2, 1, 3, 2}) {
+        SCOPED_TRACE(i);
+        jobSpec().GrossLoadWeight = -1;
+        SelectCrane(i);
+        const Case& c = cranes[i - 1];
+        EXPECT_EQ(jobSpec().PedestalHeight, c.pedestal);
+        EXPECT_EQ(jobSpec().LoadWeight, c.load);
+        EXPECT_EQ(liftView().HookBlock, c.hookBlock);
+        EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 100 + c.load + 20 + 30 + 4);
+    }
+    // Applying a record's values carries them too, and works nothing out.
+    Crane r;
+    ASSERT_TRUE(GetCraneRecord(1, r));
+    jobSpec().GrossLoadWeight = -1;
+    ApplyCraneRecordValues(r);
+    EXPECT_EQ(jobSpec().PedestalHeight, cranes[0].pedestal);
+    EXPECT_EQ(jobSpec().LoadWeight, cranes[0].load);
+    EXPECT_EQ(liftView().HookBlock, cranes[0].hookBlock);
+    EXPECT_EQ(jobSpec().GrossLoadWeight, -1);
 }
 
 // The chart's name follows the crane made current, also where the second

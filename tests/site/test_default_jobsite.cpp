@@ -147,7 +147,9 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
     SetJobSiteWriter([](const std::filesystem::path&, std::int16_t, bool) {
         return Status{AppError{errnum::PermissionDenied, "disk full"}};
     });
-    const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance).written;
+    const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance,
+                                          liftView().BaseKind, liftView().MattingThickness)
+                          .written;
     SetJobSiteWriter({});
     ASSERT_FALSE(st.ok());
     EXPECT_NE(st.error().description.find("Jobspec.job"), std::string::npos);
@@ -157,7 +159,9 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
-    ASSERT_TRUE(BuildDefaultJobsite(true, searchState().CurrentSetupDistance).written.ok());
+    ASSERT_TRUE(BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
+                                    liftView().MattingThickness)
+                    .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
 }
@@ -176,7 +180,9 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
         liftView().BaseKind = c.baseKind;
         jobSpec().PedestalHeight = c.pedestal;
         jobSpec().MattingDistance = c.matting;
-        ASSERT_TRUE(BuildDefaultJobsite(false, searchState().CurrentSetupDistance).written.ok());
+        ASSERT_TRUE(BuildDefaultJobsite(false, searchState().CurrentSetupDistance,
+                                        liftView().BaseKind, liftView().MattingThickness)
+                        .written.ok());
         EXPECT_EQ(liftView().MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);
         EXPECT_EQ(programValues().view.MattingIsLattice, c.lattice);

@@ -3,6 +3,7 @@
 // flags, preset scales, the snap increment as stored, and the captions.
 #include "app/preferences.h"
 #include "cranedata/crane_data_state.h"
+#include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"

@@ -1,6 +1,7 @@
 // The job-site editor's object tools: drawing each tool in each view, the
 // dimension layout, size points and their hit order, resizing and moving
 // (turned objects and groups), and the one-level undo over every change.
+#include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"

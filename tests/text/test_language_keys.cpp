@@ -59,12 +59,12 @@ TEST(LanguageKeys, CustomLanguageIsNotLaidOver) {
 
 TEST(LabelToolTipRule, ActsOutsideEnglishOrInDeveloperMode) {
     test::TestEnv env;
-    EXPECT_FALSE(LabelToolTipsActive());
+    EXPECT_FALSE(LabelToolTipsActive(app().DeveloperMode));
     app().DeveloperMode = true;
-    EXPECT_TRUE(LabelToolTipsActive());
+    EXPECT_TRUE(LabelToolTipsActive(app().DeveloperMode));
     app().DeveloperMode = false;
     texts().UILanguage = lang::French;
-    EXPECT_TRUE(LabelToolTipsActive());
+    EXPECT_TRUE(LabelToolTipsActive(app().DeveloperMode));
 }
 
 TEST(LabelToolTipRule, SkipsValuesKeysAndBlankCaptions) {

@@ -18,6 +18,7 @@
 #include "jobspec/rigged_load_model.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobSpec_common.h"
+#include "liftview/lift_view_state.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigged/rigged_load_import.h"
 #include "loads/rigging_state.h"
@@ -628,7 +629,9 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance).written;
+        const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance,
+                                              liftView().BaseKind, liftView().MattingThickness)
+                              .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -6,6 +6,7 @@
 #include "platform/dialog_port.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
+#include "scene/view_measures.h"
 
 #include "settings/program_values.h"
 #include "text/ui_text.h"

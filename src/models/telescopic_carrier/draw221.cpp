@@ -12,9 +12,9 @@
 #include "models/telescopic_carrier/lattice_jib221.h"
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_crawler/tele_parts.h"
-#include "parts/hoist_point.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
+#include "scene/hoist_point.h"
 
 namespace veltrano {
 

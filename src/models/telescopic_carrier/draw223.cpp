@@ -15,9 +15,9 @@
 #include "models/telescopic_carrier/tele_boom.h"
 #include "models/telescopic_carrier/tele_jib_points.h"
 #include "models/telescopic_crawler/tele_parts.h"
-#include "parts/hoist_point.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
+#include "scene/hoist_point.h"
 #include "scene/lacing.h"
 
 namespace veltrano {

@@ -4,9 +4,9 @@
 #include "models/telescopic_crawler/dims226.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/crawlers.h"
-#include "parts/hoist_point.h"
 #include "parts/main_head_sheaves.h"
 #include "parts/part_pen.h"
+#include "scene/hoist_point.h"
 #include "scene/lacing.h"
 
 namespace veltrano {

@@ -3,8 +3,8 @@
 // the counter-jib ties, the operator's cab and the counterweight.
 #include "models/tower300/tower_pen.h"
 
-#include "parts/load_beam.h"
 #include "scene/lacing.h"
+#include "scene/load_beam.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "site/editor/editor_library.h"
 
-#include "files/job_files.h"
 #include "platform/dialog_port.h"
 #include "site/editor/editor_state.h"
+#include "site/job_files_state.h"
 #include "site/site_list_helpers.h"
 #include "util/number_text.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the job-site editor's menus do to the site and the program state,
 // without the window: the Edit enabling rule, extrusion of lines into walls,
-// grouping, the clears, loads and saves with their flags, the preset
-// scales, the snap increment and the composed captions.
+// grouping, the empty site the clears start from, the preset scales, the
+// snap increment and the composed captions. Its File commands are
+// files/editor_file_commands.h.
 #include "site/editor/editor_model.h"
 
 #include <optional>
@@ -49,27 +50,6 @@ bool GroupObjects(EditorModel& model, bool group);
 // An empty site, and nothing left of the old one in the editor: no
 // selection, no current, highlighted or copied-from-undo object, Undo off.
 void NewEmptyJobsite();
-
-// What a file command did, for the window to redraw and enable.
-struct FileCommandResult {
-    bool changed = false;        // the site in memory changed (redraw)
-    bool stay = true;            // Goto Main: false when the editor may be left
-    bool liftDisplay = false;    // Goto > Lift Display enabled afterwards
-    bool setLiftDisplay = false; // whether liftDisplay is to be applied
-    bool projectRead = false;    // a project was read from its file
-};
-
-FileCommandResult EditorClearJobSite();
-FileCommandResult EditorClearProject();
-FileCommandResult EditorLoadJobSite(EditorModel& model);
-FileCommandResult EditorLoadProject(EditorModel& model);
-// Save Job Site (project false) and Save Project (with or without the job
-// specification); the flags of what was saved are cleared.
-bool SaveFromEditor(bool project, bool includeJobSpecs);
-// Goto > Main Menu and the close box without the lift view: asks to save
-// when anything changed; Yes saves the project when it changed, else the
-// job site. stay is false when the editor may be left.
-FileCommandResult LeaveForMainMenu();
 
 // ---- View and Options
 

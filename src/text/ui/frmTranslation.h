@@ -2,7 +2,7 @@
 // The custom-language editor window: the reference language on the left,
 // the custom translation on the right, seven rows around the current phrase
 // of which only the middle one can be edited.
-#include "text/translation_editor.h"
+#include "settings/translation_editor.h"
 
 #include <QDialog>
 

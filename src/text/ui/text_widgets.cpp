@@ -33,7 +33,7 @@ void MarkNoToolTip(QLabel* label) {
 }
 
 void SetLabelToolTips(QWidget* form) {
-    if (!form || !LabelToolTipsActive()) return;
+    if (!form || !LabelToolTipsActive(app().DeveloperMode)) return;
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->metaObject() != &QLabel::staticMetaObject) continue;
         // Labels of other windows the form owns are theirs to caption.

@@ -3,6 +3,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
+#include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "liftview/ui/frmCustomScale.h"

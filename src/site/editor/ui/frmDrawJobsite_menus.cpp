@@ -2,6 +2,7 @@
 #include "app/help_files.h"
 #include "app/program_exit.h"
 #include "app/ui/printer_dialog.h"
+#include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "liftview/ui/canvas_picture.h"

@@ -1,4 +1,4 @@
-#include "text/translation_editor.h"
+#include "settings/translation_editor.h"
 
 #include "platform/dialog_port.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "files/job_items.h"
+#include "text/job_items.h"
 
 #include "platform/text_file.h"
 #include "util/number_text.h"

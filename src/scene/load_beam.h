@@ -2,9 +2,9 @@
 // A beam-like block turned about the vertical, the form the box load and the
 // collision display draw: seen from the side in elevation and as a turned
 // rectangle in plan; solid, as an outline only, or as a laced truss.
-#include "parts/upright_boxes.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
+#include "scene/upright_boxes.h"
 #include "util/app_error.h"
 
 namespace veltrano {

@@ -1,4 +1,4 @@
-#include "parts/load_beam.h"
+#include "scene/load_beam.h"
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"

@@ -2,8 +2,8 @@
 // rows, Tab, Find, Save, Reset and Exit, with scripted dialogs.
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
+#include "settings/translation_editor.h"
 #include "support/test_env.h"
-#include "text/translation_editor.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>

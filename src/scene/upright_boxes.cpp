@@ -1,14 +1,17 @@
-#include "parts/upright_boxes.h"
+#include "scene/upright_boxes.h"
 
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
-#include "parts/part_pen.h"
 #include "scene/lacing.h"
 
 #include <array>
 #include <cmath>
 
 namespace veltrano {
+
+namespace {
+constexpr Rgb kBlack = RgbColor(0, 0, 0);
+} // namespace
 
 float LatticeBoxChordWidth(const BoxLineValues& v) {
     float w;

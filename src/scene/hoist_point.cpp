@@ -1,4 +1,4 @@
-#include "parts/hoist_point.h"
+#include "scene/hoist_point.h"
 
 #include "geometry/angles.h"
 #include "scene/hoist_rules.h"

@@ -1,0 +1,142 @@
+#include "files/editor_file_commands.h"
+
+#include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
+#include "files/job_load.h"
+#include "platform/dialog_port.h"
+#include "scene/scene_state.h"
+#include "settings/program_values.h"
+#include "site/editor/editor_menus.h"
+#include "text/ui_text.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr int kSaveQuestion = mb::YesNoCancel + mb::Exclamation + mb::DefaultButton2;
+
+enum class ClearAnswer { Clear, Kept };
+
+// "Clear without saving?" for a modified job: Yes clears; No saves (the
+// flags of what was saved cleared) and clears nothing; Cancel keeps all.
+ClearAnswer AskClearWithoutSaving(std::int16_t kind) {
+    JobFilesState& files = jobFiles();
+    const int answer = MsgBox(UIText(331), kSaveQuestion);
+    if (answer == mb::Yes) return ClearAnswer::Clear;
+    if (answer == mb::No) {
+        files.JobFileKind = kind;
+        if (DoSave(false)) {
+            files.JobSiteModified = false;
+            if (kind == 2) files.ProjectModified = false;
+        }
+    }
+    return ClearAnswer::Kept;
+}
+
+} // namespace
+
+FileCommandResult EditorClearJobSite() {
+    FileCommandResult r;
+    JobFilesState& files = jobFiles();
+    files.JobFileKind = 1;
+    if (files.JobSiteModified && AskClearWithoutSaving(1) == ClearAnswer::Kept) return r;
+    NewEmptyJobsite();
+    files.JobSiteModified = false;
+    r.changed = true;
+    return r;
+}
+
+namespace {
+
+void ResetProject() {
+    CraneDataState& c = craneData();
+    c.CraneTypeCode = 0;
+    c.CurrentChartFile.clear();
+    c.CurrentCraneFile.clear();
+    FindCurrentCraneIndex();
+    c.ChartDisplayName.clear();
+    c.WorkingArea.clear();
+}
+
+} // namespace
+
+FileCommandResult EditorClearProject() {
+    FileCommandResult r;
+    JobFilesState& files = jobFiles();
+    if ((files.JobSiteModified || files.ProjectModified) &&
+        AskClearWithoutSaving(2) == ClearAnswer::Kept)
+        return r;
+    ResetProject();
+    NewEmptyJobsite();
+    files.JobSiteModified = files.ProjectModified = false;
+    r.changed = true;
+    r.setLiftDisplay = true;
+    r.liftDisplay = false;
+    return r;
+}
+
+FileCommandResult EditorLoadJobSite(EditorModel& model) {
+    FileCommandResult r;
+    jobFiles().JobFileKind = 1;
+    std::string name;
+    const bool loaded = DoLoad(name);
+    if (loaded) {
+        model.ClearSelection();
+        editor().SelectedObject = 0;
+        editor().HighlightedObject = 0;
+        editor().UndoAction = undokind::None;
+        editor().UndoEnabled = false;
+        jobFiles().JobSiteModified = false;
+    }
+    model.RememberCeilingObject();
+    r.changed = true;
+    return r;
+}
+
+FileCommandResult EditorLoadProject(EditorModel& model) {
+    FileCommandResult r;
+    jobFiles().JobFileKind = 2;
+    std::string name;
+    const bool loaded = DoLoad(name);
+    model.RememberCeilingObject();
+    if (loaded) {
+        model.ClearSelection();
+        editor().SelectedObject = 0;
+        editor().HighlightedObject = 0;
+        editor().UndoAction = undokind::None;
+        editor().UndoEnabled = false;
+    }
+    CraneDataState& c = craneData();
+    programValues().site.LastLiftCraneFile = c.CurrentCraneFile;
+    programValues().site.LastLiftChartFile = c.CurrentChartFile;
+    r.setLiftDisplay = !c.CurrentCraneFile.empty() && !IsNonBinChart();
+    r.liftDisplay = r.setLiftDisplay;
+    scene().EditorShowsCrane = true;
+    if (loaded) jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
+    r.projectRead = loaded;
+    r.changed = true;
+    return r;
+}
+
+bool SaveFromEditor(bool project, bool includeJobSpecs) {
+    JobFilesState& files = jobFiles();
+    files.JobFileKind = project ? 2 : 1;
+    if (DoSaveFile(includeJobSpecs) != SaveOutcome::Saved) return false;
+    files.JobSiteModified = false;
+    if (project) files.ProjectModified = false;
+    return true;
+}
+
+FileCommandResult LeaveForMainMenu() {
+    FileCommandResult r;
+    JobFilesState& files = jobFiles();
+    if (files.JobSiteModified || files.ProjectModified) {
+        const int answer = MsgBox(UIText(515), kSaveQuestion);
+        if (answer == mb::Cancel) return r;
+        if (answer == mb::Yes && !SaveFromEditor(files.ProjectModified, false)) return r;
+    }
+    r.stay = false;
+    return r;
+}
+
+} // namespace veltrano

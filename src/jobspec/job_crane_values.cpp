@@ -1,0 +1,18 @@
+#include "jobspec/job_crane_values.h"
+
+#include "scene/cranes_on_site.h"
+
+namespace veltrano {
+
+void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord) {
+    CarryCraneValue(job.PedestalHeight, record.PedestalHeight, toRecord);
+    CarryCraneValue(job.LoadWeight, record.LoadWeight, toRecord);
+}
+
+CraneValuesCarrier JobCraneValuesCarrier() {
+    return {.Carry = [](Crane& record,
+                        bool toRecord) { CarryJobCraneValues(jobSpec(), record, toRecord); },
+            .Selected = [] { (void)UpdateGrossLoadWeight(); }};
+}
+
+} // namespace veltrano
