@@ -1,7 +1,7 @@
 #include "models/lattice_boom_jib.h"
 
-#include "models/lattice_dims.h"
 #include "models/lattice_upper_works.h"
+#include "parts/lattice_dims.h"
 
 namespace veltrano {
 

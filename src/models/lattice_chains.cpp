@@ -1,8 +1,8 @@
 #include "models/lattice_chains.h"
 
 #include "geometry/head_sheaves.h"
-#include "models/lattice_dims.h"
 #include "models/lattice_slew_ring_dims.h"
+#include "parts/lattice_dims.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "models/lattice_inputs.h"
 
 #include "geometry/scaled_dimensions.h"
-#include "models/lattice_dims.h"
+#include "parts/lattice_dims.h"
 #include "util/number_text.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "models/lattice_luffing_jib.h"
 
-#include "models/lattice_luffing_dims.h"
+#include "parts/lattice_luffing_dims.h"
 
 namespace veltrano {
 

@@ -1,8 +1,8 @@
 #include "models/lattice_luffing_train.h"
 
 #include "models/lattice_chains.h"
-#include "models/lattice_luffing_dims.h"
 #include "models/lattice_luffing_jib.h"
+#include "parts/lattice_luffing_dims.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
 #include "models/lattice_upper_works.h"
 
-#include "models/lattice_dims.h"
+#include "parts/lattice_dims.h"
 
 namespace veltrano {
 

@@ -1,7 +1,7 @@
 #include "parts/lattice_boom.h"
 
 #include "geometry/angles.h"
-#include "models/lattice_dims.h"
+#include "parts/lattice_dims.h"
 #include "parts/lattice_member.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"

@@ -7,7 +7,7 @@
 // codes as the crane file gives them) or the scaled vector (drawing units);
 // entry n is element n of either, so one set of names serves both. A view
 // checks nothing: the set-up checks the vector's length before it reads.
-#include "models/lattice_dims.h"
+#include "parts/lattice_dims.h"
 
 #include <vector>
 

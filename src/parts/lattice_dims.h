@@ -7,7 +7,8 @@
 // vector (feet, degrees and codes as the crane file gives them) or the scaled
 // vector (drawing units); entry n is element n of either, so one set of names
 // serves both. A view checks nothing: the set-up checks the vector's length
-// before it reads.
+// before it reads. The view stands with the part drawers, which read it as
+// the models do.
 #include <cstddef>
 #include <vector>
 

@@ -6,7 +6,7 @@
 // dimension vector (feet, degrees and codes as the crane file gives them) or
 // the scaled vector (drawing units); entry n is element n of either. A view
 // checks nothing: the set-up checks the vector's length before it reads.
-#include "models/lattice_dims.h"
+#include "parts/lattice_dims.h"
 
 #include <vector>
 
