@@ -13,7 +13,6 @@
 #include "liftview/lift_view_state.h"
 #include "parts/lattice_parts.h"
 #include "scene/current_crane_geometry.h"
-#include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -40,15 +39,14 @@ template <typename A, typename B> void Copy(A& global, B& field, bool toRecord) 
 }
 
 // The values of the program-wide structs that still hold the current
-// crane's data, load and capacity: they travel between those structs and the
-// record on a switch. A crane's pose and extras are its record's own and
-// never travel.
+// crane's data and capacity: they travel between those structs and the
+// record on a switch. A crane's pose, extras and load are its record's own
+// and never travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CraneDataState& d = craneData();
     CapacityState& cap = capacityState();
     PreferencesState& pr = prefs();
     auto& collision = programValues().collision;
-    HookLoadState& load = hookLoad();
 
     Copy(liftView().HookBlock, r.HookBlock, toRecord);
     Copy(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
@@ -76,29 +74,18 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
     Copy(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
     // 57 to 67 are derived again on selection; handled by the callers.
     Copy(jobSpec().LoadWeight, r.LoadWeight, toRecord);
-    Copy(load.LoadShapeKind, r.LoadShapeKind, toRecord);
-    Copy(load.LoadBoxTable.v, r.LoadBoxTable, toRecord);
-    Copy(load.LoadCylinderTable.v, r.LoadCylinderTable, toRecord);
-    Copy(load.ShowBaseLoad, r.ShowBaseLoad, toRecord);
-    Copy(load.LoadAttached, r.LoadAttached, toRecord);
-    Copy(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
-    Copy(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
-    Copy(load.LoadAngle, r.LoadAngle, toRecord);
-    // The lift arcs stay in the record.
-    Copy(load.LatticeLoad, r.LatticeLoad, toRecord);
     Copy(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
-    Copy(load.RiggedLoadOn, r.RiggedLoadOn, toRecord);
-    Copy(load.RotateLoad, r.RotateLoad, toRecord);
 }
 
-// The selected crane's own parts (pose, extras and, unless only the values
-// are asked for, model state) copied into record r; nothing when r is the
-// selected crane's record.
+// The selected crane's own parts (pose, extras, load and, unless only the
+// values are asked for, model state) copied into record r; nothing when r is
+// the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
     if (&r == &selected) return;
     static_cast<CranePose&>(r) = selected;
     static_cast<CurrentCraneExtras&>(r) = selected;
+    r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
 }
 
@@ -178,20 +165,14 @@ void ApplyCraneRecordValues(const Crane& record) {
     Crane& selected = SelectedCraneRecord();
     static_cast<CranePose&>(selected) = record;
     static_cast<CurrentCraneExtras&>(selected) = record;
-}
-
-void StoreLoadTables(int i) {
-    Crane* r = Record(i);
-    if (!r) return;
-    r->LoadBoxTable = hookLoad().LoadBoxTable.v;
-    r->LoadCylinderTable = hookLoad().LoadCylinderTable.v;
+    selected.Load = record.Load;
 }
 
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
-    // The crane's pose, extras and model state are its record's own: the
-    // selection names the record and copies none of them.
+    // The crane's pose, extras, load and model state are its record's own:
+    // the selection names the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
     UpdateGrossLoadWeight();

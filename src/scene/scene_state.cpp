@@ -31,4 +31,11 @@ CurrentCraneExtras& craneExtras() {
     return SelectedCraneRecord();
 }
 
+HookLoadState& hookLoad() {
+    return SelectedCraneRecord().Load;
+}
+void ResetHookLoadState() {
+    SelectedCraneRecord().Load = HookLoadState{};
+}
+
 } // namespace veltrano

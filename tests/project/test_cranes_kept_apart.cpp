@@ -17,6 +17,7 @@
 #include "project/lift_project.h"
 #include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
+#include "scene/hook_load_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
 #include "settings/program_values.h"
@@ -141,6 +142,101 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnPoseRatingAndClearance) {
     // The same lift gives the same values it gave at first.
     ExpectSame(now[1], a1);
     ExpectSame(now[2], b1);
+}
+
+// A crane's load as the user sets it: what neither a switch nor a redraw of
+// the cranes may change.
+struct LoadValues {
+    std::int16_t shape = 0;
+    float size = 0, height = 0, depth = 0;
+    Rgb colour = 0;
+    float angle = 0;
+    bool rotate = false;
+    std::int16_t attached = 0;
+};
+
+void ExpectSame(const LoadValues& a, const LoadValues& b) {
+    EXPECT_EQ(a.shape, b.shape);
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.depth, b.depth);
+    EXPECT_EQ(a.colour, b.colour);
+    EXPECT_EQ(a.angle, b.angle);
+    EXPECT_EQ(a.rotate, b.rotate);
+    EXPECT_EQ(a.attached, b.attached);
+}
+
+// The selected crane's load given the values, in the table its shape names.
+void GiveLoad(const LoadValues& v) {
+    HookLoadState& l = hookLoad();
+    l.LoadShapeKind = v.shape;
+    LoadTable& t = CurrentLoadTable();
+    t.Size() = v.size;
+    t.Height() = v.height;
+    t.Depth() = v.depth;
+    l.CurrentLoadColor = v.colour;
+    l.LoadAngle = v.angle;
+    l.RotateLoad = v.rotate;
+    l.LoadAttached = v.attached;
+}
+
+LoadValues ShownLoad() {
+    HookLoadState& l = hookLoad();
+    LoadValues v;
+    v.shape = l.LoadShapeKind;
+    LoadTable& t = CurrentLoadTable();
+    v.size = t.Size();
+    v.height = t.Height();
+    v.depth = t.Depth();
+    v.colour = l.CurrentLoadColor;
+    v.angle = l.LoadAngle;
+    v.rotate = l.RotateLoad;
+    v.attached = l.LoadAttached;
+    return v;
+}
+
+// Each crane's load is its record's own: set while the crane is selected, it
+// stays the crane's whichever crane is selected, changed or redrawn after
+// it, with nothing stored or copied between the switches.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnLoad) {
+    const LoadValues box{1, 10, 8, 12, RgbColor(200, 40, 40), 15, false, 1};
+    const LoadValues drum{kCylinderLoad, 4, 20, 0, RgbColor(40, 40, 200), 0, true, 1};
+    const LoadValues setDown{1, 6, 3, 6, RgbColor(40, 200, 40), 90, false, 0};
+    const LoadValues tall{kCylinderLoad, 2, 30, 0, RgbColor(90, 90, 90), 45, true, 1};
+    LoadValues now[3];
+    for (int i : {1, 2}) {
+        SelectCrane(i);
+        now[i] = i == 1 ? box : drum;
+        GiveLoad(now[i]);
+    }
+    struct Step {
+        int crane;
+        const LoadValues* load; // null: only selected
+        bool redraw;            // the scene update poses both cranes in turn
+    };
+    const Step steps[] = {{1, nullptr, false}, {2, nullptr, true}, {1, &setDown, false},
+                          {2, nullptr, false}, {1, nullptr, true}, {2, &tall, true},
+                          {1, nullptr, false}, {2, &drum, false},  {1, &box, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane));
+        SelectCrane(s.crane);
+        EXPECT_EQ(&hookLoad(), &Record(s.crane).Load);
+        ExpectSame(ShownLoad(), now[s.crane]);
+        if (s.load) {
+            GiveLoad(*s.load);
+            now[s.crane] = *s.load;
+        }
+        if (s.redraw) {
+            scene().CurrentCrane = static_cast<std::int16_t>(s.crane);
+            (void)Redraw(s.crane);
+            EXPECT_EQ(scene().SelectedCrane, s.crane);
+            ExpectSame(ShownLoad(), now[s.crane]);
+        }
+        // The other crane's load is as it was last set.
+        const int other = 3 - s.crane;
+        SelectCrane(other);
+        ExpectSame(ShownLoad(), now[other]);
+    }
 }
 
 // The check rates the crane and the job it is handed: a heavier job is

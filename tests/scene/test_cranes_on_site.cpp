@@ -135,7 +135,6 @@ TEST_F(SceneTest, InvalidIndexesChangeNothing) {
         SelectCrane(i);
         EXPECT_EQ(pose().CranePositionX, 55.0f);
         StoreCraneState(i);
-        StoreLoadTables(i);
         Crane r;
         EXPECT_FALSE(GetCraneRecord(i, r));
     }
