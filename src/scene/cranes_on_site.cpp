@@ -1,6 +1,5 @@
 #include "scene/cranes_on_site.h"
 
-#include "cranedata/capacity_state.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
@@ -39,12 +38,11 @@ template <typename A, typename B> void Copy(A& global, B& field, bool toRecord) 
 }
 
 // The values of the program-wide structs that still hold the current
-// crane's data and capacity: they travel between those structs and the
-// record on a switch. A crane's pose, extras and load are its record's own
+// crane's data: they travel between those structs and the record on a
+// switch. A crane's pose, extras, attached jib and load are its record's own
 // and never travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CraneDataState& d = craneData();
-    CapacityState& cap = capacityState();
     PreferencesState& pr = prefs();
     auto& collision = programValues().collision;
 
@@ -66,8 +64,6 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
     Copy(jobSpec().PedestalHeight, r.PedestalHeight, toRecord);
     Copy(d.LuffingOffset, r.LuffingOffset, toRecord);
     Copy(d.HookHeight, r.HookHeight, toRecord);
-    Copy(cap.AttachedJibOn, r.AttachedJibOn, toRecord);
-    Copy(cap.AttachedJibValues, r.AttachedJibValues, toRecord);
     Copy(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
     Copy(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
     Copy(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
@@ -77,14 +73,15 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
     Copy(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
 }
 
-// The selected crane's own parts (pose, extras, load and, unless only the
-// values are asked for, model state) copied into record r; nothing when r is
-// the selected crane's record.
+// The selected crane's own parts (pose, extras, attached jib, load and,
+// unless only the values are asked for, model state) copied into record r;
+// nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
     if (&r == &selected) return;
     static_cast<CranePose&>(r) = selected;
     static_cast<CurrentCraneExtras&>(r) = selected;
+    static_cast<AttachedJibState&>(r) = selected;
     r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
 }
@@ -165,14 +162,15 @@ void ApplyCraneRecordValues(const Crane& record) {
     Crane& selected = SelectedCraneRecord();
     static_cast<CranePose&>(selected) = record;
     static_cast<CurrentCraneExtras&>(selected) = record;
+    static_cast<AttachedJibState&>(selected) = record;
     selected.Load = record.Load;
 }
 
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
-    // The crane's pose, extras, load and model state are its record's own:
-    // the selection names the record and copies none of them.
+    // The crane's pose, extras, attached jib, load and model state are its
+    // record's own: the selection names the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
     UpdateGrossLoadWeight();

@@ -31,6 +31,10 @@ CurrentCraneExtras& craneExtras() {
     return SelectedCraneRecord();
 }
 
+AttachedJibState& attachedJib() {
+    return SelectedCraneRecord();
+}
+
 HookLoadState& hookLoad() {
     return SelectedCraneRecord().Load;
 }

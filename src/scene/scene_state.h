@@ -1,12 +1,13 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
-// site is a Crane record that owns its pose, its model state, its load and
-// the values below; the program-wide accessors of those (pose(),
-// craneModel(), craneExtras(), hookLoad()) are views of the record of the
-// crane selected last, so switching the current crane moves an index and
-// copies none of them. The values the older program-wide structs still hold
-// for the current crane (crane data, capacity and a few preferences) are
-// copied into the record and back on a switch.
+// site is a Crane record that owns its pose, its model state, its load, its
+// attached jib and the values below; the program-wide accessors of those
+// (pose(), craneModel(), craneExtras(), hookLoad(), attachedJib()) are views
+// of the record of the crane selected last, so switching the current crane
+// moves an index and copies none of them. The values the older program-wide
+// structs still hold for the current crane (crane data and a few
+// preferences) are copied into the record and back on a switch.
+#include "cranedata/attached_jib_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
@@ -43,10 +44,10 @@ struct DerivedModelState {
 
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
-// extras and its load are its own parts, read and written where they are:
-// the program-wide pose() and hookLoad() of the selected crane are this
-// record's. Lengths in feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras {
+// extras, its attached jib and its load are its own parts, read and written
+// where they are: the program-wide pose(), attachedJib() and hookLoad() of
+// the selected crane are this record's. Lengths in feet, angles in degrees.
+struct Crane : CranePose, CurrentCraneExtras, AttachedJibState {
     // A crane added to the site starts unposed, at the origin, all zero.
     Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
     // A record whose pose starts from the given one.
@@ -65,8 +66,6 @@ struct Crane : CranePose, CurrentCraneExtras {
     float PedestalHeight = 0;
     float LuffingOffset = 0;
     float HookHeight = 0;
-    bool AttachedJibOn = false;
-    std::array<float, 4> AttachedJibValues{}; // jib length, jib offset, value A, value T
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;
     // Page points copied from the point table when the state is stored: the
