@@ -65,7 +65,7 @@ void PrepareSite(bool rigged) {
     h.HookHeight = crane.HookHeight;
     h.CarrierAngle = crane.CarrierAngle;
     h.SwingAngle = crane.SwingAngle;
-    h.LoadAngle = crane.LoadAngle;
+    h.LoadAngle = crane.Load.LoadAngle;
     const RiggedLoadHookPoint H = HookPointOf(h, view());
     for (int i = 0; i < 60; ++i) {
         SiteObject o;

@@ -30,7 +30,6 @@
 #include "print/print_setup.h"
 #include "project/lift_project.h"
 #include "scene/drawing_state.h"
-#include "scene/hook_load.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "scene/scene_guard.h"
@@ -87,13 +86,12 @@ void ResetAllProgramState() {
     ResetJobSpecWindowState();
     ResetLiftSketchState();
     ResetCraneLibraryState();
-    // The open project: its site, its cranes (each with its pose and model
-    // state) and its job.
+    // The open project: its site, its cranes (each with its pose, model state
+    // and load) and its job.
     ResetLiftProject();
     ResetSceneGuardState();
     ResetSceneServices();
     InstallCoreSceneServices();
-    ResetHookLoadState();
     ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();

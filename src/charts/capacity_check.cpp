@@ -2,6 +2,7 @@
 
 #include "charts/chart_rating.h"
 
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/companion_loaders.h"
 
 #include "cranedata/capacity_state.h"
@@ -162,7 +163,7 @@ RatingInputs CurrentInputs(const CranePose& pose, const JobSpecification& job, f
     in.Limit = riggingState().RiggingWeights[rigging::SafetyFactor];
     in.Rigging = riggingState().UseRiggingWeights;
     in.NextHigher = cd.UseNextHigherBoomLength;
-    in.JibOn = cap.AttachedJibOn;
+    in.JibOn = attachedJib().AttachedJibOn;
     in.Mode = cap.PercentageDisplayMode;
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
@@ -289,7 +290,7 @@ std::string RiggingValuesProblem(const JobSpecification& job) {
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
         return "The load weight cannot be negative. Correct it before the lift is rated.";
-    if (riggingState().UseRiggingWeights || capacityState().AttachedJibOn) {
+    if (riggingState().UseRiggingWeights || attachedJib().AttachedJibOn) {
         if (std::isnan(riggingState().RiggingWeights[rigging::AttachedJibDeduction]) ||
             riggingState().RiggingWeights[rigging::AttachedJibDeduction] < 0)
             return "The attached jib deduction cannot be negative. Correct the rigging values "
@@ -337,7 +338,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     auto& cd = craneData();
     auto& cap = capacityState();
     const CranePose& pose = crane;
-    JibBracket bracket(cap.AttachedJibOn);
+    JibBracket bracket(crane.AttachedJibOn);
 
     // The locked column.
     int lockedIndex = LockedColumnIndex(cap.LockedDataColumn);
@@ -388,7 +389,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     if (chart.CodeLength > 0) {
         Status st = ParseConfigurationCode(chart.ConfigCode, cd.ChartParameters);
         // Reading a code puts an attached jib back: keep it out until the end.
-        if (cap.AttachedJibOn) SuspendAttachedJib();
+        if (crane.AttachedJibOn) SuspendAttachedJib();
         if (!st) {
             FailRead(v, name, st.error().description);
             return false;
@@ -493,7 +494,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
         riggingState().UseRiggingWeights
             ? !(riggingState().RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
                 riggingState().RiggingWeights[rigging::SafetyFactor] == 100)
-            : (cap.AttachedJibOn &&
+            : (crane.AttachedJibOn &&
                riggingState().RiggingWeights[rigging::AttachedJibDeduction] != 0);
     if (deducted) {
         v.Cells[9] += "*";

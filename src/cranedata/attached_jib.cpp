@@ -1,6 +1,7 @@
 #include "cranedata/attached_jib.h"
 
 #include "cranedata/attached_jib_file.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "loads/rigging_state.h"
@@ -59,21 +60,21 @@ std::string FormatAttachedJibValue(float value) {
 }
 
 AttachedJibView AttachedJibViewFor(const std::string& configFile, bool metric) {
-    const CapacityState& cap = capacityState();
+    const AttachedJibState& jib = attachedJib();
     const CraneDataState& cd = craneData();
     AttachedJibView v;
-    v.show = cap.AttachedJibOn;
-    v.length = Shown(cap.AttachedJibValues[0], metric);
-    v.offset = FormatAttachedJibValue(cap.AttachedJibValues[1]);
-    v.adapter = Shown(cap.AttachedJibValues[2], metric);
-    v.transition = Shown(cap.AttachedJibValues[3], metric);
+    v.show = jib.AttachedJibOn;
+    v.length = Shown(jib.AttachedJibValues[0], metric);
+    v.offset = FormatAttachedJibValue(jib.AttachedJibValues[1]);
+    v.adapter = Shown(jib.AttachedJibValues[2], metric);
+    v.transition = Shown(jib.AttachedJibValues[3], metric);
     v.offsets = FromList(cd.JibOffsetList, 1.0);
     if (HasAttachedJibFile(configFile)) {
         AttachedJibFileRead file = ReadAttachedJibFile(configFile);
         v.problem = file.problem;
         if (!file.rows.empty()) {
             v.fromFile = true;
-            const float shownFeet = cap.AttachedJibValues[0];
+            const float shownFeet = jib.AttachedJibValues[0];
             for (const AttachedJibRow& r : file.rows) {
                 v.lengths.push_back(Shown(r.Length, metric));
                 if (EqualAtDisplayPrecision(r.Length, shownFeet)) {
@@ -135,15 +136,15 @@ std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric) {
 }
 
 void SetAttachedJib(bool on, const std::array<float, 4>& values) {
-    CapacityState& cap = capacityState();
     SuspendAttachedJib(); // the configuration loses the jib it carried, if any
-    cap.AttachedJibOn = on;
-    cap.AttachedJibValues = values;
+    AttachedJibState& jib = attachedJib();
+    jib.AttachedJibOn = on;
+    jib.AttachedJibValues = values;
     RestoreAttachedJib();
 }
 
 void EndAttachedJib() {
-    SetAttachedJib(false, capacityState().AttachedJibValues);
+    SetAttachedJib(false, attachedJib().AttachedJibValues);
 }
 
 } // namespace veltrano

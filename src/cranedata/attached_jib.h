@@ -1,8 +1,9 @@
 #pragma once
 // The attached jib of the lift: a jib carried on the main boom while the
 // lift is rated on the main-boom chart less the attached-jib deduction. Its
-// switch and values (length, offset, values A and T) live in
-// capacityState(); this is what the attached-jib window shows and stores.
+// switch and values (length, offset, values A and T) are the selected
+// crane's (attachedJib()); this is what the attached-jib window shows and
+// stores.
 // Lengths are held in feet and shown in the user's units.
 #include <array>
 #include <string>

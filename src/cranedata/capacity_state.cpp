@@ -15,17 +15,18 @@ void ResetCapacityState() {
 }
 
 void RestoreAttachedJib() {
-    if (!g_capacity.AttachedJibOn) return;
+    const AttachedJibState& jib = attachedJib();
+    if (!jib.AttachedJibOn) return;
     auto& cd = craneData();
-    cd.FixedJibLength = g_capacity.AttachedJibValues[0];
-    cd.FixedJibOffset = g_capacity.AttachedJibValues[1];
-    cd.ConfigurationParameters.A = g_capacity.AttachedJibValues[2];
-    cd.ConfigurationParameters.T = g_capacity.AttachedJibValues[3];
+    cd.FixedJibLength = jib.AttachedJibValues[0];
+    cd.FixedJibOffset = jib.AttachedJibValues[1];
+    cd.ConfigurationParameters.A = jib.AttachedJibValues[2];
+    cd.ConfigurationParameters.T = jib.AttachedJibValues[3];
     cd.ConfigurationParameters.X = 1;
 }
 
 void SuspendAttachedJib() {
-    if (!g_capacity.AttachedJibOn) return;
+    if (!attachedJib().AttachedJibOn) return;
     auto& cd = craneData();
     cd.ConfigurationParameters.X = 0;
     cd.FixedJibLength = 0;
@@ -39,7 +40,7 @@ float ApplyRiggingDeduction(float capacity, bool deductOnly) {
     float& limit = r.RiggingWeights[rigging::SafetyFactor];
     const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
     if (limit == 0) limit = 100;
-    if (!r.UseRiggingWeights) return g_capacity.AttachedJibOn ? capacity - deduction : capacity;
+    if (!r.UseRiggingWeights) return attachedJib().AttachedJibOn ? capacity - deduction : capacity;
     if (deductOnly) return capacity - deduction;
     return (capacity - deduction) * limit / 100.0f;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Capacity-strip values that the crane data's chart lookups read and write,
-// and the attached jib that the capacity check switches off and on. The
-// capacity strip and the capacity check (charts/) set and read them.
-#include <array>
+// Capacity-strip values that the crane data's chart lookups read and write;
+// the capacity strip and the capacity check (charts/) set and read them. The
+// attached jib that the capacity check switches off and on is the selected
+// crane's own (attachedJib()).
+#include "cranedata/attached_jib_state.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,9 +25,6 @@ struct CapacityState {
     // One more than the grid row the mouse last went down on in the chart
     // viewer's or the chart picker's grid; 0 none.
     std::int16_t SelectedGridRow = 0;
-    // An attached jib: its saved length, offset, value A and value T.
-    bool AttachedJibOn = false;
-    std::array<float, 4> AttachedJibValues{};
 };
 
 CapacityState& capacityState();

@@ -1,4 +1,5 @@
 #include "cranedata/chart_lookups.h"
+#include "cranedata/attached_jib_state.h"
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
@@ -137,7 +138,7 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
 float ChartCapacity(bool deductOnly) {
     auto& cd = craneData();
     auto& cap = capacityState();
-    const bool attached = cap.AttachedJibOn;
+    const bool attached = attachedJib().AttachedJibOn;
     if (attached) SuspendAttachedJib();
     struct RestoreJib {
         bool on;

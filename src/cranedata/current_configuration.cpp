@@ -1,6 +1,6 @@
 #include "cranedata/current_configuration.h"
 
-#include "cranedata/capacity_state.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "loads/rigging_state.h"
@@ -149,20 +149,20 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector
 }
 
 void ClearAttachedJib() {
-    auto& cap = capacityState();
-    cap.AttachedJibOn = false;
-    cap.AttachedJibValues[0] = 0;
-    cap.AttachedJibValues[1] = 0;
+    AttachedJibState& jib = attachedJib();
+    jib.AttachedJibOn = false;
+    jib.AttachedJibValues[0] = 0;
+    jib.AttachedJibValues[1] = 0;
 }
 
 bool IsRiggingDeductionActive() {
     const auto& r = riggingState();
     const auto& cd = craneData();
-    const auto& cap = capacityState();
+    const AttachedJibState& jib = attachedJib();
     // While an attached jib is on, the fixed jib the configuration carries is
     // that jib, put there for the chart lookups.
     const bool noFixedJib = cd.FixedJibLength == 0 ||
-                            (cap.AttachedJibOn && cd.FixedJibLength == cap.AttachedJibValues[0]);
+                            (jib.AttachedJibOn && cd.FixedJibLength == jib.AttachedJibValues[0]);
     return r.RiggingWeights[rigging::AttachedJibDeduction] > 0 && r.UseRiggingWeights &&
            noFixedJib && cd.LuffingJibLength == 0;
 }

@@ -402,17 +402,17 @@ void craneRecord(JobTextWriter& w, const Crane& c, int index) {
     bLine(w, c.ShowClearanceText);
     bLine(w, c.BoomJibOnly);
     sLine(w, c.LoadWeight, "LoadWeight");
-    w.integerLine(c.LoadShapeKind, "LoadShape");
+    w.integerLine(c.Load.LoadShapeKind, "LoadShape");
     for (int row = 1; row <= 3; ++row)
         for (int column = 1; column <= 3; ++column) {
-            sLine(w, tableCell(c.LoadBoxTable, row, column), "BoxLoadTable");
-            sLine(w, tableCell(c.LoadCylinderTable, row, column), "CylinderLoadTable");
+            sLine(w, tableCell(c.Load.LoadBoxTable.v, row, column), "BoxLoadTable");
+            sLine(w, tableCell(c.Load.LoadCylinderTable.v, row, column), "CylinderLoadTable");
         }
-    w.integerLine(c.ShowBaseLoad ? 1 : 0, "ShowBaseLoad");
-    w.integerLine(c.LoadAttached, "LoadAttached");
-    lLine(w, c.LoadOutlineColour, "LoadDrawColor");
-    lLine(w, c.CurrentLoadColor, "LoadColor");
-    sLine(w, c.LoadAngle, "LoadAngle");
+    w.integerLine(c.Load.ShowBaseLoad ? 1 : 0, "ShowBaseLoad");
+    w.integerLine(c.Load.LoadAttached, "LoadAttached");
+    lLine(w, c.Load.LoadOutline.Colour, "LoadDrawColor");
+    lLine(w, c.Load.CurrentLoadColor, "LoadColor");
+    sLine(w, c.Load.LoadAngle, "LoadAngle");
     sLine(w, c.TrolleyDistance, "TrolleyDistance");
     w.integerLine(static_cast<long long>(c.LiftArcs.size()), "ArcCount");
     int k = 0;
@@ -432,19 +432,19 @@ void craneRecord(JobTextWriter& w, const Crane& c, int index) {
     }
     w.setContext("crane " + std::to_string(index));
     sLine(w, c.HookRadiusOverride, "HookRadiusOverride");
-    bLine(w, c.RiggedLoadOn);
-    bLine(w, c.RotateLoad);
-    bLine(w, c.LatticeLoad);
+    bLine(w, c.Load.RiggedLoadOn);
+    bLine(w, c.Load.RotateLoad);
+    bLine(w, c.Load.LatticeLoad);
 }
 
 void projectSections(JobTextWriter& w, const ProjectItems& p) {
     const Crane& c = p.current;
     w.setContext("the project's crane and lift");
     bLine(w, c.HookBlock != 0);
-    bLine(w, c.RotateLoad);
+    bLine(w, c.Load.RotateLoad);
     sLine(w, c.CarrierAngle, "CarrierAngle");
-    sLine(w, c.LoadAngle, "LoadAngle");
-    lLine(w, c.CurrentLoadColor, "LoadColor");
+    sLine(w, c.Load.LoadAngle, "LoadAngle");
+    lLine(w, c.Load.CurrentLoadColor, "LoadColor");
     w.stringLine(c.CurrentCraneFile);
     w.integerLine(c.CraneTypeCode, "CraneTypeCode");
     w.stringLine(c.CurrentCraneDescription);
@@ -473,10 +473,10 @@ void projectSections(JobTextWriter& w, const ProjectItems& p) {
         w.stringLine(t.order);
     }
     w.setContext("the project's load");
-    w.integerLine(c.LoadShapeKind, "LoadShape");
+    w.integerLine(c.Load.LoadShapeKind, "LoadShape");
     sLine(w, c.LoadWeight, "LoadWeight");
-    w.integerLine(c.LoadAttached, "LoadAttached");
-    for (const auto* table : {&c.LoadBoxTable, &c.LoadCylinderTable})
+    w.integerLine(c.Load.LoadAttached, "LoadAttached");
+    for (const auto* table : {&c.Load.LoadBoxTable.v, &c.Load.LoadCylinderTable.v})
         for (int row = 1; row <= 3; ++row)
             for (int column = 1; column <= 3; ++column)
                 sLine(w, tableCell(*table, row, column), "a load table cell");

@@ -40,8 +40,8 @@ inline constexpr int kAdjustRangeCount = 12;
 struct ProjectItems {
     // The current crane's values: the hook type, the pose, the
     // configuration, the lift, the value-adjust limits and switches, the tip
-    // and sheave overrides, the attached jib, and the load (LoadWeight,
-    // LoadShapeKind, the two tables, LoadAttached, CurrentLoadColor,
+    // and sheave overrides, the attached jib, and the load (LoadWeight and of
+    // Load: LoadShapeKind, the two tables, LoadAttached, CurrentLoadColor,
     // LoadAngle, RotateLoad).
     Crane current;
     double DrawingScale = 0.0;

@@ -54,10 +54,10 @@ std::int32_t defaultLoadColor() {
 void takeCurrentCraneItems(const ProjectItems& p, Crane& live) {
     const Crane& c = p.current;
     live.HookBlock = c.HookBlock;
-    live.RotateLoad = c.RotateLoad;
+    live.Load.RotateLoad = c.Load.RotateLoad;
     live.CarrierAngle = c.CarrierAngle;
-    live.LoadAngle = c.LoadAngle;
-    live.CurrentLoadColor = p.LoadColorFromFile ? c.CurrentLoadColor : defaultLoadColor();
+    live.Load.LoadAngle = c.Load.LoadAngle;
+    live.Load.CurrentLoadColor = p.LoadColorFromFile ? c.Load.CurrentLoadColor : defaultLoadColor();
     live.CurrentCraneFile = c.CurrentCraneFile;
     live.CurrentCraneDescription = c.CurrentCraneDescription;
     live.FixedJibLength = c.FixedJibLength;
@@ -88,11 +88,11 @@ void takeCurrentCraneItems(const ProjectItems& p, Crane& live) {
     // pedestal or tower base, the pedestal height, moved below).
     live.MattingDistance = std::fabs(p.BaseDistance);
     if (p.HasPass) {
-        live.LoadShapeKind = c.LoadShapeKind;
+        live.Load.LoadShapeKind = c.Load.LoadShapeKind;
         live.LoadWeight = c.LoadWeight;
-        live.LoadAttached = c.LoadAttached;
-        live.LoadBoxTable = c.LoadBoxTable;
-        live.LoadCylinderTable = c.LoadCylinderTable;
+        live.Load.LoadAttached = c.Load.LoadAttached;
+        live.Load.LoadBoxTable = c.Load.LoadBoxTable;
+        live.Load.LoadCylinderTable = c.Load.LoadCylinderTable;
         live.TipOffsetOverride = c.TipOffsetOverride;
         live.SheaveRadiusOverride = c.SheaveRadiusOverride;
     }

@@ -608,11 +608,11 @@ Status readTitleBlock(ItemReader& in, float version, ProjectItems& p) {
 
 Status readLoadAndRigging(ItemReader& in, float version, ProjectItems& p) {
     Crane& c = p.current;
-    READ(in.integer(c.LoadShapeKind, "the load shape"));
+    READ(in.integer(c.Load.LoadShapeKind, "the load shape"));
     READ(in.single(c.LoadWeight, "the load weight"));
-    READ(in.integer(c.LoadAttached, "the load-attached switch"));
-    READ(readTable(in, c.LoadBoxTable));
-    READ(readTable(in, c.LoadCylinderTable));
+    READ(in.integer(c.Load.LoadAttached, "the load-attached switch"));
+    READ(readTable(in, c.Load.LoadBoxTable.v));
+    READ(readTable(in, c.Load.LoadCylinderTable.v));
     READ(in.single(c.TipOffsetOverride, "the tip offset"));
     READ(in.single(c.SheaveRadiusOverride, "the sheave radius"));
     p.HasRigging = version >= kSolids;
@@ -659,34 +659,34 @@ Status readCrane(ItemReader& in, float version, const ProjectItems& p, Crane& c)
     if (version < kCraneLoads) {
         // Records of these versions carry no load of their own: they take the
         // project's, so the current crane's load keeps its size.
-        c.LoadShapeKind = p.current.LoadShapeKind;
-        c.LoadBoxTable = p.current.LoadBoxTable;
-        c.LoadCylinderTable = p.current.LoadCylinderTable;
-        c.ShowBaseLoad = true;
-        c.LoadAttached = 1;
-        c.LoadOutlineColour = 16777215;
-        c.CurrentLoadColor = 16777215;
-        c.LoadAngle = 0;
+        c.Load.LoadShapeKind = p.current.Load.LoadShapeKind;
+        c.Load.LoadBoxTable = p.current.Load.LoadBoxTable;
+        c.Load.LoadCylinderTable = p.current.Load.LoadCylinderTable;
+        c.Load.ShowBaseLoad = true;
+        c.Load.LoadAttached = 1;
+        c.Load.LoadOutline.Colour = 16777215;
+        c.Load.CurrentLoadColor = 16777215;
+        c.Load.LoadAngle = 0;
         c.TrolleyDistance = 15.0f;
         c.LiftArcs.clear();
         c.HookRadiusOverride = 0;
-        c.RiggedLoadOn = c.RotateLoad = c.LatticeLoad = false;
+        c.Load.RiggedLoadOn = c.Load.RotateLoad = c.Load.LatticeLoad = false;
         return {};
     }
-    READ(in.integer(c.LoadShapeKind, "the crane's load shape"));
+    READ(in.integer(c.Load.LoadShapeKind, "the crane's load shape"));
     for (int row = 1; row <= 3; ++row)
         for (int column = 1; column <= 3; ++column) {
             const auto at = static_cast<std::size_t>((column - 1) * 3 + row - 1);
-            READ(in.single(c.LoadBoxTable[at], "a load table cell"));
-            READ(in.single(c.LoadCylinderTable[at], "a load table cell"));
+            READ(in.single(c.Load.LoadBoxTable.v[at], "a load table cell"));
+            READ(in.single(c.Load.LoadCylinderTable.v[at], "a load table cell"));
         }
     std::int16_t showBase = 0;
     READ(in.integer(showBase, "the show-load switch"));
-    c.ShowBaseLoad = showBase != 0;
-    READ(in.integer(c.LoadAttached, "the load-attached switch"));
-    READ(in.longItem(c.LoadOutlineColour, "the load's drawn colour"));
-    READ(in.longItem(c.CurrentLoadColor, "the load colour"));
-    READ(in.single(c.LoadAngle, "the load angle"));
+    c.Load.ShowBaseLoad = showBase != 0;
+    READ(in.integer(c.Load.LoadAttached, "the load-attached switch"));
+    READ(in.longItem(c.Load.LoadOutline.Colour, "the load's drawn colour"));
+    READ(in.longItem(c.Load.CurrentLoadColor, "the load colour"));
+    READ(in.single(c.Load.LoadAngle, "the load angle"));
     READ(in.single(c.TrolleyDistance, "the trolley distance"));
     std::int16_t arcs = 0;
     READ(in.integer(arcs, "the number of lift arcs"));
@@ -709,9 +709,9 @@ Status readCrane(ItemReader& in, float version, const ProjectItems& p, Crane& c)
         READ(in.integer(a.LineWidth, "a lift arc's line width"));
     }
     READ(in.single(c.HookRadiusOverride, "the hook size"));
-    READ(in.boolean(c.RiggedLoadOn, "the rigged-load switch"));
-    READ(in.boolean(c.RotateLoad, "the rotate-load switch"));
-    READ(in.boolean(c.LatticeLoad, "the lattice-load switch"));
+    READ(in.boolean(c.Load.RiggedLoadOn, "the rigged-load switch"));
+    READ(in.boolean(c.Load.RotateLoad, "the rotate-load switch"));
+    READ(in.boolean(c.Load.LatticeLoad, "the lattice-load switch"));
     return {};
 }
 
@@ -740,20 +740,20 @@ Status readProject(ItemReader& in, float version, JobDocument& doc) {
     Crane& c = p.current;
     // What a file of an older version lacks.
     c.HookBlock = 0;
-    c.RotateLoad = false;
+    c.Load.RotateLoad = false;
     c.CarrierAngle = 180.0f;
-    c.LoadAngle = 0.0f;
+    c.Load.LoadAngle = 0.0f;
     if (version >= kHookBlock) {
         bool hook = false;
         READ(in.boolean(hook, "the hook type"));
         c.HookBlock = hook ? -1 : 0;
     }
-    if (version >= kRotateLoad) READ(in.boolean(c.RotateLoad, "the rotate-load switch"));
+    if (version >= kRotateLoad) READ(in.boolean(c.Load.RotateLoad, "the rotate-load switch"));
     if (version >= kViewItems) READ(in.single(c.CarrierAngle, "the carrier angle"));
     p.LoadColorFromFile = version >= kRotateLoad;
     if (p.LoadColorFromFile) {
-        READ(in.single(c.LoadAngle, "the load angle"));
-        READ(in.longItem(c.CurrentLoadColor, "the load colour"));
+        READ(in.single(c.Load.LoadAngle, "the load angle"));
+        READ(in.longItem(c.Load.CurrentLoadColor, "the load colour"));
     }
     READ(in.string(c.CurrentCraneFile, "the crane's configuration file"));
     READ(in.integer(c.CraneTypeCode, "the crane type"));

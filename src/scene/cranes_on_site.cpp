@@ -1,6 +1,5 @@
 #include "scene/cranes_on_site.h"
 
-#include "cranedata/capacity_state.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_data_state.h"
@@ -11,7 +10,6 @@
 #include "geometry/crane_pose.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hoist_point.h"
-#include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -28,17 +26,15 @@ Crane* Record(int i) {
 }
 
 // The values of the program-wide structs that still hold the current
-// crane's data, load and capacity: they travel between those structs and the
-// record on a switch. The values the areas above the scene keep travel
-// through the carriers those areas install at start-up
-// (SceneServices::CraneValuesCarriers). A crane's pose and extras are its
-// record's own and never travel.
+// crane's data: they travel between those structs and the record on a
+// switch. The values the areas above the scene keep travel through the
+// carriers those areas install at start-up (SceneServices::CraneValuesCarriers).
+// A crane's pose, extras, attached jib and load are its record's own and never
+// travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CraneDataState& d = craneData();
-    CapacityState& cap = capacityState();
     PreferencesState& pr = prefs();
     auto& collision = programValues().collision;
-    HookLoadState& load = hookLoad();
 
     CarryCraneValue(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
     CarryCraneValue(d.CurrentChartFile, r.CurrentChartFile, toRecord);
@@ -56,38 +52,26 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
     CarryCraneValue(d.LuffingOffsetMax, r.LuffingOffsetMax, toRecord);
     CarryCraneValue(d.LuffingOffset, r.LuffingOffset, toRecord);
     CarryCraneValue(d.HookHeight, r.HookHeight, toRecord);
-    CarryCraneValue(cap.AttachedJibOn, r.AttachedJibOn, toRecord);
-    CarryCraneValue(cap.AttachedJibValues, r.AttachedJibValues, toRecord);
     CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
     CarryCraneValue(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
     CarryCraneValue(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
     CarryCraneValue(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
     // 57 to 67 are derived again on selection; handled by the callers.
-    CarryCraneValue(load.LoadShapeKind, r.LoadShapeKind, toRecord);
-    CarryCraneValue(load.LoadBoxTable.v, r.LoadBoxTable, toRecord);
-    CarryCraneValue(load.LoadCylinderTable.v, r.LoadCylinderTable, toRecord);
-    CarryCraneValue(load.ShowBaseLoad, r.ShowBaseLoad, toRecord);
-    CarryCraneValue(load.LoadAttached, r.LoadAttached, toRecord);
-    CarryCraneValue(load.LoadOutline.Colour, r.LoadOutlineColour, toRecord);
-    CarryCraneValue(load.CurrentLoadColor, r.CurrentLoadColor, toRecord);
-    CarryCraneValue(load.LoadAngle, r.LoadAngle, toRecord);
-    // The lift arcs stay in the record.
-    CarryCraneValue(load.LatticeLoad, r.LatticeLoad, toRecord);
     CarryCraneValue(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
-    CarryCraneValue(load.RiggedLoadOn, r.RiggedLoadOn, toRecord);
-    CarryCraneValue(load.RotateLoad, r.RotateLoad, toRecord);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Carry) c.Carry(r, toRecord);
 }
 
-// The selected crane's own parts (pose, extras and, unless only the values
-// are asked for, model state) copied into record r; nothing when r is the
-// selected crane's record.
+// The selected crane's own parts (pose, extras, attached jib, load and,
+// unless only the values are asked for, model state) copied into record r;
+// nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
     if (&r == &selected) return;
     static_cast<CranePose&>(r) = selected;
     static_cast<CurrentCraneExtras&>(r) = selected;
+    static_cast<AttachedJibState&>(r) = selected;
+    r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
 }
 
@@ -167,20 +151,15 @@ void ApplyCraneRecordValues(const Crane& record) {
     Crane& selected = SelectedCraneRecord();
     static_cast<CranePose&>(selected) = record;
     static_cast<CurrentCraneExtras&>(selected) = record;
-}
-
-void StoreLoadTables(int i) {
-    Crane* r = Record(i);
-    if (!r) return;
-    r->LoadBoxTable = hookLoad().LoadBoxTable.v;
-    r->LoadCylinderTable = hookLoad().LoadCylinderTable.v;
+    static_cast<AttachedJibState&>(selected) = record;
+    selected.Load = record.Load;
 }
 
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
-    // The crane's pose, extras and model state are its record's own: the
-    // selection names the record and copies none of them.
+    // The crane's pose, extras, attached jib, load and model state are its
+    // record's own: the selection names the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)

@@ -1,9 +1,10 @@
 #pragma once
 // Switching the current crane among the cranes on the site. Selecting a crane
-// names its record (SceneState::SelectedCrane): its pose, extras and model
-// state are read and written in place. The current-crane values that other
-// areas' structs still hold (crane data, load, capacity, a few preferences)
-// are copied into the record by StoreCraneState and back by SelectCrane.
+// names its record (SceneState::SelectedCrane): its pose, extras, attached
+// jib, load and model state are read and written in place. The current-crane
+// values that other areas' structs still hold (crane data, a few
+// preferences) are copied into the record by StoreCraneState and back by
+// SelectCrane.
 #include "scene/scene_state.h"
 #include "util/app_error.h"
 
@@ -30,9 +31,10 @@ Status SetCraneCount(int n);
 // A copy of record i (its lift arcs copied too); false for an invalid index.
 bool GetCraneRecord(int i, Crane& record);
 // Makes crane i the selected crane with the current-crane values: its pose,
-// extras and model state start as the selected crane's (a copy only when i
-// is another crane), its other values stay as the record holds them. For a
-// crane that takes over the values shown, such as a crane just added.
+// extras, attached jib, load and model state start as the selected crane's
+// (a copy only when i is another crane), its other values stay as the record
+// holds them. For a crane that takes over the values shown, such as a crane
+// just added.
 void HandCurrentValuesTo(int i);
 // Copies the current-crane values into record i (not its lift arcs); crane i
 // is the selected crane afterwards (HandCurrentValuesTo).
@@ -44,8 +46,6 @@ Crane CraneRecordWithCurrentValues(int i);
 // Makes a record's values the current-crane values, as SelectCrane copies
 // them, and nothing else: no file is read and nothing is posed.
 void ApplyCraneRecordValues(const Crane& record);
-// Copies only the two load tables into record i.
-void StoreLoadTables(int i);
 // Makes crane i's record the current-crane values, reads its configuration
 // and chart (unchanged files come from the parse cache), poses it and keeps
 // its new hoist point in the record. CurrentCrane is left to the caller.

@@ -15,17 +15,9 @@
 
 namespace veltrano {
 
-static HookLoadState g_load;
-
-HookLoadState& hookLoad() {
-    return g_load;
-}
-void ResetHookLoadState() {
-    g_load = HookLoadState{};
-}
-
 LoadTable& CurrentLoadTable() {
-    return g_load.LoadShapeKind == kCylinderLoad ? g_load.LoadCylinderTable : g_load.LoadBoxTable;
+    HookLoadState& l = hookLoad();
+    return l.LoadShapeKind == kCylinderLoad ? l.LoadCylinderTable : l.LoadBoxTable;
 }
 
 namespace {
@@ -64,7 +56,7 @@ void SetDown(DrawingTarget* liftView) {
 
 Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
                 bool& drawn, DrawingTarget* liftView) {
-    HookLoadState& l = g_load;
+    HookLoadState& l = hookLoad();
     if (!l.ShowBaseLoad) return Status{};
     const Rgb colour = l.CurrentLoadColor;
     drawn = true;

@@ -254,7 +254,6 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
             !printLike)
             MarkCurrentCrane(target, w);
-        StoreLoadTables(n);
     }
     if (sv.DrawJobsiteObjects)
         sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, 0, 0,

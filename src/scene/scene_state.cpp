@@ -15,11 +15,15 @@ CranePose& SelectedPose() {
 CraneModelState& SelectedModel() {
     return SelectedCraneRecord().Model.state;
 }
+AttachedJibState& SelectedJib() {
+    return SelectedCraneRecord();
+}
 } // namespace
 
 void SetOpenProjectCranes(SceneState& cranes) {
     g_cranes = &cranes;
     SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
+    SetSelectedCraneJibReader(&SelectedJib);
 }
 
 SceneState& scene() {
@@ -40,6 +44,13 @@ Crane& SelectedCraneRecord() {
 
 CurrentCraneExtras& craneExtras() {
     return SelectedCraneRecord();
+}
+
+HookLoadState& hookLoad() {
+    return SelectedCraneRecord().Load;
+}
+void ResetHookLoadState() {
+    SelectedCraneRecord().Load = HookLoadState{};
 }
 
 } // namespace veltrano

@@ -1,15 +1,17 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
-// site is a Crane record that owns its pose, its model state and the values
-// below; the program-wide accessors of those (pose(), craneModel(),
-// craneExtras()) are views of the record of the crane selected last, so
-// switching the current crane moves an index and copies none of them. The
-// values the older program-wide structs still hold for the current crane
-// (crane data, load, capacity and a few preferences) are copied into the
-// record and back on a switch.
+// site is a Crane record that owns its pose, its model state, its load, its
+// attached jib and the values below; the program-wide accessors of those
+// (pose(), craneModel(), craneExtras(), hookLoad(), attachedJib()) are views
+// of the record of the crane selected last, so switching the current crane
+// moves an index and copies none of them. The values the older program-wide
+// structs still hold for the current crane (crane data and a few
+// preferences) are copied into the record and back on a switch.
+#include "cranedata/attached_jib_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
+#include "scene/hook_load_state.h"
 #include "scene/lift_arc.h"
 
 #include <array>
@@ -41,11 +43,11 @@ struct DerivedModelState {
 };
 
 // One crane on the site. Everything is held by value, so a copy of a record
-// never changes when the crane changes afterwards. Its pose (CranePose) and
-// its extras are its own parts, read and written where they are: the
-// program-wide pose() of the selected crane is this record's. Lengths in
-// feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras {
+// never changes when the crane changes afterwards. Its pose (CranePose), its
+// extras, its attached jib and its load are its own parts, read and written
+// where they are: the program-wide pose(), attachedJib() and hookLoad() of
+// the selected crane are this record's. Lengths in feet, angles in degrees.
+struct Crane : CranePose, CurrentCraneExtras, AttachedJibState {
     // A crane added to the site starts unposed, at the origin, all zero.
     Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
     // A record whose pose starts from the given one.
@@ -64,8 +66,6 @@ struct Crane : CranePose, CurrentCraneExtras {
     float PedestalHeight = 0;
     float LuffingOffset = 0;
     float HookHeight = 0;
-    bool AttachedJibOn = false;
-    std::array<float, 4> AttachedJibValues{}; // jib length, jib offset, value A, value T
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;
     // Page points copied from the point table when the state is stored: the
@@ -75,19 +75,10 @@ struct Crane : CranePose, CurrentCraneExtras {
     float ConfigA = 0, ConfigT = 0, ConfigK = 0, ConfigJ = 0;
     float HoistPointX = 0, HoistPointZ = 0; // page x and z of the hoist line point
     float LoadWeight = 0;
-    std::int16_t LoadShapeKind = 0;
-    std::array<float, 9> LoadBoxTable{};      // 3 x 3, column by column
-    std::array<float, 9> LoadCylinderTable{}; // 3 x 3, column by column
-    bool ShowBaseLoad = false;
-    std::int16_t LoadAttached = 0;
-    std::int32_t LoadOutlineColour = 0;
-    std::int32_t CurrentLoadColor = 0;
-    float LoadAngle = 0;
+    // Its load: hookLoad() while it is selected.
+    HookLoadState Load;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
-    bool LatticeLoad = false;
     float HookRadiusOverride = 0;
-    bool RiggedLoadOn = false;
-    bool RotateLoad = false;
     DerivedModelState Model;
     bool operator==(const Crane&) const = default;
 };

@@ -75,9 +75,9 @@ public:
         h.HookHeight = c.HookHeight;
         h.CarrierAngle = c.CarrierAngle;
         h.SwingAngle = c.SwingAngle;
-        h.LoadAngle = c.LoadAngle;
-        h.RotateLoad = c.RotateLoad;
-        h.LoadColor = c.CurrentLoadColor;
+        h.LoadAngle = c.Load.LoadAngle;
+        h.RotateLoad = c.Load.RotateLoad;
+        h.LoadColor = c.Load.CurrentLoadColor;
         return h;
     }
     float GrossLoadWeight() const override { return jobSpec().GrossLoadWeight; }

@@ -143,7 +143,7 @@ bool RiggedPartShown(const SiteObject& o, const DrawingTarget& t, bool elevation
     if (!hookLoad().ShowBaseLoad) return false;
     if (!elevation) return hookLoad().RiggedLoadOn;
     if (!IsValidCraneIndex(o.OwnerCrane)) return false;
-    return scene().CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].RiggedLoadOn;
+    return scene().CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].Load.RiggedLoadOn;
 }
 
 Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {

@@ -365,10 +365,10 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
 
 TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRigging) {
     SetChart(Chart({R(100, 15, 40000), R(100, 15, 30000, 1, 30, 10)}));
-    auto& cap = capacityState();
+    AttachedJibState& jib = attachedJib();
     auto& cd = craneData();
-    cap.AttachedJibOn = true;
-    cap.AttachedJibValues = {30, 10, 2, 3};
+    jib.AttachedJibOn = true;
+    jib.AttachedJibValues = {30, 10, 2, 3};
     RestoreAttachedJib();
     riggingState().UseRiggingWeights = false;
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;

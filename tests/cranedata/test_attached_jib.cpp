@@ -153,9 +153,9 @@ protected:
 
 TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
     EXPECT_EQ(StoreAttachedJib(Choice(true, "30.48"), true), "");
-    const auto& cap = capacityState();
-    EXPECT_TRUE(cap.AttachedJibOn);
-    EXPECT_FLOAT_EQ(cap.AttachedJibValues[0], 100.0f);
+    const AttachedJibState& jib = attachedJib();
+    EXPECT_TRUE(jib.AttachedJibOn);
+    EXPECT_FLOAT_EQ(jib.AttachedJibValues[0], 100.0f);
     EXPECT_EQ(AttachedJibViewFor("T.cfg", true).length, "30.48");
     EXPECT_EQ(AttachedJibViewFor("T.cfg", false).length, "100");
     // The configuration carries the jib for the chart lookups.
@@ -173,7 +173,7 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     for (const Case& c : {Case{true, "0", false}, Case{true, "-5", false}, Case{false, "30", false},
                           Case{true, "30", true}}) {
         EXPECT_EQ(StoreAttachedJib(Choice(c.show, c.length), false), "") << c.length;
-        EXPECT_EQ(capacityState().AttachedJibOn, c.on) << c.length;
+        EXPECT_EQ(attachedJib().AttachedJibOn, c.on) << c.length;
     }
     // Off again: the configuration no longer carries the jib's length.
     EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false), "");
@@ -181,7 +181,7 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     // Without a deduction "Yes" is refused and nothing changes.
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 0;
     EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false), "");
-    EXPECT_FALSE(capacityState().AttachedJibOn);
+    EXPECT_FALSE(attachedJib().AttachedJibOn);
 }
 
 TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
@@ -190,7 +190,7 @@ TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
     c.adapter = "four";
     const std::string refusal = StoreAttachedJib(c, false);
     EXPECT_NE(refusal.find("Adapter Distance"), std::string::npos);
-    EXPECT_FLOAT_EQ(capacityState().AttachedJibValues[0], 30.0f);
+    EXPECT_FLOAT_EQ(attachedJib().AttachedJibValues[0], 30.0f);
     c = Choice(true, "1e40");
     EXPECT_NE(StoreAttachedJib(c, false).find("Attached Jib Length"), std::string::npos);
 }
@@ -204,7 +204,7 @@ TEST_F(AttachedJibStoreTest, ListsFromFileOrConfiguration) {
     EXPECT_EQ(v.offsets, (std::vector<std::string>{"10"}));
     EXPECT_TRUE(v.adapters.empty());
     Write("T.jib", "Title\r\n30,12,4\r\n30,9.5,3\r\n45,12,4\r\n");
-    capacityState().AttachedJibValues[0] = 30;
+    attachedJib().AttachedJibValues[0] = 30;
     v = AttachedJibViewFor("T.cfg", false);
     EXPECT_TRUE(v.fromFile);
     EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "30", "45"}));

@@ -184,9 +184,9 @@ TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
 
 TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
     SetChart(Chart({R(100, 20, 30000), R(100, 20, 9000, 1, 40, 15)}));
-    auto& cap = capacityState();
-    cap.AttachedJibOn = true;
-    cap.AttachedJibValues = {40, 15, 0, 0};
+    AttachedJibState& jib = attachedJib();
+    jib.AttachedJibOn = true;
+    jib.AttachedJibValues = {40, 15, 0, 0};
     craneData().FixedJibLength = 40;
     craneData().FixedJibOffset = 15;
     Lift(100, 20);

@@ -120,9 +120,9 @@ TEST(ConfigurationCode, FormattedCodeParsesBack) {
 
 TEST(ConfigurationCode, AttachedJibIsPutBackIntoTheCurrentConfiguration) {
     test::TestEnv env;
-    auto& cap = capacityState();
-    cap.AttachedJibOn = true;
-    cap.AttachedJibValues = {30, 10, 2.5f, 4};
+    AttachedJibState& jib = attachedJib();
+    jib.AttachedJibOn = true;
+    jib.AttachedJibValues = {30, 10, 2.5f, 4};
     ConfigurationValues chart;
     ASSERT_TRUE(ParseConfigurationCode("A=7,T=9", chart));
     // The record parsed keeps its own values ...

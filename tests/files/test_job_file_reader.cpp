@@ -224,7 +224,7 @@ TEST(JobFileReader, Project35) {
     EXPECT_TRUE(d.ShowTextLabels);
     EXPECT_EQ(p.current.CarrierAngle, 180.0f);
     EXPECT_EQ(p.current.HookBlock, 0);
-    EXPECT_FALSE(p.current.RotateLoad);
+    EXPECT_FALSE(p.current.Load.RotateLoad);
     EXPECT_FALSE(p.LoadColorFromFile);
     EXPECT_EQ(p.current.CranePositionY, 0);
     EXPECT_EQ(p.BaseDistance, 0);
@@ -301,16 +301,16 @@ TEST(JobFileReader, Project382CranesTakeTheProjectsLoad) {
     EXPECT_EQ(p.CurrentCrane, 2);
     for (const Crane& c : p.Cranes) {
         EXPECT_EQ(c.LoadWeight, 5000);
-        EXPECT_EQ(c.LoadBoxTable, p.current.LoadBoxTable);
-        EXPECT_EQ(c.LoadBoxTable[0], 3.0f);
-        EXPECT_EQ(c.CurrentLoadColor, 16777215);
+        EXPECT_EQ(c.Load.LoadBoxTable, p.current.Load.LoadBoxTable);
+        EXPECT_EQ(c.Load.LoadBoxTable.v[0], 3.0f);
+        EXPECT_EQ(c.Load.CurrentLoadColor, 16777215);
         EXPECT_EQ(c.TrolleyDistance, 15.0f);
         EXPECT_TRUE(c.LiftArcs.empty());
     }
     EXPECT_EQ(p.Cranes[1].CurrentCraneFile, "c2.cfg");
     EXPECT_EQ(p.Cranes[0].CranePositionZ, 2.0f);
     EXPECT_EQ(p.current.HookBlock, -1);
-    EXPECT_EQ(p.current.CurrentLoadColor, 255);
+    EXPECT_EQ(p.current.Load.CurrentLoadColor, 255);
 }
 
 // 3.85: crane records carry their load but not its weight.
@@ -319,8 +319,8 @@ TEST(JobFileReader, Project385CraneLoadWeightIsTheProjects) {
     ASSERT_TRUE(d.Project);
     const Crane& c = d.Project->Cranes.at(0);
     EXPECT_EQ(c.LoadWeight, 5000);
-    EXPECT_EQ(c.LoadShapeKind, 2);
-    EXPECT_EQ(c.LoadBoxTable[0], 9.0f);
+    EXPECT_EQ(c.Load.LoadShapeKind, 2);
+    EXPECT_EQ(c.Load.LoadBoxTable.v[0], 9.0f);
     ASSERT_EQ(c.LiftArcs.size(), 1u);
     EXPECT_EQ(c.LiftArcs[0].Radius, 40);
     EXPECT_EQ(c.LiftArcs[0].SecondText, "b");

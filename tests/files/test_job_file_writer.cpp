@@ -485,8 +485,9 @@ TEST(ProjectFileWriter, BaseDistanceItem) {
 TEST(ProjectFileWriter, LoadTablesRowByRowAndInterleavedInTheCraneRecord) {
     ProjectItems p = oneCraneProject();
     for (int i = 0; i < 9; ++i) {
-        p.current.LoadBoxTable[static_cast<std::size_t>(i)] = static_cast<float>(10 + i);
-        p.current.LoadCylinderTable[static_cast<std::size_t>(i)] = static_cast<float>(20 + i);
+        p.current.Load.LoadBoxTable.v[static_cast<std::size_t>(i)] = static_cast<float>(10 + i);
+        p.current.Load.LoadCylinderTable.v[static_cast<std::size_t>(i)] =
+            static_cast<float>(20 + i);
     }
     p.Cranes = {p.current};
     auto items = projectLines(p);

@@ -110,11 +110,11 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
         EXPECT_EQ(c.CranePositionY, v >= 3.6f ? 7.0f : 0.0f);
         EXPECT_EQ(p.BaseDistance, v >= 3.6f ? -2.5f : 0.0f);
         // 3.62: the load's turn and colour; 3.63: the hook kind.
-        EXPECT_EQ(c.RotateLoad, v >= 3.62f);
+        EXPECT_EQ(c.Load.RotateLoad, v >= 3.62f);
         EXPECT_EQ(p.LoadColorFromFile, v >= 3.62f);
-        EXPECT_EQ(c.LoadAngle, v >= 3.62f ? 10.0f : 0.0f);
+        EXPECT_EQ(c.Load.LoadAngle, v >= 3.62f ? 10.0f : 0.0f);
         if (v >= 3.62f) {
-            EXPECT_EQ(c.CurrentLoadColor, 255);
+            EXPECT_EQ(c.Load.CurrentLoadColor, 255);
         }
         EXPECT_EQ(c.HookBlock, v >= 3.63f ? -1 : 0);
         // The title block: 30 rows with their order from 3.7; before, 21
@@ -138,7 +138,7 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
         }
         // The load; the rigging from 3.7.
         EXPECT_EQ(c.LoadWeight, 5000);
-        EXPECT_EQ(c.LoadBoxTable[0], 3.0f);
+        EXPECT_EQ(c.Load.LoadBoxTable.v[0], 3.0f);
         EXPECT_EQ(p.HasRigging, v >= 3.7f);
         if (v >= 3.7f) {
             EXPECT_TRUE(p.UseRiggingWeights);
@@ -157,7 +157,7 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
         EXPECT_EQ(p.Cranes[1].CurrentCraneDescription, "crane 2");
         for (const Crane& k : p.Cranes) {
             EXPECT_EQ(k.LoadWeight, v >= 3.9f ? 7000.0f : 5000.0f);
-            EXPECT_EQ(k.LoadBoxTable[0], v >= 3.83f ? 9.0f : 3.0f);
+            EXPECT_EQ(k.Load.LoadBoxTable.v[0], v >= 3.83f ? 9.0f : 3.0f);
             EXPECT_EQ(k.LiftArcs.size(), v >= 3.83f ? 1u : 0u);
             EXPECT_EQ(k.TrolleyDistance, 15.0f);
         }

@@ -49,9 +49,9 @@ void SetCrane(std::int16_t k, float hoistX, float hoistZ, float hook, float carr
     c.HookHeight = hook;
     c.CarrierAngle = carrier;
     c.SwingAngle = swing;
-    c.LoadAngle = load;
-    c.RotateLoad = rotate;
-    c.CurrentLoadColor = colour;
+    c.Load.LoadAngle = load;
+    c.Load.RotateLoad = rotate;
+    c.Load.CurrentLoadColor = colour;
 }
 
 class RiggedLoadHook : public ::testing::Test {

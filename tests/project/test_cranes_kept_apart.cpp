@@ -5,6 +5,7 @@
 #include "charts/capacity_check.h"
 #include "collision/collision_check.h"
 #include "collision/collision_fixtures.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -17,6 +18,7 @@
 #include "project/lift_project.h"
 #include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
+#include "scene/hook_load_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
 #include "settings/program_values.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace veltrano {
@@ -141,6 +144,115 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnPoseRatingAndClearance) {
     // The same lift gives the same values it gave at first.
     ExpectSame(now[1], a1);
     ExpectSame(now[2], b1);
+}
+
+// A crane's load and attached jib as the user sets them: what neither a
+// switch nor a redraw of the cranes may change.
+struct LoadAndJib {
+    std::int16_t shape = 0;
+    float size = 0, height = 0, depth = 0;
+    Rgb colour = 0;
+    float angle = 0;
+    bool rotate = false;
+    std::int16_t attached = 0;
+    bool jibOn = false;
+    std::array<float, 4> jib{};
+};
+
+void ExpectSame(const LoadAndJib& a, const LoadAndJib& b) {
+    EXPECT_EQ(a.shape, b.shape);
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.depth, b.depth);
+    EXPECT_EQ(a.colour, b.colour);
+    EXPECT_EQ(a.angle, b.angle);
+    EXPECT_EQ(a.rotate, b.rotate);
+    EXPECT_EQ(a.attached, b.attached);
+    EXPECT_EQ(a.jibOn, b.jibOn);
+    EXPECT_EQ(a.jib, b.jib);
+}
+
+// The selected crane's load (in the table its shape names) and attached jib
+// given the values.
+void GiveLoadAndJib(const LoadAndJib& v) {
+    HookLoadState& l = hookLoad();
+    l.LoadShapeKind = v.shape;
+    LoadTable& t = CurrentLoadTable();
+    t.Size() = v.size;
+    t.Height() = v.height;
+    t.Depth() = v.depth;
+    l.CurrentLoadColor = v.colour;
+    l.LoadAngle = v.angle;
+    l.RotateLoad = v.rotate;
+    l.LoadAttached = v.attached;
+    attachedJib().AttachedJibOn = v.jibOn;
+    attachedJib().AttachedJibValues = v.jib;
+}
+
+LoadAndJib ShownLoadAndJib() {
+    HookLoadState& l = hookLoad();
+    LoadAndJib v;
+    v.shape = l.LoadShapeKind;
+    LoadTable& t = CurrentLoadTable();
+    v.size = t.Size();
+    v.height = t.Height();
+    v.depth = t.Depth();
+    v.colour = l.CurrentLoadColor;
+    v.angle = l.LoadAngle;
+    v.rotate = l.RotateLoad;
+    v.attached = l.LoadAttached;
+    v.jibOn = attachedJib().AttachedJibOn;
+    v.jib = attachedJib().AttachedJibValues;
+    return v;
+}
+
+// Each crane's load and attached jib are its record's own: set while the
+// crane is selected, they stay the crane's whichever crane is selected,
+// changed or redrawn after it, with nothing stored or copied between the
+// switches.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnLoadAndAttachedJib) {
+    // Crane 1 carries an attached jib at first, crane 2 later.
+    const Rgb red = RgbColor(200, 40, 40), blue = RgbColor(40, 40, 200);
+    const Rgb green = RgbColor(40, 200, 40), grey = RgbColor(90, 90, 90);
+    const LoadAndJib box{1, 10, 8, 12, red, 15, false, 1, true, {30, 10, 2, 3}};
+    const LoadAndJib drum{kCylinderLoad, 4, 20, 0, blue, 0, true, 1, false, {}};
+    const LoadAndJib setDown{1, 6, 3, 6, green, 90, false, 0, false, {0, 0, 2, 3}};
+    const LoadAndJib tall{kCylinderLoad, 2, 30, 0, grey, 45, true, 1, true, {40, 15, 4, 12}};
+    LoadAndJib now[3];
+    for (int i : {1, 2}) {
+        SelectCrane(i);
+        now[i] = i == 1 ? box : drum;
+        GiveLoadAndJib(now[i]);
+    }
+    struct Step {
+        int crane;
+        const LoadAndJib* load; // null: only selected
+        bool redraw;            // the scene update poses both cranes in turn
+    };
+    const Step steps[] = {{1, nullptr, false}, {2, nullptr, true}, {1, &setDown, false},
+                          {2, nullptr, false}, {1, nullptr, true}, {2, &tall, true},
+                          {1, nullptr, false}, {2, &drum, false},  {1, &box, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane));
+        SelectCrane(s.crane);
+        EXPECT_EQ(&hookLoad(), &Record(s.crane).Load);
+        EXPECT_EQ(&attachedJib(), static_cast<AttachedJibState*>(&Record(s.crane)));
+        ExpectSame(ShownLoadAndJib(), now[s.crane]);
+        if (s.load) {
+            GiveLoadAndJib(*s.load);
+            now[s.crane] = *s.load;
+        }
+        if (s.redraw) {
+            scene().CurrentCrane = static_cast<std::int16_t>(s.crane);
+            (void)Redraw(s.crane);
+            EXPECT_EQ(scene().SelectedCrane, s.crane);
+            ExpectSame(ShownLoadAndJib(), now[s.crane]);
+        }
+        // The other crane's load and jib are as they were last set.
+        const int other = 3 - s.crane;
+        SelectCrane(other);
+        ExpectSame(ShownLoadAndJib(), now[other]);
+    }
 }
 
 // The check rates the crane and the job it is handed: a heavier job is

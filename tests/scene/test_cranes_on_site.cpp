@@ -1,6 +1,6 @@
 // Cranes on the site: records copied by value, selecting and storing each
 // crane, growing and shrinking the list.
-#include "cranedata/capacity_state.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "jobspec/job_spec.h"
@@ -37,7 +37,7 @@ void SetGlobals(const CraneValues& v) {
     hookLoad().LoadShapeKind = 1;
     hookLoad().CurrentLoadColor = v.loadColour;
     craneExtras().AdjustRanges[7] = v.x * 2;
-    capacityState().AttachedJibValues[2] = v.z;
+    attachedJib().AttachedJibValues[2] = v.z;
 }
 
 TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
@@ -76,7 +76,7 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
         EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
         EXPECT_EQ(craneExtras().AdjustRanges[7], v.x * 2);
-        EXPECT_EQ(capacityState().AttachedJibValues[2], v.z);
+        EXPECT_EQ(attachedJib().AttachedJibValues[2], v.z);
         // Derived again for this crane's pose by the selection.
         EXPECT_FLOAT_EQ(pose().TipHeight, 50 + v.boomAngle);
         EXPECT_EQ(now.HoistPointX, craneModel().HoistLinePoint.x);
@@ -179,7 +179,6 @@ TEST_F(SceneTest, InvalidIndexesChangeNothing) {
         SelectCrane(i);
         EXPECT_EQ(pose().CranePositionX, 55.0f);
         StoreCraneState(i);
-        StoreLoadTables(i);
         Crane r;
         EXPECT_FALSE(GetCraneRecord(i, r));
     }

@@ -109,7 +109,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     cap.CapacityCheckHeld = 0;
     cap.LockedDataColumn = "-";
     cap.DataColumnValue = -1;
-    cap.AttachedJibOn = false;
+    attachedJib().AttachedJibOn = false;
     cap.CapacityWindowOpen = 1;
     riggingState().UseRiggingWeights = false;
     const CapacityStripView& v = check_capacity();

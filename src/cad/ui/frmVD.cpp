@@ -595,7 +595,8 @@ void frmVD::cmdCreateObjects_Click() {
         hookLoad().RiggedLoadOn = true;
         riggingState().RiggedLoadOn = true;
         if (IsValidCraneIndex(in.currentCrane))
-            scene().CranesOnSite[static_cast<std::size_t>(in.currentCrane)].RiggedLoadOn = true;
+            scene().CranesOnSite[static_cast<std::size_t>(in.currentCrane)].Load.RiggedLoadOn =
+                true;
     }
     jobFiles().JobSiteModified = true;
     cadState().CadObjectsImported = true;

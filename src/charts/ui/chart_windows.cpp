@@ -7,7 +7,7 @@
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmOutrigger.h"
 #include "charts/ui/frmSelectCharts.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
@@ -59,7 +59,7 @@ void ShowCurrentCapacity(frmLiftDisplay& w) {
 }
 
 void ShowOutriggerLoads(frmLiftDisplay& w) {
-    if (capacityState().AttachedJibOn) {
+    if (attachedJib().AttachedJibOn) {
         MsgBox(SlotText(1365, "Kestrand Veltrano can't display outrigger pad loads when using an "
                               "attached jib."),
                mb::OKOnly);

@@ -1,4 +1,5 @@
 #include "loads/ui/frmRigging.h"
+#include "cranedata/attached_jib_state.h"
 
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_state.h"
@@ -83,7 +84,7 @@ void frmRigging::EnterValue(int place) {
     const auto answer =
         InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
     if (!answer) return;
-    const RiggingEntry e = EnterRiggingValue(place, *answer, metric, capacityState().AttachedJibOn);
+    const RiggingEntry e = EnterRiggingValue(place, *answer, metric, attachedJib().AttachedJibOn);
     if (!e.refusal.empty()) {
         MsgBox(e.refusal, mb::OKOnly | mb::Exclamation);
         return;

@@ -132,12 +132,12 @@ private slots:
         drawing().LineWidthFactor = 0.12f;
         // A box load of 10 x 8 x 10 ft on the hook.
         for (auto* t : {&scene().CranesOnSite[1]}) {
-            t->LoadShapeKind = 1;
-            t->LoadBoxTable[3] = 10;
-            t->LoadBoxTable[4] = 8;
-            t->LoadBoxTable[5] = 10;
-            t->ShowBaseLoad = true;
-            t->LoadAttached = 1;
+            t->Load.LoadShapeKind = 1;
+            t->Load.LoadBoxTable.v[3] = 10;
+            t->Load.LoadBoxTable.v[4] = 8;
+            t->Load.LoadBoxTable.v[5] = 10;
+            t->Load.ShowBaseLoad = true;
+            t->Load.LoadAttached = 1;
         }
         hookLoad().LoadShapeKind = 1;
         hookLoad().LoadBoxTable.at(1, 2) = 10;

@@ -225,8 +225,8 @@ private slots:
         r.UseRiggingWeights = true;
         r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
         (void)UpdateGrossLoadWeight();
-        capacityState().AttachedJibOn = true;
-        capacityState().AttachedJibValues = {30, 0, 4, 12};
+        attachedJib().AttachedJibOn = true;
+        attachedJib().AttachedJibValues = {30, 0, 4, 12};
         capacityState().CapacityWindowOpen = 1;
         int redraws = 0;
         frmLoadDimens w;
@@ -249,7 +249,7 @@ private slots:
         redraws = 0;
         w.chkUseRiggingWeights->click();
         QVERIFY(!r.UseRiggingWeights);
-        QVERIFY(!capacityState().AttachedJibOn);
+        QVERIFY(!attachedJib().AttachedJibOn);
         QCOMPARE(craneData().FixedJibLength, 0.0f);
         QCOMPARE(jobSpec().GrossLoadWeight, 5000.0f);
         QCOMPARE(redraws, 1);
@@ -290,13 +290,13 @@ private slots:
         // A field that is no number is named and nothing is stored.
         w.cmbParam[0]->setEditText("four");
         w.cmdApply_Click();
-        QVERIFY(!capacityState().AttachedJibOn);
+        QVERIFY(!attachedJib().AttachedJibOn);
         QVERIFY(env.dialogs().shown.back().prompt.find("Adapter Distance") != std::string::npos);
         QCOMPARE(stores, 0);
         w.cmbParam[0]->setEditText("4");
         w.cmdApply_Click();
-        QVERIFY(capacityState().AttachedJibOn);
-        QCOMPARE(capacityState().AttachedJibValues,
+        QVERIFY(attachedJib().AttachedJibOn);
+        QCOMPARE(attachedJib().AttachedJibValues,
                  (std::array<float, 4>{45.0f, 15.0f, 4.0f, 12.0f}));
         QCOMPARE(stores, 1);
         w.adjustSize();
@@ -310,7 +310,7 @@ private slots:
         prefs().MetricUnits = 1;
         QVERIFY(WriteFileAtomic(env.root() / "data" / "T.jib",
                                 "Test Crane 150\r\n100,12,4\r\n45,x,4\r\n"));
-        capacityState().AttachedJibValues = {100, 10, 4, 12};
+        attachedJib().AttachedJibValues = {100, 10, 4, 12};
         frmAttachedJib w;
         QCOMPARE(CountMessages(env), 1); // the damaged row, said once
         QCOMPARE(w.cmbParam[8]->currentText(), QString("30.48"));
@@ -319,12 +319,12 @@ private slots:
         w.cmbShowAttachedJib->setCurrentIndex(1);
         // Yes without a deduction is refused.
         w.cmdOK_Click();
-        QVERIFY(!capacityState().AttachedJibOn);
+        QVERIFY(!attachedJib().AttachedJibOn);
         riggingState().UseRiggingWeights = true;
         riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 500;
         w.cmdApply_Click();
-        QVERIFY(capacityState().AttachedJibOn);
-        QCOMPARE(capacityState().AttachedJibValues[0], 100.0f);
+        QVERIFY(attachedJib().AttachedJibOn);
+        QCOMPARE(attachedJib().AttachedJibValues[0], 100.0f);
         w.adjustSize();
         test::SaveScreen(w, "loads", "attached_jib_metric.png");
     }
