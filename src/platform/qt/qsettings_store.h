@@ -48,6 +48,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<SyncRequests> syncRequests_;
     bool dirty_ = false;
+    bool writable_ = true; // the answer for the run of changes in hand
     long long fileWrites_ = 0;
     long long valuesWritten_ = 0;
 };
