@@ -87,7 +87,8 @@ public:
     explicit SyncRequests(QSettingsStore& store) : store_(store) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest) {
-            store_.Sync();
+            // Held, the changes wait for the Sync that ends the hold.
+            if (store_.holds_ == 0) store_.Sync();
             return true;
         }
         return QObject::eventFilter(watched, event);

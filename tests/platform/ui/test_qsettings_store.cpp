@@ -104,6 +104,48 @@ private slots:
         QVERIFY(writable.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "A", one));
         QVERIFY(writable.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "B", one));
     }
+
+    // The store writes its file when the event loop next runs after a change;
+    // while writes are held the changes wait, and the end of the hold writes
+    // them all at once.
+    void heldWritesWaitForTheEndOfTheHold() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("settings.ini");
+        auto owned = std::make_unique<QSettingsStore>(ini);
+        QSettingsStore* store = owned.get();
+        setSettingsStore(std::move(owned));
+        const std::string key = "Software\\Veltrano\\Defaults";
+        // The file itself: another QSettings in this process would share the
+        // changes not yet written.
+        const auto onDisk = [&](const char* name) {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) &&
+                   f.readAll().contains(QByteArray(name).toLower() + "=");
+        };
+        CRegAPI reg;
+        reg.SetKeyValue(key, "Before", std::int32_t{1}, 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->FileWrites(), 1LL);
+        QVERIFY(onDisk("Before"));
+        {
+            SettingsWritesHeld held;
+            for (int i = 0; i < 5; ++i) {
+                reg.SetKeyValue(key, "Held" + std::to_string(i), std::int32_t{i}, 4);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(store->FileWrites(), 1LL);
+            QVERIFY(!onDisk("Held4"));
+            held.End();
+            QCOMPARE(store->FileWrites(), 2LL);
+            QVERIFY(onDisk("Held4"));
+        }
+        QCOMPARE(store->FileWrites(), 2LL); // nothing was left to write
+        reg.SetKeyValue(key, "After", std::int32_t{1}, 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->FileWrites(), 3LL);
+        QVERIFY(onDisk("After"));
+        setSettingsStore(nullptr);
+    }
 };
 
 QTEST_MAIN(TestQSettingsStore)
