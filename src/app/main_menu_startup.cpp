@@ -5,6 +5,7 @@
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "settings/log_file.h"
@@ -59,6 +60,10 @@ bool ReportMainMenuStartupError(MainMenuStartupHost& host, const AppError& error
 MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
     auto& a = app();
     a.ErrorReported = false;
+    // The steps store some hundred values and the progress note lets the
+    // event loop run; the settings file is written once, before the start
+    // screen waits for the user.
+    SettingsWritesHeld held;
 
     WriteLogLine("GetOperatingSystem...");
     a.OperatingSystem = GetOperatingSystem();
@@ -127,6 +132,7 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
 
     if (a.PrintToMode) return MainMenuStartupOutcome::PrintUnattended;
 
+    held.End();
     int answer = host.ShowStartScreen(a.EditionCode == 200);
     if (answer != 6) return MainMenuStartupOutcome::EndProgram;
     return MainMenuStartupOutcome::Ready;

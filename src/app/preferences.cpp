@@ -3,6 +3,7 @@
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "files/job_spec_file.h"
 #include "geometry/view_state.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_model.h"
@@ -421,7 +422,7 @@ void save_defaults() {
 
     // The two files are independent: one that cannot be written does not
     // keep the other from being saved.
-    if (Status s = WriteJobSpecs(DefaultJobSpecPath().string(), -1); !s)
+    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath()); !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
     // The library window edits its own nodes; once it has been opened they are
     // what the folders file must hold, or the user's folder edits are lost.

@@ -57,7 +57,7 @@ std::int16_t UsePolygon() {
     if (value >= -1 && value <= 2) out += lines({std::string("    ") + meanings[value + 1]});
     out += "\r\n";
     EnsureUserDataFolder();
-    (void)WriteFileAtomic(opSysPath(), out);
+    (void)StartLogFile(opSysPath(), out);
     return value;
 }
 

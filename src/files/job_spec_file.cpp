@@ -2,6 +2,7 @@
 
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
+#include "platform/checked_read.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "text/job_items.h"
@@ -507,16 +508,35 @@ Status ReadJobSpecFile(const std::filesystem::path& path) {
     return {};
 }
 
-Status WriteJobSpecFile(const std::filesystem::path& path) {
+namespace {
+std::string JobSpecFileText() {
     std::string text;
     for (const auto& line : JobSpecSectionLines(jobSpec(), riggingState(), app().ProgramVersion))
         text += line + "\r\n";
+    return text;
+}
+
+Status WriteJobSpecText(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (Status s = WriteFileAtomic(path, text); !s)
         return AppError{s.error().number,
                         UIText(312) + "\r\n(" + path.string() + ")\r\n" + s.error().description};
     return {};
+}
+} // namespace
+
+Status WriteJobSpecFile(const std::filesystem::path& path) {
+    return WriteJobSpecText(path, JobSpecFileText());
+}
+
+Status WriteJobSpecFileIfChanged(const std::filesystem::path& path) {
+    const std::string text = JobSpecFileText();
+    // Anything that does not read back as exactly these bytes is written.
+    if (auto old = ReadCheckedFileHead(path, text.size() + 1, kAnyFileKind);
+        old && old.value() == text)
+        return {};
+    return WriteJobSpecText(path, text);
 }
 
 } // namespace veltrano

@@ -51,5 +51,9 @@ Status ReadJobSpecFile(const std::filesystem::path& path);
 // (a failure leaves an existing file as it was). Its folder is made when
 // missing. The error's description is the message to show.
 Status WriteJobSpecFile(const std::filesystem::path& path);
+// The same, but a file that already holds exactly those bytes is left as it
+// is: the default job specification is saved at every start and after each
+// change of preferences, mostly unchanged, and each write waits for the disk.
+Status WriteJobSpecFileIfChanged(const std::filesystem::path& path);
 
 } // namespace veltrano

@@ -50,6 +50,11 @@ public:
     virtual void Sync() {}
     // How many times the store has written its file.
     virtual long long FileWrites() const { return 0; }
+    // While writes are held, a store that writes its file by itself (when the
+    // event loop next runs) leaves its changes in memory; Sync still writes
+    // them. Holds nest; a release without a hold does nothing.
+    virtual void HoldWrites() {}
+    virtual void ReleaseWrites() {}
 };
 
 // Canonical form of a key path: "/" read as "\", runs of "\" folded, no
@@ -89,5 +94,26 @@ void setSettingsStore(std::unique_ptr<SettingsStore> store);
 // lose a value (the end of start-up, a dialog's OK, the program's end, before
 // an update is installed).
 void SaveSettingsNow();
+
+// Holds the store's own writes over a stretch of work that makes many changes
+// and lets the event loop run between them (start-up's write-backs), so that
+// the file is written once, when the stretch ends.
+class SettingsWritesHeld {
+public:
+    SettingsWritesHeld() { settingsStore().HoldWrites(); }
+    ~SettingsWritesHeld() { End(); }
+    SettingsWritesHeld(const SettingsWritesHeld&) = delete;
+    SettingsWritesHeld& operator=(const SettingsWritesHeld&) = delete;
+    // Ends the hold and writes what waited.
+    void End() {
+        if (!held_) return;
+        held_ = false;
+        settingsStore().ReleaseWrites();
+        SaveSettingsNow();
+    }
+
+private:
+    bool held_ = true;
+};
 
 } // namespace veltrano

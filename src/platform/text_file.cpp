@@ -253,7 +253,10 @@ void SetAtomicWriteHook(AtomicWriteHook hook) {
     g_atomicHook = hook;
 }
 
-Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+enum class Flush { ToDisk, No };
+
+Status ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (path.empty() || !path.has_filename())
@@ -308,7 +311,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
         return fail(writeError(path, "write", errno));
     if (::fchmod(fd, mode) != 0) return fail(writeError(path, "write", errno));
     if (Status s = stageHook(AtomicWriteStage::Sync, tmp); !s) return fail(s.error());
-    if (::fsync(fd) != 0) return fail(writeError(path, "write", errno));
+    if (flush == Flush::ToDisk && ::fsync(fd) != 0) return fail(writeError(path, "write", errno));
     if (::close(fd) != 0) {
         fd = -1;
         return fail(writeError(path, "write", errno));
@@ -318,6 +321,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(writeError(path, "replace", errno));
     // Files the program has just written are checked again when next looked up.
     StartFileCheckRound();
+    if (flush == Flush::No) return {};
     // The rename is in place; flushing the folder makes it last. A folder
     // that cannot be flushed does not undo a save that is already whole.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -326,6 +330,15 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
         ::close(dir);
     }
     return {};
+}
+} // namespace
+
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, Flush::ToDisk);
+}
+
+Status StartLogFile(const std::filesystem::path& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, Flush::No);
 }
 
 Status AppendToFile(const std::filesystem::path& path, std::string_view text) {

@@ -36,6 +36,11 @@ std::vector<std::string> SplitLines(std::string_view text);
 // file and leaves the old file as it was; the error names the path and why.
 // A folder given as the path is refused.
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// A log's first lines, replacing the old log as WriteFileAtomic does (a
+// reader sees the old file or the new one whole), but without waiting for
+// the disk: the log's further lines are appended without flushes, and the
+// logs are begun at every start, where each flush held up the first window.
+Status StartLogFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Test seam: the stages of WriteFileAtomic, and a hook called before each.
 // A hook that returns an error makes that stage fail as a real fault would;

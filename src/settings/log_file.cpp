@@ -19,7 +19,7 @@ void OpenLogFile(const std::string& name, bool append) {
                mb::Critical, "Error creating log file");
         return;
     }
-    Status s = WriteFileAtomic(path, "Error Log Started....\r\n\r\n");
+    Status s = StartLogFile(path, "Error Log Started....\r\n\r\n");
     if (!s)
         MsgBox("An error occured creating the log file " + path.string() + ".\r\n\r\n" +
                    s.error().description,

@@ -4,7 +4,9 @@
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "files/job_spec_file.h"
 #include "geometry/view_state.h"
+#include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -14,6 +16,7 @@
 #include "util/today_date.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -311,6 +314,39 @@ TEST_F(Preferences, SaveRoundsTheStoredIntegers) {
     EXPECT_EQ(prefs().MinExcessCapacity, 2.0f);
     EXPECT_DOUBLE_EQ(view().DrawingScale, static_cast<double>(0.0125f));
     EXPECT_TRUE(printFonts().InfoBoxFontItalic);
+}
+
+// The default job specification is saved with the preferences at every
+// start; a file that already holds it is left alone, a changed job replaces it.
+TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
+    start();
+    const fs::path spc = DefaultJobSpecPath();
+    ASSERT_TRUE(fs::exists(spc));
+    const auto inode = [&spc] {
+        struct stat st {};
+        return ::stat(spc.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t first = inode();
+    save_defaults();
+    EXPECT_EQ(inode(), first);
+
+    jobSpec().LoadHeight = 37.0f;
+    save_defaults();
+    EXPECT_NE(inode(), first);
+    jobSpec().LoadHeight = 0.0f;
+    ASSERT_TRUE(ReadJobSpecFile(spc));
+    EXPECT_EQ(jobSpec().LoadHeight, 37.0f);
+
+    // A file cut short, or one that goes on past the job, is written again.
+    const auto bytes = [&spc] { return ReadTextFile(spc).value_or(std::string()); };
+    save_defaults();
+    const std::string whole = bytes();
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), whole + "more\r\n"}) {
+        SCOPED_TRACE(damaged.size());
+        ASSERT_TRUE(WriteFileAtomic(spc, damaged));
+        save_defaults();
+        EXPECT_EQ(bytes(), whole);
+    }
 }
 
 TEST_F(Preferences, QuickButtonSetting) {

@@ -58,6 +58,45 @@ TEST(TextFile, AtomicWriteReplacesAndFailureKeepsOldFile) {
     EXPECT_EQ(notFound.error().number, errnum::FileNotFound);
 }
 
+// A saved file and a log begun afresh are both replaced whole: the new bytes
+// or, after any failure, the old file, its permissions kept, no temporary
+// file left beside it. Only the flush to the disk differs between the two.
+TEST(TextFile, WholeFileWritersReplaceWholeOrNotAtAll) {
+    struct Writer {
+        const char* name;
+        Status (*write)(const std::filesystem::path&, std::string_view);
+    };
+    const Writer writers[] = {{"WriteFileAtomic", &WriteFileAtomic},
+                              {"StartLogFile", &StartLogFile}};
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        test::TestEnv env;
+        const fs::path path = env.userDir() / "log.txt";
+        ASSERT_TRUE(w.write(path, "one").ok());
+        fs::permissions(path,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_TRUE(w.write(path, "two\r\n").ok());
+        EXPECT_EQ(ReadTextFile(path).value(), "two\r\n");
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+        SetAtomicWriteHook([](AtomicWriteStage stage, const fs::path&) -> Status {
+            if (stage == AtomicWriteStage::Rename) return AppError{errnum::PathFileAccess, "no"};
+            return {};
+        });
+        EXPECT_FALSE(w.write(path, "three").ok());
+        SetAtomicWriteHook(nullptr);
+        EXPECT_EQ(ReadTextFile(path).value(), "two\r\n");
+
+        EXPECT_FALSE(w.write(env.userDir(), "x").ok());
+        const Status missing = w.write(env.root() / "no" / "such" / "log.txt", "x");
+        ASSERT_FALSE(missing.ok());
+        EXPECT_NE(missing.error().description.find("log.txt"), std::string::npos);
+        for (const auto& entry : fs::directory_iterator(env.userDir()))
+            EXPECT_EQ(entry.path().filename(), "log.txt");
+    }
+}
+
 TEST(TextFile, ReadsEveryByteOfFilesOfAnySize) {
     test::TestEnv env;
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095},

@@ -87,7 +87,8 @@ public:
     explicit SyncRequests(QSettingsStore& store) : store_(store) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest) {
-            store_.Sync();
+            // Held, the changes wait for the Sync that ends the hold.
+            if (store_.holds_ == 0) store_.Sync();
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -116,6 +117,10 @@ QSettingsStore::~QSettingsStore() {
 }
 
 void QSettingsStore::Changed() {
+    // The file is written only at Sync, so whether it can be written is asked
+    // once, at the first change of each run (QSettings opens the file to
+    // answer).
+    if (!dirty_) writable_ = settings_->isWritable();
     dirty_ = true;
     ++valuesWritten_;
 }
@@ -132,7 +137,12 @@ QString QSettingsStore::fileName() const {
 }
 
 bool QSettingsStore::KeyExists(Hive hive, const std::string& key) const {
-    settings_->beginGroup(groupOf(hive, key));
+    // Every read and write asks first whether its key exists. A key the
+    // program made carries its marker, found with one look-up; only a key
+    // that came without one (a hand-made file) is looked for among all keys.
+    const QString group = groupOf(hive, key);
+    if (settings_->contains(group + "/" + kKeyMarker)) return true;
+    settings_->beginGroup(group);
     bool exists = !settings_->allKeys().isEmpty();
     settings_->endGroup();
     return exists;
@@ -156,7 +166,7 @@ bool QSettingsStore::Write(Hive hive, const std::string& key, const std::string&
     settings_->setValue(groupOf(hive, key) + "/" + nameOf(name), encode(value));
     Changed();
     // A file that cannot be written, or whose last write failed, stores nothing.
-    return settings_->status() == QSettings::NoError && settings_->isWritable();
+    return settings_->status() == QSettings::NoError && writable_;
 }
 
 void QSettingsStore::DeleteValue(Hive hive, const std::string& key, const std::string& name) {

@@ -6,8 +6,8 @@
 //
 // One QSettings stays open; changes are kept in it and the file is written
 // once for a run of changes: when the event loop next runs (after the user
-// action that made them), at Sync and when the store closes. A crash loses
-// at most the changes of the action in hand.
+// action that made them) unless writes are held, at Sync and when the store
+// closes. A crash loses at most the changes of the action in hand.
 #include "platform/settings_store.h"
 
 #include <memory>
@@ -35,6 +35,10 @@ public:
     std::vector<std::string> SubKeys(Hive hive, const std::string& key) const override;
 
     void Sync() override;
+    void HoldWrites() override { ++holds_; }
+    void ReleaseWrites() override {
+        if (holds_ > 0) --holds_;
+    }
     long long FileWrites() const override { return fileWrites_; }
     // Values stored, keys made and values removed since the store opened.
     long long ValuesWritten() const { return valuesWritten_; }
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<SyncRequests> syncRequests_;
     bool dirty_ = false;
+    int holds_ = 0;
+    bool writable_ = true; // the answer for the run of changes in hand
     long long fileWrites_ = 0;
     long long valuesWritten_ = 0;
 };

@@ -771,6 +771,44 @@ private slots:
                  store->Read(Hive::CurrentUser, kDefaultsKey, "Kestrand Pathname"));
         setSettingsStore(nullptr);
     }
+
+    // A second start reads the file the first one left, as the next run of
+    // the program does, and writes back much of what it read: hundreds of
+    // values again, and still a handful of file writes.
+    void aSecondStartWritesTheSettingsFileAHandfulOfTimes() {
+        StartFixture f;
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("settings.ini");
+        setSettingsStore(std::make_unique<QSettingsStore>(ini));
+        AppRegistry().SetKeyValue(kDefaultsKey, "Kestrand Pathname", f.data.string(), 1);
+        {
+            QtStartupHost host;
+            ClickStartScreenButton(0);
+            QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+            QCoreApplication::processEvents();
+        }
+        DestroyProgramWindows();
+        forms().CurrentForm = nullptr;
+        // The first start's store closes (and writes what it holds) here.
+        auto owned = std::make_unique<QSettingsStore>(ini);
+        QSettingsStore* store = owned.get();
+        setSettingsStore(std::move(owned));
+        QVERIFY(store->KeyExists(Hive::CurrentUser, kDefaultsKey));
+
+        QtStartupHost host;
+        ClickStartScreenButton(0);
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QCoreApplication::processEvents();
+        const long long values = store->ValuesWritten();
+        const long long writes = store->FileWrites();
+        qInfo("second start: %lld values stored, %lld file writes", values, writes);
+        QVERIFY(values >= 100);
+        QVERIFY(writes >= 1);
+        QVERIFY(writes <= 3);
+        QCOMPARE(QSettingsStore(ini).Read(Hive::CurrentUser, kDefaultsKey, "Kestrand Pathname"),
+                 store->Read(Hive::CurrentUser, kDefaultsKey, "Kestrand Pathname"));
+        setSettingsStore(nullptr);
+    }
 };
 
 QTEST_MAIN(TestMainMenu)

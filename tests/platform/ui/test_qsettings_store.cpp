@@ -48,6 +48,104 @@ private slots:
         QVERIFY(reg.QueryValue("Software\\Veltrano\\Defaults", "Units").IsNothing());
         setSettingsStore(nullptr);
     }
+
+    // A key exists when it holds a value or a key below it, whether the
+    // program made it (with its marker) or it came in a hand-made file.
+    void keysExistWithOrWithoutTheirMarker() {
+        QTemporaryDir dir;
+        QString ini = dir.filePath("settings.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[HKCU]\n"
+                "software\\veltrano\\handmade\\units=sz:METRIC\n"
+                "software\\veltrano\\outer\\inner\\width=dword:3\n");
+        f.close();
+        QSettingsStore store(ini);
+        const std::string made = "Software\\Veltrano\\Made";
+        store.CreateKey(Hive::CurrentUser, made);
+        store.Write(Hive::CurrentUser, "Software\\Veltrano\\Written", "Width",
+                    {regtype::Dword, {1, 0, 0, 0}});
+        struct Case {
+            const char* key;
+            bool exists;
+        };
+        const Case cases[] = {
+            {"Software\\Veltrano\\Made", true},
+            {"SOFTWARE\\veltrano\\made", true},
+            {"Software\\Veltrano\\Written", true},
+            {"Software\\Veltrano\\Handmade", true},
+            {"Software\\Veltrano\\Outer", true},
+            {"Software\\Veltrano\\Outer\\Inner", true},
+            {"Software\\Veltrano", true},
+            {"Software\\Veltrano\\Missing", false},
+            {"Software\\Veltrano\\Outer\\Missing", false},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(store.KeyExists(Hive::CurrentUser, c.key) == c.exists, c.key);
+        QVERIFY(!store.KeyExists(Hive::LocalMachine, made));
+        store.DeleteKey(Hive::CurrentUser, made);
+        QVERIFY(!store.KeyExists(Hive::CurrentUser, made));
+        store.DeleteValue(Hive::CurrentUser, "Software\\Veltrano\\Handmade", "Units");
+        QVERIFY(!store.KeyExists(Hive::CurrentUser, "Software\\Veltrano\\Handmade"));
+    }
+
+    // A settings file that cannot be written stores nothing: every write of
+    // a run of changes says so, not only the first.
+    void aFileThatCannotBeWrittenStoresNothing() {
+        QSettingsStore store("/proc/veltrano-no-such-folder/settings.ini");
+        const StoredValue one{regtype::Dword, {1, 0, 0, 0}};
+        QVERIFY(!store.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "A", one));
+        QVERIFY(!store.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "B", one));
+        store.Sync();
+        QVERIFY(!store.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "C", one));
+
+        QTemporaryDir dir;
+        QSettingsStore writable(dir.filePath("settings.ini"));
+        QVERIFY(writable.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "A", one));
+        QVERIFY(writable.Write(Hive::CurrentUser, "Software\\Veltrano\\Defaults", "B", one));
+    }
+
+    // The store writes its file when the event loop next runs after a change;
+    // while writes are held the changes wait, and the end of the hold writes
+    // them all at once.
+    void heldWritesWaitForTheEndOfTheHold() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("settings.ini");
+        auto owned = std::make_unique<QSettingsStore>(ini);
+        QSettingsStore* store = owned.get();
+        setSettingsStore(std::move(owned));
+        const std::string key = "Software\\Veltrano\\Defaults";
+        // The file itself: another QSettings in this process would share the
+        // changes not yet written.
+        const auto onDisk = [&](const char* name) {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) &&
+                   f.readAll().contains(QByteArray(name).toLower() + "=");
+        };
+        CRegAPI reg;
+        reg.SetKeyValue(key, "Before", std::int32_t{1}, 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->FileWrites(), 1LL);
+        QVERIFY(onDisk("Before"));
+        {
+            SettingsWritesHeld held;
+            for (int i = 0; i < 5; ++i) {
+                reg.SetKeyValue(key, "Held" + std::to_string(i), std::int32_t{i}, 4);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(store->FileWrites(), 1LL);
+            QVERIFY(!onDisk("Held4"));
+            held.End();
+            QCOMPARE(store->FileWrites(), 2LL);
+            QVERIFY(onDisk("Held4"));
+        }
+        QCOMPARE(store->FileWrites(), 2LL); // nothing was left to write
+        reg.SetKeyValue(key, "After", std::int32_t{1}, 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->FileWrites(), 3LL);
+        QVERIFY(onDisk("After"));
+        setSettingsStore(nullptr);
+    }
 };
 
 QTEST_MAIN(TestQSettingsStore)

@@ -7,6 +7,11 @@
 //   cancel-picker cancel the folder picker; agree and exit as above
 //   pick-folder   pick VELTRANO_DRIVER_FOLDER in every folder picker
 //   wait          agree to nothing: tell when the agreement is up, then wait
+//   time-window   time the start: when the first top-level window is on
+//                 screen (or the first one named VELTRANO_DRIVER_WINDOW),
+//                 write "driver: shown NAME at MICROSECONDS" (the wall
+//                 clock, microseconds since 1970) and end the program at
+//                 once with status 0, saving nothing
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,13 +19,18 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -76,8 +86,58 @@ void step() {
     }
 }
 
+// The widget whose window a native window is, if any.
+QWidget* WidgetOf(QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+// Watches every event for the first expose of a top-level window. The window
+// paints while its expose is handled; the time is taken when the event loop
+// next runs, after that paint.
+class FirstWindowClock : public QObject {
+public:
+    explicit FirstWindowClock(QString wanted) : wanted_(std::move(wanted)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (done_ || event->type() != QEvent::Expose) return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || window->parent()) return false;
+        QWidget* widget = WidgetOf(window);
+        const QString name = widget ? widget->objectName() : window->objectName();
+        if (!wanted_.isEmpty() && name != wanted_) return false;
+        done_ = true;
+        QPointer<QWindow> guarded(window);
+        QTimer::singleShot(0, this, [this, guarded, name] {
+            // A window hidden again before it painted (a progress note) does
+            // not count; the next one does.
+            if (!guarded || !guarded->isExposed()) {
+                done_ = false;
+                return;
+            }
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            const long long us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+            std::fprintf(stderr, "driver: shown %s at %lld\n",
+                         name.isEmpty() ? "(unnamed)" : name.toUtf8().constData(), us);
+            std::fflush(stderr);
+            _exit(0);
+        });
+        return false;
+    }
+
+private:
+    QString wanted_;
+    bool done_ = false;
+};
+
 void startDriving() {
     if (qEnvironmentVariableIsEmpty("VELTRANO_DRIVER_WALK")) return;
+    if (qgetenv("VELTRANO_DRIVER_WALK") == "time-window") {
+        QCoreApplication::instance()->installEventFilter(
+            new FirstWindowClock(qEnvironmentVariable("VELTRANO_DRIVER_WINDOW")));
+        return;
+    }
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, &step);
     timer->start(50);
