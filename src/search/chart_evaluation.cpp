@@ -12,7 +12,9 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace veltrano {
@@ -221,7 +223,9 @@ struct Candidate {
 // The chart's rows by boom and jib length, for rating one lift after
 // another: a lift matches at display precision only rows whose boom and jib
 // lengths lie within a tenth of its own, so the rating reads those alone, in
-// file order. Each set is gathered once per chart.
+// file order. Each set is gathered once per chart, from the rows grouped once
+// by their exact boom and jib lengths: rows of one pair of lengths are near
+// a lift's, or not, all alike.
 class RatingRows {
 public:
     explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
@@ -229,15 +233,86 @@ public:
         const std::pair<float, float> key{boom, jib};
         auto [at, added] = near_.try_emplace(key);
         if (!added) return at->second;
-        for (const ChartRow& r : chart_.Rows)
-            if (std::fabs(r.BoomLength - boom) < 0.1f && std::fabs(r.JibLength - jib) < 0.1f)
-                at->second.Rows.push_back(r);
+        if (pairs_.empty() && !chart_.Rows.empty()) Group();
+        std::vector<ChartRow>& near = at->second.Rows;
+        picked_.clear();
+        for (std::size_t g = 0; g < pairs_.size(); ++g)
+            if (std::fabs(pairs_[g].Boom - boom) < 0.1f && std::fabs(pairs_[g].Jib - jib) < 0.1f)
+                picked_.push_back(g);
+        if (picked_.size() == 1) {
+            const Pair& g = pairs_[picked_[0]];
+            near.reserve(g.End - g.Begin);
+            for (std::size_t k = g.Begin; k < g.End; ++k)
+                near.push_back(chart_.Rows[order_[k]]);
+        } else if (!picked_.empty()) {
+            std::vector<std::uint32_t> rows;
+            for (const std::size_t p : picked_)
+                rows.insert(rows.end(),
+                            order_.begin() + static_cast<std::ptrdiff_t>(pairs_[p].Begin),
+                            order_.begin() + static_cast<std::ptrdiff_t>(pairs_[p].End));
+            std::sort(rows.begin(), rows.end());
+            near.reserve(rows.size());
+            for (const std::uint32_t i : rows)
+                near.push_back(chart_.Rows[i]);
+        }
         return at->second;
     }
 
 private:
+    struct Pair {
+        float Boom = 0, Jib = 0;
+        std::uint32_t BoomBits = 0, JibBits = 0;
+        std::size_t Begin = 0, End = 0; // of order_
+    };
+
+    // Numbers each distinct pair of lengths (by their bits) in the order
+    // first met, and lists the rows of each pair in file order.
+    void Group() {
+        const std::size_t n = chart_.Rows.size();
+        std::size_t size = 16;
+        while (size < 2 * n)
+            size *= 2;
+        std::vector<std::int32_t> slots(size, -1);
+        std::vector<std::uint32_t> pairOf(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const ChartRow& r = chart_.Rows[i];
+            const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
+            const auto j = std::bit_cast<std::uint32_t>(r.JibLength);
+            // Lengths are round numbers, their low bits all zero: mixed
+            // before they pick a slot.
+            std::uint64_t h = static_cast<std::uint64_t>(b) << 32 | j;
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            std::size_t at = static_cast<std::size_t>(h) & (size - 1);
+            for (;; at = (at + 1) & (size - 1)) {
+                if (slots[at] < 0) {
+                    slots[at] = static_cast<std::int32_t>(pairs_.size());
+                    pairs_.push_back({r.BoomLength, r.JibLength, b, j, 0, 0});
+                    break;
+                }
+                const Pair& p = pairs_[static_cast<std::size_t>(slots[at])];
+                if (p.BoomBits == b && p.JibBits == j) break;
+            }
+            pairOf[i] = static_cast<std::uint32_t>(slots[at]);
+            ++pairs_[pairOf[i]].End;
+        }
+        std::size_t begin = 0;
+        for (Pair& p : pairs_) {
+            const std::size_t count = p.End;
+            p.Begin = p.End = begin;
+            begin += count;
+        }
+        order_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order_[pairs_[pairOf[i]].End++] = static_cast<std::uint32_t>(i);
+    }
+
     const ChartFile& chart_;
     std::map<std::pair<float, float>, ChartFile> near_;
+    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> order_; // row numbers, pair after pair
+    std::vector<std::size_t> picked_;
 };
 
 } // namespace
@@ -341,6 +416,15 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const ChartLiftMatch rules = ListingRules(pc);
     PoseCache poses;
     RowPose pose; // every row's pose starts afresh in PoseChartRow
+
+    // The reach of the room behind the crane toward the load, the same for
+    // every row of the job.
+    const bool hasRear = job.RearObstructionDistance > 0;
+    const float room = job.RearObstructionDistance - job.RearClearance;
+    const double rearCos =
+        hasRear && job.LiftOffset != 0
+            ? std::cos(static_cast<double>(DirectionAngle(room + job.LiftDepth, job.LiftOffset)))
+            : 1.0;
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -367,15 +451,11 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                 slot = k;
             }
 
-            if (job.RearObstructionDistance > 0) {
-                const float room = job.RearObstructionDistance - job.RearClearance;
+            if (hasRear) {
                 if (job.LiftOffset == 0) {
                     if (room + job.LiftDepth + cp.HeelDistance < r.Radius) continue;
-                } else {
-                    const double sp = DirectionAngle(room + job.LiftDepth, job.LiftOffset);
-                    if (cp.HeelDistance * std::cos(sp) + job.LiftDepth + room <
-                        std::cos(sp) * r.Radius)
-                        continue;
+                } else if (cp.HeelDistance * rearCos + job.LiftDepth + room < rearCos * r.Radius) {
+                    continue;
                 }
             }
             if (neededRadius > r.Radius) continue;

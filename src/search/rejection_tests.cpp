@@ -272,15 +272,17 @@ namespace {
 // A boom or jib line with the terms of its clearance measure worked out once,
 // so that each corner costs a few products. The measures and their rounding
 // are those of SegmentClearance below, step for step.
+// MeasureLine sets every member it reads later, so the lines of a row are
+// left uninitialised until measured (clearing them cost more than measuring).
 struct MeasuredLine {
-    bool falling = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, dx = 0, dy = 0, len2 = 0, len = 0;
+    bool falling;
+    double x1, y1, x2, y2, dx, dy, len2, len;
     // Measured as a line (not falling): DistanceToLine's terms.
-    float lineY1 = 0;
-    double lineDy = 0;
-    bool downward = false; // its far end below its near one
-    float lineD2 = 0;
-    double lineRoot = 0;
+    float lineY1;
+    double lineDy;
+    bool downward; // its far end below its near one
+    float lineD2;
+    double lineRoot;
 };
 
 [[gnu::always_inline]] inline void MeasureLine(const Vec3f& e1, const Vec3f& e2, MeasuredLine& m) {
@@ -482,7 +484,8 @@ namespace {
     Line lines[4];
     const int n = LinesOf(p, lines);
     const float rc = ctx.RequiredClearance;
-    const float cosS = static_cast<float>(std::cos(p.Slew));
+    // A lift straight ahead has no slew: its cosine is 1 without the call.
+    const float cosS = p.Slew == 0 ? 1.0f : static_cast<float>(std::cos(p.Slew));
     const float r = job.LoadCylinderRadius;
     // Near top corners, then the far ones that only a falling segment can reach.
     struct Corner {
