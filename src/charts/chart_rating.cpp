@@ -76,6 +76,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
         if (!position || before) position = &r;
     }
     if (!e.accepted) return e;
+    const bool freeColumn = m.locked == "-", byCode = m.locked == "z";
     for (std::size_t i = 0; i < rowCount; ++i) {
         const int k = rowAt(i);
         const ChartRow& r = chart.Rows[k];
@@ -90,7 +91,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
         }
         e.capacities[e.count] = r.Capacity;
         e.lastCandidateRow = k;
-        if (m.locked == "-") {
+        if (freeColumn) {
             // Free column: the largest capacity, the later row winning a tie.
             if (!e.columnChosen || r.Capacity >= e.chosen) {
                 e.chosen = r.Capacity;
@@ -98,7 +99,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
                 e.chosenPosition = e.count;
                 e.columnChosen = true;
             }
-        } else if (m.locked == "z") {
+        } else if (byCode) {
             // Two rows with the same code at one radius: the smaller rates.
             if (r.DataColumn == static_cast<float>(m.columnValue) &&
                 (!e.columnChosen || r.Capacity < e.chosen)) {

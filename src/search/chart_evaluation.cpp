@@ -15,7 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <deque>
 
 namespace veltrano {
 
@@ -223,18 +223,21 @@ struct Candidate {
 // The chart's rows by boom and jib length, for rating one lift after
 // another: a lift matches at display precision only rows whose boom and jib
 // lengths lie within a tenth of its own, so the rating reads those alone, in
-// file order. Each set is gathered once per chart, from the rows grouped once
-// by their exact boom and jib lengths: rows of one pair of lengths are near
-// a lift's, or not, all alike.
+// file order. The rows are grouped once per chart by their exact boom and
+// jib lengths (rows of one pair of lengths are near a lift's, or not, all
+// alike), and each pair's set is gathered once, from the pairs within a
+// tenth of it.
 class RatingRows {
 public:
     explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
-    const ChartFile& Near(float boom, float jib) {
-        const std::pair<float, float> key{boom, jib};
-        auto [at, added] = near_.try_emplace(key);
-        if (!added) return at->second;
-        if (pairs_.empty() && !chart_.Rows.empty()) Group();
-        std::vector<ChartRow>& near = at->second.Rows;
+    // The rows near the boom and jib lengths of the chart's row `row`.
+    const ChartFile& NearRow(std::size_t row) {
+        if (pairs_.empty()) Group();
+        Pair& pair = pairs_[pairOf_[row]];
+        if (pair.Set >= 0) return sets_[static_cast<std::size_t>(pair.Set)];
+        const float boom = pair.Boom, jib = pair.Jib;
+        pair.Set = static_cast<int>(sets_.size());
+        std::vector<ChartRow>& near = sets_.emplace_back().Rows;
         picked_.clear();
         for (std::size_t g = 0; g < pairs_.size(); ++g)
             if (std::fabs(pairs_[g].Boom - boom) < 0.1f && std::fabs(pairs_[g].Jib - jib) < 0.1f)
@@ -255,7 +258,7 @@ public:
             for (const std::uint32_t i : rows)
                 near.push_back(chart_.Rows[i]);
         }
-        return at->second;
+        return sets_.back();
     }
 
 private:
@@ -263,6 +266,7 @@ private:
         float Boom = 0, Jib = 0;
         std::uint32_t BoomBits = 0, JibBits = 0;
         std::size_t Begin = 0, End = 0; // of order_
+        int Set = -1;                   // of sets_, once gathered
     };
 
     // Numbers each distinct pair of lengths (by their bits) in the order
@@ -273,7 +277,7 @@ private:
         while (size < 2 * n)
             size *= 2;
         std::vector<std::int32_t> slots(size, -1);
-        std::vector<std::uint32_t> pairOf(n);
+        pairOf_.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             const ChartRow& r = chart_.Rows[i];
             const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
@@ -288,14 +292,14 @@ private:
             for (;; at = (at + 1) & (size - 1)) {
                 if (slots[at] < 0) {
                     slots[at] = static_cast<std::int32_t>(pairs_.size());
-                    pairs_.push_back({r.BoomLength, r.JibLength, b, j, 0, 0});
+                    pairs_.push_back({r.BoomLength, r.JibLength, b, j, 0, 0, -1});
                     break;
                 }
                 const Pair& p = pairs_[static_cast<std::size_t>(slots[at])];
                 if (p.BoomBits == b && p.JibBits == j) break;
             }
-            pairOf[i] = static_cast<std::uint32_t>(slots[at]);
-            ++pairs_[pairOf[i]].End;
+            pairOf_[i] = static_cast<std::uint32_t>(slots[at]);
+            ++pairs_[pairOf_[i]].End;
         }
         std::size_t begin = 0;
         for (Pair& p : pairs_) {
@@ -305,13 +309,14 @@ private:
         }
         order_.resize(n);
         for (std::size_t i = 0; i < n; ++i)
-            order_[pairs_[pairOf[i]].End++] = static_cast<std::uint32_t>(i);
+            order_[pairs_[pairOf_[i]].End++] = static_cast<std::uint32_t>(i);
     }
 
     const ChartFile& chart_;
-    std::map<std::pair<float, float>, ChartFile> near_;
+    std::deque<ChartFile> sets_;
     std::vector<Pair> pairs_;
-    std::vector<std::uint32_t> order_; // row numbers, pair after pair
+    std::vector<std::uint32_t> pairOf_; // of each row
+    std::vector<std::uint32_t> order_;  // row numbers, pair after pair
     std::vector<std::size_t> picked_;
 };
 
@@ -495,8 +500,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // at the posed radius, never more than the row's own: a row that
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
-            const float capacity = ListedCapacity(rating.Near(stored.BoomLength, stored.JibLength),
-                                                  pc, rules, stored, pose);
+            const float capacity = ListedCapacity(
+                rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc, rules, stored, pose);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;
                 continue;

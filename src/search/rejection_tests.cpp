@@ -176,7 +176,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     const PoseCache::Reach* reach = nullptr;
     if (byRadius) {
         const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
-        auto& e = cache.Reaches[SlotOf(lb ^ SlotOf(lj ^ SlotOf(jo, 1u << 31), 1u << 31) ^
+        auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
                                            static_cast<std::uint32_t>(p.Kind),
                                        cache.Reaches.size())];
         if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
