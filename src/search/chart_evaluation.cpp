@@ -15,7 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <span>
 
 namespace veltrano {
 
@@ -225,49 +225,49 @@ struct Candidate {
 // lengths lie within a tenth of its own, so the rating reads those alone, in
 // file order. The rows are grouped once per chart by their exact boom and
 // jib lengths (rows of one pair of lengths are near a lift's, or not, all
-// alike), and each pair's set is gathered once, from the pairs within a
-// tenth of it.
+// alike), and each pair's set is found once, from the pairs within a tenth
+// of it: most often the pair's own rows alone.
 class RatingRows {
 public:
     explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
-    // The rows near the boom and jib lengths of the chart's row `row`.
-    const ChartFile& NearRow(std::size_t row) {
+    // The numbers of the rows near the boom and jib lengths of the chart's
+    // row `row`, in file order.
+    std::span<const int> NearRow(std::size_t row) {
         if (pairs_.empty()) Group();
         Pair& pair = pairs_[pairOf_[row]];
-        if (pair.Set >= 0) return sets_[static_cast<std::size_t>(pair.Set)];
-        const float boom = pair.Boom, jib = pair.Jib;
-        pair.Set = static_cast<int>(sets_.size());
-        std::vector<ChartRow>& near = sets_.emplace_back().Rows;
-        picked_.clear();
-        for (std::size_t g = 0; g < pairs_.size(); ++g)
-            if (std::fabs(pairs_[g].Boom - boom) < 0.1f && std::fabs(pairs_[g].Jib - jib) < 0.1f)
-                picked_.push_back(g);
-        if (picked_.size() == 1) {
-            const Pair& g = pairs_[picked_[0]];
-            near.reserve(g.End - g.Begin);
-            for (std::size_t k = g.Begin; k < g.End; ++k)
-                near.push_back(chart_.Rows[order_[k]]);
-        } else if (!picked_.empty()) {
-            std::vector<std::uint32_t> rows;
-            for (const std::size_t p : picked_)
-                rows.insert(rows.end(),
-                            order_.begin() + static_cast<std::ptrdiff_t>(pairs_[p].Begin),
-                            order_.begin() + static_cast<std::ptrdiff_t>(pairs_[p].End));
-            std::sort(rows.begin(), rows.end());
-            near.reserve(rows.size());
-            for (const std::uint32_t i : rows)
-                near.push_back(chart_.Rows[i]);
+        if (!pair.Found) {
+            pair.Found = true;
+            picked_.clear();
+            for (std::size_t g = 0; g < pairs_.size(); ++g)
+                if (std::fabs(pairs_[g].Boom - pair.Boom) < 0.1f &&
+                    std::fabs(pairs_[g].Jib - pair.Jib) < 0.1f)
+                    picked_.push_back(g);
+            if (picked_.size() == 1) {
+                pair.Near = OwnRows(pairs_[picked_[0]]);
+            } else {
+                std::vector<int>& merged = merged_.emplace_back();
+                for (const std::size_t p : picked_) {
+                    const std::span<const int> own = OwnRows(pairs_[p]);
+                    merged.insert(merged.end(), own.begin(), own.end());
+                }
+                std::sort(merged.begin(), merged.end());
+                pair.Near = merged;
+            }
         }
-        return sets_.back();
+        return pair.Near;
     }
 
 private:
     struct Pair {
         float Boom = 0, Jib = 0;
-        std::uint32_t BoomBits = 0, JibBits = 0;
-        std::size_t Begin = 0, End = 0; // of order_
-        int Set = -1;                   // of sets_, once gathered
+        std::size_t Begin = 0, End = 0; // its own rows: of order_
+        bool Found = false;
+        std::span<const int> Near; // once found
     };
+
+    std::span<const int> OwnRows(const Pair& p) const {
+        return std::span<const int>(order_).subspan(p.Begin, p.End - p.Begin);
+    }
 
     // Numbers each distinct pair of lengths (by their bits) in the order
     // first met, and lists the rows of each pair in file order.
@@ -276,29 +276,32 @@ private:
         std::size_t size = 16;
         while (size < 2 * n)
             size *= 2;
-        std::vector<std::int32_t> slots(size, -1);
+        // Open addressing on the pair's bits, kept in the slot itself.
+        struct Slot {
+            std::uint64_t Key = 0;
+            std::int32_t Pair = -1;
+        };
+        std::vector<Slot> slots(size);
+        pairs_.reserve(n);
         pairOf_.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             const ChartRow& r = chart_.Rows[i];
             const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
             const auto j = std::bit_cast<std::uint32_t>(r.JibLength);
+            const std::uint64_t key = static_cast<std::uint64_t>(b) << 32 | j;
             // Lengths are round numbers, their low bits all zero: mixed
             // before they pick a slot.
-            std::uint64_t h = static_cast<std::uint64_t>(b) << 32 | j;
-            h ^= h >> 33;
+            std::uint64_t h = key ^ (key >> 33);
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 33;
             std::size_t at = static_cast<std::size_t>(h) & (size - 1);
-            for (;; at = (at + 1) & (size - 1)) {
-                if (slots[at] < 0) {
-                    slots[at] = static_cast<std::int32_t>(pairs_.size());
-                    pairs_.push_back({r.BoomLength, r.JibLength, b, j, 0, 0, -1});
-                    break;
-                }
-                const Pair& p = pairs_[static_cast<std::size_t>(slots[at])];
-                if (p.BoomBits == b && p.JibBits == j) break;
+            while (slots[at].Pair >= 0 && slots[at].Key != key)
+                at = (at + 1) & (size - 1);
+            if (slots[at].Pair < 0) {
+                slots[at] = {key, static_cast<std::int32_t>(pairs_.size())};
+                pairs_.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}});
             }
-            pairOf_[i] = static_cast<std::uint32_t>(slots[at]);
+            pairOf_[i] = static_cast<std::uint32_t>(slots[at].Pair);
             ++pairs_[pairOf_[i]].End;
         }
         std::size_t begin = 0;
@@ -309,14 +312,16 @@ private:
         }
         order_.resize(n);
         for (std::size_t i = 0; i < n; ++i)
-            order_[pairs_[pairOf_[i]].End++] = static_cast<std::uint32_t>(i);
+            order_[pairs_[pairOf_[i]].End++] = static_cast<int>(i);
     }
 
     const ChartFile& chart_;
-    std::deque<ChartFile> sets_;
     std::vector<Pair> pairs_;
     std::vector<std::uint32_t> pairOf_; // of each row
-    std::vector<std::uint32_t> order_;  // row numbers, pair after pair
+    std::vector<int> order_;            // row numbers, pair after pair
+    // Sets of more than one pair (their rows stay where they are when the
+    // list of them grows).
+    std::vector<std::vector<int>> merged_;
     std::vector<std::size_t> picked_;
 };
 
@@ -340,6 +345,15 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     const float rated =
         GoverningChartCapacity(rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
                                static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
+    return std::min(row.Capacity, rated);
+}
+
+float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& pc,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose) {
+    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const float rated = GoverningChartCapacity(
+        chart, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
+        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
     return std::min(row.Capacity, rated);
 }
 
@@ -500,8 +514,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // at the posed radius, never more than the row's own: a row that
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
-            const float capacity = ListedCapacity(
-                rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc, rules, stored, pose);
+            const float capacity =
+                ListedCapacity(chart, rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc,
+                               rules, stored, pose);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;
                 continue;
