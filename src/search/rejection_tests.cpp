@@ -215,13 +215,18 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.SetupDistance = std::sqrt(v) - job.LiftDepth;
     }
 
-    // Rows of one distance to the load share the slew.
+    // Rows of one direction to the load share the slew: straight ahead,
+    // every row of the chart.
     const float toLoad = p.SetupDistance + job.LiftDepth;
-    const std::uint32_t toLoadBits = Bits(toLoad), offsetBits = Bits(job.LiftOffset);
-    auto& slew = cache.Slews[SlotOf(toLoadBits, cache.Slews.size())];
-    if (!(slew.Known && slew.ToLoad == toLoadBits && slew.LiftOffset == offsetBits)) {
-        const double angle = DirectionAngle(toLoad, job.LiftOffset);
-        slew = {true, toLoadBits, offsetBits, angle, std::cos(angle), std::sin(angle)};
+    const double slope = DirectionSlope(toLoad, job.LiftOffset);
+    const bool backward = toLoad < 0.0f;
+    const auto slopeBits = std::bit_cast<std::uint64_t>(slope);
+    auto& slew = cache.Slews[SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
+                                        static_cast<std::uint32_t>(backward),
+                                    cache.Slews.size())];
+    if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
+        const double angle = DirectionAngleOfSlope(slope, backward);
+        slew = {true, slopeBits, backward, angle, std::cos(angle), std::sin(angle)};
     }
     const double s = slew.Angle;
     const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
