@@ -3,6 +3,8 @@
 #include "cranedata/crane_types.h"
 #include "util/number_format.h"
 
+#include <limits>
+
 namespace veltrano {
 
 namespace {
@@ -18,8 +20,12 @@ bool LessOrEqualShown(float a, float b) {
 
 } // namespace
 
-ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
-                              const std::vector<int>* boomRows) {
+namespace {
+
+// The rows looked at: those listed (`listed` non-null, `count` of them), or
+// every row of the chart.
+ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const int* listed,
+                         std::size_t count) {
     ChartRowsRating e;
     auto offsetPasses = [&](const ChartRow& r) {
         // A chart made for a range of offsets rates an offset inside that
@@ -44,8 +50,8 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
     };
     // The rows to look at: the caller's list of the target boom's rows, or
     // every row of the chart.
-    const std::size_t rowCount = boomRows ? boomRows->size() : chart.Rows.size();
-    auto rowAt = [&](std::size_t i) { return boomRows ? (*boomRows)[i] : static_cast<int>(i); };
+    const std::size_t rowCount = listed ? count : chart.Rows.size();
+    auto rowAt = [&](std::size_t i) { return listed ? listed[i] : static_cast<int>(i); };
     // The governing position is the nearest tabulated radius at or beyond
     // the load radius (by angle: the steepest angle not above the boom
     // angle, then the smallest offset not below the lift's), whatever the
@@ -76,6 +82,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
         if (!position || before) position = &r;
     }
     if (!e.accepted) return e;
+    const bool freeColumn = m.locked == "-", byCode = m.locked == "z";
     for (std::size_t i = 0; i < rowCount; ++i) {
         const int k = rowAt(i);
         const ChartRow& r = chart.Rows[k];
@@ -90,7 +97,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
         }
         e.capacities[e.count] = r.Capacity;
         e.lastCandidateRow = k;
-        if (m.locked == "-") {
+        if (freeColumn) {
             // Free column: the largest capacity, the later row winning a tie.
             if (!e.columnChosen || r.Capacity >= e.chosen) {
                 e.chosen = r.Capacity;
@@ -98,7 +105,7 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
                 e.chosenPosition = e.count;
                 e.columnChosen = true;
             }
-        } else if (m.locked == "z") {
+        } else if (byCode) {
             // Two rows with the same code at one radius: the smaller rates.
             if (r.DataColumn == static_cast<float>(m.columnValue) &&
                 (!e.columnChosen || r.Capacity < e.chosen)) {
@@ -117,6 +124,14 @@ ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
     return e;
 }
 
+} // namespace
+
+ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
+                              const std::vector<int>* boomRows) {
+    return boomRows ? RateRows(chart, m, boomRows->data(), boomRows->size())
+                    : RateRows(chart, m, nullptr, 0);
+}
+
 ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& current,
                               const ConfigurationValues* chartCode) {
     ChartLiftMatch m;
@@ -132,19 +147,51 @@ ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& curr
     return m;
 }
 
-float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
-                             float boom, float jib, float offset, float boomAngle, float radius) {
+namespace {
+
+// RatedBoomLength over the listed rows alone.
+float RatedBoomLengthOf(const ChartFile& chart, std::span<const int> rows, float boomLength,
+                        bool useNextHigher) {
+    float next = std::numeric_limits<float>::infinity();
+    for (const int k : rows) {
+        const ChartRow& r = chart.Rows[static_cast<std::size_t>(k)];
+        if (ShownAlike(r.BoomLength, boomLength)) return boomLength;
+        if (r.BoomLength > boomLength && r.BoomLength < next) next = r.BoomLength;
+    }
+    if (useNextHigher && next != std::numeric_limits<float>::infinity()) return next;
+    return 0;
+}
+
+float GoverningOf(const ChartFile& chart, const int* listed, std::size_t count,
+                  const ChartLiftMatch& rules, float target, float jib, float offset,
+                  float boomAngle, float radius) {
     ChartLiftMatch m = rules;
-    m.target = RatedBoomLength(chart, boom, nextHigher);
+    m.target = target;
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = boomAngle;
     m.loadRadius = radius;
-    const ChartRowsRating e = RateChartRows(chart, m);
+    const ChartRowsRating e = RateRows(chart, m, listed, count);
     if (e.tooMany || !e.columnChosen || !e.positionFound || e.angleMissing) return 0;
     // Closer in than the chart's least radius of these rows: not rated.
     if (!m.byAngle && GreaterAtDisplayPrecision(e.minRadius, radius)) return 0;
     return e.chosen;
+}
+
+} // namespace
+
+float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
+                             float boom, float jib, float offset, float boomAngle, float radius) {
+    return GoverningOf(chart, nullptr, 0, rules, RatedBoomLength(chart, boom, nextHigher), jib,
+                       offset, boomAngle, radius);
+}
+
+float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
+                             const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
+                             float offset, float boomAngle, float radius) {
+    return GoverningOf(chart, rows.data(), rows.size(), rules,
+                       RatedBoomLengthOf(chart, rows, boom, nextHigher), jib, offset, boomAngle,
+                       radius);
 }
 
 float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,

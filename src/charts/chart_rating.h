@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,5 +76,11 @@ float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
 // chart boom rate a boom the chart lacks.
 float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
                              float boom, float jib, float offset, float boomAngle, float radius);
+
+// The same over the listed rows of the chart alone (numbers of its rows, in
+// the order they are to be read), as if they were a chart of their own.
+float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
+                             const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
+                             float offset, float boomAngle, float radius);
 
 } // namespace veltrano

@@ -52,6 +52,12 @@ bool ByteReader::readFloat(float& out, const char* what) {
 bool ByteReader::readFloats(float* out, std::size_t count, const char* what) {
     if (count > (bytes_.size() - pos_) / 4) return need(bytes_.size() - pos_ + 1, what);
     const char* at = bytes_.data() + pos_;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's order is the machine's: the bytes are the floats.
+        std::memcpy(out, at, count * 4);
+        pos_ += count * 4;
+        return true;
+    }
     for (std::size_t k = 0; k < count; ++k, at += 4) {
         std::uint32_t v = 0;
         for (int i = 3; i >= 0; --i)

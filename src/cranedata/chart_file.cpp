@@ -50,13 +50,15 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
     c.CodeLength = h.CodeLength;
     c.ConfigCode = std::move(h.ConfigCode);
     c.TransitionValue = h.TransitionValue;
-    c.Rows.reserve(static_cast<std::size_t>(n));
     // Each row: boom length, radius, boom angle, jib length, jib offset,
-    // capacity and data column, read in one go.
-    for (std::int16_t k = 0; k < n; ++k) {
+    // capacity and data column, seven floats read in one go (the whole
+    // count is there: checked above).
+    static_assert(sizeof(ChartRow) == 7 * sizeof(float));
+    c.Rows.resize(static_cast<std::size_t>(n));
+    for (ChartRow& row : c.Rows) {
         float f[7];
         if (!in.readFloats(f, 7, "chart row")) break;
-        c.Rows.push_back(ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+        row = ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
     }
     if (in.failed()) return in.error();
     return c;

@@ -35,16 +35,20 @@ void DataFolderIndex::Refresh() {
         }
         if (!regular) continue;
         std::string spelled(name);
-        exact_.emplace(spelled, spelled);
-        names_.emplace(ToLowerAscii(spelled), std::move(spelled));
+        auto [at, added] = names_.try_emplace(ToLowerAscii(spelled), spelled);
+        // A second spelling of a name is kept apart, found by its spelling.
+        if (!added && at->second != spelled) exact_.emplace(spelled, spelled);
     }
     ::closedir(dir);
 }
 
 std::optional<std::filesystem::path> DataFolderIndex::Find(std::string_view name) const {
     if (!IsPlainDataFileName(name)) return std::nullopt;
-    if (auto it = exact_.find(std::string(name)); it != exact_.end()) return folder_ / it->second;
-    auto it = names_.find(ToLowerAscii(name));
+    const auto it = names_.find(ToLowerAscii(name));
+    if (it != names_.end() && it->second == name) return folder_ / it->second;
+    if (!exact_.empty())
+        if (auto other = exact_.find(std::string(name)); other != exact_.end())
+            return folder_ / other->second;
     if (it == names_.end()) return std::nullopt;
     return folder_ / it->second;
 }

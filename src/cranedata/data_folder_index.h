@@ -28,8 +28,9 @@ public:
 
 private:
     std::filesystem::path folder_;
-    // lower-case name -> spelling on disk
+    // lower-case name -> its first spelling on disk
     std::unordered_map<std::string, std::string> names_;
+    // the other spellings of names that differ only in case
     std::unordered_map<std::string, std::string> exact_;
 };
 

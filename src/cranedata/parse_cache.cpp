@@ -1,9 +1,11 @@
 #include "cranedata/parse_cache.h"
 
 #include "cranedata/data_folder.h"
+#include "platform/checked_read.h"
 #include "platform/file_checks.h"
 #include "platform/text_file.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
@@ -25,13 +27,17 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-bool StampOf(const fs::path& path, FileStamp& out) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
+void StampFrom(const struct stat& st, FileStamp& out) {
     out.inode = st.st_ino;
     out.size = st.st_size;
     out.mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     out.ctime = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+}
+
+bool StampOf(const fs::path& path, FileStamp& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    StampFrom(st, out);
     return true;
 }
 
@@ -57,7 +63,10 @@ Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
 Cache<std::string> g_bytes;
 std::unordered_map<std::string, StampCheck> g_stampChecks;
-ParseCacheStats g_stats;
+struct Counters {
+    std::atomic<long long> fileReads{0}, hits{0};
+};
+Counters g_stats;
 
 // The file's stamp, taken once per check round while the files are watched
 // and on every call while they are not. Must be called without g_mutex held.
@@ -82,33 +91,46 @@ bool CheckedStamp(const fs::path& path, const std::string& key, FileStamp& out) 
     return exists;
 }
 
+// A file the cache holds is looked at (its stamp taken) and served when
+// unchanged; any other is read at once, and kept by the stamp of the very
+// file opened, so that the first read of a file costs no look at it of its
+// own.
 template <class T, class Parse>
 Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& path,
                                             std::string_view name, Parse parse) {
     const std::string key = path.string();
-    FileStamp stamp;
-    const bool stamped = CheckedStamp(path, key, stamp);
+    bool held = false;
+    typename Cache<T>::Entry kept;
     {
         std::lock_guard lock(g_mutex);
-        if (stamped) {
-            auto it = cache.entries.find(key);
-            if (it != cache.entries.end() && it->second.stamp == stamp) {
-                ++g_stats.hits;
-                return it->second.value;
-            }
+        if (auto it = cache.entries.find(key); it != cache.entries.end()) {
+            held = true;
+            kept = it->second;
         }
-        cache.entries.erase(key);
-        ++g_stats.fileReads;
     }
-    auto bytes = ReadFileBytes(path, kCraneDataFileKind);
+    if (held) {
+        FileStamp stamp;
+        if (CheckedStamp(path, key, stamp) && kept.stamp == stamp) {
+            ++g_stats.hits;
+            return kept.value;
+        }
+        std::lock_guard lock(g_mutex);
+        cache.entries.erase(key);
+    }
+    ++g_stats.fileReads;
+    // The round is read before the file, as for a stamp taken on its own.
+    const std::uint64_t round = FileCheckRound();
+    struct stat opened {};
+    auto bytes = ReadCheckedFile(path, kCraneDataFileKind, opened);
     if (!bytes) return bytes.error();
+    FileStamp stamp;
+    StampFrom(opened, stamp);
     auto parsed = parse(*bytes, std::string(name));
     if (!parsed) return parsed.error();
     auto value = std::make_shared<const T>(std::move(parsed).value());
-    if (stamped) {
-        std::lock_guard lock(g_mutex);
-        cache.entries[key] = {stamp, value};
-    }
+    std::lock_guard lock(g_mutex);
+    cache.entries[key] = {stamp, value};
+    if (FilesWatched()) g_stampChecks[key] = {true, stamp, round};
     return value;
 }
 
@@ -157,8 +179,7 @@ std::array<long long, 4> CachedFileStampAt(const fs::path& path) {
 }
 
 ParseCacheStats ParseCacheCounters() {
-    std::lock_guard lock(g_mutex);
-    return g_stats;
+    return {g_stats.fileReads.load(), g_stats.hits.load()};
 }
 
 void ClearParseCaches() {
@@ -167,7 +188,8 @@ void ClearParseCaches() {
     g_charts.entries.clear();
     g_bytes.entries.clear();
     g_stampChecks.clear();
-    g_stats = {};
+    g_stats.fileReads = 0;
+    g_stats.hits = 0;
 }
 
 } // namespace veltrano

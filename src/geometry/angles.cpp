@@ -42,7 +42,7 @@ double ArcSin(double x) {
     return DegToRad(90.0);
 }
 
-float DirectionAngle(float dx, float dy) {
+double DirectionSlope(float dx, float dy) {
     constexpr double kLimit = 1000000.0;
     double r;
     if (dx != 0.0f) {
@@ -56,9 +56,17 @@ float DirectionAngle(float dx, float dy) {
     }
     if (r > kLimit) r = kLimit;
     if (r < -kLimit) r = -kLimit;
-    double angle = std::atan(r);
-    if (dx < 0.0f) angle += kPi;
+    return r;
+}
+
+float DirectionAngleOfSlope(double slope, bool backward) {
+    double angle = std::atan(slope);
+    if (backward) angle += kPi;
     return static_cast<float>(angle);
+}
+
+float DirectionAngle(float dx, float dy) {
+    return DirectionAngleOfSlope(DirectionSlope(dx, dy), dx < 0.0f);
 }
 
 float WrapAngle360(float a) {

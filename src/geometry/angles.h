@@ -25,6 +25,11 @@ double ArcSin(double x);
 // Direction of the vector (dx, dy) in radians: (-pi/2, pi/2) for dx >= 0,
 // (pi/2, 3pi/2) for dx < 0. A vertical vector gives atan(+-1000000).
 float DirectionAngle(float dx, float dy);
+// Its two steps: the slope dy / dx (held to +-1000000, a vertical vector at
+// the limit), and the direction of a slope, turned half round for a vector
+// pointing backward (dx < 0). Directions of one slope and way are the same.
+double DirectionSlope(float dx, float dy);
+float DirectionAngleOfSlope(double slope, bool backward);
 
 // The same direction in 0 <= a < 360. Each step is rounded to a float, so
 // -0.0000001 gives 0. NaN and infinities give NaN (the loop always ends).

@@ -52,8 +52,8 @@ private:
 };
 
 // Opens `path` for reading when it is a regular file within the kind's size.
-Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const FileKind& kind,
-                                   Fd& fd) {
+Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const FileKind& kind, Fd& fd,
+                                   struct stat& st) {
     // Non-blocking, so that opening a pipe returns at once instead of
     // waiting for a writer; the descriptor is only read once it is known to
     // be a regular file.
@@ -66,7 +66,7 @@ Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const File
         return AppError{denied ? errnum::PermissionDenied : errnum::PathFileAccess,
                         "Cannot open " + quoted(path) + ": " + std::strerror(err) + "."};
     }
-    struct stat st {};
+    st = {};
     if (::fstat(fd.get(), &st) != 0)
         return AppError{errnum::PathFileAccess,
                         "Cannot open " + quoted(path) + ": " + std::strerror(errno) + "."};
@@ -105,8 +105,14 @@ Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& 
 } // namespace
 
 Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind) {
+    struct stat st;
+    return ReadCheckedFile(path, kind, st);
+}
+
+Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind,
+                                    struct stat& st) {
     Fd fd;
-    auto size = openChecked(path, kind, fd);
+    auto size = openChecked(path, kind, fd, st);
     if (!size) return size.error();
     return readOpen(path, kind, fd.get(), static_cast<std::size_t>(*size),
                     std::numeric_limits<std::size_t>::max());
@@ -115,7 +121,8 @@ Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const Fil
 Result<std::string> ReadCheckedFileHead(const std::filesystem::path& path, std::size_t count,
                                         const FileKind& kind) {
     Fd fd;
-    auto size = openChecked(path, kind, fd);
+    struct stat st;
+    auto size = openChecked(path, kind, fd, st);
     if (!size) return size.error();
     return readOpen(path, kind, fd.get(), static_cast<std::size_t>(*size), count);
 }

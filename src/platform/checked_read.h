@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace veltrano {
 
 // A kind of file and the most bytes one of it may hold. `name` completes the
@@ -31,6 +33,10 @@ inline constexpr FileKind kAnyFileKind{"a file this program reads", 256 * kMegab
 // than the kind allows (also one that grows past it while being read), and
 // one that cannot be opened or read.
 Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind);
+// The same, also giving the status of the very file opened, taken before a
+// byte of it was read (what a cache of parsed files keeps it by).
+Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind,
+                                    struct stat& opened);
 // At most the first `count` bytes, after the same checks.
 Result<std::string> ReadCheckedFileHead(const std::filesystem::path& path, std::size_t count,
                                         const FileKind& kind);

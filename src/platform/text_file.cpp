@@ -2,6 +2,7 @@
 
 #include "platform/file_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -68,6 +69,10 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
+    // Plain ASCII, as nearly every name and code is, stays as it is.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char ch : bytes) {

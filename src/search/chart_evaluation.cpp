@@ -12,8 +12,10 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <span>
 
 namespace veltrano {
 
@@ -221,23 +223,106 @@ struct Candidate {
 // The chart's rows by boom and jib length, for rating one lift after
 // another: a lift matches at display precision only rows whose boom and jib
 // lengths lie within a tenth of its own, so the rating reads those alone, in
-// file order. Each set is gathered once per chart.
+// file order. The rows are grouped once per chart by their exact boom and
+// jib lengths (rows of one pair of lengths are near a lift's, or not, all
+// alike), and each pair's set is found once, from the pairs within a tenth
+// of it: most often the pair's own rows alone.
 class RatingRows {
 public:
     explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
-    const ChartFile& Near(float boom, float jib) {
-        const std::pair<float, float> key{boom, jib};
-        auto [at, added] = near_.try_emplace(key);
-        if (!added) return at->second;
-        for (const ChartRow& r : chart_.Rows)
-            if (std::fabs(r.BoomLength - boom) < 0.1f && std::fabs(r.JibLength - jib) < 0.1f)
-                at->second.Rows.push_back(r);
-        return at->second;
+    // The numbers of the rows near the boom and jib lengths of the chart's
+    // row `row`, in file order.
+    std::span<const int> NearRow(std::size_t row) {
+        if (pairs_.empty()) Group();
+        Pair& pair = pairs_[pairOf_[row]];
+        if (!pair.Found) {
+            pair.Found = true;
+            picked_.clear();
+            for (std::size_t g = 0; g < pairs_.size(); ++g)
+                if (std::fabs(pairs_[g].Boom - pair.Boom) < 0.1f &&
+                    std::fabs(pairs_[g].Jib - pair.Jib) < 0.1f)
+                    picked_.push_back(g);
+            if (picked_.size() == 1) {
+                pair.Near = OwnRows(pairs_[picked_[0]]);
+            } else {
+                std::vector<int>& merged = merged_.emplace_back();
+                for (const std::size_t p : picked_) {
+                    const std::span<const int> own = OwnRows(pairs_[p]);
+                    merged.insert(merged.end(), own.begin(), own.end());
+                }
+                std::sort(merged.begin(), merged.end());
+                pair.Near = merged;
+            }
+        }
+        return pair.Near;
     }
 
 private:
+    struct Pair {
+        float Boom = 0, Jib = 0;
+        std::size_t Begin = 0, End = 0; // its own rows: of order_
+        bool Found = false;
+        std::span<const int> Near; // once found
+    };
+
+    std::span<const int> OwnRows(const Pair& p) const {
+        return std::span<const int>(order_).subspan(p.Begin, p.End - p.Begin);
+    }
+
+    // Numbers each distinct pair of lengths (by their bits) in the order
+    // first met, and lists the rows of each pair in file order.
+    void Group() {
+        const std::size_t n = chart_.Rows.size();
+        std::size_t size = 16;
+        while (size < 2 * n)
+            size *= 2;
+        // Open addressing on the pair's bits, kept in the slot itself.
+        struct Slot {
+            std::uint64_t Key = 0;
+            std::int32_t Pair = -1;
+        };
+        std::vector<Slot> slots(size);
+        pairs_.reserve(n);
+        pairOf_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const ChartRow& r = chart_.Rows[i];
+            const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
+            const auto j = std::bit_cast<std::uint32_t>(r.JibLength);
+            const std::uint64_t key = static_cast<std::uint64_t>(b) << 32 | j;
+            // Lengths are round numbers, their low bits all zero: mixed
+            // before they pick a slot.
+            std::uint64_t h = key ^ (key >> 33);
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            std::size_t at = static_cast<std::size_t>(h) & (size - 1);
+            while (slots[at].Pair >= 0 && slots[at].Key != key)
+                at = (at + 1) & (size - 1);
+            if (slots[at].Pair < 0) {
+                slots[at] = {key, static_cast<std::int32_t>(pairs_.size())};
+                pairs_.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}});
+            }
+            pairOf_[i] = static_cast<std::uint32_t>(slots[at].Pair);
+            ++pairs_[pairOf_[i]].End;
+        }
+        std::size_t begin = 0;
+        for (Pair& p : pairs_) {
+            const std::size_t count = p.End;
+            p.Begin = p.End = begin;
+            begin += count;
+        }
+        order_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order_[pairs_[pairOf_[i]].End++] = static_cast<int>(i);
+    }
+
     const ChartFile& chart_;
-    std::map<std::pair<float, float>, ChartFile> near_;
+    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> pairOf_; // of each row
+    std::vector<int> order_;            // row numbers, pair after pair
+    // Sets of more than one pair (their rows stay where they are when the
+    // list of them grows).
+    std::vector<std::vector<int>> merged_;
+    std::vector<std::size_t> picked_;
 };
 
 } // namespace
@@ -260,6 +345,15 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     const float rated =
         GoverningChartCapacity(rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
                                static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
+    return std::min(row.Capacity, rated);
+}
+
+float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& pc,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose) {
+    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const float rated = GoverningChartCapacity(
+        chart, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
+        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
     return std::min(row.Capacity, rated);
 }
 
@@ -341,6 +435,15 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const ChartLiftMatch rules = ListingRules(pc);
     PoseCache poses;
     RowPose pose; // every row's pose starts afresh in PoseChartRow
+
+    // The reach of the room behind the crane toward the load, the same for
+    // every row of the job.
+    const bool hasRear = job.RearObstructionDistance > 0;
+    const float room = job.RearObstructionDistance - job.RearClearance;
+    const double rearCos =
+        hasRear && job.LiftOffset != 0
+            ? std::cos(static_cast<double>(DirectionAngle(room + job.LiftDepth, job.LiftOffset)))
+            : 1.0;
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : chart.Rows) {
@@ -367,15 +470,11 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                 slot = k;
             }
 
-            if (job.RearObstructionDistance > 0) {
-                const float room = job.RearObstructionDistance - job.RearClearance;
+            if (hasRear) {
                 if (job.LiftOffset == 0) {
                     if (room + job.LiftDepth + cp.HeelDistance < r.Radius) continue;
-                } else {
-                    const double sp = DirectionAngle(room + job.LiftDepth, job.LiftOffset);
-                    if (cp.HeelDistance * std::cos(sp) + job.LiftDepth + room <
-                        std::cos(sp) * r.Radius)
-                        continue;
+                } else if (cp.HeelDistance * rearCos + job.LiftDepth + room < rearCos * r.Radius) {
+                    continue;
                 }
             }
             if (neededRadius > r.Radius) continue;
@@ -415,8 +514,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // at the posed radius, never more than the row's own: a row that
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
-            const float capacity = ListedCapacity(rating.Near(stored.BoomLength, stored.JibLength),
-                                                  pc, rules, stored, pose);
+            const float capacity =
+                ListedCapacity(chart, rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc,
+                               rules, stored, pose);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;
                 continue;

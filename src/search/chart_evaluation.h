@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +114,10 @@ ChartLiftMatch ListingRules(const PlannedChart& planned);
 // row's own capacity; 0 when the check does not rate it. `rows` are the
 // chart's rows, or those of them a lift of that boom and jib can match.
 float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
+// The same with the chart's rows a lift of that boom and jib can match given
+// by their numbers, in file order.
+float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& planned,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
 
 // The values every row of a planned chart (read, with its configuration)

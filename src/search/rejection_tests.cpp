@@ -176,7 +176,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     const PoseCache::Reach* reach = nullptr;
     if (byRadius) {
         const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
-        auto& e = cache.Reaches[SlotOf(lb ^ SlotOf(lj ^ SlotOf(jo, 1u << 31), 1u << 31) ^
+        auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
                                            static_cast<std::uint32_t>(p.Kind),
                                        cache.Reaches.size())];
         if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
@@ -215,13 +215,18 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.SetupDistance = std::sqrt(v) - job.LiftDepth;
     }
 
-    // Rows of one distance to the load share the slew.
+    // Rows of one direction to the load share the slew: straight ahead,
+    // every row of the chart.
     const float toLoad = p.SetupDistance + job.LiftDepth;
-    const std::uint32_t toLoadBits = Bits(toLoad), offsetBits = Bits(job.LiftOffset);
-    auto& slew = cache.Slews[SlotOf(toLoadBits, cache.Slews.size())];
-    if (!(slew.Known && slew.ToLoad == toLoadBits && slew.LiftOffset == offsetBits)) {
-        const double angle = DirectionAngle(toLoad, job.LiftOffset);
-        slew = {true, toLoadBits, offsetBits, angle, std::cos(angle), std::sin(angle)};
+    const double slope = DirectionSlope(toLoad, job.LiftOffset);
+    const bool backward = toLoad < 0.0f;
+    const auto slopeBits = std::bit_cast<std::uint64_t>(slope);
+    auto& slew = cache.Slews[SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
+                                        static_cast<std::uint32_t>(backward),
+                                    cache.Slews.size())];
+    if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
+        const double angle = DirectionAngleOfSlope(slope, backward);
+        slew = {true, slopeBits, backward, angle, std::cos(angle), std::sin(angle)};
     }
     const double s = slew.Angle;
     const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
@@ -272,15 +277,17 @@ namespace {
 // A boom or jib line with the terms of its clearance measure worked out once,
 // so that each corner costs a few products. The measures and their rounding
 // are those of SegmentClearance below, step for step.
+// MeasureLine sets every member it reads later, so the lines of a row are
+// left uninitialised until measured (clearing them cost more than measuring).
 struct MeasuredLine {
-    bool falling = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, dx = 0, dy = 0, len2 = 0, len = 0;
+    bool falling;
+    double x1, y1, x2, y2, dx, dy, len2, len;
     // Measured as a line (not falling): DistanceToLine's terms.
-    float lineY1 = 0;
-    double lineDy = 0;
-    bool downward = false; // its far end below its near one
-    float lineD2 = 0;
-    double lineRoot = 0;
+    float lineY1;
+    double lineDy;
+    bool downward; // its far end below its near one
+    float lineD2;
+    double lineRoot;
 };
 
 [[gnu::always_inline]] inline void MeasureLine(const Vec3f& e1, const Vec3f& e2, MeasuredLine& m) {
@@ -482,7 +489,8 @@ namespace {
     Line lines[4];
     const int n = LinesOf(p, lines);
     const float rc = ctx.RequiredClearance;
-    const float cosS = static_cast<float>(std::cos(p.Slew));
+    // A lift straight ahead has no slew: its cosine is 1 without the call.
+    const float cosS = p.Slew == 0 ? 1.0f : static_cast<float>(std::cos(p.Slew));
     const float r = job.LoadCylinderRadius;
     // Near top corners, then the far ones that only a falling segment can reach.
     struct Corner {

@@ -73,7 +73,7 @@ PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& jo
 
 // What the poses of one chart's rows share, worked out once for the rows
 // alike: the hook point's reach for a boom, jib and offset, and the slew for
-// a distance to the load. Keep one for the rows of one chart and one job;
+// a direction to the load. Keep one for the rows of one chart and one job;
 // the poses are the same as without it.
 struct PoseCache {
     struct Reach {
@@ -84,7 +84,8 @@ struct PoseCache {
     };
     struct Slew {
         bool Known = false;
-        std::uint32_t ToLoad = 0, LiftOffset = 0; // the float bits
+        std::uint64_t Slope = 0; // the bits of the direction's slope
+        bool Backward = false;
         double Angle = 0, Cos = 0, Sin = 0;
     };
     // Sizes are powers of two.
