@@ -54,8 +54,9 @@ public:
     auto MastReferenceHeight() const { return At(7); }
     auto MastFootDepth() const { return At(8); }
 
-    // Second pair of base arms (arms 3 and 4): 1 shows them, 2 in the 3-D
-    // view only, 0 leaves them out.
+    // Second pair of base arms (arms 3 and 4): within 0.01 of 1 in every
+    // view, within 0.01 of 0 in none, any other value (2, say) in the 3-D
+    // view only.
     auto SecondArmPairCode() const { return At(9); }
 
     // Base of the lacing line width in the 3-D view, and of the line widths
