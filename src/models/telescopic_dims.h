@@ -49,8 +49,9 @@ public:
     // The boom lift cylinder's upper pin: its distance along the boom.
     float LiftCylinderPinAlongBoom() const { return At(86); }
 
-    // Upper-works prism: its rear behind the slewing centre, the x of its
-    // three front profile points, its inner face (z = minus it), its
+    // Upper-works prism (the six-sided prism beside the boom that the set-up
+    // writes into CabPoints): its rear behind the slewing centre, the x of
+    // its three front profile points, its inner face (z = minus it), its
     // thickness, its three profile heights.
     float PrismRearBehind() const { return At(87); }
     float PrismFrontX1() const { return At(88); }
@@ -70,9 +71,10 @@ public:
     float CounterweightBoxWidth() const { return At(99); }
     float CounterweightBoxRearBehind() const { return At(100); }
 
-    // Cab: length, bottom height, height, width, its rear behind the slewing
-    // centre, the side insets (z) of its front and rear, the slope runs (x)
-    // of its front and rear.
+    // Cab (the chamfered octagon that the set-up writes into
+    // UpperWorksPoints): length, bottom height, height, width, its rear
+    // behind the slewing centre, the side insets (z) of its front and rear,
+    // the slope runs (x) of its front and rear.
     float CabLength() const { return At(101); }
     float CabBottom() const { return At(102); }
     float CabHeight() const { return At(103); }
