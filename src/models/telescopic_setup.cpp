@@ -5,6 +5,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/telescoping.h"
+#include "models/telescopic_dims.h"
 
 #include <array>
 #include <cmath>
@@ -57,7 +58,7 @@ std::string FeetText(float v) {
 void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double DS,
                                  int sectionCount) {
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims d{sv};
     auto U = [&](double feet) { return static_cast<float>(feet / DS); };
     const TelescopingState& tel = m.Telescoping;
     const auto& C = tel.CurrentSectionExtensions;
@@ -77,8 +78,8 @@ void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double DS
         return r ? *r : 0.0f;
     };
     TelescopicCranePoints& g = m.Telescopic;
-    SectionBox(g.BaseSectionPoints(), tip[0], tipOffset(0, true), 0.0f, 0.0f, S(110), S(111),
-               S(112));
+    SectionBox(g.BaseSectionPoints(), tip[0], tipOffset(0, true), 0.0f, 0.0f, d.BaseSectionDepth(),
+               d.BaseSectionHeight(), d.BaseSectionHalfWidth());
     for (int s = 1; s <= sectionCount; ++s) {
         const int e = kSectionCrossEntries[s - 1];
         SectionBox(g.TeleSectionPoints(s), tip[static_cast<std::size_t>(s)], tipOffset(s, true),
@@ -89,52 +90,68 @@ void WriteTelescopicSectionBoxes(CraneModelState& m, float boomLength, double DS
 
 void WriteTelescopicUpperWorks(CraneModelState& m) {
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims d{sv};
     TelescopicCranePoints& g = m.Telescopic;
-    g.LuffCylinderPoints.Model[0] = P(S(86), -S(110), 0.0f);
-    g.LuffCylinderPoints.Model[1] = P(S(81), S(82), 0.0f);
-    g.BoomFootPoints.Model[0] = P(S(84), S(83), 0.0f);
+    g.LuffCylinderPoints.Model[0] = P(d.LiftCylinderPinAlongBoom(), -d.BaseSectionDepth(), 0.0f);
+    g.LuffCylinderPoints.Model[1] = P(d.LiftCylinderBaseX(), d.LiftCylinderBaseY(), 0.0f);
+    g.BoomFootPoints.Model[0] = P(d.BoomFootPinX(), d.BoomFootPinHeight(), 0.0f);
     auto& cab = g.CabPoints.Model;
-    const float outer = -S(91) - S(92);
-    cab[0] = P(-S(87), S(93), outer);
-    cab[1] = P(S(88), S(93), outer);
-    cab[2] = P(S(89), S(95), outer);
-    cab[3] = P(S(90), S(94), outer);
-    cab[4] = P(-S(87), S(94), outer);
-    cab[5] = P(-S(87), S(95), outer);
+    const float outer = -d.PrismInnerFace() - d.PrismThickness();
+    cab[0] = P(-d.PrismRearBehind(), d.PrismHeight1(), outer);
+    cab[1] = P(d.PrismFrontX1(), d.PrismHeight1(), outer);
+    cab[2] = P(d.PrismFrontX2(), d.PrismHeight3(), outer);
+    cab[3] = P(d.PrismFrontX3(), d.PrismHeight2(), outer);
+    cab[4] = P(-d.PrismRearBehind(), d.PrismHeight2(), outer);
+    cab[5] = P(-d.PrismRearBehind(), d.PrismHeight3(), outer);
     for (std::size_t i = 0; i < 6; ++i)
-        cab[i + 6] = P(cab[i].x, cab[i].y, -S(91));
+        cab[i + 6] = P(cab[i].x, cab[i].y, -d.PrismInnerFace());
     auto& uw = g.UpperWorksPoints.Model;
-    const float low = S(102), high = S(102) + S(103), half = S(104) / 2.0f;
-    const float front = S(101) - S(105), rear = -S(105);
-    uw[0] = P(front, high, S(106) - half);
-    uw[1] = P(rear, low, S(108) - half);
-    uw[2] = P(rear, high, half - S(108));
-    uw[3] = P(front, low, half - S(106));
-    uw[4] = P(front - S(107), low, -half);
-    uw[5] = P(S(109) - S(105), high, -half);
-    uw[6] = P(S(109) - S(105), low, half);
-    uw[7] = P(front - S(107), high, half);
+    const float low = d.CabBottom(), high = d.CabBottom() + d.CabHeight(),
+                half = d.CabWidth() / 2.0f;
+    const float front = d.CabLength() - d.CabRearBehind(), rear = -d.CabRearBehind();
+    uw[0] = P(front, high, d.CabFrontSideInset() - half);
+    uw[1] = P(rear, low, d.CabRearSideInset() - half);
+    uw[2] = P(rear, high, half - d.CabRearSideInset());
+    uw[3] = P(front, low, half - d.CabFrontSideInset());
+    uw[4] = P(front - d.CabFrontSlopeRun(), low, -half);
+    uw[5] = P(d.CabRearSlopeRun() - d.CabRearBehind(), high, -half);
+    uw[6] = P(d.CabRearSlopeRun() - d.CabRearBehind(), low, half);
+    uw[7] = P(front - d.CabFrontSlopeRun(), high, half);
     auto& cw = g.CounterweightPoints.Model;
-    const float cwLow = S(26), cwHigh = S(26) + S(27), cwHalf = S(28) / 2.0f;
-    cw[0] = P(-S(29), cwLow, cwHalf);
-    cw[1] = P(-S(29), cwHigh, -cwHalf);
-    cw[2] = P(-S(25), cwLow, -cwHalf);
-    cw[3] = P(-S(25), cwHigh, cwHalf);
-    cw[4] = P(S(24) - S(29), cwHigh, cwHalf);
-    cw[5] = P(S(24) - S(29), cwHigh, -cwHalf);
-    cw[6] = P(-S(96) - S(23), S(97), -S(99) / 2.0f);
-    cw[7] = P(-S(96) - S(23), S(97), S(99) / 2.0f);
+    const float cwLow = d.CounterweightBottom(),
+                cwHigh = d.CounterweightBottom() + d.CounterweightHeight(),
+                cwHalf = d.CounterweightWidth() / 2.0f;
+    cw[0] = P(-d.CounterweightRearBehind(), cwLow, cwHalf);
+    cw[1] = P(-d.CounterweightRearBehind(), cwHigh, -cwHalf);
+    cw[2] = P(-d.CounterweightLowerFrontBehind(), cwLow, -cwHalf);
+    cw[3] = P(-d.CounterweightLowerFrontBehind(), cwHigh, cwHalf);
+    cw[4] = P(d.CounterweightTopLength() - d.CounterweightRearBehind(), cwHigh, cwHalf);
+    cw[5] = P(d.CounterweightTopLength() - d.CounterweightRearBehind(), cwHigh, -cwHalf);
+    cw[6] = P(-d.CounterweightBoxFrontBehind() - d.CounterweightReachBehindBox(),
+              d.CounterweightBoxBottom(), -d.CounterweightBoxWidth() / 2.0f);
+    cw[7] = P(-d.CounterweightBoxFrontBehind() - d.CounterweightReachBehindBox(),
+              d.CounterweightBoxBottom(), d.CounterweightBoxWidth() / 2.0f);
     auto& blk = g.CounterweightBlockPoints.Model;
-    blk[0] = P(-S(100), S(97), S(99) / 2.0f);
-    blk[1] = P(-S(100), S(97) + S(98), -S(99) / 2.0f);
-    blk[2] = P(-S(96), S(97), -S(99) / 2.0f);
-    blk[3] = P(-S(96), S(97) + S(98), S(99) / 2.0f);
+    blk[0] = P(-d.CounterweightBoxRearBehind(), d.CounterweightBoxBottom(),
+               d.CounterweightBoxWidth() / 2.0f);
+    blk[1] =
+        P(-d.CounterweightBoxRearBehind(), d.CounterweightBoxBottom() + d.CounterweightBoxHeight(),
+          -d.CounterweightBoxWidth() / 2.0f);
+    blk[2] = P(-d.CounterweightBoxFrontBehind(), d.CounterweightBoxBottom(),
+               -d.CounterweightBoxWidth() / 2.0f);
+    blk[3] =
+        P(-d.CounterweightBoxFrontBehind(), d.CounterweightBoxBottom() + d.CounterweightBoxHeight(),
+          d.CounterweightBoxWidth() / 2.0f);
     auto& side = g.SideBoxPoints.Model;
-    side[0] = P(-S(142), S(143), S(145) + S(146));
-    side[1] = P(-S(142), S(143) + S(144), S(145));
-    side[2] = P(S(141) - S(142), S(143), S(145));
-    side[3] = P(S(141) - S(142), S(143) + S(144), S(145) + S(146));
+    side[0] = P(-d.UpperWorksBoxRearBehind(), d.UpperWorksBoxBottom(),
+                d.UpperWorksBoxInnerZ() + d.UpperWorksBoxWidth());
+    side[1] = P(-d.UpperWorksBoxRearBehind(), d.UpperWorksBoxBottom() + d.UpperWorksBoxHeight(),
+                d.UpperWorksBoxInnerZ());
+    side[2] = P(d.UpperWorksBoxLength() - d.UpperWorksBoxRearBehind(), d.UpperWorksBoxBottom(),
+                d.UpperWorksBoxInnerZ());
+    side[3] = P(d.UpperWorksBoxLength() - d.UpperWorksBoxRearBehind(),
+                d.UpperWorksBoxBottom() + d.UpperWorksBoxHeight(),
+                d.UpperWorksBoxInnerZ() + d.UpperWorksBoxWidth());
 }
 
 void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
@@ -143,20 +160,20 @@ void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
-    auto D = [&](int n) { return dv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims feet{dv};
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims d{sv};
 
     if (!lift.BoomAngleSnapOff) {
-        lift.BoomAngleMin = D(158);
-        lift.BoomAngleMax = D(159);
+        lift.BoomAngleMin = feet.BoomAngleMin();
+        lift.BoomAngleMax = feet.BoomAngleMax();
         if (pose.BoomAngle < lift.BoomAngleMin) pose.BoomAngle = lift.BoomAngleMin;
         if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
     }
-    m.HookAllowance = S(160);
+    m.HookAllowance = d.HookSizeUnit();
 
     TelescopingState& tel = m.Telescoping;
-    tel.RetractedBoomLength = static_cast<float>(S(125) * DS);
+    tel.RetractedBoomLength = static_cast<float>(d.RetractedBoomLength() * DS);
     for (int s = 0; s < 6; ++s)
         tel.SectionExtensions[static_cast<std::size_t>(s)] =
             s < sectionCount
@@ -167,13 +184,13 @@ void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
     CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, S(84), S(83));
+    SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinX(), d.BoomFootPinHeight());
 }
 
 void WriteTelescopicBody(CraneModelState& m, float boomLength, double DS, int sectionCount) {
     const std::vector<float>& sv = m.ScaledDimensions;
-    m.Telescopic.BoomTipPoints.Model[0] =
-        Point4{static_cast<float>(boomLength / DS), sv[155], 0.0f, 1.0f};
+    m.Telescopic.BoomTipPoints.Model[0] = Point4{
+        static_cast<float>(boomLength / DS), TelescopicDims(sv).BoomHeadPointHeight(), 0.0f, 1.0f};
     WriteTelescopicSectionBoxes(m, boomLength, DS, sectionCount);
     WriteTelescopicUpperWorks(m);
 }
@@ -195,10 +212,11 @@ Status SelectJibOnBoomHeadSheaves(CraneTypeContext& c, const JibLengths& jib) {
     }
     const std::vector<float>& dv = *c.DimensionVector;
     SheaveRecord& boomHead = m.BoomHeadSheaves;
-    boomHead.Radius1 = dv[130];
-    boomHead.Radius2 = dv[132];
-    boomHead.Across1 = dv[131];
-    boomHead.Across2 = dv[133];
+    const TelescopicDims feet{dv};
+    boomHead.Radius1 = feet.BoomHeadSheave1Radius();
+    boomHead.Radius2 = feet.BoomHeadSheave2Radius();
+    boomHead.Across1 = feet.BoomHeadSheave1Across();
+    boomHead.Across2 = feet.BoomHeadSheave2Across();
     return Status{};
 }
 
@@ -235,7 +253,7 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
     const double DS = c.DrawingScale;
     auto U = [&](double feet) { return static_cast<float>(feet / DS); };
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims d{sv};
 
     SetUpTelescopicBoomBase(c, sectionCount);
 
@@ -252,9 +270,11 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
     const float A = lift.Configuration.A, T = lift.Configuration.T;
     const bool withJib = FJL != 0.0f;
     const float jibTurn = withJib ? lift.FixedJibOffset : 0.0f;
-    const float t = withJib ? S(155) : 0.0f;
+    const float t = withJib ? d.BoomHeadPointHeight() : 0.0f;
     const float u =
-        withJib ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + S(155)) : 0.0f;
+        withJib
+            ? static_cast<float>((-boomDrop2 / DS - boomDrop1 / DS) / 2.0 + d.BoomHeadPointHeight())
+            : 0.0f;
 
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), -t);
@@ -265,7 +285,7 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
     jibIn.Adapter = A;
     jibIn.Transition = T;
     jibIn.JibAttachment = u;
-    jibIn.TipHeight = withJib && tipAtHeadHeight ? S(150) : 0.0f;
+    jibIn.TipHeight = withJib && tipAtHeadHeight ? d.JibTipHeight() : 0.0f;
     jibIn.DrawingScale = DS;
     (void)WriteFixedJibPoints(m, jibIn);
     WriteTelescopicBody(m, BL, DS, sectionCount);
@@ -274,7 +294,7 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
 
 bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in) {
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
+    const TelescopicDims d{sv};
     const double DS = in.DrawingScale;
     auto U = [&](double feet) { return static_cast<float>(feet / DS); };
     const float FJL = in.JibLength, A = in.Adapter, T = in.Transition;
@@ -292,19 +312,19 @@ bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in) {
         foot.fill(P(0.0f, 0.0f, 0.0f));
         mid.fill(P(0.0f, 0.0f, 0.0f));
     } else {
-        const float yb1 = static_cast<float>(-boomDrop1 / DS - S(155));
-        const float yb2 = static_cast<float>(-boomDrop2 / DS - S(155));
+        const float yb1 = static_cast<float>(-boomDrop1 / DS - d.BoomHeadPointHeight());
+        const float yb2 = static_cast<float>(-boomDrop2 / DS - d.BoomHeadPointHeight());
         sh.BoomHeadSheavePoints.Model[0] = P(0.0f, yb1, 0.0f);
         sh.BoomHeadSheavePoints.Model[1] = P(0.0f, yb2, 0.0f);
         head[0] = P(U(static_cast<double>(FJL) - T), in.TipHeight, 0.0f);
-        const double headFrameFeet = static_cast<double>(FJL) - S(154) * DS;
+        const double headFrameFeet = static_cast<double>(FJL) - d.JibHeadPartLength() * DS;
         shortJib =
             static_cast<float>(headFrameFeet) <= static_cast<float>(static_cast<double>(T) + 2.0);
         const float H = U(headFrameFeet - T);
-        foot[0] = P(S(153), yb1, S(152));
-        foot[1] = P(S(153), yb1, -S(152));
-        foot[2] = P(S(153), yb2, S(152));
-        foot[3] = P(S(153), yb2, -S(152));
+        foot[0] = P(d.JibFootBeyondBoomHead(), yb1, d.JibHalfWidth());
+        foot[1] = P(d.JibFootBeyondBoomHead(), yb1, -d.JibHalfWidth());
+        foot[2] = P(d.JibFootBeyondBoomHead(), yb2, d.JibHalfWidth());
+        foot[3] = P(d.JibFootBeyondBoomHead(), yb2, -d.JibHalfWidth());
         const float ahead = shortJib ? U(A) : U(static_cast<double>(T) + A);
         for (std::size_t i = 0; i < 4; ++i)
             mid[i] = P(foot[i].x + ahead, foot[i].y, foot[i].z);
@@ -312,10 +332,10 @@ bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in) {
             for (std::size_t i = 0; i < 4; ++i)
                 head[i + 1] = P(mid[i].x, mid[i].y - u, mid[i].z);
         } else {
-            head[1] = P(H, S(151) + S(150), S(152));
-            head[2] = P(H, S(151) + S(150), -S(152));
-            head[3] = P(H, 0.0f, S(152));
-            head[4] = P(H, 0.0f, -S(152));
+            head[1] = P(H, d.JibHeadTopAboveTip() + d.JibTipHeight(), d.JibHalfWidth());
+            head[2] = P(H, d.JibHeadTopAboveTip() + d.JibTipHeight(), -d.JibHalfWidth());
+            head[3] = P(H, 0.0f, d.JibHalfWidth());
+            head[4] = P(H, 0.0f, -d.JibHalfWidth());
         }
     }
     const float headX = U(static_cast<double>(FJL) - T);
@@ -386,7 +406,7 @@ Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicMod
     for (const auto& v : values)
         if (!Finite(v.value))
             return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
-    const float retracted = dv[125];
+    const float retracted = TelescopicDims(dv).RetractedBoomLength();
     if (l.BoomLength < retracted)
         return Refused(errnum::InvalidCall, "the boom length " + FeetText(l.BoomLength) +
                                                 " is shorter than the retracted boom (" +

@@ -1,6 +1,7 @@
 #include "parts/tower_hook.h"
 
 #include "geometry/angles.h"
+#include "models/tower300/dims300.h"
 #include "parts/part_pen.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
@@ -97,7 +98,8 @@ Status DrawTowerHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::i
     }
     t.Line(H.x, Yh + 2.5 * R, H.x, aspect <= 5.0 ? Yh + 1.75 * R : Yh, kBlack);
     t.DrawWidth = 1.0f;
-    const BoxLineValues bv{c.CraneTypeCode, m.ScaledDimensions[36], m.ScaledDimensions[35],
+    const Dims300 sd{RawEntries{m.ScaledDimensions}};
+    const BoxLineValues bv{c.CraneTypeCode, sd.LineWidthBase(), sd.LacingLineWidthBase(),
                            c.LineWidthFactor, s};
     Status r = DrawBoxElevation(t, bv, H.x, Yh + 3.5 * R, d, k, R, kBlockGrey,
                                 static_cast<float>(headingDeg), false, false, 0.0);

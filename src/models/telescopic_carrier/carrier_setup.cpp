@@ -5,6 +5,7 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
+#include "models/telescopic_dims.h"
 
 #include <cmath>
 #include <string>
@@ -68,8 +69,9 @@ Status CheckCarrierConfiguration(const CraneTypeContext& c, const char* craneNam
 }
 
 void ApplyCarrierConfiguration(std::vector<float>& dv, const ConfigurationValues& cfg) {
-    if (dv[35] < 0.5f) dv[35] = 0.5f;
-    if (dv[139] == 0.0f) dv[139] = 1.0f;
+    const TelescopicDims feet{dv};
+    if (feet.LineWidthUnit() < 0.5f) dv[35] = 0.5f;
+    if (feet.SectionTipSetBack() == 0.0f) dv[139] = 1.0f;
     const auto ext = Extensions(cfg);
     const auto ang = BeamAngles(cfg);
     if (ext[0] + ext[1] + ext[2] + ext[3] > 0.0f)
@@ -81,23 +83,23 @@ void ApplyCarrierConfiguration(std::vector<float>& dv, const ConfigurationValues
 }
 
 void WriteGuyingArms(CraneModelState& m, double DS) {
-    WriteGuyingArms(m, DS, 148, 149);
+    const TelescopicDims d{m.ScaledDimensions};
+    WriteGuyingArms(m, DS, d.GuyingArmSpread(), d.SecondGuyingArmExtra());
 }
 
-void WriteGuyingArms(CraneModelState& m, double DS, int spreadEntry, int extraHeightEntry) {
-    const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int n) { return sv[static_cast<std::size_t>(n)]; };
-    const float R = S(79), R2 = S(79) + S(extraHeightEntry);
-    const double a = DegToRad(static_cast<double>(S(spreadEntry) / 2.0f) * DS);
+void WriteGuyingArms(CraneModelState& m, double DS, float spread, float extraHeight) {
+    const TelescopicDims d{m.ScaledDimensions};
+    const float R = d.GuyingArmLength(), R2 = d.GuyingArmLength() + extraHeight;
+    const double a = DegToRad(static_cast<double>(spread / 2.0f) * DS);
     const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
     auto& gy = m.Telescopic.BoomGuyingPoints.Model;
-    const float x = S(80), half = S(112);
+    const float x = d.GuyingArmPlace(), half = d.BaseSectionHalfWidth();
     gy[0] = P(x, R * ca, half + R * sa);
     gy[1] = P(x, R2 * ca, -half - R * sa);
     gy[2] = P(x, 0.9f * R * ca, half + 0.9f * R * sa);
     gy[3] = P(x, 0.9f * R2 * ca, -half - 0.9f * R * sa);
-    gy[4] = P(x, S(111), half);
-    gy[5] = P(x, S(111), -half);
+    gy[4] = P(x, d.BaseSectionHeight(), half);
+    gy[5] = P(x, d.BaseSectionHeight(), -half);
 }
 
 Status BuildCarrierParts(CraneTypeContext& c) {

@@ -22,10 +22,9 @@ void ApplyCarrierConfiguration(std::vector<float>& dimensions, const Configurati
 // The guying arms from the base section's top edges, leaning out by half the
 // spread (entry 148), with the strut at nine tenths of their length.
 void WriteGuyingArms(CraneModelState& model, double drawingScale);
-// The same with the spread and the second arm's extra height read from the
-// entries given (types 224 and 225 keep them in entries 191 and 192).
-void WriteGuyingArms(CraneModelState& model, double drawingScale, int spreadEntry,
-                     int extraHeightEntry);
+// The same with the spread (degrees, scaled) and the second arm's extra
+// height given (types 224 and 225 keep them in entries 191 and 192).
+void WriteGuyingArms(CraneModelState& model, double drawingScale, float spread, float extraHeight);
 
 // The carrier after this pose's carrier matrix; on tyres or a pick chart the
 // beams built retracted, so the pads do not depend on whether the crane was

@@ -95,6 +95,13 @@ public:
     float HeadStrutFootAcross() const { return At(189); }
     float HeadStrutMode() const { return At(190); }
 
+    // Guying arm spread (degrees; each arm leans half of it from the
+    // vertical; on type 225 above 0 also drops the arms' strut) and what the
+    // second arm adds to its length for its height: the roles entries 148
+    // and 149 have on type 221.
+    float GuyingArmSpread() const { return At(191); }
+    float SecondGuyingArmExtra() const { return At(192); }
+
     // Boom head frame: side offset (0 or less: no frame), height step,
     // forward offset and side offset of its forward points.
     float HeadFrameSideOffset() const { return At(193); }

@@ -7,6 +7,7 @@
 
 #include "geometry/crane_frames.h"
 #include "models/telescopic_carrier/carrier_setup.h"
+#include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames224.h"
 #include "models/telescopic_pose.h"
 
@@ -37,7 +38,7 @@ Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     GroupToPage(g.JibStrutPoints, mx.JibBaseFrame(), o);
     // A crane without a boom-head strut keeps the strut's page points as
     // they were; nothing draws or measures them.
-    if ((*c.DimensionVector)[186] != 0.0f) {
+    if (Dims224(*c.DimensionVector).HeadStrutLength() != 0.0f) {
         const WideFrame strutF(HeadStrutFrame(mx));
         const auto model = HeadStrutModelPoints(m);
         const auto page = HeadStrutPagePoints(m);

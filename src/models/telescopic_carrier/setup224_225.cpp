@@ -302,7 +302,7 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
 
     SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
                     d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
-    WriteGuyingArms(m, DS, 191, 192);
+    WriteGuyingArms(m, DS, d.GuyingArmSpread(), d.SecondGuyingArmExtra());
 
     // The outer head pins under the tip end of the last section before the
     // first the crane lacks, never beyond section 5.

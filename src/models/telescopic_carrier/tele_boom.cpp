@@ -14,11 +14,35 @@ constexpr int kFrameEdges[20][2] = {{1, 2}, {2, 3}, {1, 3}, {2, 4},  {3, 5},  {4
                                     {6, 4}, {7, 1}, {7, 2}, {10, 3}, {10, 1}, {7, 8}, {8, 4},
                                     {9, 5}, {9, 6}, {8, 6}, {10, 7}, {10, 9}, {9, 8}};
 
-float Scaled(const CraneTypeContext& c, int n) {
-    const std::vector<float>& sv = c.Model->ScaledDimensions;
-    return n >= 1 && static_cast<std::size_t>(n) < sv.size() ? sv[static_cast<std::size_t>(n)]
-                                                             : 0.0f;
-}
+// The scaled entries the guying drawer reads, by name; an entry the scaled
+// vector lacks reads 0.
+class GuyingEntries {
+public:
+    explicit GuyingEntries(const CraneTypeContext& c) : c_(c) {}
+
+    // The line weight of the boom members: the edge width of the boom-head
+    // frame.
+    float BoomMemberLineWeight() const { return At(35); }
+
+    // Arm length (0: the crane has no guying arms) and thickness (the line
+    // width and the cylinder radius of the arms and the strut).
+    float ArmLength() const { return At(79); }
+    float ArmThickness() const { return At(85); }
+
+    // Arm spread: above 0 the arms stand spread apart (types 221 and 223 in
+    // entry 148, types 224 and 225 in entry 191).
+    float ArmSpread() const { return At(148); }
+    float ArmSpread224() const { return At(191); }
+
+private:
+    float At(int n) const {
+        const std::vector<float>& sv = c_.Model->ScaledDimensions;
+        return n >= 1 && static_cast<std::size_t>(n) < sv.size() ? sv[static_cast<std::size_t>(n)]
+                                                                 : 0.0f;
+    }
+
+    const CraneTypeContext& c_;
+};
 
 // The head pair the front ropes end at: the top of the head of the section
 // below the first section the crane lacks (sections 1 to 5), or the boom-head
@@ -43,8 +67,9 @@ bool GuyingStrutDrawn(const CraneTypeContext& c) {
             return false;
     }
     const std::int16_t type = c.CraneTypeCode;
-    if ((type == 221 || type == 223) && Scaled(c, 148) > 0.0f) return false;
-    if (type == 225 && c.Model->ScaledDimensions.size() > 191 && Scaled(c, 191) > 0.0f)
+    const GuyingEntries d{c};
+    if ((type == 221 || type == 223) && d.ArmSpread() > 0.0f) return false;
+    if (type == 225 && c.Model->ScaledDimensions.size() > 191 && d.ArmSpread224() > 0.0f)
         return false;
     return true;
 }
@@ -66,20 +91,21 @@ Status DrawTeleBoom(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
             t.Line(head.x, ViewY(viewMode, head), anchor.x, ViewY(viewMode, anchor), kBlack);
         }
     }
-    if (Scaled(c, 79) == 0.0f) return Status{};
+    const GuyingEntries d{c};
+    if (d.ArmLength() == 0.0f) return Status{};
     const auto& arm = g.BoomGuyingPoints.Page;
     const auto& base = g.BaseSectionPoints().Page;
     const auto& frame = m.Points.HookBlockBoxPagePoints;
     auto F = [&](int k) -> const Point4& { return frame[static_cast<std::size_t>(k - 1)]; };
     const bool strut = GuyingStrutDrawn(c);
-    const float armWidth = AtLeastOne(c.LineWidthFactor * Scaled(c, 85));
+    const float armWidth = AtLeastOne(c.LineWidthFactor * d.ArmThickness());
     const float frameWidth =
-        AtLeastOne(static_cast<float>(c.LineWidthFactor * Scaled(c, 35) / 1.25));
+        AtLeastOne(static_cast<float>(c.LineWidthFactor * d.BoomMemberLineWeight() / 1.25));
     const auto [ropeA, ropeB] = FrontRopeEnds(m);
 
     if (IsCadTarget(&t)) {
         SetCadLineWidth(1.0f);
-        const float radius = AtLeastOne(c.LineWidthFactor * 5.0f * Scaled(c, 85));
+        const float radius = AtLeastOne(c.LineWidthFactor * 5.0f * d.ArmThickness());
         // The two arms and the strut are one block, inserted once.
         Status s = CadAddCylinder(&t, arm[4], arm[0], radius, colour, true, false);
         if (s) s = CadAddCylinder(&t, arm[5], arm[1], radius, colour, false, !strut);

@@ -1,6 +1,7 @@
 #include "models/telescopic_carrier/tele_jib_points.h"
 
 #include "geometry/crane_model_state.h"
+#include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_carrier/frames224.h"
 
@@ -57,7 +58,7 @@ void FillTeleLatticeJibPoints224(const CraneModelState& m, TeleLatticeJibPoints&
 
 int TeleJibKind(const CraneTypeContext& c) {
     if (!c.DimensionVector || c.DimensionVector->size() <= 147) return 0;
-    const float v = (*c.DimensionVector)[147];
+    const float v = Dims224(*c.DimensionVector).JibKindCode();
     if (!std::isfinite(v) || std::fabs(v) > 32767.0f) return 0;
     return static_cast<int>(std::nearbyint(v));
 }

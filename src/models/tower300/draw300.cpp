@@ -5,6 +5,7 @@
 
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
+#include "models/tower300/dims300.h"
 #include "models/tower300/draw300_order.h"
 #include "models/tower300/model300.h"
 #include "parts/crane_base.h"
@@ -123,7 +124,7 @@ bool Drawable(const CraneTypeContext& c) {
 // walkway B.
 TowerOrder DepthOrderOf(const CraneTypeContext& c) {
     const std::vector<float>& d = *c.DimensionVector;
-    const bool cabWithB = d.size() > 41 && d[41] > 0.0f;
+    const bool cabWithB = d.size() > 41 && Dims300{RawEntries{d}}.CabSideZ() > 0.0f;
     return TowerDepthOrder(TowerViewSector(TowerJibViewAngle(c)), cabWithB);
 }
 

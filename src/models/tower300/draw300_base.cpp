@@ -92,7 +92,7 @@ void StrutInOrder(TowerPen& pen, int strut, bool beforeArm) {
     const bool behind = StrutBehindArm(pen.p, strut);
     const bool now = behind == beforeArm;
     int coupled = 0;
-    if (TowerHasSecondArmPair(pen.D(9)) && strut >= 1 && strut <= 4)
+    if (TowerHasSecondArmPair(pen.Feet().SecondArmPairCode()) && strut >= 1 && strut <= 4)
         coupled = kCoupledArm[TowerViewSector(pen.carrier()) - 1][strut];
     if (!now) return;
     if (beforeArm && coupled) Arm(pen, coupled);
@@ -136,7 +136,7 @@ void ArmElevation(TowerPen& pen, int arm) {
 }
 
 void BasePlan(TowerPen& pen, const WindowValues& w) {
-    const int arms = TowerHasSecondArmPair(pen.D(9)) ? 4 : 2;
+    const int arms = TowerHasSecondArmPair(pen.Feet().SecondArmPairCode()) ? 4 : 2;
     for (int arm = 1; arm <= arms; ++arm) {
         const ArmCorners a = CornersOf(pen.p, arm);
         for (const auto& s : kArmSegments) {
@@ -154,7 +154,7 @@ void BasePlan(TowerPen& pen, const WindowValues& w) {
 }
 
 void Arm(TowerPen& pen, int arm) {
-    if ((arm == 3 || arm == 4) && !TowerHasSecondArmPair(pen.D(9))) return;
+    if ((arm == 3 || arm == 4) && !TowerHasSecondArmPair(pen.Feet().SecondArmPairCode())) return;
     WindowValues w;
     if (!pen.cad) SetupDrawingScale(&pen.t, pen.printLike, w);
     if (pen.cad)
@@ -183,7 +183,9 @@ Status DrawTowerSupportPad(CraneTypeContext& c, DrawingTarget& t, bool printLike
     return RunTowerPart("support pad", c, t, printLike, [&](TowerPen& pen) {
         WindowValues w;
         if (!pen.cad) SetupDrawingScale(&t, printLike, w);
-        const float h = pen.S(15), lx = pen.S(16), lz = pen.S(17);
+        const auto s = pen.Scaled();
+        const float h = s.SupportPadHeight(), lx = s.SupportPadLengthX(),
+                    lz = s.SupportPadLengthZ();
         if (pad < 1 || pad > 4) return;
         const Point4 C = pen.p.SupportPadCentre[static_cast<std::size_t>(pad)];
         const float xlo = C.x - lx / 2, xhi = C.x + lx / 2, zlo = C.z - lz / 2, zhi = C.z + lz / 2,

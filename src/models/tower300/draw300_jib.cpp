@@ -85,7 +85,7 @@ void Strut(TowerPen& pen) {
     const Point4 m1 = Mid(pen.p.JibStrut[1], pen.p.JibStrut[2]);
     const Point4 m2 = Mid(pen.p.TowerHeadTop[5], pen.p.TowerHeadTop[6]);
     const float Wf = pen.Width(), Wh = pen.Width(0.5f);
-    const bool tie1 = Counts(pen.D(244)), tie2 = Counts(pen.D(245));
+    const bool tie1 = Counts(pen.Feet().OuterJibTie1()), tie2 = Counts(pen.Feet().OuterJibTie2());
     auto forward = [&] {
         if (tie1) pen.Line(pen.p.OuterJibTiePoint[1], m1, kTowerPartGrey);
         if (tie2) pen.Line(pen.p.OuterJibTiePoint[2], m1, kTowerPartGrey);
@@ -125,14 +125,14 @@ Status DrawTowerJib(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         const GirderPen g{pen, girder};
         const float Wf = pen.Width(), Wh = pen.Width(0.5f);
         auto ties = [&] {
-            if (Counts(pen.D(74))) pen.Line(p.JibTiePoint[1], apex, kTowerPartGrey);
-            if (Counts(pen.D(75))) pen.Line(p.JibTiePoint[2], apex, kTowerPartGrey);
+            if (Counts(pen.Feet().JibInnerTie())) pen.Line(p.JibTiePoint[1], apex, kTowerPartGrey);
+            if (Counts(pen.Feet().JibOuterTie())) pen.Line(p.JibTiePoint[2], apex, kTowerPartGrey);
         };
         if (pen.cad || c.ViewMode == kElevationViewMode) {
             pen.SetWidth(Wh);
             ties();
             pen.SetWidth(Wf);
-            if (!pen.cad && Counts(pen.D(76)))
+            if (!pen.cad && Counts(pen.Feet().JibStepRise()))
                 g.Stepped();
             else
                 g.Plain();
@@ -167,7 +167,7 @@ Status DrawOuterJib(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
             const bool strutFirst = TowerJibViewAngle(pen.c) <= 0.0f;
             if (strutFirst) Strut(pen);
             pen.SetWidth(Wf);
-            if (Counts(pen.D(246)))
+            if (Counts(pen.Feet().OuterJibStepRise()))
                 g.Stepped();
             else
                 g.Plain();

@@ -20,20 +20,19 @@ constexpr int kFaceCorners[5][4] = {
 // by the sector of the carrier angle.
 constexpr int kMastSides[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}};
 
-// A side of the mast platforms: its width entry on platform 1 (platform 2
-// is six entries on), the ring points along its outer edge, the points on
-// the mast face line at its two ends, and its neighbours at those ends.
+// A side of the mast platforms: the ring points along its outer edge, the
+// points on the mast face line at its two ends, and its neighbours at those
+// ends.
 struct PlatformSide {
-    int widthEntry;
     int o[4];
     int e1, e4;
     int neighbour1, neighbour4;
 };
 constexpr PlatformSide kPlatformSides[5] = {{},
-                                            {52, {1, 2, 3, 4}, 12, 5, 4, 2},
-                                            {53, {4, 5, 6, 7}, 3, 8, 1, 3},
-                                            {54, {7, 8, 9, 10}, 6, 11, 2, 4},
-                                            {55, {10, 11, 12, 1}, 9, 2, 3, 1}};
+                                            {{1, 2, 3, 4}, 12, 5, 4, 2},
+                                            {{4, 5, 6, 7}, 3, 8, 1, 3},
+                                            {{7, 8, 9, 10}, 6, 11, 2, 4},
+                                            {{10, 11, 12, 1}, 9, 2, 3, 1}};
 
 void Face(TowerPen& pen, int face) {
     pen.SetWidth(pen.Width());
@@ -53,7 +52,8 @@ void Face(TowerPen& pen, int face) {
 }
 
 void PlatformSideOf(TowerPen& pen, int side, int platform) {
-    const Rgb colour = pen.D(62) == 1.0f ? kTowerPartGrey : pen.lattice();
+    const Rgb colour =
+        pen.Feet().MastPlatformColourSwitch() == 1.0f ? kTowerPartGrey : pen.lattice();
     const float W = pen.Width(0.75f);
     if (pen.cad)
         SetCadLineWidth(W);
@@ -67,9 +67,7 @@ void PlatformSideOf(TowerPen& pen, int side, int platform) {
     }
     if (side < 1 || side > 4) return;
     const PlatformSide& s = kPlatformSides[side];
-    auto has = [&](int pf, int sd) {
-        return pen.D(kPlatformSides[sd].widthEntry + 6 * (pf - 1)) > 0;
-    };
+    auto has = [&](int pf, int sd) { return pen.Feet().MastPlatformWidth(pf, sd) > 0; };
     for (int pf = 1; pf <= 2; ++pf) {
         if (plan && pf != platform) continue;
         if (!has(pf, side)) continue;

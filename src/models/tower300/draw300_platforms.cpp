@@ -36,20 +36,21 @@ Rgb CodeColour(const TowerPen& pen, float entry) {
 // ---- Side walkways ---------------------------------------------------------
 
 struct WalkwayLines {
-    int widthEntry;
+    bool b; // walkway B, else A
     // The lines of the 3-D view: the inner side against the slewing section
     // has neither floor line nor rail. 1..4 floor corners, 5..8 rail tops.
     int cad[10][2];
 };
 
 constexpr WalkwayLines kWalkwayA{
-    111, {{1, 2}, {2, 3}, {4, 1}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {8, 5}}};
+    false, {{1, 2}, {2, 3}, {4, 1}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {8, 5}}};
 constexpr WalkwayLines kWalkwayB{
-    116, {{2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {6, 7}, {7, 8}, {8, 5}}};
+    true, {{2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {6, 7}, {7, 8}, {8, 5}}};
 
 void Walkway(TowerPen& pen, const WalkwayLines& k, const std::array<Point4, 5>& C,
              const std::array<Point4, 5>& R) {
-    if (!(pen.D(k.widthEntry) > 0)) return;
+    const auto feet = pen.Feet();
+    if (!((k.b ? feet.WalkwayBWidth() : feet.WalkwayAWidth()) > 0)) return;
     const Rgb grey = kTowerPartGrey;
     const float w = pen.Width(0.75f);
     auto at = [&](int i) -> const Point4& {
@@ -205,10 +206,10 @@ struct BoxPen {
 // nothing. Face style f for the bottom and top: 0 closed, 1 laced, 2 open.
 void BoxPart(TowerPen& pen, int part) {
     if (part != 1 && part != 2) return;
-    const int k = 120 + 10 * part;
-    const Rgb colour = CodeColour(pen, pen.D(k + 1));
-    const int s = CodeOf(pen.D(k + 8));
-    const int f = CodeOf(pen.D(k + 9));
+    const auto feet = pen.Feet();
+    const Rgb colour = CodeColour(pen, feet.BoxPartColourCode(part));
+    const int s = CodeOf(feet.BoxPartWallStyle(part));
+    const int f = CodeOf(feet.BoxPartFaceStyle(part));
     const float w = pen.Width();
     const std::size_t first = static_cast<std::size_t>(4 * part - 4);
     const BoxPen box{pen, &pen.p.BoxPartBottom[first], &pen.p.BoxPartTop[first], colour};
@@ -290,9 +291,9 @@ void BoxPart(TowerPen& pen, int part) {
 // closed instead.
 void RailedPlatform(TowerPen& pen, int n, bool sideA, bool sideB) {
     if (n < 1 || n > 4) return;
-    const int k = 150 + 10 * n;
-    const Rgb boxColour = CodeColour(pen, pen.D(k));
-    const Rgb deckColour = CodeColour(pen, pen.D(k + 1));
+    const auto feet = pen.Feet();
+    const Rgb boxColour = CodeColour(pen, feet.RailedPlatformBoxColourCode(n));
+    const Rgb deckColour = CodeColour(pen, feet.RailedPlatformDeckColourCode(n));
     const float w = pen.Width(0.75f);
     const std::size_t first = static_cast<std::size_t>(4 * n - 4);
     const Point4* U = &pen.p.RailedPlatformBase[first];
@@ -304,9 +305,10 @@ void RailedPlatform(TowerPen& pen, int n, bool sideA, bool sideB) {
         pen.Line(R[a], R[b], deckColour);
     };
     auto farEnd = [&] {
-        const bool endRail = pen.D(k + 8) == 1.0f;
+        const bool endRail = feet.RailedPlatformEndSwitch(n) == 1.0f;
         if (!endRail && n == 4) return; // open
-        const bool nextHasLength = pen.Has(k + 15) && pen.D(k + 15) != 0.0f;
+        const bool nextHasLength = pen.Has(TowerRailedPlatformLengthEntry(n + 1)) &&
+                                   feet.RailedPlatformLength(n + 1) != 0.0f;
         if (!endRail && nextHasLength) {
             const Point4* N = &pen.p.RailedPlatformRailTop[first + 4];
             pen.Line(R[1], N[2], deckColour);

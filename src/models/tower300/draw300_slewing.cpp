@@ -12,10 +12,12 @@ namespace veltrano {
 
 namespace {
 
-// Axis cylinder A (entries 80 to 82) or B (85 to 87).
-void AxisCylinder(TowerPen& pen, const std::array<Point4, 3>& E, int lengthEntry, int radiusEntry) {
-    if (!(pen.D(lengthEntry) > 0)) return;
-    const float r = pen.S(radiusEntry);
+// Axis cylinder A or B (drawn only when its length is above 0).
+void AxisCylinder(TowerPen& pen, const std::array<Point4, 3>& E, bool cylinderB) {
+    const auto feet = pen.Feet();
+    if (!((cylinderB ? feet.AxisCylinderBLength() : feet.AxisCylinderALength()) > 0)) return;
+    const auto s = pen.Scaled();
+    const float r = cylinderB ? s.AxisCylinderBRadius() : s.AxisCylinderARadius();
     const Rgb colour = pen.lattice();
     if (pen.cad) {
         Check(CadAddCylinder(&pen.t, E[1], E[2], r, colour, true, true));
@@ -61,19 +63,21 @@ constexpr int kHeadPanels[4][4] = {{2, 1, 6, 5}, {2, 3, 6, 7}, {3, 4, 7, 8}, {1,
 
 Status DrawAxisCylinderA(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     return RunTowerPart("axis cylinder", c, t, printLike,
-                        [&](TowerPen& pen) { AxisCylinder(pen, pen.p.AxisCylinderEndA, 81, 82); });
+                        [&](TowerPen& pen) { AxisCylinder(pen, pen.p.AxisCylinderEndA, false); });
 }
 
 Status DrawAxisCylinderB(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     return RunTowerPart("axis cylinder", c, t, printLike,
-                        [&](TowerPen& pen) { AxisCylinder(pen, pen.p.AxisCylinderEndB, 86, 87); });
+                        [&](TowerPen& pen) { AxisCylinder(pen, pen.p.AxisCylinderEndB, true); });
 }
 
 Status DrawAxisBlock(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     return RunTowerPart("axis block", c, t, printLike, [&](TowerPen& pen) {
-        if (!(pen.D(91) > 0)) return;
+        if (!(pen.Feet().AxisBlockHeight() > 0)) return;
         const Point4& m = pen.p.AxisBlockCentre;
-        const float L = pen.S(92) / 2, W = pen.S(93) / 2, H = pen.S(91);
+        const auto s = pen.Scaled();
+        const float L = s.AxisBlockLength() / 2, W = s.AxisBlockWidth() / 2,
+                    H = s.AxisBlockHeight();
         const float heading = c.Pose->SwingAngle + c.Pose->CarrierAngle;
         if (pen.cad) {
             // Turned with the jib, as the canvas draws it: length along the
@@ -182,7 +186,7 @@ Status DrawCounterJibTie(CraneTypeContext& c, DrawingTarget& t, bool printLike, 
 
 Status DrawTowerCab(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     return RunTowerPart("cab", c, t, printLike, [&](TowerPen& pen) {
-        const Rgb colour = pen.D(47) == 1.0f ? kTowerLightGrey : pen.lattice();
+        const Rgb colour = pen.Feet().CabColourSwitch() == 1.0f ? kTowerLightGrey : pen.lattice();
         const auto& K = pen.p.CabCorner;
         auto k = [&](int i) -> const Point4& { return K[static_cast<std::size_t>(i)]; };
         constexpr int kWindow[7][2] = {{13, 14}, {14, 15}, {15, 16}, {10, 15},

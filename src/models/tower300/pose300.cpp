@@ -4,6 +4,7 @@
 #include "models/tower300/model300.h"
 
 #include "geometry/crane_frames.h"
+#include "models/tower300/dims300.h"
 
 #include <cmath>
 
@@ -30,10 +31,11 @@ Status PoseModel300(CraneTypeContext& c) {
     const double DS = c.DrawingScale;
     const PageOrigin& o = c.Origin;
     const std::vector<float>& sv = m.ScaledDimensions;
-    auto S = [&](int k) {
+    // The scaled entries by name; one the scaled vector lacks reads 0.
+    const Dims300 d{[&](int k) {
         return k >= 1 && static_cast<std::size_t>(k) < sv.size() ? sv[static_cast<std::size_t>(k)]
                                                                  : 0.0f;
-    };
+    }};
 
     CraneMatrices& mx = m.Matrices;
     MultiplyMatricesInto(mx.UpperWorksFrame(), mx.CarrierMatrix(), mx.SwingMatrix());
@@ -96,24 +98,24 @@ Status PoseModel300(CraneTypeContext& c) {
     OnPage(outer, a.JibStrut, p.JibStrut, o);
 
     // The trolley and the hoist point ride on the section that carries them,
-    // the hoist point S(222) below its bottom chords.
+    // the hoist point the trolley's depth below its bottom chords.
     const WideFrame& carrier = tw.TrolleyOnOuterJib ? outer : jib;
     OnPage(carrier, a.TrolleyCorner, p.TrolleyCorner, o);
     const float along =
         tw.TrolleyOnOuterJib ? pose.TrolleyDistance - lift.FixedJibLength : pose.TrolleyDistance;
-    const Point4 hoist{static_cast<float>(along / DS), -S(222), 0.0f, 1.0f};
+    const Point4 hoist{static_cast<float>(along / DS), -d.TrolleyDepth(), 0.0f, 1.0f};
     m.HoistPoint = carrier.ToPage(hoist, o);
     tw.BoomHoistLinePoint = m.HoistPoint;
     m.HoistLinePoint = m.HoistPoint;
 
     // The load radius is measured from the slewing axis, the mast's axis:
-    // the crane position lies D(6) from it, and a radius taken from there
+    // the crane position lies the mast axis offset from it, and a radius taken from there
     // would read the chart at a shorter radius than the load hangs.
     const double dx = static_cast<double>(m.HoistPoint.x) - tw.MastAxisPoint.x;
     const double dz = static_cast<double>(m.HoistPoint.z) - tw.MastAxisPoint.z;
     pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz) * DS);
 
-    m.HookRadius = S(1);
+    m.HookRadius = d.HookRadius();
     // The hoist line leaves the trolley straight down: no head sheave, and
     // none left over from a crane posed before.
     tw.HeadSheaveRadius = 0.0f;

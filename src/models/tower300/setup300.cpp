@@ -115,11 +115,11 @@ Status BuildModel300(CraneTypeContext& c) {
     ScaleDimensions(dv, DS, m.ScaledDimensions);
     std::vector<float>& sv = m.ScaledDimensions;
     const TowerEntries e{dv, sv, count, tw};
-    auto S = [&](int k) { return e.S(k); };
+    const auto d = e.Scaled();
 
     // The trolley range; a distance outside it would hang the hook inside the
     // mast or beyond the jib's tip, so it is held to the range.
-    tw.TrolleyDistanceMin = e.D(2);
+    tw.TrolleyDistanceMin = e.Feet().TrolleyDistanceMin();
     tw.TrolleyDistanceMax = lift.FixedJibLength + lift.LuffingJibLength;
     tw.TrolleyDistanceAsked = pose.TrolleyDistance;
     float trolley = pose.TrolleyDistance;
@@ -137,14 +137,17 @@ Status BuildModel300(CraneTypeContext& c) {
     const float pz = static_cast<float>(pose.CranePositionZ / DS);
     Rows(mx.CarrierMatrix(), {cc, 0, cs, px, 0, 1, 0, py, -cs, 0, cc, pz, 0, 0, 0, 1});
     const float cb = Cos(pose.BoomAngle), sb = Sin(pose.BoomAngle);
-    Rows(mx.SwingMatrix(), {cb, -sb, 0, S(6), sb, cb, 0, S(7), 0, 0, 1, 0, 0, 0, 0, 1});
+    Rows(mx.SwingMatrix(), {cb, -sb, 0, d.MastAxisOffset(), sb, cb, 0, d.MastReferenceHeight(), 0,
+                            0, 1, 0, 0, 0, 0, 1});
     const float mast = static_cast<float>(lift.BoomLength / DS);
     Rows(mx.BoomMatrix(), {1, 0, 0, mast, 0, sc, -ss, 0, 0, ss, sc, 0, 0, 0, 0, 1});
     const float cj = Cos(-lift.FixedJibOffset), sj = Sin(-lift.FixedJibOffset);
-    Rows(mx.BoomTipMatrix(), {cj, -sj, 0, S(73), sj, cj, 0, -S(72), 0, 0, 1, 0, 0, 0, 0, 1});
+    Rows(mx.BoomTipMatrix(),
+         {cj, -sj, 0, d.JibFootHeight(), sj, cj, 0, -d.JibFootOut(), 0, 0, 1, 0, 0, 0, 0, 1});
     const float ca = Cos(-lift.LuffingOffset), sa = Sin(-lift.LuffingOffset);
     const float jib = static_cast<float>(lift.FixedJibLength / DS);
-    Rows(tw.OuterJibMatrix, {ca, -sa, 0, jib, sa, ca, 0, S(243), 0, 0, 1, 0, 0, 0, 0, 1});
+    Rows(tw.OuterJibMatrix,
+         {ca, -sa, 0, jib, sa, ca, 0, d.OuterJibJointHeight(), 0, 0, 1, 0, 0, 0, 0, 1});
 
     TowerPointSet& p = tw.Model;
     SetUpTowerBase(e, p);

@@ -26,31 +26,45 @@ void Platform(std::array<Point4, 33>& r, float level, float rail, float hy, floa
 } // namespace
 
 void SetUpTowerBase(const TowerEntries& e, TowerPointSet& p) {
-    auto S = [&](int k) { return e.S(k); };
+    const auto d = e.Scaled();
     // Corner order 1 (-x, -z), 2 (+x, -z), 3 (+x, +z), 4 (-x, +z).
     const float sx[5] = {0, -1, 1, 1, -1}, sz[5] = {0, -1, -1, 1, 1};
-    const float H = ((S(7) + S(10)) + S(14)) - S(8);
+    const float H = ((d.MastReferenceHeight() + d.BaseStrutTopRise()) + d.BaseStrutTopRiseMore()) -
+                    d.MastFootDepth();
     for (std::size_t n = 1; n <= 4; ++n) {
-        const float ax = sx[n] < 0 ? -S(11) / 2 : S(11) / 2;
-        const float az = sz[n] < 0 ? -S(12) / 2 : S(12) / 2;
-        const float mx = sx[n] < 0 ? -S(65) : S(65);
-        const float mz = sz[n] < 0 ? -S(66) : S(66);
-        p.BaseAnchorPoint[n] = P(ax, S(13), az);
-        p.BaseMastCorner[n] = P(mx, S(13), mz);
+        const float ax = sx[n] < 0 ? -d.BaseAnchorSpacingX() / 2 : d.BaseAnchorSpacingX() / 2;
+        const float az = sz[n] < 0 ? -d.BaseAnchorSpacingZ() / 2 : d.BaseAnchorSpacingZ() / 2;
+        const float mx = sx[n] < 0 ? -d.MastHalfWidthY() : d.MastHalfWidthY();
+        const float mz = sz[n] < 0 ? -d.MastHalfWidthZ() : d.MastHalfWidthZ();
+        p.BaseAnchorPoint[n] = P(ax, d.BaseAnchorHeight(), az);
+        p.BaseMastCorner[n] = P(mx, d.BaseAnchorHeight(), mz);
         p.BaseStrutTop[n] = P(mx, H, mz);
-        p.SupportPadCentre[n] = P(ax, S(15) / 2, az);
+        p.SupportPadCentre[n] = P(ax, d.SupportPadHeight() / 2, az);
     }
 }
 
 void SetUpTowerBaseArms(const TowerEntries& e, TowerPointSet& p) {
-    auto S = [&](int k) { return e.S(k); };
+    const auto d = e.Scaled();
     // Arm 1 in its own coordinates: u along the arm, v across it.
-    const float u[9] = {0,      S(23) - S(22), S(23) - S(22) - S(25), S(24) - S(22),
-                        -S(22), S(23) - S(22), S(23) - S(22) - S(25), S(24) - S(22),
-                        -S(22)};
-    const float v[9] = {0,     S(27) - S(26), -S(26),       -S(26), S(28) - S(26), S(26) - S(27),
-                        S(26), S(26),         S(26) - S(28)};
-    const float low = S(20), high = S(20) + S(21);
+    const float u[9] = {0,
+                        d.BaseArmLength() - d.BaseArmInnerEnd(),
+                        d.BaseArmLength() - d.BaseArmInnerEnd() - d.BaseArmTipChamfer(),
+                        d.BaseArmInnerChamfer() - d.BaseArmInnerEnd(),
+                        -d.BaseArmInnerEnd(),
+                        d.BaseArmLength() - d.BaseArmInnerEnd(),
+                        d.BaseArmLength() - d.BaseArmInnerEnd() - d.BaseArmTipChamfer(),
+                        d.BaseArmInnerChamfer() - d.BaseArmInnerEnd(),
+                        -d.BaseArmInnerEnd()};
+    const float v[9] = {0,
+                        d.BaseArmTipNarrowing() - d.BaseArmHalfWidth(),
+                        -d.BaseArmHalfWidth(),
+                        -d.BaseArmHalfWidth(),
+                        d.BaseArmInnerNarrowing() - d.BaseArmHalfWidth(),
+                        d.BaseArmHalfWidth() - d.BaseArmTipNarrowing(),
+                        d.BaseArmHalfWidth(),
+                        d.BaseArmHalfWidth(),
+                        d.BaseArmHalfWidth() - d.BaseArmInnerNarrowing()};
+    const float low = d.BaseArmBottom(), high = d.BaseArmBottom() + d.BaseArmDepth();
     for (int arm = 1; arm <= 4; ++arm) {
         for (int i = 1; i <= 8; ++i) {
             float x = 0, z = 0;
@@ -77,27 +91,33 @@ void SetUpTowerBaseArms(const TowerEntries& e, TowerPointSet& p) {
 
 void SetUpMast(const TowerEntries& e, float mastLength, double drawingScale, std::vector<float>& s,
                TowerPointSet& p) {
-    auto S = [&](int k) { return e.S(k); };
+    const auto d = e.Scaled();
     const float L = static_cast<float>(mastLength / drawingScale);
-    p.MastFoot = P(S(6), S(7) - S(8), 0);
-    const float y[5] = {0, S(65), -S(65), -S(65), S(65)};
-    const float z[5] = {0, -S(66), -S(66), S(66), S(66)};
+    p.MastFoot = P(d.MastAxisOffset(), d.MastReferenceHeight() - d.MastFootDepth(), 0);
+    const float y[5] = {0, d.MastHalfWidthY(), -d.MastHalfWidthY(), -d.MastHalfWidthY(),
+                        d.MastHalfWidthY()};
+    const float z[5] = {0, -d.MastHalfWidthZ(), -d.MastHalfWidthZ(), d.MastHalfWidthZ(),
+                        d.MastHalfWidthZ()};
     for (std::size_t k = 1; k <= 4; ++k) {
-        p.MastCorner[k] = P(-S(8), y[k], z[k]);
+        p.MastCorner[k] = P(-d.MastFootDepth(), y[k], z[k]);
         p.MastCorner[k + 4] = P(L, y[k], z[k]);
     }
     // A negative level counts down from the mast top; the scaled entry keeps
     // the level so found (the scaled vector is rebuilt on every set-up).
-    if (S(50) < 0 && s.size() > 50) s[50] = L + S(50);
-    Platform(p.MastPlatform1, S(50), S(51), S(65), S(66), S(52), S(53), S(54), S(55));
+    if (d.MastPlatformLevel(1) < 0 && s.size() > 50) s[50] = L + d.MastPlatformLevel(1);
+    Platform(p.MastPlatform1, d.MastPlatformLevel(1), d.MastPlatformRailHeight(1),
+             d.MastHalfWidthY(), d.MastHalfWidthZ(), d.MastPlatformWidth(1, 1),
+             d.MastPlatformWidth(1, 2), d.MastPlatformWidth(1, 3), d.MastPlatformWidth(1, 4));
 }
 
 void SetUpMastPlatform2(const TowerEntries& e, float mastLength, double drawingScale,
                         std::vector<float>& s, TowerPointSet& p) {
-    auto S = [&](int k) { return e.S(k); };
+    const auto d = e.Scaled();
     const float L = static_cast<float>(mastLength / drawingScale);
-    if (S(56) < 0 && s.size() > 56) s[56] = L + S(56);
-    Platform(p.MastPlatform2, S(56), S(57), S(65), S(66), S(58), S(59), S(60), S(61));
+    if (d.MastPlatformLevel(2) < 0 && s.size() > 56) s[56] = L + d.MastPlatformLevel(2);
+    Platform(p.MastPlatform2, d.MastPlatformLevel(2), d.MastPlatformRailHeight(2),
+             d.MastHalfWidthY(), d.MastHalfWidthZ(), d.MastPlatformWidth(2, 1),
+             d.MastPlatformWidth(2, 2), d.MastPlatformWidth(2, 3), d.MastPlatformWidth(2, 4));
 }
 
 } // namespace veltrano

@@ -61,68 +61,82 @@ void Girder(std::array<Point4, 9>& chord, std::array<Point4, 5>& panel, std::arr
 
 void SetUpJib(const TowerEntries& e, float jibLength, double drawingScale, std::vector<float>& s,
               TowerPointSet& p) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    const auto d = e.ScaledWide();
     const double L = jibLength / drawingScale;
-    p.JibFoot = P(S(73), -S(72), 0);
-    Girder(p.JibChordEnd, p.JibPanelEnd, p.JibStepPoint, L, S(67), S(68), S(69), S(70), S(77),
-           S(78), S(76), Counts(e.D(76)), Switch(e.D(71)));
+    p.JibFoot = P(d.JibFootHeight(), -d.JibFootOut(), 0);
+    Girder(p.JibChordEnd, p.JibPanelEnd, p.JibStepPoint, L, d.JibHeight(), d.JibWidth(),
+           d.JibTopChordStart(), d.JibTopChordEndShortOfTip(), d.JibStepStart(), d.JibStepEnd(),
+           d.JibStepRise(), Counts(e.Feet().JibStepRise()),
+           Switch(e.Feet().JibSingleTopChordSwitch()));
     // The tie points are held to the end of the top chords, for the drawers too.
-    const float end = static_cast<float>(L - S(70));
-    if (s.size() > 75 && end < e.S(75)) s[75] = end;
-    if (s.size() > 74 && end < e.S(74)) s[74] = end;
-    p.JibTiePoint[1] = P(S(74), S(67), 0);
-    p.JibTiePoint[2] = P(S(75), S(67), 0);
+    const float end = static_cast<float>(L - d.JibTopChordEndShortOfTip());
+    if (s.size() > 75 && end < e.Scaled().JibOuterTie()) s[75] = end;
+    if (s.size() > 74 && end < e.Scaled().JibInnerTie()) s[74] = end;
+    p.JibTiePoint[1] = P(d.JibInnerTie(), d.JibHeight(), 0);
+    p.JibTiePoint[2] = P(d.JibOuterTie(), d.JibHeight(), 0);
 }
 
 void SetUpTowerHeadTop(const TowerEntries& e, TowerPointSet& p) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
-    p.CounterJibTieAnchor[1] = P(S(127), S(126), -S(128));
-    p.CounterJibTieAnchor[2] = P(S(127), S(126), S(128));
+    const auto d = e.ScaledWide();
+    p.CounterJibTieAnchor[1] =
+        P(d.CounterJibAnchorHeight(), d.CounterJibAnchorOut(), -d.CounterJibAnchorSideOffset());
+    p.CounterJibTieAnchor[2] =
+        P(d.CounterJibAnchorHeight(), d.CounterJibAnchorOut(), d.CounterJibAnchorSideOffset());
+    // The top's rear edge, ridge and front edge: each one's height above the
+    // tower head and how far it stands out (the ridge and the front edge
+    // towards the jib).
+    const double rise[3] = {d.HeadTopRearHeight(), d.HeadTopRidgeHeight(), d.HeadTopApexHeight()};
+    const double out[3] = {d.HeadTopRearOverhang(), d.HeadTopRidgeFromRear(),
+                           d.HeadTopFrontOverhang()};
     struct Edge {
-        int point, corner, rise, out;
+        int point, corner, edge;
         double sign;
     };
-    const Edge edges[] = {{1, 5, 123, 120, 1},  {2, 8, 123, 120, 1},  {3, 5, 124, 121, -1},
-                          {4, 8, 124, 121, -1}, {5, 6, 125, 122, -1}, {6, 7, 125, 122, -1}};
+    const Edge edges[] = {{1, 5, 0, 1},  {2, 8, 0, 1},  {3, 5, 1, -1},
+                          {4, 8, 1, -1}, {5, 6, 2, -1}, {6, 7, 2, -1}};
     for (const Edge& g : edges) {
         Point4 t = p.TowerHeadCorner[static_cast<std::size_t>(g.corner)];
-        t.x = static_cast<float>(t.x + S(g.rise));
-        t.y = static_cast<float>(t.y + g.sign * S(g.out));
+        t.x = static_cast<float>(t.x + rise[g.edge]);
+        t.y = static_cast<float>(t.y + g.sign * out[g.edge]);
         p.TowerHeadTop[static_cast<std::size_t>(g.point)] = t;
     }
 }
 
 void SetUpOuterJib(const TowerEntries& e, float jibLength, float outerLength, double drawingScale,
                    TowerPointSet& p) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    const auto d = e.ScaledWide();
     // The joint lies at the jib's tip; the outer section's own tip lies its
     // own length (the configuration's outer jib section) out from its root.
-    p.JibJointPoint = P(jibLength / drawingScale, S(243), 0);
+    p.JibJointPoint = P(jibLength / drawingScale, d.OuterJibJointHeight(), 0);
     const double L = outerLength / drawingScale;
-    Girder(p.OuterJibChordEnd, p.OuterJibPanelEnd, p.OuterJibStepPoint, L, S(237), S(238), S(239),
-           S(240), S(247), S(248), S(246), Counts(e.D(246)), Switch(e.D(241)));
-    p.OuterJibTiePoint[1] = P(S(244), S(237), 0);
-    p.OuterJibTiePoint[2] = P(S(245), S(237), 0);
-    p.JibStrut[1] = P(S(230) + S(232), S(231), -S(234) / 2);
-    p.JibStrut[2] = P(S(230) + S(232), S(231), S(234) / 2);
-    p.JibStrut[3] = P(S(230), 0, S(233) / 2);
-    p.JibStrut[4] = P(S(230), 0, -S(233) / 2);
+    Girder(p.OuterJibChordEnd, p.OuterJibPanelEnd, p.OuterJibStepPoint, L, d.OuterJibHeight(),
+           d.OuterJibWidth(), d.OuterJibTopChordStart(), d.OuterJibTopChordEndShortOfTip(),
+           d.OuterJibStepStart(), d.OuterJibStepEnd(), d.OuterJibStepRise(),
+           Counts(e.Feet().OuterJibStepRise()), Switch(e.Feet().OuterJibSingleTopChordSwitch()));
+    p.OuterJibTiePoint[1] = P(d.OuterJibTie1(), d.OuterJibHeight(), 0);
+    p.OuterJibTiePoint[2] = P(d.OuterJibTie2(), d.OuterJibHeight(), 0);
+    p.JibStrut[1] =
+        P(d.StrutFootOut() + d.StrutTopLead(), d.StrutTopHeight(), -d.StrutTopWidth() / 2);
+    p.JibStrut[2] =
+        P(d.StrutFootOut() + d.StrutTopLead(), d.StrutTopHeight(), d.StrutTopWidth() / 2);
+    p.JibStrut[3] = P(d.StrutFootOut(), 0, d.StrutFootWidth() / 2);
+    p.JibStrut[4] = P(d.StrutFootOut(), 0, -d.StrutFootWidth() / 2);
 }
 
 void SetUpTrolley(const TowerEntries& e, float trolleyDistance, float jibLength,
                   double drawingScale, TowerPointSet& p) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
+    const auto d = e.ScaledWide();
     float t = static_cast<float>(trolleyDistance / drawingScale);
     if (trolleyDistance > jibLength) t = static_cast<float>(t - jibLength / drawingScale);
-    const double l = S(220) / 2, w = S(221) / 2, d = S(222);
+    const double l = d.TrolleyLength() / 2, w = d.TrolleyWidth() / 2, depth = d.TrolleyDepth();
     p.TrolleyCorner[1] = P(t - l, 0, -w);
     p.TrolleyCorner[2] = P(l + t, 0, -w);
     p.TrolleyCorner[3] = P(l + t, 0, w);
     p.TrolleyCorner[4] = P(t - l, 0, w);
-    p.TrolleyCorner[5] = P(t - l, -d, -w);
-    p.TrolleyCorner[6] = P(l + t, -d, -w);
-    p.TrolleyCorner[7] = P(l + t, -d, w);
-    p.TrolleyCorner[8] = P(t - l, -d, w);
+    p.TrolleyCorner[5] = P(t - l, -depth, -w);
+    p.TrolleyCorner[6] = P(l + t, -depth, -w);
+    p.TrolleyCorner[7] = P(l + t, -depth, w);
+    p.TrolleyCorner[8] = P(t - l, -depth, w);
 }
 
 } // namespace veltrano

@@ -22,32 +22,32 @@ void Rectangle(Point4* c, double x, double nearY, double length, double centreZ,
     c[3] = P(x, farY, centreZ + width / 2);
 }
 
-// Box part n (1 or 2): k + 2 near end, k + 3 bottom height, k + 4 twice the
-// centre line's z, k + 5 length, k + 6 height, k + 7 width. A ridge flag of
-// exactly 1 draws the top together onto the centre line.
+// Box part n (1 or 2): a ridge flag of exactly 1 draws the top together
+// onto the centre line (the entries hold twice its z).
 void BoxPart(const TowerEntries& e, TowerPointSet& p, int n) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
-    const int k = 120 + 10 * n;
+    const auto d = e.ScaledWide();
     const std::size_t first = static_cast<std::size_t>(4 * n - 3);
-    const double centre = S(k + 4) / 2;
-    Rectangle(&p.BoxPartBottom[first], S(k + 3), S(k + 2), S(k + 5), centre, S(k + 7));
-    Rectangle(&p.BoxPartTop[first], S(k + 3) + S(k + 6), S(k + 2), S(k + 5), centre, S(k + 7));
-    if (e.D(k) == 1.0f)
+    const double centre = d.BoxPartTwiceCentreZ(n) / 2;
+    Rectangle(&p.BoxPartBottom[first], d.BoxPartBottom(n), d.BoxPartNearY(n), d.BoxPartLength(n),
+              centre, d.BoxPartWidth(n));
+    Rectangle(&p.BoxPartTop[first], d.BoxPartBottom(n) + d.BoxPartHeight(n), d.BoxPartNearY(n),
+              d.BoxPartLength(n), centre, d.BoxPartWidth(n));
+    if (e.Feet().BoxPartRidgeFlag(n) == 1.0f)
         for (std::size_t i = 0; i < 4; ++i)
             p.BoxPartTop[first + i].z = static_cast<float>(centre);
 }
 
-// Railed platform n (1 to 4): k + 2 near end, k + 3 underside height, k + 4
-// centre line z (not halved), k + 5 length, k + 6 deck box depth, k + 7
-// width, k + 9 railing height above the deck. The colour codes and the end
-// switch belong to the drawer.
+// Railed platform n (1 to 4): its base, deck and rail tops (the centre
+// line's z not halved). The colour codes and the end switch belong to the
+// drawer.
 void RailedPlatform(const TowerEntries& e, TowerPointSet& p, int n) {
-    auto S = [&](int k) { return static_cast<double>(e.S(k)); };
-    const int k = 150 + 10 * n;
+    const auto d = e.ScaledWide();
     const std::size_t first = static_cast<std::size_t>(4 * n - 3);
-    Rectangle(&p.RailedPlatformBase[first], S(k + 3), S(k + 2), S(k + 5), S(k + 4), S(k + 7));
-    const float deck = static_cast<float>(S(k + 3) + S(k + 6));
-    const float rail = static_cast<float>(S(k + 3) + S(k + 6) + S(k + 9));
+    Rectangle(&p.RailedPlatformBase[first], d.RailedPlatformBottom(n), d.RailedPlatformNearY(n),
+              d.RailedPlatformLength(n), d.RailedPlatformCentreZ(n), d.RailedPlatformWidth(n));
+    const float deck = static_cast<float>(d.RailedPlatformBottom(n) + d.RailedPlatformBoxDepth(n));
+    const float rail = static_cast<float>(d.RailedPlatformBottom(n) + d.RailedPlatformBoxDepth(n) +
+                                          d.RailedPlatformRailHeight(n));
     for (std::size_t i = first; i < first + 4; ++i) {
         p.RailedPlatformDeck[i] = p.RailedPlatformBase[i];
         p.RailedPlatformDeck[i].x = deck;

@@ -3,6 +3,7 @@
 // or of the scaled vector (S), 0 for an entry the crane file lacks, with the
 // first such entry kept so that it can be told.
 #include "geometry/tower_points.h"
+#include "models/tower300/dims300.h"
 
 #include <cstddef>
 #include <vector>
@@ -17,6 +18,18 @@ public:
 
     float D(int k) const { return Read(d_, k); }
     float S(int k) const { return Read(s_, k); }
+
+    // The same entries by name: scaled, in feet, and scaled in double
+    // precision for the steps that work in it.
+    auto Scaled() const {
+        return Dims300{[this](int k) { return S(k); }};
+    }
+    auto Feet() const {
+        return Dims300{[this](int k) { return D(k); }};
+    }
+    auto ScaledWide() const {
+        return Dims300{[this](int k) { return static_cast<double>(S(k)); }};
+    }
 
 private:
     float Read(const std::vector<float>& v, int k) const {

@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/tower_points.h"
+#include "models/tower300/dims300.h"
 #include "models/tower300/draw300.h"
 #include "parts/part_pen.h"
 #include "scene/primitives.h"
@@ -43,6 +44,13 @@ struct TowerPen {
         (void)DimensionAt(c.Model->ScaledDimensions, k, true);
         return DimensionAt(*c.DimensionVector, k, false);
     }
+    // The same entries by name: scaled and in feet.
+    auto Scaled() const {
+        return Dims300{[this](int k) { return S(k); }};
+    }
+    auto Feet() const {
+        return Dims300{[this](int k) { return D(k); }};
+    }
     // Whether the crane file has entry k at all.
     bool Has(int k) const {
         return k >= 0 && static_cast<std::size_t>(k) < c.Model->ScaledDimensions.size() &&
@@ -54,7 +62,7 @@ struct TowerPen {
     // The width of the structure's lines, and the fraction of it that
     // platforms (0.75) and the ladder (0.5) take.
     float Width(float fraction = 1.0f) const {
-        return AtLeastOne(c.LineWidthFactor * fraction * S(36));
+        return AtLeastOne(c.LineWidthFactor * fraction * Scaled().LineWidthBase());
     }
     void SetWidth(float w) const { SetPartWidth(t, w); }
     void Line(const Point4& a, const Point4& b, Rgb colour) const {
