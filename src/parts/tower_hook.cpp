@@ -1,8 +1,8 @@
 #include "parts/tower_hook.h"
 
 #include "geometry/angles.h"
-#include "models/tower300/dims300.h"
 #include "parts/part_pen.h"
+#include "parts/tower_dims300.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "scene/upright_boxes.h"

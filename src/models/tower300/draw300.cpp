@@ -5,11 +5,11 @@
 
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
-#include "models/tower300/dims300.h"
 #include "models/tower300/draw300_order.h"
 #include "models/tower300/model300.h"
 #include "parts/crane_base.h"
 #include "parts/part_pen.h"
+#include "parts/tower_dims300.h"
 #include "scene/primitives.h"
 
 #include <cmath>

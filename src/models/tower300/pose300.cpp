@@ -4,7 +4,7 @@
 #include "models/tower300/model300.h"
 
 #include "geometry/crane_frames.h"
-#include "models/tower300/dims300.h"
+#include "parts/tower_dims300.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // or of the scaled vector (S), 0 for an entry the crane file lacks, with the
 // first such entry kept so that it can be told.
 #include "geometry/tower_points.h"
-#include "models/tower300/dims300.h"
+#include "parts/tower_dims300.h"
 
 #include <cstddef>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "geometry/angles.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/tower_points.h"
-#include "models/tower300/dims300.h"
 #include "models/tower300/draw300.h"
 #include "parts/part_pen.h"
+#include "parts/tower_dims300.h"
 #include "scene/primitives.h"
 
 #include <cmath>

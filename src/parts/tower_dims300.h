@@ -11,7 +11,8 @@
 // sides 1 = -z, 2 = -y, 3 = +z, 4 = +y), the slewing frame (x up the tower
 // axis from the centre of the mast top, the jib on the -y side, z across the
 // jib), the jib frame (x out along the jib from its foot, y up) and the outer
-// jib frame (from the outer section's root).
+// jib frame (from the outer section's root). The view stands with the part
+// drawers, whose tower hook reads it as the tower model does.
 #include <cstddef>
 #include <vector>
 
