@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "geometry/wide_lanes.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,7 +50,7 @@ float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
 // lies next to a halfway point between two floats, or an element is not
 // finite) the element is summed in extended precision. Every element comes
 // out bit for bit as the extended sum gives it.
-void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
     Lanes rowsB[4], magnitudesB[4];
     for (int k = 0; k < 4; ++k) {
         rowsB[k] = Lanes{b(k, 0), b(k, 1), b(k, 2), b(k, 3)};
