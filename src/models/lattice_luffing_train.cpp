@@ -111,27 +111,29 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // The train's own chain slots, through the set-up's base matrices one at
     // a time like the numbered ones.
-    PutOwnChainSlotsOnPage(mx, o, {kTrainFixedJibTipAxis},
-                           {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,
-                            kTrainLuffingStation, kTrainLuffingFootTopCentre},
-                           {kTrainBoomTipAxis, kTrainBoomJibFootCentre, kTrainBoomHeadFrameTopCentre},
-                           {kTrainUpperBoomFootCentre}, q);
+    PutOwnChainSlotsOnPage(
+        mx, o, {kTrainFixedJibTipAxis},
+        {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,
+         kTrainLuffingStation, kTrainLuffingFootTopCentre},
+        {kTrainBoomTipAxis, kTrainBoomJibFootCentre, kTrainBoomHeadFrameTopCentre},
+        {kTrainUpperBoomFootCentre}, q);
 
     // The A-frame and the boom's tie points: on the upper works for variants
     // 331 and 333, so they stay put when the boom is raised.
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& ties = variant == 331 || variant == 333 ? upper : boomF;
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
+    const WideFrame& ties = variant == 331 || variant == 333 ? upperWide : boomWide;
     q.MastTopRightPage = page(ties, q.MastTopRight);
     q.MastTopLeftPage = page(ties, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(ties, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(ties, q.BoomHoistBlockRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, its raised foot; the luffing jib's tip, head, chord points and
