@@ -74,11 +74,16 @@ VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, co
         IntLanes lowBits, highBits;
         std::memcpy(&lowBits, &low, sizeof low);
         std::memcpy(&highBits, &high, sizeof high);
-        for (int col = 0; col < 4; ++col) {
-            // A NaN magnitude fails the comparison as an infinite one does.
-            const bool settled = magnitude[col] <= kLargest && lowBits[col] == highBits[col];
-            r(row, col) = settled ? low[col] : ExtendedElement(a, b, row, col);
+        // A NaN magnitude fails the comparison as an infinite one does.
+        const auto finite = magnitude <= kLargest;
+        const IntLanes settled = (lowBits == highBits) & __builtin_convertvector(finite, IntLanes);
+        if (settled[0] & settled[1] & settled[2] & settled[3]) {
+            // The whole row is settled, as it nearly always is.
+            std::memcpy(&r.m[static_cast<std::size_t>(4 * row)], &low, sizeof low);
+            continue;
         }
+        for (int col = 0; col < 4; ++col)
+            r(row, col) = settled[col] ? low[col] : ExtendedElement(a, b, row, col);
     }
     out = r;
 }
