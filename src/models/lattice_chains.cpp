@@ -237,10 +237,8 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     // World coordinates of the chain points, from the set-up's matrices.
     CarryChainsToWorld(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boomF(mx.BoomFrame());

@@ -28,10 +28,8 @@ Status PoseModel128(CraneTypeContext& c) {
     LatticeChainWorld world;
     CarryChainsToWorld(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();

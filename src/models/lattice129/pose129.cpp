@@ -37,12 +37,10 @@ Status PoseModel129(CraneTypeContext& c) {
     std::array<Point4, 9> topJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, topJibWorld);
 
-    // The pose-dependent elements of the base matrices, then the frames. The
-    // luffing-head frame is this pose's in every pose, so a leaning strut
-    // never stands on a frame another crane left.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom). The luffing-head frame is this pose's in
+    // every pose, so a leaning strut never stands on a frame another crane
+    // left.
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());

@@ -38,10 +38,8 @@ Status PoseModel130(CraneTypeContext& c) {
                            {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre},
                            {kUpper130BoomFootCentre, kUpper130MastHeadCentre}, q);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());

@@ -36,10 +36,8 @@ Status PoseModel131(CraneTypeContext& c) {
         {kBoom131TipAxis, kBoom131JibFootCentre, kBoom131HeadFrameTopCentre},
         {kUpper131BoomFootCentre, kUpper131RearFrameTopCentre}, q);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();

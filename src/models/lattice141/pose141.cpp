@@ -40,10 +40,8 @@ Status PoseModel141(CraneTypeContext& c) {
         mx[MatrixSlot::CarrierMatrix],
         ApplyToPoint(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper141MastHeadCentre]));
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();
