@@ -15,13 +15,6 @@ Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
 }
 
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
 } // namespace
 
 void SetLuffingTrainPoints(const std::vector<float>& sv, float D86, double DS,
@@ -141,10 +134,10 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
     // the boom head; the boom head.
     PutJibOnLuffingTipOnPage(fixedF, o, q);
     PutLuffingJibOnPage(tipF, boomF, o, q);
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     PutBoomHeadOnPage(boomF, o, q);
 }
 
