@@ -19,10 +19,6 @@ float ReduceHuge(float a) {
 
 } // namespace
 
-double DegToRad(double degrees) {
-    return degrees * kPi / 180.0;
-}
-
 double RadToDeg(double radians) {
     return 180.0 * radians / kPi;
 }

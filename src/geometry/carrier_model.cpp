@@ -98,10 +98,10 @@ Status SetOutriggerPoints(const ModelInputs& in, CraneModelState& m) {
             r.BeamEndModel = end;
             r.BeamStyle = RoundToInt16(in.D(b + n + 8));
         }
-        const Matrix4& carrier = m.Matrices.CarrierMatrix();
+        const WideFrame carrier(m.Matrices.CarrierMatrix());
         for (OutriggerRecord& r : m.OutriggerRecords) {
-            r.BeamStartPage = TransformToPage(carrier, r.BeamStartModel, in.Origin);
-            r.BeamEndPage = TransformToPage(carrier, r.BeamEndModel, in.Origin);
+            r.BeamStartPage = carrier.ToPage(r.BeamStartModel, in.Origin);
+            r.BeamEndPage = carrier.ToPage(r.BeamEndModel, in.Origin);
         }
     });
 }

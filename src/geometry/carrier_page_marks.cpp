@@ -24,14 +24,14 @@ bool CarrierOnTyres(std::string_view area) {
 
 void RetractOutriggerBeams(CraneModelState& m, double DS, const PageOrigin& o) {
     const float step = static_cast<float>(0.2 / DS);
-    const Matrix4& carrier = m.Matrices.CarrierMatrix();
+    const WideFrame carrier(m.Matrices.CarrierMatrix());
     for (OutriggerRecord& r : m.OutriggerRecords) {
         const float root = r.BeamStartModel.z;
         float& tip = r.BeamEndModel.z;
         if (tip > root && tip > root + step) tip = root + step;
         if (tip <= root && tip < root - step) tip = root - step;
-        r.BeamStartPage = TransformToPage(carrier, r.BeamStartModel, o);
-        r.BeamEndPage = TransformToPage(carrier, r.BeamEndModel, o);
+        r.BeamStartPage = carrier.ToPage(r.BeamStartModel, o);
+        r.BeamEndPage = carrier.ToPage(r.BeamEndModel, o);
     }
 }
 

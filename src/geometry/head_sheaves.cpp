@@ -162,10 +162,10 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
 }
 
 void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
-    const Matrix4& frame = m.Matrices.BoomFrame();
+    const WideFrame frame(m.Matrices.BoomFrame());
     for (std::size_t i = 0; i < m.Points.HookBlockBoxModelPoints.size(); ++i)
         m.Points.HookBlockBoxPagePoints[i] =
-            TransformToPage(frame, m.Points.HookBlockBoxModelPoints[i], in.Origin);
+            frame.ToPage(m.Points.HookBlockBoxModelPoints[i], in.Origin);
 }
 
 float MainHeadLineOffset(const SheaveRecord& boomHead) {

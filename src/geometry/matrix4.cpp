@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
+#include "geometry/wide_lanes.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,7 +50,7 @@ float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
 // lies next to a halfway point between two floats, or an element is not
 // finite) the element is summed in extended precision. Every element comes
 // out bit for bit as the extended sum gives it.
-void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
     Lanes rowsB[4], magnitudesB[4];
     for (int k = 0; k < 4; ++k) {
         rowsB[k] = Lanes{b(k, 0), b(k, 1), b(k, 2), b(k, 3)};
@@ -73,11 +74,16 @@ void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
         IntLanes lowBits, highBits;
         std::memcpy(&lowBits, &low, sizeof low);
         std::memcpy(&highBits, &high, sizeof high);
-        for (int col = 0; col < 4; ++col) {
-            // A NaN magnitude fails the comparison as an infinite one does.
-            const bool settled = magnitude[col] <= kLargest && lowBits[col] == highBits[col];
-            r(row, col) = settled ? low[col] : ExtendedElement(a, b, row, col);
+        // A NaN magnitude fails the comparison as an infinite one does.
+        const auto finite = magnitude <= kLargest;
+        const IntLanes settled = (lowBits == highBits) & __builtin_convertvector(finite, IntLanes);
+        if (settled[0] & settled[1] & settled[2] & settled[3]) {
+            // The whole row is settled, as it nearly always is.
+            std::memcpy(&r.m[static_cast<std::size_t>(4 * row)], &low, sizeof low);
+            continue;
         }
+        for (int col = 0; col < 4; ++col)
+            r(row, col) = settled[col] ? low[col] : ExtendedElement(a, b, row, col);
     }
     out = r;
 }

@@ -97,11 +97,15 @@ private:
 
 // Page points of every point of `model` through `frame`, in order.
 template <std::size_t N>
+void TransformAllToPage(const WideFrame& frame, const std::array<Point4, N>& model,
+                        std::array<Point4, N>& page, const PageOrigin& origin) {
+    for (std::size_t i = 0; i < N; ++i)
+        page[i] = frame.ToPage(model[i], origin);
+}
+template <std::size_t N>
 void TransformAllToPage(const Matrix4& frame, const std::array<Point4, N>& model,
                         std::array<Point4, N>& page, const PageOrigin& origin) {
-    const WideFrame wide(frame);
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = wide.ToPage(model[i], origin);
+    TransformAllToPage(WideFrame(frame), model, page, origin);
 }
 
 // Turns P in place about the vertical through C by `degrees` (x and z change).

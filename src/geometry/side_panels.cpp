@@ -86,13 +86,13 @@ SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
 }
 
 void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
-    const Matrix4& frame = m.Matrices.UpperWorksFrame();
+    const WideFrame frame(m.Matrices.UpperWorksFrame());
     CranePoints& p = m.Points;
     for (int panel = 1; panel <= 4; ++panel) {
         if (!HasSidePanel(p.SidePanelsWritten, panel)) continue;
         for (int v = 0; v < 4; ++v) {
             const auto i = static_cast<std::size_t>((panel - 1) * 4 + v);
-            p.SidePanelPagePoints[i] = TransformToPage(frame, p.SidePanelPoints[i], in.Origin);
+            p.SidePanelPagePoints[i] = frame.ToPage(p.SidePanelPoints[i], in.Origin);
         }
     }
 }
@@ -177,13 +177,13 @@ Status SetBuiltInPartVertices(const ModelInputs& in, float crawlerExtension, Cra
     const float u2_5 = static_cast<float>(u5 * 0.5);
 
     auto& v = m.Points.BuiltInPartVertices;
-    const Matrix4& carrier = m.Matrices.CarrierMatrix();
+    const WideFrame carrier(m.Matrices.CarrierMatrix());
     auto put = [&](int n, float x, float y, float z) {
         v[static_cast<std::size_t>(n - 1)] = Point4{x, y, z, 1.0f};
     };
     auto toPage = [&](int n) {
         Point4& p = v[static_cast<std::size_t>(n - 1)];
-        p = TransformToPage(carrier, p, in.Origin);
+        p = carrier.ToPage(p, in.Origin);
     };
 
     const float outer = S4 + S5;

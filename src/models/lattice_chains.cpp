@@ -184,10 +184,12 @@ void SetTipSheaveModelPoints(const SheaveRecord& t, float along, double DS, Hois
 
 void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
                           HoistSheavePoints& sh) {
-    sh.HeadSheavePoints.Page[0] = TransformToPage(tipF, sh.HeadSheavePoints.Model[0], o);
-    sh.HeadSheavePoints.Page[1] = TransformToPage(tipF, sh.HeadSheavePoints.Model[1], o);
-    sh.BoomHeadSheavePoints.Page[0] = TransformToPage(boomF, sh.BoomHeadSheavePoints.Model[0], o);
-    sh.BoomHeadSheavePoints.Page[1] = TransformToPage(boomF, sh.BoomHeadSheavePoints.Model[1], o);
+    const WideFrame tipWide(tipF);
+    const WideFrame boomWide(boomF);
+    sh.HeadSheavePoints.Page[0] = tipWide.ToPage(sh.HeadSheavePoints.Model[0], o);
+    sh.HeadSheavePoints.Page[1] = tipWide.ToPage(sh.HeadSheavePoints.Model[1], o);
+    sh.BoomHeadSheavePoints.Page[0] = boomWide.ToPage(sh.BoomHeadSheavePoints.Model[0], o);
+    sh.BoomHeadSheavePoints.Page[1] = boomWide.ToPage(sh.BoomHeadSheavePoints.Model[1], o);
 }
 
 void SetHeadLinePoints(const CranePose& pose, double DS, CraneModelState& m,
@@ -242,10 +244,8 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
     // World coordinates of the chain points, from the set-up's matrices.
     CarryChainsToWorld(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boomF(mx.BoomFrame());
@@ -299,33 +299,37 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
 }
 
 void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o, LatticeCranePoints& q) {
-    q.BoomHeadTopLeftPage = TransformToPage(boomF, q.BoomHeadTopLeft, o);
-    q.BoomHeadTopRightPage = TransformToPage(boomF, q.BoomHeadTopRight, o);
-    q.BoomHeadBottomLeftPage = TransformToPage(boomF, q.BoomHeadBottomLeft, o);
-    q.BoomHeadBottomRightPage = TransformToPage(boomF, q.BoomHeadBottomRight, o);
+    const WideFrame boomWide(boomF);
+    q.BoomHeadTopLeftPage = boomWide.ToPage(q.BoomHeadTopLeft, o);
+    q.BoomHeadTopRightPage = boomWide.ToPage(q.BoomHeadTopRight, o);
+    q.BoomHeadBottomLeftPage = boomWide.ToPage(q.BoomHeadBottomLeft, o);
+    q.BoomHeadBottomRightPage = boomWide.ToPage(q.BoomHeadBottomRight, o);
 }
 
 void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o, LatticeCranePoints& q) {
-    q.LuffingHeadJibTipPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibTipPinLeft, o);
-    q.LuffingHeadJibTipPinRightPage = TransformToPage(jibF, q.LuffingHeadJibTipPinRight, o);
-    q.LuffingHeadJibFootPinLeftPage = TransformToPage(jibF, q.LuffingHeadJibFootPinLeft, o);
-    q.LuffingHeadJibFootPinRightPage = TransformToPage(jibF, q.LuffingHeadJibFootPinRight, o);
-    q.JibStrutTopLeftPage = TransformToPage(jibF, q.JibStrutTopLeft, o);
-    q.JibStrutTopRightPage = TransformToPage(jibF, q.JibStrutTopRight, o);
+    const WideFrame jibWide(jibF);
+    q.LuffingHeadJibTipPinLeftPage = jibWide.ToPage(q.LuffingHeadJibTipPinLeft, o);
+    q.LuffingHeadJibTipPinRightPage = jibWide.ToPage(q.LuffingHeadJibTipPinRight, o);
+    q.LuffingHeadJibFootPinLeftPage = jibWide.ToPage(q.LuffingHeadJibFootPinLeft, o);
+    q.LuffingHeadJibFootPinRightPage = jibWide.ToPage(q.LuffingHeadJibFootPinRight, o);
+    q.JibStrutTopLeftPage = jibWide.ToPage(q.JibStrutTopLeft, o);
+    q.JibStrutTopRightPage = jibWide.ToPage(q.JibStrutTopRight, o);
 }
 
 void PutLuffingJibOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
                          LatticeCranePoints& q) {
-    q.JibTipLeftPage = TransformToPage(tipF, q.JibTipLeft, o);
-    q.JibTipRightPage = TransformToPage(tipF, q.JibTipRight, o);
-    q.JibTipLeftBottomPage = TransformToPage(tipF, q.JibTipEnd[0], o);
-    q.JibTipRightBottomPage = TransformToPage(tipF, q.JibTipEnd[1], o);
-    q.JibTipLeftTopPage = TransformToPage(tipF, q.JibTipEnd[2], o);
-    q.JibTipRightTopPage = TransformToPage(tipF, q.JibTipEnd[3], o);
-    q.JibBackstayAnchorLeftPage = TransformToPage(tipF, q.JibBackstayAnchorLeft, o);
-    q.JibBackstayAnchorRightPage = TransformToPage(tipF, q.JibBackstayAnchorRight, o);
-    q.JibFootLeftPage = TransformToPage(boomF, q.JibFootLeft, o);
-    q.JibFootRightPage = TransformToPage(boomF, q.JibFootRight, o);
+    const WideFrame tipWide(tipF);
+    const WideFrame boomWide(boomF);
+    q.JibTipLeftPage = tipWide.ToPage(q.JibTipLeft, o);
+    q.JibTipRightPage = tipWide.ToPage(q.JibTipRight, o);
+    q.JibTipLeftBottomPage = tipWide.ToPage(q.JibTipEnd[0], o);
+    q.JibTipRightBottomPage = tipWide.ToPage(q.JibTipEnd[1], o);
+    q.JibTipLeftTopPage = tipWide.ToPage(q.JibTipEnd[2], o);
+    q.JibTipRightTopPage = tipWide.ToPage(q.JibTipEnd[3], o);
+    q.JibBackstayAnchorLeftPage = tipWide.ToPage(q.JibBackstayAnchorLeft, o);
+    q.JibBackstayAnchorRightPage = tipWide.ToPage(q.JibBackstayAnchorRight, o);
+    q.JibFootLeftPage = boomWide.ToPage(q.JibFootLeft, o);
+    q.JibFootRightPage = boomWide.ToPage(q.JibFootRight, o);
 }
 
 bool HasLuffingRigJib(const CraneLiftValues& lift) {

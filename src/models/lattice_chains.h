@@ -51,8 +51,8 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& ori
                             std::initializer_list<std::size_t> boom,
                             std::initializer_list<std::size_t> upper, LatticeCranePoints& points);
 
-// The pose-dependent base matrices (carrier, swing, boom rotation) and the
-// frames composed from them; then the world coordinates of the chain points
+// The frames composed from the base matrices the set-up has just turned to
+// this pose (carrier, swing, boom rotation); the world coordinates of the chain points
 // and the page points of the upper works, boom head, jib and head sheaves
 // that the lattice types 126 and 136 share.
 void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& world);

@@ -92,31 +92,40 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
     }
     const CranePose& p = *c.Pose;
     const CraneLiftValues& l = *c.Lift;
-    const struct {
-        const char* name;
-        float value;
-    } values[] = {{"carrier angle", p.CarrierAngle},
-                  {"swing angle", p.SwingAngle},
-                  {"boom angle", p.BoomAngle},
-                  {"crane position X", p.CranePositionX},
-                  {"crane position Y", p.CranePositionY},
-                  {"crane position Z", p.CranePositionZ},
-                  {"boom length", l.BoomLength},
-                  {"fixed jib length", l.FixedJibLength},
-                  {"fixed jib offset", l.FixedJibOffset},
-                  {"luffing jib length", l.LuffingJibLength},
-                  {"crawler extension distance", l.CrawlerExtension},
-                  {"jib backstay length", l.JibBackstayLength},
-                  {"hook height", l.HookHeight},
-                  {"pedestal height", l.PedestalHeight},
-                  {"matting thickness", l.MattingThickness},
-                  {"tower length", l.TowerLength},
-                  {"counterweight radius W", l.CounterweightRadiusW},
-                  {"counterweight radius Y", l.CounterweightRadiusY}};
-    for (const auto& v : values)
-        if (!Finite(v.value))
-            return Refused(errnum::Overflow, craneName,
-                           std::string("the ") + v.name + " is not a number.");
+    static constexpr const char* kValueNames[] = {"carrier angle",
+                                                  "swing angle",
+                                                  "boom angle",
+                                                  "crane position X",
+                                                  "crane position Y",
+                                                  "crane position Z",
+                                                  "boom length",
+                                                  "fixed jib length",
+                                                  "fixed jib offset",
+                                                  "luffing jib length",
+                                                  "crawler extension distance",
+                                                  "jib backstay length",
+                                                  "hook height",
+                                                  "pedestal height",
+                                                  "matting thickness",
+                                                  "tower length",
+                                                  "counterweight radius W",
+                                                  "counterweight radius Y"};
+    const float values[] = {p.CarrierAngle,     p.SwingAngle,           p.BoomAngle,
+                            p.CranePositionX,   p.CranePositionY,       p.CranePositionZ,
+                            l.BoomLength,       l.FixedJibLength,       l.FixedJibOffset,
+                            l.LuffingJibLength, l.CrawlerExtension,     l.JibBackstayLength,
+                            l.HookHeight,       l.PedestalHeight,       l.MattingThickness,
+                            l.TowerLength,      l.CounterweightRadiusW, l.CounterweightRadiusY};
+    static_assert(sizeof values / sizeof values[0] == sizeof kValueNames / sizeof kValueNames[0]);
+    // As with the entries, one sum tells whether any value is not a number.
+    float spread = 0.0f;
+    for (float v : values)
+        spread += v - v;
+    if (spread != 0.0f)
+        for (std::size_t i = 0; i < sizeof values / sizeof values[0]; ++i)
+            if (!Finite(values[i]))
+                return Refused(errnum::Overflow, craneName,
+                               std::string("the ") + kValueNames[i] + " is not a number.");
     return Status{};
 }
 

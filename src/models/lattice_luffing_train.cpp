@@ -16,13 +16,6 @@ Point4 P(double x, double y, double z) {
     return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
 }
 
-template <std::size_t N>
-void ToPage(const Matrix4& frame, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
-    for (std::size_t i = 0; i < N; ++i)
-        page[i] = TransformToPage(frame, model[i], o);
-}
-
 } // namespace
 
 void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFeet, double DS,
@@ -121,7 +114,8 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // The train's own chain slots, through the set-up's base matrices one at
     // a time like the numbered ones.
@@ -134,15 +128,15 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
 
     // The A-frame and the boom's tie points: on the upper works for variants
     // 331 and 333, so they stay put when the boom is raised.
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& ties = variant == 331 || variant == 333 ? upper : boomF;
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
+    const WideFrame& ties = variant == 331 || variant == 333 ? upperWide : boomWide;
     q.MastTopRightPage = page(ties, q.MastTopRight);
     q.MastTopLeftPage = page(ties, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(ties, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(ties, q.BoomHoistBlockRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, its raised foot; the luffing jib's tip, head, chord points and
@@ -150,10 +144,10 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
     // the boom head; the boom head.
     PutJibOnLuffingTipOnPage(fixedF, o, q);
     PutLuffingJibOnPage(tipF, boomF, o, q);
-    ToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    ToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    ToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     PutBoomHeadOnPage(boomF, o, q);
 }
 

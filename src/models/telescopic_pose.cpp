@@ -10,9 +10,8 @@ namespace veltrano {
 Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS,
                             const PageOrigin& o, int sectionCount, bool withJib) {
     CraneMatrices& mx = m.Matrices;
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The set-up has just turned the carrier, swing and boom matrices to this
+    // pose; the frames compose them.
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.JibFrame(), mx.BoomTipFrame(), mx.JibMatrix());
     const WideFrame upper(mx.UpperWorksFrame());

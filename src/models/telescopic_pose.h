@@ -19,8 +19,9 @@ void GroupToPage(PointGroup<N>& g, const Matrix4& frame, const PageOrigin& origi
     GroupToPage(g, WideFrame(frame), origin);
 }
 
-// The carrier, swing and boom rotations of the pose, the frames up to the jib
-// (UpperWorksFrame, BoomFrame, BoomTipFrame, JibFrame), and the page points
+// The frames up to the jib (UpperWorksFrame, BoomFrame, BoomTipFrame,
+// JibFrame), composed from the carrier, swing and boom matrices the set-up
+// has just turned to this pose (SetUpTelescopicBoomBase), and the page points
 // of the jib, the working head's sheaves (the main-boom head's only with a
 // jib), the boom tip, the base section and sections 1 to `sectionCount`, the
 // boom hoist cylinder, the upper works and the crane origin. Returns the

@@ -380,32 +380,48 @@ Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicMod
                                                         "; this crane type needs entries 1 to " +
                                                         std::to_string(k.LastEntry) +
                                                         ". Check the crane file.");
-    for (std::size_t i = 0; i < k.EntryCount; ++i)
-        if (const int n = k.Entries[i]; !Finite(dv[static_cast<std::size_t>(n)]))
-            return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
-                                                     " of the crane file is not a number.");
+    // Every pose checks every entry the type reads. x - x is 0 for a finite
+    // number and not a number otherwise, so eight running sums tell at once
+    // whether any entry or value is not; it is named only then.
+    float sums[8] = {};
+    std::size_t i = 0;
+    for (; i + 8 <= k.EntryCount; i += 8)
+        for (std::size_t j = 0; j < 8; ++j) {
+            const float v = dv[static_cast<std::size_t>(k.Entries[i + j])];
+            sums[j] += v - v;
+        }
+    for (; i < k.EntryCount; ++i) {
+        const float v = dv[static_cast<std::size_t>(k.Entries[i])];
+        sums[0] += v - v;
+    }
+    float entrySpread = 0.0f;
+    for (float v : sums)
+        entrySpread += v;
+    if (entrySpread != 0.0f)
+        for (std::size_t e = 0; e < k.EntryCount; ++e)
+            if (const int n = k.Entries[e]; !Finite(dv[static_cast<std::size_t>(n)]))
+                return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
+                                                         " of the crane file is not a number.");
     const CranePose& p = *c.Pose;
     const CraneLiftValues& l = *c.Lift;
-    const struct {
-        const char* name;
-        float value;
-    } values[] = {{"carrier angle", p.CarrierAngle},
-                  {"swing angle", p.SwingAngle},
-                  {"boom angle", p.BoomAngle},
-                  {"crane position X", p.CranePositionX},
-                  {"crane position Y", p.CranePositionY},
-                  {"crane position Z", p.CranePositionZ},
-                  {"boom length", l.BoomLength},
-                  {"fixed jib length", l.FixedJibLength},
-                  {"fixed jib offset", l.FixedJibOffset},
-                  {"adapter distance", l.Configuration.A},
-                  {"transition distance", l.Configuration.T},
-                  {"hook height", l.HookHeight},
-                  {"pedestal height", l.PedestalHeight},
-                  {"matting thickness", l.MattingThickness}};
-    for (const auto& v : values)
-        if (!Finite(v.value))
-            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
+    static constexpr const char* kValueNames[] = {
+        "carrier angle",    "swing angle",      "boom angle",          "crane position X",
+        "crane position Y", "crane position Z", "boom length",         "fixed jib length",
+        "fixed jib offset", "adapter distance", "transition distance", "hook height",
+        "pedestal height",  "matting thickness"};
+    const float values[] = {
+        p.CarrierAngle,    p.SwingAngle, p.BoomAngle,      p.CranePositionX,  p.CranePositionY,
+        p.CranePositionZ,  l.BoomLength, l.FixedJibLength, l.FixedJibOffset,  l.Configuration.A,
+        l.Configuration.T, l.HookHeight, l.PedestalHeight, l.MattingThickness};
+    static_assert(sizeof values / sizeof values[0] == sizeof kValueNames / sizeof kValueNames[0]);
+    float spread = 0.0f;
+    for (float v : values)
+        spread += v - v;
+    if (spread != 0.0f)
+        for (std::size_t v = 0; v < sizeof values / sizeof values[0]; ++v)
+            if (!Finite(values[v]))
+                return Refused(errnum::Overflow,
+                               std::string("the ") + kValueNames[v] + " is not a number.");
     const float retracted = TelescopicDims(dv).RetractedBoomLength();
     if (l.BoomLength < retracted)
         return Refused(errnum::InvalidCall, "the boom length " + FeetText(l.BoomLength) +

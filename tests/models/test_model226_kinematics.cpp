@@ -281,6 +281,11 @@ TEST(TelescopeSections, TrimsUntilTheSectionsFitInsideTheBoom) {
         {"retracted boom", 40, {100, 100, 100, 100, 0, 0}, 4, {0, 0, 0, 0, 0, 0}},
         {"six sections", 70, {100, 100, 100, 100, 100, 100}, 6, {4, 5, 5, 5, 5, 5}},
         {"four of six", 70, {100, 100, 100, 100, 100, 100}, 4, {7, 7, 7, 8, 0, 0}},
+        // Sections of different lengths run out in different passes, and the
+        // trimming goes on with the ones still out.
+        {"sections running out in turn", 50, {100, 25, 60, 100, 0, 0}, 4, {4, 0, 0, 5, 0, 0}},
+        {"fractional shares", 47, {33, 100, 7, 100, 100, 55}, 6, {0, 2, 0, 2, 2, 0}},
+        {"one foot of room for six", 41, {100, 100, 100, 100, 100, 100}, 6, {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -27,15 +27,14 @@ Status PoseModel127(CraneTypeContext& c) {
     LatticeChainWorld world;
     CarryChainsToWorld(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
@@ -44,73 +43,73 @@ Status PoseModel127(CraneTypeContext& c) {
     in.Origin = o;
 
     for (std::size_t v = 0; v < 6; ++v)
-        q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
+        q.UpperPrismAPage[v] = page(upperWide, q.UpperPrismA[v]);
     for (std::size_t v = 0; v < 6; ++v)
-        q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
+        q.UpperPrismBPage[v] = page(upperWide, q.UpperPrismB[v]);
     TransformSidePanelPoints(in, m);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
     // Variants 331 and 333 carry the X-frame's forward points on the upper
     // works, so they stay put when the boom is raised.
     const std::int16_t variant = k.CraneModelVariant;
-    const Matrix4& xFrame = variant == 331 || variant == 333 ? upper : boomF;
+    const WideFrame& xFrame = variant == 331 || variant == 333 ? upperWide : boomWide;
     q.MastTopRightPage = page(xFrame, q.MastTopRight);
     q.MastTopLeftPage = page(xFrame, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(xFrame, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(xFrame, q.BoomHoistBlockRight);
 
-    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     if (k.CraneModelSubVariant == 225)
         q.CounterweightTopBoxPage.fill(Point4{});
     else
-        TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+        TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upperWide, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upperWide, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upperWide, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upperWide, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upperWide, q.UpperNoseBaseRight);
 
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftPage = page(tipWide, q.JibTipLeft);
+    q.JibTipRightPage = page(tipWide, q.JibTipRight);
     q.JibTipLeftBottomPage = q.JibTipLeftPage;
     q.JibTipRightBottomPage = q.JibTipRightPage;
     q.JibTipLeftTopPage = q.JibTipLeftPage;
     q.JibTipRightTopPage = q.JibTipRightPage;
-    q.BoomHeadJibPinLeftPage = page(boomF, q.BoomHeadJibPinLeft);
-    q.BoomHeadJibPinRightPage = page(boomF, q.BoomHeadJibPinRight);
-    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
-    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
-    q.JibFootLeftPage = page(tipF, q.JibFootLeft);
-    q.JibFootRightPage = page(tipF, q.JibFootRight);
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
-    q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
+    q.BoomHeadJibPinLeftPage = page(boomWide, q.BoomHeadJibPinLeft);
+    q.BoomHeadJibPinRightPage = page(boomWide, q.BoomHeadJibPinRight);
+    q.JibStrutFootPinLeftPage = page(boomWide, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomWide, q.JibStrutFootPinRight);
+    q.JibStrutTopLeftPage = page(tipWide, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(tipWide, q.JibStrutTopRight);
+    q.JibFootLeftPage = page(tipWide, q.JibFootLeft);
+    q.JibFootRightPage = page(tipWide, q.JibFootRight);
+    q.BoomHeadTopLeftPage = page(boomWide, q.BoomHeadTopLeft);
+    q.BoomHeadTopRightPage = page(boomWide, q.BoomHeadTopRight);
+    q.BoomHeadBottomLeftPage = page(boomWide, q.BoomHeadBottomLeft);
+    q.BoomHeadBottomRightPage = page(boomWide, q.BoomHeadBottomRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
+    q.JibBackstayAnchorLeftPage = page(boomWide, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(boomWide, q.JibBackstayAnchorRight);
     // The older layout has no strut box and no link: their page points are
     // cleared rather than left to another crane.
     if (HasExtendedDimensions(kCraneType127, *c.DimensionVector)) {
-        TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
-        TransformAllToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+        TransformAllToPage(tipWide, q.JibStrutBox, q.JibStrutBoxPage, o);
+        TransformAllToPage(upperWide, q.CounterweightLink, q.CounterweightLinkPage, o);
     } else {
         q.JibStrutBoxPage.fill(Point4{});
         q.CounterweightLinkPage.fill(Point4{});
     }
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    q.BoomHoistAnchorLeftPage = page(upperWide, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page and the crawler plan boxes about it.

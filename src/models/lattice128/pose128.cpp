@@ -28,15 +28,14 @@ Status PoseModel128(CraneTypeContext& c) {
     LatticeChainWorld world;
     CarryChainsToWorld(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame tipWide(tipF), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // Cab, the boom-hoist frame (variant 331 carries the frame's head and one
     // inner point on the upper works, so they stay put when the boom is
@@ -46,24 +45,24 @@ Status PoseModel128(CraneTypeContext& c) {
     PutSlewDeckOnPage(upper, o, q);
 
     // Jib tip, foot pins, strut, and the boom head.
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibFootLeftPage = page(tipF, q.JibFootLeft);
-    q.JibFootRightPage = page(tipF, q.JibFootRight);
-    q.BoomHeadJibPinLeftPage = page(tipF, q.BoomHeadJibPinLeft);
-    q.BoomHeadJibPinRightPage = page(tipF, q.BoomHeadJibPinRight);
-    q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
-    TransformAllToPage(tipF, q.JibStrutBox, q.JibStrutBoxPage, o);
-    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
-    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
+    q.JibTipLeftPage = page(tipWide, q.JibTipLeft);
+    q.JibTipRightPage = page(tipWide, q.JibTipRight);
+    q.JibTipLeftBottomPage = page(tipWide, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipWide, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipWide, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipWide, q.JibTipEnd[3]);
+    q.JibFootLeftPage = page(tipWide, q.JibFootLeft);
+    q.JibFootRightPage = page(tipWide, q.JibFootRight);
+    q.BoomHeadJibPinLeftPage = page(tipWide, q.BoomHeadJibPinLeft);
+    q.BoomHeadJibPinRightPage = page(tipWide, q.BoomHeadJibPinRight);
+    q.JibStrutTopLeftPage = page(tipWide, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(tipWide, q.JibStrutTopRight);
+    TransformAllToPage(tipWide, q.JibStrutBox, q.JibStrutBoxPage, o);
+    q.JibStrutFootPinLeftPage = page(boomWide, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomWide, q.JibStrutFootPinRight);
     PutBoomHeadOnPage(boomF, o, q);
-    q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
+    q.JibBackstayAnchorLeftPage = page(boomWide, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(boomWide, q.JibBackstayAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
 
     // The slewing centre on the page, the crawler plan boxes and the track

@@ -37,12 +37,10 @@ Status PoseModel129(CraneTypeContext& c) {
     std::array<Point4, 9> topJibWorld{};
     CarryLuffingHeadJibToWorld(mx, q, topJibWorld);
 
-    // The pose-dependent elements of the base matrices, then the frames. The
-    // luffing-head frame is this pose's in every pose, so a leaning strut
-    // never stands on a frame another crane left.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom). The luffing-head frame is this pose's in
+    // every pose, so a leaning strut never stands on a frame another crane
+    // left.
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());
@@ -51,31 +49,32 @@ Status PoseModel129(CraneTypeContext& c) {
     const Matrix4& tipF = mx.BoomTipFrame();
     const Matrix4& topF = mx.LuffingHeadJibFrame();
     const Matrix4& pivotF = mx.LuffingHeadFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), boomWide(boomF), tipWide(tipF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // Cab and the boom-hoist frame. Variant 331 carries the frame's head and
     // one inner point on the upper works.
-    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    const Matrix4& frameHead = k.CraneModelVariant == 331 ? upper : boomF;
+    TransformAllToPage(upperWide, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upperWide, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
+    const WideFrame& frameHead = k.CraneModelVariant == 331 ? upperWide : boomWide;
     q.MastTopRightPage = page(frameHead, q.MastTopRight);
     q.MastTopLeftPage = page(frameHead, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(frameHead, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    q.BoomHoistBlockRightPage = page(boomWide, q.BoomHoistBlockRight);
+    q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upperWide, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upperWide, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upperWide, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upperWide, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upperWide, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upperWide, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
 
     // Top jib: tip pins, foot pins, the top of its strut.
     PutJibOnLuffingTipOnPage(topF, o, q);
@@ -90,11 +89,11 @@ Status PoseModel129(CraneTypeContext& c) {
     const Matrix4& luffingStrutF = strutOnPivot ? pivotF : tipF;
     TransformAllToPage(luffingStrutF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
     TransformAllToPage(luffingStrutF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
     TransformAllToPage(strutsLean ? pivotF : boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(boomWide, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipWide, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
     }
 
     // Boom head.

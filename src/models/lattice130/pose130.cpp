@@ -38,10 +38,8 @@ Status PoseModel130(CraneTypeContext& c) {
                            {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre},
                            {kUpper130BoomFootCentre, kUpper130MastHeadCentre}, q);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());
@@ -49,7 +47,8 @@ Status PoseModel130(CraneTypeContext& c) {
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
     const Matrix4& fixedF = mx.LuffingHeadJibFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     ModelInputs in;
     in.CraneTypeCode = c.CraneTypeCode;
@@ -59,41 +58,41 @@ Status PoseModel130(CraneTypeContext& c) {
 
     // Upper works: cab, side panels, the boom suspension (on the upper works
     // for variants 331 and 333, so it stays put when the boom is raised).
-    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
+    TransformAllToPage(upperWide, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upperWide, q.UpperPrismB, q.UpperPrismBPage, o);
     TransformSidePanelPoints(in, m);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
     const std::int16_t variant = k.CraneModelVariant;
-    const Matrix4& suspension = variant == 331 || variant == 333 ? upper : boomF;
+    const WideFrame& suspension = variant == 331 || variant == 333 ? upperWide : boomWide;
     q.MastTopRightPage = page(suspension, q.MastTopRight);
     q.MastTopLeftPage = page(suspension, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(suspension, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(suspension, q.BoomHoistBlockRight);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upperWide, q.CounterweightSideFrontHighLeft);
+    q.UpperNoseTopRightPage = page(upperWide, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upperWide, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upperWide, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upperWide, q.UpperNoseBaseRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
+    q.BoomHoistAnchorLeftPage = page(upperWide, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
 
     // The auxiliary mast, its struts and the auxiliary counterweight.
-    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
     if (k.CraneModelSubVariant == 225)
         q.CounterweightTopBoxPage.fill(Point4{});
     else
-        TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+        TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, the top of its strut.
@@ -102,17 +101,17 @@ Status PoseModel130(CraneTypeContext& c) {
     // Luffing jib: its tip and head, the fixed jib's backstay anchors on it,
     // the points over its foot and its foot pins; its lattice foot on the boom.
     PutLuffingJibOnPage(tipF, boomF, o, q);
-    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFoot, q.LuffingJibFootPage, o);
 
     // The frame on the boom head; the extended layout's boxes and rear beam,
     // cleared in the older layout rather than left to another crane.
-    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
     if (extended) {
-        TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
-        TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
-        TransformAllToPage(upper, q.CounterweightLink, q.CounterweightLinkPage, o);
+        TransformAllToPage(boomWide, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+        TransformAllToPage(tipWide, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+        TransformAllToPage(upperWide, q.CounterweightLink, q.CounterweightLinkPage, o);
     } else {
         q.BoomHeadFrameBoxPage.fill(Point4{});
         q.LuffingJibFootBoxPage.fill(Point4{});

@@ -36,17 +36,16 @@ Status PoseModel131(CraneTypeContext& c) {
         {kBoom131TipAxis, kBoom131JibFootCentre, kBoom131HeadFrameTopCentre},
         {kUpper131BoomFootCentre, kUpper131RearFrameTopCentre}, q);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
     const Matrix4& fixedF = mx.LuffingHeadJibFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame boomWide(boomF), tipWide(tipF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // Upper works: prism, mast, counterweight corners, the block on the box's
     // front, boom foot pins and rope anchors; the rear frame and the deck.
@@ -60,16 +59,16 @@ Status PoseModel131(CraneTypeContext& c) {
     // Luffing jib: its tip pins and tip end, the fixed jib's backstay ends on
     // it and the frame at its foot; its foot pin and lattice foot on the boom.
     PutLuffingJibOnPage(tipF, boomF, o, q);
-    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    TransformAllToPage(tipF, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
-    TransformAllToPage(boomF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFootBox, q.LuffingJibFootBoxPage, o);
+    TransformAllToPage(boomWide, q.LuffingJibFoot, q.LuffingJibFootPage, o);
 
     // Boom head and the frame on it.
     PutBoomHeadOnPage(boomF, o, q);
-    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
-    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
-    TransformAllToPage(boomF, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
+    q.JibStrutFootPinLeftPage = page(boomWide, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomWide, q.JibStrutFootPinRight);
+    TransformAllToPage(boomWide, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameBox, q.BoomHeadFrameBoxPage, o);
 
     // Sheaves: the tip's on the fixed jib's frame (the luffing jib's tip
     // without a fixed jib), the boom head's on the boom. Without either jib

@@ -40,28 +40,29 @@ Status PoseModel139(CraneTypeContext& c) {
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
     const Matrix4& fixedF = mx.LuffingHeadJibFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame tipWide(tipF), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // The fixed jib: tip pins, foot pins and its strut's top.
     PutJibOnLuffingTipOnPage(fixedF, o, q);
 
     // The luffing jib: its tip and the tip's four corners, the fixed jib's
     // backstay anchors on it, its foot pins on the boom head.
-    q.JibTipLeftBottomPage = page(tipF, q.JibTipEnd[0]);
-    q.JibTipRightBottomPage = page(tipF, q.JibTipEnd[1]);
-    q.JibTipLeftTopPage = page(tipF, q.JibTipEnd[2]);
-    q.JibTipRightTopPage = page(tipF, q.JibTipEnd[3]);
-    q.JibBackstayAnchorLeftPage = page(tipF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(tipF, q.JibBackstayAnchorRight);
-    q.JibFootLeftPage = page(boomF, q.JibFootLeft);
-    q.JibFootRightPage = page(boomF, q.JibFootRight);
+    q.JibTipLeftBottomPage = page(tipWide, q.JibTipEnd[0]);
+    q.JibTipRightBottomPage = page(tipWide, q.JibTipEnd[1]);
+    q.JibTipLeftTopPage = page(tipWide, q.JibTipEnd[2]);
+    q.JibTipRightTopPage = page(tipWide, q.JibTipEnd[3]);
+    q.JibBackstayAnchorLeftPage = page(tipWide, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(tipWide, q.JibBackstayAnchorRight);
+    q.JibFootLeftPage = page(boomWide, q.JibFootLeft);
+    q.JibFootRightPage = page(boomWide, q.JibFootRight);
 
     // The two struts: the luffing jib's turns with it, the boom head's stays
     // with the boom.
-    TransformAllToPage(tipF, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
-    TransformAllToPage(tipF, q.LuffingJibFoot, q.LuffingJibFootPage, o);
-    TransformAllToPage(boomF, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
-    TransformAllToPage(boomF, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFootTop, q.LuffingJibFootTopPage, o);
+    TransformAllToPage(tipWide, q.LuffingJibFoot, q.LuffingJibFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameFoot, q.BoomHeadFrameFootPage, o);
+    TransformAllToPage(boomWide, q.BoomHeadFrameTop, q.BoomHeadFrameTopPage, o);
 
     // The tip sheaves hang at the outermost tip: the fixed jib's, or the
     // luffing jib's head. With the main boom only the load hangs from the boom

@@ -8,7 +8,6 @@
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
 #include "models/lattice_chains.h"
-#include "models/lattice_world_points.h"
 
 namespace veltrano {
 
@@ -23,22 +22,21 @@ constexpr int kTipSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 // Each chain point through the base matrices as the set-up left them, one
 // matrix at a time, innermost first, each stage rounded to floats.
 void CarryChains(const CraneMatrices& mx, const LatticeCranePoints& q, LatticeChainWorld& w) {
-    const Matrix4& carrier = mx[MatrixSlot::CarrierMatrix];
-    const Matrix4& swing = mx[MatrixSlot::SwingMatrix];
-    const Matrix4& boom = mx[MatrixSlot::BoomMatrix];
-    const Matrix4& tip = mx[MatrixSlot::BoomTipMatrix];
+    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
+    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
+    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
+    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
     for (int s : kTipSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = ApplyToPoint(
-            carrier, ApplyToPoint(swing, ApplyToPoint(boom, ApplyToPoint(tip, q.BoomTipChain[i]))));
+        w.Tip[i] = carrier.Apply(swing.Apply(boom.Apply(tip.Apply(q.BoomTipChain[i]))));
     }
     for (int s : kBoomSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = ApplyToPoint(carrier, ApplyToPoint(swing, ApplyToPoint(boom, q.BoomChain[i])));
+        w.Boom[i] = carrier.Apply(swing.Apply(boom.Apply(q.BoomChain[i])));
     }
     for (int s : kUpperSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = ApplyToPoint(carrier, ApplyToPoint(swing, q.UpperWorksChain[i]));
+        w.Upper[i] = carrier.Apply(swing.Apply(q.UpperWorksChain[i]));
     }
 }
 
@@ -76,65 +74,64 @@ Status PoseModel140(CraneTypeContext& c) {
     LatticeChainWorld world;
     CarryChains(mx, q, world);
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
+    TransformAllToPage(upperWide, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upperWide, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.MastFootLeftPage = page(upperWide, q.MastFootLeft);
+    q.MastFootRightPage = page(upperWide, q.MastFootRight);
     // Variants 331 and 333 keep the boom and inner link points on the upper
     // works, so they stay put when the boom is raised.
     const std::int16_t variant = k.CraneModelVariant;
-    const Matrix4& links = variant == 331 || variant == 333 ? upper : boomF;
+    const WideFrame& links = variant == 331 || variant == 333 ? upperWide : boomWide;
     q.MastTopRightPage = page(links, q.MastTopRight);
     q.MastTopLeftPage = page(links, q.MastTopLeft);
     q.BoomHoistBlockLeftPage = page(links, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(links, q.BoomHoistBlockRight);
 
-    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    TransformAllToPage(upper, q.RearSideBoxes, q.RearSideBoxesPage, o);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
+    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upperWide, q.CounterweightSideFrontHighLeft);
+    TransformAllToPage(upperWide, q.RearSideBoxes, q.RearSideBoxesPage, o);
+    q.UpperNoseTopRightPage = page(upperWide, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upperWide, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upperWide, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upperWide, q.UpperNoseBaseRight);
 
-    q.JibTipLeftPage = page(tipF, q.JibTipLeft);
-    q.JibTipRightPage = page(tipF, q.JibTipRight);
+    q.JibTipLeftPage = page(tipWide, q.JibTipLeft);
+    q.JibTipRightPage = page(tipWide, q.JibTipRight);
     q.JibTipLeftBottomPage = q.JibTipLeftTopPage = q.JibTipLeftPage;
     q.JibTipRightBottomPage = q.JibTipRightTopPage = q.JibTipRightPage;
-    q.BoomHeadJibPinLeftPage = page(boomF, q.BoomHeadJibPinLeft);
-    q.BoomHeadJibPinRightPage = page(boomF, q.BoomHeadJibPinRight);
-    q.JibStrutFootPinLeftPage = page(boomF, q.JibStrutFootPinLeft);
-    q.JibStrutFootPinRightPage = page(boomF, q.JibStrutFootPinRight);
-    q.JibStrutTopLeftPage = page(tipF, q.JibStrutTopLeft);
-    q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
-    q.JibFootLeftPage = page(tipF, q.JibFootLeft);
-    q.JibFootRightPage = page(tipF, q.JibFootRight);
+    q.BoomHeadJibPinLeftPage = page(boomWide, q.BoomHeadJibPinLeft);
+    q.BoomHeadJibPinRightPage = page(boomWide, q.BoomHeadJibPinRight);
+    q.JibStrutFootPinLeftPage = page(boomWide, q.JibStrutFootPinLeft);
+    q.JibStrutFootPinRightPage = page(boomWide, q.JibStrutFootPinRight);
+    q.JibStrutTopLeftPage = page(tipWide, q.JibStrutTopLeft);
+    q.JibStrutTopRightPage = page(tipWide, q.JibStrutTopRight);
+    q.JibFootLeftPage = page(tipWide, q.JibFootLeft);
+    q.JibFootRightPage = page(tipWide, q.JibFootRight);
     PutBoomHeadOnPage(boomF, o, q);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
-    q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
-    q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    q.BoomFootPinLeftPage = page(upperWide, q.BoomFootPinLeft);
+    q.BoomFootPinRightPage = page(upperWide, q.BoomFootPinRight);
+    q.JibBackstayAnchorLeftPage = page(boomWide, q.JibBackstayAnchorLeft);
+    q.JibBackstayAnchorRightPage = page(boomWide, q.JibBackstayAnchorRight);
+    q.BoomHoistAnchorLeftPage = page(upperWide, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(tipF, boomF, o, m.Sheaves);
     // No jib strut box and no counterweight link on this type: what another
     // crane left in them is not this crane's.

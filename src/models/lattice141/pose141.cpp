@@ -40,43 +40,42 @@ Status PoseModel141(CraneTypeContext& c) {
         mx[MatrixSlot::CarrierMatrix],
         ApplyToPoint(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper141MastHeadCentre]));
 
-    // The pose-dependent elements of the base matrices, then the frames.
-    UpdateCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& fixedF = mx.LuffingHeadJibFrame();
-    auto page = [&](const Matrix4& f, const Point4& p) { return TransformToPage(f, p, o); };
+    const WideFrame upperWide(upper);
+    auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
     // Boom, jibs, the pins on the boom head, the A-frame and the ties.
     PutLuffingTrainOnPage(mx, fixedF, k.CraneModelVariant, o, q);
 
     // Upper works: prism, raised front of the upper frame, tail box sides,
     // rear ties.
-    TransformAllToPage(upper, q.UpperPrismA, q.UpperPrismAPage, o);
-    TransformAllToPage(upper, q.UpperPrismB, q.UpperPrismBPage, o);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
+    TransformAllToPage(upperWide, q.UpperPrismA, q.UpperPrismAPage, o);
+    TransformAllToPage(upperWide, q.UpperPrismB, q.UpperPrismBPage, o);
+    q.UpperNoseTopRightPage = page(upperWide, q.UpperNoseTopRight);
+    q.UpperNoseBaseLeftPage = page(upperWide, q.UpperNoseBaseLeft);
+    q.UpperNoseTopLeftPage = page(upperWide, q.UpperNoseTopLeft);
+    q.UpperNoseBaseRightPage = page(upperWide, q.UpperNoseBaseRight);
+    q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
+    q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
+    q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);
+    q.CounterweightSideFrontHighLeftPage = page(upperWide, q.CounterweightSideFrontHighLeft);
+    q.BoomHoistAnchorLeftPage = page(upperWide, q.BoomHoistAnchorLeft);
+    q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
 
     // The mast, its back frame and the superlift counterweight.
-    TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upper, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upper, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upper, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    TransformAllToPage(upper, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upper, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
 
     // Records of other lattice types this crane has no part for: what
     // another crane left in them is not this crane's.
