@@ -19,6 +19,10 @@ float ReduceHuge(float a) {
 
 } // namespace
 
+double DegToRad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+
 double RadToDeg(double radians) {
     return 180.0 * radians / kPi;
 }

@@ -9,11 +9,7 @@ namespace veltrano {
 // The one value of pi used everywhere the program turns degrees into radians.
 inline constexpr double kPi = 3.141592654;
 
-// Inline, so that a sine and a cosine of the same angle in one routine are
-// taken in one call.
-inline double DegToRad(double degrees) {
-    return degrees * kPi / 180.0;
-}
+double DegToRad(double degrees);
 double RadToDeg(double radians);
 
 // Arc cosine in radians, 0..pi. Arguments above 1 count as 1 and arguments at

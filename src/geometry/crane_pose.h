@@ -1,10 +1,6 @@
 #pragma once
 // The pose of a crane on the site and what its kinematics report. Each crane
 // on the site owns its pose; pose() is the selected crane's.
-#include "geometry/angles.h"
-
-#include <cmath>
-
 namespace veltrano {
 
 struct CranePose {
@@ -30,20 +26,11 @@ CranePose& pose();
 void ResetCranePose();
 
 // Rotation terms of the carrier and swing matrices. Their fixed signs make a
-// carrier angle of 0 point the crane's forward axis along world -X. Inline,
-// so that a matrix that takes both terms of one angle takes them in one call.
-inline double CarrierCos(const CranePose& p) {
-    return -std::cos(DegToRad(p.CarrierAngle));
-}
-inline double CarrierSin(const CranePose& p) {
-    return std::sin(DegToRad(p.CarrierAngle));
-}
-inline double SwingCos(const CranePose& p) {
-    return -std::cos(DegToRad(p.SwingAngle));
-}
-inline double SwingSin(const CranePose& p) {
-    return std::sin(DegToRad(p.SwingAngle));
-}
+// carrier angle of 0 point the crane's forward axis along world -X.
+double CarrierCos(const CranePose& p);
+double CarrierSin(const CranePose& p);
+double SwingCos(const CranePose& p);
+double SwingSin(const CranePose& p);
 double CarrierCos();
 double CarrierSin();
 double SwingCos();
