@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace veltrano::bench {
 namespace {
 
@@ -55,9 +57,11 @@ bool InFamily(const std::string& run, const std::string& family) {
 }
 
 // Keeps each benchmark's real time in seconds: the median where there are
-// repetitions, else the one run.
+// repetitions, else the one run. The table is in colour only on a terminal,
+// so that its lines read plainly when they are piped.
 class TargetReporter : public benchmark::ConsoleReporter {
 public:
+    TargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

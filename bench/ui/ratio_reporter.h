@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace veltrano::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -36,7 +38,10 @@ public:
     };
     using Report = std::function<void(const Times&)>;
 
-    explicit RatioReporter(Report report) : report_(std::move(report)) {}
+    // In colour only on a terminal, so that piped lines read plainly.
+    explicit RatioReporter(Report report)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+          report_(std::move(report)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
