@@ -73,9 +73,10 @@ public:
     float TopBoxHalfWidth() const { return At(126); }
     float TopBoxHeight() const { return At(127); }
 
-private:
+protected:
     float At(int n) const { return e_[static_cast<std::size_t>(n)]; }
 
+private:
     const std::vector<float>& e_;
 };
 

@@ -1,17 +1,20 @@
 #pragma once
-// The dimension entries of crane type 127 by name. A view reads either the
-// dimension vector (feet, degrees and codes as the crane file gives them) or
-// the scaled vector (drawing units); entry n is element n of either, so one
-// set of names serves both. A view checks nothing: the set-up and the drawer
-// check the vector's length against the layout before they read.
-#include <cstddef>
+// The dimension entries of crane type 127 by name: the rear rig's as the
+// lattice types with a leaning mast share them (MastRigDims), then its own.
+// A view reads either the dimension vector (feet, degrees and codes as the
+// crane file gives them) or the scaled vector (drawing units); entry n is
+// element n of either, so one set of names serves both. A view checks
+// nothing: the set-up and the drawer check the vector's length against the
+// layout before they read.
+#include "models/lattice_mast_rig_dims.h"
+
 #include <vector>
 
 namespace veltrano {
 
-class Dims127 {
+class Dims127 : public MastRigDims {
 public:
-    explicit Dims127(const std::vector<float>& entries) : e_(entries) {}
+    explicit Dims127(const std::vector<float>& entries) : MastRigDims(entries) {}
 
     // Hook and crawlers.
     float HookRadius() const { return At(1); }
@@ -22,9 +25,8 @@ public:
     float CrawlerTrackWidth() const { return At(5); }
     float CrawlerOffset() const { return At(13); }
 
-    // Boom foot pin: forward of and above the slewing base; half spacing of
-    // its two pins.
-    float BoomFootPinForward() const { return At(6); }
+    // Boom foot pin: above the slewing base (its forward distance is the rear
+    // rig's); half spacing of its two pins.
     float BoomFootPinHeight() const { return At(7); }
     float BoomFootPinHalfSpacing() const { return At(65); }
 
@@ -53,13 +55,6 @@ public:
     float JibHalfWidth() const { return At(24); }
     float JibChordStart() const { return At(25); }
     float JibChordEndShortOfTip() const { return At(26); }
-
-    // Deck plate: rear distance behind the slewing centre, length, bottom
-    // height and thickness (its top carries the backstay feet).
-    float DeckPlateRearDistance() const { return At(29); }
-    float DeckPlateLength() const { return At(30); }
-    float DeckPlateBottomHeight() const { return At(48); }
-    float DeckPlateThickness() const { return At(49); }
 
     // The base of the drawn line widths (never below half a foot).
     float LineWidthBase() const { return At(36); }
@@ -93,44 +88,9 @@ public:
     // When positive, the jib backstay anchors at the boom chords' butt end.
     float JibBackstayAnchorAtChordButt() const { return At(83); }
 
-    // Counterweight radius behind the slewing centre (W when positive); the
-    // mast leans so that its head stands above it. Above 1, the alternative
-    // radius (Y when positive) takes its place.
-    float CounterweightRadius() const { return At(104); }
+    // Above 1, the alternative counterweight radius (Y when positive) takes
+    // the place of the rear rig's counterweight radius.
     float AlternativeCounterweightRadius() const { return At(105); }
-
-    // Counterweight box: half length, base height, half width (0: no
-    // counterweight drawn), height.
-    float CounterweightHalfLength() const { return At(111); }
-    float CounterweightBaseHeight() const { return At(112); }
-    float CounterweightHalfWidth() const { return At(113); }
-    float CounterweightHeight() const { return At(114); }
-
-    // Mast foot behind the boom foot pin (and x of the mast foot pins); half
-    // width of the mast head and foot.
-    float MastFootBehindBoomFoot() const { return At(115); }
-    float MastHeadHalfWidth() const { return At(116); }
-
-    // Backstay: apex below and behind its mast points, half width (0: no
-    // backstay), knee drop below the apex, knee and foot spacing, knees set
-    // forward of the apex.
-    float BackstayApexDrop() const { return At(117); }
-    float BackstayApexSetBack() const { return At(118); }
-    float BackstayHalfWidth() const { return At(119); }
-    float BackstayKneeDrop() const { return At(120); }
-    float BackstayKneeSpacing() const { return At(121); }
-    float BackstayKneeForward() const { return At(129); }
-
-    // Counterweight hangers' foot height; wagon wheel radius (also the tray
-    // depth) and width.
-    float HangerFootHeight() const { return At(122); }
-    float WagonWheelRadius() const { return At(123); }
-    float WagonWheelWidth() const { return At(124); }
-
-    // The top box on the counterweight: half length, half width, height.
-    float TopBoxHalfLength() const { return At(125); }
-    float TopBoxHalfWidth() const { return At(126); }
-    float TopBoxHeight() const { return At(127); }
 
     // Sub-variant: 225 a tray, 226 a wagon with a link, 400 the backstay from
     // the mast head.
@@ -154,11 +114,6 @@ public:
     float CounterweightLinkSetBack() const { return At(173); }
     float CounterweightLinkHeightAtCounterweight() const { return At(174); }
     float CounterweightLinkLineWidth() const { return At(175); }
-
-private:
-    float At(int n) const { return e_[static_cast<std::size_t>(n)]; }
-
-    const std::vector<float>& e_;
 };
 
 } // namespace veltrano
