@@ -237,11 +237,7 @@ public:
         Pair& pair = pairs_[pairOf_[row]];
         if (!pair.Found) {
             pair.Found = true;
-            picked_.clear();
-            for (std::size_t g = 0; g < pairs_.size(); ++g)
-                if (std::fabs(pairs_[g].Boom - pair.Boom) < 0.1f &&
-                    std::fabs(pairs_[g].Jib - pair.Jib) < 0.1f)
-                    picked_.push_back(g);
+            PickNear(pairOf_[row]);
             if (picked_.size() == 1) {
                 pair.Near = OwnRows(pairs_[picked_[0]]);
             } else {
@@ -264,6 +260,42 @@ private:
         bool Found = false;
         std::span<const int> Near; // once found
     };
+
+    // The pairs whose lengths both lie within a tenth of pair `own`'s, into
+    // picked_. The pairs are walked in order of boom length outwards from
+    // `own`: the boom lengths within a tenth of its own lie next to it in
+    // that order (a difference is rounded alike for alike lengths), so the
+    // walk stops at the first pair beyond. A pair without a boom length
+    // (not a number) is near none.
+    void PickNear(std::size_t own) {
+        picked_.clear();
+        const Pair& p = pairs_[own];
+        if (std::isnan(p.Boom)) return;
+        if (byBoom_.empty()) SortByBoom();
+        auto nearBoom = [&](std::size_t g) { return std::fabs(pairs_[g].Boom - p.Boom) < 0.1f; };
+        auto take = [&](std::size_t g) {
+            if (std::fabs(pairs_[g].Jib - p.Jib) < 0.1f) picked_.push_back(g);
+        };
+        const std::size_t at = sortedAt_[own];
+        for (std::size_t k = at; k-- > 0 && nearBoom(byBoom_[k]);)
+            take(byBoom_[k]);
+        for (std::size_t k = at; k < byBoom_.size() && nearBoom(byBoom_[k]); ++k)
+            take(byBoom_[k]);
+        // In the order of the pairs, as their rows were first met.
+        std::sort(picked_.begin(), picked_.end());
+    }
+
+    void SortByBoom() {
+        byBoom_.clear();
+        for (std::size_t g = 0; g < pairs_.size(); ++g)
+            if (!std::isnan(pairs_[g].Boom)) byBoom_.push_back(g);
+        std::sort(byBoom_.begin(), byBoom_.end(), [&](std::size_t a, std::size_t b) {
+            return pairs_[a].Boom < pairs_[b].Boom;
+        });
+        sortedAt_.assign(pairs_.size(), 0);
+        for (std::size_t k = 0; k < byBoom_.size(); ++k)
+            sortedAt_[byBoom_[k]] = k;
+    }
 
     std::span<const int> OwnRows(const Pair& p) const {
         return std::span<const int>(order_).subspan(p.Begin, p.End - p.Begin);
@@ -323,6 +355,8 @@ private:
     // list of them grows).
     std::vector<std::vector<int>> merged_;
     std::vector<std::size_t> picked_;
+    std::vector<std::size_t> byBoom_;   // pairs with a boom length, shortest first
+    std::vector<std::size_t> sortedAt_; // each pair's place in byBoom_
 };
 
 } // namespace
