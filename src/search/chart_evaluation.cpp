@@ -289,9 +289,8 @@ private:
         byBoom_.clear();
         for (std::size_t g = 0; g < pairs_.size(); ++g)
             if (!std::isnan(pairs_[g].Boom)) byBoom_.push_back(g);
-        std::sort(byBoom_.begin(), byBoom_.end(), [&](std::size_t a, std::size_t b) {
-            return pairs_[a].Boom < pairs_[b].Boom;
-        });
+        std::sort(byBoom_.begin(), byBoom_.end(),
+                  [&](std::size_t a, std::size_t b) { return pairs_[a].Boom < pairs_[b].Boom; });
         sortedAt_.assign(pairs_.size(), 0);
         for (std::size_t k = 0; k < byBoom_.size(); ++k)
             sortedAt_[byBoom_[k]] = k;
