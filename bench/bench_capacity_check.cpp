@@ -10,7 +10,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
@@ -32,7 +32,7 @@ namespace {
 
 struct ChartFolder : bench::BenchChartFolder {
     ChartFolder() : BenchChartFolder("veltrano-bench-capacity-check") {
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
         capacityState().CapacityWindowOpen = 1;
     }

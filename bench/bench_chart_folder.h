@@ -2,6 +2,7 @@
 // A temporary crane data folder holding one chart of a few hundred rows, made
 // current for the lifetime of the object: the fixture of the chart benchmarks.
 #include "cranedata/chart_file.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
@@ -28,8 +29,8 @@ struct BenchChartFolder {
                     c.Rows.push_back({boom, r, 0, 0, 0, 2.6e6f / (r - 3) / column, float(column)});
         (void)WriteFileAtomic(dir / "Bench.bin", WriteChart(c));
         craneData().DataDir = dir.string();
-        craneData().CurrentChartFile = "Bench.bin";
-        craneData().BoomLength = 250;
+        craneChoice().CurrentChartFile = "Bench.bin";
+        craneChoice().BoomLength = 250;
         pose().LoadRadius = 100;
     }
     ~BenchChartFolder() {

@@ -1,6 +1,7 @@
 // One scene update of a site with one type-126 crawler crane: with no target
 // (the geometry only, as the search and the value-adjust tool run it) and on
 // the recording target (the whole drawing without pixels).
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -40,8 +41,8 @@ void PrepareCrane() {
     if (!WriteFileAtomic(dir / "BENCH.cfg", WriteCraneConfig(c))) std::abort();
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = "BENCH.cfg";
-    d.BoomLength = 160;
+    craneChoice().CurrentCraneFile = "BENCH.cfg";
+    craneChoice().BoomLength = 160;
     if (!LoadCraneFile()) std::abort();
 }
 

@@ -2,6 +2,7 @@
 // about 300 geometry-only trial poses and the final pose, as Set Load Radius
 // and the search results run it. "trials" counts the poses of one search;
 // "per_trial" is the time of one of them.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -29,11 +30,12 @@ struct SampleCraneFolder {
         if (!sample::WriteSampleDataFolder(dir).ok()) std::abort();
         const sample::SampleCrane crane = sample::LatticeCrawler126();
         CraneDataState& d = craneData();
+        CraneChoice& choice = craneChoice();
         d.DataDir = dir.string();
-        d.CurrentCraneFile = crane.ConfigFileName;
-        d.CurrentChartFile = crane.Charts.front().FileName;
+        choice.CurrentCraneFile = crane.ConfigFileName;
+        choice.CurrentChartFile = crane.Charts.front().FileName;
         if (!LoadCraneFile().ok()) std::abort();
-        d.BoomLength = 180;
+        choice.BoomLength = 180;
         view().DrawingScale = 10.0 / 260.0;
     }
     ~SampleCraneFolder() {

@@ -4,6 +4,7 @@
 // hook puts them. Both on the recording target; the ratio is the cost of
 // hanging the load.
 #include "app/program_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -36,8 +37,8 @@ void PrepareSite(bool rigged) {
     if (!WriteSampleCrane(dir, crawler)) std::abort();
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = crawler.ConfigFileName;
-    d.BoomLength = 160;
+    craneChoice().CurrentCraneFile = crawler.ConfigFileName;
+    craneChoice().BoomLength = 160;
     if (!LoadCraneFile()) std::abort();
 
     // 1,000 boxes around the crane.

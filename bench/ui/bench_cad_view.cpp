@@ -7,6 +7,7 @@
 #include "cad/cad_target.h"
 #include "cad/cad_view.h"
 #include "cad/ui/cad_painter.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -42,9 +43,9 @@ bool Prepare() {
     if (!sample::WriteSampleDataFolder(folder).ok()) return false;
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 180;
+    craneChoice().BoomLength = 180;
     view().DrawingScale = FixedGridScale(4, false);
     view().ViewOriginX = 4000, view().ViewOriginY = 600, view().ViewOriginZ = 3270;
     pose().BoomAngle = 60;

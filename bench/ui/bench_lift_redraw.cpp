@@ -14,6 +14,7 @@
 #include "app/core_scene_services.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -54,9 +55,9 @@ bool MakeSampleCraneCurrent() {
     if (!sample::WriteSampleDataFolder(folder).ok()) return false;
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 180;
+    craneChoice().BoomLength = 180;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     view().DrawingScale = FixedGridScale(4, false);
     view().ViewOriginX = 2600;
@@ -66,7 +67,7 @@ bool MakeSampleCraneCurrent() {
     pose().BoomAngle = 60;
     drawing().LineWidthFactor = 0.12f;
     // The capacity strip open over the view, rating a light load.
-    d.CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     capacityState().CapacityWindowOpen = 1;
     sceneServices().CheckCapacity = [] { check_capacity(); };

@@ -10,7 +10,7 @@
 // (real and CPU time, medians with --benchmark_repetitions) are printed
 // after the run.
 #include "app/core_scene_services.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -53,7 +53,7 @@ using namespace veltrano;
 
 bool MakeSampleCraneCurrent() {
     if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_print_page")) return false;
-    craneData().CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     drawing().LineWidthFactor = 0.12f;
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     prefs().PrinterScale = 40;

@@ -6,6 +6,7 @@
 // Target: Redraw / Replay at most 1.5 in elevation and in plan; the ratios
 // are printed after the run.
 #include "app/core_scene_services.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -41,11 +42,11 @@ bool MakeSampleTowerCurrent() {
     if (!sample::WriteSampleDataFolder(folder).ok()) return false;
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC50.cfg";
+    craneChoice().CurrentCraneFile = "TC50.cfg";
     if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 100;
-    d.FixedJibLength = 131.234f;
-    d.FixedJibOffset = 90;
+    craneChoice().BoomLength = 100;
+    craneChoice().FixedJibLength = 131.234f;
+    craneChoice().FixedJibOffset = 90;
     prefs().HideLatticeLines = false;
     view().DrawingScale = 0.036;
     view().ViewOriginX = 2600;

@@ -3,6 +3,7 @@
 // LC150 (type 126) with a 180 ft boom at 60 degrees, swung to 200 degrees,
 // in the middle of the 4 ft grid view, read from a sample data folder
 // written under the temporary folder.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -21,9 +22,9 @@ inline bool MakeSampleSiteCraneCurrent(const std::string& folderName) {
     if (!sample::WriteSampleDataFolder(folder).ok()) return false;
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     if (!LoadCraneFile().ok()) return false;
-    d.BoomLength = 180;
+    craneChoice().BoomLength = 180;
     view().DrawingScale = FixedGridScale(4, false);
     view().ViewOriginX = 4000;
     view().ViewOriginY = 600;

@@ -8,6 +8,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
@@ -146,15 +147,16 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
 RatingInputs CurrentInputs(const CranePose& pose, const JobSpecification& job, float jib,
                            float offset) {
     const auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     const auto& cap = capacityState();
     RatingInputs in;
-    in.Chart = cd.CurrentChartFile;
+    in.Chart = choice.CurrentChartFile;
     in.LockedColumn = cap.LockedDataColumn;
     in.ColumnValue = cap.DataColumnValue;
-    in.Boom = cd.BoomLength;
+    in.Boom = choice.BoomLength;
     in.Jib = jib;
     in.Offset = offset;
-    in.FixedJib = cd.FixedJibLength;
+    in.FixedJib = choice.FixedJibLength;
     in.Radius = pose.LoadRadius;
     in.Angle = pose.BoomAngle;
     in.Load = job.LoadWeight;
@@ -167,7 +169,7 @@ RatingInputs CurrentInputs(const CranePose& pose, const JobSpecification& job, f
     in.Mode = cap.PercentageDisplayMode;
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
-    in.ChartStamp = CachedFileStampAt(std::filesystem::path(cd.DataDir) / cd.CurrentChartFile);
+    in.ChartStamp = CachedFileStampAt(std::filesystem::path(cd.DataDir) / choice.CurrentChartFile);
     return in;
 }
 
@@ -353,11 +355,11 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
         return false;
     }
 
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const bool luffingJib = luffing && type != 300;
-    const float jib = luffingJib ? cd.LuffingJibLength : cd.FixedJibLength;
-    const float offset = luffingJib ? cd.LuffingOffset : cd.FixedJibOffset;
+    const float jib = luffingJib ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
+    const float offset = luffingJib ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
     const ConfigurationValues params = cd.ConfigurationParameters; // as suspended
 
     const RatingInputs inputs = CurrentInputs(pose, job, jib, offset);
@@ -367,7 +369,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
         cap.CapacityCheckHeld = 0;
     }
 
-    const std::string name = cd.CurrentChartFile;
+    const std::string name = craneChoice().CurrentChartFile;
     if (!DataFilePresent(name)) {
         FailRead(v, name, "The chart is not in the crane data folder.");
         return false;
@@ -383,7 +385,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     std::string area = chart.WorkingArea;
     if (auto t = TranslateChartHeader(chart.WorkingArea, "check_capacity")) area = *t;
     v.Title = chart.Description + " - " + area;
-    cd.CurrentCraneFile = chart.ConfigFile;
+    craneChoice().CurrentCraneFile = chart.ConfigFile;
     FindCurrentCraneIndex();
     float chartJib = 0, P = 0, Q = 0;
     if (chart.CodeLength > 0) {
@@ -405,7 +407,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     ChartLiftMatch m =
         LiftMatchRules(type, params, chart.CodeLength > 0 ? &cd.ChartParameters : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
-    m.target = TargetBoomLength(*parsed, cd.BoomLength, nextHigher,
+    m.target = TargetBoomLength(*parsed, craneChoice().BoomLength, nextHigher,
                                 params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
@@ -466,9 +468,9 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     // luffing-jib crane one rigged on the luffing jib, so both are shown; on
     // any other crane it is the very jib matched, shown once.
     const bool jibOnLuffingJib = luffingJib && chartJib > 0;
-    v.Cells[0] = Num(cd.BoomLength * lf);
+    v.Cells[0] = Num(craneChoice().BoomLength * lf);
     v.Cells[1] = Num(jib * lf);
-    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(cd.FixedJibLength * lf);
+    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(craneChoice().FixedJibLength * lf);
     v.Cells[2] = Num(offset);
     v.Cells[3] = m.byAngle ? Num(pose.BoomAngle) : Num(pose.LoadRadius * lf);
     v.Cells[4] = Num(job.GrossLoadWeight * wf);

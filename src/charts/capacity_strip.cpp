@@ -2,6 +2,7 @@
 
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -21,7 +22,7 @@ std::int16_t NextPercentageMode(std::int16_t mode) {
 bool StripShowsColumnCell() {
     const auto& cd = craneData();
     if (cd.ConfigurationParameters.i > 0) return true;
-    std::string stem = cd.CurrentCraneFile;
+    std::string stem = craneChoice().CurrentCraneFile;
     const std::string lower = ToLowerAscii(stem);
     if (const auto at = lower.rfind(".cfg"); at != std::string::npos) stem = stem.substr(0, at);
     return !stem.empty() && DataFilePresent(stem + ".cap");

@@ -4,6 +4,7 @@
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/working_boom_length.h"
@@ -73,14 +74,14 @@ int ContinueCaptionSlot() {
 }
 
 bool ChartPickerPassesThrough() {
-    return HasCcgFile(craneData().CurrentCraneFile) && !CurrentCraneUsesChartList();
+    return HasCcgFile(craneChoice().CurrentCraneFile) && !CurrentCraneUsesChartList();
 }
 
 void UseNoChart(const std::string& shownLine) {
     auto& cd = craneData();
-    cd.CurrentChartFile.clear();
+    craneChoice().CurrentChartFile.clear();
     LoadChartFile("", PickedChartOrientation());
-    SetWorkingBoomLength(cd.BoomLength);
+    SetWorkingBoomLength(craneChoice().BoomLength);
     cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
     ProjectChanged();
 }
@@ -89,12 +90,12 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
     auto& cd = craneData();
-    cd.CurrentChartFile = chartFile;
+    craneChoice().CurrentChartFile = chartFile;
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);
     cd.ChartDisplayName = shownLine;
-    LoadChartFile(cd.CurrentChartFile, PickedChartOrientation());
-    SetWorkingBoomLength(cd.BoomLength);
+    LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation());
+    SetWorkingBoomLength(craneChoice().BoomLength);
     // The chart's own code decides the configuration's values; a chart
     // without one leaves none set, and a code that cannot be read was
     // reported by the chart loader.
@@ -107,10 +108,10 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
 }
 
 void KeepCurrentChart() {
-    auto& cd = craneData();
-    LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
+    CraneChoice& choice = craneChoice();
+    LoadChartFile(choice.CurrentChartFile, ChartOrientation::Unturned);
     ChooseDataColumnIfCapFile(true);
-    SetWorkingBoomLength(cd.BoomLength);
+    SetWorkingBoomLength(choice.BoomLength);
 }
 
 } // namespace veltrano

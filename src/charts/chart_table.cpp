@@ -1,6 +1,7 @@
 #include "charts/chart_table.h"
 
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/parse_cache.h"
@@ -87,15 +88,15 @@ int TopRowForHighlight(int row, int n) {
 }
 
 CurrentOutriggerTable FindCurrentOutriggerTable() {
-    const auto& cd = craneData();
-    const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
-    const float jib = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
-    const float angle = luffing ? pose().BoomAngle : cd.FixedJibOffset;
+    const CraneChoice& choice = craneChoice();
+    const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
+    const float jib = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
+    const float angle = luffing ? pose().BoomAngle : choice.FixedJibOffset;
     CurrentOutriggerTable t;
-    std::string chartName = TextBefore(cd.CurrentChartFile, ".bin");
-    if (chartName.empty()) chartName = cd.CurrentChartFile;
-    t.Name = BuildOutriggerFileName(chartName, cd.BoomLength, jib, angle);
-    t.Path = FindOutriggerFilePath(cd.CurrentChartFile, cd.BoomLength, jib, angle);
+    std::string chartName = TextBefore(choice.CurrentChartFile, ".bin");
+    if (chartName.empty()) chartName = choice.CurrentChartFile;
+    t.Name = BuildOutriggerFileName(chartName, choice.BoomLength, jib, angle);
+    t.Path = FindOutriggerFilePath(choice.CurrentChartFile, choice.BoomLength, jib, angle);
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "charts/outrigger_folder.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_messages.h"
@@ -180,12 +181,12 @@ std::string BuildOutriggerFileName(const std::string& chartName, float boomLengt
         boom += "_0";
     else
         boom[dot] = '_';
-    const auto& cd = craneData();
-    if (IsLuffingJibType(cd.CraneTypeCode) && angle != cd.BoomAngleMin &&
-        angle != cd.BoomAngleMax) {
-        angle = angle < cd.BoomAngleMin + (cd.BoomAngleMax - cd.BoomAngleMin) * 0.5f
-                    ? cd.BoomAngleMin
-                    : cd.BoomAngleMax;
+    const CraneChoice& choice = craneChoice();
+    if (IsLuffingJibType(choice.CraneTypeCode) && angle != choice.BoomAngleMin &&
+        angle != choice.BoomAngleMax) {
+        angle = angle < choice.BoomAngleMin + (choice.BoomAngleMax - choice.BoomAngleMin) * 0.5f
+                    ? choice.BoomAngleMin
+                    : choice.BoomAngleMax;
     }
     if (jibLength == 0) return chartName + "_" + boom + "_0_0.orl";
     const auto jib = static_cast<long long>(std::floor(jibLength));
@@ -204,7 +205,7 @@ std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength
                       "\r\nOutrigger Directory = " + letter + "\r\nExtra Directory = " + S +
                       "\r\nSource:     " + N + "\r\n";
     std::string path;
-    Status st = ResolveOutriggerFolder(craneData().CurrentCraneFile, chartFile, S + N);
+    Status st = ResolveOutriggerFolder(craneChoice().CurrentCraneFile, chartFile, S + N);
     if (st) {
         const std::string folder = mainMenuState().OutriggerDir;
         g_state.OutriggerDirectory = folder;
@@ -292,18 +293,19 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
 }
 
 const OutriggerLoadsView& UpdateOutriggerLoads() {
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     // Whatever happens below, loads of an earlier lift or configuration are
     // not left on the pads.
     g_state.PadLoadTexts = {};
     g_state.PlanOverlay.reset();
-    const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
-    const float jib = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
-    const float angle = luffing ? pose().BoomAngle : cd.FixedJibOffset;
+    const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
+    const float jib = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
+    const float angle = luffing ? pose().BoomAngle : choice.FixedJibOffset;
     OutriggerLoadsView v;
-    const std::string path = FindOutriggerFilePath(cd.CurrentChartFile, cd.BoomLength, jib, angle);
-    v.TableFile =
-        BuildOutriggerFileName(TextWithoutBin(cd.CurrentChartFile), cd.BoomLength, jib, angle);
+    const std::string path =
+        FindOutriggerFilePath(choice.CurrentChartFile, choice.BoomLength, jib, angle);
+    v.TableFile = BuildOutriggerFileName(TextWithoutBin(choice.CurrentChartFile), choice.BoomLength,
+                                         jib, angle);
     if (path.empty()) {
         g_state.Last = v;
         return g_state.Last;

@@ -1,5 +1,6 @@
 #include "collision/crane_parts.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/matrix4.h"
@@ -14,9 +15,9 @@ namespace veltrano {
 
 CranePartInputs CurrentCranePartInputs() {
     CranePartInputs c;
-    c.TypeCode = craneData().CraneTypeCode;
-    c.FixedJibLength = craneData().FixedJibLength;
-    c.LuffingJibLength = craneData().LuffingJibLength;
+    c.TypeCode = craneChoice().CraneTypeCode;
+    c.FixedJibLength = craneChoice().FixedJibLength;
+    c.LuffingJibLength = craneChoice().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     c.HeadSectionAngle = craneData().ConfigurationParameters.f;
     const auto& dv = craneData().DimensionVector;

@@ -1,5 +1,6 @@
 #include "cranedata/capacity_state.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "loads/rigging_state.h"
 
@@ -18,8 +19,8 @@ void RestoreAttachedJib() {
     const AttachedJibState& jib = attachedJib();
     if (!jib.AttachedJibOn) return;
     auto& cd = craneData();
-    cd.FixedJibLength = jib.AttachedJibValues[0];
-    cd.FixedJibOffset = jib.AttachedJibValues[1];
+    craneChoice().FixedJibLength = jib.AttachedJibValues[0];
+    craneChoice().FixedJibOffset = jib.AttachedJibValues[1];
     cd.ConfigurationParameters.A = jib.AttachedJibValues[2];
     cd.ConfigurationParameters.T = jib.AttachedJibValues[3];
     cd.ConfigurationParameters.X = 1;
@@ -29,8 +30,8 @@ void SuspendAttachedJib() {
     if (!attachedJib().AttachedJibOn) return;
     auto& cd = craneData();
     cd.ConfigurationParameters.X = 0;
-    cd.FixedJibLength = 0;
-    cd.FixedJibOffset = 0;
+    craneChoice().FixedJibLength = 0;
+    craneChoice().FixedJibOffset = 0;
     cd.ConfigurationParameters.A = 0;
     cd.ConfigurationParameters.T = 0;
 }

@@ -1,6 +1,7 @@
 #include "cranedata/chart_choice.h"
 
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
@@ -45,7 +46,7 @@ bool ListCharts(const std::string& listName) {
     if (charts.empty()) return true; // an empty list adds no rows
     d.ChartFileList.assign(1, std::string());
     d.ChartFileList.insert(d.ChartFileList.end(), charts.begin(), charts.end());
-    const std::string current = Lower(d.CurrentCraneFile);
+    const std::string current = Lower(craneChoice().CurrentCraneFile);
     for (const std::string& chart : charts) {
         const auto parsed = CachedChart(chart);
         if (!parsed) {

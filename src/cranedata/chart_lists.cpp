@@ -3,6 +3,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -49,16 +50,16 @@ float StepIn(const std::vector<float>& list, float current, int direction) {
 
 bool ChartHasAngleList() {
     if (RefuseWithoutChart()) return false;
-    LoadChartFile(craneData().CurrentChartFile, ChartOrientation::Unturned);
+    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
     return craneData().ChartBoomAngles.size() > 2;
 }
 
 bool ChartHasBoomLengthList() {
     if (RefuseWithoutChart()) return false;
     auto& cd = craneData();
-    LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
+    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
     if (cd.ChartBoomLengths.size() > 2) return true;
-    if (cd.FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
+    if (craneChoice().FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
         // The configuration's list stands in; its element 0 holds the count.
         cd.ChartBoomLengths = cd.BoomLengthList;
         return true;
@@ -76,18 +77,19 @@ bool IsChartBoomLength(float boomLength) {
 
 float StepBoomAngle(int direction) {
     if (RefuseWithoutChart()) return 0;
-    LoadChartFile(craneData().CurrentChartFile, ChartOrientation::Unturned);
+    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
     return StepIn(craneData().ChartBoomAngles, pose().BoomAngle, direction);
 }
 
 float StepBoomLength(int direction) {
     if (RefuseWithoutChart()) return 0;
     auto& cd = craneData();
-    if (HasCcgFile(cd.CurrentCraneFile) && !CurrentUsesChartIndex())
-        LoadListsFromConfiguration(cd.CurrentCraneFile);
+    const CraneChoice& choice = craneChoice();
+    if (HasCcgFile(choice.CurrentCraneFile) && !CurrentUsesChartIndex())
+        LoadListsFromConfiguration(choice.CurrentCraneFile);
     else
-        LoadChartFile(cd.CurrentChartFile, ChartOrientation::Unturned);
-    return StepIn(cd.ChartBoomLengths, cd.BoomLength, direction);
+        LoadChartFile(choice.CurrentChartFile, ChartOrientation::Unturned);
+    return StepIn(cd.ChartBoomLengths, choice.BoomLength, direction);
 }
 
 void ListConfigurationCharts() {
@@ -114,7 +116,7 @@ void ListConfigurationCharts() {
                             header.error().description);
             return;
         }
-        if (!EqualsNoCase(header->ConfigFile, cd.CurrentCraneFile)) continue;
+        if (!EqualsNoCase(header->ConfigFile, craneChoice().CurrentCraneFile)) continue;
         auto area = TranslateChartHeader(header->WorkingArea, "SelectAppropriateLoadCharts");
         cd.ResultRows.push_back({header->Description + " - " + (area ? *area : header->WorkingArea),
                                  name, header->ConfigFile});

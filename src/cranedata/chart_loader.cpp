@@ -3,6 +3,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_folder.h"
@@ -49,7 +50,7 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
         const bool usesIndex =
             k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
         if (!usesIndex) {
-            LoadListsFromConfiguration(cd.CurrentCraneFile);
+            LoadListsFromConfiguration(craneChoice().CurrentCraneFile);
             return;
         }
     }
@@ -97,8 +98,8 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
             (void)LoadCraneFile();
         OrientCraneForChart(orientation);
         if (params.J > 0) {
-            cd.FixedJibLength = params.J;
-            cd.FixedJibOffset = params.F;
+            craneChoice().FixedJibLength = params.J;
+            craneChoice().FixedJibOffset = params.F;
         }
     } else {
         // A chart without a code names no rigging of its own: the kind of
@@ -112,7 +113,7 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     bool wrongAngleShown = false;
     for (const ChartRow& row : chart.Rows) {
         AppendDistinct(lengths, row.BoomLength);
-        if (params.X == 1) cd.LuffingOffset = row.JibOffset;
+        if (params.X == 1) craneChoice().LuffingOffset = row.JibOffset;
         if (angleChart) {
             if (row.BoomAngle == 0 && !wrongAngleShown) {
                 // Once per chart: a damaged chart must not bury the user in boxes.
@@ -130,25 +131,27 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     SortFromOne(lengths);
     cd.ChartBoomLengths = std::move(lengths);
     cd.ChartBoomAngles = std::move(angles);
-    if (smallestAngle != 100 && smallestAngle > cd.BoomAngleMin) cd.BoomAngleMin = smallestAngle;
-    if (largestAngle != -10 && largestAngle < cd.BoomAngleMax) cd.BoomAngleMax = largestAngle;
-    if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = cd.BoomAngleMax;
-    if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = cd.BoomAngleMin;
+    if (smallestAngle != 100 && smallestAngle > craneChoice().BoomAngleMin)
+        craneChoice().BoomAngleMin = smallestAngle;
+    if (largestAngle != -10 && largestAngle < craneChoice().BoomAngleMax)
+        craneChoice().BoomAngleMax = largestAngle;
+    if (p.BoomAngle > craneChoice().BoomAngleMax) p.BoomAngle = craneChoice().BoomAngleMax;
+    if (p.BoomAngle < craneChoice().BoomAngleMin) p.BoomAngle = craneChoice().BoomAngleMin;
 }
 
 std::string ReadChartTitle(const std::string& name) {
     auto& cd = craneData();
     if (name.empty()) {
         cd.WorkingArea.clear();
-        return cd.CurrentCraneDescription;
+        return craneChoice().CurrentCraneDescription;
     }
-    if (!DataFilePresent(name)) return cd.CurrentCraneDescription;
+    if (!DataFilePresent(name)) return craneChoice().CurrentCraneDescription;
     auto bytes = ReadDataFileBytes(name);
     Result<ChartHeader> header =
         bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
     if (!header) {
         ShowDataMessage(UnreadableConfigFileMessage(name), header.error().description);
-        return cd.CurrentCraneDescription;
+        return craneChoice().CurrentCraneDescription;
     }
     cd.WorkingArea = header->WorkingArea;
     if (header->CodeLength > 0) {
@@ -177,7 +180,7 @@ std::string ReadChartConfigName(const std::string& name) {
 }
 
 std::string ReadChartConfigCode() {
-    const std::string name = craneData().CurrentChartFile;
+    const std::string name = craneChoice().CurrentChartFile;
     auto header = ReadHeader(name);
     if (!header) {
         ShowDataMessage(InvalidCraneFileMessage(name), header.error().description);
@@ -194,14 +197,15 @@ void ListDataFiles(const std::string& pattern) {
 
 void LoadListsFromConfiguration(const std::string&) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     auto& p = pose();
     cd.ChartBoomLengths.assign(1, 0.0f);
     cd.ChartBoomAngles.assign(1, 0.0f);
     for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k) {
         const float v = cd.BoomLengthList[k];
         cd.ChartBoomLengths.push_back(v);
-        if (v < cd.MinBoomLength) cd.MinBoomLength = v;
-        if (v > cd.MaxBoomLength) cd.MaxBoomLength = v;
+        if (v < choice.MinBoomLength) choice.MinBoomLength = v;
+        if (v > choice.MaxBoomLength) choice.MaxBoomLength = v;
     }
     const auto& params = cd.ConfigurationParameters;
     if (params.U == 0 && params.X == 0 && params.L != 0) {
@@ -214,15 +218,15 @@ void LoadListsFromConfiguration(const std::string&) {
                 largest = std::max(largest, a);
             }
         }
-        if (smallest != 100 && smallest > cd.BoomAngleMin) cd.BoomAngleMin = smallest;
-        if (largest != -10 && largest < cd.BoomAngleMax) cd.BoomAngleMax = largest;
+        if (smallest != 100 && smallest > choice.BoomAngleMin) choice.BoomAngleMin = smallest;
+        if (largest != -10 && largest < choice.BoomAngleMax) choice.BoomAngleMax = largest;
     }
     if (params.X == 1) {
-        if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = 75;
-        if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = 75;
+        if (p.BoomAngle > choice.BoomAngleMax) p.BoomAngle = 75;
+        if (p.BoomAngle < choice.BoomAngleMin) p.BoomAngle = 75;
     }
-    if (p.BoomAngle > cd.BoomAngleMax) p.BoomAngle = cd.BoomAngleMax;
-    if (p.BoomAngle < cd.BoomAngleMin) p.BoomAngle = cd.BoomAngleMin;
+    if (p.BoomAngle > choice.BoomAngleMax) p.BoomAngle = choice.BoomAngleMax;
+    if (p.BoomAngle < choice.BoomAngleMin) p.BoomAngle = choice.BoomAngleMin;
 }
 
 } // namespace veltrano

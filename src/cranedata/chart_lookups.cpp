@@ -3,6 +3,7 @@
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
@@ -147,20 +148,20 @@ float ChartCapacity(bool deductOnly) {
         }
     } restore{attached};
 
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type) && type != 300;
     ChartLiftQuery q;
-    q.BoomLength = cd.BoomLength;
+    q.BoomLength = craneChoice().BoomLength;
     q.BoomAngle = pose().BoomAngle;
     q.LoadRadius = pose().LoadRadius;
-    q.JibLength = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
-    q.JibOffset = luffing ? cd.LuffingOffset : cd.FixedJibOffset;
+    q.JibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
+    q.JibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
     q.LuffingType = IsLuffingJibType(type);
     q.UseNextHigherBoomLength = cd.UseNextHigherBoomLength || type == 300;
     q.LockedDataColumn = cap.LockedDataColumn;
     q.DataColumnValue = cap.DataColumnValue;
 
-    const std::string& name = cd.CurrentChartFile;
+    const std::string& name = craneChoice().CurrentChartFile;
     float best = 0;
     if (!DataFilePresent(name)) {
         if (CurrentUsesChartIndex()) {
@@ -247,13 +248,13 @@ void ChooseDataColumn(bool applyToLift) {
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
     }
     (void)RefreshCraneGeometry();
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
-    const float jibLength = luffing ? cd.LuffingJibLength : cd.FixedJibLength;
-    const float jibOffset = luffing ? cd.LuffingOffset : cd.FixedJibOffset;
-    const std::string name = cd.CurrentChartFile;
+    const float jibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
+    const float jibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
+    const std::string name = craneChoice().CurrentChartFile;
     if (!DataFilePresent(name)) {
-        if (!HasCcgFile(cd.CurrentCraneFile))
+        if (!HasCcgFile(craneChoice().CurrentCraneFile))
             ShowDataMessage(InvalidChartMessage(name),
                             "The chart is not in the crane data folder.");
         return;
@@ -264,14 +265,14 @@ void ChooseDataColumn(bool applyToLift) {
         return;
     }
     const ChartFile& c = **chart;
-    cd.CurrentCraneFile = c.ConfigFile;
+    craneChoice().CurrentCraneFile = c.ConfigFile;
     FindCurrentCraneIndex();
     cd.ChartHeelDistance = c.HeelDistance;
     cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, cd.ConfigurationParameters.S == 1, false);
 
     const float loadRadius = pose().LoadRadius;
     const float boomAngle = pose().BoomAngle;
-    const float target = RatedBoomLength(c, cd.BoomLength, cd.UseNextHigherBoomLength);
+    const float target = RatedBoomLength(c, craneChoice().BoomLength, cd.UseNextHigherBoomLength);
     auto candidate = [&](const ChartRow& r) {
         if (luffing && !ShownAlike(r.BoomAngle, boomAngle)) return false;
         if (target == 0 || !ShownAlike(r.BoomLength, target)) return false;
@@ -319,7 +320,7 @@ void ChooseDataColumn(bool applyToLift) {
         }
     }
     if (applyToLift) {
-        SetWorkingBoomLength(cd.BoomLength);
+        SetWorkingBoomLength(craneChoice().BoomLength);
         if (PosesByWorkingBoomLength(type)) (void)RefreshCraneGeometry();
     }
 }
@@ -330,18 +331,19 @@ void ChooseDataColumnIfCapFile(bool force) {
         if (!cap.DataColumnRecheckPending) return;
         cap.DataColumnRecheckPending = false;
     }
-    if (DataFilePresent(TextBefore(craneData().CurrentCraneFile, ".cfg") + ".cap"))
+    if (DataFilePresent(TextBefore(craneChoice().CurrentCraneFile, ".cfg") + ".cap"))
         ChooseDataColumn(false);
 }
 
 void ClampLuffingJibAngle() {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
-    cd.LuffingOffsetMin = p.P;
-    cd.LuffingOffsetMax = p.Q;
-    if (cd.LuffingOffset > p.Q) cd.LuffingOffset = p.Q;
-    if (cd.LuffingOffset < p.P) cd.LuffingOffset = p.P;
+    choice.LuffingOffsetMin = p.P;
+    choice.LuffingOffsetMax = p.Q;
+    if (choice.LuffingOffset > p.Q) choice.LuffingOffset = p.Q;
+    if (choice.LuffingOffset < p.P) choice.LuffingOffset = p.P;
 }
 
 int GetWorkingArea() {
@@ -376,7 +378,7 @@ void OrientCraneForChart(ChartOrientation orientation) {
         const ExtentUse use = orientation == ChartOrientation::ForTheSite
                                   ? ExtentUse::WorkingDirection
                                   : ExtentUse::Plain;
-        std::string file = craneData().CurrentCraneFile;
+        std::string file = craneChoice().CurrentCraneFile;
         (void)ComputeCraneExtent(use, file, room, mode, baseExtent, false);
         code = mode;
     }

@@ -2,6 +2,7 @@
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_files.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -17,7 +18,7 @@ std::string CompanionName(const std::string& configFile, const std::string& exte
 }
 
 bool HasAuxFile() {
-    return DataFilePresent(CompanionName(craneData().CurrentCraneFile, ".aux"));
+    return DataFilePresent(CompanionName(craneChoice().CurrentCraneFile, ".aux"));
 }
 bool HasCcgFile(const std::string& f) {
     return DataFilePresent(CompanionName(f, ".ccg"));
@@ -35,7 +36,7 @@ bool HasPdfFile(const std::string& f) {
 namespace {
 std::string OptionName(const std::string& extension) {
     const auto& cd = craneData();
-    std::string name = TextBefore(cd.CurrentCraneFile, ".cfg");
+    std::string name = TextBefore(craneChoice().CurrentCraneFile, ".cfg");
     const float g = cd.ConfigurationParameters.G;
     if (g != 0) name += "_" + FormatShortest(g);
     return name + extension;
@@ -56,7 +57,7 @@ bool HasLocFile() {
 Status LoadAuxPictures() {
     auto& cd = craneData();
     cd.AuxPictures.assign(1, AuxPicture{});
-    const std::string name = CompanionName(cd.CurrentCraneFile, ".aux");
+    const std::string name = CompanionName(craneChoice().CurrentCraneFile, ".aux");
     auto path = DataFilePath(name);
     if (!path) return {};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
@@ -77,13 +78,14 @@ Status LoadAuxPictures() {
 
 float LoadTelescopingIndex() {
     auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     cd.TelescopingRows.assign(1, TelescopingRow{});
     const std::string name = BciFileName();
     if (auto path = DataFilePath(name)) {
         auto text = ReadTextFile(*path, kCraneDataFileKind);
-        if (!text) return cd.BoomLength;
+        if (!text) return choice.BoomLength;
         auto rows = ParseTelescopingIndex(std::move(text).value(), name);
-        if (!rows) return cd.BoomLength;
+        if (!rows) return choice.BoomLength;
         if (!rows->empty()) cd.TelescopingRows = std::move(rows).value();
     }
     const std::int32_t key = capacityState().DataColumnValue;
@@ -94,15 +96,15 @@ float LoadTelescopingIndex() {
         // The row of the same key right after it is the upper one; without
         // it there is no pair and the boom length stands as it is.
         if (k + 1 >= cd.TelescopingRows.size() || cd.TelescopingRows[k + 1].Key != key)
-            return cd.BoomLength;
+            return choice.BoomLength;
         lower = cd.TelescopingRows[k];
         upper = cd.TelescopingRows[k + 1];
         found = true;
         break;
     }
     (void)found; // no row of the key: both rows stay all zero
-    if (cd.TeleSectionCount <= 0) return cd.BoomLength;
-    const float step = (cd.MaxBoomLength - cd.MinBoomLength) / cd.TeleSectionCount;
+    if (cd.TeleSectionCount <= 0) return choice.BoomLength;
+    const float step = (choice.MaxBoomLength - choice.MinBoomLength) / cd.TeleSectionCount;
     int moving = 0;
     for (int s = 0; s < 5; ++s)
         if (lower.Sections[s] != upper.Sections[s]) ++moving;
@@ -110,11 +112,11 @@ float LoadTelescopingIndex() {
     std::array<std::int16_t, 5> flags{};
     for (int s = 0; s < 5; ++s) {
         if (lower.Sections[s] != upper.Sections[s]) {
-            if (step == 0) return cd.BoomLength;
+            if (step == 0) return choice.BoomLength;
             double v =
-                static_cast<double>(cd.BoomLength - lower.BoomLength) / moving / step * 100.0;
+                static_cast<double>(choice.BoomLength - lower.BoomLength) / moving / step * 100.0;
             auto p = ToInt16(v);
-            if (!p) return cd.BoomLength;
+            if (!p) return choice.BoomLength;
             percents[s] = *p;
             flags[s] = 1;
         } else {

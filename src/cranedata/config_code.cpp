@@ -1,6 +1,7 @@
 #include "cranedata/config_code.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_number.h"
 #include "util/number_format.h"
@@ -177,7 +178,7 @@ void ResetConfigurationCode() {
 
 void NoteConfigurationSource(bool fromChartCode) {
     auto& cd = craneData();
-    cd.ConfigurationCraneFile = cd.CurrentCraneFile;
+    cd.ConfigurationCraneFile = craneChoice().CurrentCraneFile;
     cd.ConfigurationFromChartCode = fromChartCode;
 }
 
@@ -185,7 +186,7 @@ bool ConfigurationOfAnotherCrane() {
     const auto& cd = craneData();
     // Crane file names are looked up without regard to case.
     return !cd.ConfigurationCraneFile.empty() &&
-           ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(cd.CurrentCraneFile);
+           ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(craneChoice().CurrentCraneFile);
 }
 
 bool ConfigurationFromElsewhere() {

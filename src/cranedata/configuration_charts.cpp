@@ -1,6 +1,7 @@
 #include "cranedata/configuration_charts.h"
 
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -78,7 +79,7 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
         pb = b;
         pg = g;
         po = o;
-        if (cd.CraneTypeCode == 300 && withOffset) {
+        if (craneChoice().CraneTypeCode == 300 && withOffset) {
             for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k)
                 AddWizardRecord(cd.BoomLengthList[k], o, g, t, chartFile);
         } else {
@@ -90,7 +91,7 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
 
 void FindChartsForConfiguration() {
     auto& cd = craneData();
-    if (cd.CurrentCraneFile.empty()) {
+    if (craneChoice().CurrentCraneFile.empty()) {
         ShowDataMessage(SlotText(1141, "No crane configuration selected"));
         return;
     }
@@ -98,7 +99,7 @@ void FindChartsForConfiguration() {
     wizardState().WizardRecords.assign(1, WizardRecord{});
     const auto files = cd.DataFileList;
     for (const auto& name : files)
-        (void)MatchChartToWizardRecords(name, cd.CurrentCraneFile);
+        (void)MatchChartToWizardRecords(name, craneChoice().CurrentCraneFile);
 }
 
 } // namespace veltrano

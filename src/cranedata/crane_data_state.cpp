@@ -3,6 +3,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/index_rebuild.h"
@@ -24,6 +25,9 @@ CraneDataState& craneData() {
 
 void ResetCraneDataState() {
     g_craneData = CraneDataState{};
+    // The selected crane's choice of files and lift values went with the
+    // crane data it was read with.
+    craneChoice() = CraneChoice{};
     dataMessages() = DataMessageState{};
     ClearParseCaches();
     SetIndexRebuildNotifier(nullptr);
@@ -78,9 +82,9 @@ void BuildCraneList() {
 void FindCurrentCraneIndex() {
     auto& cd = g_craneData;
     cd.CurrentCraneListIndex = 0;
-    if (cd.CurrentCraneFile.empty()) return;
+    if (craneChoice().CurrentCraneFile.empty()) return;
     for (std::size_t i = 1; i < cd.CraneList.size(); ++i)
-        if (EqualsNoCase(cd.CraneList[i].ConfigFile, cd.CurrentCraneFile))
+        if (EqualsNoCase(cd.CraneList[i].ConfigFile, craneChoice().CurrentCraneFile))
             cd.CurrentCraneListIndex = static_cast<int>(i);
 }
 
@@ -93,7 +97,7 @@ int IndexInCraneList(const std::string& configFile) {
 }
 
 bool IsNonBinChart() {
-    return g_craneData.CurrentChartFile.find(".bin") == std::string::npos;
+    return craneChoice().CurrentChartFile.find(".bin") == std::string::npos;
 }
 
 std::string TextBefore(const std::string& text, const std::string& part) {

@@ -1,9 +1,12 @@
 #pragma once
-// The crane data folder and the current crane configuration: the values every
-// other area reads. Written only by the crane data area (and the windows that
-// choose a configuration or a lift value).
+// The crane data folder and what its files give for the current crane's
+// configuration and chart: the values every other area reads. Written only by
+// the crane data area (and the windows that choose a configuration). The
+// choice itself (the files, the type, the lift values) is the crane's own:
+// craneChoice() (cranedata/crane_choice.h).
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 
 #include <array>
 #include <cstdint>
@@ -21,16 +24,12 @@ struct CraneListEntry {
 };
 
 struct CraneDataState {
-    std::string DataDir;          // the crane data folder, no trailing separator
-    std::string CurrentCraneFile; // the current configuration file
-    std::string CurrentChartFile; // the current load chart
-    std::string CurrentCraneDescription;
+    std::string DataDir; // the crane data folder, no trailing separator
 
     // ---- the current configuration, as its file gives it
     std::string CraneTitle;
     std::string RawCraneSubtitle;
     std::string CraneSubtitle; // "Standard" when the stored subtitle is blank
-    std::int16_t CraneTypeCode = 0;
     // Each list keeps its count in element 0 and the values at 1..n.
     std::vector<float> BoomLengthList{0.0f};
     std::vector<float> JibLengthList{0.0f};
@@ -42,21 +41,9 @@ struct CraneDataState {
     std::vector<float> ExtraConfigList{0.0f};
     // Numbered dimensions of the current crane in feet; element 0 holds the count.
     std::vector<float> DimensionVector{0.0f};
-    float MinBoomLength = 0, MaxBoomLength = 0;
-    float BoomAngleMin = 0, BoomAngleMax = 0;
-    float LuffingOffsetMin = 0, LuffingOffsetMax = 0;
     bool CraneFileFound = false;
-    // The hook size chosen in the lift view; above 0 it replaces the hook
-    // dimension of every configuration loaded.
-    float HookRadiusOverride = 0;
 
-    // ---- lift values of the current crane (feet, degrees)
-    float BoomLength = 0;
-    float FixedJibLength = 0;
-    float FixedJibOffset = 0;
-    float LuffingJibLength = 0;
-    float LuffingOffset = 0;
-    float HookHeight = 0;
+    // ---- lift values of the current crane the record does not hold (feet)
     float MastLength = 0;  // kinds with a mast (tower-length) list
     float TowerHeight = 0; // kinds with the extra (tower-height) list
 

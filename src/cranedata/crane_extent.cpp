@@ -1,6 +1,7 @@
 #include "cranedata/crane_extent.h"
 
 #include "cranedata/chart_lookups.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_site_link.h"
@@ -37,7 +38,7 @@ float Max3(float a, float b, float c) {
 CraneExtents ComputeExtentValues() {
     auto& cd = craneData();
     const auto& p = cd.ConfigurationParameters;
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     if (type == 127 || type == 130 || type == 140 || type == 141) {
         StoreDimension104(p.W);
         StoreDimension105(p.Y);
@@ -48,8 +49,14 @@ CraneExtents ComputeExtentValues() {
     in.Parameters = p;
     in.WorkingArea = cd.WorkingArea;
     const auto& ps = pose();
-    in.Tower = {ps.CarrierAngle,   ps.SwingAngle,     ps.BoomAngle,        view().JobsiteRotation,
-                cd.FixedJibLength, cd.FixedJibOffset, cd.LuffingJibLength, cd.LuffingOffset};
+    in.Tower = {ps.CarrierAngle,
+                ps.SwingAngle,
+                ps.BoomAngle,
+                view().JobsiteRotation,
+                craneChoice().FixedJibLength,
+                craneChoice().FixedJibOffset,
+                craneChoice().LuffingJibLength,
+                craneChoice().LuffingOffset};
     return ExtentValuesFor(in);
 }
 
@@ -261,21 +268,21 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
 
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode) {
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     if (use != ExtentUse::DrawingOrder) {
-        if (use != ExtentUse::SiteDrawing || cd.CraneTypeCode != 300) mode = 0;
+        if (use != ExtentUse::SiteDrawing || choice.CraneTypeCode != 300) mode = 0;
     }
     baseExtent = 0;
     const CraneSiteValues site = ReadCraneSiteValues();
     if (configFile != site.EvaluatedCraneFile) {
-        cd.CurrentCraneFile = configFile;
+        choice.CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
         (void)LoadCraneFile();
     }
     const CraneExtents x = ComputeExtentValues();
     const auto& R = x.R;
     const auto& E = x.E;
-    const bool tower = cd.CraneTypeCode == 300;
+    const bool tower = choice.CraneTypeCode == 300;
     switch (use) {
     case ExtentUse::DrawingOrder:
         switch (mode) {

@@ -1,6 +1,7 @@
 #include "cranedata/crane_file_loader.h"
 
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -32,9 +33,10 @@ AppError EmptyListError(const std::string& file, const char* list) {
 // Every value that a load fills, back to "no configuration".
 void ClearCurrentConfiguration() {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     ResetConfigurationLists();
-    cd.CraneTypeCode = 0;
-    cd.MinBoomLength = cd.MaxBoomLength = 0;
+    choice.CraneTypeCode = 0;
+    choice.MinBoomLength = choice.MaxBoomLength = 0;
     cd.CraneFileFound = false;
 }
 
@@ -44,6 +46,7 @@ enum class Source { Binary, Text };
 // limits as the loader does. Nothing is changed when the content is unusable.
 Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Source source) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     const std::int16_t type = c.TypeCode;
     const bool luffing = IsLuffingJibType(type);
     // The limits are taken from the first and last element of these lists:
@@ -56,40 +59,40 @@ Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Sou
     if ((luffing || HasExtraConfigList(type)) && c.BoomAngles && c.BoomAngles->Values.empty())
         return EmptyListError(file, "boom angle");
 
-    cd.CraneTypeCode = type;
+    choice.CraneTypeCode = type;
     cd.BoomLengthList = Counted(c.BoomLengths.Values);
-    cd.MinBoomLength = c.BoomLengths.Values.front();
-    cd.MaxBoomLength = c.BoomLengths.Values.back();
+    choice.MinBoomLength = c.BoomLengths.Values.front();
+    choice.MaxBoomLength = c.BoomLengths.Values.back();
     cd.JibLengthList = Counted(c.JibLengths.Values);
     cd.JibOffsetList = Counted(c.JibOffsets.Values);
     if (luffing) {
         cd.LuffingJibLengthList = Counted(c.LuffingJibLengths.Values);
         cd.LuffingJibAngleList = Counted(c.LuffingJibAngles.Values);
         if (luffingLimitsFromList) {
-            cd.LuffingOffsetMin = c.LuffingJibAngles.Values.front();
-            cd.LuffingOffsetMax = c.LuffingJibAngles.Values.back();
+            choice.LuffingOffsetMin = c.LuffingJibAngles.Values.front();
+            choice.LuffingOffsetMax = c.LuffingJibAngles.Values.back();
         }
         if (HasTowerLengthList(type)) cd.TowerLengthList = Counted(c.TowerLengths.Values);
         if (c.BoomAngles) {
             cd.BoomAngleList = Counted(c.BoomAngles->Values);
-            cd.BoomAngleMin = c.BoomAngles->Values.front();
-            cd.BoomAngleMax = c.BoomAngles->Values.back();
-            if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+            choice.BoomAngleMin = c.BoomAngles->Values.front();
+            choice.BoomAngleMax = c.BoomAngles->Values.back();
+            if (choice.BoomAngleMax == 0) choice.BoomAngleMax = 84;
         }
     } else if (HasTowerLengthList(type)) {
         cd.TowerLengthList = Counted(c.TowerLengths.Values);
     }
     if (source == Source::Text) {
         // The text form resets the angle limits after the tower lengths.
-        cd.BoomAngleMin = 0;
-        if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+        choice.BoomAngleMin = 0;
+        if (choice.BoomAngleMax == 0) choice.BoomAngleMax = 84;
     }
     if (HasExtraConfigList(type)) {
         cd.ExtraConfigList = Counted(c.ExtraList.Values);
         if (c.BoomAngles) {
             cd.BoomAngleList = Counted(c.BoomAngles->Values);
-            cd.BoomAngleMin = c.BoomAngles->Values.front();
-            cd.BoomAngleMax = c.BoomAngles->Values.back();
+            choice.BoomAngleMin = c.BoomAngles->Values.front();
+            choice.BoomAngleMax = c.BoomAngles->Values.back();
         }
     }
     cd.DimensionVector.assign(1, static_cast<float>(c.Dimensions.size()));
@@ -110,14 +113,14 @@ void ResetConfigurationLists() {
 
 Status LoadCraneFile() {
     auto& cd = craneData();
-    const std::string file = cd.CurrentCraneFile;
+    const std::string file = craneChoice().CurrentCraneFile;
     if (Status aux = LoadAuxPictures(); !aux) {
         ClearCurrentConfiguration();
         ShowDataMessage(InvalidCraneFileMessage(file), aux.error().description);
         return aux;
     }
-    cd.BoomAngleMin = 0;
-    if (cd.BoomAngleMax == 0) cd.BoomAngleMax = 84;
+    craneChoice().BoomAngleMin = 0;
+    if (craneChoice().BoomAngleMax == 0) craneChoice().BoomAngleMax = 84;
 
     if (file.empty()) {
         ClearCurrentConfiguration();
@@ -147,9 +150,10 @@ Status LoadCraneFile() {
         return applied;
     }
     cd.CraneFileFound = true;
-    if (cd.HookRadiusOverride > 0) {
-        const std::size_t entry = IsLatticeType(cd.CraneTypeCode) ? 1 : 160;
-        if (cd.DimensionVector.size() > entry) cd.DimensionVector[entry] = cd.HookRadiusOverride;
+    if (craneChoice().HookRadiusOverride > 0) {
+        const std::size_t entry = IsLatticeType(craneChoice().CraneTypeCode) ? 1 : 160;
+        if (cd.DimensionVector.size() > entry)
+            cd.DimensionVector[entry] = craneChoice().HookRadiusOverride;
     }
     if (g_loadedHook) g_loadedHook();
     return {};
@@ -160,8 +164,8 @@ void SetCraneFileLoadedHook(std::function<void()> hook) {
 }
 
 Status ReadCraneAscFile() {
-    auto& cd = craneData();
-    const std::string name = TextBefore(cd.CurrentCraneFile, ".cfg") + ".asc";
+    CraneChoice& choice = craneChoice();
+    const std::string name = TextBefore(choice.CurrentCraneFile, ".cfg") + ".asc";
     auto path = DataFilePath(name);
     if (!path) return {};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
@@ -169,7 +173,7 @@ Status ReadCraneAscFile() {
     auto parsed = ParseCraneAsc(std::move(text).value(), name);
     if (!parsed) return parsed.error();
     ResetConfigurationLists();
-    cd.CraneTypeCode = parsed->TypeCode;
+    choice.CraneTypeCode = parsed->TypeCode;
     if (!parsed->KnownType) {
         ShowDataMessage(OutdatedCraneFileMessage(name, parsed->TypeCode));
         return AppError{errnum::InvalidCall, "The file " + name + " has the unknown crane type " +

@@ -1,6 +1,7 @@
 #include "cranedata/current_configuration.h"
 
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "loads/rigging_state.h"
@@ -36,13 +37,13 @@ struct KeyFiller {
 float MakeConfigurationCurrent(const std::string& configFile) {
     auto& cd = craneData();
     if (configFile != "ALREADY LOADED") {
-        cd.CurrentCraneFile = configFile;
+        craneChoice().CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
         (void)LoadCraneFile();
         cd.SearchKeyDimensions.fill(0);
     }
-    cd.SearchKeyDimensions =
-        SearchKeyDimensionsFor(cd.CraneTypeCode, cd.DimensionVector, cd.SearchKeyDimensions);
+    cd.SearchKeyDimensions = SearchKeyDimensionsFor(craneChoice().CraneTypeCode, cd.DimensionVector,
+                                                    cd.SearchKeyDimensions);
     return 0;
 }
 
@@ -157,14 +158,15 @@ void ClearAttachedJib() {
 
 bool IsRiggingDeductionActive() {
     const auto& r = riggingState();
-    const auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     const AttachedJibState& jib = attachedJib();
     // While an attached jib is on, the fixed jib the configuration carries is
     // that jib, put there for the chart lookups.
-    const bool noFixedJib = cd.FixedJibLength == 0 ||
-                            (jib.AttachedJibOn && cd.FixedJibLength == jib.AttachedJibValues[0]);
+    const bool noFixedJib =
+        choice.FixedJibLength == 0 ||
+        (jib.AttachedJibOn && choice.FixedJibLength == jib.AttachedJibValues[0]);
     return r.RiggingWeights[rigging::AttachedJibDeduction] > 0 && r.UseRiggingWeights &&
-           noFixedJib && cd.LuffingJibLength == 0;
+           noFixedJib && choice.LuffingJibLength == 0;
 }
 
 float ScaledPenWidth(std::int16_t size, float lineWidthFactor, double drawingScale) {

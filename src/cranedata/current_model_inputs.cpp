@@ -1,13 +1,15 @@
 #include "cranedata/current_model_inputs.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
 
 namespace veltrano {
 
-ModelInputs ModelInputsOf(const CraneDataState& data, const ViewState& view) {
+ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneDataState& data,
+                          const ViewState& view) {
     ModelInputs in;
-    in.CraneTypeCode = data.CraneTypeCode;
+    in.CraneTypeCode = choice.CraneTypeCode;
     in.DimensionVector = &data.DimensionVector;
     in.DrawingScale = view.DrawingScale;
     in.Origin = PageOrigin{view.ViewOriginX, view.ViewOriginY, view.ViewOriginZ};
@@ -15,7 +17,7 @@ ModelInputs ModelInputsOf(const CraneDataState& data, const ViewState& view) {
 }
 
 ModelInputs CurrentModelInputs() {
-    return ModelInputsOf(craneData(), view());
+    return ModelInputsOf(craneChoice(), craneData(), view());
 }
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #include "cranedata/dimension_patches.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -33,13 +34,13 @@ int CarrierBlockOffset(int t) {
 }
 
 void StoreDimension4(float value) {
-    const int t = craneData().CraneTypeCode;
+    const int t = craneChoice().CraneTypeCode;
     if ((t >= 126 && t <= 131) || t == 226 || t == 229) Put(4, value);
 }
 
 void StoreDimension16(float value) {
     if (!(value > 0)) return;
-    const auto t = craneData().CraneTypeCode;
+    const auto t = craneChoice().CraneTypeCode;
     if (IsLatticeType(t))
         Put(16, value);
     else if (t == 221)
@@ -53,18 +54,18 @@ bool IsSuperliftType(int t) {
 } // namespace
 
 void StoreDimension104(float value) {
-    if (value > 0 && IsSuperliftType(craneData().CraneTypeCode)) Put(104, value);
+    if (value > 0 && IsSuperliftType(craneChoice().CraneTypeCode)) Put(104, value);
 }
 
 void StoreDimension105(float value) {
-    if (value > 0 && IsSuperliftType(craneData().CraneTypeCode)) Put(105, value);
+    if (value > 0 && IsSuperliftType(craneChoice().CraneTypeCode)) Put(105, value);
 }
 
 void StoreCornerValues(bool reload) {
     const auto& p = craneData().ConfigurationParameters;
     const float s1 = p.B + p.C + p.D + p.E;
     const float s2 = p.b + p.c + p.d + p.e;
-    const int block = CarrierBlockOffset(craneData().CraneTypeCode);
+    const int block = CarrierBlockOffset(craneChoice().CraneTypeCode);
     if (s1 > 0) {
         if (block >= 0) {
             Put(block + 43, p.B);
@@ -93,7 +94,7 @@ bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>&
 
 bool HasExtendedDimensions() {
     const auto& cd = craneData();
-    return HasExtendedDimensions(cd.CraneTypeCode, cd.DimensionVector);
+    return HasExtendedDimensions(craneChoice().CraneTypeCode, cd.DimensionVector);
 }
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
@@ -27,7 +28,7 @@ float Dim(std::size_t k) {
 }
 
 std::int16_t SectionCountFromDimensions() {
-    const auto type = craneData().CraneTypeCode;
+    const auto type = craneChoice().CraneTypeCode;
     if (Dim(135) != 0) {
         if ((type == 224 || type == 225) && craneData().DimensionVector.size() > 200 &&
             Dim(200) != 0)
@@ -43,7 +44,7 @@ std::array<std::int16_t, 6> PercentsOf(const BoomComponent& r) {
 
 // The working-area text of the current chart; empty when it cannot be read.
 std::string ChartWorkingArea() {
-    auto chart = CachedChart(craneData().CurrentChartFile);
+    auto chart = CachedChart(craneChoice().CurrentChartFile);
     return chart ? (*chart)->WorkingArea : std::string();
 }
 
@@ -113,7 +114,8 @@ void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, s
 
 int SetEqualSectionExtensions(float L) {
     auto& cd = craneData();
-    const auto type = cd.CraneTypeCode;
+    const CraneChoice& choice = craneChoice();
+    const auto type = choice.CraneTypeCode;
     std::int16_t n;
     if (type == 221 || type == 223)
         n = Dim(129) != 0 ? 4 : 3;
@@ -122,9 +124,10 @@ int SetEqualSectionExtensions(float L) {
     else
         return cd.TeleSectionCount;
     cd.TeleSectionCount = n;
-    const float step = (cd.MaxBoomLength - cd.MinBoomLength) / n;
+    const float step = (choice.MaxBoomLength - choice.MinBoomLength) / n;
     if (step == 0) return n;
-    const std::int16_t v = Nearest(static_cast<double>(L - cd.MinBoomLength) / n / step * 100.0);
+    const std::int16_t v =
+        Nearest(static_cast<double>(L - choice.MinBoomLength) / n / step * 100.0);
     if (type == 221 || type == 223) {
         for (int s = 0; s < 4; ++s)
             cd.SectionPercents[s] = (s < n) ? v : 0;
@@ -200,7 +203,8 @@ void SetWorkingBoomLength(float L) {
     }
     cd.EqualTelescoping = false;
     if (group && !hasLocations) return;
-    const float step = (cd.MaxBoomLength - cd.MinBoomLength) / cd.TeleSectionCount;
+    const float step =
+        (craneChoice().MaxBoomLength - craneChoice().MinBoomLength) / cd.TeleSectionCount;
     if (!hasLocations) {
         TelescopeBetweenRecords(L);
         return;
@@ -228,13 +232,15 @@ void SetWorkingBoomLength(float L) {
             if (s != c - 1) others += static_cast<double>(p[s]) * step / 100.0;
         for (int s = 0; s < 6; ++s)
             cd.SectionPercents[s] = p[s];
-        cd.SectionPercents[c - 1] = Nearest((L - cd.MinBoomLength - others) / step * 100.0);
+        cd.SectionPercents[c - 1] =
+            Nearest((L - craneChoice().MinBoomLength - others) / step * 100.0);
         return;
     }
 }
 
 void TelescopeBetweenRecords(float L) {
     auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     const auto& list = cd.BoomComponents;
     // The upper record: the first above L whose boom length the chart lists.
     std::size_t upper = 0;
@@ -280,10 +286,10 @@ void TelescopeBetweenRecords(float L) {
     const int a1 = A[0], a2 = A[1], a3 = A[2], a4 = A[3];
     const int b1 = B[0], b3 = B[2], b4 = B[3];
     const int d1 = B[0] - a1, d2 = B[1] - a2, d3 = B[2] - a3, d4 = B[3] - a4;
-    const double step = static_cast<double>((cd.MaxBoomLength - cd.MinBoomLength) /
+    const double step = static_cast<double>((choice.MaxBoomLength - choice.MinBoomLength) /
                                             static_cast<float>(cd.TeleSectionCount));
     if (step == 0) return;
-    const double x = L - cd.MinBoomLength;
+    const double x = L - choice.MinBoomLength;
     auto& S = cd.SectionPercents;
     auto set4 = [&S](int s1, int s2, int s3, int s4) {
         S[0] = static_cast<std::int16_t>(s1);
@@ -317,7 +323,7 @@ void TelescopeBetweenRecords(float L) {
             const int v = Nearest(x / 2 / step * 100);
             set4(v, v, 0, 0);
         } else {
-            const float limit = static_cast<float>(cd.MinBoomLength + step * b1 / 100);
+            const float limit = static_cast<float>(choice.MinBoomLength + step * b1 / 100);
             if (limit >= L)
                 set4(Nearest(x / step * 100), a2, 0, 0);
             else
@@ -336,7 +342,7 @@ void TelescopeBetweenRecords(float L) {
                a4 == 100) {
         set4(Nearest((x - 3 * step) / step * 100), 100, 100, 100);
     } else if (d1 == 100 && a1 == 0 && d2 == 0 && a2 == 100 && d3 == d4 && d3 != 0) {
-        const float limit = static_cast<float>(cd.MinBoomLength + 3 * step);
+        const float limit = static_cast<float>(choice.MinBoomLength + 3 * step);
         if (limit >= L) {
             const int v = Nearest((x - step) / 2 / step * 100);
             set4(0, 100, v, v);

@@ -1,5 +1,6 @@
 #include "files/editor_file_commands.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
@@ -50,9 +51,10 @@ namespace {
 
 void ResetProject() {
     CraneDataState& c = craneData();
-    c.CraneTypeCode = 0;
-    c.CurrentChartFile.clear();
-    c.CurrentCraneFile.clear();
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 0;
+    choice.CurrentChartFile.clear();
+    choice.CurrentCraneFile.clear();
     FindCurrentCraneIndex();
     c.ChartDisplayName.clear();
     c.WorkingArea.clear();
@@ -106,10 +108,10 @@ FileCommandResult EditorLoadProject(EditorModel& model) {
         editor().UndoAction = undokind::None;
         editor().UndoEnabled = false;
     }
-    CraneDataState& c = craneData();
-    programValues().site.LastLiftCraneFile = c.CurrentCraneFile;
-    programValues().site.LastLiftChartFile = c.CurrentChartFile;
-    r.setLiftDisplay = !c.CurrentCraneFile.empty() && !IsNonBinChart();
+    CraneChoice& choice = craneChoice();
+    programValues().site.LastLiftCraneFile = choice.CurrentCraneFile;
+    programValues().site.LastLiftChartFile = choice.CurrentChartFile;
+    r.setLiftDisplay = !choice.CurrentCraneFile.empty() && !IsNonBinChart();
     r.liftDisplay = r.setLiftDisplay;
     scene().EditorShowsCrane = true;
     if (loaded) jobFiles().JobSiteModified = jobFiles().ProjectModified = false;

@@ -1,6 +1,6 @@
 #include "files/job_document.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "files/job_spec_file.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
@@ -30,7 +30,7 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs) {
     d.ShowTextLabels = list.ShowTextLabels;
 
     if (d.Kind == kProjectFile) {
-        d.ChartFile = craneData().CurrentChartFile;
+        d.ChartFile = craneChoice().CurrentChartFile;
         ProjectItems p;
         const SceneState& s = scene();
         p.current = CraneRecordWithCurrentValues(s.CurrentCrane);

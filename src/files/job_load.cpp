@@ -3,6 +3,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -129,11 +130,11 @@ void commitProject(const JobDocument& doc) {
     ClearRiggingValues();
     ClearAttachedJib();
 
-    d.CurrentChartFile = doc.ChartFile;
+    craneChoice().CurrentChartFile = doc.ChartFile;
     SceneState& s = scene();
     Crane live = CraneRecordWithCurrentValues(s.CurrentCrane);
     takeCurrentCraneItems(p, live);
-    d.CurrentCraneFile = live.CurrentCraneFile;
+    craneChoice().CurrentCraneFile = live.CurrentCraneFile;
     (void)LoadCraneFile();
     live.CurrentChartFile = doc.ChartFile;
     live.CraneTypeCode = d.CraneFileFound ? p.current.CraneTypeCode : std::int16_t{0};
@@ -210,8 +211,8 @@ void commitProject(const JobDocument& doc) {
         if (t && t->at(1, 1) == 0.0f && t->at(1, 2) == 0.0f && t->at(1, 3) == 0.0f)
             load.ShowBaseLoad = false;
     }
-    LoadChartFile(d.CurrentChartFile, ChartOrientation::ToWorkingArea);
-    SetWorkingBoomLength(d.BoomLength);
+    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::ToWorkingArea);
+    SetWorkingBoomLength(craneChoice().BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
     if (d.ConfigurationParameters.S > 0) {
@@ -228,20 +229,20 @@ void commitProject(const JobDocument& doc) {
 // header, read here; no outside program runs.
 void noteOldCrane() {
     JobFilesState& files = jobFiles();
-    const CraneDataState& d = craneData();
+    const CraneChoice& choice = craneChoice();
     files.OldCraneDescription = UIText(1136);
-    if (auto path = DataFilePath(d.CurrentChartFile)) {
+    if (auto path = DataFilePath(choice.CurrentChartFile)) {
         if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind)) {
-            if (auto header = ParseChartHeader(*bytes, d.CurrentChartFile);
+            if (auto header = ParseChartHeader(*bytes, choice.CurrentChartFile);
                 header && !TrimBlanks(header->Description).empty())
                 files.OldCraneDescription = header->Description;
         }
     }
-    files.OldCraneName = d.CurrentCraneDescription;
-    files.OldBoomLength = d.BoomLength;
-    files.OldJibLength = d.FixedJibLength;
-    files.OldLuffingJibLength = d.LuffingJibLength;
-    files.OldJibOffset = d.FixedJibOffset;
+    files.OldCraneName = choice.CurrentCraneDescription;
+    files.OldBoomLength = choice.BoomLength;
+    files.OldJibLength = choice.FixedJibLength;
+    files.OldLuffingJibLength = choice.LuffingJibLength;
+    files.OldJibOffset = choice.FixedJibOffset;
     files.OldTowerHeight = craneExtras().TowerHeight;
     files.OldMastLength = craneExtras().MastLength;
     craneRoad().ConvertingOldProject = true;
@@ -367,20 +368,22 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
         // configuration window, when its type still exists.
         MsgBox(UIText(938), mb::OKOnly | mb::Information, UIText(937));
         const std::int16_t oldType = doc->Project ? doc->Project->current.CraneTypeCode : 0;
-        if (!d.CurrentCraneFile.empty() && !IsKnownCraneType(oldType) &&
+        if (!craneChoice().CurrentCraneFile.empty() && !IsKnownCraneType(oldType) &&
             !craneRoad().ConvertingOldProject)
-            MsgBox(UIText(206) + d.CurrentCraneFile + UIText(207) + std::to_string(oldType) +
-                       UIText(208),
+            MsgBox(UIText(206) + craneChoice().CurrentCraneFile + UIText(207) +
+                       std::to_string(oldType) + UIText(208),
                    mb::OKOnly | mb::Exclamation);
         return true;
     }
-    const auto chart = DataFilePath(d.CurrentChartFile);
-    const bool nonBin = ToLowerAscii(d.CurrentChartFile).find(".bin") == std::string::npos;
+    const auto chart = DataFilePath(craneChoice().CurrentChartFile);
+    const bool nonBin =
+        ToLowerAscii(craneChoice().CurrentChartFile).find(".bin") == std::string::npos;
     if (!chart || !fs::exists(*chart)) {
-        if (nonBin) d.ChartDisplayName = d.CurrentChartFile;
-        d.CurrentChartFile.clear();
+        if (nonBin) d.ChartDisplayName = craneChoice().CurrentChartFile;
+        craneChoice().CurrentChartFile.clear();
     } else {
-        d.ChartDisplayName = nonBin ? d.CurrentChartFile : ReadChartTitle(d.CurrentChartFile);
+        d.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
+                                    : ReadChartTitle(craneChoice().CurrentChartFile);
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #include "jobspec/lift_sketch.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/rigged_load_sketch.h"
 #include "jobspec/rigged_load_model.h"
+#include "jobspec/rigged_load_sketch.h"
 #include "loads/rigging_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -606,7 +606,7 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
     res.JobTipHeight = r.JobTipHeight;
     res.JobRadius = r.JobRadius;
     pose().TipHeight = r.JobTipHeight;
-    craneData().MinBoomLength = r.MinBoomLength;
+    craneChoice().MinBoomLength = r.MinBoomLength;
     s.Label4 = {outputText(r.JobRadius), outputText(r.MinBoomLength), outputText(r.JobTipHeight)};
 
     for (std::size_t i = 1; i <= 40; ++i)

@@ -1,6 +1,7 @@
 #include "library/config_index.h"
 
 #include "cranedata/configuration_charts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -76,14 +77,14 @@ void WriteDeveloperDump(const std::string& indexName) {
 } // namespace
 
 std::string WizardFileName() {
-    const std::string base = TextBefore(craneData().CurrentCraneFile, ".cfg");
+    const std::string base = TextBefore(craneChoice().CurrentCraneFile, ".cfg");
     return base.empty() ? std::string() : base + ".wzd";
 }
 
 void SetWizardColumnFlags() {
     const auto& cd = craneData();
     auto& w = wizardState();
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const bool severalJibs = Count(cd.JibLengthList) > 1;
     w.WizardHasTowerColumn = HasTowerLengthList(type) || HasExtraConfigList(type);
@@ -121,14 +122,14 @@ bool GetWizardFile() {
         records.push_back(InDisplayUnits(r, layout, offsetIsLength));
     }
     wizardState().WizardRecords = std::move(records);
-    craneData().MinBoomLength = minBoom;
-    craneData().MaxBoomLength = maxBoom;
+    craneChoice().MinBoomLength = minBoom;
+    craneChoice().MaxBoomLength = maxBoom;
     return true;
 }
 
 Status PrintWizardFile() {
     auto& w = wizardState();
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     const std::string name = WizardFileName();
     const WizardLayout layout = CurrentWizardLayout();
 
@@ -136,15 +137,15 @@ Status PrintWizardFile() {
     float minBoom = 1000, maxBoom = 0;
     for (const WizardRecord& r : feet)
         WidenBoomRange(r.BoomLength, minBoom, maxBoom);
-    cd.MinBoomLength = minBoom;
-    cd.MaxBoomLength = maxBoom;
+    choice.MinBoomLength = minBoom;
+    choice.MaxBoomLength = maxBoom;
 
     Status written;
-    std::string shownPath = name.empty() ? cd.CurrentCraneFile : name;
+    std::string shownPath = name.empty() ? choice.CurrentCraneFile : name;
     auto target = name.empty() ? std::nullopt : DataFileTarget(name);
     if (!target) {
         written = AppError{errnum::PathNotFound,
-                           name.empty() ? "The configuration " + cd.CurrentCraneFile +
+                           name.empty() ? "The configuration " + choice.CurrentCraneFile +
                                               " has no \".cfg\" name to name its index after."
                                         : "The crane data folder is not set."};
     } else {
@@ -169,7 +170,7 @@ void BuildWizardRecordsFromLengths() {
     // A fixed single-precision factor, not LengthFactor, as the lists are
     // multiplied in single precision.
     const float f = prefs().MetricUnits != 0 ? 0.3048f : 1.0f;
-    const std::int16_t type = cd.CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     const bool T = HasTowerLengthList(type), L = IsLuffingJibType(type),
                X = HasExtraConfigList(type);
     const int J = Count(cd.JibLengthList);
@@ -243,7 +244,7 @@ bool WizardIndexAgreesWithCharts() {
         if (!recs[i].ChartFile.empty()) named.insert(ToLowerAscii(recs[i].ChartFile));
 
     std::set<std::string> present;
-    for (const ChartOwner& c : ChartsNamingConfiguration(craneData().CurrentCraneFile)) {
+    for (const ChartOwner& c : ChartsNamingConfiguration(craneChoice().CurrentCraneFile)) {
         const std::string key = ToLowerAscii(c.ChartFile);
         present.insert(key);
         if (c.Modified > indexTime) return false; // changed since the index was made
@@ -258,7 +259,7 @@ bool WizardIndexAgreesWithCharts() {
 }
 
 void ReadOrRebuildWizardFile() {
-    if (craneData().CurrentCraneFile.empty()) {
+    if (craneChoice().CurrentCraneFile.empty()) {
         FindChartsForConfiguration(); // says that no configuration is chosen
         return;
     }
@@ -272,7 +273,6 @@ void ReadOrRebuildWizardFile() {
 }
 
 Status BuildAllWizards() {
-    auto& cd = craneData();
     std::string listName = ConfigListFileName(texts().UILanguage);
     auto path = DataFilePath(listName);
     if (!path) {
@@ -285,7 +285,7 @@ Status BuildAllWizards() {
     auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();
     for (const ConfigListItem& item : ParseConfigList(std::move(text).value(), listName)) {
-        cd.CurrentCraneFile = item.ConfigFile;
+        craneChoice().CurrentCraneFile = item.ConfigFile;
         // Each crane's own kind decides the columns of its index.
         if (Status loaded = LoadCraneFile(); !loaded) return loaded;
         SetWizardColumnFlags();

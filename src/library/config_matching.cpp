@@ -1,5 +1,6 @@
 #include "library/config_matching.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/wizard_records.h"
@@ -129,34 +130,35 @@ void ConfigurationMatcher::ShowValidItem(int item, int listNumber) {
 
 void ConfigurationMatcher::StoreValue(int controlIndex, float v, Path path) {
     auto& cd = craneData();
-    const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
-    const bool tower300 = cd.CraneTypeCode == 300;
+    CraneChoice& choice = craneChoice();
+    const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
+    const bool tower300 = choice.CraneTypeCode == 300;
     switch (controlIndex) {
     case configlist::Boom:
-        cd.BoomLength = ToFeet(v);
+        choice.BoomLength = ToFeet(v);
         break;
     case configlist::Jib:
         if (!luffing) {
-            cd.FixedJibLength = ToFeet(v);
+            choice.FixedJibLength = ToFeet(v);
             break;
         }
         // The fixed jib of a luffing-jib crane is chosen in the jib-offset
         // list when the crane has one; choosing the luffing jib keeps it.
         if (!ListPresent(configlist::JibOffset) && !(path == Path::Forced && tower300))
-            cd.FixedJibLength = 0;
-        cd.LuffingJibLength = ToFeet(v);
+            choice.FixedJibLength = 0;
+        choice.LuffingJibLength = ToFeet(v);
         break;
     case configlist::JibOffset:
         if (luffing) {
-            cd.FixedJibOffset = (path == Path::Pick && tower300) ? 90.0f : 0.0f;
-            cd.FixedJibLength = ToFeet(v);
+            choice.FixedJibOffset = (path == Path::Pick && tower300) ? 90.0f : 0.0f;
+            choice.FixedJibLength = ToFeet(v);
         } else {
-            cd.FixedJibOffset = v; // an angle, stored as shown
+            choice.FixedJibOffset = v; // an angle, stored as shown
         }
         break;
     default:
-        if (HasExtraConfigList(cd.CraneTypeCode)) cd.TowerHeight = ToFeet(v);
-        if (HasTowerLengthList(cd.CraneTypeCode)) cd.MastLength = ToFeet(v);
+        if (HasExtraConfigList(choice.CraneTypeCode)) cd.TowerHeight = ToFeet(v);
+        if (HasTowerLengthList(choice.CraneTypeCode)) cd.MastLength = ToFeet(v);
         break;
     }
 }
@@ -223,9 +225,9 @@ void ConfigurationMatcher::ScrollLists() {
 
 void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
                                        bool automaticSelection) {
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     auto& w = wizardState();
-    const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
+    const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const bool validation = programValues().search.ConfigValidation;
 
     WaitCursor = true;
@@ -237,7 +239,7 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
         TickSuppressed(configlist::Boom);
         const float v = DistinctValues[configlist::Boom][1];
         SetLabel(configlist::Boom, v);
-        cd.BoomLength = ToFeet(v);
+        choice.BoomLength = ToFeet(v);
         ShowValidItem(0, 1);
     }
     // Without a jib length chosen, a boom length is taken with the crane's
@@ -255,10 +257,10 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
         }
     }
     ConfigValueList& offset = Lists[configlist::JibOffset];
-    if (cd.FixedJibLength == 0 && jib.Checked && !luffing) {
+    if (choice.FixedJibLength == 0 && jib.Checked && !luffing) {
         // No fixed jib: its offset is the first, and no offset pick stands.
         if (!offset.Items.empty()) SetLabel(configlist::JibOffset, offset.Items[0].Value);
-        cd.FixedJibOffset = 0;
+        choice.FixedJibOffset = 0;
         offset.PickedValue.reset();
         SetIcons(configlist::JibOffset, kIconUnmarked);
         ShowValidItem(0, 3);
@@ -297,7 +299,7 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
         for (const auto& list : Lists)
             if (list.Visible && !list.Checked) allTicked = false;
         if (allTicked) {
-            cd.CurrentChartFile.clear();
+            choice.CurrentChartFile.clear();
             NextEnabled = true;
         }
         return;
@@ -381,9 +383,9 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
 }
 
 void ConfigurationMatcher::PreselectBoomLength() {
-    const auto& cd = craneData();
-    if (cd.BoomLength == 0) return;
-    const float shown = static_cast<float>(cd.BoomLength * prefs().LengthFactor);
+    const CraneChoice& choice = craneChoice();
+    if (choice.BoomLength == 0) return;
+    const float shown = static_cast<float>(choice.BoomLength * prefs().LengthFactor);
     const auto& items = Lists[configlist::Boom].Items;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         if (!EqualAtDisplayPrecision(items[i].Value, shown)) continue;

@@ -4,6 +4,7 @@
 #include "cranedata/chart_choice.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -68,7 +69,7 @@ int ConfigKindOf(std::int16_t type, int jibCount) {
 }
 
 int CurrentConfigKind() {
-    return ConfigKindOf(craneData().CraneTypeCode, JibCount());
+    return ConfigKindOf(craneChoice().CraneTypeCode, JibCount());
 }
 
 std::vector<int> ListsShownByKind(int kind) {
@@ -115,15 +116,16 @@ std::vector<int> ColumnLefts(int n, int d) {
 std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
     std::array<std::optional<double>, 4> out;
     const auto& cd = craneData();
-    if (kind == 0 || cd.BoomLength == 0) return out;
+    const CraneChoice& choice = craneChoice();
+    if (kind == 0 || choice.BoomLength == 0) return out;
     const double f = prefs().LengthFactor;
-    out[configlist::Boom] = cd.BoomLength * f;
+    out[configlist::Boom] = choice.BoomLength * f;
     const bool luffing = kind >= 4;
-    out[configlist::Jib] = (luffing ? cd.LuffingJibLength : cd.FixedJibLength) * f;
+    out[configlist::Jib] = (luffing ? choice.LuffingJibLength : choice.FixedJibLength) * f;
     if (kind == 1 || kind == 2 || kind == 3)
-        out[configlist::JibOffset] = cd.FixedJibOffset; // an angle, no factor
+        out[configlist::JibOffset] = choice.FixedJibOffset; // an angle, no factor
     else if (kind == 5 || kind == 7)
-        out[configlist::JibOffset] = cd.FixedJibLength * f;
+        out[configlist::JibOffset] = choice.FixedJibLength * f;
     if (kind == 2 || kind == 6 || kind == 7) out[configlist::Tower] = cd.MastLength * f;
     if (kind == 3) out[configlist::Tower] = cd.TowerHeight * f;
     return out;
@@ -133,19 +135,19 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     auto& cd = craneData();
     auto& st = configWindow();
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
-        cd.BoomLength = cd.FixedJibLength = cd.FixedJibOffset = 0;
-        cd.LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
-        cd.LuffingOffset = 45;
-        if (cd.CraneTypeCode == 300) cd.FixedJibOffset = 90;
+        craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
+        craneChoice().LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
+        craneChoice().LuffingOffset = 45;
+        if (craneChoice().CraneTypeCode == 300) craneChoice().FixedJibOffset = 90;
     }
     auto& units = prefs().UnitsChanged;
     const bool sameCrane = !st.LastConfiguredCraneFile.empty() &&
-                           EqualsNoCase(st.LastConfiguredCraneFile, cd.CurrentCraneFile);
+                           EqualsNoCase(st.LastConfiguredCraneFile, craneChoice().CurrentCraneFile);
     if (sameCrane && units) {
         // The records hold values in the units that were in force.
         units = false;
         st.LastConfiguredCraneFile.clear();
-    } else if (sameCrane && !HasCcgFile(cd.CurrentCraneFile)) {
+    } else if (sameCrane && !HasCcgFile(craneChoice().CurrentCraneFile)) {
         return;
     }
     if (!LoadCraneFile()) {
@@ -157,11 +159,11 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         return;
     }
     SetWizardColumnFlags();
-    if (HasCcgFile(cd.CurrentCraneFile) && !CurrentCraneUsesChartList())
+    if (HasCcgFile(craneChoice().CurrentCraneFile) && !CurrentCraneUsesChartList())
         BuildWizardRecordsFromLengths();
     else
         ReadOrRebuildWizardFile();
-    st.LastConfiguredCraneFile = cd.CurrentCraneFile;
+    st.LastConfiguredCraneFile = craneChoice().CurrentCraneFile;
 }
 
 std::vector<ConfigCaption> ListHeadings(int kind) {
@@ -223,37 +225,38 @@ std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind) {
 
 Status CompleteConfigurationParameters() {
     auto& cd = craneData();
-    if (!HasCcgFile(cd.CurrentCraneFile)) return {};
+    const CraneChoice& choice = craneChoice();
+    if (!HasCcgFile(choice.CurrentCraneFile)) return {};
     ConfigurationValues& p = cd.ConfigurationParameters;
     const auto DV = [&cd](std::size_t n) {
         return n < cd.DimensionVector.size() ? cd.DimensionVector[n] : 0.0f;
     };
-    p.J = cd.FixedJibLength;
+    p.J = choice.FixedJibLength;
     p.X = 0;
-    switch (cd.CraneTypeCode) {
+    switch (choice.CraneTypeCode) {
     case 126:
     case 128:
     case 129:
     case 131:
-        p.E = DV(4), p.F = cd.FixedJibOffset, p.N = DV(16);
+        p.E = DV(4), p.F = choice.FixedJibOffset, p.N = DV(16);
         break;
     case 127:
     case 130:
-        p.E = DV(4), p.F = cd.FixedJibOffset, p.W = DV(104), p.Y = DV(105), p.N = DV(16);
+        p.E = DV(4), p.F = choice.FixedJibOffset, p.W = DV(104), p.Y = DV(105), p.N = DV(16);
         break;
     case 136:
     case 139:
-        p.B = DV(143), p.C = DV(153), p.D = DV(163), p.E = DV(173), p.F = cd.FixedJibOffset;
+        p.B = DV(143), p.C = DV(153), p.D = DV(163), p.E = DV(173), p.F = choice.FixedJibOffset;
         p.N = DV(16);
         break;
     case 140:
     case 141:
-        p.B = DV(243), p.C = DV(253), p.D = DV(263), p.E = DV(273), p.F = cd.FixedJibOffset;
+        p.B = DV(243), p.C = DV(253), p.D = DV(263), p.E = DV(273), p.F = choice.FixedJibOffset;
         p.W = DV(104), p.Y = DV(105), p.N = DV(16);
         break;
     case 221:
     case 224:
-        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73), p.F = cd.FixedJibOffset;
+        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73), p.F = choice.FixedJibOffset;
         break;
     case 223:
     case 225:
@@ -261,15 +264,16 @@ Status CompleteConfigurationParameters() {
         break;
     case 226:
     case 229:
-        p.E = DV(4), p.F = cd.FixedJibOffset;
+        p.E = DV(4), p.F = choice.FixedJibOffset;
         break;
     default:
         break;
     }
-    if (!(cd.FixedJibLength > 0 || cd.LuffingJibLength > 0) || !HasJibFile(cd.CurrentCraneFile))
+    if (!(choice.FixedJibLength > 0 || choice.LuffingJibLength > 0) ||
+        !HasJibFile(choice.CurrentCraneFile))
         return {};
-    const float key = cd.FixedJibLength != 0 ? cd.FixedJibLength : cd.LuffingJibLength;
-    const std::string name = CompanionName(cd.CurrentCraneFile, ".jib");
+    const float key = choice.FixedJibLength != 0 ? choice.FixedJibLength : choice.LuffingJibLength;
+    const std::string name = CompanionName(choice.CurrentCraneFile, ".jib");
     const auto path = DataFilePath(name);
     if (!path) return AppError{53, "The jib file " + name + " cannot be found."};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
@@ -283,7 +287,7 @@ Status CompleteConfigurationParameters() {
             !in.readFloat(third, "adapter distance"))
             return in.error();
         if (!EqualAtDisplayPrecision(jib, key)) continue;
-        if (cd.CraneTypeCode == 225)
+        if (choice.CraneTypeCode == 225)
             p.K = second;
         else
             p.T = second;
@@ -294,7 +298,7 @@ Status CompleteConfigurationParameters() {
 }
 
 void PrepareChartPicker() {
-    if (IsLuffingJibType(craneData().CraneTypeCode)) RemoveDuplicateChartFiles();
+    if (IsLuffingJibType(craneChoice().CraneTypeCode)) RemoveDuplicateChartFiles();
     chartPicker().ChartPickerMode = kPickerFromCraneConfig;
     if (programValues().search.ConfigValidation)
         ListConfigurationCharts();

@@ -1,6 +1,7 @@
 #include "library/crane_library_selection.h"
 
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -85,11 +86,11 @@ bool MakeCraneCurrent(const LibraryTree& tree, int index) {
         description = model.CraneListDescriptions[static_cast<std::size_t>(n)];
     }
     if (file.empty()) return false;
-    auto& cd = craneData();
-    cd.CurrentCraneFile = file;
+    CraneChoice& choice = craneChoice();
+    choice.CurrentCraneFile = file;
     craneRoad().CurrentCraneNodeIndex = static_cast<std::int16_t>(index);
     FindCurrentCraneIndex();
-    cd.CurrentCraneDescription = NormalizeCraneName(description);
+    choice.CurrentCraneDescription = NormalizeCraneName(description);
     return true;
 }
 
@@ -125,18 +126,19 @@ std::vector<std::pair<float, float>> OtherCranePositions() {
 // The title, subtitle and type code at the head of the current crane file.
 bool ReadCraneFileHeader() {
     auto& cd = craneData();
-    auto path = FindPathNoCase(cd.DataDir, cd.CurrentCraneFile);
+    CraneChoice& choice = craneChoice();
+    auto path = FindPathNoCase(cd.DataDir, choice.CurrentCraneFile);
     std::optional<CraneFileHeader> header;
     if (path)
         if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind))
-            if (auto h = ParseCraneHeader(*bytes, cd.CurrentCraneFile)) header = *h;
+            if (auto h = ParseCraneHeader(*bytes, choice.CurrentCraneFile)) header = *h;
     if (!header) {
-        MsgBox(InvalidCraneFileMessage(cd.CurrentCraneFile), mb::OKOnly);
+        MsgBox(InvalidCraneFileMessage(choice.CurrentCraneFile), mb::OKOnly);
         return false;
     }
     cd.CraneTitle = header->Title;
     cd.RawCraneSubtitle = header->Subtitle;
-    cd.CraneTypeCode = header->TypeCode;
+    choice.CraneTypeCode = header->TypeCode;
     return true;
 }
 
@@ -164,12 +166,13 @@ void SetCraneTakenHooks(CraneTakenHooks hooks) {
 
 NextWindow CraneLibraryNext() {
     auto& cd = craneData();
-    if (TrimBlanks(cd.CurrentCraneFile).empty()) return NextWindow::None;
+    CraneChoice& choice = craneChoice();
+    if (TrimBlanks(choice.CurrentCraneFile).empty()) return NextWindow::None;
     // A crane whose file cannot be read is not taken on: going on would leave
     // the previous crane's data in force under the new crane's name.
     if (!ReadCraneFileHeader()) return NextWindow::None;
-    if (!IsKnownCraneType(cd.CraneTypeCode)) {
-        MsgBox(OutdatedCraneFileMessage(cd.CurrentCraneFile, cd.CraneTypeCode), mb::OKOnly);
+    if (!IsKnownCraneType(choice.CraneTypeCode)) {
+        MsgBox(OutdatedCraneFileMessage(choice.CurrentCraneFile, choice.CraneTypeCode), mb::OKOnly);
         return NextWindow::None;
     }
     auto& road = craneRoad();
@@ -184,23 +187,23 @@ NextWindow CraneLibraryNext() {
         auto& p = pose();
         if (!road.LiftFromJobSpec) {
             p.SwingAngle = 180.0f;
-            cd.HookHeight = LoadHeight() + 5.0f;
+            choice.HookHeight = LoadHeight() + 5.0f;
             p.CranePositionX = -15.0f;
             p.CranePositionZ = 0.0f;
             programValues().load.ShowBaseLoad = 1;
             programValues().load.LoadAttached = 1;
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
-            if (cd.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
+            if (choice.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
         } else if (road.AddingCraneToSite) {
             // A crane added to a site laid out from the job specification
             // starts where the first stands: it is moved clear as well.
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
         }
-        if (IsLuffingJibType(cd.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
-            p.BoomAngle = cd.BoomAngleMax > 0 ? cd.BoomAngleMax : 60.0f;
+        if (IsLuffingJibType(choice.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
+            p.BoomAngle = choice.BoomAngleMax > 0 ? choice.BoomAngleMax : 60.0f;
         else
             p.BoomAngle = 60.0f;
-        cd.BoomLength = 0.0f;
+        choice.BoomLength = 0.0f;
     }
     // A crane chosen anew: the configuration window starts it empty.
     if (g_taken.CraneTaken) g_taken.CraneTaken(!craneRoad().ConvertingOldProject);
@@ -208,7 +211,7 @@ NextWindow CraneLibraryNext() {
     if (li < 1 || static_cast<std::size_t>(li) >= cd.CraneList.size() ||
         !cd.CraneList[static_cast<std::size_t>(li)].HasChartIndex)
         ResetConfigurationCode();
-    if (cd.CraneTypeCode == 300) {
+    if (choice.CraneTypeCode == 300) {
         if (g_taken.TowerCraneTaken) g_taken.TowerCraneTaken();
         return NextWindow::TowerConfig;
     }

@@ -3,6 +3,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
@@ -102,27 +103,28 @@ void ApplyBoomAngle(const BarChangeInput& in, BarChangeOutcome& out) {
 
 void ApplyBoomLength(const BarChangeInput& in, BarChangeOutcome& out) {
     CraneDataState& d = craneData();
+    CraneChoice& choice = craneChoice();
     const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
     if (in.snapTicked) {
         const bool up = in.lastVerticalValue < in.position;
-        d.BoomLength = StepBoomLength(up ? -1 : 1);
-        out.moveBar = PositionOf(bar, d.BoomLength, in, true);
+        choice.BoomLength = StepBoomLength(up ? -1 : 1);
+        out.moveBar = PositionOf(bar, choice.BoomLength, in, true);
     } else {
-        d.BoomLength = DecodeBar(bar, in.position);
+        choice.BoomLength = DecodeBar(bar, in.position);
         const std::vector<float>& lengths = d.ChartBoomLengths;
         if (lengths.size() > 1) {
             const float first = lengths[1], last = lengths.back();
             bool held = true;
-            if (d.BoomLength > last)
-                d.BoomLength = last;
-            else if (d.BoomLength < first && !d.UseNextHigherBoomLength)
-                d.BoomLength = first;
+            if (choice.BoomLength > last)
+                choice.BoomLength = last;
+            else if (choice.BoomLength < first && !d.UseNextHigherBoomLength)
+                choice.BoomLength = first;
             else
                 held = false;
-            if (held) out.moveBar = PositionOf(bar, d.BoomLength, in, false);
+            if (held) out.moveBar = PositionOf(bar, choice.BoomLength, in, false);
         }
     }
-    out.label = QuantityLabel(bar, d.BoomLength);
+    out.label = QuantityLabel(bar, choice.BoomLength);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
     capacityState().DataColumnRecheckPending = true;
     RePoseTelescopicCrane();
@@ -132,12 +134,12 @@ void ApplyBoomLength(const BarChangeInput& in, BarChangeOutcome& out) {
 void ApplyOffset(const BarChangeInput& in, BarChangeOutcome& out) {
     CraneDataState& d = craneData();
     const QuantityBar bar = DescribeQuantity(kQuantityOffset);
-    d.LuffingOffset = DecodeBar(bar, in.position);
-    out.label = QuantityLabel(bar, d.LuffingOffset);
+    craneChoice().LuffingOffset = DecodeBar(bar, in.position);
+    out.label = QuantityLabel(bar, craneChoice().LuffingOffset);
     const ConfigurationValues& cfg = d.ConfigurationParameters;
-    const std::int16_t t = d.CraneTypeCode;
+    const std::int16_t t = craneChoice().CraneTypeCode;
     if (cfg.Q > 0 && cfg.L == 0) {
-        d.FixedJibOffset = d.LuffingOffset;
+        craneChoice().FixedJibOffset = craneChoice().LuffingOffset;
         if (t == 221 || t == 224) RunCurrentModelSetup();
     }
     if (t == 223 || t == 225 || t == 129 || t == 130 || t == 131 || t == 139)
@@ -145,15 +147,15 @@ void ApplyOffset(const BarChangeInput& in, BarChangeOutcome& out) {
 }
 
 void ApplyHookHeight(const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneDataState& d = craneData();
+    CraneChoice& choice = craneChoice();
     const QuantityBar bar = DescribeQuantity(kQuantityHookHeight);
-    d.HookHeight = DecodeBar(bar, in.position);
-    out.label = QuantityLabel(bar, d.HookHeight);
+    choice.HookHeight = DecodeBar(bar, in.position);
+    out.label = QuantityLabel(bar, choice.HookHeight);
     const float limit = HookHeightCap();
-    if (d.HookHeight > limit) {
-        d.HookHeight = std::trunc(limit);
-        out.replayBar = PositionOf(bar, d.HookHeight, in, true);
-        out.label = QuantityLabel(bar, d.HookHeight);
+    if (choice.HookHeight > limit) {
+        choice.HookHeight = std::trunc(limit);
+        out.replayBar = PositionOf(bar, choice.HookHeight, in, true);
+        out.label = QuantityLabel(bar, choice.HookHeight);
     }
 }
 
@@ -168,16 +170,16 @@ float HookHeightCap() {
 }
 
 void UpdateChartMinimumRadius() {
-    const CraneDataState& d = craneData();
-    const bool luffing = IsLuffingJibType(d.CraneTypeCode);
+    const CraneChoice& choice = craneChoice();
+    const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     liftView().ChartMinimumRadius =
-        LowestChartRadius(d.CurrentChartFile, d.BoomLength, pose().BoomAngle,
-                          luffing ? d.LuffingJibLength : d.FixedJibLength,
-                          luffing ? d.LuffingOffset : d.FixedJibOffset);
+        LowestChartRadius(choice.CurrentChartFile, choice.BoomLength, pose().BoomAngle,
+                          luffing ? choice.LuffingJibLength : choice.FixedJibLength,
+                          luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }
 
 void RunCurrentModelSetup() {
-    const CraneTypeProcedures* procs = FindCraneType(craneData().CraneTypeCode);
+    const CraneTypeProcedures* procs = FindCraneType(craneChoice().CraneTypeCode);
     if (!procs || !procs->Setup) return;
     CraneLiftValues lift;
     CraneTypeContext c = CurrentCraneTypeContext(lift);
@@ -186,10 +188,10 @@ void RunCurrentModelSetup() {
 }
 
 void RePoseTelescopicCrane() {
-    CraneDataState& d = craneData();
-    if (IsRePosedTelescopicType(d.CraneTypeCode)) {
+    CraneChoice& choice = craneChoice();
+    if (IsRePosedTelescopicType(choice.CraneTypeCode)) {
         ChooseDataColumnIfCapFile(true);
-        SetWorkingBoomLength(d.BoomLength);
+        SetWorkingBoomLength(choice.BoomLength);
         ShowSectionLabels();
         RunCurrentModelSetup();
     }

@@ -1,5 +1,6 @@
 #include "liftview/bar_encoding.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/input_tool_state.h"
@@ -37,7 +38,7 @@ QuantityBar DescribeQuantity(int q) {
     QuantityBar b;
     b.quantity = q;
     const CranePose& p = pose();
-    const CraneDataState& d = craneData();
+    const CraneChoice& choice = craneChoice();
     if (q == kQuantityTrolley) TakeTrolleyRangeFromModel();
     const InputToolState& t = inputTool();
     const CranePoseValues& steps = programValues().pose;
@@ -94,8 +95,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              false,
              false,
-             d.BoomAngleMin,
-             d.BoomAngleMax,
+             choice.BoomAngleMin,
+             choice.BoomAngleMax,
              steps.BoomAngleStep,
              p.BoomAngle,
              BarDirection::Reversed,
@@ -110,7 +111,7 @@ QuantityBar DescribeQuantity(int q) {
              t.InputBoomLengthMin,
              t.InputBoomLengthMax,
              steps.BoomLengthStep,
-             d.BoomLength,
+             choice.BoomLength,
              BarDirection::Reversed,
              metricUnits ? 568 : 567};
         break;
@@ -120,10 +121,10 @@ QuantityBar DescribeQuantity(int q) {
              false,
              false,
              false,
-             d.LuffingOffsetMin,
-             d.LuffingOffsetMax,
+             choice.LuffingOffsetMin,
+             choice.LuffingOffsetMax,
              steps.LuffingOffsetStep,
-             d.LuffingOffset,
+             choice.LuffingOffset,
              BarDirection::Normal,
              FixedJibOffsetQuantity() ? 336 : 569};
         break;
@@ -136,7 +137,7 @@ QuantityBar DescribeQuantity(int q) {
              t.HookHeightMin,
              t.HookHeightMax,
              steps.HookHeightStep,
-             d.HookHeight,
+             choice.HookHeight,
              BarDirection::Reversed,
              metricUnits ? 571 : 570};
         break;

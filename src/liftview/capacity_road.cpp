@@ -1,6 +1,7 @@
 #include "liftview/capacity_road.h"
 
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
 #include "settings/main_menu_state.h"
@@ -16,7 +17,7 @@ constexpr int kSetParametersSlot = 1294;
 // A ".ccg" configuration rated from its parameters, not from chart files.
 bool RatedByParameters() {
     CraneDataState& d = craneData();
-    if (!HasCcgFile(d.CurrentCraneFile)) return false;
+    if (!HasCcgFile(craneChoice().CurrentCraneFile)) return false;
     const int i = d.CurrentCraneListIndex;
     const bool usesIndex = i > 0 && i < static_cast<int>(d.CraneList.size()) &&
                            d.CraneList[static_cast<std::size_t>(i)].UsesChartIndex;

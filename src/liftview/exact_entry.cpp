@@ -1,5 +1,6 @@
 #include "liftview/exact_entry.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
@@ -90,6 +91,7 @@ std::string ExactEntryErrorText(int number) {
 std::string StoreExactValue(int q, float v) {
     CranePose& p = pose();
     CraneDataState& d = craneData();
+    CraneChoice& choice = craneChoice();
     switch (q) {
     case kQuantityX:
         p.CranePositionX = v;
@@ -105,16 +107,16 @@ std::string StoreExactValue(int q, float v) {
         RePoseTelescopicCrane();
         break;
     case kQuantityBoomLength:
-        d.BoomLength = v;
+        choice.BoomLength = v;
         RePoseTelescopicCrane();
         break;
     case kQuantityOffset:
-        d.LuffingOffset = v;
+        choice.LuffingOffset = v;
         if (d.ConfigurationParameters.Q > 0 && d.ConfigurationParameters.L == 0)
-            d.FixedJibOffset = v;
+            choice.FixedJibOffset = v;
         break;
     case kQuantityHookHeight:
-        d.HookHeight = v;
+        choice.HookHeight = v;
         break;
     default:
         break;

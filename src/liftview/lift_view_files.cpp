@@ -1,5 +1,6 @@
 #include "liftview/lift_view_files.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "liftview/lift_view_options.h"
@@ -58,13 +59,13 @@ ClearOutcome ClearProject() {
     }
     liftView().ConfirmJobSiteClear = 0;
     CraneDataState& d = craneData();
-    d.CraneTypeCode = 0;
+    craneChoice().CraneTypeCode = 0;
     ClearJobsite();
     files.JobSiteModified = false;
     files.ProjectModified = false;
     d.ChartDisplayName.clear();
     d.WorkingArea.clear();
-    d.CurrentChartFile.clear();
+    craneChoice().CurrentChartFile.clear();
     programValues().CurrentCraneDescription.clear();
     return ClearOutcome::Cleared;
 }

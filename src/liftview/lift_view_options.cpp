@@ -1,5 +1,6 @@
 #include "liftview/lift_view_options.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "jobspec/job_spec.h"
@@ -95,7 +96,7 @@ bool LatticeFamily(std::int16_t code) {
 bool OffMainBoomEntry() {
     // Luffing-jib configurations keep a second set of tip entries for the
     // jib head; the main-boom set applies while the load hangs off the boom.
-    return IsLuffingJibType(craneData().CraneTypeCode) &&
+    return IsLuffingJibType(craneChoice().CraneTypeCode) &&
            craneData().ConfigurationParameters.X != 1;
 }
 
@@ -171,7 +172,7 @@ void ToggleLatticeLines() {
 }
 
 bool ChooseCraneColour() {
-    const bool lattice = IsLatticeType(craneData().CraneTypeCode);
+    const bool lattice = IsLatticeType(craneChoice().CraneTypeCode);
     std::int32_t& colour = lattice ? prefs().LatticeCraneColor : prefs().TelescopicCraneColor;
     auto chosen = dialogs().PickColor(StripAmpersand(UIText(132)), colour < 0 ? 0 : colour);
     if (!chosen) return false;
@@ -334,14 +335,14 @@ bool AskInputResolution(ResolutionItem item) {
 // ---- tip dimensions
 
 int TipOffsetEntry() {
-    const std::int16_t code = craneData().CraneTypeCode;
+    const std::int16_t code = craneChoice().CraneTypeCode;
     if (TelescopicFamily(code)) return OffMainBoomEntry() ? 177 : 133;
     if (LatticeFamily(code)) return OffMainBoomEntry() ? 99 : 75;
     return 0;
 }
 
 int SheaveRadiusEntry() {
-    const std::int16_t code = craneData().CraneTypeCode;
+    const std::int16_t code = craneChoice().CraneTypeCode;
     if (TelescopicFamily(code)) return OffMainBoomEntry() ? 175 : 132;
     if (LatticeFamily(code)) return OffMainBoomEntry() ? 95 : 71;
     return 0;
@@ -380,8 +381,8 @@ bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool n
 } // namespace
 
 bool AskTipOffset() {
-    const bool lattice =
-        !TelescopicFamily(craneData().CraneTypeCode) && LatticeFamily(craneData().CraneTypeCode);
+    const bool lattice = !TelescopicFamily(craneChoice().CraneTypeCode) &&
+                         LatticeFamily(craneChoice().CraneTypeCode);
     return AskTipDimension(craneData().DimensionVector, programValues().pose.TipOffset,
                            TipOffsetEntry(), lattice, 361, 362, 363);
 }
@@ -393,7 +394,7 @@ bool AskSheaveRadius() {
 
 bool AskHookSize() {
     std::vector<float>& dimensions = craneData().DimensionVector;
-    const int entry = IsLatticeType(craneData().CraneTypeCode) ? 1 : 160;
+    const int entry = IsLatticeType(craneChoice().CraneTypeCode) ? 1 : 160;
     const float radius =
         HasEntry(dimensions, entry) ? dimensions[static_cast<std::size_t>(entry)] : 0.0f;
     const std::string initial = Metric() ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
@@ -405,7 +406,7 @@ bool AskHookSize() {
     if (!(e.value > smallest)) return false;
     const float feet = static_cast<float>(e.value / UnitFactor());
     if (HasEntry(dimensions, entry)) dimensions[static_cast<std::size_t>(entry)] = feet;
-    craneData().HookRadiusOverride = feet;
+    craneChoice().HookRadiusOverride = feet;
     return true;
 }
 
@@ -413,23 +414,25 @@ bool AskHookSize() {
 
 std::string CurrentCraneSpecsMessage() {
     const CraneDataState& d = craneData();
+    const CraneChoice& choice = craneChoice();
     const bool metric = Metric();
-    const std::int16_t code = d.CraneTypeCode;
+    const std::int16_t code = choice.CraneTypeCode;
     const std::string cr = "\r";
     auto len = [&](int feetSlot, int metreSlot, float feet) {
         return UIText(metric ? metreSlot : feetSlot) + FeetOrMetresText(feet) + cr;
     };
-    const std::string offset = UIText(336) + FormatNumber(d.FixedJibOffset, "##0.0#") + cr;
-    std::string body = len(332, 334, d.BoomLength) + len(333, 335, d.FixedJibLength) + offset;
+    const std::string offset = UIText(336) + FormatNumber(choice.FixedJibOffset, "##0.0#") + cr;
+    std::string body =
+        len(332, 334, choice.BoomLength) + len(333, 335, choice.FixedJibLength) + offset;
     if (IsLuffingJibType(code))
-        body = len(332, 334, d.BoomLength) + len(337, 338, d.LuffingJibLength) +
-               len(333, 335, d.FixedJibLength) + offset;
+        body = len(332, 334, choice.BoomLength) + len(337, 338, choice.LuffingJibLength) +
+               len(333, 335, choice.FixedJibLength) + offset;
     if (HasExtraConfigList(code))
-        body = len(339, 340, d.TowerHeight) + len(341, 342, d.BoomLength) +
-               len(333, 335, d.FixedJibLength) + offset;
+        body = len(339, 340, d.TowerHeight) + len(341, 342, choice.BoomLength) +
+               len(333, 335, choice.FixedJibLength) + offset;
     if (HasTowerLengthList(code))
-        body = len(343, 344, d.MastLength) + len(341, 342, d.BoomLength) +
-               len(333, 335, d.FixedJibLength) + offset;
+        body = len(343, 344, d.MastLength) + len(341, 342, choice.BoomLength) +
+               len(333, 335, choice.FixedJibLength) + offset;
     return programValues().CurrentCraneDescription + cr + cr + body;
 }
 

@@ -1,6 +1,7 @@
 #include "liftview/load_radius_search.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
@@ -35,7 +36,7 @@ float& VariedValue(RadiusSearchValue v) {
     case RadiusSearchValue::TrolleyPosition:
         return pose().TrolleyDistance;
     case RadiusSearchValue::LuffingOffset:
-        return craneData().LuffingOffset;
+        return craneChoice().LuffingOffset;
     case RadiusSearchValue::BoomAngle:
     default:
         return pose().BoomAngle;
@@ -50,7 +51,7 @@ class SearchRun {
 public:
     SearchRun(float wanted, RadiusSearchOutcome& out) : wanted_(wanted), out_(out) {
         const ConfigurationValues& cfg = craneData().ConfigurationParameters;
-        tower_ = craneData().CraneTypeCode == kTowerCraneTypeCode;
+        tower_ = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
         luffing_ = cfg.L == 1 && cfg.X != 1;
         checkLuffing_ = luffing_ && cfg.U != 0;
         out_.varied = Varied();
@@ -207,7 +208,7 @@ private:
     bool LeaveLuffingMode() {
         const ConfigurationValues& cfg = craneData().ConfigurationParameters;
         const float d0 = pose().LoadRadius - wanted_;
-        const float offset = craneData().LuffingOffset;
+        const float offset = craneChoice().LuffingOffset;
         if ((d0 >= 0 && offset == cfg.P) || (d0 < 0 && offset == cfg.Q)) {
             luffing_ = false;
             checkLuffing_ = false;
@@ -234,14 +235,14 @@ private:
 RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
     RadiusSearchOutcome out;
     SetPointer(kHourglassPointer);
-    const float savedHookHeight = craneData().HookHeight;
+    const float savedHookHeight = craneChoice().HookHeight;
     SearchRun run(wantedRadius, out);
     run.Run();
     out.varied = run.Varied();
     float& varied = VariedValue(out.varied);
     if (run.haveBest()) varied = run.best();
     out.bestValue = varied;
-    craneData().HookHeight = savedHookHeight;
+    craneChoice().HookHeight = savedHookHeight;
     capacityState().CapacityCheckHeld = 0;
     // The final pose is drawn; without a lift canvas it is only posed.
     if (liftViewServices().RedrawLiftCanvas)

@@ -4,7 +4,7 @@
 #include "collision/clearance_lines.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -261,7 +261,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
         const double hx = p.LoadRadius * std::cos(a) + p.CranePositionX;
         const double hz = p.LoadRadius * std::sin(a) + p.CranePositionZ;
         in.liftPoints.push_back(onCanvas(hx, p.TipHeight, hz));
-        in.liftPoints.push_back(onCanvas(hx, craneData().HookHeight, hz));
+        in.liftPoints.push_back(onCanvas(hx, craneChoice().HookHeight, hz));
         in.liftPoints.push_back(onCanvas(p.CranePositionX, 0, p.CranePositionZ));
         if (!hookLoad().RiggedLoadOn) {
             float lx = 0, ly = 0, lz = 0;

@@ -1,5 +1,6 @@
 #include "print/report_fields.h"
 
+#include "cranedata/crane_choice.h"
 #include "scene/print_page.h"
 
 #include "charts/capacity_check.h"
@@ -179,7 +180,7 @@ PrintedCapacity RatePrintedCapacity() {
                                                   : r.RiggingWeights[rigging::SafetyFactor])
                                            : 100.0f;
     const int index = cd.CurrentCraneListIndex;
-    const bool noChartList = HasCcgFile(cd.CurrentCraneFile) && index > 0 &&
+    const bool noChartList = HasCcgFile(craneChoice().CurrentCraneFile) && index > 0 &&
                              index < static_cast<int>(cd.CraneList.size()) &&
                              !cd.CraneList[index].HasChartIndex;
     out.ChartValuesBlank = noChartList;
@@ -199,7 +200,7 @@ PrintedCapacity RatePrintedCapacity() {
         out.Rated = true;
         out.HasRow = true;
         // The governing row as the strip rated it.
-        auto chart = CachedChart(cd.CurrentChartFile);
+        auto chart = CachedChart(craneChoice().CurrentChartFile);
         if (chart && strip.ChartRow < static_cast<int>((*chart)->Rows.size())) {
             const ChartRow& row = (*chart)->Rows[strip.ChartRow];
             out.Row = {row.Radius, row.BoomLength, row.BoomAngle, row.JibLength, row.JibOffset};
@@ -216,6 +217,7 @@ ReportValues GatherReportValues() {
     ReportValues v;
     const auto& p = prefs();
     const auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     v.OwnerName = p.OwnerName;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -223,7 +225,7 @@ ReportValues GatherReportValues() {
     v.Month = local.tm_mon + 1;
     v.Day = local.tm_mday;
     v.Year = local.tm_year + 1900;
-    v.CraneDescription = cd.CurrentCraneDescription;
+    v.CraneDescription = choice.CurrentCraneDescription;
     v.ViewMode = view().ViewMode;
     v.CraneCount = scene().CraneCount;
     v.CurrentCrane = scene().CurrentCrane;
@@ -233,26 +235,26 @@ ReportValues GatherReportValues() {
     v.PrinterScale = pageScale > 0 ? pageScale : p.PrinterScale;
     v.Metric = p.MetricUnits != 0;
     v.LengthFactor = p.LengthFactor;
-    v.LuffingType = IsLuffingJibType(cd.CraneTypeCode);
-    v.BoomLength = cd.BoomLength;
-    v.FixedJibLength = cd.FixedJibLength;
-    v.FixedJibOffset = cd.FixedJibOffset;
-    v.LuffingJibLength = cd.LuffingJibLength;
-    v.LuffingOffset = cd.LuffingOffset;
-    v.HookHeight = cd.HookHeight;
+    v.LuffingType = IsLuffingJibType(choice.CraneTypeCode);
+    v.BoomLength = choice.BoomLength;
+    v.FixedJibLength = choice.FixedJibLength;
+    v.FixedJibOffset = choice.FixedJibOffset;
+    v.LuffingJibLength = choice.LuffingJibLength;
+    v.LuffingOffset = choice.LuffingOffset;
+    v.HookHeight = choice.HookHeight;
     v.LoadWeight = jobSpec().LoadWeight;
     v.UseRiggingWeights = riggingState().UseRiggingWeights;
     v.RiggingWeights = riggingState().RiggingWeights;
     v.Capacity = RatePrintedCapacity();
-    if (cd.CraneTypeCode == kTowerCraneTypeCode) {
+    if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         // A tower's jib is the one its chart rates; the configuration keeps
         // it as the fixed jib, not as a luffing jib.
         const PrintedCapacity& c = v.Capacity;
         const bool chartRow = c.Rated && c.HasRow && !c.ChartValuesBlank;
-        v.LuffingJibLength = chartRow                  ? c.Row[3]
-                             : cd.LuffingJibLength > 0 ? cd.LuffingJibLength
-                                                       : cd.FixedJibLength;
-        v.LuffingOffset = chartRow ? c.Row[4] : cd.LuffingOffset;
+        v.LuffingJibLength = chartRow                      ? c.Row[3]
+                             : choice.LuffingJibLength > 0 ? choice.LuffingJibLength
+                                                           : choice.FixedJibLength;
+        v.LuffingOffset = chartRow ? c.Row[4] : choice.LuffingOffset;
     }
     // The rating poses the crane: read the pose and the chart's text after it.
     v.WorkingArea = cd.WorkingArea;

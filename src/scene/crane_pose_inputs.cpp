@@ -9,13 +9,14 @@ namespace veltrano {
 CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& sources,
                                     CraneLiftValues& lift) {
     CraneDataState& d = *sources.Data;
-    lift.BoomLength = d.BoomLength;
-    lift.FixedJibLength = d.FixedJibLength;
-    lift.FixedJibOffset = d.FixedJibOffset;
-    lift.LuffingJibLength = d.LuffingJibLength;
-    lift.BoomAngleMin = d.BoomAngleMin;
-    lift.BoomAngleMax = d.BoomAngleMax;
-    lift.HookHeight = d.HookHeight;
+    const CraneChoice& choice = crane;
+    lift.BoomLength = choice.BoomLength;
+    lift.FixedJibLength = choice.FixedJibLength;
+    lift.FixedJibOffset = choice.FixedJibOffset;
+    lift.LuffingJibLength = choice.LuffingJibLength;
+    lift.BoomAngleMin = choice.BoomAngleMin;
+    lift.BoomAngleMax = choice.BoomAngleMax;
+    lift.HookHeight = choice.HookHeight;
     const ConfigurationValues& cfg = d.ConfigurationParameters;
     lift.CrawlerExtension = cfg.E;
     lift.JibBackstayLength = cfg.N;
@@ -27,8 +28,8 @@ CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& source
     lift.TipOffset = sources.TipOffset;
     lift.Configuration = cfg;
     lift.SectionPercents = d.SectionPercents;
-    lift.LuffingOffset = d.LuffingOffset;
-    lift.CraneFileName = d.CurrentCraneFile;
+    lift.LuffingOffset = choice.LuffingOffset;
+    lift.CraneFileName = choice.CurrentCraneFile;
     lift.WorkingArea = d.WorkingArea;
     lift.BoomAngleSnapOff = sources.LiftView.BoomAngleSnapOff;
     lift.HookBlock = sources.LiftView.HookBlock;
@@ -38,7 +39,7 @@ CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& source
     const ViewState& v = *sources.View;
     const PreferencesState& pr = *sources.Preferences;
     CraneTypeContext c;
-    c.CraneTypeCode = d.CraneTypeCode;
+    c.CraneTypeCode = choice.CraneTypeCode;
     c.DimensionVector = &d.DimensionVector;
     c.DrawingScale = v.DrawingScale;
     c.Origin = PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ};
@@ -55,20 +56,20 @@ CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& source
     return c;
 }
 
-void StoreLiftValues(const CraneLiftValues& lift, CraneDataState& data) {
-    data.FixedJibOffset = lift.FixedJibOffset;
-    data.BoomAngleMin = lift.BoomAngleMin;
-    data.BoomAngleMax = lift.BoomAngleMax;
-    data.HookHeight = lift.HookHeight;
+void StoreLiftValues(const CraneLiftValues& lift, CraneChoice& choice) {
+    choice.FixedJibOffset = lift.FixedJibOffset;
+    choice.BoomAngleMin = lift.BoomAngleMin;
+    choice.BoomAngleMax = lift.BoomAngleMax;
+    choice.HookHeight = lift.HookHeight;
     // A luffing-jib model holds the luffing angle to the configuration's range.
-    data.LuffingOffset = lift.LuffingOffset;
+    choice.LuffingOffset = lift.LuffingOffset;
 }
 
 Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
                  std::string* warnings) {
     CraneTypeContext c = CraneTypeContextOf(crane, sources, lift);
     Status s = ComputeCraneGeometry(c);
-    StoreLiftValues(lift, *sources.Data);
+    StoreLiftValues(lift, crane);
     if (s.ok() && warnings) *warnings = CraneWarnings(c);
     return s;
 }

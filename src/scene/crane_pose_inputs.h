@@ -22,9 +22,9 @@ struct LiftViewPoseValues {
     float MattingThickness = 0.0f; // feet
 };
 
-// What a crane's pose reads besides its record (whose pose and model state
-// it poses): the crane data its file and chart choice give (type code,
-// dimension vector, lengths, limits, configuration), the view it is drawn in,
+// What a crane's pose reads besides its record (whose pose, model state and
+// choice of files and lift values it poses): the crane data its file and
+// chart give (dimension vector, configuration, section percents), the view it is drawn in,
 // the lift view's values, the site's pedestal height, the hoist point's tip
 // offset and the preferences' crane colours and configuration lists. Every
 // pointer must outlive the inputs built from it; the dimension vector is
@@ -44,14 +44,14 @@ struct CranePoseSources {
 CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& sources,
                                     CraneLiftValues& lift);
 
-// Stores in `data` the values a set-up or kinematics writes back: the
+// Stores in `choice` the values a set-up or kinematics writes back: the
 // boom-angle limits, the cleared jib offset, the capped hook height and the
 // luffing angle held to its range.
-void StoreLiftValues(const CraneLiftValues& lift, CraneDataState& data);
+void StoreLiftValues(const CraneLiftValues& lift, CraneChoice& choice);
 
 // Poses `crane` with `sources` (set-up and kinematics of its type, as
 // ComputeCraneGeometry(context) does) and stores the values written back in
-// the sources' crane data. `lift` receives the lift values posed with; when
+// its record. `lift` receives the lift values posed with; when
 // the pose succeeds, `warnings` (if given) receives what the user is told of
 // it (CraneWarnings), empty for nothing.
 Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,

@@ -2,6 +2,7 @@
 
 #include "cranedata/chart_loader.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -29,41 +30,23 @@ Crane* Record(int i) {
 // crane's data: they travel between those structs and the record on a
 // switch. The values the areas above the scene keep travel through the
 // carriers those areas install at start-up (SceneServices::CraneValuesCarriers).
-// A crane's pose, extras, attached jib and load are its record's own and never
-// travel; nor do its lift arcs.
+// A crane's pose, extras, attached jib, choice of files and lift values and
+// load are its record's own and never travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
-    CraneDataState& d = craneData();
     PreferencesState& pr = prefs();
     auto& collision = programValues().collision;
 
-    CarryCraneValue(d.CurrentCraneFile, r.CurrentCraneFile, toRecord);
-    CarryCraneValue(d.CurrentChartFile, r.CurrentChartFile, toRecord);
-    CarryCraneValue(d.CraneTypeCode, r.CraneTypeCode, toRecord);
-    CarryCraneValue(d.CurrentCraneDescription, r.CurrentCraneDescription, toRecord);
-    CarryCraneValue(d.FixedJibLength, r.FixedJibLength, toRecord);
-    CarryCraneValue(d.BoomLength, r.BoomLength, toRecord);
-    CarryCraneValue(d.LuffingJibLength, r.LuffingJibLength, toRecord);
-    CarryCraneValue(d.FixedJibOffset, r.FixedJibOffset, toRecord);
-    CarryCraneValue(d.MinBoomLength, r.MinBoomLength, toRecord);
-    CarryCraneValue(d.MaxBoomLength, r.MaxBoomLength, toRecord);
-    CarryCraneValue(d.BoomAngleMin, r.BoomAngleMin, toRecord);
-    CarryCraneValue(d.BoomAngleMax, r.BoomAngleMax, toRecord);
-    CarryCraneValue(d.LuffingOffsetMin, r.LuffingOffsetMin, toRecord);
-    CarryCraneValue(d.LuffingOffsetMax, r.LuffingOffsetMax, toRecord);
-    CarryCraneValue(d.LuffingOffset, r.LuffingOffset, toRecord);
-    CarryCraneValue(d.HookHeight, r.HookHeight, toRecord);
     CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
     CarryCraneValue(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
     CarryCraneValue(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
     CarryCraneValue(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
-    // 57 to 67 are derived again on selection; handled by the callers.
-    CarryCraneValue(d.HookRadiusOverride, r.HookRadiusOverride, toRecord);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Carry) c.Carry(r, toRecord);
 }
 
-// The selected crane's own parts (pose, extras, attached jib, load and,
-// unless only the values are asked for, model state) copied into record r;
+// The selected crane's own parts (pose, extras, attached jib, choice of files
+// and lift values, load and, unless only the values are asked for, model
+// state) copied into record r;
 // nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
@@ -71,6 +54,7 @@ void CopySelectedParts(Crane& r, bool withModel) {
     static_cast<CranePose&>(r) = selected;
     static_cast<CurrentCraneExtras&>(r) = selected;
     static_cast<AttachedJibState&>(r) = selected;
+    static_cast<CraneChoice&>(r) = selected;
     r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
 }
@@ -152,14 +136,16 @@ void ApplyCraneRecordValues(const Crane& record) {
     static_cast<CranePose&>(selected) = record;
     static_cast<CurrentCraneExtras&>(selected) = record;
     static_cast<AttachedJibState&>(selected) = record;
+    static_cast<CraneChoice&>(selected) = record;
     selected.Load = record.Load;
 }
 
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
-    // The crane's pose, extras, attached jib, load and model state are its
-    // record's own: the selection names the record and copies none of them.
+    // The crane's pose, extras, attached jib, choice of files and lift
+    // values, load and model state are its record's own: the selection names
+    // the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
@@ -170,17 +156,18 @@ void SelectCrane(int i) {
     // A crane on another chart than the one loaded must not keep that chart's
     // name where its own is not read below (a missing file, or no chart); the
     // name of the chart loaded already stays as it was shown.
-    const bool otherChart = d.CurrentChartFile != d.LoadedChartName;
-    const std::string title = ReadChartTitle(d.CurrentChartFile);
+    const bool otherChart = craneChoice().CurrentChartFile != d.LoadedChartName;
+    const std::string title = ReadChartTitle(craneChoice().CurrentChartFile);
     if (otherChart)
-        d.ChartDisplayName =
-            !d.CurrentChartFile.empty() && IsNonBinChart() ? d.CurrentChartFile : title;
+        d.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
+                                 ? craneChoice().CurrentChartFile
+                                 : title;
     LoadCraneFile();
-    LoadChartFile(d.CurrentChartFile, true);
+    LoadChartFile(craneChoice().CurrentChartFile, true);
     // A crane without a chart leaves no chart loaded: the next crane's chart,
     // whichever it is, is read again and gives its name.
-    if (d.CurrentChartFile.empty()) ForgetLoadedChart();
-    SetWorkingBoomLength(d.BoomLength);
+    if (craneChoice().CurrentChartFile.empty()) ForgetLoadedChart();
+    SetWorkingBoomLength(craneChoice().BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
 
     const bool chartIndexed =
@@ -188,7 +175,8 @@ void SelectCrane(int i) {
         static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
     if (d.ConfigurationParameters.Q > 0 ||
-        (HasCcgFile(d.CurrentCraneFile) && !chartIndexed && IsLuffingJibType(d.CraneTypeCode)))
+        (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
+         IsLuffingJibType(craneChoice().CraneTypeCode)))
         craneExtras().AdjustToolSwitches[1] = 1;
 
     (void)ComputeCraneGeometry();

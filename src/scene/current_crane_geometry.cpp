@@ -40,7 +40,7 @@ CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift) {
 }
 
 void StoreLiftValues(const CraneLiftValues& lift) {
-    StoreLiftValues(lift, craneData());
+    StoreLiftValues(lift, SelectedCraneRecord());
 }
 
 namespace {

@@ -26,7 +26,7 @@ CranePoseSources CurrentPoseSources();
 // CurrentPoseSources()). `lift` receives the copied lift values and must
 // outlive the context.
 CraneTypeContext CurrentCraneTypeContext(CraneLiftValues& lift);
-// StoreLiftValues(lift, the program's crane data).
+// StoreLiftValues(lift, the selected crane's record).
 void StoreLiftValues(const CraneLiftValues& lift);
 
 // Poses the selected crane: PoseCrane(its record, CurrentPoseSources()),

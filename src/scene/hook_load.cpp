@@ -1,6 +1,6 @@
 #include "scene/hook_load.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -72,7 +72,7 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
     if (l.LoadAttached == 1) {
         const Point4& h = craneModel().HoistLinePoint;
         t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);
-        t.CentreHeight() = craneData().HookHeight - t.Height() / 2;
+        t.CentreHeight() = craneChoice().HookHeight - t.Height() / 2;
         t.Z() = static_cast<float>((h.z - v.ViewOriginZ) * s);
     }
     double x = t.X(), y = t.CentreHeight(), z = t.Z();

@@ -1,6 +1,6 @@
 #include "scene/lacing.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/scaled_dimensions.h"
@@ -48,7 +48,7 @@ Point4 Step(const Point4& from, const Point4& to, int count) {
 } // namespace
 
 LacingCrane CurrentLacingCrane() {
-    return LacingCrane{craneData().CraneTypeCode, &craneModel().ScaledDimensions,
+    return LacingCrane{craneChoice().CraneTypeCode, &craneModel().ScaledDimensions,
                        drawing().LineWidthFactor, view().ViewMode, view().DrawingScale};
 }
 

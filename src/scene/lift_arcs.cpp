@@ -1,5 +1,6 @@
 #include "scene/lift_arcs.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -36,7 +37,7 @@ Point4 LiftArcCentre() {
     // A tower slews about its mast axis, entry 6 along the carrier's x from
     // the crane position: its arcs, like its load radius, are about the axis.
     const CraneDataState& d = craneData();
-    if (d.CraneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
+    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
         d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
         const double offset = d.DimensionVector[6] / v.DrawingScale;
         c.x = static_cast<float>(c.x + CarrierCos(p) * offset);

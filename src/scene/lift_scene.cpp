@@ -1,6 +1,7 @@
 #include "scene/lift_scene.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -142,7 +143,7 @@ bool SceneDrawsCrane() {
 void LoadCraneAscFile() {
     if (!app().NoErrorTrapping && !app().DeveloperMode) return;
     const CraneDataState& d = craneData();
-    const std::string name = TextBefore(d.CurrentCraneFile, ".cfg") + ".asc";
+    const std::string name = TextBefore(craneChoice().CurrentCraneFile, ".cfg") + ".asc";
     if (FindPathNoCase(d.DataDir, name)) (void)ReadCraneAscFile();
 }
 
@@ -228,8 +229,8 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
         SelectCurrentHoistPoint(true);
 
-        const Rgb hook = IsLatticeType(craneData().CraneTypeCode) ? prefs().LatticeCraneColor
-                                                                  : prefs().TelescopicCraneColor;
+        const Rgb hook = IsLatticeType(craneChoice().CraneTypeCode) ? prefs().LatticeCraneColor
+                                                                    : prefs().TelescopicCraneColor;
         if (SceneDrawsCrane()) {
             drawing().CraneDrawingFlag = true;
             const CranePose& p = pose();

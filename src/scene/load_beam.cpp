@@ -1,6 +1,6 @@
 #include "scene/load_beam.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
@@ -10,8 +10,8 @@ namespace veltrano {
 BoxLineValues CurrentBoxLineValues() {
     const std::vector<float>& S = craneModel().ScaledDimensions;
     auto entry = [&](std::size_t n) { return n < S.size() ? S[n] : 0.0f; };
-    return BoxLineValues{craneData().CraneTypeCode, entry(36), entry(35), drawing().LineWidthFactor,
-                         view().DrawingScale};
+    return BoxLineValues{craneChoice().CraneTypeCode, entry(36), entry(35),
+                         drawing().LineWidthFactor, view().DrawingScale};
 }
 
 Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength, float halfDepth,

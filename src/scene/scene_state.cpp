@@ -18,12 +18,16 @@ CraneModelState& SelectedModel() {
 AttachedJibState& SelectedJib() {
     return SelectedCraneRecord();
 }
+CraneChoice& SelectedChoice() {
+    return SelectedCraneRecord();
+}
 } // namespace
 
 void SetOpenProjectCranes(SceneState& cranes) {
     g_cranes = &cranes;
     SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
     SetSelectedCraneJibReader(&SelectedJib);
+    SetSelectedCraneChoiceReader(&SelectedChoice);
 }
 
 SceneState& scene() {

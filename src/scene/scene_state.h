@@ -1,13 +1,16 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
-// attached jib and the values below; the program-wide accessors of those
-// (pose(), craneModel(), craneExtras(), hookLoad(), attachedJib()) are views
-// of the record of the crane selected last, so switching the current crane
-// moves an index and copies none of them. The values the older program-wide
-// structs still hold for the current crane (crane data and a few
-// preferences) are copied into the record and back on a switch.
+// attached jib, its choice of files and lift values and the values below; the
+// program-wide accessors of those (pose(), craneModel(), craneExtras(),
+// hookLoad(), attachedJib(), craneChoice()) are views of the record of the
+// crane selected last, so switching the current crane moves an index and
+// copies none of them. The values the older program-wide structs still hold
+// for the current crane (a few preferences and display switches, and the
+// job's and the lift view's values) are copied into the record and back on a
+// switch.
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
@@ -44,28 +47,19 @@ struct DerivedModelState {
 
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
-// extras, its attached jib and its load are its own parts, read and written
-// where they are: the program-wide pose(), attachedJib() and hookLoad() of
-// the selected crane are this record's. Lengths in feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras, AttachedJibState {
+// extras, its attached jib, its choice (CraneChoice: configuration file,
+// chart, type and lift values) and its load are its own parts, read and
+// written where they are: the program-wide pose(), attachedJib(),
+// craneChoice() and hookLoad() of the selected crane are this record's.
+// Lengths in feet, angles in degrees.
+struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice {
     // A crane added to the site starts unposed, at the origin, all zero.
     Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
     // A record whose pose starts from the given one.
     explicit Crane(const CranePose& p) : CranePose(p) {}
 
     std::int16_t HookBlock = -1;
-    std::string CurrentCraneFile;
-    std::string CurrentChartFile;
-    std::int16_t CraneTypeCode = 0;
-    std::string CurrentCraneDescription;
-    float FixedJibLength = 0, BoomLength = 0, LuffingJibLength = 0;
-    float FixedJibOffset = 0;
-    float MinBoomLength = 0, MaxBoomLength = 0;
-    float BoomAngleMin = 0, BoomAngleMax = 0;
-    float LuffingOffsetMin = 0, LuffingOffsetMax = 0;
     float PedestalHeight = 0;
-    float LuffingOffset = 0;
-    float HookHeight = 0;
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;
     // Page points copied from the point table when the state is stored: the
@@ -78,7 +72,6 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState {
     // Its load: hookLoad() while it is selected.
     HookLoadState Load;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
-    float HookRadiusOverride = 0;
     DerivedModelState Model;
     bool operator==(const Crane&) const = default;
 };

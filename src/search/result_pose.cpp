@@ -1,6 +1,7 @@
 #include "search/result_pose.h"
 
 #include "cranedata/chart_lookups.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_types.h"
@@ -201,7 +202,7 @@ void PoseCraneForResult(float& R) {
     const JobSpecification& js = jobSpec();
     ResultPose p;
     p.BoomAngle = ps.BoomAngle;
-    p.LuffingOffset = cd.LuffingOffset;
+    p.LuffingOffset = craneChoice().LuffingOffset;
     p.CranePositionX = ps.CranePositionX;
     p.CranePositionZ = ps.CranePositionZ;
     p.SwingAngle = ps.SwingAngle;
@@ -216,18 +217,18 @@ void PoseCraneForResult(float& R) {
     j.CeilingHeight = js.CeilingHeight;
     j.RearObstructionDistance = js.RearObstructionDistance;
     j.RearClearance = js.RearClearance;
-    j.BoomAngleMin = cd.BoomAngleMin;
-    j.BoomAngleMax = cd.BoomAngleMax;
-    j.LuffingOffsetMin = cd.LuffingOffsetMin;
-    j.LuffingOffsetMax = cd.LuffingOffsetMax;
+    j.BoomAngleMin = craneChoice().BoomAngleMin;
+    j.BoomAngleMax = craneChoice().BoomAngleMax;
+    j.LuffingOffsetMin = craneChoice().LuffingOffsetMin;
+    j.LuffingOffsetMax = craneChoice().LuffingOffsetMax;
     const bool xIsOne = cd.ConfigurationParameters.X == 1;
-    j.StepsLuffingJib = IsLuffingJibType(cd.CraneTypeCode) && !xIsOne;
-    j.OverhaulBall = (cd.FixedJibLength != 0 || cd.LuffingJibLength != 0) &&
-                     cd.CraneTypeCode != 128 && !xIsOne && !HasExtendedDimensions();
+    j.StepsLuffingJib = IsLuffingJibType(craneChoice().CraneTypeCode) && !xIsOne;
+    j.OverhaulBall = (craneChoice().FixedJibLength != 0 || craneChoice().LuffingJibLength != 0) &&
+                     craneChoice().CraneTypeCode != 128 && !xIsOne && !HasExtendedDimensions();
 
     auto apply = [&](const ResultPose& q) {
         ps.BoomAngle = q.BoomAngle;
-        cd.LuffingOffset = q.LuffingOffset;
+        craneChoice().LuffingOffset = q.LuffingOffset;
         ps.CranePositionX = q.CranePositionX;
         ps.CranePositionZ = q.CranePositionZ;
         ps.SwingAngle = q.SwingAngle;
@@ -238,7 +239,7 @@ void PoseCraneForResult(float& R) {
     // extent computation must not load the configuration again over them.
     std::string& evaluated = searchState().SearchCraneFile;
     const std::string evaluatedBefore = evaluated;
-    evaluated = cd.CurrentCraneFile;
+    evaluated = craneChoice().CurrentCraneFile;
 
     ResultPoseHooks hooks;
     hooks.Recompute = [&](const ResultPose& q) {
@@ -248,7 +249,7 @@ void PoseCraneForResult(float& R) {
     };
     hooks.Extent = [&](float distance, const ResultPose& q) {
         apply(q);
-        std::string file = cd.CurrentCraneFile;
+        std::string file = craneChoice().CurrentCraneFile;
         float room = distance, base = 0;
         std::int16_t mode = 0;
         const float e =

@@ -1,6 +1,7 @@
 #include "search/result_view.h"
 
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -48,8 +49,8 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
             AppError{errnum::InvalidCall, "This result has no load chart to draw the crane from."};
         return out;
     }
-    cd.CurrentChartFile = chart;
-    cd.CurrentCraneFile = config;
+    craneChoice().CurrentChartFile = chart;
+    craneChoice().CurrentCraneFile = config;
     if (!DataFilePath(config)) {
         out.status = MissingFile(config);
         return out;
@@ -82,23 +83,23 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
-    cd.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
+    craneChoice().CurrentCraneDescription = DescriptionOf(row.Texts[0]);
     cd.ChartDisplayName = row.Texts[0];
-    cd.BoomLength = row.Values[1];
+    craneChoice().BoomLength = row.Values[1];
     pose().BoomAngle = row.Values[2];
-    cd.FixedJibLength = row.Values[3];
-    cd.FixedJibOffset = row.Values[4];
-    cd.LuffingOffset = 0;
+    craneChoice().FixedJibLength = row.Values[3];
+    craneChoice().FixedJibOffset = row.Values[4];
+    craneChoice().LuffingOffset = 0;
     const ConfigurationValues& code = cd.ConfigurationParameters;
-    if (HasTowerLengthList(cd.CraneTypeCode)) cd.MastLength = code.M;
-    if (HasExtraConfigList(cd.CraneTypeCode)) cd.TowerHeight = code.M;
-    if (IsLuffingJibType(cd.CraneTypeCode)) {
-        cd.LuffingJibLength = row.Values[3];
-        cd.FixedJibLength = code.J > 0 ? code.J : 0;
-        cd.FixedJibOffset = code.J > 0 ? code.F : 0;
-        cd.LuffingOffset = row.Values[4] != 0 ? row.Values[4] : 70;
+    if (HasTowerLengthList(craneChoice().CraneTypeCode)) cd.MastLength = code.M;
+    if (HasExtraConfigList(craneChoice().CraneTypeCode)) cd.TowerHeight = code.M;
+    if (IsLuffingJibType(craneChoice().CraneTypeCode)) {
+        craneChoice().LuffingJibLength = row.Values[3];
+        craneChoice().FixedJibLength = code.J > 0 ? code.J : 0;
+        craneChoice().FixedJibOffset = code.J > 0 ? code.F : 0;
+        craneChoice().LuffingOffset = row.Values[4] != 0 ? row.Values[4] : 70;
     } else {
-        cd.LuffingJibLength = 0;
+        craneChoice().LuffingJibLength = 0;
     }
     float R = row.Values[6];
     PoseCraneForResult(R);

@@ -1,6 +1,7 @@
 #include "search/search_results.h"
 
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "geometry/crane_pose.h"
@@ -45,10 +46,10 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     const auto& st = o.State;
     if (st.ConfigurationFile) {
         if (st.ConfigurationFile->empty()) {
-            cd.CurrentCraneFile.clear();
+            craneChoice().CurrentCraneFile.clear();
             MakeConfigurationCurrent(std::string());
         } else if (*st.ConfigurationFile != s.SearchCraneFile ||
-                   cd.CurrentCraneFile != *st.ConfigurationFile) {
+                   craneChoice().CurrentCraneFile != *st.ConfigurationFile) {
             MakeConfigurationCurrent(*st.ConfigurationFile);
         }
         s.SearchCraneFile = *st.ConfigurationFile;
@@ -79,10 +80,14 @@ SearchJob CurrentSearchJob() {
     sj.CraneList = cd.CraneList;
     sj.DataFolder = cd.DataDir;
     const auto& ps = pose();
-    sj.TowerPose = {ps.CarrierAngle,     ps.SwingAngle,
-                    ps.BoomAngle,        static_cast<float>(view().JobsiteRotation),
-                    cd.FixedJibLength,   cd.FixedJibOffset,
-                    cd.LuffingJibLength, cd.LuffingOffset};
+    sj.TowerPose = {ps.CarrierAngle,
+                    ps.SwingAngle,
+                    ps.BoomAngle,
+                    static_cast<float>(view().JobsiteRotation),
+                    craneChoice().FixedJibLength,
+                    craneChoice().FixedJibOffset,
+                    craneChoice().LuffingJibLength,
+                    craneChoice().LuffingOffset};
     sj.TranslateHeader = [](const std::string& text) {
         auto t = TranslateChartHeader(text, "find_optimal_capacity");
         return t ? *t : text;

@@ -1,6 +1,6 @@
 // Leaving the job specification for a crane: the site, the crane's pose and
 // the load it gives, and the hand-over file.
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_inputs.h"
@@ -84,7 +84,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
         load.LoadBoxTable.Height() = job.LoadHeight;
         load.LoadBoxTable.Depth() = job.BoxLoadWidth;
     }
-    craneData().HookHeight = job.LoadHeight + job.LoadElevation;
+    craneChoice().HookHeight = job.LoadHeight + job.LoadElevation;
     if (!fromResults && job.LoadType == loadtype::Custom)
         load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
 

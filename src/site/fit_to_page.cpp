@@ -1,5 +1,6 @@
 #include "site/fit_to_page.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "geometry/angles.h"
@@ -38,7 +39,7 @@ void GrowMax(float& m, float v) {
 }
 
 float Reach(ExtentUse use, std::int16_t mode) {
-    std::string file = craneData().CurrentCraneFile;
+    std::string file = craneChoice().CurrentCraneFile;
     float room = 999, base = 0;
     std::int16_t m = mode;
     return ComputeCraneExtent(use, file, room, m, base, true) + kMarginFeet;
@@ -112,7 +113,7 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
         SelectCrane(i);
         const CraneDataState& d = craneData();
         float rear, front, side;
-        if (d.CraneTypeCode == 300) {
+        if (craneChoice().CraneTypeCode == 300) {
             rear = Reach(use, 2);
             front = Reach(use, 1);
             side = Reach(use, 3);

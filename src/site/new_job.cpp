@@ -1,5 +1,6 @@
 #include "site/new_job.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/program_values.h"
 #include "site/job_files_state.h"
@@ -18,7 +19,7 @@ void ResetJobSiteFileState() {
 }
 
 void NewJob() {
-    craneData().CraneTypeCode = 0;
+    craneChoice().CraneTypeCode = 0;
     craneData().ChartDisplayName.clear();
     craneData().WorkingArea.clear();
     jobFiles().JobSiteModified = false;

@@ -1,5 +1,6 @@
 // The scene orders built from the program-wide state: every crane made
 // current in turn (the last stays current), the site, the view and the load.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "geometry/crane_pose.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The current crane's reach for one mode: 1 ahead, 2 across, 3 behind.
 float Extent(std::int16_t mode) {
-    std::string file = craneData().CurrentCraneFile;
+    std::string file = craneChoice().CurrentCraneFile;
     float distance = 0, second = 0;
     std::int16_t m = mode;
     return ComputeCraneExtent(ExtentUse::DrawingOrder, file, distance, m, second, false);
@@ -27,15 +28,16 @@ SceneCrane CurrentSceneCrane(int c, bool withExtents) {
     SceneCrane k;
     const CranePose& p = pose();
     const CraneDataState& d = craneData();
+    const CraneChoice& choice = craneChoice();
     k.CranePositionX = p.CranePositionX;
     k.CranePositionZ = p.CranePositionZ;
     k.CarrierAngle = p.CarrierAngle;
     k.SwingAngle = p.SwingAngle;
     k.TipHeight = p.TipHeight;
     k.LoadRadius = p.LoadRadius;
-    k.HookHeight = d.HookHeight;
-    k.CraneTypeCode = d.CraneTypeCode;
-    if (withExtents && d.CraneTypeCode != 300) {
+    k.HookHeight = choice.HookHeight;
+    k.CraneTypeCode = choice.CraneTypeCode;
+    if (withExtents && choice.CraneTypeCode != 300) {
         k.FrontExtent = Extent(1);
         k.SideExtent = Extent(2);
         k.RearExtent = Extent(3);
@@ -49,7 +51,7 @@ SceneCrane CurrentSceneCrane(int c, bool withExtents) {
     k.Boom.Q = cfg.Q;
     k.Boom.K = cfg.K;
     k.Boom.J = cfg.J;
-    k.Boom.CraneTypeCode = d.CraneTypeCode;
+    k.Boom.CraneTypeCode = choice.CraneTypeCode;
     return k;
 }
 

@@ -1,6 +1,6 @@
 #include "site/site_drawer.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
@@ -68,7 +68,7 @@ std::int16_t RoundHalfEven(float v) {
 std::int16_t LatticeChordWidth() {
     const std::vector<float>& d = craneModel().ScaledDimensions;
     auto entry = [&](std::size_t k) { return k < d.size() ? d[k] : 0.0f; };
-    const std::int16_t type = craneData().CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     float width = 0;
     if (type == 300)
         width = entry(36) / 2;
@@ -250,8 +250,8 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
             target->Font.size = std::isfinite(size) ? size : infoSize;
         }
     }
-    c.craneColor = IsLatticeType(craneData().CraneTypeCode) ? prefs().LatticeCraneColor
-                                                            : prefs().TelescopicCraneColor;
+    c.craneColor = IsLatticeType(craneChoice().CraneTypeCode) ? prefs().LatticeCraneColor
+                                                              : prefs().TelescopicCraneColor;
     c.latticeChordWidth = LatticeChordWidth();
 
     const SceneOrder& order = sceneOrder();
@@ -291,7 +291,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
     // Who draws the load and the hook.
     bool loadHere = (order.LoadBeforeCrane != 0 || !elevation) ? r.beforeCrane : !r.beforeCrane;
     bool hookHere = (order.HookBeforeCrane != 0 && elevation) ? r.beforeCrane : !r.beforeCrane;
-    const bool noCrane = craneData().CurrentCraneFile.empty() || craneData().CraneTypeCode == 0;
+    const bool noCrane = craneChoice().CurrentCraneFile.empty() || craneChoice().CraneTypeCode == 0;
     const bool editorHidesCrane =
         !c.isPrinter && target->owner() == CanvasOwner::DrawJobsite && !scene().EditorShowsCrane;
     if (noCrane || editorHidesCrane || r.singleObject > 0 || craneCount > 1)
@@ -326,7 +326,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
         // higher than it; one that stands higher than the boom tips comes
         // just before the crane. The hook, at the boom tip's height, by the
         // call after the crane, at its slot or straight after the crane.
-        const bool anyCrane = craneData().CraneTypeCode > 0;
+        const bool anyCrane = craneChoice().CraneTypeCode > 0;
         const std::int32_t loadSlot = std::min(order.PlanLoadPosition, order.PlanCranePosition);
         const std::int32_t hookSlot = std::max(order.PlanHookPosition, order.PlanCranePosition);
         const bool drawLoad = anyCrane && loadHere && r.beforeCrane;

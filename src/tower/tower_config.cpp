@@ -3,6 +3,7 @@
 #include "charts/chart_picker.h"
 #include "cranedata/chart_choice.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -46,9 +47,8 @@ std::string FormatTowerLength(float value, bool withUnit, bool raw) {
 
 Status ChooseTowerBase(int baseNumber) {
     TowerState& t = towerState();
-    CraneDataState& cd = craneData();
     t.TowerBaseIndex = static_cast<std::int16_t>(baseNumber);
-    t.TowerBaseConfigFile = cd.CurrentCraneFile;
+    t.TowerBaseConfigFile = craneChoice().CurrentCraneFile;
     // The configuration as its file has it, with the chosen base applied.
     return LoadCraneFile();
 }
@@ -80,13 +80,13 @@ TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
 }
 
 float ApplyTowerHeight(float mastTotal) {
-    CraneDataState& cd = craneData();
+    CraneChoice& choice = craneChoice();
     const float towerHeight = Entry(7) + mastTotal;
-    cd.BoomLength = mastTotal;
-    cd.FixedJibOffset = 90.0f;
-    cd.HookHeight = towerHeight;
+    choice.BoomLength = mastTotal;
+    choice.FixedJibOffset = 90.0f;
+    choice.HookHeight = towerHeight;
     hookLoad().ShowBaseLoad = false;
-    pose().TrolleyDistance = cd.FixedJibLength + cd.LuffingJibLength - Entry(72);
+    pose().TrolleyDistance = choice.FixedJibLength + choice.LuffingJibLength - Entry(72);
     return towerHeight;
 }
 
@@ -94,22 +94,23 @@ bool ChooseTowerJib(int item) {
     CraneDataState& cd = craneData();
     if (item < 1 || static_cast<std::size_t>(item) >= cd.JibLengthList.size()) return false;
     // The length as the list holds it, not as its shown text rounds it.
-    cd.FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
+    craneChoice().FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
     return true;
 }
 
 Status ContinueTowerConfiguration() {
     CraneDataState& cd = craneData();
-    if (!(cd.BoomLength > 0.0f)) return AppError{errnum::InvalidCall, kNoMastSectionsMessage};
-    if (HasCcgFile(cd.CurrentCraneFile)) {
-        cd.ConfigurationParameters.J = cd.FixedJibLength;
+    const CraneChoice& choice = craneChoice();
+    if (!(choice.BoomLength > 0.0f)) return AppError{errnum::InvalidCall, kNoMastSectionsMessage};
+    if (HasCcgFile(choice.CurrentCraneFile)) {
+        cd.ConfigurationParameters.J = choice.FixedJibLength;
         cd.ConfigurationParameters.X = 0;
     }
     AddMaxRadiusArc();
     chartPicker().ChartPickerMode = kPickerFromTowerConfig;
     (void)select_loadcharts(); // a missing list or chart is reported by name
     // The charts of the jib chosen, not those of the tower's other jibs.
-    KeepChartsOfJib(cd.FixedJibLength);
+    KeepChartsOfJib(choice.FixedJibLength);
     return Status{};
 }
 

@@ -1,5 +1,6 @@
 #include "tower/tower_files.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_folder.h"
@@ -27,7 +28,7 @@ void Log(const std::string& line) {
 }
 
 bool IsTower() {
-    return craneData().CraneTypeCode == 300;
+    return craneChoice().CraneTypeCode == 300;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -91,7 +92,7 @@ void ReadTowerSectionFile() {
     t.TowerSectionLengths.assign(1, 0.0f);
     t.TowerSectionExtraValues.clear();
     if (!IsTower()) return;
-    const std::string name = TowerSectionFileName(craneData().CurrentCraneFile);
+    const std::string name = TowerSectionFileName(craneChoice().CurrentCraneFile);
     auto text = ReadCompanion(name);
     if (!text) return;
     TowerSectionFileContent c = ParseTowerSectionFile(*text, name);
@@ -106,8 +107,8 @@ void ReadTowerBaseFile() {
     CraneDataState& cd = craneData();
     if (!IsTower() || t.TowerBaseIndex <= 0) return;
     // A base belongs to the configuration it was chosen for.
-    if (!SameFile(t.TowerBaseConfigFile, cd.CurrentCraneFile)) return;
-    const std::string name = TowerBaseFileName(cd.CurrentCraneFile, t.TowerBaseIndex);
+    if (!SameFile(t.TowerBaseConfigFile, craneChoice().CurrentCraneFile)) return;
+    const std::string name = TowerBaseFileName(craneChoice().CurrentCraneFile, t.TowerBaseIndex);
     auto text = ReadCompanion(name);
     if (!text) return;
     const TowerBaseFileContent c = ParseTowerBaseFile(*text, name);
@@ -128,7 +129,7 @@ void ReadTowerBaseFile() {
 
 void ListTowerBaseFiles() {
     TowerState& t = towerState();
-    const std::string& config = craneData().CurrentCraneFile;
+    const std::string& config = craneChoice().CurrentCraneFile;
     t.TowerBaseCount = 0;
     t.TowerBaseDescriptions.assign(1, std::string());
     t.TowerBaseHiddenFlags.assign(1, 0);

@@ -5,6 +5,7 @@
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
@@ -40,15 +41,15 @@ protected:
         // These ratings take the load radius each test gives by hand; that the
         // check poses the crane first is tested on the sample crane.
         SetCraneGeometryRefresher(nullptr);
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         capacityState().CapacityWindowOpen = 1;
     }
     void SetChart(const ChartFile& c, const std::string& name = "C.bin") {
         Write(name, WriteChart(c));
-        craneData().CurrentChartFile = name;
+        craneChoice().CurrentChartFile = name;
     }
     void Lift(float boom, float radius, float load) {
-        craneData().BoomLength = boom;
+        craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
         jobSpec().LoadWeight = load;
         jobSpec().GrossLoadWeight = load;
@@ -141,7 +142,7 @@ TEST_F(CapacityCheckTest, BoomLengthsTheChartLacks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
-        craneData().CraneTypeCode = c.type;
+        craneChoice().CraneTypeCode = c.type;
         craneData().UseNextHigherBoomLength = c.nextHigher;
         craneData().ConfigurationParameters.X = 1; // tower cranes: not matched on boom angle
         Lift(c.boom, 12, 1000);
@@ -259,7 +260,7 @@ TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
         EXPECT_EQ(v.Cells[k], "") << k;
     EXPECT_EQ(MessagesShown(), 1);
     // A missing chart too, and nothing is held: the next redraw says it again.
-    craneData().CurrentChartFile = "Missing.bin";
+    craneChoice().CurrentChartFile = "Missing.bin";
     EXPECT_TRUE(check_capacity().FailedRead);
     EXPECT_EQ(MessagesShown(), 2);
 }
@@ -380,24 +381,24 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(v.MessageCell, 9);
     EXPECT_EQ(v.Cells[9], "35000.0*");
     // The jib is back afterwards.
-    EXPECT_EQ(cd.FixedJibLength, 30);
-    EXPECT_EQ(cd.FixedJibOffset, 10);
+    EXPECT_EQ(craneChoice().FixedJibLength, 30);
+    EXPECT_EQ(craneChoice().FixedJibOffset, 10);
     EXPECT_EQ(cd.ConfigurationParameters.A, 2);
     EXPECT_EQ(cd.ConfigurationParameters.T, 3);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
     jobSpec().GrossLoadWeight = 35000;
     EXPECT_TRUE(check_capacity().Rated);
     // Also after a failed read.
-    craneData().CurrentChartFile = "Missing.bin";
+    craneChoice().CurrentChartFile = "Missing.bin";
     check_capacity();
-    EXPECT_EQ(cd.FixedJibLength, 30);
+    EXPECT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
 }
 
 TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
     // The chart's P..Q is a range of offsets the rows hold for.
     SetChart(Chart({R(100, 15, 20000, 1, 40, 0)}, "P=10,Q=30"));
-    craneData().FixedJibLength = 40;
+    craneChoice().FixedJibLength = 40;
     struct Case {
         const char* name;
         float jib, offset;
@@ -412,8 +413,8 @@ TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
-        craneData().FixedJibLength = c.jib;
-        craneData().FixedJibOffset = c.offset;
+        craneChoice().FixedJibLength = c.jib;
+        craneChoice().FixedJibOffset = c.offset;
         Lift(100, 15, 1000);
         const auto& v = check_capacity();
         EXPECT_EQ(v.Rated, c.rated);
@@ -458,10 +459,10 @@ TEST_F(CapacityCheckTest, PercentageCellAndLine) {
 }
 
 TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
-    craneData().CraneTypeCode = 129;
+    craneChoice().CraneTypeCode = 129;
     SetChart(Chart({R(100, 15, 20000, 1, 60, 40, 70)}));
-    craneData().LuffingJibLength = 60;
-    craneData().LuffingOffset = 40;
+    craneChoice().LuffingJibLength = 60;
+    craneChoice().LuffingOffset = 40;
     pose().BoomAngle = 75;
     Lift(100, 15, 1000);
     const auto& v = check_capacity();
@@ -507,8 +508,8 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
                                           {100, {50, 0, 0, 0, 0, 0}, 2},
                                           {110, {100, 0, 0, 0, 0, 0}, 2}}));
     cd.TeleSectionCount = 4;
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 120;
+    craneChoice().MinBoomLength = 40;
+    craneChoice().MaxBoomLength = 120;
     capacityState().LockedDataColumn = "z";
     struct Case {
         const char* name;
@@ -541,9 +542,9 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
 // the jib angle computed from the shown row; the rating is the same.
 TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
     auto& cd = craneData();
-    cd.CraneTypeCode = 221;
-    cd.FixedJibLength = 30;
-    cd.FixedJibOffset = 10;
+    craneChoice().CraneTypeCode = 221;
+    craneChoice().FixedJibLength = 30;
+    craneChoice().FixedJibOffset = 10;
     ChartFile c = Chart({R(100, 60, 20000, 1, 30, 10, 60)});
     c.HeelDistance = 4;
     SetChart(c);
@@ -563,7 +564,7 @@ TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
 }
 
 TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth) {
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     struct Case {
         const char* name;
         std::int16_t type;
@@ -576,11 +577,11 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cd.CraneTypeCode = c.type;
-        cd.FixedJibLength = 40;
-        cd.FixedJibOffset = 5;
-        cd.LuffingJibLength = c.luffingJib;
-        cd.LuffingOffset = 0;
+        choice.CraneTypeCode = c.type;
+        choice.FixedJibLength = 40;
+        choice.FixedJibOffset = 5;
+        choice.LuffingJibLength = c.luffingJib;
+        choice.LuffingOffset = 0;
         pose().BoomAngle = 80;
         const float rowJib = c.luffingJib > 0 ? c.luffingJib : 40;
         SetChart(Chart({R(100, 20, 30000, 1, rowJib, 5, 80), R(100, 30, 20000, 1, rowJib, 5, 80)},
@@ -600,7 +601,7 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
 TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
     InstallCraneGeometryRefresher();
     SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
-    craneData().CraneTypeCode = 136;
+    craneChoice().CraneTypeCode = 136;
     craneData().DimensionVector = {2.0f, 1.0f, 1.0f};
     Lift(100, 12, 20000);
     const CapacityStripView& v = check_capacity();

@@ -1,6 +1,7 @@
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/capacity_strip.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "platform/sound_port.h"
 #include "settings/warning_sounds.h"
 
@@ -86,11 +87,11 @@ TEST_F(StripColumnTest, LockAndUnlock) {
 }
 
 TEST_F(StripColumnTest, ColumnCellWithCodesOrCapFile) {
-    craneData().CurrentCraneFile = "LC150.CFG";
+    craneChoice().CurrentCraneFile = "LC150.CFG";
     EXPECT_FALSE(StripShowsColumnCell());
     Write("lc150.cap", "");
     EXPECT_TRUE(StripShowsColumnCell());
-    craneData().CurrentCraneFile = "Other.cfg";
+    craneChoice().CurrentCraneFile = "Other.cfg";
     EXPECT_FALSE(StripShowsColumnCell());
     craneData().ConfigurationParameters.i = 2;
     EXPECT_TRUE(StripShowsColumnCell());

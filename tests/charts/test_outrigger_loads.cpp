@@ -2,6 +2,7 @@
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -39,7 +40,7 @@ OutriggerTable SampleTable() {
 
 TEST(OutriggerFileName, NameForms) {
     ResetCraneDataState();
-    craneData().CraneTypeCode = 126;
+    craneChoice().CraneTypeCode = 126;
     struct Case {
         float boom, jib, angle;
         const char* want;
@@ -57,9 +58,9 @@ TEST(OutriggerFileName, NameForms) {
 
 TEST(OutriggerFileName, LuffingAnglesSnapToTheExtremes) {
     ResetCraneDataState();
-    craneData().CraneTypeCode = 129;
-    craneData().BoomAngleMin = 40;
-    craneData().BoomAngleMax = 80;
+    craneChoice().CraneTypeCode = 129;
+    craneChoice().BoomAngleMin = 40;
+    craneChoice().BoomAngleMax = 80;
     struct Case {
         float angle;
         const char* want;
@@ -158,9 +159,9 @@ protected:
         CraneDataTest::SetUp();
         root = dataDir / "PXJ_Outriggers";
         fs::create_directories(root / "deep" / "b");
-        craneData().CraneTypeCode = 126;
-        craneData().CurrentChartFile = "X.bin";
-        craneData().BoomLength = 100;
+        craneChoice().CraneTypeCode = 126;
+        craneChoice().CurrentChartFile = "X.bin";
+        craneChoice().BoomLength = 100;
         capacityState().DataColumnLetter = "a";
         pose().LoadRadius = 20;
         pose().SwingAngle = 0;
@@ -203,13 +204,13 @@ TEST_F(OutriggerLoadsTest, LoadsOfAnEarlierLiftAreNeverLeftShown) {
     UpdateOutriggerLoads();
     ASSERT_FALSE(outriggerLoads().PadLoadTexts[0].empty());
     // Another configuration without a table.
-    craneData().BoomLength = 120;
+    craneChoice().BoomLength = 120;
     const auto& none = UpdateOutriggerLoads();
     EXPECT_FALSE(none.TableFound);
     for (const auto& s : outriggerLoads().PadLoadTexts)
         EXPECT_TRUE(s.empty());
     // Beyond the table's radii.
-    craneData().BoomLength = 100;
+    craneChoice().BoomLength = 100;
     pose().LoadRadius = 50;
     UpdateOutriggerLoads();
     EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
@@ -277,11 +278,11 @@ TEST_F(OutriggerLoadsTest, PlanOverlayOnlyWithLoadsInPlanView) {
     view().ViewMode = kPlanView;
     UpdateOutriggerLoads();
     ASSERT_TRUE(outriggerLoads().PlanOverlay.has_value());
-    craneData().BoomLength = 120;
+    craneChoice().BoomLength = 120;
     UpdateOutriggerLoads();
     EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
     // A crane that could not be posed has no pads to print beside.
-    craneData().BoomLength = 100;
+    craneChoice().BoomLength = 100;
     m.GeometryValid = false;
     UpdateOutriggerLoads();
     EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());

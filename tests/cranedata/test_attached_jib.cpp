@@ -5,6 +5,7 @@
 #include "cranedata/attached_jib_file.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/list_files.h"
@@ -142,7 +143,7 @@ protected:
         CraneDataTest::SetUp();
         SetLabelsToEnglish();
         ForgetAttachedJibFilesInMemory();
-        craneData().CurrentCraneFile = "T.cfg";
+        craneChoice().CurrentCraneFile = "T.cfg";
         riggingState().UseRiggingWeights = true;
         riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     }
@@ -159,7 +160,7 @@ TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
     EXPECT_EQ(AttachedJibViewFor("T.cfg", true).length, "30.48");
     EXPECT_EQ(AttachedJibViewFor("T.cfg", false).length, "100");
     // The configuration carries the jib for the chart lookups.
-    EXPECT_FLOAT_EQ(craneData().FixedJibLength, 100.0f);
+    EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 100.0f);
     EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
     EXPECT_TRUE(IsRiggingDeductionActive());
 }
@@ -177,7 +178,7 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     }
     // Off again: the configuration no longer carries the jib's length.
     EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false), "");
-    EXPECT_EQ(craneData().FixedJibLength, 0.0f);
+    EXPECT_EQ(craneChoice().FixedJibLength, 0.0f);
     // Without a deduction "Yes" is refused and nothing changes.
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 0;
     EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false), "");

@@ -3,6 +3,7 @@
 // missing list or chart is reported by name and keeps the rows found before.
 #include "cranedata/chart_choice.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "support/test_env.h"
@@ -27,7 +28,7 @@ protected:
         ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
         ClearParseCaches();
         craneData().DataDir = folder.string();
-        craneData().CurrentCraneFile = "lc150.CFG"; // compared without regard to case
+        craneChoice().CurrentCraneFile = "lc150.CFG"; // compared without regard to case
     }
     void TearDown() override { ClearParseCaches(); }
 };

@@ -3,6 +3,7 @@
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/configuration_charts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/index_rebuild.h"
@@ -35,19 +36,18 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         WriteSample();
-        craneData().CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
     }
     void Select(const ChartFile& c, const std::string& name = "S.bin") {
         Write(name, WriteChart(c));
-        craneData().CurrentChartFile = name;
+        craneChoice().CurrentChartFile = name;
         ForgetLoadedChart();
     }
 };
 
 TEST_F(ChartListTest, StepBoomLengthUpAndDown) {
     Select(ChartOf({B(100), B(80), B(120)}));
-    auto& cd = craneData();
     struct Case {
         float boom;
         int direction;
@@ -57,7 +57,7 @@ TEST_F(ChartListTest, StepBoomLengthUpAndDown) {
                           {100, 1, 80},   {80, 1, 80},    {130, 1, 120}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.boom) + " dir " + std::to_string(c.direction));
-        cd.BoomLength = c.boom;
+        craneChoice().BoomLength = c.boom;
         EXPECT_EQ(StepBoomLength(c.direction), c.want);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(ChartListTest, AnglesAndRefusal) {
     cd.CraneList.assign(2, CraneListEntry{});
     cd.CraneList[1].UsesChartIndex = true;
     cd.CurrentCraneListIndex = 1;
-    cd.CurrentChartFile = "";
+    craneChoice().CurrentChartFile = "";
     EXPECT_EQ(StepBoomLength(-1), 0);
     EXPECT_FALSE(ChartHasBoomLengthList());
     EXPECT_EQ(LastMessage(), "No chart selected");
@@ -88,7 +88,7 @@ TEST_F(ChartListTest, AnglesAndRefusal) {
 TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
     auto& cd = craneData();
     Select(ChartOf({B(80), B(100.5f)}));
-    LoadChartFile(cd.CurrentChartFile, true);
+    LoadChartFile(craneChoice().CurrentChartFile, true);
     struct Case {
         float boom;
         bool want;
@@ -101,7 +101,7 @@ TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
     // A single-boom chart with a fixed jib takes the configuration's list; its
     // count in element 0 is no boom length.
     Select(ChartOf({B(100)}), "One.bin");
-    cd.FixedJibLength = 40;
+    craneChoice().FixedJibLength = 40;
     programValues().load.LoadAttached = 0;
     EXPECT_TRUE(ChartHasBoomLengthList());
     EXPECT_EQ(cd.ChartBoomLengths[0], 27);
@@ -112,6 +112,7 @@ TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
 
 TEST_F(ChartListTest, ListsFromTheConfiguration) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     CraneConfigFile c;
     c.Title = "L";
     c.TypeCode = 108; // an extra-list type carries boom angles
@@ -122,24 +123,24 @@ TEST_F(ChartListTest, ListsFromTheConfiguration) {
     c.BoomAngles = CountedBlock{"A", {40}};
     c.Dimensions = {{"d", 1}};
     Write("L.cfg", WriteCraneConfig(c));
-    cd.CurrentCraneFile = "L.cfg";
+    choice.CurrentCraneFile = "L.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    cd.BoomAngleMin = 10;
-    cd.BoomAngleMax = 80;
+    choice.BoomAngleMin = 10;
+    choice.BoomAngleMax = 80;
     cd.ConfigurationParameters = {};
     cd.ConfigurationParameters.L = 1;
     pose().BoomAngle = 70;
     LoadListsFromConfiguration();
     EXPECT_EQ(cd.ChartBoomLengths, (std::vector<float>{0, 50, 60}));
     EXPECT_EQ(cd.ChartBoomAngles, (std::vector<float>{0, 40}));
-    EXPECT_EQ(cd.BoomAngleMin, 40);
-    EXPECT_EQ(cd.BoomAngleMax, 40);
+    EXPECT_EQ(choice.BoomAngleMin, 40);
+    EXPECT_EQ(choice.BoomAngleMax, 40);
     EXPECT_EQ(pose().BoomAngle, 40);
 
     cd.ConfigurationParameters = {};
     cd.ConfigurationParameters.X = 1;
-    cd.BoomAngleMin = 30;
-    cd.BoomAngleMax = 80;
+    choice.BoomAngleMin = 30;
+    choice.BoomAngleMax = 80;
     pose().BoomAngle = 85;
     LoadListsFromConfiguration();
     EXPECT_EQ(pose().BoomAngle, 75);
@@ -161,18 +162,17 @@ TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
               "LC150 Main Boom - 40'-300', 0 deg, Standard rigging, 360 Deg, 100% counterweight:");
     EXPECT_EQ(cd.ResultRows[1][1], "LC150_MAIN.bin");
     EXPECT_EQ(cd.ResultRows[1][2], "LC150.cfg");
-    cd.CurrentCraneFile = "Nothing.cfg";
+    craneChoice().CurrentCraneFile = "Nothing.cfg";
     ListConfigurationCharts();
     EXPECT_EQ(cd.ResultRowCount, 0);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
 TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
-    auto& cd = craneData();
     auto& w = wizardState();
     FindChartsForConfiguration();
     EXPECT_EQ(LastMessage(), "No crane configuration selected");
-    cd.CurrentCraneFile = "C.cfg";
+    craneChoice().CurrentCraneFile = "C.cfg";
     ChartFile a = ChartOf({B(0), B(100), B(100, 0, 0, 0, 30), B(120), B(100.004f)}, "E=1", "c.CFG");
     Write("A.bin", WriteChart(a));
     ChartFile b = ChartOf({B(100)}, "E=1", "C.cfg");

@@ -2,6 +2,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         WriteSample();
-        craneData().CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
     }
 };
@@ -63,33 +64,34 @@ TEST_F(ChartLoaderTest, SameChartIsReadOnce) {
 
 TEST_F(ChartLoaderTest, AngleChartNarrowsTheBoomAngleRange) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     Write("A.bin",
           WriteChart(ChartWith({Row(100, 20, 80), Row(100, 30, 70), Row(100, 40, 60)}, "L=1")));
-    cd.BoomAngleMin = 30;
-    cd.BoomAngleMax = 84;
+    choice.BoomAngleMin = 30;
+    choice.BoomAngleMax = 84;
     pose().BoomAngle = 85;
     LoadChartFile("A.bin", true);
     EXPECT_EQ(cd.ChartBoomAngles, (std::vector<float>{0, 60, 70, 80}));
-    EXPECT_EQ(cd.BoomAngleMin, 60);
-    EXPECT_EQ(cd.BoomAngleMax, 80);
+    EXPECT_EQ(choice.BoomAngleMin, 60);
+    EXPECT_EQ(choice.BoomAngleMax, 80);
     EXPECT_EQ(pose().BoomAngle, 80);
 
     // One non-zero angle narrows both limits to it.
     Write("B.bin", WriteChart(ChartWith({Row(100, 20, 75), Row(110, 20, 0)})));
-    cd.BoomAngleMin = 30;
-    cd.BoomAngleMax = 84;
+    choice.BoomAngleMin = 30;
+    choice.BoomAngleMax = 84;
     LoadChartFile("B.bin", true);
-    EXPECT_EQ(cd.BoomAngleMin, 75);
-    EXPECT_EQ(cd.BoomAngleMax, 75);
+    EXPECT_EQ(choice.BoomAngleMin, 75);
+    EXPECT_EQ(choice.BoomAngleMax, 75);
 
     // No non-zero angle: the limits stand (E keeps the configuration from
     // being read again, which would reset the least angle).
     Write("C.bin", WriteChart(ChartWith({Row(100, 20)}, "E=6.5")));
-    cd.BoomAngleMin = 30;
-    cd.BoomAngleMax = 84;
+    choice.BoomAngleMin = 30;
+    choice.BoomAngleMax = 84;
     LoadChartFile("C.bin", true);
-    EXPECT_EQ(cd.BoomAngleMin, 30);
-    EXPECT_EQ(cd.BoomAngleMax, 84);
+    EXPECT_EQ(choice.BoomAngleMin, 30);
+    EXPECT_EQ(choice.BoomAngleMax, 84);
 }
 
 TEST_F(ChartLoaderTest, AngleChartRowWithoutAngleIsReported) {
@@ -105,8 +107,8 @@ TEST_F(ChartLoaderTest, CodeSetsTheJibAndPatchesDimensions) {
     auto& cd = craneData();
     Write("J.bin", WriteChart(ChartWith({Row(100, 30)}, "E=7.25,J=40,F=15,N=12")));
     LoadChartFile("J.bin", true);
-    EXPECT_EQ(cd.FixedJibLength, 40);
-    EXPECT_EQ(cd.FixedJibOffset, 15);
+    EXPECT_EQ(craneChoice().FixedJibLength, 40);
+    EXPECT_EQ(craneChoice().FixedJibOffset, 15);
     EXPECT_EQ(cd.DimensionVector[4], 7.25f); // crawler extension
     EXPECT_EQ(cd.DimensionVector[16], 12);   // jib backstay
     EXPECT_EQ(cd.ConfigurationParameters.J, 40);
@@ -137,6 +139,7 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) 
     // outrigger: then a chart by radius without a code. Its rows carry boom
     // angles of 0, which only a chart by boom angle would report.
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     ChartFile plain = ChartWith({Row(100, 20, 0), Row(100, 30, 0)}, "");
     plain.TransitionValue = 3.5f;
     plain.Rows[0].JibOffset = 12;
@@ -146,7 +149,7 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) 
         Write("A.bin", WriteChart(ChartWith({Row(100, 20, 70)}, before)));
         ForgetLoadedChart();
         LoadChartFile("A.bin", true);
-        cd.LuffingOffset = 40;
+        choice.LuffingOffset = 40;
         const int shown = MessagesShown();
         LoadChartFile("N.bin", true);
         const auto& p = cd.ConfigurationParameters;
@@ -154,15 +157,15 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) 
             EXPECT_EQ(GetConfigurationValue(p, letter), 0) << letter;
         EXPECT_EQ(p.T, 3.5f);
         EXPECT_EQ(cd.ChartBoomAngles, std::vector<float>{0});
-        EXPECT_EQ(cd.LuffingOffset, 40); // no jib offset read as a luffing angle
+        EXPECT_EQ(choice.LuffingOffset, 40); // no jib offset read as a luffing angle
         EXPECT_EQ(MessagesShown(), shown);
     }
 
     // Values given for another crane file are not this crane's either...
-    cd.CurrentCraneFile = "Other.cfg";
+    choice.CurrentCraneFile = "Other.cfg";
     ResetConfigurationCode();
     cd.ConfigurationParameters.B = 12;
-    cd.CurrentCraneFile = "LC150.cfg";
+    choice.CurrentCraneFile = "LC150.cfg";
     ForgetLoadedChart();
     LoadChartFile("N.bin", true);
     EXPECT_EQ(cd.ConfigurationParameters.B, 0);
@@ -253,7 +256,7 @@ TEST_F(ChartLoaderTest, HeaderReaders) {
     EXPECT_EQ(ReadChartTitle("h.BIN"), "Test chart - Over Rear");
     EXPECT_EQ(cd.WorkingArea, "Over Rear");
     EXPECT_EQ(cd.ConfigurationParameters.R, 2);
-    cd.CurrentCraneDescription = "The crane";
+    craneChoice().CurrentCraneDescription = "The crane";
     EXPECT_EQ(ReadChartTitle(""), "The crane");
     EXPECT_EQ(cd.WorkingArea, "");
     EXPECT_EQ(ReadChartTitle("none.bin"), "The crane");
@@ -261,15 +264,15 @@ TEST_F(ChartLoaderTest, HeaderReaders) {
     EXPECT_EQ(MessagesShown(), 0);
     EXPECT_EQ(ReadChartConfigName("none.bin"), "");
     EXPECT_EQ(MessagesShown(), 1);
-    cd.CurrentChartFile = "H.bin";
+    craneChoice().CurrentChartFile = "H.bin";
     EXPECT_EQ(ReadChartConfigCode(), "R=2,H=6");
 }
 
 TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
     auto& cd = craneData();
-    cd.CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     EXPECT_FALSE(IsNonBinChart());
-    cd.CurrentChartFile = "LC150_MAIN.BIN"; // the test is case-sensitive
+    craneChoice().CurrentChartFile = "LC150_MAIN.BIN"; // the test is case-sensitive
     EXPECT_TRUE(IsNonBinChart());
     ListDataFiles("*.BIN");
     // Every sample chart, in name order, then the empty end marker.

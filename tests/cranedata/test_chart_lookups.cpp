@@ -4,6 +4,7 @@
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/chart_lookups.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_messages.h"
@@ -48,16 +49,16 @@ protected:
     }
     void Use(std::int16_t type) {
         Write("T.cfg", WriteCraneConfig(Config(type)));
-        craneData().CurrentCraneFile = "T.cfg";
+        craneChoice().CurrentCraneFile = "T.cfg";
         ASSERT_TRUE(LoadCraneFile());
     }
     void Lift(float boom, float radius) {
-        craneData().BoomLength = boom;
+        craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
     }
     void SetChart(const ChartFile& c, const std::string& name = "C.bin") {
         Write(name, WriteChart(c));
-        craneData().CurrentChartFile = name;
+        craneChoice().CurrentChartFile = name;
     }
 };
 
@@ -163,15 +164,15 @@ TEST_F(LookupTest, DataColumnsFreeAndLocked) {
 TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
     SetChart(Chart(
         {R(100, 20, 30000, 1, 0, 0), R(100, 20, 12000, 1, 40, 15), R(100, 20, 10000, 1, 40, 30)}));
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     Lift(100, 20);
-    cd.FixedJibLength = 40;
-    cd.FixedJibOffset = 15;
+    choice.FixedJibLength = 40;
+    choice.FixedJibOffset = 15;
     EXPECT_EQ(ChartCapacity(false), 12000);
-    cd.FixedJibOffset = 30.004f;
+    choice.FixedJibOffset = 30.004f;
     EXPECT_EQ(ChartCapacity(false), 10000);
-    cd.FixedJibLength = 0;
-    cd.FixedJibOffset = 0;
+    choice.FixedJibLength = 0;
+    choice.FixedJibOffset = 0;
     auto& rig = riggingState();
     rig.UseRiggingWeights = true;
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
@@ -187,19 +188,19 @@ TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
     AttachedJibState& jib = attachedJib();
     jib.AttachedJibOn = true;
     jib.AttachedJibValues = {40, 15, 0, 0};
-    craneData().FixedJibLength = 40;
-    craneData().FixedJibOffset = 15;
+    craneChoice().FixedJibLength = 40;
+    craneChoice().FixedJibOffset = 15;
     Lift(100, 20);
     EXPECT_EQ(ChartCapacity(false), 30000);
-    EXPECT_EQ(craneData().FixedJibLength, 40);
+    EXPECT_EQ(craneChoice().FixedJibLength, 40);
     EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
 }
 
 TEST_F(LookupTest, LuffingChartsMatchTheBoomAngle) {
     Use(129);
     auto& cd = craneData();
-    cd.LuffingJibLength = 60;
-    cd.LuffingOffset = 20;
+    craneChoice().LuffingJibLength = 60;
+    craneChoice().LuffingOffset = 20;
     SetChart(Chart({R(100, 40, 20000, 1, 60, 10, 70), R(100, 40, 15000, 1, 60, 20, 60),
                     R(100, 50, 12000, 1, 60, 20, 60)}));
     Lift(100, 35);
@@ -234,7 +235,7 @@ TEST_F(LookupTest, MissingOrBrokenCharts) {
     auto& cd = craneData();
     cd.CraneList.assign(2, CraneListEntry{});
     cd.CurrentCraneListIndex = 1;
-    cd.CurrentChartFile = "None.bin";
+    craneChoice().CurrentChartFile = "None.bin";
     Lift(100, 20);
     EXPECT_EQ(ChartCapacity(false), 0);
     EXPECT_EQ(MessagesShown(), 0);
@@ -244,7 +245,7 @@ TEST_F(LookupTest, MissingOrBrokenCharts) {
               std::string::npos);
     EXPECT_EQ(LowestChartRadius("None.bin", 100, 0, 0, 0), -1);
     Write("Cut.bin", WriteChart(Chart({R(100, 20, 1), R(100, 30, 1)})).substr(0, 60));
-    cd.CurrentChartFile = "Cut.bin";
+    craneChoice().CurrentChartFile = "Cut.bin";
     EXPECT_EQ(ChartCapacity(false), -1);
     EXPECT_NE(LastMessage().find("Cut.bin"), std::string::npos);
 }
@@ -267,7 +268,6 @@ TEST_F(LookupTest, PedestalChartAsksForTheHeightOnce) {
 
 TEST_F(LookupTest, ChooseDataColumn) {
     auto& cap = capacityState();
-    auto& cd = craneData();
     SetChart(Chart({R(100, 15, 50000, 1), R(100, 20, 30000, 1), R(100, 20, 45000, 2),
                     R(100, 20, 45000, 3), R(100, 30, 1000, 1)}));
     Lift(100, 18);
@@ -275,7 +275,7 @@ TEST_F(LookupTest, ChooseDataColumn) {
     ChooseDataColumn(false);
     EXPECT_EQ(cap.DataColumnLetter, "c");
     EXPECT_EQ(cap.CapacityChartRow, 3);
-    EXPECT_EQ(cd.CurrentCraneFile, "T.cfg");
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "T.cfg");
     cap.LockedDataColumn = "b";
     cap.DataColumnLetter = "q";
     ChooseDataColumn(false);
@@ -384,16 +384,17 @@ TEST_F(LookupTest, CapFileMarkerAndRecheck) {
 
 TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     cd.ConfigurationParameters.P = 10;
     cd.ConfigurationParameters.Q = 80;
-    cd.LuffingOffset = 85;
+    choice.LuffingOffset = 85;
     ClampLuffingJibAngle();
-    EXPECT_EQ(cd.LuffingOffset, 80);
-    EXPECT_EQ(cd.LuffingOffsetMin, 10);
+    EXPECT_EQ(choice.LuffingOffset, 80);
+    EXPECT_EQ(choice.LuffingOffsetMin, 10);
     cd.ConfigurationParameters.Q = 0;
-    cd.LuffingOffset = 95;
+    choice.LuffingOffset = 95;
     ClampLuffingJibAngle();
-    EXPECT_EQ(cd.LuffingOffset, 95);
+    EXPECT_EQ(choice.LuffingOffset, 95);
 
     struct Case {
         const char* area;
@@ -412,9 +413,9 @@ TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
 
 TEST_F(LookupTest, CachedLookupsEqualFreshReads) {
     WriteSample();
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    craneData().CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     std::vector<float> cached, fresh;
     for (float boom = 40; boom <= 300; boom += 20)
         for (float radius = 10; radius <= 270; radius += 7.5f) {

@@ -2,6 +2,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 
 using namespace veltrano;
@@ -10,7 +11,7 @@ using veltrano::test::CraneDataTest;
 TEST_F(CraneDataTest, PicturesComeFromTheDataFolder) {
     WriteSample();
     auto& cd = craneData();
-    cd.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     Write("LC150.aux", "1\r\n2, 1.5, 0.5, 4, 2, logo.bmp\r\n");
     Write("logo.bmp", "BM");
     ASSERT_TRUE(LoadCraneFile());
@@ -22,18 +23,19 @@ TEST_F(CraneDataTest, PicturesComeFromTheDataFolder) {
     Write("LC150.aux", "1\r\n2, 1.5, 0.5, 4, 2, ../logo.bmp\r\n");
     EXPECT_FALSE(LoadCraneFile());
     EXPECT_NE(LastMessage().find("../logo.bmp"), std::string::npos);
-    EXPECT_EQ(cd.CraneTypeCode, 0);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 0);
 }
 
 TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
     auto& cd = craneData();
-    cd.CurrentCraneFile = "T.cfg";
+    CraneChoice& choice = craneChoice();
+    choice.CurrentCraneFile = "T.cfg";
     Write("T.bci",
           WriteTelescopingIndex({{40, {0, 0, 0, 0, 0, 0}, 3}, {100, {100, 100, 0, 0, 0, 0}, 3}}));
     capacityState().DataColumnValue = 3;
-    cd.BoomLength = 70;
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 100;
+    choice.BoomLength = 70;
+    choice.MinBoomLength = 40;
+    choice.MaxBoomLength = 100;
     cd.TeleSectionCount = 4;
     cd.SectionPercents[5] = 77;
     EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 100);
@@ -52,8 +54,8 @@ TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
 
 TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
     auto& cd = craneData();
-    cd.CurrentCraneFile = "T.cfg";
-    cd.BoomLength = 55;
+    craneChoice().CurrentCraneFile = "T.cfg";
+    craneChoice().BoomLength = 55;
     cd.TeleSectionCount = 4;
     cd.SectionPercents = {10, 20, 30, 40, 50, 60};
     capacityState().DataColumnValue = 0;
@@ -71,7 +73,7 @@ TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
 
 TEST_F(CraneDataTest, ComponentListsAreReadOncePerFileAndChart) {
     auto& cd = craneData();
-    cd.CurrentCraneFile = "T.cfg";
+    craneChoice().CurrentCraneFile = "T.cfg";
     Write("T.bcm", WriteBoomComponents({{40, {0, 0, 0, 0}, 0, 5, "a", 0, false},
                                         {80, {100, 0, 0, 0}, 0, 1, "", 0, false}}));
     Write("T.loc", WriteBoomLocations({{60, 2, "-"}}));

@@ -1,5 +1,6 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_number.h"
 #include "support/test_env.h"
@@ -129,8 +130,8 @@ TEST(ConfigurationCode, AttachedJibIsPutBackIntoTheCurrentConfiguration) {
     EXPECT_FLOAT_EQ(chart.A, 7);
     // ... while the current configuration gets the attached jib's.
     const auto& cd = craneData();
-    EXPECT_FLOAT_EQ(cd.FixedJibLength, 30);
-    EXPECT_FLOAT_EQ(cd.FixedJibOffset, 10);
+    EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 30);
+    EXPECT_FLOAT_EQ(craneChoice().FixedJibOffset, 10);
     EXPECT_FLOAT_EQ(cd.ConfigurationParameters.A, 2.5f);
     EXPECT_FLOAT_EQ(cd.ConfigurationParameters.T, 4);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);

@@ -1,4 +1,5 @@
 #include "crane_data_fixture.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/current_configuration.h"
@@ -15,7 +16,7 @@ protected:
         CraneDataTest::SetUp();
         WriteSample();
         file = "LC150.cfg";
-        craneData().CurrentCraneFile = file;
+        craneChoice().CurrentCraneFile = file;
         ASSERT_TRUE(LoadCraneFile());
         searchState().SearchCraneFile = file; // no reload inside the extent
     }
@@ -116,8 +117,9 @@ TEST_F(ExtentTest, RearClearance) {
 
 TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     auto fill = [&](std::int16_t type, int count) {
-        cd.CraneTypeCode = type;
+        choice.CraneTypeCode = type;
         cd.DimensionVector.assign(static_cast<std::size_t>(count) + 1, 0.0f);
         cd.DimensionVector[0] = static_cast<float>(count);
         for (int k = 1; k <= count; ++k)
@@ -126,9 +128,9 @@ TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
         MakeConfigurationCurrent("ALREADY LOADED");
         return cd.SearchKeyDimensions;
     };
-    cd.CurrentCraneFile = "Keep.cfg";
+    choice.CurrentCraneFile = "Keep.cfg";
     auto k = fill(126, 100);
-    EXPECT_EQ(cd.CurrentCraneFile, "Keep.cfg");
+    EXPECT_EQ(choice.CurrentCraneFile, "Keep.cfg");
     EXPECT_EQ(k[1], 17);
     EXPECT_EQ(k[2], 75);
     EXPECT_EQ(k[3], 78);
@@ -151,7 +153,7 @@ TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
     EXPECT_EQ(k[18], -5);
     EXPECT_EQ(k[3], -5);
     // Type 223: entry 161 of 2 takes entry 131, of 3 element 3.
-    cd.CraneTypeCode = 223;
+    choice.CraneTypeCode = 223;
     cd.DimensionVector.assign(201, 1.0f);
     cd.DimensionVector[161] = 2;
     cd.DimensionVector[131] = 42;
@@ -167,8 +169,8 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
     auto& cd = craneData();
     cd.SearchKeyDimensions.fill(-5);
     MakeConfigurationCurrent("LC150.cfg");
-    EXPECT_EQ(cd.CurrentCraneFile, "LC150.cfg");
-    EXPECT_EQ(cd.CraneTypeCode, 126);
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "LC150.cfg");
+    EXPECT_EQ(craneChoice().CraneTypeCode, 126);
     EXPECT_EQ(cd.SearchKeyDimensions[17], 82);
     EXPECT_EQ(cd.SearchKeyDimensions[5], 0);
 }
@@ -176,14 +178,14 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
 TEST_F(CraneDataTest, RiggingAndPenWidth) {
     auto& job = jobSpec();
     auto& rig = riggingState();
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
     rig.UseRiggingWeights = true;
     EXPECT_TRUE(IsRiggingDeductionActive());
-    cd.FixedJibLength = 30;
+    choice.FixedJibLength = 30;
     EXPECT_FALSE(IsRiggingDeductionActive());
-    cd.FixedJibLength = 0;
-    cd.LuffingJibLength = 60;
+    choice.FixedJibLength = 0;
+    choice.LuffingJibLength = 60;
     EXPECT_FALSE(IsRiggingDeductionActive());
     job.LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};

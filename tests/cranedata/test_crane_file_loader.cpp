@@ -1,4 +1,5 @@
 #include "crane_data_fixture.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -31,35 +32,36 @@ CraneConfigFile SmallConfig(std::int16_t type) {
 
 TEST_F(CraneDataTest, SampleConfigurationLoadsWithNoMessage) {
     WriteSample();
-    craneData().CurrentCraneFile = "lc150.CFG"; // names are matched without regard to case
+    craneChoice().CurrentCraneFile = "lc150.CFG"; // names are matched without regard to case
     ASSERT_TRUE(LoadCraneFile());
     const auto& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     EXPECT_EQ(MessagesShown(), 0);
     EXPECT_TRUE(cd.CraneFileFound);
-    EXPECT_EQ(cd.CraneTypeCode, 126);
+    EXPECT_EQ(choice.CraneTypeCode, 126);
     EXPECT_EQ(cd.BoomLengthList[0], 27);
-    EXPECT_EQ(cd.MinBoomLength, 40);
-    EXPECT_EQ(cd.MaxBoomLength, 300);
+    EXPECT_EQ(choice.MinBoomLength, 40);
+    EXPECT_EQ(choice.MaxBoomLength, 300);
     EXPECT_EQ(cd.JibLengthList, (std::vector<float>{4, 30, 40, 50, 60}));
     EXPECT_EQ(cd.DimensionVector[0], 83);
     ASSERT_EQ(cd.DimensionVector.size(), 84u);
     EXPECT_EQ(cd.DimensionVector[35], 82); // greatest boom angle
-    EXPECT_EQ(cd.BoomAngleMin, 0);
-    EXPECT_EQ(cd.BoomAngleMax, 84);
+    EXPECT_EQ(choice.BoomAngleMin, 0);
+    EXPECT_EQ(choice.BoomAngleMax, 84);
     EXPECT_EQ(cd.CraneSubtitle, cd.RawCraneSubtitle);
 }
 
 TEST_F(CraneDataTest, MissingConfigurationIsReportedAndLeavesNoCraneInForce) {
     WriteSample();
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    craneData().CurrentCraneFile = "Gone.cfg";
+    craneChoice().CurrentCraneFile = "Gone.cfg";
     Status st = LoadCraneFile();
     EXPECT_FALSE(st);
     const auto& cd = craneData();
     EXPECT_FALSE(cd.CraneFileFound);
     // The previous crane's values must not stand in for the missing one.
-    EXPECT_EQ(cd.CraneTypeCode, 0);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 0);
     EXPECT_EQ(cd.DimensionVector, std::vector<float>{0});
     EXPECT_EQ(cd.BoomLengthList, std::vector<float>{0});
     ASSERT_EQ(MessagesShown(), 1);
@@ -69,13 +71,13 @@ TEST_F(CraneDataTest, MissingConfigurationIsReportedAndLeavesNoCraneInForce) {
 
 TEST_F(CraneDataTest, DamagedConfigurationIsReportedAndClearsTheValues) {
     WriteSample();
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
     std::string bytes = Read("LC150.cfg");
     Write("Cut.cfg", bytes.substr(0, bytes.size() - 10));
-    craneData().CurrentCraneFile = "Cut.cfg";
+    craneChoice().CurrentCraneFile = "Cut.cfg";
     EXPECT_FALSE(LoadCraneFile());
-    EXPECT_EQ(craneData().CraneTypeCode, 0);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 0);
     EXPECT_EQ(craneData().DimensionVector, std::vector<float>{0});
     EXPECT_FALSE(craneData().CraneFileFound);
     EXPECT_NE(LastMessage().find("Cut.cfg"), std::string::npos);
@@ -86,13 +88,13 @@ TEST_F(CraneDataTest, DamagedConfigurationIsReportedAndClearsTheValues) {
 TEST_F(CraneDataTest, UnknownTypeIsOutdatedAndNotAFoundCrane) {
     Write("Old.cfg", WriteCraneConfig(SmallConfig(114)));
     Write("Known.cfg", WriteCraneConfig(SmallConfig(105)));
-    craneData().CurrentCraneFile = "Known.cfg";
+    craneChoice().CurrentCraneFile = "Known.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(craneData().CraneTypeCode, 105);
-    craneData().CurrentCraneFile = "Old.cfg";
+    EXPECT_EQ(craneChoice().CraneTypeCode, 105);
+    craneChoice().CurrentCraneFile = "Old.cfg";
     EXPECT_FALSE(LoadCraneFile());
     EXPECT_FALSE(craneData().CraneFileFound);
-    EXPECT_EQ(craneData().CraneTypeCode, 0);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 0);
     EXPECT_NE(LastMessage().find("The crane type 114 no longer exists"), std::string::npos);
 }
 
@@ -100,7 +102,7 @@ TEST_F(CraneDataTest, EmptyBoomListMakesTheFileInvalid) {
     auto c = SmallConfig(126);
     c.BoomLengths.Values.clear();
     Write("Empty.cfg", WriteCraneConfig(c));
-    craneData().CurrentCraneFile = "Empty.cfg";
+    craneChoice().CurrentCraneFile = "Empty.cfg";
     EXPECT_FALSE(LoadCraneFile());
     EXPECT_NE(LastMessage().find("boom length list is empty"), std::string::npos);
 }
@@ -109,7 +111,7 @@ TEST_F(CraneDataTest, BlankSubtitleShowsStandard) {
     auto c = SmallConfig(126);
     c.Subtitle = "   ";
     Write("S.cfg", WriteCraneConfig(c));
-    craneData().CurrentCraneFile = "S.cfg";
+    craneChoice().CurrentCraneFile = "S.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(craneData().CraneSubtitle, "Standard");
     EXPECT_EQ(craneData().RawCraneSubtitle, "   ");
@@ -137,15 +139,16 @@ TEST_F(CraneDataTest, LuffingBoomAngleLimits) {
         if (c.boomAngles) config.BoomAngles = CountedBlock{"Boom Angles", *c.boomAngles};
         Write("L.cfg", WriteCraneConfig(config));
         auto& cd = craneData();
-        cd.CurrentCraneFile = "L.cfg";
+        CraneChoice& choice = craneChoice();
+        choice.CurrentCraneFile = "L.cfg";
         cd.ConfigurationParameters.Q = c.q;
-        cd.LuffingOffsetMin = cd.LuffingOffsetMax = -1;
-        cd.BoomAngleMax = 0;
+        choice.LuffingOffsetMin = choice.LuffingOffsetMax = -1;
+        choice.BoomAngleMax = 0;
         ASSERT_TRUE(LoadCraneFile()) << LastMessage();
-        EXPECT_EQ(cd.BoomAngleMin, c.wantMin);
-        EXPECT_EQ(cd.BoomAngleMax, c.wantMax);
-        EXPECT_EQ(cd.LuffingOffsetMin, c.wantLuffMin);
-        EXPECT_EQ(cd.LuffingOffsetMax, c.wantLuffMax);
+        EXPECT_EQ(choice.BoomAngleMin, c.wantMin);
+        EXPECT_EQ(choice.BoomAngleMax, c.wantMax);
+        EXPECT_EQ(choice.LuffingOffsetMin, c.wantLuffMin);
+        EXPECT_EQ(choice.LuffingOffsetMax, c.wantLuffMax);
         EXPECT_EQ(cd.DimensionVector[0], 170);
         if (c.type == 130) EXPECT_EQ(cd.TowerLengthList, (std::vector<float>{1, 40}));
     }
@@ -157,12 +160,13 @@ TEST_F(CraneDataTest, HookRadiusOverrideReplacesTheHookEntry) {
     Write("L.cfg", WriteCraneConfig(lattice));
     Write("T.cfg", WriteCraneConfig(tele));
     auto& cd = craneData();
-    cd.HookRadiusOverride = 2.5f;
-    cd.CurrentCraneFile = "L.cfg";
+    CraneChoice& choice = craneChoice();
+    choice.HookRadiusOverride = 2.5f;
+    choice.CurrentCraneFile = "L.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(cd.DimensionVector[1], 2.5f);
     EXPECT_EQ(cd.DimensionVector[160], 160);
-    cd.CurrentCraneFile = "T.cfg";
+    choice.CurrentCraneFile = "T.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(cd.DimensionVector[1], 1);
     EXPECT_EQ(cd.DimensionVector[160], 2.5f);
@@ -182,7 +186,7 @@ TEST_F(CraneDataTest, HeaderReaders) {
     EXPECT_NE(LastMessage().find("The configuration file none.cfg is not valid"),
               std::string::npos);
     // The current crane is left alone.
-    EXPECT_EQ(craneData().CraneTypeCode, 0);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 0);
 }
 
 TEST_F(CraneDataTest, NamesThatLeaveTheDataFolderAreNotFound) {
@@ -193,9 +197,9 @@ TEST_F(CraneDataTest, NamesThatLeaveTheDataFolderAreNotFound) {
     for (const char* name : {"../outside/Evil.cfg", "..\\outside\\Evil.cfg", "/etc/passwd",
                              "sub/../LC150.cfg", "..", "."}) {
         SCOPED_TRACE(name);
-        craneData().CurrentCraneFile = name;
+        craneChoice().CurrentCraneFile = name;
         EXPECT_FALSE(LoadCraneFile());
-        EXPECT_EQ(craneData().CraneTypeCode, 0);
+        EXPECT_EQ(craneChoice().CraneTypeCode, 0);
         EXPECT_EQ(ReadCraneFileType(name), 0);
     }
 }
@@ -205,13 +209,14 @@ TEST_F(CraneDataTest, TextFormReplacesTheLists) {
     c.BoomAngles = CountedBlock{"Boom Angles", {30, 70}};
     Write("T.cfg", WriteCraneConfig(SmallConfig(126)));
     auto& cd = craneData();
-    cd.CurrentCraneFile = "T.cfg";
+    CraneChoice& choice = craneChoice();
+    choice.CurrentCraneFile = "T.cfg";
     EXPECT_TRUE(ReadCraneAscFile()); // no text form: nothing happens
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(cd.CraneTypeCode, 126);
+    EXPECT_EQ(choice.CraneTypeCode, 126);
     Write("t.ASC", WriteCraneAsc(c));
     ASSERT_TRUE(ReadCraneAscFile());
-    EXPECT_EQ(cd.CraneTypeCode, 130);
+    EXPECT_EQ(choice.CraneTypeCode, 130);
     EXPECT_EQ(cd.TowerLengthList, (std::vector<float>{1, 40}));
     EXPECT_EQ(cd.BoomAngleList, (std::vector<float>{2, 30, 70}));
     EXPECT_EQ(cd.LuffingJibAngleList, (std::vector<float>{2, 15, 75}));

@@ -1,4 +1,5 @@
 #include "crane_data_fixture.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_messages.h"
@@ -10,7 +11,7 @@ using veltrano::test::CraneDataTest;
 namespace {
 void Dimensions(std::int16_t type, int count) {
     auto& cd = craneData();
-    cd.CraneTypeCode = type;
+    craneChoice().CraneTypeCode = type;
     cd.DimensionVector.assign(static_cast<std::size_t>(count) + 1, -1.0f);
     cd.DimensionVector[0] = static_cast<float>(count);
 }
@@ -76,7 +77,7 @@ TEST_F(CraneDataTest, CornerValuesAndTheReload) {
     f.JibOffsets = {"O", {}};
     f.Dimensions.assign(200, {"d", 3});
     Write("R.cfg", WriteCraneConfig(f));
-    cd.CurrentCraneFile = "R.cfg";
+    craneChoice().CurrentCraneFile = "R.cfg";
     p = {};
     StoreCornerValues(false);
     EXPECT_EQ(dv[52], 45);
@@ -94,7 +95,7 @@ TEST_F(CraneDataTest, CornerValuesAndTheReload) {
 TEST_F(CraneDataTest, PromptsHeldBackWhileASearchRuns) {
     {
         DataPromptsOff off;
-        craneData().CurrentCraneFile = "Missing.cfg";
+        craneChoice().CurrentCraneFile = "Missing.cfg";
         EXPECT_FALSE(LoadCraneFile());
         EXPECT_EQ(MessagesShown(), 0);
         EXPECT_EQ(dataMessages().SuppressedCount, 1);

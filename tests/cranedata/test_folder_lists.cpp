@@ -1,6 +1,7 @@
 #include "crane_data_fixture.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/list_files.h"
 #include "text/ui_text.h"
@@ -27,7 +28,7 @@ TEST_F(CraneDataTest, CraneListFromTheConfigurationList) {
     BuildCraneList(); // not ready yet: nothing happens
     EXPECT_EQ(cd.CraneList.size(), 1u);
     cd.CraneListReady = true;
-    cd.CurrentCraneFile = "other.CFG";
+    craneChoice().CurrentCraneFile = "other.CFG";
     BuildCraneList();
     ASSERT_EQ(cd.CraneList.size(), 3u);
     EXPECT_EQ(cd.CraneList[1].ConfigFile, "LC150.cfg");
@@ -75,13 +76,13 @@ TEST_F(CraneDataTest, DuplicateEntriesFirstForLookupLastForCurrent) {
     Write("config.cfg", ListOf({"A.cfg", "B.cfg", "a.CFG"}));
     auto& cd = craneData();
     cd.CraneListReady = true;
-    cd.CurrentCraneFile = "A.cfg";
+    craneChoice().CurrentCraneFile = "A.cfg";
     BuildCraneList();
     EXPECT_EQ(IndexInCraneList("a.cfg"), 1);
     EXPECT_EQ(cd.CurrentCraneListIndex, 3);
     EXPECT_EQ(IndexInCraneList(""), 0);
     EXPECT_EQ(IndexInCraneList("C.cfg"), 0);
-    cd.CurrentCraneFile.clear();
+    craneChoice().CurrentCraneFile.clear();
     FindCurrentCraneIndex();
     EXPECT_EQ(cd.CurrentCraneListIndex, 0);
 }
@@ -91,7 +92,7 @@ TEST_F(CraneDataTest, CompanionNames) {
     EXPECT_EQ(TextBefore("Crane", ".cfg"), "");
     EXPECT_EQ(CompanionName("Crane", ".lst"), ".lst");
     auto& cd = craneData();
-    cd.CurrentCraneFile = "ABC.cfg";
+    craneChoice().CurrentCraneFile = "ABC.cfg";
     cd.ConfigurationParameters.G = 2;
     EXPECT_EQ(BciFileName(), "ABC_2.bci");
     EXPECT_EQ(BcmFileName(), "ABC_2.bcm");

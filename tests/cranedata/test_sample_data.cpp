@@ -1,5 +1,6 @@
 #include "crane_data_fixture.h"
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/parse_cache.h"
@@ -12,15 +13,16 @@ using veltrano::test::CraneDataTest;
 TEST_F(CraneDataTest, SampleFolderLoadsEveryConfigurationAndChartWithoutAMessage) {
     WriteSample();
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     cd.CraneListReady = true;
     BuildCraneList();
     ASSERT_GE(cd.CraneList.size(), 2u);
     for (std::size_t i = 1; i < cd.CraneList.size(); ++i) {
-        cd.CurrentCraneFile = cd.CraneList[i].ConfigFile;
-        SCOPED_TRACE(cd.CurrentCraneFile);
+        choice.CurrentCraneFile = cd.CraneList[i].ConfigFile;
+        SCOPED_TRACE(choice.CurrentCraneFile);
         EXPECT_TRUE(cd.CraneList[i].UsesChartIndex);
         ASSERT_TRUE(LoadCraneFile());
-        for (const auto& chart : ReadConfigChartList(cd.CurrentCraneFile)) {
+        for (const auto& chart : ReadConfigChartList(choice.CurrentCraneFile)) {
             LoadChartFile(chart, true);
             EXPECT_GT(cd.ChartBoomLengths.size(), 1u) << chart;
         }

@@ -2,6 +2,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/companion_files.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/working_boom_length.h"
 
 using namespace veltrano;
@@ -25,12 +26,13 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         auto& cd = craneData();
-        cd.CurrentCraneFile = "T.cfg";
-        cd.CraneTypeCode = 221;
+        CraneChoice& choice = craneChoice();
+        choice.CurrentCraneFile = "T.cfg";
+        choice.CraneTypeCode = 221;
         cd.DimensionVector.assign(211, 0.0f);
         cd.DimensionVector[0] = 210;
-        cd.MinBoomLength = 40;
-        cd.MaxBoomLength = 100;
+        choice.MinBoomLength = 40;
+        choice.MaxBoomLength = 100;
         cd.TeleSectionCount = 3;
         capacityState().DataColumnValue = 0;
     }
@@ -46,16 +48,17 @@ protected:
 
 TEST_F(TelescopeTest, EqualPatternWithoutComponentFile) {
     auto& cd = craneData();
-    cd.CraneTypeCode = 225;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 225;
     cd.DimensionVector[135] = 1.5f;
     cd.DimensionVector[200] = 2.0f;
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 160;
+    choice.MinBoomLength = 40;
+    choice.MaxBoomLength = 160;
     SetWorkingBoomLength(100);
     EXPECT_EQ(cd.TeleSectionCount, 6);
     EXPECT_EQ(cd.SectionPercents, (Percents{50, 50, 50, 50, 50, 50}));
 
-    cd.CraneTypeCode = 221;
+    choice.CraneTypeCode = 221;
     cd.DimensionVector[135] = 0;
     cd.SectionPercents = {9, 9, 9, 9, 9, 9};
     SetWorkingBoomLength(40);
@@ -67,7 +70,7 @@ TEST_F(TelescopeTest, TelescopingIndexDecidesWithValueI) {
     auto& cd = craneData();
     cd.ConfigurationParameters.i = 2;
     capacityState().DataColumnValue = 3;
-    cd.BoomLength = 70;
+    craneChoice().BoomLength = 70;
     cd.TeleSectionCount = 4;
     Write("T.bci",
           WriteTelescopingIndex({{40, {0, 0, 0, 0, 0, 0}, 3}, {100, {100, 100, 0, 0, 0, 0}, 3}}));
@@ -92,7 +95,7 @@ TEST_F(TelescopeTest, GroupsByLetterAndWorkingArea) {
     ChartFile chart;
     chart.WorkingArea = "Over Rear";
     Write("R.bin", WriteChart(chart));
-    cd.CurrentChartFile = "R.bin";
+    craneChoice().CurrentChartFile = "R.bin";
     SetWorkingBoomLength(80);
     EXPECT_EQ(cd.SectionPercents[0], 40);
     chart.WorkingArea = "360 Deg";
@@ -116,8 +119,8 @@ TEST_F(TelescopeTest, LocationListComputesOneSection) {
     auto& cd = craneData();
     auto& cap = capacityState();
     cd.TeleSectionCount = 3;
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 100; // step 20
+    craneChoice().MinBoomLength = 40;
+    craneChoice().MaxBoomLength = 100; // step 20
     Components({Rec(64, {100, 60, 0, 0}, 0)});
     Write("T.loc", WriteBoomLocations({{70, 2, "-"}}));
     ChartLengths({60, 70, 80});
@@ -131,8 +134,8 @@ TEST_F(TelescopeTest, LocationListComputesOneSection) {
 TEST_F(TelescopeTest, BetweenRecordsThreeSections) {
     auto& cd = craneData();
     cd.TeleSectionCount = 3;
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 100; // step 20
+    craneChoice().MinBoomLength = 40;
+    craneChoice().MaxBoomLength = 100; // step 20
     struct Case {
         const char* name;
         std::array<std::int16_t, 4> lower, upper;
@@ -158,8 +161,8 @@ TEST_F(TelescopeTest, BetweenRecordsThreeSections) {
 TEST_F(TelescopeTest, BetweenRecordsFourSectionsAndBeyond) {
     auto& cd = craneData();
     cd.DimensionVector[129] = 1; // four sections
-    cd.MinBoomLength = 40;
-    cd.MaxBoomLength = 120; // step 20
+    craneChoice().MinBoomLength = 40;
+    craneChoice().MaxBoomLength = 120; // step 20
     struct Case {
         const char* name;
         std::array<std::int16_t, 4> lower, upper;

@@ -21,6 +21,7 @@
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
 #include "charts/chart_picker.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
@@ -91,8 +92,9 @@ bool WriteBoth(const CadDocument& doc, const fs::path& folder, const std::string
 // outer jib section.
 bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& crane) {
     CraneDataState& d = craneData();
+    CraneChoice& choice = craneChoice();
     d.DataDir = dataFolder.string();
-    d.CurrentCraneFile = crane.ConfigFileName;
+    choice.CurrentCraneFile = crane.ConfigFileName;
     if (const Status s = LoadCraneFile(); !s) {
         std::cerr << crane.ConfigFileName << ": " << s.error().description << "\n";
         return false;
@@ -104,25 +106,25 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
     UseChart(chart.FileName, chart.FileName, liftView().MattingThickness);
-    if (d.CraneTypeCode == kTowerCraneTypeCode) {
-        d.BoomLength = 100;
-        d.FixedJibLength = d.JibLengthList.back();
-        d.FixedJibOffset = 90;
-        if (d.LuffingJibLengthList.size() > 1) d.LuffingJibLength = d.LuffingJibLengthList[1];
+    if (choice.CraneTypeCode == kTowerCraneTypeCode) {
+        choice.BoomLength = 100;
+        choice.FixedJibLength = d.JibLengthList.back();
+        choice.FixedJibOffset = 90;
+        if (d.LuffingJibLengthList.size() > 1) choice.LuffingJibLength = d.LuffingJibLengthList[1];
         pose().TrolleyDistance = 60;
         return true;
     }
     if (chart.Chart.Rows.empty()) return true;
     const ChartRow& row = chart.Chart.Rows[chart.Chart.Rows.size() / 2];
-    d.BoomLength = row.BoomLength;
-    SetWorkingBoomLength(d.BoomLength);
+    choice.BoomLength = row.BoomLength;
+    SetWorkingBoomLength(choice.BoomLength);
     if (row.BoomAngle > 0) pose().BoomAngle = row.BoomAngle;
-    if (IsLuffingJibType(d.CraneTypeCode)) {
-        d.LuffingJibLength = row.JibLength;
-        d.LuffingOffset = row.JibOffset;
+    if (IsLuffingJibType(choice.CraneTypeCode)) {
+        choice.LuffingJibLength = row.JibLength;
+        choice.LuffingOffset = row.JibOffset;
     } else {
-        d.FixedJibLength = row.JibLength;
-        d.FixedJibOffset = row.JibOffset;
+        choice.FixedJibLength = row.JibLength;
+        choice.FixedJibOffset = row.JibOffset;
     }
     return true;
 }

@@ -1,7 +1,7 @@
 // Reading job-site and project files of every version: small fixtures of the
 // older layouts, round trips of what the writer writes, and damaged files,
 // which are refused whole with the file and the line.
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
@@ -560,9 +560,9 @@ void fillProgram(int objects) {
         }
     }
     // Crane 2 is current: the live values are its own.
-    craneData().CurrentCraneFile = "crane2.cfg";
-    craneData().CurrentChartFile = "crane2a.bin";
-    craneData().CraneTypeCode = 126;
+    craneChoice().CurrentCraneFile = "crane2.cfg";
+    craneChoice().CurrentChartFile = "crane2a.bin";
+    craneChoice().CraneTypeCode = 126;
     prefs().TitleBlockItems[1] = TitleBlockItem{"1", "Job: \"North yard\"", "1"};
     JobSpecification& j = jobSpec();
     j.LiftDepth = 35.5f;
@@ -627,7 +627,7 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
         EXPECT_EQ(scene().CraneCount, 3);
         EXPECT_EQ(scene().CurrentCrane, 2);
-        EXPECT_EQ(craneData().CurrentCraneFile, "crane2.cfg");
+        EXPECT_EQ(craneChoice().CurrentCraneFile, "crane2.cfg");
         EXPECT_EQ(scene().CranesOnSite[3].LiftArcs.size(), 3u);
         EXPECT_EQ(prefs().TitleBlockItems[1].text, "Job: ''North yard''");
         EXPECT_EQ(jobSpec().LiftDepth, 35.5f);
@@ -657,7 +657,7 @@ TEST(JobFileReader, CutProjectChangesNothing) {
         keep.TypeCode = 1;
         keep.X2 = keep.Y2 = keep.Z2 = 4;
         AddSiteObject(keep);
-        craneData().CurrentChartFile = "kept.bin";
+        craneChoice().CurrentChartFile = "kept.bin";
     };
     openJob();
     jobFiles().JobFileKind = 2;

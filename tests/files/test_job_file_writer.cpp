@@ -1,6 +1,6 @@
 // The job-site and project file writer: the item layer, the record layouts,
 // the project sections, and saving through the Save dialog.
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
@@ -509,13 +509,16 @@ TEST(ProjectFileWriter, CurrentCraneIsWrittenFromTheLiveValues) {
     s.CranesOnSite.resize(3);
     s.CraneCount = 2;
     s.CurrentCrane = 2;
+    // The values shown are those of a crane not yet stored in any record of
+    // the list (element 0), as while a crane is being set up.
+    s.SelectedCrane = 0;
     s.CranesOnSite[1].CurrentCraneFile = "first.cfg";
     s.CranesOnSite[2].CurrentCraneFile = "stale.cfg";
     s.CranesOnSite[2].SwingAngle = 10;
     LiftArc arc;
     arc.Radius = 30;
     s.CranesOnSite[2].LiftArcs = {arc};
-    craneData().CurrentCraneFile = "live.cfg";
+    craneChoice().CurrentCraneFile = "live.cfg";
     pose().SwingAngle = 75;
     JobDocument doc = CaptureJobDocument(kProjectFile, false);
     ASSERT_TRUE(doc.Project);

@@ -4,7 +4,7 @@
 #include "jobspec_fixture.h"
 
 #include "app/program_defaults.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/lift_sketch.h"
@@ -105,7 +105,7 @@ TEST_F(LiftSketch, TheWorkedExample) {
     // The program-wide results.
     EXPECT_NEAR(jobSketchResults().JobTipHeight, 315.88f, 0.01);
     EXPECT_NEAR(pose().TipHeight, 315.88f, 0.01);
-    EXPECT_NEAR(craneData().MinBoomLength, 316.88f, 0.01);
+    EXPECT_NEAR(craneChoice().MinBoomLength, 316.88f, 0.01);
     EXPECT_EQ(jobSketchResults().ActualSetupDistance, 20.0f);
     // The load corner alone would need 17.71.
     EXPECT_NEAR(*findtip(7, 5, 8, 0, 80, 0, 75, 10, 1), 17.71f, 0.01);

@@ -1,3 +1,4 @@
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/list_files.h"
@@ -24,7 +25,7 @@ protected:
         prefs().MetricUnits = metric ? 1 : 0;
         prefs().LengthFactor = metric ? 0.3048 : 1.0;
         WriteSample();
-        craneData().CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
         SetWizardColumnFlags();
     }
@@ -61,16 +62,16 @@ TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
     ASSERT_TRUE(fs::exists(dataDir / "LC150.wzd"));
     const auto built = Records();
     EXPECT_EQ(built.size(), static_cast<std::size_t>(kSampleRecords));
-    EXPECT_EQ(craneData().MinBoomLength, 40.0f);
-    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    EXPECT_EQ(craneChoice().MinBoomLength, 40.0f);
+    EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
     EXPECT_TRUE(Names("LC150_JIB40_05.bin"));
 
     wizardState().WizardRecords.assign(1, {});
-    craneData().MinBoomLength = craneData().MaxBoomLength = -1;
+    craneChoice().MinBoomLength = craneChoice().MaxBoomLength = -1;
     ASSERT_TRUE(GetWizardFile());
     EXPECT_EQ(Records(), built);
-    EXPECT_EQ(craneData().MinBoomLength, 40.0f);
-    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    EXPECT_EQ(craneChoice().MinBoomLength, 40.0f);
+    EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
     EXPECT_TRUE(WizardIndexAgreesWithCharts());
 }
 
@@ -95,7 +96,7 @@ TEST_F(ConfigIndexTest, MetricRecordsAreShownInMetresAndStoredInFeet) {
     }
     EXPECT_TRUE(sawJib);
     // Feet, whatever the units.
-    EXPECT_EQ(craneData().MaxBoomLength, 300.0f);
+    EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
     auto written = Records();
     ASSERT_TRUE(GetWizardFile());
     EXPECT_EQ(Records(), written);
@@ -106,11 +107,11 @@ TEST_F(ConfigIndexTest, AnEmptyIndexIsReadAsNoRecords) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     Write("LC150.wzd", std::string("\0\0", 2));
-    craneData().MinBoomLength = 5;
+    craneChoice().MinBoomLength = 5;
     ASSERT_TRUE(GetWizardFile());
     EXPECT_TRUE(Records().empty());
-    EXPECT_EQ(craneData().MinBoomLength, 1000.0f);
-    EXPECT_EQ(craneData().MaxBoomLength, 0.0f);
+    EXPECT_EQ(craneChoice().MinBoomLength, 1000.0f);
+    EXPECT_EQ(craneChoice().MaxBoomLength, 0.0f);
     EXPECT_TRUE(WizardIndexAgreesWithCharts()); // no chart names the crane
 }
 
@@ -120,11 +121,11 @@ TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
     auto other = WriteConfigurationIndex({{120, 0, 0, 80, "LC150_MAIN.bin"}}, {true, true});
     Write("LC150.wzd", other.value());
     wizardState().WizardRecords = {{}, {1, 2, 3, 4, "keep.bin"}};
-    craneData().MinBoomLength = 7;
+    craneChoice().MinBoomLength = 7;
     EXPECT_FALSE(GetWizardFile());
     ASSERT_EQ(Records().size(), 1u); // left as they were
     EXPECT_EQ(Records()[0].ChartFile, "keep.bin");
-    EXPECT_EQ(craneData().MinBoomLength, 7.0f);
+    EXPECT_EQ(craneChoice().MinBoomLength, 7.0f);
 
     ReadOrRebuildWizardFile();
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
@@ -226,7 +227,7 @@ TEST_F(ConfigIndexTest, IndexNameComesFromTheConfigurationName) {
                           {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
-        craneData().CurrentCraneFile = c.config;
+        craneChoice().CurrentCraneFile = c.config;
         EXPECT_EQ(WizardFileName(), c.index);
     }
     EXPECT_FALSE(GetWizardFile());
@@ -246,7 +247,7 @@ TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " with " + std::to_string(c.jibs));
-        craneData().CraneTypeCode = c.type;
+        craneChoice().CraneTypeCode = c.type;
         craneData().JibLengthList.assign(1, static_cast<float>(c.jibs));
         for (int i = 0; i < c.jibs; ++i)
             craneData().JibLengthList.push_back(10.0f * (i + 1));
@@ -276,7 +277,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     cd.ExtraConfigList = Counted({60, 70});
     auto rec = [](int i) { return wizardState().WizardRecords[static_cast<std::size_t>(i)]; };
 
-    cd.CraneTypeCode = 126; // boom, jib, offset; boom slowest
+    craneChoice().CraneTypeCode = 126; // boom, jib, offset; boom slowest
     BuildWizardRecordsFromLengths();
     ASSERT_EQ(WizardRecordCount(), 12);
     EXPECT_EQ(rec(1), (WizardRecord{100, 0, 5, 0, ""}));
@@ -303,7 +304,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        cd.CraneTypeCode = c.type;
+        craneChoice().CraneTypeCode = c.type;
         cd.JibLengthList = c.jibs == 1   ? Counted({0})
                            : c.jibs == 2 ? Counted({0, 30})
                                          : Counted({});
@@ -316,7 +317,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
 
     prefs().MetricUnits = 1;
     prefs().LengthFactor = 0.3048;
-    cd.CraneTypeCode = 126;
+    craneChoice().CraneTypeCode = 126;
     cd.JibLengthList = Counted({0, 30});
     cd.JibOffsetList = Counted({12.5f});
     BuildWizardRecordsFromLengths();
@@ -365,7 +366,7 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
 
     Status st = BuildAllWizards();
     ASSERT_TRUE(st) << st.error().description;
-    EXPECT_EQ(craneData().CurrentCraneFile, "LC150M.cfg");
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "LC150M.cfg");
     auto plain = ParseConfigurationIndex(Read("LC150.wzd"), {true, false}, "LC150.wzd");
     ASSERT_TRUE(plain) << plain.error().description;
     EXPECT_EQ(plain->size(), static_cast<std::size_t>(kSampleRecords));

@@ -1,3 +1,4 @@
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/wizard_records.h"
@@ -37,7 +38,7 @@ protected:
 
     void OpenSample() {
         WriteSample();
-        craneData().CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
         SetWizardColumnFlags();
         ReadOrRebuildWizardFile();
@@ -47,7 +48,7 @@ protected:
     void OpenRecords(std::int16_t type, const std::vector<WizardRecord>& feet, bool offset,
                      bool tower, bool offsetIsLength = false) {
         auto& w = wizardState();
-        craneData().CraneTypeCode = type;
+        craneChoice().CraneTypeCode = type;
         w.WizardHasJibOffsetColumn = offset;
         w.WizardHasTowerColumn = tower;
         w.JibOffsetIsLength = offsetIsLength;
@@ -107,16 +108,16 @@ TEST_P(ConfigMatchingTest, ListsHoldTheDistinctValuesInAscendingOrder) {
 
 TEST_P(ConfigMatchingTest, ABoomPickedFirstTakesTheShortestJibAsItsDefault) {
     OpenSample();
-    craneData().FixedJibOffset = 15;
+    craneChoice().FixedJibOffset = 15;
     Pick(cl::Boom, U(120));
     EXPECT_TRUE(Ticked(cl::Boom));
     EXPECT_EQ(Label(cl::Boom), Shown(120));
-    EXPECT_EQ(craneData().BoomLength, Feet(U(120)));
+    EXPECT_EQ(craneChoice().BoomLength, Feet(U(120)));
     // The default jib length 0 stands in the label, its box unticked again.
     EXPECT_FALSE(Ticked(cl::Jib));
     EXPECT_EQ(Label(cl::Jib), "0.0");
     EXPECT_EQ(Label(cl::JibOffset), "0.0");
-    EXPECT_EQ(craneData().FixedJibOffset, 0.0f);
+    EXPECT_EQ(craneChoice().FixedJibOffset, 0.0f);
     EXPECT_FALSE(m.Lists[cl::JibOffset].PickedValue);
     // Every jib that goes with 120 is offered; the default makes it complete.
     EXPECT_EQ(Marked(cl::Jib), (std::vector<float>{0, U(40), U(60)}));
@@ -129,11 +130,11 @@ TEST_P(ConfigMatchingTest, PickingAJibNarrowsAndChoosesTheOnlyOffset) {
     Pick(cl::Boom, U(120));
     Pick(cl::Jib, U(40));
     EXPECT_TRUE(Ticked(cl::Jib));
-    EXPECT_EQ(craneData().FixedJibLength, Feet(U(40)));
+    EXPECT_EQ(craneChoice().FixedJibLength, Feet(U(40)));
     // Only 5 degrees goes with 120 and 40: chosen, its box left unticked.
     EXPECT_EQ(Label(cl::JibOffset), "5.0");
     EXPECT_FALSE(Ticked(cl::JibOffset));
-    EXPECT_EQ(craneData().FixedJibOffset, 5.0f);
+    EXPECT_EQ(craneChoice().FixedJibOffset, 5.0f);
     EXPECT_TRUE(m.NextEnabled);
     EXPECT_EQ(Charts(), (std::vector<std::string>{"LC150_JIB40_05.bin"}));
     // The largest marked boom length of the jib is scrolled into view.
@@ -233,7 +234,7 @@ TEST_P(ConfigMatchingTest, AFirstPickWithoutTheDefaultJibIsRefusedThenAccepted) 
     EXPECT_EQ(Label(cl::JibOffset), "5.0");
     EXPECT_TRUE(m.NextEnabled);
     EXPECT_EQ(Charts(), (std::vector<std::string>{"j.bin"}));
-    EXPECT_EQ(craneData().FixedJibLength, Feet(U(30)));
+    EXPECT_EQ(craneChoice().FixedJibLength, Feet(U(30)));
 }
 
 TEST_P(ConfigMatchingTest, AFixedJibOfALuffingCraneIsKeptOnEveryPath) {
@@ -242,13 +243,13 @@ TEST_P(ConfigMatchingTest, AFixedJibOfALuffingCraneIsKeptOnEveryPath) {
         129, {{100, 50, 20, 0, "c1.bin"}, {120, 60, 20, 0, "c2.bin"}, {100, 50, 30, 0, "c3.bin"}},
         true, false, true);
     Pick(cl::JibOffset, U(20));
-    EXPECT_EQ(craneData().FixedJibLength, Feet(U(20)));
-    EXPECT_EQ(craneData().FixedJibOffset, 0.0f);
+    EXPECT_EQ(craneChoice().FixedJibLength, Feet(U(20)));
+    EXPECT_EQ(craneChoice().FixedJibOffset, 0.0f);
     Pick(cl::Boom, U(100));
     // 50 is the only luffing jib left: chosen automatically, the fixed jib kept.
     EXPECT_EQ(Label(cl::Jib), Shown(50));
-    EXPECT_EQ(craneData().LuffingJibLength, Feet(U(50)));
-    EXPECT_EQ(craneData().FixedJibLength, Feet(U(20)));
+    EXPECT_EQ(craneChoice().LuffingJibLength, Feet(U(50)));
+    EXPECT_EQ(craneChoice().FixedJibLength, Feet(U(20)));
     EXPECT_TRUE(m.NextEnabled);
     EXPECT_EQ(Charts(), (std::vector<std::string>{"c1.bin"}));
 
@@ -256,15 +257,15 @@ TEST_P(ConfigMatchingTest, AFixedJibOfALuffingCraneIsKeptOnEveryPath) {
     OpenRecords(129, {{100, 50, 20, 0, "c1.bin"}, {100, 50, 30, 0, "c3.bin"}}, true, false, true);
     Pick(cl::JibOffset, U(30));
     EXPECT_TRUE(Ticked(cl::Jib));
-    EXPECT_EQ(craneData().FixedJibLength, Feet(U(30)));
+    EXPECT_EQ(craneChoice().FixedJibLength, Feet(U(30)));
     EXPECT_EQ(Charts(), (std::vector<std::string>{"c3.bin"}));
 
     // Without a fixed-jib list a luffing jib means no fixed jib.
     OpenRecords(129, {{100, 50, 0, 0, "l1.bin"}, {100, 60, 0, 0, "l2.bin"}}, false, false);
-    craneData().FixedJibLength = 25;
+    craneChoice().FixedJibLength = 25;
     Pick(cl::Jib, U(60));
-    EXPECT_EQ(craneData().FixedJibLength, 0.0f);
-    EXPECT_EQ(craneData().LuffingJibLength, Feet(U(60)));
+    EXPECT_EQ(craneChoice().FixedJibLength, 0.0f);
+    EXPECT_EQ(craneChoice().LuffingJibLength, Feet(U(60)));
 }
 
 TEST_P(ConfigMatchingTest, TowerListsStoreTheMastOrTheTowerHeight) {
@@ -282,7 +283,7 @@ TEST_P(ConfigMatchingTest, WithoutValidationEveryValueStaysSelectable) {
     OpenSample();
     programValues().search.ConfigValidation = false;
     wizardState().ChartFileList = {"", "kept.bin"};
-    craneData().CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     Pick(cl::Boom, U(50));
     EXPECT_TRUE(Ticked(cl::Boom));
     EXPECT_EQ(Marked(cl::JibOffset).size(), 3u); // unselected lists all marked
@@ -292,7 +293,7 @@ TEST_P(ConfigMatchingTest, WithoutValidationEveryValueStaysSelectable) {
     EXPECT_FALSE(m.NextEnabled);
     Pick(cl::JibOffset, 15);
     EXPECT_TRUE(m.NextEnabled);
-    EXPECT_EQ(craneData().CurrentChartFile, "");
+    EXPECT_EQ(craneChoice().CurrentChartFile, "");
     EXPECT_EQ(Charts(), (std::vector<std::string>{"kept.bin"}));
 }
 
@@ -307,11 +308,11 @@ TEST_P(ConfigMatchingTest, NoRecordsLeaveEverythingEmpty) {
 
 TEST_P(ConfigMatchingTest, TheCurrentBoomLengthIsPreselected) {
     WriteSample();
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
     SetWizardColumnFlags();
     ReadOrRebuildWizardFile();
-    craneData().BoomLength = 120;
+    craneChoice().BoomLength = 120;
     m.OpenLists();
     EXPECT_TRUE(Ticked(cl::Boom));
     ASSERT_EQ(Marked(cl::Boom).size(), 1u);

@@ -4,6 +4,7 @@
 // dimensions and the ".jib" file.
 #include "library/config_window.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "library_fixture.h"
 #include "text/ui_text.h"
@@ -76,18 +77,18 @@ protected:
     void SetUp() override {
         LibraryTest::SetUp();
         auto& cd = craneData();
-        cd.CurrentCraneFile = "T130.cfg";
+        craneChoice().CurrentCraneFile = "T130.cfg";
         cd.DimensionVector.assign(300, 0.0f);
         for (std::size_t i = 1; i < cd.DimensionVector.size(); ++i)
             cd.DimensionVector[i] = static_cast<float>(i);
         cd.DimensionVector[0] = 299;
-        cd.FixedJibOffset = 15;
+        craneChoice().FixedJibOffset = 15;
     }
     ConfigurationValues& P() { return craneData().ConfigurationParameters; }
 };
 
 TEST_F(ConfigNextTest, WithoutCcgFileNothingChanges) {
-    craneData().CraneTypeCode = 130;
+    craneChoice().CraneTypeCode = 130;
     P().B = 7;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
     EXPECT_EQ(P().E, 0.0f);
@@ -96,9 +97,9 @@ TEST_F(ConfigNextTest, WithoutCcgFileNothingChanges) {
 
 TEST_F(ConfigNextTest, LettersTakenFromTheDimensionsByType) {
     Write("T130.ccg", "x\r\n");
-    auto& cd = craneData();
-    cd.CraneTypeCode = 130;
-    cd.FixedJibLength = 0;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 130;
+    choice.FixedJibLength = 0;
     P().B = 7;
     P().X = 1;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
@@ -111,12 +112,12 @@ TEST_F(ConfigNextTest, LettersTakenFromTheDimensionsByType) {
     EXPECT_EQ(P().B, 7.0f); // not a letter of this type
 
     P() = {};
-    cd.CraneTypeCode = 223;
+    choice.CraneTypeCode = 223;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
     EXPECT_EQ(P().B, 43.0f);
     EXPECT_EQ(P().E, 73.0f);
     EXPECT_EQ(P().F, 0.0f);
-    cd.CraneTypeCode = 221;
+    choice.CraneTypeCode = 221;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
     EXPECT_EQ(P().F, 15.0f);
 }
@@ -124,9 +125,9 @@ TEST_F(ConfigNextTest, LettersTakenFromTheDimensionsByType) {
 TEST_F(ConfigNextTest, JibFileFirstMatchingTripleOnly) {
     Write("T130.ccg", "x\r\n");
     Write("T130.jib", "Jib, second, adapter\r\n20,1.5,2.5\r\n40,3,4\r\n40,9,9\r\n");
-    auto& cd = craneData();
-    cd.CraneTypeCode = 130;
-    cd.FixedJibLength = 40;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 130;
+    choice.FixedJibLength = 40;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
     EXPECT_EQ(P().J, 40.0f);
     EXPECT_EQ(P().T, 3.0f);
@@ -136,9 +137,9 @@ TEST_F(ConfigNextTest, JibFileFirstMatchingTripleOnly) {
     // Type 225 takes the second value as the luffing adapter length, and the
     // luffing jib is the key without a fixed jib.
     P() = {};
-    cd.CraneTypeCode = 225;
-    cd.FixedJibLength = 0;
-    cd.LuffingJibLength = 20;
+    choice.CraneTypeCode = 225;
+    choice.FixedJibLength = 0;
+    choice.LuffingJibLength = 20;
     ASSERT_TRUE(CompleteConfigurationParameters().ok());
     EXPECT_EQ(P().K, 1.5f);
     EXPECT_EQ(P().T, 0.0f);
@@ -148,9 +149,9 @@ TEST_F(ConfigNextTest, JibFileFirstMatchingTripleOnly) {
 TEST_F(ConfigNextTest, DamagedJibFileIsReportedAndKeepsTheLettersSet) {
     Write("T130.ccg", "x\r\n");
     Write("T130.jib", "Jib\r\n20,1.5\r\n");
-    auto& cd = craneData();
-    cd.CraneTypeCode = 126;
-    cd.FixedJibLength = 40;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 126;
+    choice.FixedJibLength = 40;
     Status st = CompleteConfigurationParameters();
     ASSERT_FALSE(st.ok());
     EXPECT_NE(st.error().description.find("T130.jib"), std::string::npos);
@@ -161,7 +162,7 @@ TEST_F(ConfigNextTest, DamagedJibFileIsReportedAndKeepsTheLettersSet) {
 TEST_F(ConfigNextTest, NoJibLengthLeavesTheJibFileUnread) {
     Write("T130.ccg", "x\r\n");
     Write("T130.jib", "not numbers at all\r\nx,y,z\r\n");
-    craneData().CraneTypeCode = 126;
+    craneChoice().CraneTypeCode = 126;
     EXPECT_TRUE(CompleteConfigurationParameters().ok());
 }
 

@@ -3,6 +3,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "library/crane_library_editing.h"
 #include "library/crane_library_selection.h"
@@ -326,7 +327,7 @@ TEST_F(Editing, ACraneKeyKeepsNamingItsCraneWhenTheListChangesOrder) {
     open_config();
     Rebuild();
     ASSERT_TRUE(MakeCraneCurrent(tree, N("CRANE_2")));
-    EXPECT_EQ(craneData().CurrentCraneFile, "b.cfg");
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "b.cfg");
     // The list is reordered (and a crane added in front); the saved library
     // keeps its keys.
     Crane("c.cfg", 126);
@@ -334,11 +335,11 @@ TEST_F(Editing, ACraneKeyKeepsNamingItsCraneWhenTheListChangesOrder) {
     open_config();
     Rebuild();
     ASSERT_TRUE(MakeCraneCurrent(tree, N("CRANE_2")));
-    EXPECT_EQ(craneData().CurrentCraneFile, "b.cfg");
-    EXPECT_EQ(craneData().CurrentCraneDescription, "Crane B");
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "b.cfg");
+    EXPECT_EQ(craneChoice().CurrentCraneDescription, "Crane B");
     ASSERT_TRUE(MakeCraneCurrent(tree, N("CRANE_1")));
-    EXPECT_EQ(craneData().CurrentCraneFile, "a.cfg");
-    EXPECT_EQ(craneData().CurrentCraneDescription, "Crane A");
+    EXPECT_EQ(craneChoice().CurrentCraneFile, "a.cfg");
+    EXPECT_EQ(craneChoice().CurrentCraneDescription, "Crane A");
 }
 
 TEST_F(Editing, PlaceNewCraneClearSteps) {
@@ -374,7 +375,7 @@ TEST_F(Editing, NextWithTheSampleTowerOpensTheTowerConfigurationAfresh) {
     towerState().TowerBaseIndex = 1;
     towerState().TowerBaseConfigFile = "TC50.cfg";
     EXPECT_EQ(CraneLibraryNext(), NextWindow::TowerConfig);
-    EXPECT_EQ(craneData().CraneTypeCode, 300);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 300);
     EXPECT_EQ(towerState().TowerBaseIndex, 0);
     EXPECT_TRUE(towerState().TowerBaseConfigFile.empty());
     EXPECT_FLOAT_EQ(pose().TrolleyDistance, 15);
@@ -386,11 +387,11 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     ASSERT_NO_FATAL_FAILURE(MakeSampleCraneCurrent("LC150 "));
     pose().SwingAngle = 20;
     EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
-    EXPECT_EQ(craneData().CraneTypeCode, 126);
+    EXPECT_EQ(craneChoice().CraneTypeCode, 126);
     EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
     EXPECT_FLOAT_EQ(pose().CranePositionX, -15);
     EXPECT_FLOAT_EQ(pose().BoomAngle, 60);
-    EXPECT_FLOAT_EQ(craneData().BoomLength, 0);
+    EXPECT_FLOAT_EQ(craneChoice().BoomLength, 0);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
@@ -402,7 +403,7 @@ TEST_F(Editing, NextStartsAnotherCraneFromNoneOfTheLastCranesParameters) {
         // The crane's entry in the crane list, with its chart index.
         auto& cd = craneData();
         cd.CraneList.assign(2, CraneListEntry{});
-        cd.CraneList[1].ConfigFile = cd.CurrentCraneFile;
+        cd.CraneList[1].ConfigFile = craneChoice().CurrentCraneFile;
         cd.CraneList[1].HasChartIndex = cd.CraneList[1].UsesChartIndex = true;
         cd.CurrentCraneListIndex = 1;
         return CraneLibraryNext();
@@ -411,7 +412,7 @@ TEST_F(Editing, NextStartsAnotherCraneFromNoneOfTheLastCranesParameters) {
     ChartFile luffing;
     luffing.Description = "Luffing";
     luffing.WorkingArea = "360 Deg";
-    luffing.ConfigFile = craneData().CurrentCraneFile;
+    luffing.ConfigFile = craneChoice().CurrentCraneFile;
     luffing.ConfigCode = "L=1,U=2,Q=70,S=1,B=12";
     luffing.Rows = {{100, 30, 70, 60, 50, 20000, 1}};
     ASSERT_TRUE(WriteFileAtomic(dataDir / "LUFF.bin", WriteChart(luffing)));
@@ -466,13 +467,13 @@ TEST_F(Editing, ACraneAddedToASiteFromTheJobSpecificationStartsClearOfTheOthers)
 
 TEST_F(Editing, NextStopsForAnUnknownTypeOrAMissingFile) {
     Crane("old.cfg", 150);
-    craneData().CurrentCraneFile = "old.cfg";
+    craneChoice().CurrentCraneFile = "old.cfg";
     EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
     EXPECT_NE(LastMessage().find("150"), std::string::npos);
-    craneData().CurrentCraneFile = "missing.cfg";
+    craneChoice().CurrentCraneFile = "missing.cfg";
     EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
     EXPECT_NE(LastMessage().find("missing.cfg"), std::string::npos);
-    craneData().CurrentCraneFile = "  ";
+    craneChoice().CurrentCraneFile = "  ";
     const int shown = MessagesShown();
     EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
     EXPECT_EQ(MessagesShown(), shown);

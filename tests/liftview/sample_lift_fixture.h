@@ -2,6 +2,7 @@
 // The sample data folder's type-126 crawler made the current crane, posed in
 // the lift view's way, with the value-adjust tool's services recorded instead
 // of shown.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
@@ -33,10 +34,10 @@ protected:
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
         const sample::SampleCrane crane = sample::LatticeCrawler126();
-        d.CurrentCraneFile = crane.ConfigFileName;
-        d.CurrentChartFile = crane.Charts.front().FileName;
+        craneChoice().CurrentCraneFile = crane.ConfigFileName;
+        craneChoice().CurrentChartFile = crane.Charts.front().FileName;
         ASSERT_TRUE(LoadCraneFile().ok());
-        d.BoomLength = 180;
+        craneChoice().BoomLength = 180;
         view().DrawingScale = FixedGridScale(2, false);
         pose().BoomAngle = 60;
         pose().SwingAngle = 180;

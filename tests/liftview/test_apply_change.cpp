@@ -2,6 +2,7 @@
 // value lands in the pose, is held to the chart's boom lengths and the hook
 // cap, and nothing happens while the bars are inactive.
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
@@ -112,7 +113,7 @@ TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
         d.ChartBoomLengths = {0, 100, 150, 200, 250};
         d.UseNextHigherBoomLength = c.nextHigher;
         const BarChangeOutcome out = ApplyVerticalBarChange(At(kQuantityBoomLength, c.value));
-        EXPECT_FLOAT_EQ(d.BoomLength, c.want);
+        EXPECT_FLOAT_EQ(craneChoice().BoomLength, c.want);
         EXPECT_EQ(out.moveBar.has_value(), c.barMoved);
         if (c.barMoved) {
             EXPECT_EQ(*out.moveBar, EncodeBar(DescribeQuantity(kQuantityBoomLength), c.want));
@@ -127,10 +128,10 @@ TEST_F(ApplyChange, HookHeightStopsAtTheCapInWholeFeet) {
     ASSERT_TRUE(std::isfinite(cap));
     ASSERT_GT(cap, 50);
     const BarChangeOutcome below = ApplyVerticalBarChange(At(kQuantityHookHeight, 20));
-    EXPECT_FLOAT_EQ(craneData().HookHeight, 20);
+    EXPECT_FLOAT_EQ(craneChoice().HookHeight, 20);
     EXPECT_FALSE(below.replayBar);
     const BarChangeOutcome above = ApplyVerticalBarChange(At(kQuantityHookHeight, 900));
-    EXPECT_FLOAT_EQ(craneData().HookHeight, std::trunc(cap));
+    EXPECT_FLOAT_EQ(craneChoice().HookHeight, std::trunc(cap));
     ASSERT_TRUE(above.replayBar);
     EXPECT_EQ(*above.replayBar, EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
 }
@@ -172,11 +173,11 @@ TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
     // is not a hook size.
     CraneDataState& d = craneData();
     const sample::SampleCrane crane = sample::TelescopicCrawler226();
-    d.CurrentCraneFile = crane.ConfigFileName;
-    d.CurrentChartFile = crane.Charts.front().FileName;
+    craneChoice().CurrentCraneFile = crane.ConfigFileName;
+    craneChoice().CurrentChartFile = crane.Charts.front().FileName;
     ASSERT_TRUE(LoadCraneFile().ok());
-    ASSERT_EQ(d.CraneTypeCode, 226);
-    d.BoomLength = 74;
+    ASSERT_EQ(craneChoice().CraneTypeCode, 226);
+    craneChoice().BoomLength = 74;
     d.SectionPercents = {100, 100, 0, 0, 0, 0};
     DrawLiftScene(nullptr);
     ASSERT_TRUE(craneModel().GeometryValid);

@@ -1,6 +1,6 @@
 // The value-adjust tool's bar: positions, ends and labels per quantity, the
 // decoding back to a value, and the held arrow's ticks.
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
@@ -43,14 +43,14 @@ protected:
         p.CarrierAngle = 270;
         p.BoomAngle = 60;
         p.LoadRadius = 42;
-        CraneDataState& d = craneData();
-        d.BoomAngleMin = 25.6f;
-        d.BoomAngleMax = 82.4f;
-        d.BoomLength = 180;
-        d.LuffingOffsetMin = 10;
-        d.LuffingOffsetMax = 80;
-        d.LuffingOffset = 30;
-        d.HookHeight = 100;
+        CraneChoice& choice = craneChoice();
+        choice.BoomAngleMin = 25.6f;
+        choice.BoomAngleMax = 82.4f;
+        choice.BoomLength = 180;
+        choice.LuffingOffsetMin = 10;
+        choice.LuffingOffsetMax = 80;
+        choice.LuffingOffset = 30;
+        choice.HookHeight = 100;
         InputToolState& t = inputTool();
         t.InputBoomLengthMin = 40;
         t.InputBoomLengthMax = 300;

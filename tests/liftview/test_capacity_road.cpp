@@ -2,6 +2,7 @@
 // parameters has them set before any check, and the button says so.
 #include "liftview/capacity_road.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
 #include "settings/main_menu_state.h"
@@ -49,8 +50,8 @@ TEST(CapacityRoad, ParametersComeFirstForConfigurationsRatedByThem) {
         test::TestEnv env;
         CraneDataState& d = craneData();
         d.DataDir = env.root().string();
-        d.CurrentCraneFile = "LC150.cfg";
-        d.CurrentChartFile = c.chart;
+        craneChoice().CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentChartFile = c.chart;
         if (c.ccg) std::ofstream(env.root() / "LC150.ccg") << "A\n";
         CraneListEntry e;
         e.ConfigFile = "LC150.cfg";

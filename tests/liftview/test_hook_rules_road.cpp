@@ -7,6 +7,7 @@
 // sheave larger than its second, a boom head's sheaves set back from the boom
 // tip, a tower's mast axis away from the crane position.
 #include "charts/capacity_check.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
@@ -69,18 +70,18 @@ protected:
         ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = r.crane.ConfigFileName;
-        d.CurrentChartFile = r.chart;
+        craneChoice().CurrentCraneFile = r.crane.ConfigFileName;
+        craneChoice().CurrentChartFile = r.chart;
         ASSERT_TRUE(LoadCraneFile().ok());
-        d.BoomLength = r.boomLength;
-        d.FixedJibLength = 0;
-        d.LuffingJibLength = r.luffingJib;
-        d.LuffingOffset = r.luffing;
+        craneChoice().BoomLength = r.boomLength;
+        craneChoice().FixedJibLength = 0;
+        craneChoice().LuffingJibLength = r.luffingJib;
+        craneChoice().LuffingOffset = r.luffing;
         d.ConfigurationParameters.X = r.liftOff;
         if (r.trolley > 0) { // a tower: its mast, its level jib and the trolley
-            d.BoomLength = 100;
-            d.FixedJibLength = 131.234f;
-            d.FixedJibOffset = 90;
+            craneChoice().BoomLength = 100;
+            craneChoice().FixedJibLength = 131.234f;
+            craneChoice().FixedJibOffset = 90;
             pose().TrolleyDistance = r.trolley;
         }
         liftView().HookBlock = r.hookBlock;

@@ -2,6 +2,7 @@
 // input resolutions, tip dimensions and hook size, the crane base, sounds,
 // colours, the crane specification message, the window-size items, the
 // job-site and project clears and the print multiplier.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "jobspec/job_spec.h"
@@ -38,7 +39,7 @@ protected:
     }
     // A crane of the type with a dimension list long enough for every entry.
     void Crane(std::int16_t type) {
-        craneData().CraneTypeCode = type;
+        craneChoice().CraneTypeCode = type;
         craneData().DimensionVector.assign(200, 0.0f);
         craneData().DimensionVector[0] = 199;
     }
@@ -160,7 +161,7 @@ TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
         d.answerText(c.entry);
         EXPECT_EQ(AskHookSize(), c.taken);
         EXPECT_NEAR(Dim(1), c.feet, 1e-5);
-        if (c.taken) EXPECT_NEAR(craneData().HookRadiusOverride, c.feet, 1e-5);
+        if (c.taken) EXPECT_NEAR(craneChoice().HookRadiusOverride, c.feet, 1e-5);
     }
     EXPECT_EQ(d.shown.back().prompt, "Enter new ball/hook radius (m)");
 }
@@ -224,7 +225,7 @@ TEST_F(LiftViewOptions, SoundsLoadWithDefaultsAndToggleIntoTheStore) {
 }
 
 TEST_F(LiftViewOptions, CraneColourGoesToTheCraneFamilyOnly) {
-    craneData().CraneTypeCode = 221; // telescopic
+    craneChoice().CraneTypeCode = 221; // telescopic
     prefs().LatticeCraneColor = RGB(1, 2, 3);
     d.answerText(std::to_string(RGB(0, 0, 200)));
     EXPECT_TRUE(ChooseCraneColour());
@@ -266,21 +267,22 @@ TEST_F(LiftViewOptions, LatticeLinesToggleIsStoredAtOnce) {
 TEST_F(LiftViewOptions, CraneSpecsMessageLayoutByType) {
     programValues().CurrentCraneDescription = "CRANE";
     CraneDataState& c = craneData();
-    c.BoomLength = 100;
-    c.FixedJibLength = 30;
-    c.FixedJibOffset = 15;
-    c.LuffingJibLength = 80;
+    CraneChoice& choice = craneChoice();
+    choice.BoomLength = 100;
+    choice.FixedJibLength = 30;
+    choice.FixedJibOffset = 15;
+    choice.LuffingJibLength = 80;
     c.MastLength = 50;
     Metric();
-    c.CraneTypeCode = 141;
+    choice.CraneTypeCode = 141;
     EXPECT_EQ(CurrentCraneSpecsMessage(), "CRANE\r\rMast Length (m): 15.24\rBoom Length (m): "
                                           "30.48\rFixed Jib Length (m): 9.14\rFixed Jib Offset "
                                           "(\xC2\xB0): 15.0\r");
     prefs().MetricUnits = 0;
-    c.CraneTypeCode = 229;
+    choice.CraneTypeCode = 229;
     const std::string luffing = CurrentCraneSpecsMessage();
     EXPECT_NE(luffing.find("Luffing Jib Length (ft): 80.0\r"), std::string::npos);
-    c.CraneTypeCode = 126;
+    choice.CraneTypeCode = 126;
     EXPECT_EQ(CurrentCraneSpecsMessage().find("Luffing"), std::string::npos);
 }
 
@@ -327,9 +329,10 @@ TEST_F(LiftViewOptions, ClearJobSiteAsksOnlyForAChangedSite) {
 
 TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
     CraneDataState& c = craneData();
-    c.CraneTypeCode = 126;
-    c.CurrentCraneFile = "LC150.cfg";
-    c.CurrentChartFile = "a.bin";
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 126;
+    choice.CurrentCraneFile = "LC150.cfg";
+    choice.CurrentChartFile = "a.bin";
     c.ChartDisplayName = "chart";
     AddSiteObject(SiteObject{});
     jobFiles().JobSiteModified = true;
@@ -337,9 +340,9 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
     d.answerButton(mb::Yes);
     EXPECT_EQ(ClearProject(), ClearOutcome::Cleared);
     EXPECT_EQ(d.shown.size(), 1u);
-    EXPECT_EQ(c.CraneTypeCode, 0);
-    EXPECT_EQ(c.CurrentCraneFile, "LC150.cfg");
-    EXPECT_TRUE(c.CurrentChartFile.empty());
+    EXPECT_EQ(choice.CraneTypeCode, 0);
+    EXPECT_EQ(choice.CurrentCraneFile, "LC150.cfg");
+    EXPECT_TRUE(choice.CurrentChartFile.empty());
     EXPECT_TRUE(c.ChartDisplayName.empty());
     EXPECT_EQ(siteObjects().NextSiteObject, 1);
     EXPECT_FALSE(jobFiles().JobSiteModified || jobFiles().ProjectModified);

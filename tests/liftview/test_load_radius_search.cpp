@@ -3,6 +3,7 @@
 // and beeps, luffing mode varies the luffing jib and gives way to the boom
 // angle at the end of its range, and no file is read during the trials.
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/load_radius_search.h"
 #include "settings/preferences_state.h"
@@ -21,7 +22,7 @@ using LoadRadiusSearch = test::SampleLift;
 // steps: 10 to 89 by 1, the best of them +-1 by 0.1, then the best +-0.1 by
 // 0.001 keeping only radii below the wanted one (the first of equals).
 float EveryStepAngle(float wanted) {
-    const float hookHeight = craneData().HookHeight;
+    const float hookHeight = craneChoice().HookHeight;
     float best = 0;
     auto pass = [&](float from, float to, float inc, bool below) {
         float bestDistance = 9999;
@@ -39,12 +40,12 @@ float EveryStepAngle(float wanted) {
     pass(10, 89, 1, false);
     pass(best - 1, best + 1, 0.1f, false);
     pass(best - 0.1f, best + 0.1f, 0.001f, true);
-    craneData().HookHeight = hookHeight;
+    craneChoice().HookHeight = hookHeight;
     return best;
 }
 
 TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
-    craneData().HookHeight = 40;
+    craneChoice().HookHeight = 40;
     struct Case {
         float angle;
     };
@@ -68,12 +69,12 @@ TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
         EXPECT_LT(out.trials, 130);
     }
     EXPECT_EQ(beeps, 0);
-    EXPECT_FLOAT_EQ(craneData().HookHeight, 40);
+    EXPECT_FLOAT_EQ(craneChoice().HookHeight, 40);
     EXPECT_EQ(redraws, 3); // only each final pose is drawn
 }
 
 TEST_F(LoadRadiusSearch, AnUnreachableRadiusKeepsTheNearestTrialAndBeeps) {
-    const float widest = RadiusAt(craneData().BoomAngleMin);
+    const float widest = RadiusAt(craneChoice().BoomAngleMin);
     liftView().InputToolShown = true;
     liftView().InputQuantity = kQuantityBoomAngle;
     const RadiusSearchOutcome out = FindAngleForRadius(widest + 100, false);
@@ -82,7 +83,7 @@ TEST_F(LoadRadiusSearch, AnUnreachableRadiusKeepsTheNearestTrialAndBeeps) {
     EXPECT_FLOAT_EQ(out.reachedRadius, widest);
     // Trials below the chart's smallest angle all pose at that angle; the
     // first of them wins.
-    EXPECT_FLOAT_EQ(pose().BoomAngle, craneData().BoomAngleMin);
+    EXPECT_FLOAT_EQ(pose().BoomAngle, craneChoice().BoomAngleMin);
     EXPECT_EQ(toolCloses, 1);
 }
 
@@ -122,7 +123,7 @@ TEST_F(LoadRadiusSearch, LuffingModeVariesTheLuffingJib) {
     cfg.L = 1;
     cfg.X = 0;
     cfg.U = 0;
-    craneData().LuffingOffset = 45;
+    craneChoice().LuffingOffset = 45;
     const float wanted = RadiusAt(40);
     const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
     EXPECT_EQ(out.varied, RadiusSearchValue::LuffingOffset);
@@ -131,7 +132,7 @@ TEST_F(LoadRadiusSearch, LuffingModeVariesTheLuffingJib) {
     EXPECT_FLOAT_EQ(pose().BoomAngle, 60);
     // Every trial ties, so each pass keeps its first: the last pass starts a
     // tenth below the second's first trial.
-    EXPECT_NEAR(craneData().LuffingOffset, -0.1f, 1e-4f);
+    EXPECT_NEAR(craneChoice().LuffingOffset, -0.1f, 1e-4f);
 }
 
 TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
@@ -140,7 +141,7 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
     cfg.U = 1;
     cfg.P = 15;
     cfg.Q = 80;
-    craneData().LuffingOffset = 15; // at P with the radius already beyond the wanted one
+    craneChoice().LuffingOffset = 15; // at P with the radius already beyond the wanted one
     const float wanted = RadiusAt(65);
     ASSERT_GT(pose().LoadRadius, wanted);
     const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
@@ -148,7 +149,7 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
     EXPECT_EQ(out.varied, RadiusSearchValue::BoomAngle);
     EXPECT_FALSE(out.missed);
     EXPECT_NEAR(pose().BoomAngle, 65, 0.01f);
-    EXPECT_FLOAT_EQ(craneData().LuffingOffset, 15);
+    EXPECT_FLOAT_EQ(craneChoice().LuffingOffset, 15);
 }
 
 TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {

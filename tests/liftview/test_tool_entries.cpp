@@ -1,6 +1,7 @@
 // The exact value entry's reading and limits, the working-area restriction
 // and section labels of the value-adjust tool, and the lift arc that follows
 // the crane.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -103,8 +104,8 @@ TEST_F(ToolEntries, FixedJibOffsetFollowsTheOffsetEntry) {
     ASSERT_TRUE(q);
     EXPECT_EQ(q->title, "Fixed Jib Offset (°): ");
     (void)StoreExactValue(kQuantityOffset, 12);
-    EXPECT_FLOAT_EQ(craneData().LuffingOffset, 12);
-    EXPECT_FLOAT_EQ(craneData().FixedJibOffset, 12);
+    EXPECT_FLOAT_EQ(craneChoice().LuffingOffset, 12);
+    EXPECT_FLOAT_EQ(craneChoice().FixedJibOffset, 12);
 }
 
 TEST_F(ToolEntries, WorkingAreaRestrictionByCraneKindAndSwing) {

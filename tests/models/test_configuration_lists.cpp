@@ -4,6 +4,7 @@
 // pins of a heavy-duty jib on types 224 and 225).
 #include "settings/configuration_lists.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -64,15 +65,15 @@ TEST(ConfigurationLists, AFileNamedInASettingChangesTheCurrentCranesModel) {
          },
          "TC90.cfg"},
         {"capped pendant, 223 (any letter case)", kCappedPendantSetting, "TC130L.cfg",
-         [] { craneData().LuffingJibLength = 200; },
+         [] { craneChoice().LuffingJibLength = 200; },
          [&] { return feet(craneModel().Telescopic.StrutForeLinePoints.Model[0].x); },
          "OTHER.cfg; tc130l.CFG"},
         {"heavy-duty jib, 224", kHeavyDutyJibSetting, "TC220.cfg",
-         [] { craneData().FixedJibLength = 40; },
+         [] { craneChoice().FixedJibLength = 40; },
          [&] { return feet(craneModel().Telescopic.AdapterFootFramePoints.Model[0].y); },
          "TC220.cfg"},
         {"heavy-duty jib, 225", kHeavyDutyJibSetting, "TC250L.cfg",
-         [] { craneData().LuffingJibLength = 70; },
+         [] { craneChoice().LuffingJibLength = 70; },
          [&] { return feet(craneModel().Telescopic.AdapterFootFramePoints.Model[0].y); },
          "TC220.cfg;TC250L.cfg"},
     };
@@ -84,9 +85,9 @@ TEST(ConfigurationLists, AFileNamedInASettingChangesTheCurrentCranesModel) {
         ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = c.configFile;
+        craneChoice().CurrentCraneFile = c.configFile;
         ASSERT_TRUE(LoadCraneFile().ok());
-        d.BoomLength = d.BoomLengthList.back();
+        craneChoice().BoomLength = d.BoomLengthList.back();
         auto posed = [&] {
             LoadConfigurationLists(AppRegistry(), prefs());
             c.lift();

@@ -3,6 +3,7 @@
 // gives the type's message through CraneWarnings and the same fixture posed
 // plainly gives none; a type without a hook gives none. The current crane's
 // pose tells a warning once for each change of crane or text.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -110,9 +111,9 @@ TEST(CraneTypeWarnings, TheCurrentCraneTellsEachChangeOnce) {
     ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = sample::MastCrawler127().ConfigFileName;
+    craneChoice().CurrentCraneFile = sample::MastCrawler127().ConfigFileName;
     ASSERT_TRUE(LoadCraneFile().ok());
-    d.BoomLength = 100;
+    craneChoice().BoomLength = 100;
     auto toldAfterPose = [&](float tower) {
         d.MastLength = tower;
         const std::size_t before = env.dialogs().shown.size();

@@ -3,6 +3,7 @@
 // model changes.
 #include "scene/current_crane_geometry.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -19,12 +20,13 @@ namespace {
 TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     test::TestEnv env;
     CraneDataState& d = craneData();
-    d.CraneTypeCode = kCraneType126;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = kCraneType126;
     d.DimensionVector = test::SampleCrane126Dimensions();
-    d.BoomLength = 160;
-    d.FixedJibLength = 0;
-    d.FixedJibOffset = 12; // cleared: no jib
-    d.HookHeight = 500;    // capped
+    choice.BoomLength = 160;
+    choice.FixedJibLength = 0;
+    choice.FixedJibOffset = 12; // cleared: no jib
+    choice.HookHeight = 500;    // capped
     d.ConfigurationParameters.S = 1;
     d.ConfigurationParameters.E = 3;
     jobSpec().PedestalHeight = 10;
@@ -50,10 +52,10 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     EXPECT_EQ(pose().LoadRadius, ref.pose.LoadRadius);
     EXPECT_EQ(pose().TipHeight, ref.pose.TipHeight);
     EXPECT_EQ(pose().MaxHookHeight, ref.pose.MaxHookHeight);
-    EXPECT_EQ(d.FixedJibOffset, 0.0f);
-    EXPECT_EQ(d.BoomAngleMin, d.DimensionVector[34]);
-    EXPECT_EQ(d.BoomAngleMax, d.DimensionVector[35]);
-    EXPECT_LT(d.HookHeight, 500.0f);
+    EXPECT_EQ(choice.FixedJibOffset, 0.0f);
+    EXPECT_EQ(choice.BoomAngleMin, d.DimensionVector[34]);
+    EXPECT_EQ(choice.BoomAngleMax, d.DimensionVector[35]);
+    EXPECT_LT(choice.HookHeight, 500.0f);
     EXPECT_EQ(d.DimensionVector[4], 3.0f);
     EXPECT_TRUE(craneModel().GeometryValid);
 
@@ -64,7 +66,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
 
 TEST(CurrentCraneGeometry, ACraneTypeWithNoModelIsNeitherPosedNorDrawn) {
     test::TestEnv env;
-    craneData().CraneTypeCode = 204;
+    craneChoice().CraneTypeCode = 204;
     craneData().DimensionVector = test::SampleCrane126Dimensions();
     const Status s = ComputeCraneGeometry();
     ASSERT_FALSE(s);

@@ -2,6 +2,7 @@
 // dispatches to, the painter's order of each elevation, where the side panels
 // and pictures come in, the parts each variant, sub-variant and layout draws,
 // the 3-D solids on the CAD document, and nothing for a crane not posed.
+#include "cranedata/crane_choice.h"
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 
@@ -238,7 +239,7 @@ TEST_F(Draw127, FoldedHeadingOf90TakesTheSecondColumnForWheelsAndEdges) {
 TEST_F(Draw127, SidePicturesAndTheMovableSidePanelPassFollowTheHeading) {
     test::NamedPictures reader;
     auto& data = craneData();
-    data.CurrentCraneFile = "LC250M.cfg";
+    craneChoice().CurrentCraneFile = "LC250M.cfg";
     data.AuxPictures.assign(1, AuxPicture{});
     for (int side = 1; side <= 4; ++side) {
         AuxPicture p;
@@ -455,7 +456,7 @@ TEST_F(Draw127, HeadLineAndMainSheavesFollowTheFixedJibAlone) {
 TEST_F(Draw127, ThreeDViewSendsBoxesCylindersAndLinesButNoPanelsOrPictures) {
     test::NamedPictures reader;
     auto& data = craneData();
-    data.CurrentCraneFile = "LC250M.cfg";
+    craneChoice().CurrentCraneFile = "LC250M.cfg";
     AuxPicture p;
     p.Side = 2;
     p.Width = 4;

@@ -4,7 +4,7 @@
 // for a crane that is not posed.
 #include "models/crane129_fixture.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
@@ -258,7 +258,7 @@ TEST_F(Draw129, Entry103LacesTheBoomHeadToTheLuffingStrutFoot) {
     Pose(kElevationView, 0, 45);
     // The lacing sizes itself from the current crane's tables.
     craneModel() = c.model;
-    craneData().CraneTypeCode = kCraneType129;
+    craneChoice().CraneTypeCode = kCraneType129;
     Draw();
     RecordingTarget unpinned;
     EXPECT_FALSE(DrawLatticeBoom(c.ctx, unpinned, nullptr));

@@ -7,6 +7,7 @@
 // posed.
 #include "models/crane130_fixture.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
@@ -563,7 +564,7 @@ TEST_F(Draw130, WidthsBelowOneAreOneAndWheelsWithoutSizeAreLeftOut) {
 TEST_F(Draw130, ThreeDViewSendsBoxesWheelCylindersAndLinesButNoPanels) {
     test::NamedPictures reader;
     auto& data = craneData();
-    data.CurrentCraneFile = c.lift.CraneFileName;
+    craneChoice().CurrentCraneFile = c.lift.CraneFileName;
     AuxPicture pic;
     pic.Side = 2;
     pic.Width = 4;

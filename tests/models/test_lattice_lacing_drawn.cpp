@@ -3,6 +3,7 @@
 // hidden. Each crane is drawn from a context of its own, with no current
 // crane loaded, as the model tests and the collision check draw them, and
 // once more as the current crane of a loaded sample data folder.
+#include "cranedata/crane_choice.h"
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
@@ -141,11 +142,12 @@ TEST(LatticeLacingDrawn, EverySampleLatticeCraneAsTheCurrentCrane) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         CraneDataState& d = craneData();
+        CraneChoice& choice = craneChoice();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = c.file;
+        choice.CurrentCraneFile = c.file;
         ASSERT_TRUE(LoadCraneFile().ok());
-        ASSERT_EQ(d.CraneTypeCode, c.type);
-        d.BoomLength = 120;
+        ASSERT_EQ(choice.CraneTypeCode, c.type);
+        choice.BoomLength = 120;
         ViewState& v = view();
         v.DrawingScale = 0.05;
         v.ViewOriginX = 4000;

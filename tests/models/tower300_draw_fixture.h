@@ -1,9 +1,9 @@
 #pragma once
 // The sample tower posed for a drawer test, a recording canvas and a CAD
 // target, and the look-ups the drawer tests make in what was recorded.
+#include "cranedata/crane_choice.h"
 #include "models/tower300_fixture.h"
 
-#include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "models/tower300/draw300.h"
@@ -37,7 +37,7 @@ struct TowerDrawTest : ::testing::Test {
         ASSERT_TRUE(t.Pose());
         // The lacing reads the current crane's widths.
         craneModel().ScaledDimensions = t.model.ScaledDimensions;
-        craneData().CraneTypeCode = kCraneType300;
+        craneChoice().CraneTypeCode = kCraneType300;
     }
     TowerPointSet& page() { return t.model.Tower.Page; }
 

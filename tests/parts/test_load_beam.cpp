@@ -3,7 +3,7 @@
 // follow.
 #include "scene/load_beam.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "parts_fixture.h"
 
 namespace veltrano::test {
@@ -13,7 +13,7 @@ constexpr Rgb kLoad = RgbColor(0, 110, 200);
 
 struct LoadBeam : PartsFixture {
     LoadBeam() {
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         view().DrawingScale = 0.05;
     }
     int Count(PrimitiveKind kind, Rgb colour, bool filled) const {

@@ -6,7 +6,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
@@ -185,10 +185,10 @@ protected:
         SetLabelsToEnglish();
         // The ratings take the load radius given here by hand.
         SetCraneGeometryRefresher(nullptr);
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         Write("C.bin", WriteChart(Chart({R(100, 10, 50000), R(100, 15, 40000)})));
-        craneData().CurrentChartFile = "C.bin";
-        craneData().BoomLength = 100;
+        craneChoice().CurrentChartFile = "C.bin";
+        craneChoice().BoomLength = 100;
         pose().LoadRadius = 12;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
     }

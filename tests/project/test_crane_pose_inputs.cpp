@@ -108,7 +108,7 @@ TEST_F(CranePoseInputs, EachCraneGetsItsOwnInputsWithoutBeingSelected) {
         EXPECT_EQ(lifts[i].CraneFileName, record.CurrentCraneFile);
         EXPECT_TRUE(lifts[i].Configuration == d.ConfigurationParameters);
 
-        const ModelInputs in = ModelInputsOf(d, view());
+        const ModelInputs in = ModelInputsOf(record, d, view());
         EXPECT_EQ(in.CraneTypeCode, sample.Config.TypeCode);
         EXPECT_EQ(in.DimensionVector, &d.DimensionVector);
     }
@@ -124,7 +124,8 @@ TEST_F(CranePoseInputs, EachCraneGetsItsOwnInputsWithoutBeingSelected) {
         CraneLiftValues own;
         ExpectSameContext(CraneTypeContextOf(Record(selected), SourcesOf(selected), own), program);
         const ModelInputs a = CurrentModelInputs();
-        const ModelInputs b = ModelInputsOf(data[static_cast<std::size_t>(selected)], view());
+        const ModelInputs b =
+            ModelInputsOf(Record(selected), data[static_cast<std::size_t>(selected)], view());
         EXPECT_EQ(a.CraneTypeCode, b.CraneTypeCode);
         EXPECT_EQ(*a.DimensionVector, *b.DimensionVector);
         EXPECT_EQ(a.DrawingScale, b.DrawingScale);

@@ -7,6 +7,7 @@
 #include "collision/collision_fixtures.h"
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
@@ -18,6 +19,7 @@
 #include "project/lift_project.h"
 #include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/hook_load_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -31,6 +33,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -253,6 +256,106 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnLoadAndAttachedJib) {
         SelectCrane(other);
         ExpectSame(ShownLoadAndJib(), now[other]);
     }
+}
+
+// The first chart of `crane` with a fixed jib in its rows; its first chart
+// when none has.
+const sample::SampleChart& JibChartOf(const sample::SampleCrane& crane) {
+    for (const sample::SampleChart& c : crane.Charts)
+        for (const auto& row : c.Chart.Rows)
+            if (row.JibLength > 0) return c;
+    return crane.Charts.front();
+}
+
+// Each crane's configuration, chart and lift values are its record's own:
+// chosen while the crane is selected, they stay the crane's whichever crane
+// is selected and posed after it, with nothing stored or copied between the
+// switches, and the crane data read for the selected crane is its own
+// configuration's and chart's.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
+    struct Choice {
+        const sample::SampleChart* chart; // null: only selected and posed
+        std::size_t row;                  // the chart row whose boom and jib are chosen
+    };
+    struct Step {
+        int crane;
+        Choice choice;
+    };
+    const sample::SampleChart& main1 = cranes[0].Charts.front();
+    const sample::SampleChart& main2 = cranes[1].Charts.front();
+    const sample::SampleChart& jib1 = JibChartOf(cranes[0]);
+    const sample::SampleChart& jib2 = JibChartOf(cranes[1]);
+    ASSERT_NE(&jib1, &main1);
+    ASSERT_NE(&jib2, &main2);
+    const Step steps[] = {{1, {&main1, main1.Chart.Rows.size() - 1}},
+                          {2, {&jib2, 0}},
+                          {1, {nullptr, 0}},
+                          {2, {nullptr, 0}},
+                          {1, {&jib1, jib1.Chart.Rows.size() - 1}},
+                          {2, {nullptr, 0}},
+                          {2, {&main2, main2.Chart.Rows.size() - 1}},
+                          {1, {nullptr, 0}},
+                          {2, {nullptr, 0}},
+                          {1, {&main1, 0}},
+                          {2, {&jib2, jib2.Chart.Rows.size() - 1}},
+                          {1, {nullptr, 0}}};
+    // What each crane holds and shows after it was last chosen and posed.
+    struct Held {
+        CraneChoice choice;
+        float tipHeight = 0, radius = 0;
+        std::vector<float> dimensions;
+    };
+    Held now[3];
+    for (int i : {1, 2}) {
+        SelectCrane(i);
+        now[i] = {craneChoice(), pose().TipHeight, pose().LoadRadius, craneData().DimensionVector};
+    }
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane) + " on " +
+                     (s.choice.chart ? s.choice.chart->FileName : std::string("its own")));
+        const sample::SampleCrane& sample = cranes[s.crane - 1];
+        scene().CurrentCrane = static_cast<std::int16_t>(s.crane);
+        SelectCrane(s.crane);
+        EXPECT_EQ(&craneChoice(), static_cast<CraneChoice*>(&Record(s.crane)));
+        EXPECT_TRUE(craneChoice() == now[s.crane].choice);
+        EXPECT_EQ(craneData().DimensionVector, now[s.crane].dimensions);
+        EXPECT_EQ(craneData().LoadedChartName, craneChoice().CurrentChartFile);
+        EXPECT_EQ(pose().TipHeight, now[s.crane].tipHeight);
+        EXPECT_EQ(pose().LoadRadius, now[s.crane].radius);
+        if (s.choice.chart) {
+            const auto& row = s.choice.chart->Chart.Rows[s.choice.row];
+            CraneChoice& c = craneChoice();
+            c.CurrentChartFile = s.choice.chart->FileName;
+            c.BoomLength = row.BoomLength;
+            c.FixedJibLength = row.JibLength;
+            c.FixedJibOffset = row.JibOffset;
+            // The chart chosen is read, and the crane posed with it.
+            SelectCrane(s.crane);
+            ASSERT_TRUE(ComputeCraneGeometry().ok());
+            EXPECT_EQ(craneChoice().CurrentCraneFile, sample.ConfigFileName);
+            EXPECT_EQ(craneChoice().CurrentChartFile, s.choice.chart->FileName);
+            EXPECT_EQ(craneChoice().BoomLength, row.BoomLength);
+            EXPECT_EQ(craneChoice().FixedJibLength, row.JibLength);
+            EXPECT_EQ(craneData().LoadedChartName, s.choice.chart->FileName);
+            now[s.crane] = {craneChoice(), pose().TipHeight, pose().LoadRadius,
+                            craneData().DimensionVector};
+        }
+        EXPECT_EQ(craneChoice().CraneTypeCode, sample.Config.TypeCode);
+        // The other crane holds what it held when last chosen, and shows it
+        // again when selected.
+        const int other = 3 - s.crane;
+        EXPECT_TRUE(static_cast<const CraneChoice&>(Record(other)) == now[other].choice);
+        SelectCrane(other);
+        EXPECT_TRUE(craneChoice() == now[other].choice);
+        EXPECT_EQ(craneData().DimensionVector, now[other].dimensions);
+        EXPECT_EQ(pose().TipHeight, now[other].tipHeight);
+        SelectCrane(s.crane);
+    }
+    // The two cranes never shared a configuration, a type or a chart.
+    EXPECT_NE(now[1].choice.CurrentCraneFile, now[2].choice.CurrentCraneFile);
+    EXPECT_NE(now[1].choice.CraneTypeCode, now[2].choice.CraneTypeCode);
+    EXPECT_NE(now[1].choice.CurrentChartFile, now[2].choice.CurrentChartFile);
+    EXPECT_NE(now[1].dimensions, now[2].dimensions);
 }
 
 // The check rates the crane and the job it is handed: a heavier job is

@@ -3,6 +3,7 @@
 // 126) as crane 1 at x = -60 ft and the telescopic carrier (type 221) as
 // crane 2 at x = 60 ft, each on its first chart's first boom length, boom at
 // 60 degrees; crane 2 is selected last.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
@@ -50,11 +51,11 @@ protected:
     void Put(int i, const sample::SampleCrane& c, float x) {
         scene().CurrentCrane = static_cast<std::int16_t>(i);
         HandCurrentValuesTo(i);
-        CraneDataState& d = craneData();
-        d.CurrentCraneFile = c.ConfigFileName;
-        d.CurrentChartFile = c.Charts.front().FileName;
+        CraneChoice& choice = craneChoice();
+        choice.CurrentCraneFile = c.ConfigFileName;
+        choice.CurrentChartFile = c.Charts.front().FileName;
         ASSERT_TRUE(LoadCraneFile().ok()) << c.ConfigFileName;
-        d.BoomLength = c.Charts.front().Chart.Rows.front().BoomLength;
+        choice.BoomLength = c.Charts.front().Chart.Rows.front().BoomLength;
         CranePose& p = pose();
         p.CranePositionX = x;
         p.CranePositionZ = 0;

@@ -1,5 +1,6 @@
 #include "scene_fixture.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
@@ -59,10 +60,9 @@ void SceneTest::SetUp() {
     chartFile = crane.Charts.front().FileName;
     (void)FindCraneType(126); // the built-in types first, so the test type replaces 126
     ASSERT_TRUE(RegisterCraneType({126, TestSetup, TestKinematics, TestDraw}));
-    CraneDataState& d = craneData();
-    d.CurrentCraneFile = crane.ConfigFileName;
-    d.CurrentChartFile = chartFile;
-    d.BoomLength = 100;
+    craneChoice().CurrentCraneFile = crane.ConfigFileName;
+    craneChoice().CurrentChartFile = chartFile;
+    craneChoice().BoomLength = 100;
     ASSERT_TRUE(LoadCraneFile());
     for (int i = 1; i <= scene().CraneCount; ++i)
         PlaceCrane(i, 0, 0, 0, 180);

@@ -1,6 +1,7 @@
 // Cranes on the site: records copied by value, selecting and storing each
 // crane, growing and shrinking the list.
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "jobspec/job_spec.h"
@@ -28,10 +29,10 @@ void SetGlobals(const CraneValues& v) {
     p.CarrierAngle = v.carrier;
     p.SwingAngle = v.swing;
     p.BoomAngle = v.boomAngle;
-    CraneDataState& d = craneData();
-    d.BoomLength = v.boomLength;
-    d.HookHeight = v.hookHeight;
-    d.CurrentCraneDescription = v.description;
+    CraneChoice& choice = craneChoice();
+    choice.BoomLength = v.boomLength;
+    choice.HookHeight = v.hookHeight;
+    choice.CurrentCraneDescription = v.description;
     liftView().HookBlock = v.hookBlock;
     hookLoad().LoadBoxTable.Size() = v.loadWidth;
     hookLoad().LoadShapeKind = 1;
@@ -70,8 +71,8 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(pose().CranePositionX, v.x);
         EXPECT_EQ(pose().CranePositionZ, v.z);
         EXPECT_EQ(pose().SwingAngle, v.swing);
-        EXPECT_EQ(craneData().BoomLength, v.boomLength);
-        EXPECT_EQ(craneData().CurrentCraneDescription, v.description);
+        EXPECT_EQ(craneChoice().BoomLength, v.boomLength);
+        EXPECT_EQ(craneChoice().CurrentCraneDescription, v.description);
         EXPECT_EQ(liftView().HookBlock, v.hookBlock);
         EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
         EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
@@ -134,12 +135,12 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
         SCOPED_TRACE(second);
         ASSERT_TRUE(SetCraneCount(2));
         CraneDataState& d = craneData();
-        d.CurrentChartFile = chartFile;
-        d.CurrentCraneDescription = "first";
-        StoreCraneState(1);
-        d.CurrentChartFile = second;
-        d.CurrentCraneDescription = "second";
-        StoreCraneState(2);
+        SelectCrane(1);
+        craneChoice().CurrentChartFile = chartFile;
+        craneChoice().CurrentCraneDescription = "first";
+        HandCurrentValuesTo(2);
+        craneChoice().CurrentChartFile = second;
+        craneChoice().CurrentCraneDescription = "second";
         SelectCrane(1);
         const std::string firstChart = d.ChartDisplayName;
         EXPECT_EQ(firstChart.rfind("LC150 Main Boom - ", 0), 0u) << firstChart;
@@ -151,20 +152,26 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
 }
 
 // The values other structs hold are copied into the record when it is
-// stored; the pose is the record's own, and a copy of the record is a value.
+// stored; the pose and the choice of files and lift values are the record's
+// own, and a copy of the record is a value.
 TEST_F(SceneTest, AStoredRecordKeepsCopiedValuesAndOwnsItsPose) {
-    craneData().CurrentCraneDescription = "kept";
+    craneChoice().CurrentCraneDescription = "kept";
     pose().CranePositionX = 12;
+    jobSpec().PedestalHeight = 3;
     StoreCraneState(1);
     Crane copy;
     ASSERT_TRUE(GetCraneRecord(1, copy));
-    craneData().CurrentCraneDescription = "changed";
+    craneChoice().CurrentCraneDescription = "changed";
     pose().CranePositionX = 99;
-    EXPECT_EQ(scene().CranesOnSite[1].CurrentCraneDescription, "kept");
+    jobSpec().PedestalHeight = 8;
+    EXPECT_EQ(scene().CranesOnSite[1].PedestalHeight, 3.0f);
+    EXPECT_EQ(scene().CranesOnSite[1].CurrentCraneDescription, "changed");
     EXPECT_EQ(scene().CranesOnSite[1].CranePositionX, 99.0f);
     EXPECT_EQ(&pose(), static_cast<CranePose*>(&scene().CranesOnSite[1]));
+    EXPECT_EQ(&craneChoice(), static_cast<CraneChoice*>(&scene().CranesOnSite[1]));
     EXPECT_EQ(copy.CurrentCraneDescription, "kept");
     EXPECT_EQ(copy.CranePositionX, 12.0f);
+    EXPECT_EQ(copy.PedestalHeight, 3.0f);
 }
 
 TEST_F(SceneTest, InvalidIndexesChangeNothing) {

@@ -1,4 +1,5 @@
 // Drawing extents and fit to page.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
 #include "platform/folders.h"
 #include "scene/cranes_on_site.h"
@@ -30,7 +31,7 @@ protected:
         return static_cast<float>(feet / view().DrawingScale + view().ViewOriginX);
     }
     float Reach() {
-        std::string file = craneData().CurrentCraneFile;
+        std::string file = craneChoice().CurrentCraneFile;
         float room = 999, base = 0;
         std::int16_t mode = 1;
         return ComputeCraneExtent(ExtentUse::SiteDrawing, file, room, mode, base, true) + 15;

@@ -1,5 +1,5 @@
 // The load at the hook: where it hangs, what each view draws, set-down.
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -25,7 +25,7 @@ protected:
         hookLoad().LoadBoxTable.Size() = 8;
         hookLoad().LoadBoxTable.Height() = 6;
         hookLoad().LoadBoxTable.Depth() = 4;
-        craneData().HookHeight = 50;
+        craneChoice().HookHeight = 50;
         craneModel().HoistLinePoint = Point4{4520, 3000, 3270, 1}; // 10 ft right of the origin
     }
     double s() const { return view().DrawingScale; }

@@ -1,4 +1,4 @@
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
@@ -18,7 +18,7 @@ struct LacingFixture : ::testing::Test {
     RecordingTarget canvas;
 
     void SetUp() override {
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         auto& s = craneModel().ScaledDimensions;
         s.assign(41, 0.0f);
         s[0] = 40;
@@ -101,13 +101,13 @@ TEST_F(LacingFixture, WidthsByTypeAndTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         canvas.primitives.clear();
-        craneData().CraneTypeCode = c.type;
+        craneChoice().CraneTypeCode = c.type;
         Panel(40, 5);
         EXPECT_FLOAT_EQ(canvas.Only(PrimitiveKind::Line)[0].width, c.want);
     }
     // A thin member is still drawn one pixel wide.
     craneModel().ScaledDimensions[36] = 0.5f;
-    craneData().CraneTypeCode = 126;
+    craneChoice().CraneTypeCode = 126;
     canvas.primitives.clear();
     Panel(40, 5);
     EXPECT_EQ(canvas.Only(PrimitiveKind::Line)[0].width, 1.0f);

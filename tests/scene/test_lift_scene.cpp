@@ -2,6 +2,7 @@
 // the site-rotation turn of both dispatchers, nested calls, the order of
 // hook, load and crane, and the clearing of the target.
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
@@ -129,10 +130,10 @@ TEST_F(SceneTest, NestedPosesKeepTheOuterTurnAndOnlyTheOutermostRestores) {
 }
 
 TEST_F(SceneTest, UnknownTypeCodeIsNeitherPosedNorDrawnButTheSceneGoesOn) {
-    craneData().CurrentCraneFile.clear(); // keeps the type code as set here
-    craneData().CurrentChartFile.clear();
+    craneChoice().CurrentCraneFile.clear(); // keeps the type code as set here
+    craneChoice().CurrentChartFile.clear();
     StoreCraneState(1);
-    craneData().CraneTypeCode = 113;
+    craneChoice().CraneTypeCode = 113;
     StoreCraneState(1);
     EXPECT_FALSE(ComputeCraneGeometry());
     RecordingTarget target;

@@ -9,6 +9,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -90,17 +91,18 @@ struct CheckRating {
 CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, const ReadChart& rc,
                              const SearchResultRow& row, float gross) {
     auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     cd.DataDir = dir.string();
-    cd.CurrentChartFile = chartFile;
-    cd.CraneTypeCode = rc.config.TypeCode;
+    choice.CurrentChartFile = chartFile;
+    choice.CraneTypeCode = rc.config.TypeCode;
     cd.ConfigurationParameters = rc.chart.CodeLength > 0 ? rc.code : ConfigurationValues{};
     cd.UseNextHigherBoomLength = false;
     const bool luffingJib = IsLuffingJibType(rc.config.TypeCode) && rc.config.TypeCode != 300;
-    cd.BoomLength = row.Values[1];
-    cd.LuffingJibLength = luffingJib ? row.Values[3] : 0;
-    cd.LuffingOffset = luffingJib ? row.Values[4] : 0;
-    cd.FixedJibLength = luffingJib ? 0 : row.Values[3];
-    cd.FixedJibOffset = luffingJib ? 0 : row.Values[4];
+    choice.BoomLength = row.Values[1];
+    choice.LuffingJibLength = luffingJib ? row.Values[3] : 0;
+    choice.LuffingOffset = luffingJib ? row.Values[4] : 0;
+    choice.FixedJibLength = luffingJib ? 0 : row.Values[3];
+    choice.FixedJibOffset = luffingJib ? 0 : row.Values[4];
     pose().LoadRadius = row.Values[6];
     pose().BoomAngle = row.Values[2];
     jobSpec().LoadWeight = gross;

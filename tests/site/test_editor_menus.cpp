@@ -2,7 +2,7 @@
 // extrusion, grouping, the clears and the way to the main menu with their
 // flags, preset scales, the snap increment as stored, and the captions.
 #include "app/preferences.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "settings/preferences_state.h"
@@ -161,7 +161,7 @@ TEST_F(EditorMenusTest, ClearsByFlagsAndAnswers) {
         editor().SelectedObject = 1;
         editor().UndoEnabled = true;
         editor().PropertiesEnabled = true;
-        craneData().CurrentCraneFile = "LC100.cfg";
+        craneChoice().CurrentCraneFile = "LC100.cfg";
         jobFiles().JobSiteModified = c.modified;
         jobFiles().ProjectModified = c.project && c.modified;
         env.dialogs().shown.clear();
@@ -179,7 +179,7 @@ TEST_F(EditorMenusTest, ClearsByFlagsAndAnswers) {
             EXPECT_FALSE(editor().PropertiesEnabled) << c.name;
         }
         if (c.project) {
-            EXPECT_EQ(craneData().CurrentCraneFile.empty(), c.cleared) << c.name;
+            EXPECT_EQ(craneChoice().CurrentCraneFile.empty(), c.cleared) << c.name;
             EXPECT_EQ(r.setLiftDisplay && !r.liftDisplay, c.cleared) << c.name;
             EXPECT_EQ(jobFiles().ProjectModified, c.modifiedAfter) << c.name;
         }

@@ -1,7 +1,7 @@
 // The site-object drawer on the recording target: what each kind of object
 // draws in each view, where the load and the hook go, and what is left out.
 #include "cad/cad_document.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
 #include "scene/picture.h"
@@ -124,8 +124,8 @@ TEST_F(SiteDrawerFixture, DamagedRecordsAreLeftOut) {
 // ---- the load and the hook -----------------------------------------------
 
 TEST_F(SiteDrawerFixture, LoadAndHookComeFromTheCallTheOrderNames) {
-    craneData().CurrentCraneFile = "sample.cfg";
-    craneData().CraneTypeCode = 113;
+    craneChoice().CurrentCraneFile = "sample.cfg";
+    craneChoice().CraneTypeCode = 113;
     AddSiteObject(BoxAt(0, 0, 0, 10, 5, 20));
     AddSiteObject(BoxAt(30, 0, 0, 40, 5, 20));
     struct Case {
@@ -174,8 +174,8 @@ TEST_F(SiteDrawerFixture, LoadAndHookComeFromTheCallTheOrderNames) {
 }
 
 TEST_F(SiteDrawerFixture, InPlanASkippedRiggedPartKeepsTheLoadAtItsSlot) {
-    craneData().CurrentCraneFile = "sample.cfg";
-    craneData().CraneTypeCode = 113;
+    craneChoice().CurrentCraneFile = "sample.cfg";
+    craneChoice().CraneTypeCode = 113;
     view().ViewMode = kPlanView;
     SiteObject part = BoxAt(0, 0, 0, 10, 5, 20);
     part.Role = kRiggedLoadPart;

@@ -3,6 +3,7 @@
 // values it writes, the jib taken from the list, and the step on.
 #include "tower/tower_config.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         WriteSample();
-        craneData().CurrentCraneFile = "TC50.cfg";
+        craneChoice().CurrentCraneFile = "TC50.cfg";
         ASSERT_TRUE(ChooseTowerBase(0));
     }
 };
@@ -69,17 +70,17 @@ TEST_F(TowerConfigTest, CountsAreWholeNumbersOfZeroOrMore) {
 }
 
 TEST_F(TowerConfigTest, TheHeightSetsTheLiftValues) {
-    CraneDataState& cd = craneData();
+    CraneChoice& choice = craneChoice();
     ASSERT_TRUE(ChooseTowerJib(3));
-    EXPECT_EQ(cd.FixedJibLength, 164.042f); // as the list holds it
+    EXPECT_EQ(choice.FixedJibLength, 164.042f); // as the list holds it
     EXPECT_FALSE(ChooseTowerJib(4));
     EXPECT_FALSE(ChooseTowerJib(0));
-    cd.LuffingJibLength = 0;
+    choice.LuffingJibLength = 0;
     const float h = ApplyTowerHeight(60);
     EXPECT_EQ(h, 72.0f); // entry 7 is 12
-    EXPECT_EQ(cd.BoomLength, 60.0f);
-    EXPECT_EQ(cd.HookHeight, 72.0f);
-    EXPECT_EQ(cd.FixedJibOffset, 90.0f);
+    EXPECT_EQ(choice.BoomLength, 60.0f);
+    EXPECT_EQ(choice.HookHeight, 72.0f);
+    EXPECT_EQ(choice.FixedJibOffset, 90.0f);
     EXPECT_FALSE(hookLoad().ShowBaseLoad);
     EXPECT_NEAR(pose().TrolleyDistance, 164.042f - 4.0f, 1e-3);
 }

@@ -2,6 +2,7 @@
 // mast-section file, and the maximum-radius arc, on the sample tower.
 #include "tower/tower_files.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
@@ -23,7 +24,7 @@ protected:
     void TearDown() override { SetTowerFileLog(nullptr); }
     // Loads the sample tower with base `base` chosen for it.
     void LoadTower(int base = 0) {
-        craneData().CurrentCraneFile = "TC50.cfg";
+        craneChoice().CurrentCraneFile = "TC50.cfg";
         towerState().TowerBaseIndex = static_cast<std::int16_t>(base);
         towerState().TowerBaseConfigFile = "TC50.cfg";
         ASSERT_TRUE(LoadCraneFile());
@@ -81,13 +82,13 @@ TEST_F(TowerFilesTest, ABaseAppliesOnlyToTheConfigurationItWasChosenFor) {
     other.ConfigFileName = "TC60.cfg";
     ASSERT_TRUE(sample::WriteSampleCrane(dataDir, other));
     Write("TC60.tw1", "T\r\nB\r\n\r\n0\r\nL(7)\r\n77\r\n");
-    craneData().CurrentCraneFile = "TC60.cfg";
+    craneChoice().CurrentCraneFile = "TC60.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(D(7), 12.0f);
 }
 
 TEST_F(TowerFilesTest, TheBaseListEndsAtTheFirstMissingNumber) {
-    craneData().CurrentCraneFile = "TC50.cfg";
+    craneChoice().CurrentCraneFile = "TC50.cfg";
     Write("TC50.tw2", "T\r\nSecond\r\n\r\n1\r\n");
     Write("TC50.tw4", "T\r\nFourth\r\n\r\n0\r\n");
     ListTowerBaseFiles();
@@ -151,13 +152,13 @@ TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
 
 TEST_F(TowerFilesTest, TheSectionFileFollowsTheTypeOfTheFileLoaded) {
     // Loaded straight after the crawler: the tower's sections are read.
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
     LoadTower();
     EXPECT_EQ(towerState().TowerSectionLengths, (std::vector<float>{20, 10, 5}));
     // And the crawler after the tower has none.
-    craneData().CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
     EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
 }
@@ -181,8 +182,8 @@ TEST_F(TowerFilesTest, CompanionNamesStayInsideTheDataFolder) {
     // A project can name any configuration file; its companions are looked
     // for only as plain names in the crane data folder.
     env.writeFile(env.root() / "evil.tow", "T,S\r\n1\r\n99\r\n");
-    craneData().CraneTypeCode = 300;
-    craneData().CurrentCraneFile = "../evil.cfg";
+    craneChoice().CraneTypeCode = 300;
+    craneChoice().CurrentCraneFile = "../evil.cfg";
     ReadTowerSectionFile();
     EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
     EXPECT_EQ(TowerBasePictureName("TC50.cfg", 0), "TC50_A0.bmp");
@@ -191,11 +192,11 @@ TEST_F(TowerFilesTest, CompanionNamesStayInsideTheDataFolder) {
 
 TEST_F(TowerFilesTest, TheMaximumRadiusArcIsTheTowersOwnAndReplacesTheLastOne) {
     LoadTower();
-    CraneDataState& cd = craneData();
-    cd.FixedJibLength = 164.042f;
-    cd.FixedJibOffset = 90.0f;
-    cd.LuffingJibLength = 16.404f;
-    cd.BoomLength = 100.0f;
+    CraneChoice& choice = craneChoice();
+    choice.FixedJibLength = 164.042f;
+    choice.FixedJibOffset = 90.0f;
+    choice.LuffingJibLength = 16.404f;
+    choice.BoomLength = 100.0f;
     pose().TrolleyDistance = 30.0f;
     scene().CranesOnSite[1].LiftArcs.push_back(LiftArc{});
     AddMaxRadiusArc();

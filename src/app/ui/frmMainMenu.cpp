@@ -20,6 +20,7 @@
 #include "app/ui/window_layout.h"
 #include "app/user_info.h"
 #include "charts/ui/frmTestPackage.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "files/job_files.h"
@@ -617,11 +618,12 @@ bool frmMainMenu::MMmnuLoadJobsite_Click() {
     if (!DoLoad(name, true)) return false;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
-    if (c.CurrentCraneFile.empty() || c.DataDir.empty() ||
-        !FindPathNoCase(c.DataDir, c.CurrentCraneFile)) {
-        c.CurrentCraneFile = programValues().site.LastLiftCraneFile;
+    if (craneChoice().CurrentCraneFile.empty() || c.DataDir.empty() ||
+        !FindPathNoCase(c.DataDir, craneChoice().CurrentCraneFile)) {
+        craneChoice().CurrentCraneFile = programValues().site.LastLiftCraneFile;
         FindCurrentCraneIndex();
-        if (IsNonBinChart()) c.CurrentChartFile = programValues().site.LastLiftChartFile;
+        if (IsNonBinChart())
+            craneChoice().CurrentChartFile = programValues().site.LastLiftChartFile;
     }
     SetMousePointer(pointer::Default);
     if (!frmDrawJobsite::Show()) return false;
@@ -638,16 +640,15 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
     // The chart viewer and the lift view go on from a project just read.
     app().CallerForm = "frmJobLoadSave";
     if (files.JobFileKind != 2) return false;
-    auto& c = craneData();
     if (!(files.JobFileVersion > 3.1f)) {
-        if (!c.CurrentCraneFile.empty()) {
+        if (!craneChoice().CurrentCraneFile.empty()) {
             if (craneRoad().ConvertingOldProject) {
                 Command3_Click();
                 return false;
             }
             // The oldest projects choose their crane's configuration again,
             // when its type still exists (the load has said so otherwise).
-            if (!IsKnownCraneType(c.CraneTypeCode)) return false;
+            if (!IsKnownCraneType(craneChoice().CraneTypeCode)) return false;
             SetMousePointer(pointer::Hourglass);
             auto* config = new frmCraneConfig(nullptr);
             config->show();
@@ -656,7 +657,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
             SetMousePointer(pointer::Default);
             return true;
         }
-        c.CraneTypeCode = 0;
+        craneChoice().CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
         if (!frmDrawJobsite::Show()) return false;
@@ -673,7 +674,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
 }
 
 void frmMainMenu::MMmnuEdit_Click() {
-    MMmnuEditJobsite->setEnabled(!craneData().CurrentCraneFile.empty());
+    MMmnuEditJobsite->setEnabled(!craneChoice().CurrentCraneFile.empty());
 }
 
 void frmMainMenu::MMmnuEditJobsite_Click() {

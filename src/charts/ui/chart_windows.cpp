@@ -9,6 +9,7 @@
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/chart_lists.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/wizard_records.h"
@@ -87,7 +88,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     const CraneDataState& cd = craneData();
     if (cd.ChartBoomLengths.size() > 1 && wizardState().ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
-        if (IsChartBoomLength(cd.BoomLength)) {
+        if (IsChartBoomLength(craneChoice().BoomLength)) {
             ListConfigurationCharts();
             auto* picker = new frmSelectCharts(&w);
             picker->show();
@@ -118,7 +119,7 @@ void ConnectChartWindows(frmLiftDisplay& w) {
     Rewire(w, "LDmnuLoadChart", [&w] { ShowAnotherLoadChart(w); });
     Rewire(w, "LDmnuLoadChartCurrent", [] {
         if (IsNonBinChart()) return;
-        OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);
+        OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
@@ -221,7 +222,7 @@ void frmCapacity::BuildMenus() {
     connect(view, &QMenu::aboutToShow, this, [this] { SetRiggingCheckMenu(); });
     connect(AddItem(view, "CDmnuCapacityLoadchart"), &QAction::triggered, this, [this] {
         if (IsNonBinChart()) return;
-        OpenLoadChartViewer("frmLiftDisplay", craneData().CurrentChartFile);
+        OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
     });
     QAction* rigging = AddItem(view, "CDmnuShowRiggingAdjustments");
     rigging->setCheckable(true);
@@ -310,12 +311,12 @@ bool frmCapacity::Tall() const {
 
 void frmCapacity::SetCapacityCaptions() {
     const bool metric = prefs().MetricUnits == 1;
-    const bool luffing = IsLuffingJibType(craneData().CraneTypeCode);
+    const bool luffing = IsLuffingJibType(craneChoice().CraneTypeCode);
     setWindowTitle(ToQ(T(491)));
     SetPlainCaption(Label4, T(504));
     SetPlainCaption(Label5, T(505));
     SetPlainCaption(Label1[5], T(1305));
-    if (craneData().CraneTypeCode == kTowerCraneTypeCode) {
+    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode) {
         // A tower's columns are its mast height, its jib and the jib's angle.
         std::string tower = TrimBlanks(T(metric ? 340 : 339)); // "Tower Height (ft):"
         if (!tower.empty() && tower.back() == ':') tower.pop_back();
@@ -453,8 +454,8 @@ void frmCapacity::chkLock_Click() {
     }
     UnlockDataColumn();
     RunCheck();
-    if (PosesByWorkingBoomLength(craneData().CraneTypeCode)) {
-        SetWorkingBoomLength(craneData().BoomLength);
+    if (PosesByWorkingBoomLength(craneChoice().CraneTypeCode)) {
+        SetWorkingBoomLength(craneChoice().BoomLength);
         if (auto& show = sceneServices().ShowSectionLabels) show();
     }
     RedrawLift();
@@ -482,8 +483,8 @@ void frmCapacity::Label2_Click(int index) {
 void frmCapacity::AfterColumnEntry() {
     SetLockTick(true);
     capacityState().CapacityCheckHeld = 0;
-    if (PosesByWorkingBoomLength(craneData().CraneTypeCode)) {
-        SetWorkingBoomLength(craneData().BoomLength);
+    if (PosesByWorkingBoomLength(craneChoice().CraneTypeCode)) {
+        SetWorkingBoomLength(craneChoice().BoomLength);
         if (auto& show = sceneServices().ShowSectionLabels) show();
     }
     RedrawLift();

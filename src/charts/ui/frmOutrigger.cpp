@@ -3,7 +3,7 @@
 #include "app/help_files.h"
 #include "app/ui/twips.h"
 #include "charts/ui/chart_windows.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -307,7 +307,7 @@ void frmOutrigger::BuildMenus() {
     connect(AddItem(file, "MnuClose", 32), &QAction::triggered, this, [this] { close(); });
     QMenu* view = AddMenu("MnuView", 60);
     connect(AddItem(view, "MnuViewOutrigger", 918), &QAction::triggered, this,
-            [] { OpenLoadChartViewer("frmOutrigger", craneData().CurrentChartFile); });
+            [] { OpenLoadChartViewer("frmOutrigger", craneChoice().CurrentChartFile); });
     QMenu* options = AddMenu("MnuOptions", 49);
     QAction* sketch = AddItem(options, "MnuGraphicalDisplay", 917);
     sketch->setCheckable(true);

@@ -7,6 +7,7 @@
 #include "charts/tower_chart_lengths.h"
 #include "charts/ui/chart_windows.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/parse_cache.h"
@@ -209,14 +210,15 @@ void frmSelectCharts::FillChartGrid() {
     int highlight = -1;
     // A tower chart's line names neither tower height nor jib length: they
     // come from the chart's rows (through the parse cache).
-    const bool tower = cd.CraneTypeCode >= kTowerCraneTypeCode;
+    const bool tower = craneChoice().CraneTypeCode >= kTowerCraneTypeCode;
     for (int k = 1; k <= cd.ResultRowCount; ++k) {
         ChartLengths lengths;
         if (tower)
             if (const auto chart = CachedChart(cd.ResultRows[k][1]))
-                lengths = TowerChartLengths(**chart, cd.BoomLength);
+                lengths = TowerChartLengths(**chart, craneChoice().BoomLength);
         grid_.AddToGrid(k - 1, cd.ResultRows[k][0], -1, lengths.boom, lengths.jib, 0);
-        if (!cd.CurrentChartFile.empty() && EqualsNoCase(cd.ResultRows[k][1], cd.CurrentChartFile))
+        if (!craneChoice().CurrentChartFile.empty() &&
+            EqualsNoCase(cd.ResultRows[k][1], craneChoice().CurrentChartFile))
             highlight = k - 1;
     }
     grid_.SetColumnTitles(-1, GridShowsLengths());
@@ -273,10 +275,11 @@ void frmSelectCharts::Grid1_Click() {
     capacityState().CapacityChartRow = 0;
     bool outriggers = false;
     if (!SelectedChartFile.empty()) {
-        const bool luffing = IsLuffingJibType(cd.CraneTypeCode);
-        outriggers = FindOutriggerFile(SelectedChartFile, cd.BoomLength,
-                                       luffing ? cd.LuffingJibLength : cd.FixedJibLength,
-                                       luffing ? pose().BoomAngle : cd.FixedJibOffset);
+        const bool luffing = IsLuffingJibType(craneChoice().CraneTypeCode);
+        outriggers = FindOutriggerFile(SelectedChartFile, craneChoice().BoomLength,
+                                       luffing ? craneChoice().LuffingJibLength
+                                               : craneChoice().FixedJibLength,
+                                       luffing ? pose().BoomAngle : craneChoice().FixedJibOffset);
     }
     SetPlainCaption(Label2, outriggers ? UIText(681) + "   (" + UIText(942) + ")" : UIText(681));
 }

@@ -4,6 +4,7 @@
 #include "app/ui/twips.h"
 #include "charts/package_test_log.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
@@ -228,7 +229,6 @@ void frmTestPackage::OpenConfigurationFromLiftView() {
 }
 
 void frmTestPackage::RunStep(int step) {
-    const auto& cd = craneData();
     switch (step) {
     case 0:
         ChangeTestLabelTo("Crane Specification");
@@ -267,7 +267,7 @@ void frmTestPackage::RunStep(int step) {
         ContinueToLiftView("Lift Display (Elevation)");
         return;
     case 4:
-        if (IsLatticeType(cd.CraneTypeCode)) {
+        if (IsLatticeType(craneChoice().CraneTypeCode)) {
             RunPackageTestStep();
             return;
         }
@@ -327,27 +327,27 @@ void frmTestPackage::RunStep(int step) {
         ContinueToLiftView("Lift Display (Shortest Jib)");
         return;
     case 9:
-        if (!IsLatticeType(cd.CraneTypeCode)) {
+        if (!IsLatticeType(craneChoice().CraneTypeCode)) {
             RunPackageTestStep();
             return;
         }
         ChangeTestLabelTo("Lift Display (Gantry)");
-        pose().BoomAngle = cd.BoomAngleMin;
+        pose().BoomAngle = craneChoice().BoomAngleMin;
         frmLiftDisplay::Instance().RedrawLiftView();
         tmrTimer->start();
         return;
     case 10:
-        ChangeTestLabelTo("Min/Max Boom Angle: " + Plain(cd.BoomAngleMin) + " / " +
-                          Plain(cd.BoomAngleMax));
+        ChangeTestLabelTo("Min/Max Boom Angle: " + Plain(craneChoice().BoomAngleMin) + " / " +
+                          Plain(craneChoice().BoomAngleMax));
         cmdPass->setFocus();
         return;
     case 11:
-        if (!IsLuffingJibType(cd.CraneTypeCode)) {
+        if (!IsLuffingJibType(craneChoice().CraneTypeCode)) {
             RunPackageTestStep();
             return;
         }
-        ChangeTestLabelTo("Min/Max Luffing Offset: " + Plain(cd.LuffingOffsetMin) + " / " +
-                          Plain(cd.LuffingOffsetMax));
+        ChangeTestLabelTo("Min/Max Luffing Offset: " + Plain(craneChoice().LuffingOffsetMin) +
+                          " / " + Plain(craneChoice().LuffingOffsetMax));
         cmdPass->setFocus();
         return;
     case 12: {
@@ -416,24 +416,24 @@ void frmTestPackage::tmrTimer_Timer() {
     if (CurrentTestNumber == 4) {
         tmrTimer->setInterval(400);
         const auto& lengths = cd.ChartBoomLengths;
-        if (lengths.size() < 2 || cd.BoomLength >= lengths.back()) {
+        if (lengths.size() < 2 || craneChoice().BoomLength >= lengths.back()) {
             tmrTimer->stop();
             cmdPass->setFocus();
             return;
         }
         for (std::size_t i = 1; i < lengths.size(); ++i)
-            if (lengths[i] > cd.BoomLength) {
-                cd.BoomLength = lengths[i];
+            if (lengths[i] > craneChoice().BoomLength) {
+                craneChoice().BoomLength = lengths[i];
                 break;
             }
-        SetWorkingBoomLength(cd.BoomLength);
+        SetWorkingBoomLength(craneChoice().BoomLength);
         frmLiftDisplay::Instance().RedrawLiftView();
         Events();
     } else if (CurrentTestNumber == 9) {
         tmrTimer->setInterval(300);
         float& angle = pose().BoomAngle;
-        if (angle < cd.BoomAngleMax) {
-            angle = std::min(angle + 2.0f, cd.BoomAngleMax);
+        if (angle < craneChoice().BoomAngleMax) {
+            angle = std::min(angle + 2.0f, craneChoice().BoomAngleMax);
             frmLiftDisplay::Instance().RedrawLiftView();
             Events();
         } else {

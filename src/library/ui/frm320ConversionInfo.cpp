@@ -3,6 +3,7 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/twips.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
@@ -220,7 +221,7 @@ void frm320ConversionInfo::ShowOnTop(QWidget* CurForm, std::int16_t display_flag
             value->move(value->x(), TwY(300));
             caption->move(caption->x(), TwY(60));
         }
-        if (auto layout = OldFieldLayout(cd.CraneTypeCode, jibCount)) {
+        if (auto layout = OldFieldLayout(craneChoice().CraneTypeCode, jibCount)) {
             for (int f = 0; f < kOldFieldCount; ++f) {
                 const auto field = static_cast<OldField>(f);
                 const OldFieldPlace& p = (*layout)[static_cast<std::size_t>(f)];

@@ -1,5 +1,6 @@
 #include "library/ui/frmCraneConfig.h"
 
+#include "cranedata/crane_choice.h"
 #include "library/ui/frmCraneSpec.h"
 
 #include "app/help_files.h"
@@ -196,10 +197,11 @@ void frmCraneConfig::Form_Load() {
     // The central area takes its size now, so the layout below has it.
     if (layout()) layout()->activate();
 
-    auto& cd = craneData();
-    bool known = IsKnownCraneType(cd.CraneTypeCode);
+    bool known = IsKnownCraneType(craneChoice().CraneTypeCode);
     if (!known) {
-        MsgBox(OutdatedCraneFileMessage(cd.CurrentCraneFile, cd.CraneTypeCode), mb::OKOnly);
+        MsgBox(
+            OutdatedCraneFileMessage(craneChoice().CurrentCraneFile, craneChoice().CraneTypeCode),
+            mb::OKOnly);
     } else {
         const LiftViewState& lv = liftView();
         PrepareConfigurationRecords({.NewCraneChosen = lv.NewCraneChosen == 1,
@@ -378,15 +380,15 @@ void frmCraneConfig::SetCraneConfigCaptions() {
     Command1->setToolTip(Q(264));
     Command2->setToolTip(ToQ(StripAmpersand(UIText(122))));
     const auto& cd = craneData();
-    if (!IsKnownCraneType(cd.CraneTypeCode)) return;
+    if (!IsKnownCraneType(craneChoice().CraneTypeCode)) return;
     const int kind = CurrentConfigKind();
     for (const auto& h : ListHeadings(kind))
         SetPlainCaption(Label4[h.index], h.text);
     for (const auto& c : CheckBoxCaptions(kind))
         chkSelected[c.index]->setText(ToQ(c.text));
-    SetPlainCaption(label2, NormalizeCraneName(cd.CurrentCraneDescription.empty()
+    SetPlainCaption(label2, NormalizeCraneName(craneChoice().CurrentCraneDescription.empty()
                                                    ? cd.CraneTitle
-                                                   : cd.CurrentCraneDescription));
+                                                   : craneChoice().CurrentCraneDescription));
     SetLabelToolTips(this);
 }
 

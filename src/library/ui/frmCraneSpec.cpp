@@ -2,6 +2,7 @@
 
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "library/crane_library_build.h"
@@ -346,7 +347,7 @@ QIcon frmCraneSpec::IconFor(const std::string& key) const {
 
 void frmCraneSpec::Load() {
     auto& spec = craneSpec();
-    auto& cd = craneData();
+    CraneChoice& choice = craneChoice();
     searchState().SearchResultsAvailable = false;
     SetCraneLibraryCaptions();
     cranspec_next_menu->setEnabled(false);
@@ -372,8 +373,8 @@ void frmCraneSpec::Load() {
     Command1->setEnabled(false);
     Command2->setEnabled(true);
 
-    cd.CurrentCraneDescription.clear();
-    spec.InitialCraneFile = cd.CurrentCraneFile;
+    choice.CurrentCraneDescription.clear();
+    spec.InitialCraneFile = choice.CurrentCraneFile;
     FindCurrentCraneIndex();
     Label3->setText(QString());
     spec.SelectedObjects.clear();
@@ -515,7 +516,7 @@ void frmCraneSpec::Tree1_Click() {
     SetControlsFor(index);
     if (!IsCraneKey(tree.node(index).Key)) return;
     if (!MakeCraneCurrent(tree, index)) return;
-    Label3->setText(Q(craneData().CurrentCraneDescription));
+    Label3->setText(Q(craneChoice().CurrentCraneDescription));
     Command1->setEnabled(true);
     cranspec_next_menu->setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -96,9 +97,9 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
 }
 
 void frmParams::FillCraneParams(const ConfigurationValues& record) {
-    const CraneDataState& cd = craneData();
-    sheet_ = FillParamSheet(record, cd.CraneTypeCode, cd.FixedJibLength, cd.LuffingJibLength,
-                            prefs().MetricUnits);
+    const CraneChoice& choice = craneChoice();
+    sheet_ = FillParamSheet(record, choice.CraneTypeCode, choice.FixedJibLength,
+                            choice.LuffingJibLength, prefs().MetricUnits);
     for (const ParamRow& r : ParamRows()) {
         const auto i = static_cast<std::size_t>(r.index);
         txtParam[i]->setText(ToQ(sheet_.shown.text[i]));
@@ -132,7 +133,7 @@ void frmParams::FillCraneParams(const ConfigurationValues& record) {
 
 void frmParams::SetParamsCaptions() {
     const bool metric = prefs().MetricUnits != 0;
-    const std::int16_t type = craneData().CraneTypeCode;
+    const std::int16_t type = craneChoice().CraneTypeCode;
     setWindowTitle(Q(1262));
     cmdCancel->setText(Q(162));
     cmdApply->setText(Q(1109));
@@ -167,9 +168,9 @@ bool frmParams::StoreCraneParams() {
     // is no longer positive takes the file's value at the next pose. Its own
     // message reports a file that cannot be read; the values are stored anyway.
     (void)LoadCraneFile();
-    const ParamStoreOutcome out =
-        StoreParamEntries(sheet_, Entries(), cd.ConfigurationParameters, cd.FixedJibOffset,
-                          cd.FixedJibLength, prefs().MetricUnits);
+    const ParamStoreOutcome out = StoreParamEntries(
+        sheet_, Entries(), cd.ConfigurationParameters, craneChoice().FixedJibOffset,
+        craneChoice().FixedJibLength, prefs().MetricUnits);
     if (out.row15Reset) txtParam[15]->setText(ToQ(out.row15Text));
     if (!out.ok()) ReportRefused(out);
     return out.ok();
@@ -190,7 +191,7 @@ void frmParams::ReportRefused(const ParamStoreOutcome& out) {
     if (out.transitionTooLong) {
         const float f = ParamUnitFactor(prefs().MetricUnits);
         text += "The transition distance cannot be longer than the fixed jib (" +
-                FormatParamValue(ParamDisplayValue(craneData().FixedJibLength, f)) + " " +
+                FormatParamValue(ParamDisplayValue(craneChoice().FixedJibLength, f)) + " " +
                 UIText(prefs().MetricUnits != 0 ? 167 : 166) +
                 "); the stored transition distance was kept.\n";
     }

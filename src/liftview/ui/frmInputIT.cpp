@@ -6,6 +6,7 @@
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
@@ -586,15 +587,15 @@ void frmInputIT::chkSnap_Click() {
     CranePose& p = pose();
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(d.BoomAngleMin));
-        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(d.BoomAngleMax));
-        d.BoomAngleMin = 0;
-        d.BoomAngleMax = 90;
+        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMin));
+        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMax));
+        craneChoice().BoomAngleMin = 0;
+        craneChoice().BoomAngleMax = 90;
         lv.BoomAngleSnapOff = true;
     } else {
         lv.BoomAngleSnapOff = false;
-        d.BoomAngleMin = t.SavedBoomAngleMin;
-        d.BoomAngleMax = t.SavedBoomAngleMax;
+        craneChoice().BoomAngleMin = t.SavedBoomAngleMin;
+        craneChoice().BoomAngleMax = t.SavedBoomAngleMax;
         if (ChartHasAngleList()) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -602,8 +603,9 @@ void frmInputIT::chkSnap_Click() {
             else if (p.BoomAngle < angles[1])
                 p.BoomAngle = angles[1];
         } else {
-            p.BoomAngle = std::clamp(p.BoomAngle, std::min(d.BoomAngleMin, d.BoomAngleMax),
-                                     std::max(d.BoomAngleMin, d.BoomAngleMax));
+            p.BoomAngle = std::clamp(
+                p.BoomAngle, std::min(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax),
+                std::max(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax));
         }
     }
     // The bar set again from the new limits; the next bar change re-poses.
@@ -620,7 +622,7 @@ void frmInputIT::chkSnap_Click() {
 
 void frmInputIT::ShowWorkingAreaRestriction() {
     const std::optional<int> slot = WorkingAreaRestrictionSlot(
-        craneData().WorkingArea, craneData().CraneTypeCode, pose().SwingAngle);
+        craneData().WorkingArea, craneChoice().CraneTypeCode, pose().SwingAngle);
     if (!slot) return;
     if (*slot == 0) {
         lblRestriction->hide();

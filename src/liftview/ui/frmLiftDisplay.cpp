@@ -7,6 +7,7 @@
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmOutrigger.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
@@ -578,7 +579,7 @@ void frmLiftDisplay::StartUp() {
         p.SwingAngle = 180;
     }
     Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
-    Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneData().CurrentCraneFile));
+    Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
     Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
     Item("LDmnuCrane")->setChecked(sceneWindowFlags().OriginAtCrane == 1);
     LoadSoundSettings();
@@ -602,7 +603,7 @@ void frmLiftDisplay::StartUp() {
     if (load.ShowBaseLoad != 1) load.ShowBaseLoad = 0;
     // A tower stands taller than the first view of the other types: it
     // starts zoomed out far enough to show its head whole.
-    if (!handOff && lv.NewCraneChosen == 1 && craneData().CraneTypeCode >= 300 &&
+    if (!handOff && lv.NewCraneChosen == 1 && craneChoice().CraneTypeCode >= 300 &&
         view().ViewMode == kElevationView) {
         DrawLiftScene(nullptr);
         FitHeightInView(TowerTopForFirstView(pose().TipHeight), prefs().MetricUnits != 0);
@@ -841,7 +842,7 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
         frmInputIT::ShowInterface();
         return;
     case 3:
-        if (craneData().CraneTypeCode == kTowerCraneTypeCode)
+        if (craneChoice().CraneTypeCode == kTowerCraneTypeCode)
             frmInputIT::Unload();
         else
             frmInputIT::ShowInterface();

@@ -6,6 +6,7 @@
 #include "app/ui/printer_dialog.h"
 #include "cad/cad_state.h"
 #include "cad/ui/frmVD.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
@@ -155,9 +156,9 @@ void frmLiftDisplay::LoadProject() {
     SetViewModeCheckBox();
     if (files.JobFileVersion > 3.1f) {
         RedrawLiftView();
-    } else if (craneData().CurrentCraneFile.empty()) {
+    } else if (craneChoice().CurrentCraneFile.empty()) {
         liftView().ConfirmJobSiteClear = 0;
-        craneData().CraneTypeCode = 0;
+        craneChoice().CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
         RedrawLiftView();

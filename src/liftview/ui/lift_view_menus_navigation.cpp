@@ -11,6 +11,7 @@
 #include "charts/outrigger_folder.h"
 #include "charts/ui/frmCapacity.h"
 #include "collision/ui/frmCollision.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -118,10 +119,10 @@ void frmLiftDisplay::GotoCraneConfig() {
         d.CurrentCraneListIndex > 0 &&
         static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
-    if (d.CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
-    if (d.CurrentCraneFile.empty()) return;
+    if (craneChoice().CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
+    if (craneChoice().CurrentCraneFile.empty()) return;
     if (lv.DisplayIdle != 1) return;
-    if (d.CraneTypeCode == kTowerCraneTypeCode) {
+    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode) {
         if (frmTowerConfig::Show()) UnloadLater();
         return;
     }

@@ -6,6 +6,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
 #include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "liftview/lift_view_options.h"
@@ -214,7 +215,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
     }
 
     const CraneDataState& d = craneData();
-    if (HasCcgFile(d.CurrentCraneFile)) {
+    if (HasCcgFile(craneChoice().CurrentCraneFile)) {
         const bool listed = d.CurrentCraneListIndex > 0 &&
                             static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size();
         bool enabled = false;
@@ -243,7 +244,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
 }
 
 void frmLiftDisplay::AdvancedMenuOpening() {
-    Item("LDmnuTipOffset")->setEnabled(!(craneData().FixedJibLength > 0));
+    Item("LDmnuTipOffset")->setEnabled(!(craneChoice().FixedJibLength > 0));
 }
 
 void frmLiftDisplay::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre) {

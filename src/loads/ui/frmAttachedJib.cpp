@@ -4,7 +4,7 @@
 #include "cranedata/attached_jib.h"
 #include "cranedata/attached_jib_file.h"
 #include "cranedata/capacity_state.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "platform/dialog_port.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -85,7 +85,7 @@ frmAttachedJib::frmAttachedJib(QWidget* parent) : QDialog(parent) {
     SetCaptions();
     // The first opening for a configuration builds its file from its charts;
     // the lists of this opening come from the configuration.
-    const std::string& config = craneData().CurrentCraneFile;
+    const std::string& config = craneChoice().CurrentCraneFile;
     if (!config.empty() && !HasAttachedJibFile(config)) {
         const std::string problem = BuildAttachedJibFile(config);
         if (!problem.empty()) MsgBox(problem, mb::OKOnly | mb::Information);
@@ -118,7 +118,7 @@ void frmAttachedJib::SetCaptions() {
 
 void frmAttachedJib::FillAttachedJibLists() {
     Filling = true;
-    const AttachedJibView v = AttachedJibViewFor(craneData().CurrentCraneFile, Metric());
+    const AttachedJibView v = AttachedJibViewFor(craneChoice().CurrentCraneFile, Metric());
     Fill(cmbParam[8], v.lengths);
     Fill(cmbParam[5], v.offsets);
     Fill(cmbParam[0], v.adapters);
@@ -135,7 +135,7 @@ void frmAttachedJib::FillAttachedJibLists() {
 void frmAttachedJib::RefreshAttachedJibLists(int index) {
     if (index != 8 || Filling) return;
     const AttachedJibDistances d = AttachedJibDistancesFor(
-        craneData().CurrentCraneFile, FromQ(cmbParam[8]->currentText()), Metric());
+        craneChoice().CurrentCraneFile, FromQ(cmbParam[8]->currentText()), Metric());
     if (d.adapters.empty()) return; // no row for that length: the lists stay
     Filling = true;
     Fill(cmbParam[0], d.adapters);

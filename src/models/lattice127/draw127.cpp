@@ -9,6 +9,7 @@
 // boxes, cylinders and lines.
 #include "models/lattice127/model127.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
@@ -803,7 +804,7 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     // site has none of them.
     const auto& data = craneData();
     std::span<const AuxPicture> pictures;
-    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == data.CurrentCraneFile)
+    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
         pictures = data.AuxPictures;
     const LatticeModelScalars& k = m.LatticeScalars;
     Drawer d{c,

@@ -1,6 +1,7 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "search/ui/frmResults.h"
 
 #include "app/ui/fit_text.h"
@@ -596,8 +597,8 @@ void frmResults::LiftDisplay() {
     SaveResultsGridSettings();
     app().CallerForm = "frmResults";
     if (Label7->text().isEmpty() || SelectedChartFile.empty() || !HasPickedRow()) return;
-    craneData().CurrentChartFile = SelectedChartFile;
-    craneData().CurrentCraneFile = SelectedConfigFile;
+    craneChoice().CurrentChartFile = SelectedChartFile;
+    craneChoice().CurrentCraneFile = SelectedConfigFile;
     FindCurrentCraneIndex();
     view_crane(false);
 }
@@ -633,7 +634,7 @@ void frmResults::view_crane(bool preview) {
     if (preview) {
         programValues().collision.CollisionCheckOn = false;
         editor().DrawTool = drawtool::Pointer;
-        if (craneData().CraneTypeCode > 200) SetWorkingBoomLength(craneData().BoomLength);
+        if (craneChoice().CraneTypeCode > 200) SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
         (void)FitPreviewToWindow([] {
             DrawLiftScene(nullptr);

@@ -1,6 +1,6 @@
 #include "site/ui/frmLiftArc.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -188,7 +188,8 @@ void frmLiftArc::UpdateDisplay(bool refill) {
     cmdSetAsCwtRadius->setEnabled(a != nullptr);
     // Only a tower crane has a jib reach; the current crane may have changed
     // since the last refresh.
-    cmdSetAsMaxRadius->setEnabled(a != nullptr && craneData().CraneTypeCode == kTowerCraneTypeCode);
+    cmdSetAsMaxRadius->setEnabled(a != nullptr &&
+                                  craneChoice().CraneTypeCode == kTowerCraneTypeCode);
     if (!a) {
         for (QLabel* l : values_)
             l->clear();
@@ -222,7 +223,8 @@ void frmLiftArc::cmdAction_Click() {
     std::vector<LiftArc>* arcs = CurrentArcs();
     if (!arcs) return;
     const CranePose& p = pose();
-    arcs->push_back(NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, craneData().HookHeight));
+    arcs->push_back(
+        NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, craneChoice().HookHeight));
     UpdateDisplay(true);
     Combo1->setCurrentIndex(int(arcs->size()) - 1);
     UpdateDisplay(false);
@@ -242,7 +244,7 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
     guard_ = true;
     Check1->setChecked(false);
     guard_ = false;
-    std::string file = craneData().CurrentCraneFile;
+    std::string file = craneChoice().CurrentCraneFile;
     float room = 9999, base = 0;
     std::int16_t mode = 0;
     const float r = ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, true);
@@ -263,7 +265,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     if (!a) return;
     // Only a tower crane has a jib reach: any other crane would get a radius
     // of 0 over the arc's own.
-    if (craneData().CraneTypeCode != kTowerCraneTypeCode) {
+    if (craneChoice().CraneTypeCode != kTowerCraneTypeCode) {
         MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
                mb::Exclamation);
         UpdateDisplay(false);
@@ -275,8 +277,9 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     // The reach is read from the current crane's own pose.
     const Status posed = ComputeCraneGeometry();
     const std::optional<float> r =
-        posed ? TowerJibReach(craneModel().Tower, craneData().LuffingJibLength, view().DrawingScale)
-              : std::nullopt;
+        posed
+            ? TowerJibReach(craneModel().Tower, craneChoice().LuffingJibLength, view().DrawingScale)
+            : std::nullopt;
     if (!r) {
         MsgBox("The jib reach of this tower crane could not be worked out; the arc is unchanged.",
                mb::Exclamation);

@@ -1,7 +1,7 @@
 #include "site/ui/frmMultipleCranes.h"
 
 #include "collision/ui/frmCollision.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
 #include "liftview/lift_view_state.h"
@@ -162,7 +162,7 @@ void frmMultipleCranes::lstCranes_Click(int index) {
 }
 
 void frmMultipleCranes::Refresh() {
-    const std::int32_t colour = IsLatticeType(craneData().CraneTypeCode)
+    const std::int32_t colour = IsLatticeType(craneChoice().CraneTypeCode)
                                     ? prefs().LatticeCraneColor
                                     : prefs().TelescopicCraneColor;
     lblCrane->setText(QString::fromStdString(CraneLetter(scene().CurrentCrane)));

@@ -2,6 +2,7 @@
 
 #include "app/ui/forms.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "library/ui/frmCraneSpec.h"
@@ -125,7 +126,7 @@ bool frmTowerConfig::Show() {
     frmTowerConfig* w = g_loaded.data();
     if (!w) {
         w = new frmTowerConfig(nullptr);
-    } else if (ToLowerAscii(w->loadedFor_) != ToLowerAscii(craneData().CurrentCraneFile)) {
+    } else if (ToLowerAscii(w->loadedFor_) != ToLowerAscii(craneChoice().CurrentCraneFile)) {
         // Made for another configuration: its bases and sections are not
         // this crane's.
         w->Form_Load();
@@ -261,10 +262,10 @@ void frmTowerConfig::Form_Load() {
     if (layout()) layout()->activate();
     LayoutControls();
 
-    const CraneDataState& cd = craneData();
+    const CraneChoice& choice = craneChoice();
     setWindowTitle(Slot(214, "Crane Configuration Menu: ") + ToQ(prefs().OwnerName));
     lblCraneHeader->setText(Slot(215, "Selected Crane"));
-    lblCraneName->setText(ToQ(NormalizeCraneName(cd.CurrentCraneDescription)));
+    lblCraneName->setText(ToQ(NormalizeCraneName(choice.CurrentCraneDescription)));
     lblHeader->setText(Slot(216, "Please configure the crane using the following options:"));
     lblTowerBase->setText("Tower Base");
     lblTowerSections->setText("Mast Sections");
@@ -278,7 +279,7 @@ void frmTowerConfig::Form_Load() {
     lblSelectedJibLength->clear();
     lblHookHeight->clear();
 
-    loadedFor_ = cd.CurrentCraneFile;
+    loadedFor_ = choice.CurrentCraneFile;
     ListTowerBaseFiles();
     ListTowerBases();
     ShowTowerSections();
@@ -334,8 +335,7 @@ void frmTowerConfig::cboBase_Click() {
 }
 
 void frmTowerConfig::ShowBasePicture(int baseNumber) {
-    const CraneDataState& cd = craneData();
-    const std::string name = TowerBasePictureName(cd.CurrentCraneFile, baseNumber);
+    const std::string name = TowerBasePictureName(craneChoice().CurrentCraneFile, baseNumber);
     const auto path = name.empty() ? std::nullopt : DataFilePath(name);
     QPalette pal = picBase->palette();
     QImage image;

@@ -6,6 +6,7 @@
 // frames the window manager adds; offscreen the frame is the window itself.
 #include "app/ui/screen_fit.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/index_rebuild.h"
@@ -104,10 +105,10 @@ class TestWindowsOnScreen : public QObject {
 
     static void SampleCrane() {
         CraneDataState& d = craneData();
-        d.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        d.BoomLength = 180;
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        craneChoice().BoomLength = 180;
         d.ChartDisplayName = "LC150 Main Boom - 360 Deg";
         view().DrawingScale = FixedGridScale(1, false);
         view().ViewOriginX = 2200;

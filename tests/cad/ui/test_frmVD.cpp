@@ -12,6 +12,7 @@
 #include "cad/dxf_writer.h"
 #include "cad/ui/cad_canvas.h"
 #include "cad/ui/frmVDScale.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "files/job_files.h"
@@ -115,10 +116,10 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
-    d.BoomLength = 180;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
+    craneChoice().BoomLength = 180;
     d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     prefs().ShowPrintArea = false;
@@ -634,7 +635,7 @@ private slots:
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         AddSmallSite();
         // High enough that the load hangs clear above the 70 ft block.
-        craneData().HookHeight = 100;
+        craneChoice().HookHeight = 100;
         // A box load on four legs, 10 ft below the hook.
         auto& r = riggingState();
         r.RiggedLoadType = 1;

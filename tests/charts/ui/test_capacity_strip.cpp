@@ -9,6 +9,7 @@
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -87,9 +88,9 @@ struct StubLift {
         std::filesystem::create_directories(data);
         craneData().DataDir = data.string();
         QVERIFY(WriteFileAtomic(data / "TC100.bin", WriteChart(TestChart())).ok());
-        craneData().CurrentChartFile = "TC100.bin";
-        craneData().CurrentCraneFile = "TC100.cfg";
-        craneData().CraneTypeCode = 126;
+        craneChoice().CurrentChartFile = "TC100.bin";
+        craneChoice().CurrentCraneFile = "TC100.cfg";
+        craneChoice().CraneTypeCode = 126;
         Lift(100, 15, 20000);
         auto port = std::make_unique<RecordingSoundPort>();
         sounds = port.get();
@@ -108,7 +109,7 @@ struct StubLift {
         setSoundPort(nullptr);
     }
     void Lift(float boom, float radius, float load) {
-        craneData().BoomLength = boom;
+        craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
         jobSpec().LoadWeight = load;
         jobSpec().GrossLoadWeight = load;
@@ -308,10 +309,10 @@ private slots:
         QVERIFY(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        d.BoomLength = 180;
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        craneChoice().BoomLength = 180;
         d.ChartDisplayName = "LC150 main boom";
         prefs().ShowPrintArea = false;
         view().DrawingScale = FixedGridScale(2, false);
@@ -361,10 +362,10 @@ private slots:
         std::ofstream(folder / "LC150.ccg") << "A\n";
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        d.BoomLength = 180;
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        craneChoice().BoomLength = 180;
         d.CurrentCraneListIndex = 0; // not in the list: no chart index
         liftView().NewCraneChosen = 1;
         QVERIFY(frmLiftDisplay::ShowAll());

@@ -6,6 +6,7 @@
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/chart_choice.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "liftview/lift_view_state.h"
@@ -79,10 +80,10 @@ private slots:
         auto& cd = craneData();
         cd.DataDir = dataDir.string();
         BuildCraneList();
-        cd.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         FindCurrentCraneIndex();
         QVERIFY(LoadCraneFile());
-        cd.BoomLength = 180;
+        craneChoice().BoomLength = 180;
         prefs().OwnerName = "VELTRANO TEST";
         opener = std::make_unique<QWidget>();
     }
@@ -129,15 +130,14 @@ private slots:
         QCOMPARE(liftView().MattingThickness, 25.0f);
         QVERIFY(programValues().view.MattingVisible);
         QVERIFY(programValues().view.MattingIsLattice);
-        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), QString("LC150_MAIN.bin"));
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), QString("LC150_MAIN.bin"));
         QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }
 
     void cancelOfTheLiftViewsChartChangeKeepsTheChart() {
-        auto& cd = craneData();
-        cd.CurrentChartFile = "LC150_JIB40_05.bin";
+        craneChoice().CurrentChartFile = "LC150_JIB40_05.bin";
         frmSelectCharts* w = Open(kPickerFromLiftView);
         QVERIFY(w);
         QCOMPARE(w->Command2->text(), QString("Use This Chart"));
@@ -147,7 +147,8 @@ private slots:
         ClickRow(*w, RowOfChart("LC150_MAIN.bin"));
         w->Command1->click();
         QApplication::processEvents();
-        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_JIB40_05.bin"));
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
+                 QString("LC150_JIB40_05.bin"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(!opener->isVisible());
@@ -160,7 +161,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(opener->isVisible());
         QVERIFY(!frmSelectCharts::Loaded());
-        QVERIFY(craneData().CurrentChartFile.empty());
+        QVERIFY(craneChoice().CurrentChartFile.empty());
     }
 
     void anEmptyListOffersNothingToTake() {
@@ -179,7 +180,7 @@ private slots:
         w->Command2->click();
         QApplication::processEvents();
         QCOMPARE(frmSelectCharts::Loaded(), w);
-        QVERIFY(cd.CurrentChartFile.empty());
+        QVERIFY(craneChoice().CurrentChartFile.empty());
         QVERIFY(!frmLiftDisplay::IsLoaded());
     }
 
@@ -187,14 +188,14 @@ private slots:
         QVERIFY(WriteFileAtomic(dataDir / "LC150.ccg", "components\r\n"));
         auto& cd = craneData();
         cd.CraneList[static_cast<std::size_t>(cd.CurrentCraneListIndex)].UsesChartIndex = false;
-        cd.CurrentCraneDescription = "LC-150 150 ton Lattice Crawler";
+        craneChoice().CurrentCraneDescription = "LC-150 150 ton Lattice Crawler";
         cd.ResultRows.assign(1, {});
         cd.ResultRowCount = 0;
         chartPicker().ChartPickerMode = kPickerFromCraneConfig;
         (new frmSelectCharts(opener.get()))->show();
         QApplication::processEvents();
         QVERIFY(!frmSelectCharts::Loaded());
-        QVERIFY(cd.CurrentChartFile.empty());
+        QVERIFY(craneChoice().CurrentChartFile.empty());
         QCOMPARE(QString::fromStdString(cd.ChartDisplayName),
                  QString("LC-150 150 ton Lattice Crawler"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());

@@ -10,6 +10,7 @@
 #include "charts/ui/frmLoadChart.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
@@ -83,10 +84,10 @@ struct Fixture {
         std::filesystem::create_directories(data);
         craneData().DataDir = data.string();
         QVERIFY(WriteFileAtomic(data / "TC100.bin", WriteChart(FortyRows())).ok());
-        craneData().CurrentChartFile = "TC100.bin";
-        craneData().CurrentCraneFile = "TC100.cfg";
-        craneData().CraneTypeCode = 126;
-        craneData().BoomLength = 100;
+        craneChoice().CurrentChartFile = "TC100.bin";
+        craneChoice().CurrentCraneFile = "TC100.cfg";
+        craneChoice().CraneTypeCode = 126;
+        craneChoice().BoomLength = 100;
         pose().LoadRadius = 29.5f; // rated at the 30 ft row, row 20
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
         prefs().OwnerName = "ACME CRANES";

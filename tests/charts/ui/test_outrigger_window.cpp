@@ -8,6 +8,7 @@
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmOutrigger.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -73,10 +74,10 @@ struct Fixture {
         QVERIFY(WriteFileAtomic(data / "PXJ_Outriggers" / "TC100_100_0_0_0.orl",
                                 WriteOutriggerTable(Table()))
                     .ok());
-        craneData().CurrentChartFile = "TC100.bin";
-        craneData().CurrentCraneFile = "TC100.cfg";
-        craneData().CraneTypeCode = 221;
-        craneData().BoomLength = 100;
+        craneChoice().CurrentChartFile = "TC100.bin";
+        craneChoice().CurrentCraneFile = "TC100.cfg";
+        craneChoice().CraneTypeCode = 221;
+        craneChoice().BoomLength = 100;
         capacityState().DataColumnLetter = "a";
         pose().LoadRadius = 20;
         pose().SwingAngle = 45;

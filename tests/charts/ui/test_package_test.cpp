@@ -6,6 +6,7 @@
 #include "charts/package_test_log.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "charts/ui/frmTestPackage.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -85,8 +86,8 @@ private slots:
         QCOMPARE(Label(), QString("Lift Display (Elevation)"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());
         // The shortest boom's main-boom chart.
-        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), QString("LC150_MAIN.bin"));
-        QCOMPARE(craneData().BoomLength, 40.0f);
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), QString("LC150_MAIN.bin"));
+        QCOMPARE(craneChoice().BoomLength, 40.0f);
         // A lattice crane has no boom-length sweep.
         Pass();
         QCOMPARE(Label(), QString("Lift Display (Plan)"));
@@ -104,17 +105,17 @@ private slots:
         QCOMPARE(Label(), QString("Select Charts (Jibs)"));
         Pass();
         QCOMPARE(Label(), QString("Lift Display (Shortest Jib)"));
-        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile),
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
                  QString("LC150_JIB40_05.bin"));
         Pass();
         // The boom-angle sweep from the least angle to the greatest.
         QCOMPARE(Label(), QString("Lift Display (Gantry)"));
         QVERIFY(t.tmrTimer->isActive());
-        QCOMPARE(pose().BoomAngle, craneData().BoomAngleMin);
+        QCOMPARE(pose().BoomAngle, craneChoice().BoomAngleMin);
         for (int i = 0; i < 100 && t.tmrTimer->isActive(); ++i)
             t.tmrTimer_Timer();
         QVERIFY(!t.tmrTimer->isActive());
-        QCOMPARE(pose().BoomAngle, craneData().BoomAngleMax);
+        QCOMPARE(pose().BoomAngle, craneChoice().BoomAngleMax);
         Pass();
         QVERIFY(Label().startsWith("Min/Max Boom Angle: "));
         // Not a luffing-jib crane: straight on to the next crane of the

@@ -12,7 +12,7 @@
 #include "collision/clearance_texts.h"
 #include "collision/collision_check.h"
 #include "collision/ui/frmCollision.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -146,7 +146,7 @@ private slots:
         hookLoad().ShowBaseLoad = true;
         hookLoad().LoadAttached = 1;
         lift.RedrawLiftView();
-        QCOMPARE(int(craneData().CraneTypeCode), 126);
+        QCOMPARE(int(craneChoice().CraneTypeCode), 126);
 
         // A building 4 ft under the middle of the boom, one the load hangs beside.
         const auto& b = craneModel().Lattice.BoomPage;

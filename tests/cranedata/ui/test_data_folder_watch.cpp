@@ -5,6 +5,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
@@ -51,9 +52,9 @@ private slots:
         const auto dir = env->root() / "data";
         std::filesystem::create_directories(dir);
         craneData().DataDir = dir.string();
-        craneData().CraneTypeCode = 126;
-        craneData().CurrentChartFile = "C.bin";
-        craneData().BoomLength = 100;
+        craneChoice().CraneTypeCode = 126;
+        craneChoice().CurrentChartFile = "C.bin";
+        craneChoice().BoomLength = 100;
         capacityState().CapacityWindowOpen = 1;
         SetCraneGeometryRefresher(nullptr); // the radius is given by hand
         pose().LoadRadius = 15;

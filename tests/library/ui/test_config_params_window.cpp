@@ -5,6 +5,7 @@
 // docs/screens/library/.
 #include "library/ui/frmParams.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -42,10 +43,10 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
-    d.BoomLength = 180;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
+    craneChoice().BoomLength = 180;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     prefs().ShowPrintArea = false;
     view().DrawingScale = FixedGridScale(2, false);
@@ -159,7 +160,7 @@ private slots:
         LiftOpen o;
         QVERIFY(o.w);
         CraneDataState& cd = craneData();
-        cd.FixedJibLength = 30;
+        craneChoice().FixedJibLength = 30;
         cd.ConfigurationParameters.E = 4;
         cd.ConfigurationParameters.F = 10;
         frmParams d(o.w);
@@ -177,7 +178,7 @@ private slots:
         d.cmdOK->click();
         // The readable values are stored; the letters are reported and kept.
         QCOMPARE(cd.ConfigurationParameters.F, 15.0f);
-        QCOMPARE(cd.FixedJibOffset, 15.0f);
+        QCOMPARE(craneChoice().FixedJibOffset, 15.0f);
         QCOMPARE(cd.ConfigurationParameters.X, std::int16_t(1));
         QCOMPARE(cd.ConfigurationParameters.E, 4.0f);
         QVERIFY(!o.env.dialogs().shown.empty());
@@ -212,7 +213,7 @@ private slots:
     void outriggerCraneShowsItsRows() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        craneData().CraneTypeCode = 999; // a code with no table entry shows all
+        craneChoice().CraneTypeCode = 999; // a code with no table entry shows all
         frmParams d;
         QCOMPARE(ShownRows(d).size(), 14);
         QCOMPARE(d.lblParam[4]->text(), QString("Rear Right Outrigger Extension (ft)"));

@@ -7,6 +7,7 @@
 #include "app/ui/forms.h"
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/wizard_records.h"
 #include "library/config_window.h"
@@ -175,12 +176,13 @@ private slots:
         picker->Command2->click();
         QApplication::processEvents();
         const auto& cd = craneData();
-        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), QString("LC150_JIB40_05.bin"));
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
+                 QString("LC150_JIB40_05.bin"));
         // Metric list values are the feet at two decimals of a metre: equal
         // at display precision.
-        QVERIFY(EqualAtDisplayPrecision(cd.BoomLength, 180.0f));
-        QVERIFY(EqualAtDisplayPrecision(cd.FixedJibLength, 40.0f));
-        QCOMPARE(cd.FixedJibOffset, 5.0f);
+        QVERIFY(EqualAtDisplayPrecision(craneChoice().BoomLength, 180.0f));
+        QVERIFY(EqualAtDisplayPrecision(craneChoice().FixedJibLength, 40.0f));
+        QCOMPARE(craneChoice().FixedJibOffset, 5.0f);
         QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
         QVERIFY(QString::fromStdString(cd.ChartDisplayName).startsWith("LC150 Fixed Jib 40 ft"));
         QVERIFY(frmLiftDisplay::IsLoaded());
@@ -235,7 +237,7 @@ private slots:
         QVERIFY(picker);
         picker->Command2->click();
         QApplication::processEvents();
-        QCOMPARE(QString::fromStdString(craneData().CurrentChartFile),
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
                  QString("LC150_JIB60_15.bin"));
         // Goto > Crane Configuration of the lift view, now in metres.
         SetUnits(true);

@@ -1,5 +1,6 @@
 // The crane library window offscreen: the sample crane picked and taken on to
 // the configuration step, a crane dragged into another folder, and a picture.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "library/crane_library_model.h"
 #include "library/crane_library_session.h"
@@ -56,7 +57,7 @@ private slots:
                           w.Tree1->visualItemRect(crane).center());
         QVERIFY(w.Command1->isEnabled());
         QVERIFY(w.Label3->text().contains("LC150"));
-        QCOMPARE(QString::fromStdString(craneData().CurrentCraneFile).toLower(),
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile).toLower(),
                  QString("lc150.cfg"));
 
         const fs::path shots = test::ScreensDir() / "library";
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(config);
         QVERIFY(config->isVisible());
         QVERIFY(!w.isVisible());
-        QCOMPARE(craneData().CraneTypeCode, std::int16_t(126));
+        QCOMPARE(craneChoice().CraneTypeCode, std::int16_t(126));
         config->Command2->click();
         QVERIFY(w.isVisible());
     }

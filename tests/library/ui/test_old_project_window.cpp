@@ -6,6 +6,7 @@
 #include "library/ui/frm320ConversionInfo.h"
 
 #include "app/ui/forms.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "library/crane_library_session.h"
@@ -97,7 +98,7 @@ private slots:
         // The user moves it; going on stores the place for the next window.
         w.move(200, 300);
         w.StoreCurrentPlace();
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         craneData().JibLengthList = {3, 30, 40, 50};
         auto config = Asking("Label9", 0);
         w.ShowOnTop(config.get(), frm320ConversionInfo::CraneConfiguration);
@@ -113,7 +114,7 @@ private slots:
 
         // Metric units and a crane with a mast and a luffing jib.
         prefs().MetricUnits = 1;
-        craneData().CraneTypeCode = 141;
+        craneChoice().CraneTypeCode = 141;
         craneData().JibLengthList = {1, 100};
         w.ShowOnTop(config.get(), frm320ConversionInfo::CraneConfiguration);
         QCOMPARE(Visible(w), QStringList({"lblBoomLength", "lblLuffingLength", "lblMastLength"}));

@@ -13,6 +13,7 @@
 #include "charts/ui/frmOutrigger.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -282,22 +283,22 @@ private slots:
         QCOMPARE(forms().CurrentForm, &lift);
         QVERIFY(lift.isVisible());
         const auto& cd = craneData();
-        QCOMPARE(int(cd.CraneTypeCode), typeCode);
-        QCOMPARE(QString::fromStdString(cd.CurrentChartFile), chart);
-        QCOMPARE(cd.BoomLength, boomLength.toFloat());
-        QCOMPARE(cd.FixedJibLength, 0.0f);
+        QCOMPARE(int(craneChoice().CraneTypeCode), typeCode);
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), chart);
+        QCOMPARE(craneChoice().BoomLength, boomLength.toFloat());
+        QCOMPARE(craneChoice().FixedJibLength, 0.0f);
         const bool luffing =
             typeCode == kCraneType229 || typeCode == kCraneType223 || typeCode == kCraneType225;
         if (luffing) {
-            QCOMPARE(cd.LuffingJibLength, jib.toFloat());
+            QCOMPARE(craneChoice().LuffingJibLength, jib.toFloat());
             // The lift is rated on the luffing-jib chart at its luffing angle.
-            QVERIFY(cd.LuffingOffset >= 0.0f && cd.LuffingOffset <= 60.0f);
+            QVERIFY(craneChoice().LuffingOffset >= 0.0f && craneChoice().LuffingOffset <= 60.0f);
         }
         if (typeCode == kCraneType129 || typeCode == kCraneType130 || typeCode == kCraneType131 ||
             typeCode == kCraneType139 || typeCode == kCraneType141) {
-            QCOMPARE(cd.LuffingJibLength, jib.toFloat());
-            QVERIFY2(cd.LuffingOffset >= 10.0f && cd.LuffingOffset <= 70.0f,
-                     qPrintable(QString::number(cd.LuffingOffset)));
+            QCOMPARE(craneChoice().LuffingJibLength, jib.toFloat());
+            QVERIFY2(craneChoice().LuffingOffset >= 10.0f && craneChoice().LuffingOffset <= 70.0f,
+                     qPrintable(QString::number(craneChoice().LuffingOffset)));
         }
         QVERIFY(lift.CraneDesc->text().startsWith(chartTitle));
         // A crane chosen anew stands at X -15 with its boom over the rear.
@@ -366,7 +367,7 @@ private slots:
             // boom on its foot pin (entries 84, 83); a ball's line entry 132
             // further out. The strip rates the lift at that radius.
             const auto D = [&](int k) { return double(cd.DimensionVector[std::size_t(k)]); };
-            const double b = pose().BoomAngle * kPi / 180.0, BL = cd.BoomLength;
+            const double b = pose().BoomAngle * kPi / 180.0, BL = craneChoice().BoomLength;
             const double radius = D(84) + (BL - D(167)) * std::cos(b) + D(133) * std::sin(b) +
                                   (liftView().HookBlock == -1 ? 0.0 : D(132));
             QVERIFY(D(167) > 0.0);

@@ -13,7 +13,7 @@
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "collision/ui/frmCollision.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
@@ -156,11 +156,11 @@ private slots:
         QVERIFY(picker->Grid1->rowCount() >= 1);
         QVERIFY(!lift.isVisible());
         // Cancel brings the lift view back on the chart it had.
-        const std::string chart = craneData().CurrentChartFile;
+        const std::string chart = craneChoice().CurrentChartFile;
         picker->Command1->click();
         QApplication::processEvents();
         QVERIFY(lift.isVisible());
-        QCOMPARE(craneData().CurrentChartFile, chart);
+        QCOMPARE(craneChoice().CurrentChartFile, chart);
         for (const auto& shown : env->dialogs().shown)
             QVERIFY2(!SaysNotAvailable(QString::fromStdString(shown.prompt)), shown.prompt.c_str());
     }
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(frmCollision::Show(&lift));
         frmJobSpec::Instance();
         frmDrawJobsite::Show();
-        frmLoadChart::Show(craneData().CurrentChartFile);
+        frmLoadChart::Show(craneChoice().CurrentChartFile);
         QApplication::processEvents();
 
         MenuWalk walk;

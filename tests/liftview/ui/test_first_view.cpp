@@ -12,6 +12,7 @@
 #include "app/ui/qt_startup_host.h"
 #include "app/user_info.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
@@ -241,7 +242,7 @@ private slots:
         const Point4& P = m.HoistPoint;
         const double s = view().DrawingScale;
         const double o = m.HoistSheaveOffset / s, r = m.LatticeScalars.HookUnit;
-        const double yh = craneData().HookHeight / s + view().ViewOriginY;
+        const double yh = craneChoice().HookHeight / s + view().ViewOriginY;
         const double ca = std::fabs(std::cos(DegToRad(pose().CarrierAngle + pose().SwingAngle)));
         const double spread = o + (1.25 * r - o) * ca;
         for (double side : {-1.0, 1.0}) {

@@ -6,6 +6,7 @@
 // Pictures of the tool go to docs/screens/liftview/.
 #include "liftview/ui/frmInputIT.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -53,10 +54,10 @@ struct Opened {
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
         const sample::SampleCrane crane = sample::LatticeCrawler126();
-        d.CurrentCraneFile = crane.ConfigFileName;
-        d.CurrentChartFile = crane.Charts.front().FileName;
+        craneChoice().CurrentCraneFile = crane.ConfigFileName;
+        craneChoice().CurrentChartFile = crane.Charts.front().FileName;
         QVERIFY(LoadCraneFile().ok());
-        d.BoomLength = 180;
+        craneChoice().BoomLength = 180;
         d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
         prefs().ShowPrintArea = false;
         prefs().OwnerName = "VELTRANO TEST";
@@ -213,7 +214,7 @@ private slots:
         // Beyond the chart's largest angle: held to it.
         o.env.dialogs().answerText("95");
         QTest::mouseClick(t->lblInput, Qt::LeftButton);
-        QCOMPARE(pose().BoomAngle, craneData().BoomAngleMax);
+        QCOMPARE(pose().BoomAngle, craneChoice().BoomAngleMax);
     }
 
     void hookHeightStopsAtItsCap() {
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(cap > 20 && cap < 900);
         // Dragged to the top (the largest height): held at the cap in whole feet.
         t->VScroll1->setValue(t->VScroll1->maximum());
-        QCOMPARE(craneData().HookHeight, std::trunc(cap));
+        QCOMPARE(craneChoice().HookHeight, std::trunc(cap));
         QCOMPARE(t->VScroll1->value(),
                  *EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
         QCOMPARE(t->lblInput->text().toStdString(), FormatNumber(std::trunc(cap), "##0.0#"));
@@ -248,13 +249,13 @@ private slots:
         QVERIFY(lengths.size() > 3);
         // One unit up on the reversed bar, or any distance: the next chart length.
         t->VScroll1->setValue(t->VScroll1->value() + 1);
-        const float next = craneData().BoomLength;
+        const float next = craneChoice().BoomLength;
         QVERIFY(next > 180.0f);
         QVERIFY(std::find(lengths.begin() + 1, lengths.end(), next) != lengths.end());
         QCOMPARE(t->VScroll1->value(), *EncodeBar(DescribeQuantity(kQuantityBoomLength), next));
         QCOMPARE(t->LastVerticalValue, t->VScroll1->value());
         t->VScroll1->setValue(t->VScroll1->value() - 25);
-        QCOMPARE(craneData().BoomLength, 180.0f);
+        QCOMPARE(craneChoice().BoomLength, 180.0f);
     }
 
     void carrierBoxTurnsTheCarrier() {

@@ -7,6 +7,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -54,10 +55,10 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
-    d.BoomLength = 180;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
+    craneChoice().BoomLength = 180;
     d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = kCraneColour;
     prefs().ShowPrintArea = false;
@@ -342,15 +343,16 @@ private slots:
         frmLiftDisplay& w = *o.w;
         CraneDataState& d = craneData();
         // Crane A: the LC150 on its main-boom chart.
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        LoadChartFile(d.CurrentChartFile, true);
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        LoadChartFile(craneChoice().CurrentChartFile, true);
         QVERIFY(SetCraneCount(2).ok());
         StoreCraneState(1);
         // Crane B: the LC100 on its own main-boom chart.
-        d.CurrentCraneFile = "LC100.cfg";
+        HandCurrentValuesTo(2);
+        craneChoice().CurrentCraneFile = "LC100.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC100_MAIN.bin";
-        d.BoomLength = 100;
+        craneChoice().CurrentChartFile = "LC100_MAIN.bin";
+        craneChoice().BoomLength = 100;
         StoreCraneState(2);
         scene().CurrentCrane = 1;
         SelectCrane(1);

@@ -11,6 +11,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "files/job_files.h"
@@ -61,10 +62,10 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
         QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
-    d.BoomLength = 180;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
+    craneChoice().BoomLength = 180;
     d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     programValues().CurrentCraneDescription = "LC150 crawler crane";
     prefs().LatticeCraneColor = RGB(235, 165, 20);
@@ -86,9 +87,9 @@ struct LiftSnapshot {
     std::int16_t typeCode = 0;
     float boomLength = 0, boomAngle = 0, x = 0, z = 0, swing = 0;
     static LiftSnapshot Take() {
-        return {craneData().CurrentCraneFile,
-                craneData().CraneTypeCode,
-                craneData().BoomLength,
+        return {craneChoice().CurrentCraneFile,
+                craneChoice().CraneTypeCode,
+                craneChoice().BoomLength,
                 pose().BoomAngle,
                 pose().CranePositionX,
                 pose().CranePositionZ,
@@ -232,8 +233,8 @@ private slots:
             if (name == "LDmnuClearProject") {
                 // Clearing the project forgets the crane by design; the
                 // sample lift is made current again for the items after it.
-                QCOMPARE(int(craneData().CraneTypeCode), 0);
-                QCOMPARE(craneData().CurrentCraneFile, std::string("LC150.cfg"));
+                QCOMPARE(int(craneChoice().CraneTypeCode), 0);
+                QCOMPARE(craneChoice().CurrentCraneFile, std::string("LC150.cfg"));
                 QVERIFY(!frmLiftDisplay::IsLoaded());
                 MakeSampleCraneCurrent(f.env);
                 continue;

@@ -8,6 +8,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/list_files.h"
@@ -82,10 +83,10 @@ void WriteJibCrane(test::TestEnv& env) {
         {100, 30, 0, 0, 0, 20000, 1}, {100, 30, 0, 30, 0, 9000, 1}, {100, 30, 0, 45, 0, 7000, 1}};
     QVERIFY(WriteFileAtomic(dir / "T.bin", WriteChart(c)));
     QVERIFY(WriteFileAtomic(dir / "T.lst", WriteChartIndex({"T.bin"})));
-    craneData().CurrentCraneFile = "T.cfg";
-    craneData().CurrentChartFile = "T.bin";
-    craneData().CraneTypeCode = 126;
-    craneData().BoomLength = 100;
+    craneChoice().CurrentCraneFile = "T.cfg";
+    craneChoice().CurrentChartFile = "T.bin";
+    craneChoice().CraneTypeCode = 126;
+    craneChoice().BoomLength = 100;
     craneData().JibLengthList = {1, 60};
     craneData().JibOffsetList = {2, 5, 15};
     pose().LoadRadius = 30;
@@ -250,7 +251,7 @@ private slots:
         w.chkUseRiggingWeights->click();
         QVERIFY(!r.UseRiggingWeights);
         QVERIFY(!attachedJib().AttachedJibOn);
-        QCOMPARE(craneData().FixedJibLength, 0.0f);
+        QCOMPARE(craneChoice().FixedJibLength, 0.0f);
         QCOMPARE(jobSpec().GrossLoadWeight, 5000.0f);
         QCOMPARE(redraws, 1);
         // On again: no redraw, the rigging counts again.

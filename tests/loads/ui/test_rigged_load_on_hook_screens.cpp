@@ -1,6 +1,7 @@
 // A rigged load drawn with the lift scene: on a job site turned by 30
 // degrees, the load's pixels lie under the drawn hook in elevation and
 // around it in plan. Pictures under docs/screens/loads/.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -35,8 +36,8 @@ void PrepareCrane(const std::filesystem::path& dir) {
     QVERIFY(WriteSampleCrane(dir, crane));
     CraneDataState& d = craneData();
     d.DataDir = dir.string();
-    d.CurrentCraneFile = crane.ConfigFileName;
-    d.BoomLength = 160;
+    craneChoice().CurrentCraneFile = crane.ConfigFileName;
+    craneChoice().BoomLength = 160;
     QVERIFY(LoadCraneFile());
 }
 
@@ -75,7 +76,7 @@ private slots:
         pose().SwingAngle = 20;
         view().JobsiteRotation = 30;
         view().DrawingScale = 0.03; // 240 ft across
-        craneData().HookHeight = 60;
+        craneChoice().HookHeight = 60;
         // A box 40 ft by 6 ft high by 30 ft on four legs, its top 10 ft
         // below the hook: wide enough to show round the boom head in plan.
         auto& r = riggingState();

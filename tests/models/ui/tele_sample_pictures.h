@@ -3,6 +3,7 @@
 // data folder written and one of its cranes loaded as the current crane, the
 // pictures' size, crane colour and pens, the view and pose of one picture,
 // the picture of the current crane and the pixel of a page point in it.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -53,9 +54,9 @@ inline void LoadSampleCraneFile(const TestEnv& env, const char* file, std::int16
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = file;
+    craneChoice().CurrentCraneFile = file;
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(type));
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(type));
 }
 
 struct PictureView {

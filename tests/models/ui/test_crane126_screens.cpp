@@ -5,6 +5,7 @@
 // the kinematics agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -43,12 +44,12 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType126));
-    d.BoomLength = 180;
-    d.FixedJibLength = jibLength;
-    d.FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
+    craneChoice().BoomLength = 180;
+    craneChoice().FixedJibLength = jibLength;
+    craneChoice().FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     ViewState& v = view();

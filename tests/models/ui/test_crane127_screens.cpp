@@ -5,6 +5,7 @@
 // up, saved under docs/screens/crane127/ for people to look at; each picture
 // is probed at the computed tip sheave so that the drawing and the kinematics
 // agree.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -51,15 +52,15 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC250M.cfg";
+    craneChoice().CurrentCraneFile = "LC250M.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType127));
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType127));
     QVERIFY(d.AuxPictures.size() > 1);
     if (s.subVariant != 0) d.DimensionVector[128] = s.subVariant;
-    d.BoomLength = 160;
+    craneChoice().BoomLength = 160;
     d.MastLength = 80;
-    d.FixedJibLength = s.jib;
-    d.FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
+    craneChoice().FixedJibLength = s.jib;
+    craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();

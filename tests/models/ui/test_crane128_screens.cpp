@@ -5,6 +5,7 @@
 // mast head so that the drawing and the kinematics agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -38,12 +39,12 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC110S.cfg";
+    craneChoice().CurrentCraneFile = "LC110S.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType128));
-    d.BoomLength = 140;
-    d.FixedJibLength = jibLength;
-    d.FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType128));
+    craneChoice().BoomLength = 140;
+    craneChoice().FixedJibLength = jibLength;
+    craneChoice().FixedJibOffset = jibLength > 0 ? 15.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();

@@ -6,6 +6,7 @@
 // drawing and the kinematics agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -39,14 +40,14 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC200L.cfg";
+    craneChoice().CurrentCraneFile = "LC200L.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType129));
-    d.BoomLength = 140;
-    d.LuffingJibLength = 80;
-    d.LuffingOffset = luffing;
-    d.FixedJibLength = topJib;
-    d.FixedJibOffset = topJib > 0 ? 10.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType129));
+    craneChoice().BoomLength = 140;
+    craneChoice().LuffingJibLength = 80;
+    craneChoice().LuffingOffset = luffing;
+    craneChoice().FixedJibLength = topJib;
+    craneChoice().FixedJibOffset = topJib > 0 ? 10.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();

@@ -8,6 +8,7 @@
 // agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -55,16 +56,16 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC600SL.cfg";
+    craneChoice().CurrentCraneFile = "LC600SL.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType130));
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType130));
     if (s.style != 0) d.DimensionVector[128] = s.style;
-    d.BoomLength = 180;
+    craneChoice().BoomLength = 180;
     d.MastLength = 110;
-    d.LuffingJibLength = 140;
-    d.LuffingOffset = s.luffing;
-    d.FixedJibLength = s.fixedJib;
-    d.FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
+    craneChoice().LuffingJibLength = 140;
+    craneChoice().LuffingOffset = s.luffing;
+    craneChoice().FixedJibLength = s.fixedJib;
+    craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();

@@ -9,6 +9,7 @@
 
 #include "cad/ui/cad_canvas.h"
 #include "cad/ui/frmVD.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -53,14 +54,14 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC300LJ.cfg";
+    craneChoice().CurrentCraneFile = "LC300LJ.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType131));
-    d.BoomLength = 180;
-    d.LuffingJibLength = 140;
-    d.LuffingOffset = s.luffing;
-    d.FixedJibLength = s.fixedJib;
-    d.FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType131));
+    craneChoice().BoomLength = 180;
+    craneChoice().LuffingJibLength = 140;
+    craneChoice().LuffingOffset = s.luffing;
+    craneChoice().FixedJibLength = s.fixedJib;
+    craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();

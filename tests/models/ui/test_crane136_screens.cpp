@@ -9,6 +9,7 @@
 #include "charts/outrigger_overlay.h"
 #include "charts/outrigger_overlay_print.h"
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -52,12 +53,12 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LT110.cfg";
+    craneChoice().CurrentCraneFile = "LT110.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType136));
-    d.BoomLength = s.boom;
-    d.FixedJibLength = s.jib;
-    d.FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType136));
+    craneChoice().BoomLength = s.boom;
+    craneChoice().FixedJibLength = s.jib;
+    craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
     d.WorkingArea = s.area;

@@ -7,6 +7,7 @@
 #include "text/ui_text.h"
 
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -48,14 +49,14 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LT160L.cfg";
+    craneChoice().CurrentCraneFile = "LT160L.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType139));
-    d.BoomLength = s.boom;
-    d.LuffingJibLength = s.luffingJib;
-    d.LuffingOffset = s.luffing;
-    d.FixedJibLength = s.fixedJib;
-    d.FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType139));
+    craneChoice().BoomLength = s.boom;
+    craneChoice().LuffingJibLength = s.luffingJib;
+    craneChoice().LuffingOffset = s.luffing;
+    craneChoice().FixedJibLength = s.fixedJib;
+    craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.N = s.fixedJib > 0 ? 6.0f : 0.0f;
     d.WorkingArea = s.area;

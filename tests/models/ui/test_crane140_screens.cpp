@@ -7,6 +7,7 @@
 #include "text/ui_text.h"
 
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -47,9 +48,9 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LT300M.cfg";
+    craneChoice().CurrentCraneFile = "LT300M.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType140));
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType140));
     if (s.sub != 226) {
         // The same crane with its wagon on straps or its backstays from the
         // mast head, from the same generator.
@@ -58,9 +59,9 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
         for (const auto& e : entries)
             d.DimensionVector.push_back(e.Value);
     }
-    d.BoomLength = s.boom;
-    d.FixedJibLength = s.jib;
-    d.FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
+    craneChoice().BoomLength = s.boom;
+    craneChoice().FixedJibLength = s.jib;
+    craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
     d.MastLength = 100;
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;

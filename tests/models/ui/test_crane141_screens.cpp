@@ -8,6 +8,7 @@
 #include "text/ui_text.h"
 
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -52,15 +53,15 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = kSampleFile;
+    craneChoice().CurrentCraneFile = kSampleFile;
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType141));
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType141));
     if (s.detail != 0) d.DimensionVector[128] = s.detail;
-    d.BoomLength = s.boom;
-    d.LuffingJibLength = s.luffing;
-    d.LuffingOffset = s.luffing > 0 ? 20.0f : 0.0f;
-    d.FixedJibLength = s.fixedJib;
-    d.FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
+    craneChoice().BoomLength = s.boom;
+    craneChoice().LuffingJibLength = s.luffing;
+    craneChoice().LuffingOffset = s.luffing > 0 ? 20.0f : 0.0f;
+    craneChoice().FixedJibLength = s.fixedJib;
+    craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
     d.MastLength = 120;
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.W = 60;
@@ -159,8 +160,8 @@ private slots:
             for (int col = 0; col < 5; ++col) {
                 test::TestEnv env;
                 // 128 ft across a panel, the slewing axis in the middle.
-                const Shot s{"", kElevationView, 4000, carriers[col], swings[row], 70, 0, 0, 0.016,
-                             "360 Deg 100% out", 0, 900, 200};
+                const Shot s{"",    kElevationView,     4000, carriers[col], swings[row], 70, 0, 0,
+                             0.016, "360 Deg 100% out", 0,    900,           200};
                 PoseSampleCrane(env, s);
                 const QImage part = test::RenderCurrentCrane(kPanelW, kPanelH);
                 QVERIFY(craneModel().GeometryValid);

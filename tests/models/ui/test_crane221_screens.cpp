@@ -11,6 +11,7 @@
 #include "charts/outrigger_overlay.h"
 #include "charts/outrigger_overlay_print.h"
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -54,11 +55,11 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     test::LoadSampleCraneFile(env, "TC90.cfg", kCraneType221);
     if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.BoomLength = s.boom;
+    craneChoice().BoomLength = s.boom;
     d.SectionPercents = s.boom >= 144 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 0};
-    d.FixedJibLength = s.jib;
-    d.FixedJibOffset = s.jib > 0 ? 20.0f : 0.0f;
+    craneChoice().FixedJibLength = s.jib;
+    craneChoice().FixedJibOffset = s.jib > 0 ? 20.0f : 0.0f;
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.A = s.jib > 0 ? 1.0f : 0.0f;
     d.ConfigurationParameters.T = s.jib > 0 ? 3.0f : 0.0f;

@@ -8,6 +8,7 @@
 #include "text/ui_text.h"
 
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -49,15 +50,15 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     test::LoadSampleCraneFile(env, "TC130L.cfg", kCraneType223);
     if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.BoomLength = 122;
+    craneChoice().BoomLength = 122;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     d.ConfigurationParameters.f = rig.f;
     d.ConfigurationParameters.g = rig.g;
     d.ConfigurationParameters.J = rig.J;
     d.ConfigurationParameters.F = rig.F;
-    d.FixedJibLength = 0;
-    d.LuffingJibLength = luffingJib;
-    d.LuffingOffset = luffing;
+    craneChoice().FixedJibLength = 0;
+    craneChoice().LuffingJibLength = luffingJib;
+    craneChoice().LuffingOffset = luffing;
     test::SetTelePicturePens();
     test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
 }

@@ -8,6 +8,7 @@
 #include "text/ui_text.h"
 
 #include "collision/swing/tele_carrier.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -52,26 +53,26 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s)
     test::LoadSampleCraneFile(env, type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg", type);
     if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.FixedJibLength = 0;
-    d.FixedJibOffset = 0;
-    d.LuffingJibLength = 0;
-    d.LuffingOffset = 0;
+    craneChoice().FixedJibLength = 0;
+    craneChoice().FixedJibOffset = 0;
+    craneChoice().LuffingJibLength = 0;
+    craneChoice().LuffingOffset = 0;
     if (type == kCraneType224) {
-        d.BoomLength = 222;
+        craneChoice().BoomLength = 222;
         d.SectionPercents = {100, 100, 100, 100, 100, 100};
         d.ConfigurationParameters.A = 2;
         d.ConfigurationParameters.T = 6;
         if (s.jib) {
-            d.FixedJibLength = 70;
-            d.FixedJibOffset = 20;
+            craneChoice().FixedJibLength = 70;
+            craneChoice().FixedJibOffset = 20;
         }
     } else {
-        d.BoomLength = 192;
+        craneChoice().BoomLength = 192;
         d.SectionPercents = {100, 100, 100, 100, 100, 0};
         d.ConfigurationParameters.A = 4;
         if (s.jib) {
-            d.LuffingJibLength = 110;
-            d.LuffingOffset = 20;
+            craneChoice().LuffingJibLength = 110;
+            craneChoice().LuffingOffset = 20;
         }
     }
     test::SetTelePicturePens();

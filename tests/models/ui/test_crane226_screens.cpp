@@ -5,6 +5,7 @@
 // computed tip so that the drawing and the kinematics agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -40,11 +41,11 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     test::LoadSampleCraneFile(env, "TC60.cfg", kCraneType226);
     if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.BoomLength = jibLength > 0 ? 110 : 83;
+    craneChoice().BoomLength = jibLength > 0 ? 110 : 83;
     d.SectionPercents = jibLength > 0 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 100, 50, 0, 0};
-    d.FixedJibLength = jibLength;
-    d.FixedJibOffset = jibLength > 0 ? 20.0f : 0.0f;
+    craneChoice().FixedJibLength = jibLength;
+    craneChoice().FixedJibOffset = jibLength > 0 ? 20.0f : 0.0f;
     d.ConfigurationParameters.A = jibLength > 0 ? 1.0f : 0.0f;
     d.ConfigurationParameters.T = jibLength > 0 ? 3.0f : 0.0f;
     test::SetTelePicturePens();

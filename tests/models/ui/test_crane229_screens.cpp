@@ -5,6 +5,7 @@
 // probed at the computed jib tip so that the drawing and the kinematics agree.
 #include "text/ui_text.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -41,11 +42,11 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     test::LoadSampleCraneFile(env, "TL80.cfg", kCraneType229);
     if (QTest::currentTestFailed()) return;
     CraneDataState& d = craneData();
-    d.BoomLength = 100;
+    craneChoice().BoomLength = 100;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
-    d.FixedJibLength = 0;
-    d.LuffingJibLength = luffingJib;
-    d.LuffingOffset = luffing;
+    craneChoice().FixedJibLength = 0;
+    craneChoice().LuffingJibLength = luffingJib;
+    craneChoice().LuffingOffset = luffing;
     test::SetTelePicturePens();
     test::SetPictureView({viewMode, drawingScale, originX, originY, carrier, swing, boomAngle});
 }

@@ -5,6 +5,7 @@
 #include "cad/cad_state.h"
 #include "cad/ui/cad_canvas.h"
 #include "cad/ui/frmVD.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -40,13 +41,13 @@ void MakeSampleTowerCurrent(const test::TestEnv& env) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC50.cfg";
+    craneChoice().CurrentCraneFile = "TC50.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType300));
-    d.BoomLength = 100;
-    d.FixedJibLength = 131.234f;
-    d.FixedJibOffset = 90;
-    d.LuffingJibLength = 0;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType300));
+    craneChoice().BoomLength = 100;
+    craneChoice().FixedJibLength = 131.234f;
+    craneChoice().FixedJibOffset = 90;
+    craneChoice().LuffingJibLength = 0;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     prefs().HideLatticeLines = false;
     prefs().ShowPrintArea = false;

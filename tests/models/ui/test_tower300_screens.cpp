@@ -4,6 +4,7 @@
 // drawer at four swing angles, in plan and with its outer jib section, saved
 // under docs/screens/tower/ for people to look at, each probed where the parts
 // must show: the jib's tip and the hoist point under the trolley among them.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -39,13 +40,13 @@ void PoseSampleTower(const test::TestEnv& env, std::int16_t viewMode, float carr
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "TC50.cfg";
+    craneChoice().CurrentCraneFile = "TC50.cfg";
     QVERIFY(LoadCraneFile().ok());
-    QCOMPARE(int(d.CraneTypeCode), int(kCraneType300));
-    d.BoomLength = 100;
-    d.FixedJibLength = 131.234f;
-    d.FixedJibOffset = 90;
-    d.LuffingJibLength = outerSection;
+    QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType300));
+    craneChoice().BoomLength = 100;
+    craneChoice().FixedJibLength = 131.234f;
+    craneChoice().FixedJibOffset = 90;
+    craneChoice().LuffingJibLength = outerSection;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
     ViewState& v = view();

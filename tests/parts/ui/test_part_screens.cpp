@@ -2,6 +2,7 @@
 // sample type-126 crane of the sample data folder posed close up, in
 // elevation and plan; saved under docs/screens/parts/ for people to look at
 // and probed for ink where the part should be.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
@@ -52,9 +53,9 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float carr
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    d.BoomLength = 120;
+    craneChoice().BoomLength = 120;
     liftView().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     ViewState& v = view();
@@ -141,8 +142,8 @@ void PutChords(PageTable<N>& t, const MemberFrame& f, double length, double setB
 }
 
 void RigFixedJib() {
-    craneData().FixedJibLength = 60.0f;
-    craneData().FixedJibOffset = 15.0f;
+    craneChoice().FixedJibLength = 60.0f;
+    craneChoice().FixedJibOffset = 15.0f;
 }
 
 void RigBuiltInPart(float extension) {
@@ -377,7 +378,7 @@ private slots:
              nullptr, true},
             {"load_beam", 0, 0, 0.02,
              [](CraneTypeContext& c, DrawingTarget& t, const WindowValues& w) {
-                 craneData().CraneTypeCode = 126;
+                 craneChoice().CraneTypeCode = 126;
                  for (int n = 0; n < 3; ++n) {
                      const float x = 2600.0f + n * 1400.0f;
                      const bool lattice = n == 2, outline = n == 1;

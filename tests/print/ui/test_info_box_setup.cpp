@@ -4,6 +4,7 @@
 // the closing rule of the title mode; pictures under docs/screens/print/.
 #include "print/ui/frmInfoBoxSetup.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -51,11 +52,11 @@ private slots:
         QVERIFY(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        d.CurrentCraneDescription = "LC150 crawler crane";
-        d.BoomLength = 180;
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        craneChoice().CurrentCraneDescription = "LC150 crawler crane";
+        craneChoice().BoomLength = 180;
         pose().BoomAngle = 60;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
         prefs().OwnerName = "VELTRANO TEST";

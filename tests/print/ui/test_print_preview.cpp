@@ -4,7 +4,7 @@
 // very primitives of the printed page, and the confirmation.
 #include "print/ui/frmPrintPreview.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -121,7 +121,7 @@ void PrintPreviewTest::pageVariants() {
              prefs().LogoFilename = "/nowhere/logo.emf";
          },
          {"VELTRANO TEST"}},
-        {"page_no_chart_row.png", [] { craneData().BoomLength = 500; }, {"not rated"}},
+        {"page_no_chart_row.png", [] { craneChoice().BoomLength = 500; }, {"not rated"}},
         {"page_two_cranes.png",
          [] {
              QVERIFY(SetCraneCount(2).ok());

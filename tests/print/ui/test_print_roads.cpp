@@ -11,7 +11,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmSelectCharts.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -159,7 +159,7 @@ std::vector<PagePoint> CranePoints(const PrintedPage& p) {
         const double hx = c.LoadRadius * std::cos(a) + c.CranePositionX;
         const double hz = c.LoadRadius * std::sin(a) + c.CranePositionZ;
         const QString n = QString::number(i);
-        onPage("hook " + n, hx, hz, craneData().HookHeight);
+        onPage("hook " + n, hx, hz, craneChoice().HookHeight);
         onPage("boom tip " + n, hx, hz, c.TipHeight);
         onPage("base " + n, c.CranePositionX, c.CranePositionZ, 0);
         onPage("ground " + n, c.CranePositionX, c.CranePositionZ, -2);
@@ -232,7 +232,7 @@ void CheckCraneOnPage(const PrintedPage& p) {
 
 // The chart's own description, as its file gives it.
 QString ChartDescription() {
-    const auto chart = CachedChart(craneData().CurrentChartFile);
+    const auto chart = CachedChart(craneChoice().CurrentChartFile);
     return chart ? QString::fromStdString((**chart).Description) : QString();
 }
 
@@ -362,7 +362,7 @@ private slots:
         w->Command3->click();
         QApplication::processEvents();
         QVERIFY(frmLiftDisplay::IsLoaded());
-        QCOMPARE(QString::fromStdString(craneData().CurrentCraneFile), QString("TC220.cfg"));
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile), QString("TC220.cfg"));
         const QString pdf = QString::fromStdString((env->root() / "job.pdf").string());
         const PrintedPage p = PrintPage(pdf, "tc220_from_search.png");
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));

@@ -1,6 +1,7 @@
 // Unattended printing end to end: the built program started with an
 // argument list, "/pt printer**file", on a fresh home folder; its exit
 // status, its one line on the error output, and the PDF it wrote.
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "files/job_document.h"
@@ -75,11 +76,11 @@ private slots:
         sampleData = QString::fromStdString(folder.string());
         CraneDataState& d = craneData();
         d.DataDir = folder.string();
-        d.CurrentCraneFile = "LC150.cfg";
+        craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
-        d.CurrentChartFile = "LC150_MAIN.bin";
-        d.CurrentCraneDescription = "LC150 crawler crane";
-        d.BoomLength = 180;
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        craneChoice().CurrentCraneDescription = "LC150 crawler crane";
+        craneChoice().BoomLength = 180;
         pose().BoomAngle = 60;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
         prefs().PrinterScale = 20;

@@ -6,7 +6,7 @@
 // before Qt defines that word as a macro.
 #include "text/ui_text.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "scene/canvas_texts.h"
@@ -222,7 +222,7 @@ private slots:
         SetPrinterPort(&printer);
         SetPhraseVariable(1046, "Origin");
         SetPhraseVariable(1232, "Print Area");
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         auto& s = craneModel().ScaledDimensions;
         s.assign(40, 6.0f);
         drawing().LineWidthFactor = 1.0f;

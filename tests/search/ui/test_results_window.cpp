@@ -4,6 +4,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "geometry/crane_pose.h"
@@ -150,8 +151,8 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!frmResults::Loaded());
         QVERIFY(frmLiftDisplay::IsLoaded());
-        QCOMPARE(craneData().CurrentChartFile, row.Texts[1]);
-        QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
+        QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
+        QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
         QVERIFY(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f);
         QVERIFY(searchState().SearchResultsAvailable);
         QVERIFY(fs::exists(handOff)); // written once, at the hand-over
@@ -244,8 +245,8 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!frmResults::Loaded());
         QVERIFY(frmLiftDisplay::IsLoaded());
-        QCOMPARE(craneData().CurrentChartFile, row.Texts[1]);
-        QCOMPARE(craneData().CurrentCraneFile, row.Texts[2]);
+        QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
+        QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
         QVERIFY(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
         QVERIFY(check_capacity().Rated);
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",

@@ -3,7 +3,7 @@
 // preview, the test spin), the several-cranes bar (add, remove, next crane,
 // the mark) and the swing-arc window (new arcs, removal, the radius in
 // metres, the tail swing and the tower's jib reach, colour and bad entries).
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/cranes_on_site.h"
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(frmMultipleCranes::PrepareToShow(nullptr));
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
         // After filling the list the current-crane values are crane 2's.
-        QCOMPARE(craneData().CurrentCraneDescription, std::string("crane 2"));
+        QCOMPARE(craneChoice().CurrentCraneDescription, std::string("crane 2"));
         QCOMPARE(bar->lstCranes->count(), 3);
         QCOMPARE(bar->lstCranes->currentIndex(), 1);
         bar->cmdRemoveCrane->click();
@@ -233,7 +233,7 @@ private slots:
         QTest::keyClick(bar, Qt::Key_A);
         QCOMPARE(scene().CurrentCrane, std::int16_t(1));
         QCOMPARE(bar->lblCrane->text(), QString("A"));
-        QCOMPARE(craneData().CurrentCraneDescription, std::string("crane 1"));
+        QCOMPARE(craneChoice().CurrentCraneDescription, std::string("crane 1"));
         QTest::keyClick(bar, Qt::Key_A);
         QCOMPARE(scene().CurrentCrane, std::int16_t(2));
     }
@@ -403,7 +403,7 @@ private slots:
     }
 
     void theRadiusButtonsFollowTheCraneAndNeedAnArc() {
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         QVERIFY(frmLiftArc::Show(nullptr));
         frmLiftArc* w = frmLiftArc::Shown();
         // No arc: both do nothing.
@@ -421,11 +421,11 @@ private slots:
         QVERIFY(w->cmdSetAsCwtRadius->isEnabled());
         // The crane changed to a tower since the window loaded: the next
         // refresh enables the button.
-        craneData().CraneTypeCode = 300;
+        craneChoice().CraneTypeCode = 300;
         w->UpdateDisplay(false);
         QVERIFY(w->cmdSetAsMaxRadius->isEnabled());
         // And back: the click is refused with a message and the arc kept.
-        craneData().CraneTypeCode = 126;
+        craneChoice().CraneTypeCode = 126;
         env->dialogs().answerButton(mb::OK);
         w->cmdSetAsMaxRadius_Click();
         QCOMPARE(env->dialogs().shown.back().kind, std::string("msgbox"));

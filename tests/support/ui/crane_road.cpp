@@ -3,7 +3,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmSelectCharts.h"
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_choice.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -69,7 +69,7 @@ void WalkCraneRoad(const CraneRoadChoice& c) {
     picker->Command2->click();
     QApplication::processEvents();
     QVERIFY(frmLiftDisplay::IsLoaded());
-    QCOMPARE(QString::fromStdString(craneData().CurrentChartFile), c.chart);
+    QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), c.chart);
 }
 
 } // namespace veltrano::test

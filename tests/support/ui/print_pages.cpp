@@ -1,5 +1,6 @@
 #include "support/ui/print_pages.h"
 
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -33,11 +34,11 @@ void MakeSampleCraneCurrent(const TestEnv& env) {
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
     d.DataDir = folder.string();
-    d.CurrentCraneFile = "LC150.cfg";
+    craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
-    d.CurrentChartFile = "LC150_MAIN.bin";
-    d.CurrentCraneDescription = "LC150 crawler crane";
-    d.BoomLength = 180;
+    craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+    craneChoice().CurrentCraneDescription = "LC150 crawler crane";
+    craneChoice().BoomLength = 180;
     d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";

@@ -6,6 +6,7 @@
 #include "app/ui/forms.h"
 #include "charts/chart_picker.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
@@ -127,9 +128,9 @@ private slots:
         QCOMPARE(w->lvwJibLength->currentRow(), 2);
         QCOMPARE(w->lvwJibLength->item(2)->text(), QString("164.04"));
         QCOMPARE(w->lblSelectedJibLength->text(), QString("164.04'"));
-        QCOMPARE(craneData().FixedJibLength, 164.042f);
+        QCOMPARE(craneChoice().FixedJibLength, 164.042f);
         // No mast yet: the hook at entry 7.
-        QCOMPARE(craneData().BoomLength, 0.0f);
+        QCOMPARE(craneChoice().BoomLength, 0.0f);
         QCOMPARE(w->lblHookHeight->text(), QString("12'"));
         QCOMPARE(w->TowerHeight, 12.0f);
 
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(w->lblHookHeight->text(), QString("1,012'"));
         SetCount(w, 0, "4");
         SetCount(w, 1, "2");
-        QCOMPARE(craneData().BoomLength, 100.0f);
+        QCOMPARE(craneChoice().BoomLength, 100.0f);
         QCOMPARE(w->lblHookHeight->text(), QString("112'"));
 
         // Base 1 raises the mast reference to 18 ft and shows its picture.
@@ -158,10 +159,10 @@ private slots:
         QCOMPARE(w->lvwJibLength->item(2)->text(), QString("50"));
         QCOMPARE(w->lblSelectedJibLength->text(), QString("50m"));
         // The jib's length in feet, not 50 m read back from the shown text.
-        QCOMPARE(craneData().FixedJibLength, 164.042f);
+        QCOMPARE(craneChoice().FixedJibLength, 164.042f);
         QTest::mouseClick(w->lvwJibLength->viewport(), Qt::LeftButton, {},
                           w->lvwJibLength->visualItemRect(w->lvwJibLength->item(0)).center());
-        QCOMPARE(craneData().FixedJibLength, 98.425f);
+        QCOMPARE(craneChoice().FixedJibLength, 98.425f);
         QCOMPARE(w->lblSelectedJibLength->text(), QString("30m"));
         QVERIFY(test::SaveScreen(*w, "tower", "frmTowerConfig_metric.png"));
     }
@@ -281,7 +282,7 @@ private slots:
         auto other = sample::TowerCrane300();
         other.ConfigFileName = "TC60.cfg";
         QVERIFY(sample::WriteSampleCrane(craneData().DataDir, other));
-        craneData().CurrentCraneFile = "TC60.cfg";
+        craneChoice().CurrentCraneFile = "TC60.cfg";
         QVERIFY(frmTowerConfig::Show());
         QCOMPARE(frmTowerConfig::Loaded(), w);
         QVERIFY(w->isVisible());

@@ -1,0 +1,39 @@
+#pragma once
+// What the user chose for one crane: its configuration file and load chart,
+// the type and description they give, and the lift values it is set up with
+// (lengths, offsets, the limits the configuration allows, the hook height).
+// Each crane on the site holds its own in its record; craneChoice() is the
+// selected crane's, read through the reader the scene installs with the open
+// project's cranes (as attachedJib() is). What the files give for that choice
+// (the lists, the dimensions, the loaded chart) stays in craneData(): a
+// selection reads it again. Lengths in feet, angles in degrees.
+#include <cstdint>
+#include <string>
+
+namespace veltrano {
+
+struct CraneChoice {
+    std::string CurrentCraneFile; // the configuration file
+    std::string CurrentChartFile; // the load chart
+    std::int16_t CraneTypeCode = 0;
+    std::string CurrentCraneDescription;
+    float FixedJibLength = 0, BoomLength = 0, LuffingJibLength = 0;
+    float FixedJibOffset = 0;
+    float MinBoomLength = 0, MaxBoomLength = 0;
+    float BoomAngleMin = 0, BoomAngleMax = 0;
+    float LuffingOffsetMin = 0, LuffingOffsetMax = 0;
+    float LuffingOffset = 0;
+    float HookHeight = 0;
+    // The hook size chosen in the lift view; above 0 it replaces the hook
+    // dimension of every configuration loaded.
+    float HookRadiusOverride = 0;
+    bool operator==(const CraneChoice&) const = default;
+};
+
+// The selected crane's choice.
+CraneChoice& craneChoice();
+
+// Installs the reader craneChoice() reads the selected crane's through.
+void SetSelectedCraneChoiceReader(CraneChoice& (*reader)());
+
+} // namespace veltrano
