@@ -318,13 +318,18 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
     const CollisionValues& c = programValues().collision;
     if (!c.CollisionCheckOn) return;
     CollisionState& s = collisionState();
-    // Selecting a crane brings its own line switches: read them for each
-    // crane as it is measured.
-    const CraneMeasuredStep drawLines = [](int, CollisionState& state, const MeasureInputs& in) {
+    // Each crane's line switches are its record's: read them for each crane
+    // as it is measured.
+    const SceneState& cranes = scene();
+    const CraneMeasuredStep drawLines = [&cranes](int crane, CollisionState& state,
+                                                  const MeasureInputs& in) {
+        const auto k = static_cast<std::size_t>(crane);
+        if (crane < 1 || k >= cranes.CranesOnSite.size()) return;
+        const Crane& record = cranes.CranesOnSite[k];
+        if (!record.ShowClearanceLines) return;
         const CollisionValues& now = programValues().collision;
-        if (!now.ShowClearanceLines) return;
         ClearanceLineStyle style;
-        style.showText = now.ShowClearanceText;
+        style.showText = record.ShowClearanceText;
         style.metric = prefs().MetricUnits != 0;
         style.craneObject = now.CraneObjectLineColor;
         style.loadObject = now.LoadObjectLineColor;

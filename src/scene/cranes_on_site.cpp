@@ -13,7 +13,6 @@
 #include "scene/hoist_point.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
-#include "settings/program_values.h"
 
 #include <new>
 
@@ -30,16 +29,13 @@ Crane* Record(int i) {
 // crane's data: they travel between those structs and the record on a
 // switch. The values the areas above the scene keep travel through the
 // carriers those areas install at start-up (SceneServices::CraneValuesCarriers).
-// A crane's pose, extras, attached jib, choice of files and lift values and
-// load are its record's own and never travel; nor do its lift arcs.
+// A crane's pose, extras, attached jib, choice of files and lift values, load
+// and clearance-line switches are its record's own and never travel; nor do
+// its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     PreferencesState& pr = prefs();
-    auto& collision = programValues().collision;
-
     CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
     CarryCraneValue(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
-    CarryCraneValue(collision.ShowClearanceLines, r.ShowClearanceLines, toRecord);
-    CarryCraneValue(collision.ShowClearanceText, r.ShowClearanceText, toRecord);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Carry) c.Carry(r, toRecord);
 }

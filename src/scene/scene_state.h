@@ -6,8 +6,8 @@
 // hookLoad(), attachedJib(), craneChoice()) are views of the record of the
 // crane selected last, so switching the current crane moves an index and
 // copies none of them. The values the older program-wide structs still hold
-// for the current crane (a few preferences and display switches, and the
-// job's and the lift view's values) are copied into the record and back on a
+// for the current crane (the crane colours of the preferences, and the job's
+// and the lift view's values) are copied into the record and back on a
 // switch.
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_choice.h"

@@ -94,7 +94,6 @@ struct SearchValues {
 struct CollisionValues {
     bool CollisionCheckOn = false;
     float CollisionClearance = 0.0f;
-    bool ShowClearanceLines = true, ShowClearanceText = true;
     bool LoadCollision = true;
     float SegmentMeasureStep = 0.0f;
     std::int32_t CollidingObjectWidth = 3;

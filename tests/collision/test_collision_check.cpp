@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace veltrano {
@@ -181,7 +182,7 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     EXPECT_TRUE(ColumnTexts(clearanceResults().Crane(1), true, false).BoomRowIsJib);
     // Without labels: lines recorded with -1 and no text.
     target.primitives.clear();
-    programValues().collision.ShowClearanceText = false;
+    scene().CranesOnSite[1].ShowClearanceText = false;
     CheckCollisions(&target, Steps(f));
     ASSERT_EQ(collisionState().ClearanceLines.Count(), 3u);
     for (std::size_t k = 1; k <= 3; ++k)
@@ -189,11 +190,50 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     EXPECT_TRUE(Texts().empty());
     // Lines off: measured and shown in the panel, nothing drawn or recorded.
     target.primitives.clear();
-    programValues().collision.ShowClearanceLines = false;
+    scene().CranesOnSite[1].ShowClearanceLines = false;
     CheckCollisions(&target, Steps(f));
     EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
     EXPECT_TRUE(target.primitives.empty());
     EXPECT_LT(clearanceResults().Crane(1).CraneToObject, 9999.f);
+}
+
+// Each crane's clearance-line switches are its record's: the check draws the
+// lines and labels of the cranes whose records ask for them, with nothing
+// copied into the program's values when a crane is selected.
+TEST_F(CollisionCheckTest, EachCraneDrawsItsLinesByItsOwnSwitches) {
+    struct Case {
+        const char* name;
+        std::array<bool, 3> lines, text;
+        std::size_t lineCount, textCount;
+    };
+    const Case cases[] = {
+        {"all on", {true, true, true}, {true, true, true}, 9, 9},
+        {"the second off", {true, false, true}, {true, true, true}, 6, 6},
+        {"the second unlabelled", {true, true, true}, {true, false, true}, 9, 6},
+        {"only the third, unlabelled", {false, false, true}, {true, true, false}, 3, 0},
+        {"all off", {false, false, false}, {true, true, true}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCranes(3);
+        scene().CurrentCrane = 2;
+        for (std::size_t i = 1; i <= 3; ++i) {
+            scene().CranesOnSite[i].ShowClearanceLines = c.lines[i - 1];
+            scene().CranesOnSite[i].ShowClearanceText = c.text[i - 1];
+        }
+        Fake f;
+        f.parts = {0, 12.4f, 12.4f, 12.4f};
+        f.load = {0, 3.0f, 3.0f, 3.0f};
+        f.boom = {0, 4.0f, 4.0f, 4.0f};
+        f.jib = {0, 3.2f, 3.2f, 3.2f};
+        target.primitives.clear();
+        CheckCollisions(&target, Steps(f));
+        EXPECT_EQ(collisionState().ClearanceLines.Count(), c.lineCount);
+        EXPECT_EQ(Texts().size(), c.textCount);
+        // Every crane is measured whatever its switches.
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_LT(clearanceResults().Crane(i).CraneToObject, 9999.f);
+    }
 }
 
 TEST_F(CollisionCheckTest, PlanViewHasNoBoomLineAndJibOnlyStillDrawsOne) {

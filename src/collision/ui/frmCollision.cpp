@@ -677,7 +677,6 @@ void frmCollision::CDmnuLines_Click(int crane) {
     if (!r || !a) return;
     r->ShowClearanceLines = a->isChecked();
     TextItem(crane)->setEnabled(r->ShowClearanceLines);
-    if (crane == scene().CurrentCrane) Values().ShowClearanceLines = r->ShowClearanceLines;
     RedrawLiftView();
 }
 
@@ -686,7 +685,6 @@ void frmCollision::CDmnuText_Click(int crane) {
     QAction* a = TextItem(crane);
     if (!r || !a) return;
     r->ShowClearanceText = a->isChecked();
-    if (crane == scene().CurrentCrane) Values().ShowClearanceText = r->ShowClearanceText;
     RedrawLiftView();
 }
 
@@ -696,7 +694,6 @@ void frmCollision::ShowAllLines(bool show) {
         if (QAction* a = LinesItem(i)) a->setChecked(show);
         if (QAction* a = TextItem(i)) a->setEnabled(show);
     }
-    Values().ShowClearanceLines = show;
     RedrawLiftView();
 }
 
@@ -705,7 +702,6 @@ void frmCollision::ShowAllText(bool show) {
         if (Crane* r = Record(i)) r->ShowClearanceText = show;
         if (QAction* a = TextItem(i)) a->setChecked(show);
     }
-    Values().ShowClearanceText = show;
     RedrawLiftView();
 }
 
