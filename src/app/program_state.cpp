@@ -17,7 +17,6 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
-#include "library/config_window.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
 #include "library/crane_library_model.h"
@@ -63,7 +62,6 @@ void ResetAllProgramState() {
     ResetHeaderTranslationState();
     ResetPrintState();
     ResetCraneDataState();
-    ResetConfigWindowState();
     ResetChartPickerState();
     ResetViewState();
     ResetLiftViewState();

@@ -24,6 +24,9 @@ struct WizardState {
     bool WizardHasJibOffsetColumn = true;
     bool WizardHasTowerColumn = false;
     bool JibOffsetIsLength = false;
+    // The crane file the configuration window built these records for; empty
+    // at start. Opening the same crane again reuses them.
+    std::string RecordsCraneFile;
 
     // The chart files of the records matching the configuration chosen in the
     // configuration window, in record order, repeats included. Element 0

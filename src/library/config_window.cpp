@@ -24,8 +24,6 @@ namespace veltrano {
 
 namespace {
 
-ConfigWindowState g_state;
-
 int JibCount() {
     const auto& list = craneData().JibLengthList;
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
@@ -45,14 +43,6 @@ std::string Units(int feetSlot) {
 }
 
 } // namespace
-
-ConfigWindowState& configWindow() {
-    return g_state;
-}
-
-void ResetConfigWindowState() {
-    g_state = ConfigWindowState{};
-}
 
 int ConfigKindOf(std::int16_t type, int jibCount) {
     const bool L = IsLuffingJibType(type);
@@ -133,7 +123,7 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
 
 void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     auto& cd = craneData();
-    auto& st = configWindow();
+    auto& w = wizardState();
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
         craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
         craneChoice().LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
@@ -141,21 +131,20 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         if (craneChoice().CraneTypeCode == 300) craneChoice().FixedJibOffset = 90;
     }
     auto& units = prefs().UnitsChanged;
-    const bool sameCrane = !st.LastConfiguredCraneFile.empty() &&
-                           EqualsNoCase(st.LastConfiguredCraneFile, craneChoice().CurrentCraneFile);
+    const bool sameCrane = !w.RecordsCraneFile.empty() &&
+                           EqualsNoCase(w.RecordsCraneFile, craneChoice().CurrentCraneFile);
     if (sameCrane && units) {
         // The records hold values in the units that were in force.
         units = false;
-        st.LastConfiguredCraneFile.clear();
+        w.RecordsCraneFile.clear();
     } else if (sameCrane && !HasCcgFile(craneChoice().CurrentCraneFile)) {
         return;
     }
     if (!LoadCraneFile()) {
         // Reported by the loader. No records: the lists stay empty and
         // Continue closed, rather than offering another crane's values.
-        auto& w = wizardState();
         w.WizardRecords.assign(1, WizardRecord{});
-        st.LastConfiguredCraneFile.clear();
+        w.RecordsCraneFile.clear();
         return;
     }
     SetWizardColumnFlags();
@@ -163,7 +152,7 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         BuildWizardRecordsFromLengths();
     else
         ReadOrRebuildWizardFile();
-    st.LastConfiguredCraneFile = craneChoice().CurrentCraneFile;
+    w.RecordsCraneFile = craneChoice().CurrentCraneFile;
 }
 
 std::vector<ConfigCaption> ListHeadings(int kind) {

@@ -14,15 +14,6 @@
 
 namespace veltrano {
 
-struct ConfigWindowState {
-    // The configuration whose WizardRecords the window built last; empty at
-    // start. Opening the same crane again reuses the records.
-    std::string LastConfiguredCraneFile;
-};
-
-ConfigWindowState& configWindow();
-void ResetConfigWindowState();
-
 // The layout kind 1..7 of a crane type with `jibCount` entries in its jib
 // length list; 0 when none applies (a luffing-jib type without jib lengths).
 int ConfigKindOf(std::int16_t typeCode, int jibCount);
