@@ -1,6 +1,7 @@
 #include "app/main_menu_startup.h"
 
 #include "app/switch_files.h"
+#include "app/user_info.h"
 #include "charts/outrigger_folder.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
@@ -126,7 +127,7 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
     host.SaveDefaults();
 
     host.SetMousePointer(pointer::Arrow);
-    host.SetCaption(UIText(188) + host.OwnerName());
+    host.SetCaption(MainMenuCaption(host.OwnerName()));
     host.SetMousePointer(pointer::Default);
     host.CloseProgressMessage();
 

@@ -3,7 +3,6 @@
 #include "app/core_scene_services.h"
 #include "app/program_exit.h"
 #include "app/unattended_dialogs.h"
-#include "app/user_info.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
 #include "charts/chart_picker.h"
@@ -76,7 +75,6 @@ void ResetAllProgramState() {
     ResetPreferencesState();
     ResetProgramValues();
     ResetProgramExitState();
-    ResetMainMenuDisplay();
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggingState();

@@ -21,8 +21,6 @@ namespace veltrano {
 
 namespace {
 
-MainMenuDisplay g_display;
-
 std::int32_t rgbOf(const std::array<std::int16_t, 3>& c) {
     auto clamp = [](std::int16_t v) { return std::clamp<int>(v, 0, 255); };
     return RGB(clamp(c[0]), clamp(c[1]), clamp(c[2]));
@@ -34,10 +32,6 @@ std::optional<fs::path> userInfIn(const std::string& folder) {
     std::error_code ec;
     if (found && fs::is_regular_file(*found, ec)) return found;
     return std::nullopt;
-}
-
-void refreshCaption() {
-    g_display.Caption = UIText(188) + prefs().OwnerName;
 }
 
 // No valid data folder: the user is told which folder and what went wrong,
@@ -81,7 +75,6 @@ std::string withoutTrailingSeparator(std::string path) {
 // The data-folder commands end by bringing every view of the folder up to date.
 void afterDataFolderChange() {
     BuildCraneList();
-    refreshCaption();
     // The user's folders of the new data folder; a damaged file is said so,
     // its readable folders kept and the file itself copied aside.
     if (Status s = LoadCraneGroups(); !s) {
@@ -108,11 +101,8 @@ void setProjectDir(const std::string& folder) {
 
 } // namespace
 
-MainMenuDisplay& mainMenuDisplay() {
-    return g_display;
-}
-void ResetMainMenuDisplay() {
-    g_display = MainMenuDisplay{};
+std::string MainMenuCaption(const std::string& ownerName) {
+    return UIText(188) + ownerName;
 }
 
 std::string DecodeOwnerName(const std::vector<std::int16_t>& codes) {
@@ -196,7 +186,6 @@ bool read_user_info() {
             if (p.OwnerName.empty()) p.OwnerName = DecodeOwnerName(file->nameCodes);
             if (p.TelescopicCraneColor == -1) p.TelescopicCraneColor = rgbOf(file->telescopicRgb);
             if (p.LatticeCraneColor == -1) p.LatticeCraneColor = rgbOf(file->latticeRgb);
-            refreshCaption();
             return true;
         }
 
@@ -310,7 +299,6 @@ bool MMmnuDefaultDir_Click() {
     p.TelescopicCraneColor = -1;
     if (!read_user_info()) return false;
     afterDataFolderChange();
-    g_display.ChangeNameVisible = true;
     return true;
 }
 

@@ -2,8 +2,7 @@
 // The owner name and crane colours ("user.txt", "user.inf"), the crane data
 // folder that must hold "user.inf", the project folder and the units switch.
 // These run as the main menu's commands; after each the main menu window
-// refreshes its caption, its units ticks and its Change Name item from
-// mainMenuDisplay() and prefs().
+// refreshes its caption and its units ticks from prefs().
 #include "util/app_error.h"
 
 #include <array>
@@ -34,13 +33,8 @@ std::vector<std::int16_t> EncodeOwnerName(const std::string& name);
 Result<UserInfFile> ReadUserInf(const std::filesystem::path& path);
 Status WriteUserInf(const std::filesystem::path& path, const UserInfFile& file);
 
-// What the main menu shows of the owner and the data folder.
-struct MainMenuDisplay {
-    std::string Caption;            // "Main Menu: " and the owner name
-    bool ChangeNameVisible = false; // the Change Name item
-};
-MainMenuDisplay& mainMenuDisplay();
-void ResetMainMenuDisplay();
+// The main menu's caption: "Main Menu: " and the owner name.
+std::string MainMenuCaption(const std::string& ownerName);
 
 // Reads the owner name and crane colours, asking for a data folder (up to
 // three times) while the data folder holds no "user.inf". Returns false when

@@ -119,7 +119,7 @@ TEST_F(UserInfo, OwnerAndColoursFromTheDataFolder) {
     EXPECT_EQ(prefs().OwnerName, "ACME");
     EXPECT_EQ(prefs().TelescopicCraneColor, RGB(9, 9, 9));
     EXPECT_EQ(prefs().LatticeCraneColor, RGB(40, 50, 255));
-    EXPECT_EQ(mainMenuDisplay().Caption, "Main Menu: ACME");
+    EXPECT_EQ(MainMenuCaption(prefs().OwnerName), "Main Menu: ACME");
     EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
@@ -182,7 +182,6 @@ TEST_F(UserInfo, FirstStartPickingAValidFolder) {
     // Before the picker, what the program needs, once.
     ASSERT_EQ(prompts("msgbox").size(), 1u);
     EXPECT_NE(prompts("msgbox")[0].find("holds the information file user.inf"), std::string::npos);
-    EXPECT_TRUE(mainMenuDisplay().ChangeNameVisible);
     EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "Kestrand Pathname"), SettingValue(data.string()));
 }
 
@@ -278,7 +277,7 @@ TEST_F(UserInfo, DefaultDirectoryInMetricLooksInTheMetricFolder) {
     ASSERT_TRUE(MMmnuDefaultDir_Click());
     EXPECT_EQ(craneData().DataDir, (d / "Metric").string());
     EXPECT_EQ(prefs().OwnerName, "ACME METRIC"); // cleared and read from the new folder
-    EXPECT_EQ(mainMenuDisplay().Caption, "Main Menu: ACME METRIC");
+    EXPECT_EQ(MainMenuCaption(prefs().OwnerName), "Main Menu: ACME METRIC");
 }
 
 TEST_F(UserInfo, DefaultDirectoryCancelledOnTheMainMenuChangesNothing) {

@@ -320,7 +320,7 @@ void frmMainMenu::Form_Load() {
 }
 
 void frmMainMenu::TranslateCaptions() {
-    setWindowTitle(Q(UIText(188) + prefs().OwnerName));
+    setWindowTitle(Q(MainMenuCaption(prefs().OwnerName)));
     MMmnuFile->setTitle(Q(UIText(17)));
     MMmnuLoadJobsite->setText(Q(UIText(26)));
     MMmnuLoadProject->setText(Q(UIText(29)));
@@ -509,7 +509,7 @@ void frmMainMenu::ExitProgram(bool allowCancel) {
 }
 
 void frmMainMenu::RefreshOwnerAndUnits() {
-    setWindowTitle(Q(UIText(188) + prefs().OwnerName));
+    setWindowTitle(Q(MainMenuCaption(prefs().OwnerName)));
     TickUnits(prefs().MetricUnits == 1);
 }
 
@@ -806,7 +806,7 @@ void frmMainMenu::MMmnuProjectDirCUSTOM_Click() {
 
 void frmMainMenu::MMmnuChangeName_Click() {
     if (ChangeOwnerName(InputBox(UIText(998), UIText(999), prefs().OwnerName)))
-        setWindowTitle(Q(UIText(188) + prefs().OwnerName));
+        setWindowTitle(Q(MainMenuCaption(prefs().OwnerName)));
 }
 
 void frmMainMenu::MMmnuDefaultGroundColor_Click() {
