@@ -15,7 +15,6 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
-#include "jobspec/lift_sketch.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
 #include "library/crane_library_model.h"
@@ -80,7 +79,6 @@ void ResetAllProgramState() {
     ResetRiggingState();
     ResetRiggedLoadPlacement();
     ResetJobSpecWindowState();
-    ResetLiftSketchState();
     ResetCraneLibraryState();
     // The open project: its site, its cranes (each with its pose, model state
     // and load) and its job.

@@ -20,8 +20,6 @@ namespace veltrano {
 
 namespace {
 
-LiftSketchState g_sketch;
-
 constexpr Rgb kBlack = RgbColor(0, 0, 0);
 constexpr Rgb kRed = RgbColor(255, 0, 0);
 constexpr Rgb kBlue = RgbColor(0, 0, 255);
@@ -493,13 +491,6 @@ std::string outputText(float feet) {
 
 } // namespace
 
-LiftSketchState& liftSketch() {
-    return g_sketch;
-}
-void ResetLiftSketchState() {
-    g_sketch = LiftSketchState{};
-}
-
 void DrawHorizontalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t selected, double x1,
                              double x2, double y, const std::string& text, int index, double p,
                              double q) {
@@ -622,10 +613,6 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
         k.plan();
         k.planBoom(r);
     }
-}
-
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const SketchBoxTexts& boxes) {
-    draw_lift(target, DontClearScreen, jobSpec(), jobSpecWindow(), boxes, liftSketch());
 }
 
 } // namespace veltrano

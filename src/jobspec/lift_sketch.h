@@ -41,9 +41,6 @@ struct LiftSketchState {
     RequiredTip tip;                   // the last computed requirement
 };
 
-LiftSketchState& liftSketch();
-void ResetLiftSketchState();
-
 // What the sketch reads of the window besides the record and its state.
 struct SketchBoxTexts {
     std::string liftDepth;  // the text of input 3 as the user sees it
@@ -56,8 +53,6 @@ struct SketchBoxTexts {
 // boom length the job needs.
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s);
-// The same for the program's job, window state and sketch state.
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const SketchBoxTexts& boxes);
 
 // The dimension drawers: a horizontal dimension between x1 and x2 at height
 // y (p, q: where the extension lines at x1 and x2 start, 0 none, p -999 the

@@ -123,12 +123,11 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
         boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
         boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
     }
-    draw_lift(&target, false, boxes);
+    draw_lift(&target, false, jobSpec(), jobSpecWindow(), boxes, Drawn);
     if (form) {
-        auto& s = liftSketch();
         for (int j = 0; j < 3; ++j)
-            form->Label4[j]->setText(ToQ(s.Label4[j]));
-        form->Label5->setText(ToQ(s.Label5));
+            form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
+        form->Label5->setText(ToQ(Drawn.Label5));
     }
 }
 

@@ -4,6 +4,7 @@
 // view and scale, the clearances, the job-specification files, and the start
 // of the crane search.
 #include "jobspec/job_inputs.h"
+#include "jobspec/lift_sketch.h"
 
 #include <QMainWindow>
 #include <QWidget>
@@ -29,6 +30,9 @@ public:
     explicit JobSketchCanvas(QWidget* parent);
     // Sketch units (6200 x 6200, y up) of a pixel position.
     QPointF ToSketch(QPointF pixel) const;
+    // What the last paint drew: the label boxes the mouse picks from, the
+    // clearance marks, the outputs and the tip the job needs.
+    LiftSketchState Drawn;
 
 signals:
     void hovered(QPointF sketch);

@@ -405,7 +405,7 @@ void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
         return;
     }
     const std::int16_t before = w.SelectedDimension;
-    w.SelectedDimension = SketchDimensionAt(liftSketch(), jobSpec(), sketch.x(), sketch.y());
+    w.SelectedDimension = SketchDimensionAt(Picture1->Drawn, jobSpec(), sketch.x(), sketch.y());
     const QString tip = ToQ(DimensionToolTip(*this, w.SelectedDimension));
     if (tip != Picture1->toolTip()) Picture1->setToolTip(tip);
     if (w.SelectedDimension == before) return;

@@ -126,7 +126,7 @@ private slots:
         w.Command1->setFocus();
         QApplication::processEvents();
         // The setup distance (dimension 3) is shown by default; aim at its label.
-        const SketchRect box = liftSketch().DimensionLabelBoxes[3];
+        const SketchRect box = w.Picture1->Drawn.DimensionLabelBoxes[3];
         QVERIFY(box.right > box.left);
         const double sx = (box.left + box.right) / 2.0, sy = (box.top + box.bottom) / 2.0;
         const QPoint pixel(int(sx * w.Picture1->width() / kSketchSize),

@@ -214,7 +214,7 @@ private slots:
         w.Command1->setFocus();
         QApplication::processEvents();
         w.Picture1->repaint();
-        const SketchRect box = liftSketch().DimensionLabelBoxes[22];
+        const SketchRect box = w.Picture1->Drawn.DimensionLabelBoxes[22];
         QVERIFY2(box.right > box.left, "the height of obstruction 3 is drawn");
         const QPointF sketch((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
         w.Picture1_MouseMove(sketch);
