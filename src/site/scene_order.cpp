@@ -12,7 +12,6 @@ namespace veltrano {
 namespace {
 
 SceneOrder g_order;
-SceneOrderRun g_run;
 SceneOrderOptions g_options;
 SceneProgressPort g_port;
 
@@ -49,9 +48,6 @@ CanvasOwner OwnerOf(const SceneOrderRun& run) {
 SceneOrder& sceneOrder() {
     return g_order;
 }
-SceneOrderRun& sceneOrderRun() {
-    return g_run;
-}
 SceneOrderOptions& sceneOrderOptions() {
     return g_options;
 }
@@ -60,12 +56,10 @@ SceneProgressPort& sceneProgressPort() {
 }
 void ResetSceneOrderState() {
     g_order = SceneOrder{};
-    g_run = SceneOrderRun{};
     g_options = SceneOrderOptions{};
 }
 
-void DrawProgressTick(std::int32_t units) {
-    SceneOrderRun& run = g_run;
+void DrawProgressTick(SceneOrderRun& run, std::int32_t units) {
     run.SceneProgressCount += units;
     if (!run.SceneOnLiftView && !run.SceneOnEditor) return;
     // The bar and the stop click are looked at every 50 ms at most: a build
@@ -344,7 +338,7 @@ bool SceneOrderBuilder::SortSceneOrder(bool doSwap) {
 }
 
 bool SceneOrderBuilder::Tick(std::int32_t units) {
-    DrawProgressTick(units);
+    DrawProgressTick(run_, units);
     return !run_.SceneOrderAbort;
 }
 

@@ -24,6 +24,18 @@
 
 namespace veltrano {
 
+// The build in progress and the drawing that follows it: the bar and the
+// stop.
+struct SceneOrderRun {
+    bool SceneOrderRunning = false;
+    bool SceneOrderAbort = false;
+    bool SceneOnLiftView = false;
+    bool SceneOnEditor = false;
+    std::int32_t SceneProgressCount = 0;
+    std::int32_t SceneProgressTotal = 0;
+    std::chrono::steady_clock::time_point LastLook{};
+};
+
 // The results the drawer and the editor read.
 struct SceneOrder {
     // Elevation: positions 1 .. NSO - 1 hold every site object once, back to front.
@@ -53,21 +65,13 @@ struct SceneOrder {
     // rigged load is on), world feet.
     float HookPointX = 0, HookPointY = 0, HookPointZ = 0;
     float LoadPointX = 0, LoadPointY = 0, LoadPointZ = 0;
+    // The program's build of this order, which the drawing of the site
+    // carries on along the same bar.
+    SceneOrderRun Run;
 };
 
 inline constexpr float kNoHookPoint = -899.0f;
 inline constexpr float kNoLoadPoint = -999.0f;
-
-// The build in progress: the bar and the stop.
-struct SceneOrderRun {
-    bool SceneOrderRunning = false;
-    bool SceneOrderAbort = false;
-    bool SceneOnLiftView = false;
-    bool SceneOnEditor = false;
-    std::int32_t SceneProgressCount = 0;
-    std::int32_t SceneProgressTotal = 0;
-    std::chrono::steady_clock::time_point LastLook{};
-};
 
 // The lift view's Advanced > Draw Crane at Boom Tip: each crane stands in the
 // order as a small box at the hook point.
@@ -80,7 +84,6 @@ struct SceneOrderOptions {
 };
 
 SceneOrder& sceneOrder();
-SceneOrderRun& sceneOrderRun();
 SceneOrderOptions& sceneOrderOptions();
 void ResetSceneOrderState();
 
@@ -97,9 +100,10 @@ struct SceneProgressPort {
 };
 SceneProgressPort& sceneProgressPort();
 
-// Adds units of work done to the bar; at most every 50 ms repaints it and
-// looks for a stop click. The drawer calls it once per object it paints.
-void DrawProgressTick(std::int32_t units);
+// Adds units of work done to the run's bar; at most every 50 ms repaints it
+// and looks for a stop click. The builder calls it as it orders, the drawer
+// once per object it paints.
+void DrawProgressTick(SceneOrderRun& run, std::int32_t units);
 
 // One crane as it stands, when it is made current.
 struct SceneCrane {

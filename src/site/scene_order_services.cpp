@@ -99,7 +99,7 @@ void BuildSceneOrder(DrawingTarget* target) {
         in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
         in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
     }
-    SceneOrderBuilder builder(in, sceneOrder(), sceneOrderRun());
+    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
     builder.BuildSceneOrder();
     // A stop switched the site to the cranes-first style.
     if (builder.Stopped) view().SiteDrawStyle = 2;
@@ -108,7 +108,7 @@ void BuildSceneOrder(DrawingTarget* target) {
 
 void BuildPlanOrder() {
     SceneOrderInputs in = ProgramInputs(false);
-    SceneOrderBuilder builder(in, sceneOrder(), sceneOrderRun());
+    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
     builder.BuildPlanOrder();
     PublishCraneOrder(sceneOrder());
 }

@@ -308,7 +308,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
         for (; i <= last; ++i) {
             g_slot = i;
             LoadAndHookAt(c, i, loadHere, hookHere);
-            if (r.singleObject == 0) DrawProgressTick(1);
+            if (r.singleObject == 0) DrawProgressTick(sceneOrder().Run, 1);
             const std::int32_t index = r.singleObject > 0 ? i : OrderEntry(order.SceneDrawOrder, i);
             if (!site.IsObjectIndex(index)) continue;
             if (site.at(index).Role == kRiggedLoadPart) {
