@@ -10,27 +10,23 @@ namespace veltrano {
 
 namespace {
 
-CraneObjectCollection& Library() {
-    return craneLibraryModel().CraneLibrary;
-}
-
 bool IsMember(const std::vector<CraneObjectRef>& set, const std::string& key) {
     return std::any_of(set.begin(), set.end(), [&](const auto& o) { return o->Key == key; });
 }
 
-void AddUnderKey(const CraneObjectRef& o) {
-    if (!Library().Add(o, o->Key)) (void)Library().Add(o);
+void AddUnderKey(CraneObjectCollection& library, const CraneObjectRef& o) {
+    if (!library.Add(o, o->Key)) (void)library.Add(o);
 }
 
-bool IsDuplicateCrane(const CraneLibraryNode& o) {
-    return !o.IsFolder() && IsDuplicateDescription(Library(), o.Description);
+bool IsDuplicateCrane(const CraneObjectCollection& library, const CraneLibraryNode& o) {
+    return !o.IsFolder() && IsDuplicateDescription(library, o.Description);
 }
 
 // A copy of `source` under a free key made from the source node's key, shown
 // as a top-level node until it is given its place.
-int MakeCopy(LibraryTree& tree, const CraneLibraryNode& source, int sourceNode,
-             const std::string& image, CraneObjectRef& copy) {
-    const std::string key = FreeCopyKey(Library(), KeyBase(tree.node(sourceNode).Key));
+int MakeCopy(CraneObjectCollection& library, LibraryTree& tree, const CraneLibraryNode& source,
+             int sourceNode, const std::string& image, CraneObjectRef& copy) {
+    const std::string key = FreeCopyKey(library, KeyBase(tree.node(sourceNode).Key));
     int node = tree.AddTopLevel(key, tree.node(sourceNode).Text, image);
     copy = std::make_shared<CraneLibraryNode>();
     copy->Key = key;
@@ -38,7 +34,7 @@ int MakeCopy(LibraryTree& tree, const CraneLibraryNode& source, int sourceNode,
     copy->Filename = source.Filename;
     copy->OwnerKey = source.OwnerKey;
     copy->AlwaysExpand = source.AlwaysExpand;
-    AddUnderKey(copy);
+    AddUnderKey(library, copy);
     return node;
 }
 
@@ -46,19 +42,19 @@ int MakeCopy(LibraryTree& tree, const CraneLibraryNode& source, int sourceNode,
 
 // ---- add, rename ------------------------------------------------------------------
 
-AddFolderOutcome AddNewFolder(const std::string& typedName, const CraneObjectRef& owner,
-                              bool subfolder, CraneObjectRef* added) {
+AddFolderOutcome AddNewFolder(CraneObjectCollection& library, const std::string& typedName,
+                              const CraneObjectRef& owner, bool subfolder, CraneObjectRef* added) {
     const std::string name = EscapeQuotes(typedName);
     if (name.empty()) return AddFolderOutcome::EmptyName;
     if (subfolder && !owner) return AddFolderOutcome::NoOwnerChosen;
     std::string key = "FOLDER_" + RemoveSpaces(name) + "#";
-    if (!IsNewKey(Library(), key)) {
-        if (!IsNewDescription(Library(), name)) {
+    if (!IsNewKey(library, key)) {
+        if (!IsNewDescription(library, name)) {
             MsgBox("New folder name must be unique", mb::OKOnly);
             return AddFolderOutcome::NotUnique;
         }
         for (int k = 1;; ++k)
-            if (IsNewKey(Library(), key + std::to_string(k))) {
+            if (IsNewKey(library, key + std::to_string(k))) {
                 key += std::to_string(k);
                 break;
             }
@@ -68,14 +64,14 @@ AddFolderOutcome AddNewFolder(const std::string& typedName, const CraneObjectRef
     o->Description = name;
     o->Key = key;
     o->OwnerKey = subfolder ? owner->Key : "Root";
-    AddUnderKey(o);
+    AddUnderKey(library, o);
     if (added) *added = o;
     return AddFolderOutcome::Added;
 }
 
-bool RenameFolder(const LibraryTree& tree, int index) {
+bool RenameFolder(const CraneObjectCollection& library, const LibraryTree& tree, int index) {
     if (!tree.Valid(index) || IsCraneKey(tree.node(index).Key)) return false;
-    auto lib = Library().FindByKey(tree.node(index).Key);
+    auto lib = library.FindByKey(tree.node(index).Key);
     if (!lib) return false;
     auto answer = InputBox("New Folder Name:", "Rename Folder", lib->Description);
     if (!answer || answer->empty()) return false;
@@ -85,21 +81,23 @@ bool RenameFolder(const LibraryTree& tree, int index) {
 
 // ---- remove --------------------------------------------------------------------
 
-void SelectFolderContents(const std::string& key, std::vector<CraneObjectRef>& selected) {
+void SelectFolderContents(const CraneObjectCollection& library, const std::string& key,
+                          std::vector<CraneObjectRef>& selected) {
     // Copy of the order: a deep walk never sees the library change under it.
-    const auto items = Library().items();
+    const auto items = library.items();
     for (const auto& o : items) {
         if (o->Key == key || o->OwnerKey != key) continue;
         if (IsMember(selected, o->Key)) continue;
         selected.push_back(o);
-        if (!IsCraneKey(o->Key)) SelectFolderContents(o->Key, selected);
+        if (!IsCraneKey(o->Key)) SelectFolderContents(library, o->Key, selected);
     }
 }
 
-void RemoveFolderObjects(LibraryTree& tree, const std::string& key, bool subtree) {
+void RemoveFolderObjects(CraneObjectCollection& library, LibraryTree& tree, const std::string& key,
+                         bool subtree) {
     const int index = tree.FindByKey(key);
     if (index == 0) return;
-    auto& lib = Library();
+    auto& lib = library;
     if (IsCraneKey(key)) {
         if (auto o = lib.FindByKey(key)) lib.Remove(o.get());
         tree.Remove(index);
@@ -119,10 +117,10 @@ void RemoveFolderObjects(LibraryTree& tree, const std::string& key, bool subtree
     std::vector<CraneObjectRef> kept;
     if (subtree) {
         std::vector<CraneObjectRef> gathered;
-        SelectFolderContents(key, gathered);
+        SelectFolderContents(lib, key, gathered);
         for (const auto& o : gathered) {
             if (!lib.Contains(o.get())) continue;
-            if (o->IsFolder() || IsDuplicateCrane(*o))
+            if (o->IsFolder() || IsDuplicateCrane(lib, *o))
                 lib.Remove(o.get());
             else
                 kept.push_back(o);
@@ -136,13 +134,14 @@ void RemoveFolderObjects(LibraryTree& tree, const std::string& key, bool subtree
     tree.Remove(index);
 }
 
-void RemoveSelectedObjects(LibraryTree& tree, std::vector<CraneObjectRef>& selected, bool subtree) {
+void RemoveSelectedObjects(CraneObjectCollection& library, LibraryTree& tree,
+                           std::vector<CraneObjectRef>& selected, bool subtree) {
     const auto members = selected;
     for (const auto& m : members) {
-        auto lib = Library().FindByKey(m->Key);
+        auto lib = library.FindByKey(m->Key);
         if (!lib) continue;
-        if (IsFolderKey(lib->Key) || IsDuplicateCrane(*lib))
-            RemoveFolderObjects(tree, lib->Key, subtree);
+        if (IsFolderKey(lib->Key) || IsDuplicateCrane(library, *lib))
+            RemoveFolderObjects(library, tree, lib->Key, subtree);
     }
     for (const auto& m : members) {
         int n = tree.FindByKey(m->Key);
@@ -168,29 +167,33 @@ std::vector<int> GetChildNodes(const LibraryTree& tree, int index) {
 namespace {
 constexpr int kCopyDepth = 5;
 
-void CopyNodeObject(const LibraryTree& tree, int index, std::vector<CraneObjectRef>& out) {
-    if (auto o = Library().FindByKey(tree.node(index).Key)) out.push_back(o);
+void CopyNodeObject(const CraneObjectCollection& library, const LibraryTree& tree, int index,
+                    std::vector<CraneObjectRef>& out) {
+    if (auto o = library.FindByKey(tree.node(index).Key)) out.push_back(o);
 }
 
 // Children are found by their parent's text, so a folder that holds one of
 // the same name would be met again and again: the depth limit ends the walk.
-void CopyChildren(const LibraryTree& tree, int index, int level, std::vector<CraneObjectRef>& out) {
+void CopyChildren(const CraneObjectCollection& library, const LibraryTree& tree, int index,
+                  int level, std::vector<CraneObjectRef>& out) {
     for (int c : GetChildNodes(tree, index)) {
-        CopyNodeObject(tree, c, out);
-        if (level < kCopyDepth) CopyChildren(tree, c, level + 1, out);
+        CopyNodeObject(library, tree, c, out);
+        if (level < kCopyDepth) CopyChildren(library, tree, c, level + 1, out);
     }
 }
 } // namespace
 
-std::vector<CraneObjectRef> CopyNodes(const LibraryTree& tree, int index) {
+std::vector<CraneObjectRef> CopyNodes(const CraneObjectCollection& library, const LibraryTree& tree,
+                                      int index) {
     std::vector<CraneObjectRef> out;
     if (!tree.Valid(index)) return out;
-    CopyNodeObject(tree, index, out);
-    CopyChildren(tree, index, 1, out);
+    CopyNodeObject(library, tree, index, out);
+    CopyChildren(library, tree, index, 1, out);
     return out;
 }
 
-int PasteObjects(LibraryTree& tree, int index, const std::vector<CraneObjectRef>& clipboard) {
+int PasteObjects(CraneObjectCollection& library, LibraryTree& tree, int index,
+                 const std::vector<CraneObjectRef>& clipboard) {
     if (!tree.Valid(index)) return 0;
     int target = IsCraneKey(tree.node(index).Key) ? tree.node(index).Parent : index;
     if (target == 0) return 0;
@@ -199,13 +202,13 @@ int PasteObjects(LibraryTree& tree, int index, const std::vector<CraneObjectRef>
     std::vector<CraneObjectRef> copies;
     int last = 0;
     for (const auto& src : clipboard) {
-        if (!Library().Contains(src.get())) continue;
+        if (!library.Contains(src.get())) continue;
         auto copy = std::make_shared<CraneLibraryNode>(*src);
         copy->Listed = false;
         copy->SaveToFile = false;
-        copy->Key = FreeCopyKey(Library(), KeyBase(src->Key));
+        copy->Key = FreeCopyKey(library, KeyBase(src->Key));
         keyMap.emplace_back(src->Key, copy->Key);
-        AddUnderKey(copy);
+        AddUnderKey(library, copy);
         copies.push_back(copy);
         int srcNode = tree.FindByKey(src->Key);
         std::string text = srcNode ? tree.node(srcNode).Text : NormalizeCraneName(src->Description);
@@ -227,13 +230,14 @@ int PasteObjects(LibraryTree& tree, int index, const std::vector<CraneObjectRef>
 
 namespace {
 
-std::string OwnerKeyForNode(const LibraryTree& tree, int node) {
+std::string OwnerKeyForNode(const CraneObjectCollection& library, const LibraryTree& tree,
+                            int node) {
     const std::string& key = tree.node(node).Key;
-    auto o = Library().FindByKey(key);
+    auto o = library.FindByKey(key);
     return o ? o->Key : key;
 }
 
-DropResult MultiDrop(LibraryTree& tree, const DropRequest& r,
+DropResult MultiDrop(CraneObjectCollection& library, LibraryTree& tree, const DropRequest& r,
                      std::vector<CraneObjectRef>& selected) {
     DropResult res;
     const std::string targetKey = tree.node(r.target).Key;
@@ -259,7 +263,7 @@ DropResult MultiDrop(LibraryTree& tree, const DropRequest& r,
         if (n.Tag.empty()) n.Tag = n.Image;
         if (r.copy) {
             CraneObjectRef copy;
-            dragNode = MakeCopy(tree, *m, dragNode, n.Tag, copy);
+            dragNode = MakeCopy(library, tree, *m, dragNode, n.Tag, copy);
             pairs.emplace_back(m->Key, copy->Key);
             copies.push_back(copy);
         }
@@ -270,7 +274,7 @@ DropResult MultiDrop(LibraryTree& tree, const DropRequest& r,
         int parent = tree.node(dragNode).Parent;
         if (parent == 0 || tree.node(parent).Key != targetKey)
             if (!tree.SetParent(dragNode, r.target)) continue;
-        if (!r.copy) m->OwnerKey = OwnerKeyForNode(tree, r.target);
+        if (!r.copy) m->OwnerKey = OwnerKeyForNode(library, tree, r.target);
     }
     if (r.copy) {
         for (const auto& c : copies) {
@@ -286,11 +290,11 @@ DropResult MultiDrop(LibraryTree& tree, const DropRequest& r,
     return res;
 }
 
-DropResult SingleDrop(LibraryTree& tree, const DropRequest& r) {
+DropResult SingleDrop(CraneObjectCollection& library, LibraryTree& tree, const DropRequest& r) {
     DropResult res;
     const std::string dragKey = tree.node(r.dragNode).Key;
     const std::string targetKey = tree.node(r.target).Key;
-    auto lib = Library().FindByKey(dragKey);
+    auto lib = library.FindByKey(dragKey);
     if (!r.copy && targetKey == dragKey) return res;
     const char* refusal = nullptr;
     if (!r.dragFromItem)
@@ -309,11 +313,12 @@ DropResult SingleDrop(LibraryTree& tree, const DropRequest& r) {
     if (!lib) return res;
     int dragNode = r.dragNode;
     CraneObjectRef copy;
-    if (r.copy) dragNode = MakeCopy(tree, *lib, r.dragNode, tree.node(r.dragNode).Image, copy);
+    if (r.copy)
+        dragNode = MakeCopy(library, tree, *lib, r.dragNode, tree.node(r.dragNode).Image, copy);
     int parent = tree.node(dragNode).Parent;
     if (parent == 0 || tree.node(parent).Key != targetKey)
         if (!tree.SetParent(dragNode, r.target)) return res;
-    const std::string owner = OwnerKeyForNode(tree, r.target);
+    const std::string owner = OwnerKeyForNode(library, tree, r.target);
     (r.copy ? copy : lib)->OwnerKey = owner;
     tree.Select(dragNode);
     res.outcome = r.copy ? DropOutcome::Copied : DropOutcome::Moved;
@@ -323,8 +328,9 @@ DropResult SingleDrop(LibraryTree& tree, const DropRequest& r) {
 
 } // namespace
 
-DropResult DropOnFolder(LibraryTree& tree, const DropRequest& request,
-                        std::vector<CraneObjectRef>& selected, bool& multiSelectBox) {
+DropResult DropOnFolder(CraneObjectCollection& library, LibraryTree& tree,
+                        const DropRequest& request, std::vector<CraneObjectRef>& selected,
+                        bool& multiSelectBox) {
     DropResult res;
     if (!tree.Valid(request.dragNode) || !tree.Valid(request.target)) return res;
     if (IsCraneKey(tree.node(request.target).Key)) return res;
@@ -333,18 +339,18 @@ DropResult DropOnFolder(LibraryTree& tree, const DropRequest& request,
         if (multiSelectBox) {
             const auto members = selected;
             for (const auto& m : members)
-                SelectFolderContents(m->Key, selected);
+                SelectFolderContents(library, m->Key, selected);
         } else {
             const std::string dragKey = tree.node(r.dragNode).Key;
-            SelectFolderContents(dragKey, selected);
+            SelectFolderContents(library, dragKey, selected);
             if (!selected.empty()) {
-                if (auto o = Library().FindByKey(dragKey)) selected.push_back(o);
+                if (auto o = library.FindByKey(dragKey)) selected.push_back(o);
                 multiSelectBox = true; // set quietly: no click handling runs
             }
         }
     }
     r.multiSelect = multiSelectBox;
-    return r.multiSelect ? MultiDrop(tree, r, selected) : SingleDrop(tree, r);
+    return r.multiSelect ? MultiDrop(library, tree, r, selected) : SingleDrop(library, tree, r);
 }
 
 } // namespace veltrano

@@ -74,7 +74,7 @@ TEST_F(Editing, AddNewFolderMakesUniqueKeysAndRefusesATakenName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CraneObjectRef added;
-        EXPECT_EQ(AddNewFolder(c.name, owner, c.sub, &added), c.want);
+        EXPECT_EQ(AddNewFolder(Lib(), c.name, owner, c.sub, &added), c.want);
         if (c.want == AddFolderOutcome::Added) {
             EXPECT_EQ(added->Key, c.key);
             EXPECT_EQ(added->OwnerKey, c.sub ? "FOLDER_TowerCranes#" : "Root");
@@ -82,21 +82,21 @@ TEST_F(Editing, AddNewFolderMakesUniqueKeysAndRefusesATakenName) {
         }
     }
     EXPECT_EQ(LastMessage(), "New folder name must be unique");
-    EXPECT_EQ(AddNewFolder("X", nullptr, true), AddFolderOutcome::NoOwnerChosen);
+    EXPECT_EQ(AddNewFolder(Lib(), "X", nullptr, true), AddFolderOutcome::NoOwnerChosen);
     auto crane = CraneObj("CRANE_1", "Root", "C", "c.cfg");
-    EXPECT_EQ(AddNewFolder("Y", crane, true), AddFolderOutcome::OwnerIsCrane);
+    EXPECT_EQ(AddNewFolder(Lib(), "Y", crane, true), AddFolderOutcome::OwnerIsCrane);
 }
 
 TEST_F(Editing, RenameKeepsTheKeyAndEscapesQuotes) {
     Standard();
     env.dialogs().answerText(std::string("New \"name\""));
-    EXPECT_TRUE(RenameFolder(tree, N("FOLDER_Sub#")));
+    EXPECT_TRUE(RenameFolder(Lib(), tree, N("FOLDER_Sub#")));
     EXPECT_EQ(Lib().FindByKey("FOLDER_Sub#")->Description, "New ''name''");
-    EXPECT_FALSE(RenameFolder(tree, N("CRANE_6"))); // cranes keep their names
+    EXPECT_FALSE(RenameFolder(Lib(), tree, N("CRANE_6"))); // cranes keep their names
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(RenameFolder(tree, N("FOLDER_Sub#")));
+    EXPECT_FALSE(RenameFolder(Lib(), tree, N("FOLDER_Sub#")));
     // A folder renamed from A keeps FOLDER_A#: adding A again gets A#1.
-    EXPECT_EQ(AddNewFolder("Sub", nullptr, false), AddFolderOutcome::Added);
+    EXPECT_EQ(AddNewFolder(Lib(), "Sub", nullptr, false), AddFolderOutcome::Added);
     EXPECT_EQ(Lib().items().back()->Key, "FOLDER_Sub#1");
 }
 
@@ -137,7 +137,7 @@ TEST_F(Editing, RemoveCases) {
         Standard();
         Folder("FOLDER_AllCranes#", "FOLDER_Stock#", "All Cranes");
         Rebuild();
-        RemoveFolderObjects(tree, c.key, c.subtree);
+        RemoveFolderObjects(Lib(), tree, c.key, c.subtree);
         for (const auto& k : c.gone) {
             EXPECT_EQ(Owner(k), "<gone>") << k;
             EXPECT_EQ(N(k), 0) << k;
@@ -152,7 +152,7 @@ TEST_F(Editing, MultipleSelectionRemovesFoldersAndDuplicatesOnly) {
     std::vector<CraneObjectRef> selected = {Lib().FindByKey("FOLDER_Sub#"),
                                             Lib().FindByKey("CRANE_6"), Lib().FindByKey("CRANE_7")};
     MarkNode(tree, N("CRANE_7"));
-    RemoveSelectedObjects(tree, selected, false);
+    RemoveSelectedObjects(Lib(), tree, selected, false);
     EXPECT_TRUE(selected.empty());
     EXPECT_EQ(Owner("FOLDER_Sub#"), "<gone>");
     EXPECT_EQ(Owner("CRANE_6"), "FOLDER_Stock#"); // listed once: stays, moved up
@@ -170,30 +170,30 @@ TEST_F(Editing, CopyGoesFiveLevelsDownAndPasteMapsKeys) {
     }
     Folder("FOLDER_Target#", "Root", "Target", true);
     Rebuild();
-    auto clip = CopyNodes(tree, N("FOLDER_L0#"));
+    auto clip = CopyNodes(Lib(), tree, N("FOLDER_L0#"));
     ASSERT_EQ(clip.size(), 6u); // L0 and L1..L5; L6 lies six levels below
     EXPECT_EQ(clip.back()->Key, "FOLDER_L5#");
-    int last = PasteObjects(tree, N("FOLDER_Target#"), clip);
+    int last = PasteObjects(Lib(), tree, N("FOLDER_Target#"), clip);
     EXPECT_NE(last, 0);
     EXPECT_EQ(Owner("FOLDER_L0"), "FOLDER_Target#");
     EXPECT_EQ(Owner("FOLDER_L1"), "FOLDER_L0");
     EXPECT_EQ(Owner("FOLDER_L5"), "FOLDER_L4");
     // Pasted again: the keys take counters.
-    PasteObjects(tree, N("FOLDER_Target#"), clip);
+    PasteObjects(Lib(), tree, N("FOLDER_Target#"), clip);
     EXPECT_EQ(Owner("FOLDER_L0#1"), "FOLDER_Target#");
     EXPECT_EQ(Owner("FOLDER_L3#1"), "FOLDER_L2#1");
 }
 
 TEST_F(Editing, PasteOfACraneIntoItsFolderMakesARemovableDuplicate) {
     Standard();
-    auto clip = CopyNodes(tree, N("CRANE_7"));
-    PasteObjects(tree, N("CRANE_7"), clip); // a crane node pastes into its folder
+    auto clip = CopyNodes(Lib(), tree, N("CRANE_7"));
+    PasteObjects(Lib(), tree, N("CRANE_7"), clip); // a crane node pastes into its folder
     EXPECT_EQ(Owner("CRANE_7#1"), "FOLDER_Stock#");
     EXPECT_TRUE(IsDuplicateDescription(Lib(), "Seven"));
     // An object removed after the copy is skipped.
-    RemoveFolderObjects(tree, "CRANE_7#1", false);
+    RemoveFolderObjects(Lib(), tree, "CRANE_7#1", false);
     Lib().Remove(Lib().FindByKey("CRANE_7").get());
-    EXPECT_EQ(PasteObjects(tree, N("FOLDER_Other#"), clip), 0);
+    EXPECT_EQ(PasteObjects(Lib(), tree, N("FOLDER_Other#"), clip), 0);
 }
 
 // ---- drops ----------------------------------------------------------------------
@@ -233,7 +233,7 @@ TEST_F(Editing, SingleItemDropRules) {
         std::vector<CraneObjectRef> selected;
         bool multi = false;
         DropRequest r{N(c.drag), N(c.target), c.copy, c.fromItem, false};
-        DropResult res = DropOnFolder(tree, r, selected, multi);
+        DropResult res = DropOnFolder(Lib(), tree, r, selected, multi);
         EXPECT_EQ(res.outcome, c.want);
         EXPECT_EQ(res.message, c.message);
         if (c.want == DropOutcome::Moved) {
@@ -253,7 +253,7 @@ TEST_F(Editing, CtrlDropOfAFolderWithContentsCopiesTheWholeSubtree) {
     std::vector<CraneObjectRef> selected;
     bool multi = false;
     DropRequest r{N("FOLDER_Stock#"), N("FOLDER_Other#"), true, true, false};
-    DropResult res = DropOnFolder(tree, r, selected, multi);
+    DropResult res = DropOnFolder(Lib(), tree, r, selected, multi);
     EXPECT_EQ(res.outcome, DropOutcome::Copied);
     EXPECT_TRUE(res.rebuild);
     EXPECT_TRUE(multi); // switched on quietly
@@ -273,7 +273,7 @@ TEST_F(Editing, MultipleSelectionMovesAndTheMovesThatWouldMakeARing) {
                                                 Lib().FindByKey("CRANE_7")};
         bool multi = true;
         DropRequest r{N("CRANE_6"), N("FOLDER_Other#"), false, true, true};
-        EXPECT_EQ(DropOnFolder(tree, r, selected, multi).outcome, DropOutcome::Moved);
+        EXPECT_EQ(DropOnFolder(Lib(), tree, r, selected, multi).outcome, DropOutcome::Moved);
         EXPECT_EQ(Owner("CRANE_6"), "FOLDER_Other#");
         EXPECT_EQ(Owner("CRANE_7"), "FOLDER_Other#");
     }
@@ -283,7 +283,7 @@ TEST_F(Editing, MultipleSelectionMovesAndTheMovesThatWouldMakeARing) {
                                                 Lib().FindByKey("FOLDER_Stock#")};
         bool multi = true;
         DropRequest r{N("FOLDER_Other#"), N("FOLDER_Sub#"), false, true, true};
-        DropResult res = DropOnFolder(tree, r, selected, multi);
+        DropResult res = DropOnFolder(Lib(), tree, r, selected, multi);
         EXPECT_EQ(res.outcome, DropOutcome::Refused);
         EXPECT_EQ(Owner("FOLDER_Stock#"), "Root");
         EXPECT_EQ(Owner("FOLDER_Other#"), "Root");
@@ -296,7 +296,7 @@ TEST_F(Editing, MultipleSelectionMovesAndTheMovesThatWouldMakeARing) {
             Lib().FindByKey("CRANE_6"), Lib().FindByKey("FOLDER_Sub#"), Lib().FindByKey("CRANE_7")};
         bool multi = true;
         DropRequest r{N("CRANE_6"), N("FOLDER_Sub#"), false, true, true};
-        DropOnFolder(tree, r, selected, multi);
+        DropOnFolder(Lib(), tree, r, selected, multi);
         EXPECT_EQ(Owner("CRANE_6"), "FOLDER_Sub#");
         EXPECT_EQ(Owner("CRANE_7"), "FOLDER_Other#");
     }

@@ -96,8 +96,8 @@ void frmAddNewFolder::lstExistingFolders_Click() {
 void frmAddNewFolder::cmdDone_Click() {
     const bool subfolder = optAddFolder[1]->isChecked();
     if (subfolder && !lstExistingFolders->currentItem()) return;
-    if (AddNewFolder(txtNewFolderName->text().toStdString(), OwnerFolder, subfolder) ==
-        AddFolderOutcome::Added)
+    if (AddNewFolder(craneLibraryModel().CraneLibrary, txtNewFolderName->text().toStdString(),
+                     OwnerFolder, subfolder) == AddFolderOutcome::Added)
         accept();
 }
 

@@ -558,7 +558,7 @@ void frmCraneSpec::cmdRenameFolder_Click() {
     const auto& tree = craneSpec().Tree1;
     int sel = tree.SelectedIndex();
     if (sel == 0 || IsCraneKey(tree.node(sel).Key)) return;
-    RenameFolder(tree, sel);
+    RenameFolder(craneLibraryModel().CraneLibrary, tree, sel);
     Open_Config_For_Tree();
 }
 
@@ -570,12 +570,13 @@ void frmCraneSpec::cmdRemoveFolder_Click() {
     if (!spec.MultiSelect) {
         int sel = tree.SelectedIndex();
         if (sel == 0) return;
-        RemoveFolderObjects(tree, tree.node(sel).Key, subtree);
+        RemoveFolderObjects(craneLibraryModel().CraneLibrary, tree, tree.node(sel).Key, subtree);
         spec.SelectedObjects.clear();
         ShowTree();
         Tree1_Click();
     } else {
-        RemoveSelectedObjects(tree, spec.SelectedObjects, subtree);
+        RemoveSelectedObjects(craneLibraryModel().CraneLibrary, tree, spec.SelectedObjects,
+                              subtree);
     }
     Open_Config_For_Tree();
 }
@@ -605,14 +606,15 @@ void frmCraneSpec::cranespec_copy_Click() {
     if (spec.MultiSelect)
         spec.CraneClipboard = spec.SelectedObjects;
     else
-        spec.CraneClipboard = CopyNodes(spec.Tree1, spec.Tree1.SelectedIndex());
+        spec.CraneClipboard =
+            CopyNodes(craneLibraryModel().CraneLibrary, spec.Tree1, spec.Tree1.SelectedIndex());
 }
 
 void frmCraneSpec::cranespec_paste_Click() {
     auto& spec = craneSpec();
     int sel = spec.Tree1.SelectedIndex();
     if (sel == 0) return;
-    PasteObjects(spec.Tree1, sel, spec.CraneClipboard);
+    PasteObjects(craneLibraryModel().CraneLibrary, spec.Tree1, sel, spec.CraneClipboard);
     ShowTree();
     Tree1_Click();
     Open_Config_For_Tree();
@@ -637,7 +639,8 @@ void frmCraneSpec::Tree1_OLEDragDrop(int target, bool copy) {
     r.target = target;
     r.copy = copy;
     r.dragFromItem = DragFromItem;
-    DropResult res = DropOnFolder(spec.Tree1, r, spec.SelectedObjects, spec.MultiSelect);
+    DropResult res = DropOnFolder(craneLibraryModel().CraneLibrary, spec.Tree1, r,
+                                  spec.SelectedObjects, spec.MultiSelect);
     if (spec.MultiSelect != chkMultiSelect->isChecked()) SetMultiSelect(spec.MultiSelect, true);
     if (res.outcome == DropOutcome::Refused) {
         MsgBox(res.message, mb::OKOnly);
