@@ -34,7 +34,7 @@ void EndProcessNow(int exitCode) {
     if (state().ended) return;
     state().ended = true;
     // An unattended print run ends with what it did, never a plain success.
-    if (UnattendedRun()) exitCode = UnattendedFinalStatus();
+    if (app().UnattendedRun) exitCode = UnattendedFinalStatus();
     state().exitCode = exitCode;
     if (state().ender) state().ender(exitCode);
 }

@@ -54,8 +54,6 @@ namespace veltrano {
 
 void ResetAllProgramState() {
     ResetAppState();
-    UnattendedRun() = false;
-    UnattendedExitStatus() = kUnattendedNotEnded;
     ResetTextState();
     ResetHeaderTranslationState();
     ResetPrintState();

@@ -134,14 +134,14 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     if (req.failed) ReportStartupError(req.error);
     // A print run that cannot print ends at once with its status.
     if (req.failed || (req.EndAtOnce && req.PrintToMode)) {
-        UnattendedRun() = true;
+        app().UnattendedRun = true;
         EndUnattended(unattended::BadCommandLine,
                       req.failed ? req.error.description
                                  : "The /pt command line names no job-site or project file.");
         return StartOutcome::EndNow;
     }
     if (req.EndAtOnce) return StartOutcome::EndNow;
-    if (req.PrintToMode) UnattendedRun() = true;
+    if (req.PrintToMode) app().UnattendedRun = true;
 
     a.TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
     a.TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));

@@ -58,25 +58,15 @@ std::optional<std::string> UnattendedDialogPort::PickFolder(const std::string& t
     return std::nullopt;
 }
 
-bool& UnattendedRun() {
-    static bool run = false;
-    return run;
-}
-
-int& UnattendedExitStatus() {
-    static int status = kUnattendedNotEnded;
-    return status;
-}
-
 int UnattendedFinalStatus() {
-    if (UnattendedExitStatus() == kUnattendedNotEnded)
+    if (app().UnattendedExitStatus == kUnattendedNotEnded)
         EndUnattended(unattended::PrintFailed,
                       "Nothing was printed: the program ended before it could print.");
-    return UnattendedExitStatus();
+    return app().UnattendedExitStatus;
 }
 
 void EndUnattended(int status, const std::string& line) {
-    UnattendedExitStatus() = status;
+    app().UnattendedExitStatus = status;
     ReportUnattended(line);
 }
 

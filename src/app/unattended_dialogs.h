@@ -3,6 +3,7 @@
 // to the error output and "op_sys.txt" as one line and takes its default
 // answer; input boxes and pickers are cancelled.
 #include "platform/dialog_port.h"
+#include "settings/app_state.h"
 
 #include <string>
 
@@ -22,12 +23,9 @@ public:
                                           const std::string& initialFolder) override;
 };
 
-// Whether this run prints unattended ("/pt" on the command line, well formed
-// or not), and the status the program ends with (0 printed);
-// kUnattendedNotEnded until the run has ended one way or the other.
-inline constexpr int kUnattendedNotEnded = -1;
-bool& UnattendedRun();
-int& UnattendedExitStatus();
+// Whether the run is unattended and how it ended stand in app()
+// (UnattendedRun, UnattendedExitStatus).
+
 // The status to exit with: a run that ended without saying how did not print.
 int UnattendedFinalStatus();
 

@@ -5,6 +5,8 @@
 
 namespace veltrano {
 
+inline constexpr int kUnattendedNotEnded = -1;
+
 struct AppState {
     // The window or context on whose behalf shared code runs ("frmJobSpec",
     // "frmResults", "SetRyOrder", ...); callers set it and put it back.
@@ -26,6 +28,11 @@ struct AppState {
     bool OpenJobSpecAtStart = false;
     bool PrintToMode = false;
     std::string PrintToPrinter;
+    // Whether this run prints unattended ("/pt" on the command line, well
+    // formed or not), and the status the program ends with (0 printed);
+    // kUnattendedNotEnded until the run has ended one way or the other.
+    bool UnattendedRun = false;
+    int UnattendedExitStatus = kUnattendedNotEnded;
 
     std::int16_t TwipsPerPixelX = 15;
     std::int16_t TwipsPerPixelY = 15;

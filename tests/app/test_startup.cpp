@@ -139,7 +139,7 @@ TEST(Startup, CommandLineRequestsReachTheProgramState) {
         FakeHost host;
         // A print run without "**" cannot print: it ends with status 1.
         EXPECT_EQ(StartProgram(host, "/pt Shop /p/plan.prj"), StartOutcome::EndNow);
-        EXPECT_EQ(UnattendedExitStatus(), unattended::BadCommandLine);
+        EXPECT_EQ(app().UnattendedExitStatus, unattended::BadCommandLine);
         EXPECT_FALSE(app().PrintToMode);
         EXPECT_EQ(app().PrintToPrinter, "");
         EXPECT_TRUE(app().ErrorReported);

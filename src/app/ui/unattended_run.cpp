@@ -54,7 +54,7 @@ int Fail(int status, const std::string& line) {
 
 void InstallUnattendedDialogsFor(const std::string& commandLine) {
     if (ToLowerAscii(commandLine).find("/pt") == std::string::npos) return;
-    UnattendedRun() = true;
+    app().UnattendedRun = true;
     setDialogPort(std::make_unique<UnattendedDialogPort>());
 }
 

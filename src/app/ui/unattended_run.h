@@ -8,7 +8,7 @@ namespace veltrano {
 
 class frmMainMenu;
 
-// Returns the exit status (also kept in UnattendedExitStatus()).
+// Returns the exit status (also kept in app().UnattendedExitStatus).
 int RunUnattendedPrint(frmMainMenu& menu);
 
 // Installs the dialog port of an unattended run when the command line

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
             code = QApplication::exec();
     }
     if (veltrano::ProgramEnded()) code = veltrano::ProgramExitCode();
-    if (veltrano::UnattendedRun()) code = veltrano::UnattendedFinalStatus();
+    if (veltrano::app().UnattendedRun) code = veltrano::UnattendedFinalStatus();
     // The windows and the Qt services go before the application object.
     veltrano::ShutDownQtPlatform();
     return code;

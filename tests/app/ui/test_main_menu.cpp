@@ -633,7 +633,7 @@ private slots:
         QCOMPARE(StartProgram(host, "/pt Office_Printer.pdf** " + prj.string()),
                  StartOutcome::EndNow);
         QCOMPARE(app().PrintToPrinter, std::string("Office_Printer.pdf"));
-        QCOMPARE(UnattendedExitStatus(), unattended::FileUnreadable);
+        QCOMPARE(app().UnattendedExitStatus, unattended::FileUnreadable);
         QVERIFY(!fs::exists(AcceptanceLogPath()));
     }
 
