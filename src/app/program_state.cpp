@@ -5,7 +5,6 @@
 #include "app/unattended_dialogs.h"
 #include "cad/cad_state.h"
 #include "charts/capacity_check.h"
-#include "charts/chart_picker.h"
 #include "charts/outrigger_loads.h"
 #include "collision/collision_check.h"
 #include "cranedata/capacity_state.h"
@@ -58,7 +57,6 @@ void ResetAllProgramState() {
     ResetHeaderTranslationState();
     ResetPrintState();
     ResetCraneDataState();
-    ResetChartPickerState();
     ResetViewState();
     ResetLiftViewState();
     ResetLiftViewOptionsState();

@@ -19,7 +19,6 @@ namespace veltrano {
 
 namespace {
 
-ChartPickerState g_picker;
 ChartPickerHooks g_hooks;
 
 void ProjectChanged() {
@@ -28,9 +27,9 @@ void ProjectChanged() {
 
 // A chart taken for the lift view keeps the crane as it stands; one taken
 // for the crane's configuration turns it to the chart's working area.
-ChartOrientation PickedChartOrientation() {
-    return g_picker.ChartPickerMode == kPickerFromLiftView ? ChartOrientation::Unturned
-                                                           : ChartOrientation::ToWorkingArea;
+ChartOrientation PickedChartOrientation(ChartPickFor pickFor) {
+    return pickFor == ChartPickFor::LiftView ? ChartOrientation::Unturned
+                                             : ChartOrientation::ToWorkingArea;
 }
 
 bool CurrentCraneUsesChartList() {
@@ -57,36 +56,29 @@ void SetCraneBase(std::int16_t baseKind, float& thickness) {
 
 } // namespace
 
-ChartPickerState& chartPicker() {
-    return g_picker;
-}
-
-void ResetChartPickerState() {
-    g_picker = ChartPickerState{};
-}
-
 void SetChartPickerHooks(ChartPickerHooks hooks) {
     g_hooks = std::move(hooks);
 }
 
-int ContinueCaptionSlot() {
-    return g_picker.ChartPickerMode == kPickerFromLiftView ? 912 : 235;
+int ContinueCaptionSlot(ChartPickFor pickFor) {
+    return pickFor == ChartPickFor::LiftView ? 912 : 235;
 }
 
 bool ChartPickerPassesThrough() {
     return HasCcgFile(craneChoice().CurrentCraneFile) && !CurrentCraneUsesChartList();
 }
 
-void UseNoChart(const std::string& shownLine) {
+void UseNoChart(const std::string& shownLine, ChartPickFor pickFor) {
     auto& cd = craneData();
     craneChoice().CurrentChartFile.clear();
-    LoadChartFile("", PickedChartOrientation());
+    LoadChartFile("", PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);
     cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
     ProjectChanged();
 }
 
-bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness) {
+bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness,
+              ChartPickFor pickFor) {
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
     auto& cd = craneData();
@@ -94,7 +86,7 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);
     cd.ChartDisplayName = shownLine;
-    LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation());
+    LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);
     // The chart's own code decides the configuration's values; a chart
     // without one leaves none set, and a code that cannot be read was

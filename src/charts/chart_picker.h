@@ -1,27 +1,17 @@
 #pragma once
-// The chart picker's program-wide values and what its commands do to the
-// current crane: taking the highlighted chart (with the crane base the
-// chart's code asks for), passing straight on for a configuration without
-// charts, and keeping the current chart when the lift view's chart change is
-// cancelled. The window shows the list and forwards its events here.
+// What the chart picker's commands do to the current crane: taking the highlighted chart (with the
+// crane base the chart's code asks for), passing straight on for a configuration without charts,
+// and keeping the current chart when the lift view's chart change is cancelled. The window shows
+// the list and forwards its events here.
 #include <functional>
 #include <string>
 
 namespace veltrano {
 
-// How the picker was opened.
-inline constexpr const char* kPickerFromCraneConfig = "frmCraneConfig_choose_chart";
-inline constexpr const char* kPickerFromLiftView = "frmLiftDisplay_view_charts";
-inline constexpr const char* kPickerFromTowerConfig = "frmTowerConfig";
-
-struct ChartPickerState {
-    std::string ChartPickerMode; // "" until a window opens the picker
-    int SelectedGridRow = 0;     // 1-based highlighted row; 0 none
-    int ResultRowHeight = 2;     // text lines per grid row, 1 or 2
-};
-
-ChartPickerState& chartPicker();
-void ResetChartPickerState();
+// What the picker is opened for: a chart of the configuration just chosen
+// for a crane or for a tower crane, or another chart of the configuration the
+// lift view shows.
+enum class ChartPickFor { CraneConfiguration, TowerConfiguration, LiftView };
 
 // What a chart choice tells the areas above the picker; the shell installs
 // them, and one not installed is skipped.
@@ -33,23 +23,24 @@ struct ChartPickerHooks {
 };
 void SetChartPickerHooks(ChartPickerHooks hooks);
 
-// The caption slot of Continue in the current mode.
-int ContinueCaptionSlot();
+// The caption slot of Continue.
+int ContinueCaptionSlot(ChartPickFor pickFor);
 
 // True when the current configuration has a ".ccg" companion and its crane
 // list entry no chart list: there is no chart to choose.
 bool ChartPickerPassesThrough();
 // The current crane without a chart: CurrentChartFile empty, the crane's
 // description (or `shownLine` when not empty) as the chart name.
-void UseNoChart(const std::string& shownLine);
+void UseNoChart(const std::string& shownLine, ChartPickFor pickFor);
 
 // Continue with the highlighted chart. False (nothing changed) when no chart
 // is highlighted. Makes the chart current (turning the crane to its working
-// area unless the picker was opened from the lift view), reads its
+// area unless it was picked for the lift view), reads its
 // configuration code and asks for the height of a pedestal or tower base when
 // the code names one: `mattingThickness` (the lift view's, feet) is proposed
 // and receives it, 0 for a chart on matting.
-bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness);
+bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness,
+              ChartPickFor pickFor);
 
 // Cancel of the lift view's chart change: the chart that was current is read
 // again as it stood.

@@ -1,6 +1,5 @@
 #include "library/config_window.h"
 
-#include "charts/chart_picker.h"
 #include "cranedata/chart_choice.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/companion_loaders.h"
@@ -288,7 +287,6 @@ Status CompleteConfigurationParameters() {
 
 void PrepareChartPicker() {
     if (IsLuffingJibType(craneChoice().CraneTypeCode)) RemoveDuplicateChartFiles();
-    chartPicker().ChartPickerMode = kPickerFromCraneConfig;
     if (programValues().search.ConfigValidation)
         ListConfigurationCharts();
     else

@@ -1,6 +1,5 @@
 #include "tower/tower_config.h"
 
-#include "charts/chart_picker.h"
 #include "cranedata/chart_choice.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
@@ -107,7 +106,6 @@ Status ContinueTowerConfiguration() {
         cd.ConfigurationParameters.X = 0;
     }
     AddMaxRadiusArc();
-    chartPicker().ChartPickerMode = kPickerFromTowerConfig;
     (void)select_loadcharts(); // a missing list or chart is reported by name
     // The charts of the jib chosen, not those of the tower's other jibs.
     KeepChartsOfJib(choice.FixedJibLength);

@@ -105,7 +105,8 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     liftView().HookBlock = -1;
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
-    UseChart(chart.FileName, chart.FileName, liftView().MattingThickness);
+    UseChart(chart.FileName, chart.FileName, liftView().MattingThickness,
+             ChartPickFor::CraneConfiguration);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         choice.BoomLength = 100;
         choice.FixedJibLength = d.JibLengthList.back();

@@ -84,13 +84,12 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     liftView().ReturnedFromLiftView = 1;
     if (liftView().DisplayIdle != 1) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    chartPicker().ChartPickerMode = kPickerFromLiftView;
     const CraneDataState& cd = craneData();
     if (cd.ChartBoomLengths.size() > 1 && wizardState().ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
         if (IsChartBoomLength(craneChoice().BoomLength)) {
             ListConfigurationCharts();
-            auto* picker = new frmSelectCharts(&w);
+            auto* picker = new frmSelectCharts(&w, ChartPickFor::LiftView);
             picker->show();
             frmLiftDisplay::HideAll();
             forms().CurrentForm = picker;

@@ -54,7 +54,8 @@ frmSelectCharts* frmSelectCharts::Loaded() {
     return g_loaded.data();
 }
 
-frmSelectCharts::frmSelectCharts(QWidget* opener) : opener_(opener) {
+frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
+    : PickFor(pickFor), opener_(opener) {
     setObjectName("frmSelectCharts");
     setAttribute(Qt::WA_DeleteOnClose);
     if (g_loaded && g_loaded != this) g_loaded->Unload();
@@ -138,7 +139,7 @@ frmSelectCharts::~frmSelectCharts() {
 void frmSelectCharts::Form_Load() {
     cmdLanguage->move(-1000, 0);
     capacityState().DataColumnLetter = "a";
-    chartPicker().ResultRowHeight = LoadResultRowHeight();
+    ResultRowHeight = LoadResultRowHeight();
     SetChartPickerCaptions();
     const QSize design(
         std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
@@ -156,7 +157,7 @@ void frmSelectCharts::Form_Load() {
     if (Grid1->rowCount() == 1 && Grid1->item(0, 0) &&
         !Grid1->item(0, 0)->text().trimmed().isEmpty())
         HighlightRow(0);
-    const int lines = chartPicker().ResultRowHeight;
+    const int lines = ResultRowHeight;
     RmnuRowHeight_1->setChecked(lines == 1);
     RmnuRowHeight_2->setChecked(lines == 2);
 }
@@ -165,7 +166,7 @@ void frmSelectCharts::SetChartPickerCaptions() {
     setWindowTitle(Q(680) + ToQ(prefs().OwnerName));
     RmnuOptions->setTitle(Q(49));
     RmnuRowHeight->setTitle(Q(893));
-    Command2->setText(Q(ContinueCaptionSlot()));
+    Command2->setText(Q(ContinueCaptionSlot(PickFor)));
     Command1->setText(Q(162));
     Command3->setText(Q(456));
     SetPlainCaption(Label1, UIText(682));
@@ -189,8 +190,7 @@ void frmSelectCharts::LayoutControls() {
     Label1->setGeometry(r(150, 1000, 9300, 255));
     Grid1->setGeometry(r(150, 1255, 9300, 2715));
     Label2->setGeometry(r(150, 4500, 9300, 255));
-    const int label3Height =
-        GetDesignScreenWidth() >= 1024 ? 185 : 255 * chartPicker().ResultRowHeight;
+    const int label3Height = GetDesignScreenWidth() >= 1024 ? 185 : 255 * ResultRowHeight;
     Label3->setGeometry(r(150, 4755, 9300, std::max(label3Height, 255)));
     Command2->setGeometry(r(1271, 5670, 1550, 395));
     Command3->setGeometry(r(4113, 5670, 1450, 395));
@@ -200,7 +200,7 @@ void frmSelectCharts::LayoutControls() {
 
 void frmSelectCharts::FillChartGrid() {
     const auto& cd = craneData();
-    const int lines = chartPicker().ResultRowHeight;
+    const int lines = ResultRowHeight;
     const int rowHeight = (fontMetrics().height() + 4) * lines;
     const int rows = std::max(1, cd.ResultRowCount);
     Grid1->clearContents();
@@ -224,7 +224,7 @@ void frmSelectCharts::FillChartGrid() {
     grid_.SetColumnTitles(-1, GridShowsLengths());
     grid_.FitUntouchedColumns();
     if (highlight >= 0) {
-        chartPicker().SelectedGridRow = highlight + 1;
+        SelectedGridRow = highlight + 1;
         Grid1->setCurrentCell(highlight, 0);
         HighlightRow(highlight);
     }
@@ -255,17 +255,16 @@ void frmSelectCharts::Grid1_Click() {
     Command3->setEnabled(true);
     const int row = Grid1->currentRow();
     const int col = Grid1->currentColumn();
-    auto& picker = chartPicker();
-    picker.SelectedGridRow = row + 1;
+    SelectedGridRow = row + 1;
     Grid1->setSelectionMode(QAbstractItemView::MultiSelection);
     Grid1->clearSelection();
     Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, Grid1->columnCount() - 1),
                             true);
     Grid1->setSelectionMode(QAbstractItemView::NoSelection);
     const auto& cd = craneData();
-    if (picker.SelectedGridRow >= 1 && picker.SelectedGridRow <= cd.ResultRowCount) {
-        SetPlainCaption(Label3, cd.ResultRows[picker.SelectedGridRow][0]);
-        SelectedChartFile = cd.ResultRows[picker.SelectedGridRow][1];
+    if (SelectedGridRow >= 1 && SelectedGridRow <= cd.ResultRowCount) {
+        SetPlainCaption(Label3, cd.ResultRows[SelectedGridRow][0]);
+        SelectedChartFile = cd.ResultRows[SelectedGridRow][1];
     } else {
         SetPlainCaption(Label3, "");
         SelectedChartFile.clear();
@@ -327,11 +326,10 @@ void frmSelectCharts::Label3_Click() {
 }
 
 void frmSelectCharts::RowHeight(int lines) {
-    auto& picker = chartPicker();
     RmnuRowHeight_1->setChecked(lines == 1);
     RmnuRowHeight_2->setChecked(lines == 2);
-    if (picker.ResultRowHeight == lines) return;
-    picker.ResultRowHeight = lines;
+    if (ResultRowHeight == lines) return;
+    ResultRowHeight = lines;
     const int keep = Grid1->currentRow();
     FillChartGrid();
     if (keep >= 0 && keep < Grid1->rowCount() && !SelectedChartFile.empty()) HighlightRow(keep);
@@ -340,7 +338,7 @@ void frmSelectCharts::RowHeight(int lines) {
 
 void frmSelectCharts::SaveChartGridSizes() {
     SaveColumnWidths(grid_.Branch(), grid_.WidthsTwips(), app().MainWindowWidth);
-    SaveResultRowHeight(chartPicker().ResultRowHeight);
+    SaveResultRowHeight(ResultRowHeight);
 }
 
 void frmSelectCharts::showEvent(QShowEvent* event) {
@@ -361,7 +359,7 @@ bool frmSelectCharts::Form_Activate() {
     for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Label1, Label2, Label3, picColumn,
                                                       scrColumn, cmdColumn})
         w->hide();
-    UseNoChart(FromQ(Label3->text()));
+    UseNoChart(FromQ(Label3->text()), PickFor);
     app().CallerForm = "frmSelectCharts";
     frmLiftDisplay::ShowAll();
     forms().CurrentForm = frmLiftDisplay::Window();
@@ -375,13 +373,12 @@ void frmSelectCharts::Continue() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The lift view's Return from the chart viewer goes back by the picker's
     // opener.
-    const std::string& mode = chartPicker().ChartPickerMode;
-    if (mode == kPickerFromLiftView)
+    if (PickFor == ChartPickFor::LiftView)
         app().CallerForm = "frmLiftDisplay";
-    else if (mode == kPickerFromCraneConfig)
+    else if (PickFor == ChartPickFor::CraneConfiguration)
         app().CallerForm = "frmSelectCharts";
     const bool taken =
-        UseChart(SelectedChartFile, FromQ(Label3->text()), liftView().MattingThickness);
+        UseChart(SelectedChartFile, FromQ(Label3->text()), liftView().MattingThickness, PickFor);
     if (!taken) {
         QApplication::restoreOverrideCursor();
         return;
@@ -413,8 +410,7 @@ void frmSelectCharts::ViewChart() {
 
 void frmSelectCharts::Cancel() {
     SaveChartGridSizes();
-    const std::string& mode = chartPicker().ChartPickerMode;
-    if (mode == kPickerFromLiftView) {
+    if (PickFor == ChartPickFor::LiftView) {
         frmLiftDisplay::ShowAll();
         forms().CurrentForm = frmLiftDisplay::Window();
         KeepCurrentChart();

@@ -2,7 +2,8 @@
 // The chart picker: the load charts of the configured crane in a grid; one
 // highlighted chart can be viewed or taken on into the lift view. Opened by
 // the configuration window, the lift view and the tower configuration window,
-// each writing the picker's mode and list first.
+// each writing the picker's list first and saying what the pick is for.
+#include "charts/chart_picker.h"
 #include "search/ui/CColumnGrid.h"
 
 #include <QMainWindow>
@@ -23,8 +24,8 @@ namespace veltrano {
 class frmSelectCharts : public QMainWindow {
     Q_OBJECT
 public:
-    // `opener` is shown again by Cancel in the configuration and tower modes.
-    explicit frmSelectCharts(QWidget* opener);
+    // `opener` is shown again by Cancel of a pick for a configuration.
+    frmSelectCharts(QWidget* opener, ChartPickFor pickFor);
     ~frmSelectCharts() override;
     static frmSelectCharts* Loaded();
 
@@ -57,7 +58,10 @@ public:
     QAction* RmnuRowHeight_1 = nullptr;
     QAction* RmnuRowHeight_2 = nullptr;
 
+    const ChartPickFor PickFor;
     std::string SelectedChartFile;
+    int SelectedGridRow = 0; // 1-based highlighted row; 0 none
+    int ResultRowHeight = 2; // text lines per grid row, 1 or 2
     bool ProgramHighlight = false;
     bool c_do_not_expand_scrollbar = false;
 

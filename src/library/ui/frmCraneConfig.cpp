@@ -398,7 +398,7 @@ void frmCraneConfig::Next() {
     if (Status st = CompleteConfigurationParameters(); !st)
         MsgBox(st.error().description, mb::OKOnly);
     PrepareChartPicker();
-    auto* picker = new frmSelectCharts(this);
+    auto* picker = new frmSelectCharts(this, ChartPickFor::CraneConfiguration);
     picker->show();
     forms().CurrentForm = picker;
     hide();

@@ -456,7 +456,7 @@ void frmTowerConfig::cmdOK_Click() {
         MsgBox(st.error().description, mb::OKOnly, UIText(1142));
         return;
     }
-    auto* picker = new frmSelectCharts(this);
+    auto* picker = new frmSelectCharts(this, ChartPickFor::TowerConfiguration);
     picker->show();
     forms().CurrentForm = picker;
     hide();

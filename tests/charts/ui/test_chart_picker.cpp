@@ -56,10 +56,9 @@ class TestChartPicker : public QObject {
     std::unique_ptr<QWidget> opener;
     fs::path dataDir;
 
-    frmSelectCharts* Open(const char* mode) {
-        chartPicker().ChartPickerMode = mode;
+    frmSelectCharts* Open(ChartPickFor pickFor) {
         if (!select_loadcharts()) return nullptr;
-        auto* w = new frmSelectCharts(opener.get());
+        auto* w = new frmSelectCharts(opener.get(), pickFor);
         w->show();
         QApplication::processEvents();
         return w;
@@ -97,7 +96,7 @@ private slots:
     }
 
     void listsTheChartsAndAsksTheTowerHeight() {
-        frmSelectCharts* w = Open(kPickerFromCraneConfig);
+        frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
         QVERIFY(w);
         QCOMPARE(w->Grid1->rowCount(), 3);
         QVERIFY(w->windowTitle().startsWith("Chart Selection: VELTRANO TEST"));
@@ -114,7 +113,7 @@ private slots:
 
         ClickRow(*w, RowOfChart("LC150_MAIN.bin"));
         QVERIFY(w->Command2->isEnabled());
-        QCOMPARE(chartPicker().SelectedGridRow, RowOfChart("LC150_MAIN.bin") + 1);
+        QCOMPARE(w->SelectedGridRow, RowOfChart("LC150_MAIN.bin") + 1);
         QCOMPARE(QString::fromStdString(w->SelectedChartFile), QString("LC150_MAIN.bin"));
         QVERIFY(w->Label3->text().startsWith("LC150 Main Boom"));
 
@@ -138,7 +137,7 @@ private slots:
 
     void cancelOfTheLiftViewsChartChangeKeepsTheChart() {
         craneChoice().CurrentChartFile = "LC150_JIB40_05.bin";
-        frmSelectCharts* w = Open(kPickerFromLiftView);
+        frmSelectCharts* w = Open(ChartPickFor::LiftView);
         QVERIFY(w);
         QCOMPARE(w->Command2->text(), QString("Use This Chart"));
         // The current chart's row opens highlighted.
@@ -155,7 +154,7 @@ private slots:
     }
 
     void cancelFromTheConfigurationGoesBackToIt() {
-        frmSelectCharts* w = Open(kPickerFromCraneConfig);
+        frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
         QVERIFY(w);
         w->close(); // the close box is Cancel
         QApplication::processEvents();
@@ -165,11 +164,10 @@ private slots:
     }
 
     void anEmptyListOffersNothingToTake() {
-        chartPicker().ChartPickerMode = kPickerFromCraneConfig;
         auto& cd = craneData();
         cd.ResultRows.assign(1, {});
         cd.ResultRowCount = 0;
-        auto* w = new frmSelectCharts(opener.get());
+        auto* w = new frmSelectCharts(opener.get(), ChartPickFor::CraneConfiguration);
         w->show();
         QApplication::processEvents();
         QCOMPARE(w->Grid1->rowCount(), 1);
@@ -191,8 +189,7 @@ private slots:
         craneChoice().CurrentCraneDescription = "LC-150 150 ton Lattice Crawler";
         cd.ResultRows.assign(1, {});
         cd.ResultRowCount = 0;
-        chartPicker().ChartPickerMode = kPickerFromCraneConfig;
-        (new frmSelectCharts(opener.get()))->show();
+        (new frmSelectCharts(opener.get(), ChartPickFor::CraneConfiguration))->show();
         QApplication::processEvents();
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(craneChoice().CurrentChartFile.empty());

@@ -158,8 +158,7 @@ private slots:
         // The 40 ft jib has one offset, chosen by the window: Continue is open.
         frmSelectCharts* picker = PickBoomAndJib(w, 180, 40);
         QVERIFY(picker);
-        QCOMPARE(QString::fromStdString(chartPicker().ChartPickerMode),
-                 QString(kPickerFromCraneConfig));
+        QVERIFY(picker->PickFor == ChartPickFor::CraneConfiguration);
         QCOMPARE(w->lblSelected[2]->text(), QString("5.0"));
         QVERIFY(!w->isVisible());
         QVERIFY(picker->isVisible());
@@ -257,7 +256,7 @@ private slots:
         again->Command1->click();
         picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
-        QCOMPARE(chartPicker().SelectedGridRow, 1);
+        QCOMPARE(picker->SelectedGridRow, 1);
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB60_15.bin"));
     }
 

@@ -152,7 +152,7 @@ private slots:
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
         QCOMPARE(forms().CurrentForm, picker);
-        QCOMPARE(chartPicker().ChartPickerMode, std::string(kPickerFromLiftView));
+        QVERIFY(picker->PickFor == ChartPickFor::LiftView);
         QVERIFY(picker->Grid1->rowCount() >= 1);
         QVERIFY(!lift.isVisible());
         // Cancel brings the lift view back on the chart it had.

@@ -194,8 +194,7 @@ private slots:
         QVERIFY(picker);
         QVERIFY(picker->isVisible());
         QVERIFY(!w->isVisible());
-        QCOMPARE(QString::fromStdString(chartPicker().ChartPickerMode),
-                 QString(kPickerFromTowerConfig));
+        QVERIFY(picker->PickFor == ChartPickFor::TowerConfiguration);
         QCOMPARE(arcs.size(), std::size_t(1));
         QVERIFY(std::fabs(arcs[0].Radius - (4.0f + 164.042f)) < 0.01f);
         // Of the configuration's charts, one a jib length, only the chosen
