@@ -45,6 +45,9 @@ struct SidePanels : ::testing::Test {
         }
         model.Points.SidePanelsWritten = 0xF;
         target.DrawWidth = 3;
+        // The tests below count the pictures left out: none that an earlier
+        // test left is theirs.
+        (void)TakePicturesLeftOut();
     }
     static int Block(int n) { return n == 4 ? 181 : 131 + 10 * n; }
     // Page corners a, b (bottom, at x0) and c, d (top, at x1); a, d at z0 and
