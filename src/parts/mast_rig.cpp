@@ -75,9 +75,8 @@ void DrawAFrameMembers(const RigPen& pen, const LatticeCranePoints& q, Rgb colou
     Line(pen, q.MastTopLeftPage, q.MastTopRightPage, colour);
 }
 
-void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, std::int16_t modelVariant,
-                       Rgb colour) {
-    if (modelVariant == 332 || modelVariant == 333) {
+void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, Rgb colour) {
+    if (tieBar) {
         Line(pen, q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
     } else {
         Line(pen, q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
@@ -89,6 +88,27 @@ void DrawAFramePosts(const RigPen& pen, const LatticeCranePoints& q) {
     const float y = q.UpperNoseTopLeftPage.y;
     Line(pen, q.MastFootLeftPage, AtY(q.MastFootLeftPage, y), pen.Crane);
     Line(pen, q.MastFootRightPage, AtY(q.MastFootRightPage, y), pen.Crane);
+}
+
+void DrawAFrame(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                float postWidth) {
+    SetPartWidth(pen.Target, width);
+    DrawAFrameMembers(pen, q, pen.Crane);
+    DrawAFrameClosure(pen, q, tieBar, pen.Crane);
+    SetPartWidth(pen.Target, postWidth);
+    DrawAFramePosts(pen, q);
+    SetPartWidth(pen.Target, 1.0f);
+}
+
+void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                        float borderWidth) {
+    SetPartWidth(pen.Target, borderWidth);
+    DrawAFrameClosure(pen, q, tieBar, kBlack);
+    DrawAFrameMembers(pen, q, kBlack);
+    SetPartWidth(pen.Target, width);
+    DrawAFrameClosure(pen, q, tieBar, pen.Crane);
+    DrawAFrameMembers(pen, q, pen.Crane);
+    SetPartWidth(pen.Target, 1.0f);
 }
 
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q) {

@@ -34,12 +34,19 @@ void DrawBoomTies(const RigPen& pen, const LatticeCranePoints& q, std::int16_t m
 // The A-frame's legs and head bar in the colour.
 void DrawAFrameMembers(const RigPen& pen, const LatticeCranePoints& q, Rgb colour);
 // What closes the A-frame in the colour: the bar between the boom tie points
-// (variants 332, 333) or the lines from its heads to the rear tie points.
-void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, std::int16_t modelVariant,
-                       Rgb colour);
+// (`tieBar`) or the lines from its heads to the rear tie points.
+void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, Rgb colour);
 // The posts from the A-frame's feet to the height of the upper frame's
 // raised front.
 void DrawAFramePosts(const RigPen& pen, const LatticeCranePoints& q);
+// The whole A-frame in the crane colour: its members and its closure at
+// `width`, then its posts at `postWidth`; the width 1 after.
+void DrawAFrame(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                float postWidth);
+// The A-frame's closure and members in the crane colour at `width` over
+// the same lines in black at `borderWidth`; the width 1 after.
+void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                        float borderWidth);
 // Elevation: the rear body's four side faces; the tail box's eight.
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q);
 void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q);

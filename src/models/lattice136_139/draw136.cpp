@@ -15,6 +15,7 @@
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 
@@ -61,26 +62,10 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
     }
-    // The gantry lines: gantry tops to the bridle ends, and the bridle.
-    void GantryLines(Rgb colour) {
-        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
-        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
-        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
-    }
-    void BoomHoistLines(Rgb colour) {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
-            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
-        }
-    }
-    // The gantry posts straight down to the height of the raised front.
-    void GantryPosts() {
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
-    }
+    RigPen Pen() const { return RigPen{t, view, crane}; }
+    // The gantry and the boom-hoist lines from its tops, with the bar
+    // between the hoist blocks in variant 332 alone.
+    bool BlockBar() const { return variant == 332; }
     void JibPendants() {
         Width(1.0f);
         Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
@@ -132,14 +117,7 @@ struct Drawer {
         if (jib) BoomSheaveLine();
         TipSheaveLine();
     }
-    void GantryAndHoistLines() {
-        Width(W2);
-        GantryLines(crane);
-        BoomHoistLines(crane);
-        Width(W3);
-        GantryPosts();
-        Width(1.0f);
-    }
+    void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
     // The house and the counterweight: one filled box per face in elevation
     // between consecutive corners of each loop, a box spanning the part's two
@@ -250,13 +228,7 @@ struct Drawer {
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.
-        Width(W3);
-        BoomHoistLines(kBlack);
-        GantryLines(kBlack);
-        Width(W2);
-        BoomHoistLines(crane);
-        GantryLines(crane);
-        Width(1.0f);
+        DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3);
         if (jib) JibStrut();
         Boom();
         HeadSheaves();

@@ -86,32 +86,10 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
     }
-    void GantryLines(Rgb colour) {
-        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
-        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
-        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
-    }
-    void BoomHoistLines(Rgb colour) {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
-            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
-        }
-    }
-    void GantryPosts() {
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
-    }
-    void GantryAndHoistLines() {
-        Width(W2);
-        GantryLines(crane);
-        BoomHoistLines(crane);
-        Width(W3);
-        GantryPosts();
-        Width(1.0f);
-    }
+    // The gantry and the boom-hoist lines from its tops, with the bar
+    // between the hoist blocks in variant 332 alone.
+    bool BlockBar() const { return variant == 332; }
+    void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
     void BoomStrutBackstays() {
         switch (BackstaysOf(partOption)) {
         case Backstays::FromBoomFoot:
@@ -318,13 +296,7 @@ struct Drawer {
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.
-        Width(W3);
-        BoomHoistLines(kBlack);
-        GantryLines(kBlack);
-        Width(W2);
-        BoomHoistLines(crane);
-        GantryLines(crane);
-        Width(1.0f);
+        DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3);
         Boom();
         HeadSheaves();
         LuffingJib();

@@ -185,7 +185,7 @@ struct Drawer {
     }
     void VariantLinkLines() { DrawBoomTies(Pen(), q, variant); }
     void LinkMembers(Rgb colour) { DrawAFrameMembers(Pen(), q, colour); }
-    void LinkTop() { DrawAFrameClosure(Pen(), q, variant, crane); }
+    void LinkTop() { DrawAFrameClosure(Pen(), q, variant == 332 || variant == 333, crane); }
     void BoomLinkLines() {
         Width(W2);
         LinkMembers(crane);
