@@ -111,6 +111,26 @@ void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tie
     SetPartWidth(pen.Target, 1.0f);
 }
 
+void DrawBoomRopesToMastHead(const RigPen& pen, const LatticeCranePoints& q, bool fromBlocks,
+                             bool throughBackstay) {
+    const Point4 &head0 = q.RearFramePinPage[0], &head1 = q.RearFramePinPage[1];
+    if (!throughBackstay) {
+        Line(pen, q.BoomHoistBlockLeftPage, head0, kBlack);
+        Line(pen, q.BoomHoistBlockRightPage, head1, kBlack);
+        return;
+    }
+    const Point4 &stay0 = q.BackstayPage[0], &stay1 = q.BackstayPage[1];
+    if (fromBlocks) {
+        Line(pen, q.BoomHoistBlockLeftPage, stay0, kBlack);
+        Line(pen, q.BoomHoistBlockRightPage, stay1, kBlack);
+    } else {
+        Line(pen, q.MastTopLeftPage, stay0, kBlack);
+        Line(pen, q.MastTopRightPage, stay1, kBlack);
+    }
+    Line(pen, head0, stay0, kBlack);
+    Line(pen, head1, stay1, kBlack);
+}
+
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q) {
     const Point4 body[4] = {Up(q, TailBoxFrontLowLeft), Up(q, TailBoxFrontHighRight),
                             Up(q, TailBoxRearLowRight), Up(q, TailBoxRearHighLeft)};

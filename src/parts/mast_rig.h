@@ -47,6 +47,12 @@ void DrawAFrame(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, flo
 // the same lines in black at `borderWidth`; the width 1 after.
 void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
                         float borderWidth);
+// The black ropes from the boom to the mast head (RearFramePinPage 0, 1):
+// with `throughBackstay`, from the hoist blocks (`fromBlocks`) or else the
+// A-frame's tops to the backstay heads (BackstayPage 0, 1) and on from the
+// mast head; without, from the hoist blocks straight to the mast head.
+void DrawBoomRopesToMastHead(const RigPen& pen, const LatticeCranePoints& q, bool fromBlocks,
+                             bool throughBackstay);
 // Elevation: the rear body's four side faces; the tail box's eight.
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q);
 void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q);

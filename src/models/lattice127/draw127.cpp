@@ -16,6 +16,7 @@
 #include "models/lattice127/dims127.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/side_panels.h"
 #include "scene/lacing.h"
@@ -88,8 +89,6 @@ struct Drawer {
     const Point4& U29() const { return Pin(1); }
     const Point4& U30() const { return Pin(2); }
     const Point4& U31() const { return Pin(3); }
-    const Point4& U32() const { return Stay(0); }
-    const Point4& U33() const { return Stay(1); }
     const Point4& U38() const { return Stay(6); }
     const Point4& U40() const { return Stay(8); }
     const Point4& U42() const { return Top(0); }
@@ -353,20 +352,7 @@ struct Drawer {
         Width(1.0f);
     }
     void BoomSuspension() {
-        if (backstay) {
-            if (variant == 332) {
-                Black(X03(), U32());
-                Black(X04(), U33());
-            } else {
-                Black(X02(), U32());
-                Black(X01(), U33());
-            }
-            Black(U28(), U32());
-            Black(U29(), U33());
-        } else {
-            Black(X03(), U28());
-            Black(X04(), U29());
-        }
+        DrawBoomRopesToMastHead(RigPen{t, view, crane}, q, variant == 332, backstay);
     }
     void BoomToMastHead() {
         if (!named || view != kElevationView) {
