@@ -165,7 +165,6 @@ struct Drawer {
     // ---- angles
     float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     float Folded() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle); }
-    float SideHeading() const { return WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle); }
 
     // ---- shared parts
     void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
@@ -364,19 +363,7 @@ struct Drawer {
         Black(B09(), AtY(U28(), static_cast<float>(U28().y + up)));
         Black(B10(), AtY(U29(), static_cast<float>(U29().y + up)));
     }
-    void SidePictures() {
-        const float s = SideHeading();
-        auto paint = [&](int side, const Point4& a, const Point4& b) {
-            PaintSidePictures(c, t, pictures, side, a, b);
-        };
-        if (s >= 270.0f || s <= 90.0f) {
-            paint(2, XY(C(7), C(10)), C(10));
-            paint(4, XY(C(2), C(1)), C(1));
-        } else {
-            paint(1, XY(C(9), C(10)), C(8));
-            paint(3, XY(C(4), C(1)), XY(C(3), C(1)));
-        }
-    }
+    void SidePictures() { PaintHouseSidePictures(c, t, pictures, q); }
 
     // ---- elevation, boom towards the viewer
     void BoomInFront() {
