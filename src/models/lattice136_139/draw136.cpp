@@ -119,24 +119,12 @@ struct Drawer {
     }
     void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
-    // The house and the counterweight: one filled box per face in elevation
-    // between consecutive corners of each loop, a box spanning the part's two
-    // levels on the CAD target.
+    // The house and the counterweight: one filled box per face in elevation,
+    // a box spanning the part's two levels on the CAD target.
     void HouseAndCounterweightBoxes() {
         Width(1.0f);
-        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+        DrawRearBodyFaces(Pen(), q);
+        DrawTailBoxFaces(Pen(), q);
     }
     void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
                 float firstLevel, float secondLevel) {
