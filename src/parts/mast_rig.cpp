@@ -196,4 +196,26 @@ Status AddRearBoxesCad(const RigPen& pen, const LatticeCranePoints& q) {
     return first;
 }
 
+Status AddHouseAndTailBlocksCad(const RigPen& pen, const LatticeCranePoints& q) {
+    Status first{};
+    auto box = [&](const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
+                   float firstLevel, float secondLevel) {
+        Status s =
+            CadAddBox(&pen.Target, AtY(q0, firstLevel), AtY(q1, firstLevel), AtY(q3, firstLevel),
+                      AtY(q2, firstLevel), AtY(q0, secondLevel), AtY(q1, secondLevel),
+                      AtY(q3, secondLevel), AtY(q2, secondLevel), pen.Crane);
+        if (first && !s) first = std::move(s);
+    };
+    box(Up(q, 7), Up(q, 8), Up(q, 9), Up(q, 10), Up(q, 7).y, Up(q, 8).y);
+    const float cwLow = q.CounterweightSideRearLowLeftPage.y;
+    const float cwHigh = q.CounterweightSideRearHighRightPage.y;
+    box(q.CounterweightSideRearHighRightPage, Up(q, 12), Up(q, 13),
+        q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
+    box(Up(q, 11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
+        Up(q, 14), cwLow, cwHigh);
+    box(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
+        q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh, cwLow);
+    return first;
+}
+
 } // namespace veltrano

@@ -60,5 +60,11 @@ void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q);
 Status DrawRearBoxTops(const RigPen& pen, const WindowValues& w, const LatticeCranePoints& q);
 // CAD: the rear body and the three tail boxes as six-face blocks.
 Status AddRearBoxesCad(const RigPen& pen, const LatticeCranePoints& q);
+// CAD, as the truck cranes with a gantry lay the boxes out: the rear body
+// between the heights of upper-works slots 7 and 8, then the tail box's rear
+// block, front block and middle between the heights of
+// CounterweightSideRearLowLeft and CounterweightSideRearHighRight, each box
+// from four plan corners taken at the two heights.
+Status AddHouseAndTailBlocksCad(const RigPen& pen, const LatticeCranePoints& q);
 
 } // namespace veltrano

@@ -126,25 +126,7 @@ struct Drawer {
         DrawRearBodyFaces(Pen(), q);
         DrawTailBoxFaces(Pen(), q);
     }
-    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
-                float firstLevel, float secondLevel) {
-        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
-        Take(CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
-                       at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel),
-                       at(q3, secondLevel), at(q2, secondLevel), crane));
-    }
-    void HouseAndCounterweightCad() {
-        CadBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
-        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
-        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
-        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
-               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
-        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
-               Up(14), cwLow, cwHigh);
-        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
-               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
-               cwLow);
-    }
+    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
     void HouseAndCounterweightTops() {
         Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
                             q.CounterweightSideRearHighRightPage, Up(12), crane));
