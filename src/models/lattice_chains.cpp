@@ -99,6 +99,20 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
         PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
 }
 
+void PutRearRigOnPage(const WideFrame& upperWide, const PageOrigin& o, bool topBox,
+                      LatticeCranePoints& q) {
+    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
+    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
+    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
+    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
+    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
+    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    if (topBox)
+        TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    else
+        q.CounterweightTopBoxPage.fill(Point4{});
+}
+
 void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant, const PageOrigin& o,
                                 LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());

@@ -66,6 +66,13 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& wo
 void PutMastAndUpperWorksOnPage(const CraneMatrices& matrices, std::int16_t variant,
                                 const PageOrigin& origin, LatticeCranePoints& points);
 
+// The page points of a mast leaning back from the upper works and of the
+// counterweight it carries behind the house, through the upper works' frame:
+// the mast (RearFrame, RearFramePins), its backstays, the counterweight box,
+// its hangers, its wagon or tray and its top box; without `topBox` (a tray)
+// the top box's page points are zero.
+void PutRearRigOnPage(const WideFrame& upperWorks, const PageOrigin& origin, bool topBox,
+                      LatticeCranePoints& points);
 // The slewing centre on the page (BasePositionPage) and the crawler plan
 // boxes about it, aligned with the world axes; `scaled` must carry entries 4
 // and 54 to 61.

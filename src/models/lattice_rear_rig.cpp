@@ -152,4 +152,54 @@ void SetLatticeRearRigPoints(const std::vector<float>& sv, float rawCounterweigh
     }
 }
 
+void SetMastBackstayPoints(const Point4& p1, const Point4& p2, const MastBackstaySizes& s,
+                           LatticeCranePoints& q) {
+    const auto Pf = [](float x, float y, float z) { return Point4{x, y, z, 1.0f}; };
+    auto& b = q.Backstay;
+    b[0] = Pf(p1.x - s.ApexSetBack, p1.y - s.ApexDrop, s.HalfWidth);
+    b[1] = Pf(p2.x - s.ApexSetBack, p2.y - s.ApexDrop, -s.HalfWidth);
+    b[2] = Pf(b[0].x + s.KneeSpacing + s.KneeForward, b[0].y - s.KneeDrop, s.HalfWidth);
+    b[3] = Pf(b[0].x + s.KneeForward, b[0].y - s.KneeDrop, s.HalfWidth);
+    b[4] = Pf(b[1].x + s.KneeSpacing + s.KneeForward, b[1].y - s.KneeDrop, -s.HalfWidth);
+    b[5] = Pf(b[1].x + s.KneeForward, b[1].y - s.KneeDrop, -s.HalfWidth);
+    const float halfSpan = s.KneeSpacing * 0.5f;
+    b[6] = Pf(s.FootCentreX + halfSpan, s.FootHeight, s.HalfWidth);
+    b[7] = Pf(s.FootCentreX - halfSpan, s.FootHeight, s.HalfWidth);
+    b[8] = Pf(s.FootCentreX + halfSpan, s.FootHeight, -s.HalfWidth);
+    b[9] = Pf(s.FootCentreX - halfSpan, s.FootHeight, -s.HalfWidth);
+}
+
+void SetCounterweightWagonPoints(const CounterweightWagonSizes& s, float R, bool onTray,
+                                 bool inside, double DS, const Point4& noTopBox,
+                                 LatticeCranePoints& q) {
+    const auto Pf = [](float x, float y, float z) { return Point4{x, y, z, 1.0f}; };
+    const float cwLow = s.BaseHeight, cwTop = s.BaseHeight + s.Height;
+    q.CounterweightBox = {
+        Pf(-R - s.HalfLength, cwLow, -s.HalfWidth), Pf(-R - s.HalfLength, cwTop, s.HalfWidth),
+        Pf(-R + s.HalfLength, cwLow, s.HalfWidth), Pf(-R + s.HalfLength, cwTop, -s.HalfWidth)};
+    q.CounterweightHangers = {Pf(-R, s.HangerFootHeight, s.HangerHalfWidth),
+                              Pf(-R, s.HangerFootHeight, -s.HangerHalfWidth)};
+    if (onTray) {
+        const float y = s.HangerFootHeight - s.WheelRadius;
+        q.CounterweightCarrier = {
+            Pf(-R - s.HalfLength, y, -s.HalfWidth), Pf(-R - s.HalfLength, y, s.HalfWidth),
+            Pf(-R + s.HalfLength, y, s.HalfWidth), Pf(-R + s.HalfLength, y, -s.HalfWidth)};
+        q.CounterweightTopBox.fill(noTopBox);
+        return;
+    }
+    const float foot = static_cast<float>(1.0 / DS);
+    const float xRear =
+        inside ? -R - s.HalfLength + s.WheelWidth - foot : -R - s.HalfLength - s.WheelWidth;
+    const float xFront =
+        inside ? -R + s.HalfLength - s.WheelWidth + foot : -R + s.HalfLength + s.WheelWidth;
+    const float y = s.WheelRadius, z = s.HalfWidth * 0.5f;
+    q.CounterweightCarrier = {Pf(xRear, y, -z), Pf(xRear, y, z), Pf(xFront, y, z),
+                              Pf(xFront, y, -z)};
+    const float t = s.TopBoxHeight;
+    q.CounterweightTopBox = {Pf(-R - s.TopBoxHalfLength, cwTop, -s.TopBoxHalfWidth),
+                             Pf(-R - s.TopBoxHalfLength, cwTop + t, s.TopBoxHalfWidth),
+                             Pf(-R + s.TopBoxHalfLength, cwTop, s.TopBoxHalfWidth),
+                             Pf(-R + s.TopBoxHalfLength, cwTop + t, -s.TopBoxHalfWidth)};
+}
+
 } // namespace veltrano

@@ -45,4 +45,49 @@ void SetLatticeRearRigPoints(const std::vector<float>& scaled, float rawCounterw
                              float mastAngle, float radius, std::int16_t subVariant,
                              const Point4& boomFootCentre, LatticeCranePoints& points);
 
+// The sizes a mast's backstays are set out by, read from a type's scaled
+// entries (drawing units, single precision).
+struct MastBackstaySizes {
+    float ApexSetBack = 0.0f; // apexes behind the mast points they hang from
+    float ApexDrop = 0.0f;    // and below them
+    float HalfWidth = 0.0f;   // each side of the centre plane
+    float KneeSpacing = 0.0f; // between a side's two knees, and its two feet
+    float KneeForward = 0.0f; // the rear knee ahead of its apex
+    float KneeDrop = 0.0f;    // the knees below their apex
+    float FootHeight = 0.0f;  // the surface the feet stand on
+    float FootCentreX = 0.0f; // the middle between a side's two feet
+};
+
+// The backstays (Backstay) in single precision: an apex below and behind
+// each of the mast points `left` and `right`, two knees below each apex, two
+// feet under each side.
+void SetMastBackstayPoints(const Point4& left, const Point4& right, const MastBackstaySizes& s,
+                           LatticeCranePoints& points);
+
+// The sizes of a counterweight carried behind the house, read from a type's
+// scaled entries (drawing units, single precision).
+struct CounterweightWagonSizes {
+    float HalfLength = 0.0f; // the counterweight box
+    float HalfWidth = 0.0f;
+    float BaseHeight = 0.0f;
+    float Height = 0.0f;
+    float HangerFootHeight = 0.0f; // where the hangers from the mast head end
+    float HangerHalfWidth = 0.0f;  // the hangers each side of the centre plane
+    float WheelRadius = 0.0f;      // the wagon's wheels
+    float WheelWidth = 0.0f;       // how far a wheel stands in from, or out past, a box end
+    float TopBoxHalfLength = 0.0f; // the box on top of the counterweight
+    float TopBoxHalfWidth = 0.0f;
+    float TopBoxHeight = 0.0f;
+};
+
+// The counterweight box `radius` behind the slewing centre, its hangers and
+// either the tray it hangs on (`onTray`, no top box: every corner of that is
+// `noTopBox`) or the wagon's four wheels, inside the box's ends when
+// `wheelsInside` (one foot, 1 / `drawingScale`, short of a wheel width) or
+// outside them, and its top box (CounterweightBox, CounterweightHangers,
+// CounterweightCarrier, CounterweightTopBox), in single precision.
+void SetCounterweightWagonPoints(const CounterweightWagonSizes& s, float radius, bool onTray,
+                                 bool wheelsInside, double drawingScale, const Point4& noTopBox,
+                                 LatticeCranePoints& points);
+
 } // namespace veltrano

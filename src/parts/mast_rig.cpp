@@ -75,9 +75,8 @@ void DrawAFrameMembers(const RigPen& pen, const LatticeCranePoints& q, Rgb colou
     Line(pen, q.MastTopLeftPage, q.MastTopRightPage, colour);
 }
 
-void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, std::int16_t modelVariant,
-                       Rgb colour) {
-    if (modelVariant == 332 || modelVariant == 333) {
+void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, Rgb colour) {
+    if (tieBar) {
         Line(pen, q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
     } else {
         Line(pen, q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
@@ -89,6 +88,47 @@ void DrawAFramePosts(const RigPen& pen, const LatticeCranePoints& q) {
     const float y = q.UpperNoseTopLeftPage.y;
     Line(pen, q.MastFootLeftPage, AtY(q.MastFootLeftPage, y), pen.Crane);
     Line(pen, q.MastFootRightPage, AtY(q.MastFootRightPage, y), pen.Crane);
+}
+
+void DrawAFrame(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                float postWidth) {
+    SetPartWidth(pen.Target, width);
+    DrawAFrameMembers(pen, q, pen.Crane);
+    DrawAFrameClosure(pen, q, tieBar, pen.Crane);
+    SetPartWidth(pen.Target, postWidth);
+    DrawAFramePosts(pen, q);
+    SetPartWidth(pen.Target, 1.0f);
+}
+
+void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                        float borderWidth) {
+    SetPartWidth(pen.Target, borderWidth);
+    DrawAFrameClosure(pen, q, tieBar, kBlack);
+    DrawAFrameMembers(pen, q, kBlack);
+    SetPartWidth(pen.Target, width);
+    DrawAFrameClosure(pen, q, tieBar, pen.Crane);
+    DrawAFrameMembers(pen, q, pen.Crane);
+    SetPartWidth(pen.Target, 1.0f);
+}
+
+void DrawBoomRopesToMastHead(const RigPen& pen, const LatticeCranePoints& q, bool fromBlocks,
+                             bool throughBackstay) {
+    const Point4 &head0 = q.RearFramePinPage[0], &head1 = q.RearFramePinPage[1];
+    if (!throughBackstay) {
+        Line(pen, q.BoomHoistBlockLeftPage, head0, kBlack);
+        Line(pen, q.BoomHoistBlockRightPage, head1, kBlack);
+        return;
+    }
+    const Point4 &stay0 = q.BackstayPage[0], &stay1 = q.BackstayPage[1];
+    if (fromBlocks) {
+        Line(pen, q.BoomHoistBlockLeftPage, stay0, kBlack);
+        Line(pen, q.BoomHoistBlockRightPage, stay1, kBlack);
+    } else {
+        Line(pen, q.MastTopLeftPage, stay0, kBlack);
+        Line(pen, q.MastTopRightPage, stay1, kBlack);
+    }
+    Line(pen, head0, stay0, kBlack);
+    Line(pen, head1, stay1, kBlack);
 }
 
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q) {
@@ -153,6 +193,28 @@ Status AddRearBoxesCad(const RigPen& pen, const LatticeCranePoints& q) {
     box(AtYOf(c11, c14), p1, c14, AtYOf(p4, p1), c11, AtYOf(p1, p4), AtYOf(c14, c11), p4);
     box(AtYOf(p1, p2), AtYOf(p2, p4), AtYOf(p4, p2), AtYOf(p3, p4), p1, AtYOf(p2, p3),
         AtYOf(p4, p1), p3);
+    return first;
+}
+
+Status AddHouseAndTailBlocksCad(const RigPen& pen, const LatticeCranePoints& q) {
+    Status first{};
+    auto box = [&](const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
+                   float firstLevel, float secondLevel) {
+        Status s =
+            CadAddBox(&pen.Target, AtY(q0, firstLevel), AtY(q1, firstLevel), AtY(q3, firstLevel),
+                      AtY(q2, firstLevel), AtY(q0, secondLevel), AtY(q1, secondLevel),
+                      AtY(q3, secondLevel), AtY(q2, secondLevel), pen.Crane);
+        if (first && !s) first = std::move(s);
+    };
+    box(Up(q, 7), Up(q, 8), Up(q, 9), Up(q, 10), Up(q, 7).y, Up(q, 8).y);
+    const float cwLow = q.CounterweightSideRearLowLeftPage.y;
+    const float cwHigh = q.CounterweightSideRearHighRightPage.y;
+    box(q.CounterweightSideRearHighRightPage, Up(q, 12), Up(q, 13),
+        q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
+    box(Up(q, 11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
+        Up(q, 14), cwLow, cwHigh);
+    box(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
+        q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh, cwLow);
     return first;
 }
 

@@ -34,12 +34,25 @@ void DrawBoomTies(const RigPen& pen, const LatticeCranePoints& q, std::int16_t m
 // The A-frame's legs and head bar in the colour.
 void DrawAFrameMembers(const RigPen& pen, const LatticeCranePoints& q, Rgb colour);
 // What closes the A-frame in the colour: the bar between the boom tie points
-// (variants 332, 333) or the lines from its heads to the rear tie points.
-void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, std::int16_t modelVariant,
-                       Rgb colour);
+// (`tieBar`) or the lines from its heads to the rear tie points.
+void DrawAFrameClosure(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, Rgb colour);
 // The posts from the A-frame's feet to the height of the upper frame's
 // raised front.
 void DrawAFramePosts(const RigPen& pen, const LatticeCranePoints& q);
+// The whole A-frame in the crane colour: its members and its closure at
+// `width`, then its posts at `postWidth`; the width 1 after.
+void DrawAFrame(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                float postWidth);
+// The A-frame's closure and members in the crane colour at `width` over
+// the same lines in black at `borderWidth`; the width 1 after.
+void DrawAFrameBordered(const RigPen& pen, const LatticeCranePoints& q, bool tieBar, float width,
+                        float borderWidth);
+// The black ropes from the boom to the mast head (RearFramePinPage 0, 1):
+// with `throughBackstay`, from the hoist blocks (`fromBlocks`) or else the
+// A-frame's tops to the backstay heads (BackstayPage 0, 1) and on from the
+// mast head; without, from the hoist blocks straight to the mast head.
+void DrawBoomRopesToMastHead(const RigPen& pen, const LatticeCranePoints& q, bool fromBlocks,
+                             bool throughBackstay);
 // Elevation: the rear body's four side faces; the tail box's eight.
 void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q);
 void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q);
@@ -47,5 +60,11 @@ void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q);
 Status DrawRearBoxTops(const RigPen& pen, const WindowValues& w, const LatticeCranePoints& q);
 // CAD: the rear body and the three tail boxes as six-face blocks.
 Status AddRearBoxesCad(const RigPen& pen, const LatticeCranePoints& q);
+// CAD, as the truck cranes with a gantry lay the boxes out: the rear body
+// between the heights of upper-works slots 7 and 8, then the tail box's rear
+// block, front block and middle between the heights of
+// CounterweightSideRearLowLeft and CounterweightSideRearHighRight, each box
+// from four plan corners taken at the two heights.
+Status AddHouseAndTailBlocksCad(const RigPen& pen, const LatticeCranePoints& q);
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/side_panels.h"
 #include "geometry/view_state.h"
+#include "parts/part_pen.h"
 #include "platform/picture_port.h"
 #include "scene/primitives.h"
 
@@ -218,6 +219,25 @@ void PaintSidePicturesAt(const CraneTypeContext& c, DrawingTarget& t,
                          std::span<const AuxPicture> pictures, int side, float x1, float y1,
                          float z1, float x2, float y2, float z2) {
     PaintSidePictures(c, t, pictures, side, Point4{x1, y1, z1, 0.0f}, Point4{x2, y2, z2, 0.0f});
+}
+
+void PaintHouseSidePictures(const CraneTypeContext& c, DrawingTarget& t,
+                            std::span<const AuxPicture> pictures, const LatticeCranePoints& q) {
+    const auto C = [&](int slot) { return TablePoint(q.UpperWorksPage, slot); };
+    const auto XY = [](const Point4& xOf, const Point4& yOf) {
+        return Point4{xOf.x, yOf.y, xOf.z, 1.0f};
+    };
+    const auto paint = [&](int side, const Point4& a, const Point4& b) {
+        PaintSidePictures(c, t, pictures, side, a, b);
+    };
+    const float s = WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle);
+    if (s >= 270.0f || s <= 90.0f) {
+        paint(2, XY(C(7), C(10)), C(10));
+        paint(4, XY(C(2), C(1)), C(1));
+    } else {
+        paint(1, XY(C(9), C(10)), C(8));
+        paint(3, XY(C(4), C(1)), XY(C(3), C(1)));
+    }
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 // them, drawn as lines from the page corners their kinematics wrote, and the
 // pictures the crane's picture list places along the house sides.
 #include "cranedata/companion_files.h"
+#include "geometry/lattice_points.h"
 #include "geometry/matrix4.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
@@ -38,6 +39,14 @@ void DrawSidePanels(const CraneTypeContext& context, DrawingTarget& target, bool
 void PaintSidePictures(const CraneTypeContext& context, DrawingTarget& target,
                        std::span<const AuxPicture> pictures, int side, const Point4& first,
                        const Point4& second);
+// The pictures along the two house sides that face the viewer, chosen by
+// the heading WrapAngle360(-carrier - swing): from 270 through 0 to 90
+// (both included), side 2 from upper-works slot 7 at the height of slot 10
+// to slot 10 and side 4 from slot 2 at the height of slot 1 to slot 1;
+// else side 1 from slot 9 at the height of slot 10 to slot 8 and side 3
+// from slot 4 to slot 3, both at the height of slot 1.
+void PaintHouseSidePictures(const CraneTypeContext& context, DrawingTarget& target,
+                            std::span<const AuxPicture> pictures, const LatticeCranePoints& points);
 void PaintSidePicturesAt(const CraneTypeContext& context, DrawingTarget& target,
                          std::span<const AuxPicture> pictures, int side, float x1, float y1,
                          float z1, float x2, float y2, float z2);

@@ -9,6 +9,7 @@
 #include "geometry/view_state.h"
 #include "models/lattice126/dims126.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 
 namespace veltrano {
@@ -47,27 +48,13 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
     }
-    // B: the mast.
-    void GroupB(Rgb colour) {
-        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
-        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
-        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
-    }
-    // C: mast backstays.
-    void GroupC(Rgb colour) {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
-            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
-        }
-    }
-    // D: mast posts straight down (or up) to the height of the raised front.
-    void GroupD(Rgb colour) {
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            Line(*f, Point4{f->x, y, f->z, 1.0f}, colour);
-    }
+    // B to D: the mast, its backstays (the bar between the hoist blocks in
+    // variant 332 alone) and its posts down to the height of the raised
+    // front; in plan the mast and its backstays over a black border.
+    RigPen Pen() const { return RigPen{t, view, crane}; }
+    bool BlockBar() const { return variant == 332; }
+    void Mast() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
+    void MastBordered() { DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3); }
     void F1() {
         Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
         Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
@@ -165,12 +152,7 @@ struct Drawer {
 
     void Cad() {
         GroupA(kBlack);
-        Width(W2);
-        GroupB(crane);
-        GroupC(crane);
-        Width(W3);
-        GroupD(crane);
-        Width(1.0f);
+        Mast();
         UpperFrame();
         GroupECad();
         Crawlers();
@@ -184,12 +166,7 @@ struct Drawer {
     }
     void ElevationHeadingPositive() {
         GroupA(kBlack);
-        Width(W2);
-        GroupB(crane);
-        GroupC(crane);
-        Width(W3);
-        GroupD(crane);
-        Width(1.0f);
+        Mast();
         UpperFrame();
         GroupEBoxes();
         Crawlers();
@@ -218,12 +195,7 @@ struct Drawer {
             F2();
             F3();
         }
-        Width(W2);
-        GroupB(crane);
-        GroupC(crane);
-        Width(W3);
-        GroupD(crane);
-        Width(1.0f);
+        Mast();
         GroupA(kBlack);
         UpperFrame();
         GroupEBoxes();
@@ -235,13 +207,7 @@ struct Drawer {
         GroupEQuads();
         UpperWorks();
         GroupA(t.ForeColor);
-        Width(W3);
-        GroupC(kBlack);
-        GroupB(kBlack);
-        Width(W2);
-        GroupC(crane);
-        GroupB(crane);
-        Width(1.0f);
+        MastBordered();
         if (jib) F3();
         DrawLatticeBoom(c, t);
         Width(1.0f);

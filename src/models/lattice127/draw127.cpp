@@ -17,6 +17,7 @@
 #include "models/lattice127/dims127.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/side_panels.h"
 #include "scene/lacing.h"
@@ -89,8 +90,6 @@ struct Drawer {
     const Point4& U29() const { return Pin(1); }
     const Point4& U30() const { return Pin(2); }
     const Point4& U31() const { return Pin(3); }
-    const Point4& U32() const { return Stay(0); }
-    const Point4& U33() const { return Stay(1); }
     const Point4& U38() const { return Stay(6); }
     const Point4& U40() const { return Stay(8); }
     const Point4& U42() const { return Top(0); }
@@ -167,7 +166,6 @@ struct Drawer {
     // ---- angles
     float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     float Folded() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle); }
-    float SideHeading() const { return WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle); }
 
     // ---- shared parts
     void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
@@ -354,20 +352,7 @@ struct Drawer {
         Width(1.0f);
     }
     void BoomSuspension() {
-        if (backstay) {
-            if (variant == 332) {
-                Black(X03(), U32());
-                Black(X04(), U33());
-            } else {
-                Black(X02(), U32());
-                Black(X01(), U33());
-            }
-            Black(U28(), U32());
-            Black(U29(), U33());
-        } else {
-            Black(X03(), U28());
-            Black(X04(), U29());
-        }
+        DrawBoomRopesToMastHead(RigPen{t, view, crane}, q, variant == 332, backstay);
     }
     void BoomToMastHead() {
         if (!named || view != kElevationView) {
@@ -379,19 +364,7 @@ struct Drawer {
         Black(B09(), AtY(U28(), static_cast<float>(U28().y + up)));
         Black(B10(), AtY(U29(), static_cast<float>(U29().y + up)));
     }
-    void SidePictures() {
-        const float s = SideHeading();
-        auto paint = [&](int side, const Point4& a, const Point4& b) {
-            PaintSidePictures(c, t, pictures, side, a, b);
-        };
-        if (s >= 270.0f || s <= 90.0f) {
-            paint(2, XY(C(7), C(10)), C(10));
-            paint(4, XY(C(2), C(1)), C(1));
-        } else {
-            paint(1, XY(C(9), C(10)), C(8));
-            paint(3, XY(C(4), C(1)), XY(C(3), C(1)));
-        }
-    }
+    void SidePictures() { PaintHouseSidePictures(c, t, pictures, q); }
 
     // ---- elevation, boom towards the viewer
     void BoomInFront() {

@@ -58,16 +58,7 @@ Status PoseModel127(CraneTypeContext& c) {
     q.BoomHoistBlockLeftPage = page(xFrame, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(xFrame, q.BoomHoistBlockRight);
 
-    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
-    if (k.CraneModelSubVariant == 225)
-        q.CounterweightTopBoxPage.fill(Point4{});
-    else
-        TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    PutRearRigOnPage(upperWide, o, k.CraneModelSubVariant != 225, q);
     q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);

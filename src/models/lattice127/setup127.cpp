@@ -293,13 +293,24 @@ Status BuildModel127(CraneTypeContext& c) {
     SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle, d.BoomFootPinHeight(),
                               d.MastFootBehindBoomFoot(), q);
 
-    // Counterweight box, centred lengthwise on the counterweight radius.
-    const float cwLow = d.CounterweightBaseHeight(),
-                cwTop = d.CounterweightBaseHeight() + d.CounterweightHeight();
-    q.CounterweightBox = {P(-R - d.CounterweightHalfLength(), cwLow, -d.CounterweightHalfWidth()),
-                          P(-R - d.CounterweightHalfLength(), cwTop, d.CounterweightHalfWidth()),
-                          P(-R + d.CounterweightHalfLength(), cwLow, d.CounterweightHalfWidth()),
-                          P(-R + d.CounterweightHalfLength(), cwTop, -d.CounterweightHalfWidth())};
+    // Counterweight box, centred lengthwise on the counterweight radius; the
+    // hangers down from the mast head, then the tray (sub-variant 225) or the
+    // wagon: four wheels, inside the box's length when the top box is no
+    // longer than the counterweight, and a top box on the counterweight.
+    const CounterweightWagonSizes wagon{.HalfLength = d.CounterweightHalfLength(),
+                                        .HalfWidth = d.CounterweightHalfWidth(),
+                                        .BaseHeight = d.CounterweightBaseHeight(),
+                                        .Height = d.CounterweightHeight(),
+                                        .HangerFootHeight = d.HangerFootHeight(),
+                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
+                                        .WheelRadius = d.WagonWheelRadius(),
+                                        .WheelWidth = d.WagonWheelWidth(),
+                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
+                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
+                                        .TopBoxHeight = d.TopBoxHeight()};
+    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
+                                !(feet.TopBoxHalfLength() > feet.CounterweightHalfLength()), DS,
+                                none, q);
 
     // Backstay: apex below and behind a pair of mast points (the mast head for
     // sub-variant 400, else the top of the mast body's rear face), knees below
@@ -308,57 +319,16 @@ Status BuildModel127(CraneTypeContext& c) {
         const std::int16_t sub = k.CraneModelSubVariant;
         const Point4& p1 = sub == 400 ? q.RearFramePins[0] : q.RearFrame[2];
         const Point4& p2 = sub == 400 ? q.RearFramePins[1] : q.RearFrame[3];
-        auto& b = q.Backstay;
-        b[0] =
-            P(p1.x - d.BackstayApexSetBack(), p1.y - d.BackstayApexDrop(), d.BackstayHalfWidth());
-        b[1] =
-            P(p2.x - d.BackstayApexSetBack(), p2.y - d.BackstayApexDrop(), -d.BackstayHalfWidth());
-        b[2] = P(b[0].x + d.BackstayKneeSpacing() + d.BackstayKneeForward(),
-                 b[0].y - d.BackstayKneeDrop(), d.BackstayHalfWidth());
-        b[3] = P(b[0].x + d.BackstayKneeForward(), b[0].y - d.BackstayKneeDrop(),
-                 d.BackstayHalfWidth());
-        b[4] = P(b[1].x + d.BackstayKneeSpacing() + d.BackstayKneeForward(),
-                 b[1].y - d.BackstayKneeDrop(), -d.BackstayHalfWidth());
-        b[5] = P(b[1].x + d.BackstayKneeForward(), b[1].y - d.BackstayKneeDrop(),
-                 -d.BackstayHalfWidth());
-        const float deckTop = d.DeckPlateBottomHeight() + d.DeckPlateThickness();
-        const float footX = -(d.DeckPlateRearDistance() - d.DeckPlateLength() * 0.5f);
-        const float halfSpan = d.BackstayKneeSpacing() * 0.5f;
-        b[6] = P(footX + halfSpan, deckTop, d.BackstayHalfWidth());
-        b[7] = P(footX - halfSpan, deckTop, d.BackstayHalfWidth());
-        b[8] = P(footX + halfSpan, deckTop, -d.BackstayHalfWidth());
-        b[9] = P(footX - halfSpan, deckTop, -d.BackstayHalfWidth());
-    }
-
-    // Hangers down from the mast head, then the tray (sub-variant 225) or the
-    // wagon: four wheels and a top box on the counterweight.
-    q.CounterweightHangers = {P(-R, d.HangerFootHeight(), d.MastHeadHalfWidth()),
-                              P(-R, d.HangerFootHeight(), -d.MastHeadHalfWidth())};
-    if (k.CraneModelSubVariant == 225) {
-        const float y = d.HangerFootHeight() - d.WagonWheelRadius();
-        q.CounterweightCarrier = {
-            P(-R - d.CounterweightHalfLength(), y, -d.CounterweightHalfWidth()),
-            P(-R - d.CounterweightHalfLength(), y, d.CounterweightHalfWidth()),
-            P(-R + d.CounterweightHalfLength(), y, d.CounterweightHalfWidth()),
-            P(-R + d.CounterweightHalfLength(), y, -d.CounterweightHalfWidth())};
-        q.CounterweightTopBox.fill(none);
-    } else {
-        // Wheels inside the box's length when the top box is no longer than
-        // the counterweight, set one foot out from its ends; else outside.
-        const bool inside = !(feet.TopBoxHalfLength() > feet.CounterweightHalfLength());
-        const float foot = static_cast<float>(1.0 / DS);
-        const float xRear = inside ? -R - d.CounterweightHalfLength() + d.WagonWheelWidth() - foot
-                                   : -R - d.CounterweightHalfLength() - d.WagonWheelWidth();
-        const float xFront = inside ? -R + d.CounterweightHalfLength() - d.WagonWheelWidth() + foot
-                                    : -R + d.CounterweightHalfLength() + d.WagonWheelWidth();
-        const float y = d.WagonWheelRadius(), z = d.CounterweightHalfWidth() * 0.5f;
-        q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
-                                  P(xFront, y, -z)};
-        const float t = d.TopBoxHeight();
-        q.CounterweightTopBox = {P(-R - d.TopBoxHalfLength(), cwTop, -d.TopBoxHalfWidth()),
-                                 P(-R - d.TopBoxHalfLength(), cwTop + t, d.TopBoxHalfWidth()),
-                                 P(-R + d.TopBoxHalfLength(), cwTop, d.TopBoxHalfWidth()),
-                                 P(-R + d.TopBoxHalfLength(), cwTop + t, -d.TopBoxHalfWidth())};
+        const MastBackstaySizes stays{
+            .ApexSetBack = d.BackstayApexSetBack(),
+            .ApexDrop = d.BackstayApexDrop(),
+            .HalfWidth = d.BackstayHalfWidth(),
+            .KneeSpacing = d.BackstayKneeSpacing(),
+            .KneeForward = d.BackstayKneeForward(),
+            .KneeDrop = d.BackstayKneeDrop(),
+            .FootHeight = d.DeckPlateBottomHeight() + d.DeckPlateThickness(),
+            .FootCentreX = -(d.DeckPlateRearDistance() - d.DeckPlateLength() * 0.5f)};
+        SetMastBackstayPoints(p1, p2, stays, q);
     }
 
     // Tip sheaves: at the jib tip, or at the boom head without a jib.

@@ -181,7 +181,6 @@ struct Drawer {
 
     // ---- angles
     float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
-    float SideHeading() const { return WrapAngle360(-c.Pose->CarrierAngle - c.Pose->SwingAngle); }
 
     // ---- shared parts
     void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
@@ -416,19 +415,7 @@ struct Drawer {
         Cc(TS(1), TS(2));
         Width(1.0f);
     }
-    void SidePictures() {
-        const float b = SideHeading();
-        auto paint = [&](int side, const Point4& p1, const Point4& p2) {
-            PaintSidePictures(c, t, pictures, side, p1, p2);
-        };
-        if (b >= 270.0f || b <= 90.0f) {
-            paint(2, XY(U(8), U(11)), U(11));
-            paint(4, XY(U(3), U(2)), U(2));
-        } else {
-            paint(1, XY(U(10), U(11)), U(9));
-            paint(3, XY(U(5), U(2)), XY(U(4), U(2)));
-        }
-    }
+    void SidePictures() { PaintHouseSidePictures(c, t, pictures, q); }
 
     // ---- elevation, heading above 0: from the counterweight at the back to
     // the head sheaves

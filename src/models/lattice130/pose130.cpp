@@ -83,16 +83,7 @@ Status PoseModel130(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
 
     // The auxiliary mast, its struts and the auxiliary counterweight.
-    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
-    if (k.CraneModelSubVariant == 225)
-        q.CounterweightTopBoxPage.fill(Point4{});
-    else
-        TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
+    PutRearRigOnPage(upperWide, o, k.CraneModelSubVariant != 225, q);
 
     // Fixed jib: tip pins (the luffing jib's tip without a fixed jib), foot
     // pins, the top of its strut.

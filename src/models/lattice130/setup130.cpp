@@ -269,73 +269,38 @@ Status BuildModel130(CraneTypeContext& c) {
     q.UpperWorksChain[kUpper130MastHeadCentre] =
         P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
 
-    // Counterweight block, centred lengthwise on its radius.
-    const float cwLow = d.AuxCounterweightBottom(),
-                cwTop = d.AuxCounterweightBottom() + d.AuxCounterweightHeight();
-    q.CounterweightBox = {
-        P(-R - d.AuxCounterweightHalfLength(), cwLow, -d.AuxCounterweightHalfWidth()),
-        P(-R - d.AuxCounterweightHalfLength(), cwTop, d.AuxCounterweightHalfWidth()),
-        P(-R + d.AuxCounterweightHalfLength(), cwLow, d.AuxCounterweightHalfWidth()),
-        P(-R + d.AuxCounterweightHalfLength(), cwTop, -d.AuxCounterweightHalfWidth())};
+    // Counterweight block, centred lengthwise on its radius; hangers, then
+    // the tray (second variant 225) or the wheeled carrier, its wheels one
+    // foot less than their half width inside the block's ends when the top
+    // box is no longer than the block, else outside them, with its top box.
+    const CounterweightWagonSizes wagon{.HalfLength = d.AuxCounterweightHalfLength(),
+                                        .HalfWidth = d.AuxCounterweightHalfWidth(),
+                                        .BaseHeight = d.AuxCounterweightBottom(),
+                                        .Height = d.AuxCounterweightHeight(),
+                                        .HangerFootHeight = d.HangerHeight(),
+                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
+                                        .WheelRadius = d.CarrierWheelRadius(),
+                                        .WheelWidth = d.CarrierWheelHalfWidth(),
+                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
+                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
+                                        .TopBoxHeight = d.TopBoxHeight()};
+    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
+                                !(feet.TopBoxHalfLength() > feet.AuxCounterweightHalfLength()), DS,
+                                origin, q);
 
     // The mast's struts: heads below and behind the mast body's rear upper
     // corners, the legs' upper ends below the heads, the feet on the rear of
     // the upper works.
-    {
-        auto& b = q.Backstay;
-        const Point4& m3 = q.RearFrame[2];
-        const Point4& m4 = q.RearFrame[3];
-        b[0] = P(m3.x - d.StrutHeadSetBack(), m3.y - d.StrutHeadDrop(), d.StrutHalfSpacing());
-        b[1] = P(m4.x - d.StrutHeadSetBack(), m4.y - d.StrutHeadDrop(), -d.StrutHalfSpacing());
-        b[2] = P(b[0].x + d.StrutLegSpacing() + d.StrutRearLegForward(),
-                 b[0].y - d.StrutLegEndDrop(), d.StrutHalfSpacing());
-        b[3] =
-            P(b[0].x + d.StrutRearLegForward(), b[0].y - d.StrutLegEndDrop(), d.StrutHalfSpacing());
-        b[4] = P(b[1].x + d.StrutLegSpacing() + d.StrutRearLegForward(),
-                 b[1].y - d.StrutLegEndDrop(), -d.StrutHalfSpacing());
-        b[5] = P(b[1].x + d.StrutRearLegForward(), b[1].y - d.StrutLegEndDrop(),
-                 -d.StrutHalfSpacing());
-        const float feetY = d.CounterweightBottom() + d.CounterweightHeight();
-        const float feetX = -(d.CounterweightRearDistance() - d.CounterweightDepth() * 0.5f);
-        const float halfSpan = d.StrutLegSpacing() * 0.5f;
-        b[6] = P(feetX + halfSpan, feetY, d.StrutHalfSpacing());
-        b[7] = P(feetX - halfSpan, feetY, d.StrutHalfSpacing());
-        b[8] = P(feetX + halfSpan, feetY, -d.StrutHalfSpacing());
-        b[9] = P(feetX - halfSpan, feetY, -d.StrutHalfSpacing());
-    }
-
-    // Hangers, then the tray (second variant 225) or the wheeled carrier with
-    // its top box.
-    q.CounterweightHangers = {P(-R, d.HangerHeight(), d.MastHeadHalfWidth()),
-                              P(-R, d.HangerHeight(), -d.MastHeadHalfWidth())};
-    if (k.CraneModelSubVariant == 225) {
-        const float y = d.HangerHeight() - d.CarrierWheelRadius();
-        q.CounterweightCarrier = {
-            P(-R - d.AuxCounterweightHalfLength(), y, -d.AuxCounterweightHalfWidth()),
-            P(-R - d.AuxCounterweightHalfLength(), y, d.AuxCounterweightHalfWidth()),
-            P(-R + d.AuxCounterweightHalfLength(), y, d.AuxCounterweightHalfWidth()),
-            P(-R + d.AuxCounterweightHalfLength(), y, -d.AuxCounterweightHalfWidth())};
-        q.CounterweightTopBox.fill(origin);
-    } else {
-        // Wheels one foot less than their half width inside the block's ends
-        // when the top box is no longer than the block; else outside them.
-        const bool inside = !(feet.TopBoxHalfLength() > feet.AuxCounterweightHalfLength());
-        const auto foot = static_cast<float>(1.0 / DS);
-        const float xRear =
-            inside ? -R - d.AuxCounterweightHalfLength() + d.CarrierWheelHalfWidth() - foot
-                   : -R - d.AuxCounterweightHalfLength() - d.CarrierWheelHalfWidth();
-        const float xFront =
-            inside ? -R + d.AuxCounterweightHalfLength() - d.CarrierWheelHalfWidth() + foot
-                   : -R + d.AuxCounterweightHalfLength() + d.CarrierWheelHalfWidth();
-        const float y = d.CarrierWheelRadius(), z = d.AuxCounterweightHalfWidth() * 0.5f;
-        q.CounterweightCarrier = {P(xRear, y, -z), P(xRear, y, z), P(xFront, y, z),
-                                  P(xFront, y, -z)};
-        const float t = d.TopBoxHeight();
-        q.CounterweightTopBox = {P(-R - d.TopBoxHalfLength(), cwTop, -d.TopBoxHalfWidth()),
-                                 P(-R - d.TopBoxHalfLength(), cwTop + t, d.TopBoxHalfWidth()),
-                                 P(-R + d.TopBoxHalfLength(), cwTop, d.TopBoxHalfWidth()),
-                                 P(-R + d.TopBoxHalfLength(), cwTop + t, -d.TopBoxHalfWidth())};
-    }
+    const MastBackstaySizes struts{
+        .ApexSetBack = d.StrutHeadSetBack(),
+        .ApexDrop = d.StrutHeadDrop(),
+        .HalfWidth = d.StrutHalfSpacing(),
+        .KneeSpacing = d.StrutLegSpacing(),
+        .KneeForward = d.StrutRearLegForward(),
+        .KneeDrop = d.StrutLegEndDrop(),
+        .FootHeight = d.CounterweightBottom() + d.CounterweightHeight(),
+        .FootCentreX = -(d.CounterweightRearDistance() - d.CounterweightDepth() * 0.5f)};
+    SetMastBackstayPoints(q.RearFrame[2], q.RearFrame[3], struts, q);
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
     // one (the kinematics takes the boom head's without either jib).

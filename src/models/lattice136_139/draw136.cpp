@@ -15,6 +15,7 @@
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
 
@@ -61,26 +62,10 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
     }
-    // The gantry lines: gantry tops to the bridle ends, and the bridle.
-    void GantryLines(Rgb colour) {
-        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
-        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
-        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
-    }
-    void BoomHoistLines(Rgb colour) {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
-            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
-        }
-    }
-    // The gantry posts straight down to the height of the raised front.
-    void GantryPosts() {
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
-    }
+    RigPen Pen() const { return RigPen{t, view, crane}; }
+    // The gantry and the boom-hoist lines from its tops, with the bar
+    // between the hoist blocks in variant 332 alone.
+    bool BlockBar() const { return variant == 332; }
     void JibPendants() {
         Width(1.0f);
         Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
@@ -132,53 +117,16 @@ struct Drawer {
         if (jib) BoomSheaveLine();
         TipSheaveLine();
     }
-    void GantryAndHoistLines() {
-        Width(W2);
-        GantryLines(crane);
-        BoomHoistLines(crane);
-        Width(W3);
-        GantryPosts();
-        Width(1.0f);
-    }
+    void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
-    // The house and the counterweight: one filled box per face in elevation
-    // between consecutive corners of each loop, a box spanning the part's two
-    // levels on the CAD target.
+    // The house and the counterweight: one filled box per face in elevation,
+    // a box spanning the part's two levels on the CAD target.
     void HouseAndCounterweightBoxes() {
         Width(1.0f);
-        const Point4 house[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, house[i], house[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+        DrawRearBodyFaces(Pen(), q);
+        DrawTailBoxFaces(Pen(), q);
     }
-    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
-                float firstLevel, float secondLevel) {
-        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
-        Take(CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
-                       at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel),
-                       at(q3, secondLevel), at(q2, secondLevel), crane));
-    }
-    void HouseAndCounterweightCad() {
-        CadBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
-        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
-        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
-        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
-               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
-        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
-               Up(14), cwLow, cwHigh);
-        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
-               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
-               cwLow);
-    }
+    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
     void HouseAndCounterweightTops() {
         Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
                             q.CounterweightSideRearHighRightPage, Up(12), crane));
@@ -250,13 +198,7 @@ struct Drawer {
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.
-        Width(W3);
-        BoomHoistLines(kBlack);
-        GantryLines(kBlack);
-        Width(W2);
-        BoomHoistLines(crane);
-        GantryLines(crane);
-        Width(1.0f);
+        DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3);
         if (jib) JibStrut();
         Boom();
         HeadSheaves();

@@ -86,32 +86,10 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
     }
-    void GantryLines(Rgb colour) {
-        Line(q.MastFootLeftPage, q.MastTopLeftPage, colour);
-        Line(q.MastFootRightPage, q.MastTopRightPage, colour);
-        Line(q.MastTopLeftPage, q.MastTopRightPage, colour);
-    }
-    void BoomHoistLines(Rgb colour) {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHoistBlockRightPage, colour);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHoistAnchorLeftPage, colour);
-            Line(q.MastTopRightPage, q.BoomHoistAnchorRightPage, colour);
-        }
-    }
-    void GantryPosts() {
-        const float y = q.UpperNoseTopLeftPage.y;
-        for (const Point4* f : {&q.MastFootLeftPage, &q.MastFootRightPage})
-            Line(*f, Point4{f->x, y, f->z, 1.0f}, crane);
-    }
-    void GantryAndHoistLines() {
-        Width(W2);
-        GantryLines(crane);
-        BoomHoistLines(crane);
-        Width(W3);
-        GantryPosts();
-        Width(1.0f);
-    }
+    // The gantry and the boom-hoist lines from its tops, with the bar
+    // between the hoist blocks in variant 332 alone.
+    bool BlockBar() const { return variant == 332; }
+    void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
     void BoomStrutBackstays() {
         switch (BackstaysOf(partOption)) {
         case Backstays::FromBoomFoot:
@@ -190,26 +168,8 @@ struct Drawer {
         DrawRearBodyFaces(RigPen{t, view, crane}, q);
         DrawTailBoxFaces(RigPen{t, view, crane}, q);
     }
-    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
-                float firstLevel, float secondLevel) {
-        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
-        Take(CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
-                       at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel),
-                       at(q3, secondLevel), at(q2, secondLevel), crane));
-    }
     // The house and the three counterweight blocks as boxes.
-    void HouseAndCounterweightCad() {
-        CadBox(Up(7), Up(8), Up(9), Up(10), Up(7).y, Up(8).y);
-        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
-        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
-        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
-               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
-        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
-               Up(14), cwLow, cwHigh);
-        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
-               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
-               cwLow);
-    }
+    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
     void HouseAndCounterweightTops() { Take(DrawRearBoxTops(RigPen{t, view, crane}, w, q)); }
     void CarrierBoxes() {
         CraneModelState& m = *c.Model;
@@ -318,13 +278,7 @@ struct Drawer {
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.
-        Width(W3);
-        BoomHoistLines(kBlack);
-        GantryLines(kBlack);
-        Width(W2);
-        BoomHoistLines(crane);
-        GantryLines(crane);
-        Width(1.0f);
+        DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3);
         Boom();
         HeadSheaves();
         LuffingJib();

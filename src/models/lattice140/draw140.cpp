@@ -68,8 +68,6 @@ struct Drawer {
     const Point4& MastHeadPosZ() const { return q.RearFramePinPage[0]; }
     const Point4& MastHeadNegZ() const { return q.RearFramePinPage[1]; }
     const Point4& Stay(int i) const { return q.BackstayPage[static_cast<std::size_t>(i)]; }
-    const Point4& BackstayHeadPosZ() const { return Stay(0); }
-    const Point4& BackstayHeadNegZ() const { return Stay(1); }
     const Point4& BackstayFootFrontPosZ() const { return Stay(6); }
     const Point4& BackstayFootFrontNegZ() const { return Stay(8); }
     const Point4& Box(int i) const { return q.CounterweightBoxPage[static_cast<std::size_t>(i)]; }
@@ -90,10 +88,6 @@ struct Drawer {
     const Point4& WagonSupportRearPosZ() const { return q.CounterweightCarrierPage[1]; }
     const Point4& WagonSupportFrontPosZ() const { return q.CounterweightCarrierPage[2]; }
     const Point4& WagonSupportFrontNegZ() const { return q.CounterweightCarrierPage[3]; }
-    const Point4& BoomLinkPointPosZ() const { return q.MastTopLeftPage; }
-    const Point4& BoomLinkPointNegZ() const { return q.MastTopRightPage; }
-    const Point4& BoomLinkInnerPosZ() const { return q.BoomHoistBlockLeftPage; }
-    const Point4& BoomLinkInnerNegZ() const { return q.BoomHoistBlockRightPage; }
     const Point4& BoomHeadTopPosZ() const { return q.BoomHeadTopLeftPage; }
     const Point4& BoomHeadTopNegZ() const { return q.BoomHeadTopRightPage; }
     const Point4& JibTipPosZ() const { return q.JibTipLeftPage; }
@@ -185,7 +179,7 @@ struct Drawer {
     }
     void VariantLinkLines() { DrawBoomTies(Pen(), q, variant); }
     void LinkMembers(Rgb colour) { DrawAFrameMembers(Pen(), q, colour); }
-    void LinkTop() { DrawAFrameClosure(Pen(), q, variant, crane); }
+    void LinkTop() { DrawAFrameClosure(Pen(), q, variant == 332 || variant == 333, crane); }
     void BoomLinkLines() {
         Width(W2);
         LinkMembers(crane);
@@ -198,20 +192,7 @@ struct Drawer {
     // The ropes from the boom to the mast head, through the backstay head
     // when the crane has a mast frame, and the boom's pendants.
     void BoomToMastLines() {
-        if (mastFrame) {
-            if (variant == 332) {
-                Black(BoomLinkInnerPosZ(), BackstayHeadPosZ());
-                Black(BoomLinkInnerNegZ(), BackstayHeadNegZ());
-            } else {
-                Black(BoomLinkPointPosZ(), BackstayHeadPosZ());
-                Black(BoomLinkPointNegZ(), BackstayHeadNegZ());
-            }
-            Black(MastHeadPosZ(), BackstayHeadPosZ());
-            Black(MastHeadNegZ(), BackstayHeadNegZ());
-        } else {
-            Black(BoomLinkInnerPosZ(), MastHeadPosZ());
-            Black(BoomLinkInnerNegZ(), MastHeadNegZ());
-        }
+        DrawBoomRopesToMastHead(Pen(), q, variant == 332, mastFrame);
         Black(BoomHeadTopPosZ(), MastHeadPosZ());
         Black(BoomHeadTopNegZ(), MastHeadNegZ());
     }

@@ -96,13 +96,7 @@ Status PoseModel140(CraneTypeContext& c) {
     q.BoomHoistBlockLeftPage = page(links, q.BoomHoistBlockLeft);
     q.BoomHoistBlockRightPage = page(links, q.BoomHoistBlockRight);
 
-    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    PutRearRigOnPage(upperWide, o, true, q);
     q.CounterweightSideFrontLowRightPage = page(upperWide, q.CounterweightSideFrontLowRight);
     q.CounterweightSideRearHighRightPage = page(upperWide, q.CounterweightSideRearHighRight);
     q.CounterweightSideRearLowLeftPage = page(upperWide, q.CounterweightSideRearLowLeft);

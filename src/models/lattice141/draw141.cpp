@@ -152,16 +152,7 @@ struct Drawer {
             Width(1.0f);
         }
     }
-    void AFrameMembers(Rgb colour) { DrawAFrameMembers(Pen(), q, colour); }
-    void AFrameClosure(Rgb colour) { DrawAFrameClosure(Pen(), q, variant, colour); }
-    void AFrame() {
-        Width(W2);
-        AFrameMembers(crane);
-        AFrameClosure(crane);
-        Width(W3);
-        DrawAFramePosts(Pen(), q);
-        Width(1.0f);
-    }
+    void AFrame() { DrawAFrame(Pen(), q, TieBar(), W2, W3); }
     void BoomFootTies() {
         Black(BoomFoot(1), HeadPin(1));
         Black(BoomFoot(2), HeadPin(2));
@@ -303,13 +294,7 @@ struct Drawer {
         BoomFootTies();
         BoomTieLines(false);
         // The A-frame's members in the crane colour with a black border.
-        Width(W3);
-        AFrameClosure(kBlack);
-        AFrameMembers(kBlack);
-        Width(W2);
-        AFrameClosure(crane);
-        AFrameMembers(crane);
-        Width(1.0f);
+        DrawAFrameBordered(Pen(), q, TieBar(), W2, W3);
         Superlift(SuperliftOrder::Plan);
         MastLattice();
         Width(1.0f);

@@ -69,13 +69,7 @@ Status PoseModel141(CraneTypeContext& c) {
     q.BoomHoistAnchorRightPage = page(upperWide, q.BoomHoistAnchorRight);
 
     // The mast, its back frame and the superlift counterweight.
-    TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
-    TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
-    TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
-    TransformAllToPage(upperWide, q.CounterweightBox, q.CounterweightBoxPage, o);
-    TransformAllToPage(upperWide, q.CounterweightTopBox, q.CounterweightTopBoxPage, o);
-    TransformAllToPage(upperWide, q.CounterweightHangers, q.CounterweightHangersPage, o);
-    TransformAllToPage(upperWide, q.CounterweightCarrier, q.CounterweightCarrierPage, o);
+    PutRearRigOnPage(upperWide, o, true, q);
 
     // Records of other lattice types this crane has no part for: what
     // another crane left in them is not this crane's.
