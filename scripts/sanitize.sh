@@ -9,6 +9,10 @@
 # (CTest label "core"), not the window tests; --core=geometry,charts only the
 # tests of those folders under tests/ (found by their test suite names).
 # VELTRANO_JOBS sets the parallel jobs (6 unless set).
+# VELTRANO_ASAN_BUILD_SECONDS, when set, bounds the build: a build that has not
+# finished by then is stopped (what it compiled stays in the compiler cache,
+# so the next run goes on from there), nothing is tested and the script exits
+# with status 3.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELTRANO_ASAN_DIR:-$root/build-asan}"
@@ -43,7 +47,19 @@ case "${1:-}" in
 esac
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELTRANO_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs" "${targets[@]}"
+if [[ -n "${VELTRANO_ASAN_BUILD_SECONDS:-}" ]]; then
+    set +e
+    timeout "$VELTRANO_ASAN_BUILD_SECONDS" cmake --build "$build" -j "$jobs" "${targets[@]}"
+    built=$?
+    set -e
+    if [ "$built" -eq 124 ]; then
+        echo "the sanitizer build did not finish in $VELTRANO_ASAN_BUILD_SECONDS s; nothing was tested"
+        exit 3
+    fi
+    [ "$built" -eq 0 ] || exit "$built"
+else
+    cmake --build "$build" -j "$jobs" "${targets[@]}"
+fi
 
 logs="$build/sanitizer-logs"
 rm -rf "$logs"
