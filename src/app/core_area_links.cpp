@@ -7,7 +7,6 @@
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_library_selection.h"
-#include "liftview/lift_view_crane_values.h"
 #include "liftview/lift_view_state.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
@@ -35,7 +34,7 @@ void InstallCoreAreaLinks() {
     SetMattingThicknessReceiver([](float t) { liftView().MattingThickness = t; });
     SetLiftViewPoseSource([] {
         const LiftViewState& lv = liftView();
-        return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.HookBlock, lv.MattingThickness};
+        return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};
     });
     SetChartPickerHooks({.ProjectChanged = [] { jobFiles().ProjectModified = true; },
                          .ChartPicked = [] { searchState().SearchResultsAvailable = false; }});
@@ -46,9 +45,9 @@ void InstallCoreAreaLinks() {
                                 liftView().ConfigOpenedFromLiftView = false;
                             },
                         .TowerCraneTaken = [] { ResetTowerData(); }});
-    // The current crane's values the job and the lift view keep travel with
-    // it between their structs and the cranes' records.
-    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier(), LiftViewCraneValuesCarrier()};
+    // The current crane's values the job keeps travel with it between the
+    // job and the cranes' records.
+    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier()};
 }
 
 } // namespace veltrano

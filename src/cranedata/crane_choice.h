@@ -1,7 +1,8 @@
 #pragma once
 // What the user chose for one crane: its configuration file and load chart,
 // the type and description they give, and the lift values it is set up with
-// (lengths, offsets, the limits the configuration allows, the hook height).
+// (lengths, offsets, the limits the configuration allows, the hook height,
+// the hook).
 // Each crane on the site holds its own in its record; craneChoice() is the
 // selected crane's, read through the reader the scene installs with the open
 // project's cranes (as attachedJib() is). What the files give for that choice
@@ -27,6 +28,9 @@ struct CraneChoice {
     // The hook size chosen in the lift view; above 0 it replaces the hook
     // dimension of every configuration loaded.
     float HookRadiusOverride = 0;
+    // The hook the crane lifts with, chosen in the lift view: -1 the block
+    // hook, 0 the overhaul ball (read through IsBlockHook).
+    std::int16_t HookBlock = -1;
     bool operator==(const CraneChoice&) const = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The lift values the lift view keeps for the current crane besides those of
-// the crane data (the hook type, the height of the crane base above the
-// ground, the value-adjust tool's boom-angle snap switch), and the state of
+// the crane data (the height of the crane base above the ground, the
+// value-adjust tool's boom-angle snap switch), and the state of
 // the lift view's tools: the toolbar quantity, the shown flags of its floating
 // windows, the measuring line and the zoom box.
 #include <cstdint>
@@ -9,8 +9,6 @@
 namespace veltrano {
 
 struct LiftViewState {
-    // -1 block hook, 0 overhaul ball (read through IsBlockHook).
-    std::int16_t HookBlock = -1;
     // The canvas's width in pixels after the last layout (SetCanvasWidth).
     float CanvasWidth = 0.0f;
     // Height of the crane base above the ground (matting, or the pedestal or

@@ -32,7 +32,7 @@ CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& source
     lift.CraneFileName = choice.CurrentCraneFile;
     lift.WorkingArea = d.WorkingArea;
     lift.BoomAngleSnapOff = sources.LiftView.BoomAngleSnapOff;
-    lift.HookBlock = sources.LiftView.HookBlock;
+    lift.HookBlock = choice.HookBlock;
     lift.MattingThickness = sources.LiftView.MattingThickness;
     lift.PedestalHeight = sources.PedestalHeight;
 

@@ -18,7 +18,6 @@ struct ViewState;
 // The lift view's values a crane is posed with.
 struct LiftViewPoseValues {
     bool BoomAngleSnapOff = false;
-    std::int16_t HookBlock = -1;
     float MattingThickness = 0.0f; // feet
 };
 

@@ -27,11 +27,12 @@ Crane* Record(int i) {
 
 // The values of the program-wide structs that still hold the current
 // crane's data: they travel between those structs and the record on a
-// switch. The values the areas above the scene keep travel through the
-// carriers those areas install at start-up (SceneServices::CraneValuesCarriers).
-// A crane's pose, extras, attached jib, choice of files and lift values, load
-// and clearance-line switches are its record's own and never travel; nor do
-// its lift arcs.
+// switch. The crane colours are the user's preferences as well; the job's
+// pedestal height and load weight, values of the job each crane also keeps,
+// travel through the carrier the job installs at start-up
+// (SceneServices::CraneValuesCarriers). A crane's pose, extras, attached jib,
+// choice of files, lift values and hook, load and clearance-line switches are
+// its record's own and never travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
     PreferencesState& pr = prefs();
     CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
@@ -40,8 +41,8 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
         if (c.Carry) c.Carry(r, toRecord);
 }
 
-// The selected crane's own parts (pose, extras, attached jib, choice of files
-// and lift values, load and, unless only the values are asked for, model
+// The selected crane's own parts (pose, extras, attached jib, choice of files,
+// lift values and hook, load and, unless only the values are asked for, model
 // state) copied into record r;
 // nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
@@ -139,8 +140,8 @@ void ApplyCraneRecordValues(const Crane& record) {
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
-    // The crane's pose, extras, attached jib, choice of files and lift
-    // values, load and model state are its record's own: the selection names
+    // The crane's pose, extras, attached jib, choice of files, lift values
+    // and hook, load and model state are its record's own: the selection names
     // the record and copies none of them.
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);

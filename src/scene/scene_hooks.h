@@ -46,7 +46,7 @@ struct SceneServices {
     std::function<void(DrawingTarget*, std::int16_t viewMode, Rgb colour)> DrawHookAndLines;
     // ---- cranes on the site
     // One carrier an area that keeps current-crane values of its own (the
-    // job, the lift view); none installed, those values stay where they are.
+    // job); none installed, those values stay where they are.
     std::vector<CraneValuesCarrier> CraneValuesCarriers;
     // ---- lift view
     std::function<void(std::int16_t craneIndex)> AutoSetLiftArcAngles;

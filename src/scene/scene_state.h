@@ -7,7 +7,7 @@
 // crane selected last, so switching the current crane moves an index and
 // copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
-// and the lift view's values) are copied into the record and back on a
+// pedestal height and load weight) are copied into the record and back on a
 // switch.
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_choice.h"
@@ -48,7 +48,7 @@ struct DerivedModelState {
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
 // extras, its attached jib, its choice (CraneChoice: configuration file,
-// chart, type and lift values) and its load are its own parts, read and
+// chart, type, lift values and hook) and its load are its own parts, read and
 // written where they are: the program-wide pose(), attachedJib(),
 // craneChoice() and hookLoad() of the selected crane are this record's.
 // Lengths in feet, angles in degrees.
@@ -58,7 +58,6 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice {
     // A record whose pose starts from the given one.
     explicit Crane(const CranePose& p) : CranePose(p) {}
 
-    std::int16_t HookBlock = -1;
     float PedestalHeight = 0;
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;

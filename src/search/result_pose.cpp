@@ -9,7 +9,6 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
 #include "scene/lift_scene.h"
 #include "search/search_state.h"
 #include "util/number_format.h"
@@ -207,7 +206,7 @@ void PoseCraneForResult(float& R) {
     p.CranePositionZ = ps.CranePositionZ;
     p.SwingAngle = ps.SwingAngle;
     p.CarrierAngle = ps.CarrierAngle;
-    p.HookBlock = liftView().HookBlock;
+    p.HookBlock = craneChoice().HookBlock;
 
     ResultPoseJob j;
     j.ExactSetupDistance = js.ExactSetupDistance;
@@ -233,7 +232,7 @@ void PoseCraneForResult(float& R) {
         ps.CranePositionZ = q.CranePositionZ;
         ps.SwingAngle = q.SwingAngle;
         ps.CarrierAngle = q.CarrierAngle;
-        liftView().HookBlock = q.HookBlock;
+        craneChoice().HookBlock = q.HookBlock;
     };
     // The configuration and the chart's dimension patches are current: the
     // extent computation must not load the configuration again over them.

@@ -102,7 +102,7 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     pose().BoomAngle = 60;
     pose().SwingAngle = 0;
     pose().CarrierAngle = 0;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
     UseChart(chart.FileName, chart.FileName, liftView().MattingThickness,

@@ -14,7 +14,6 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/view_navigation.h"
 #include "print/report_fields.h"
 #include "scene/lift_scene.h"
@@ -84,7 +83,7 @@ protected:
             craneChoice().FixedJibOffset = 90;
             pose().TrolleyDistance = r.trolley;
         }
-        liftView().HookBlock = r.hookBlock;
+        craneChoice().HookBlock = r.hookBlock;
         view().DrawingScale = FixedGridScale(2, false);
         pose().BoomAngle = r.boomAngle;
         pose().SwingAngle = 180;
@@ -177,7 +176,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         DrawLiftScene(nullptr);
         if (!r.searched) EXPECT_NEAR(pose().LoadRadius, want, 0.25);
         const auto& searched = r.searched ? r.searched : r.radius;
-        EXPECT_EQ(liftView().HookBlock, r.searched ? -1 : r.hookBlock);
+        EXPECT_EQ(craneChoice().HookBlock, r.searched ? -1 : r.hookBlock);
         EXPECT_NEAR(pose().LoadRadius, searched(entry, pose().BoomAngle * kPi / 180.0), 0.01);
     }
 }

@@ -31,7 +31,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     d.ConfigurationParameters.E = 3;
     jobSpec().PedestalHeight = 10;
     liftView().MattingThickness = 1;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     pose().CarrierAngle = 0;
     pose().SwingAngle = 180;
     pose().BoomAngle = 95; // above the crane's greatest angle

@@ -19,6 +19,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "platform/picture_port.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/recording_target.h"
@@ -33,6 +34,17 @@
 
 namespace veltrano {
 namespace {
+
+// The side pictures of some sample cranes are not on disk here, so their
+// drawings leave them out and note it; that is not what these tests look at.
+// The notes and the failed reads are forgotten as a test ends, so the tests
+// after it find none of them.
+struct PicturesForgottenAtTheEnd {
+    ~PicturesForgottenAtTheEnd() {
+        (void)TakePicturesLeftOut();
+        ClearPictureCache();
+    }
+};
 
 std::size_t LineCount(const RecordingTarget& t) {
     std::size_t n = 0;
@@ -104,6 +116,7 @@ template <class Fixture> std::function<void()> DrawnFromOwnContext(std::int16_t 
 }
 
 TEST(LatticeLacingDrawn, EverySampleLatticeCraneFromItsOwnContext) {
+    PicturesForgottenAtTheEnd pictures;
     const struct {
         std::int16_t type;
         std::function<void()> run;
@@ -126,6 +139,7 @@ TEST(LatticeLacingDrawn, EverySampleLatticeCraneFromItsOwnContext) {
 }
 
 TEST(LatticeLacingDrawn, EverySampleLatticeCraneAsTheCurrentCrane) {
+    PicturesForgottenAtTheEnd pictures;
     const struct {
         std::int16_t type;
         const char* file;

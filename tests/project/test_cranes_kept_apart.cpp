@@ -358,6 +358,52 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
     EXPECT_NE(now[1].dimensions, now[2].dimensions);
 }
 
+// Each crane's hook is its record's own: a block hook on one crane and an
+// overhaul ball on the other, changed while the crane is selected, stay the
+// crane's and pose its hoist line whichever crane is selected and posed after
+// it, with nothing stored or copied between the switches. A block hook hangs
+// its line below the sheave's centre, a ball's leaves the sheave one offset
+// out.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnHook) {
+    constexpr std::int16_t block = -1, ball = 0;
+    struct Step {
+        int crane;
+        std::int16_t hook; // 1: only selected and posed
+    };
+    const Step steps[] = {{1, block}, {2, ball}, {1, 1},    {2, 1}, {1, ball},  {2, 1},
+                          {2, block}, {1, 1},    {2, ball}, {1, 1}, {1, block}, {2, 1}};
+    std::int16_t now[3] = {0, block, block};
+    // The hook the selected crane was posed with, read from its hoist line.
+    auto posedHook = [] {
+        const CraneModelState& m = craneModel();
+        return m.HoistLinePoint.x == m.HoistPoint.x && m.HoistLinePoint.z == m.HoistPoint.z ? block
+                                                                                            : ball;
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane) + " hook " + std::to_string(s.hook));
+        scene().CurrentCrane = static_cast<std::int16_t>(s.crane);
+        SelectCrane(s.crane);
+        EXPECT_EQ(craneChoice().HookBlock, now[s.crane]);
+        EXPECT_EQ(posedHook(), now[s.crane]);
+        if (s.hook != 1) {
+            craneChoice().HookBlock = s.hook;
+            now[s.crane] = s.hook;
+            ASSERT_TRUE(ComputeCraneGeometry().ok());
+            SelectCrane(s.crane);
+            ASSERT_GT(craneModel().HoistSheaveOffset, 0.0f);
+            EXPECT_EQ(posedHook(), s.hook);
+        }
+        // The other crane keeps its hook, in its record and when posed.
+        const int other = 3 - s.crane;
+        EXPECT_EQ(Record(other).HookBlock, now[other]);
+        SelectCrane(other);
+        EXPECT_EQ(craneChoice().HookBlock, now[other]);
+        EXPECT_EQ(posedHook(), now[other]);
+        SelectCrane(s.crane);
+    }
+    EXPECT_NE(now[1], now[2]);
+}
+
 // The check rates the crane and the job it is handed: a heavier job is
 // refused without the project's job changing, and a crane whose chart is not
 // the loaded one is not rated at all.

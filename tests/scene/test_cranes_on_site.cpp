@@ -5,7 +5,6 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
@@ -33,7 +32,7 @@ void SetGlobals(const CraneValues& v) {
     choice.BoomLength = v.boomLength;
     choice.HookHeight = v.hookHeight;
     choice.CurrentCraneDescription = v.description;
-    liftView().HookBlock = v.hookBlock;
+    craneChoice().HookBlock = v.hookBlock;
     hookLoad().LoadBoxTable.Size() = v.loadWidth;
     hookLoad().LoadShapeKind = 1;
     hookLoad().CurrentLoadColor = v.loadColour;
@@ -73,7 +72,7 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(pose().SwingAngle, v.swing);
         EXPECT_EQ(craneChoice().BoomLength, v.boomLength);
         EXPECT_EQ(craneChoice().CurrentCraneDescription, v.description);
-        EXPECT_EQ(liftView().HookBlock, v.hookBlock);
+        EXPECT_EQ(craneChoice().HookBlock, v.hookBlock);
         EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
         EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
         EXPECT_EQ(craneExtras().AdjustRanges[7], v.x * 2);
@@ -86,11 +85,11 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
     EXPECT_EQ(ParseCacheCounters().fileReads, readsBefore);
 }
 
-// The job's pedestal and load weight and the lift view's hook block are kept
-// outside the scene: they travel with each crane through their areas'
-// carriers, and a selection works the gross load weight out again from the
-// selected crane's load and the rigging in use.
-TEST_F(SceneTest, TheJobsAndTheLiftViewsValuesTravelWithEachCrane) {
+// The job's pedestal and load weight are kept outside the scene: they travel
+// with each crane through the job's carrier, and a selection works the gross
+// load weight out again from the selected crane's load and the rigging in
+// use. The hook is the crane's own and is shown with it.
+TEST_F(SceneTest, TheJobsValuesTravelWithEachCrane) {
     struct Case {
         float pedestal, load;
         std::int16_t hookBlock;
@@ -103,7 +102,7 @@ TEST_F(SceneTest, TheJobsAndTheLiftViewsValuesTravelWithEachCrane) {
         HandCurrentValuesTo(i);
         jobSpec().PedestalHeight = cranes[i - 1].pedestal;
         jobSpec().LoadWeight = cranes[i - 1].load;
-        liftView().HookBlock = cranes[i - 1].hookBlock;
+        craneChoice().HookBlock = cranes[i - 1].hookBlock;
         StoreCraneState(i);
         EXPECT_EQ(scene().CranesOnSite[static_cast<std::size_t>(i)].LoadWeight, cranes[i - 1].load);
     }
@@ -114,7 +113,7 @@ TEST_F(SceneTest, TheJobsAndTheLiftViewsValuesTravelWithEachCrane) {
         const Case& c = cranes[i - 1];
         EXPECT_EQ(jobSpec().PedestalHeight, c.pedestal);
         EXPECT_EQ(jobSpec().LoadWeight, c.load);
-        EXPECT_EQ(liftView().HookBlock, c.hookBlock);
+        EXPECT_EQ(craneChoice().HookBlock, c.hookBlock);
         EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 100 + c.load + 20 + 30 + 4);
     }
     // Applying a record's values carries them too, and works nothing out.
@@ -124,7 +123,7 @@ TEST_F(SceneTest, TheJobsAndTheLiftViewsValuesTravelWithEachCrane) {
     ApplyCraneRecordValues(r);
     EXPECT_EQ(jobSpec().PedestalHeight, cranes[0].pedestal);
     EXPECT_EQ(jobSpec().LoadWeight, cranes[0].load);
-    EXPECT_EQ(liftView().HookBlock, cranes[0].hookBlock);
+    EXPECT_EQ(craneChoice().HookBlock, cranes[0].hookBlock);
     EXPECT_EQ(jobSpec().GrossLoadWeight, -1);
 }
 

@@ -556,8 +556,8 @@ void frmLiftDisplay::StartUp() {
                                     SetViewModeCheckBox();
                                 });
     LiftViewState& lv = liftView();
-    Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(lv.HookBlock));
-    Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(lv.HookBlock));
+    Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(craneChoice().HookBlock));
+    Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(craneChoice().HookBlock));
     TranslateCaptions();
     CranePose& p = pose();
     const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
@@ -642,8 +642,8 @@ bool frmLiftDisplay::ShowAll() {
     // itself once the site holds more than one crane.
     if (liftView().MultipleCranesShown || scene().CraneCount > 1)
         frmMultipleCranes::PrepareToShow(&w);
-    w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(liftView().HookBlock));
-    w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(liftView().HookBlock));
+    w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(craneChoice().HookBlock));
+    w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(craneChoice().HookBlock));
     w.CraneDescription = craneData().ChartDisplayName;
     SetPlainCaption(w.CraneDesc, w.CraneDescription);
     w.LayoutControls();

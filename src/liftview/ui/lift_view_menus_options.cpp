@@ -87,7 +87,7 @@ void frmLiftDisplay::WireOptionsMenu() {
     });
 
     auto hookType = [this](std::int16_t block) {
-        liftView().HookBlock = block;
+        craneChoice().HookBlock = block;
         Item("LDmnuChangeHookTypeBall")->setChecked(block == 0);
         Item("LDmnuChangeHookTypeBlock")->setChecked(block != 0);
         StoreCraneState(scene().CurrentCrane);

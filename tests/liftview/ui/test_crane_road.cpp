@@ -21,7 +21,6 @@
 #include "jobspec/job_spec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
@@ -369,7 +368,7 @@ private slots:
             const auto D = [&](int k) { return double(cd.DimensionVector[std::size_t(k)]); };
             const double b = pose().BoomAngle * kPi / 180.0, BL = craneChoice().BoomLength;
             const double radius = D(84) + (BL - D(167)) * std::cos(b) + D(133) * std::sin(b) +
-                                  (liftView().HookBlock == -1 ? 0.0 : D(132));
+                                  (craneChoice().HookBlock == -1 ? 0.0 : D(132));
             QVERIFY(D(167) > 0.0);
             QVERIFY2(
                 std::fabs(pose().LoadRadius - radius) < 0.01,

@@ -8,7 +8,6 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -30,7 +29,7 @@ inline constexpr Rgb kTelePictureColour = RgbColor(235, 165, 20);
 // A block hook, the lattice parts in grey and the telescopic crane in the
 // pictures' colour.
 inline void SetTelePicturePens() {
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(120, 120, 120);
     prefs().TelescopicCraneColor = kTelePictureColour;
 }

@@ -11,7 +11,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice127/model127.h"
 #include "platform/picture_port.h"
 #include "platform/qt/qt_picture_reader.h"
@@ -61,7 +60,7 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.MastLength = 80;
     craneChoice().FixedJibLength = s.jib;
     craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();
     v.ViewMode = s.viewMode;

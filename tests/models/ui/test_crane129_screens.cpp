@@ -12,7 +12,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice129/model129.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
@@ -48,7 +47,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     craneChoice().LuffingOffset = luffing;
     craneChoice().FixedJibLength = topJib;
     craneChoice().FixedJibOffset = topJib > 0 ? 10.0f : 0.0f;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();
     v.ViewMode = viewMode;

@@ -14,7 +14,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice130/model130.h"
 #include "platform/picture_port.h"
 #include "platform/qt/qt_picture_reader.h"
@@ -66,7 +65,7 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     craneChoice().LuffingOffset = s.luffing;
     craneChoice().FixedJibLength = s.fixedJib;
     craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();
     v.ViewMode = s.viewMode;

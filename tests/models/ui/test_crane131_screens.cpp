@@ -62,7 +62,7 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     craneChoice().LuffingOffset = s.luffing;
     craneChoice().FixedJibLength = s.fixedJib;
     craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     ViewState& v = view();
     v.ViewMode = s.viewMode;

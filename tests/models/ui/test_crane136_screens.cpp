@@ -15,7 +15,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice136_139/model136.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
@@ -62,7 +61,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
     d.WorkingArea = s.area;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
     ViewState& v = view();

@@ -13,7 +13,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice140/model140.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
@@ -67,7 +66,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
     d.ConfigurationParameters.W = 50;
     d.WorkingArea = s.area;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
     ViewState& v = view();

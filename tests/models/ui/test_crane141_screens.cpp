@@ -14,7 +14,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice141/model141.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
@@ -66,7 +65,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters = ConfigurationValues{};
     d.ConfigurationParameters.W = 60;
     d.WorkingArea = s.area;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;
     ViewState& v = view();

@@ -17,7 +17,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/telescopic_carrier/model221.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
@@ -65,7 +64,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     d.ConfigurationParameters.T = s.jib > 0 ? 3.0f : 0.0f;
     d.ConfigurationParameters.N = s.jib > 0 ? 6.0f : 0.0f;
     d.WorkingArea = "360 Deg Outriggers 100% Out";
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().TelescopicCraneColor = test::kTelePictureColour;
     prefs().HideLatticeLines = false;
     test::SetPictureView({s.viewMode, s.scale, s.originX, 600, s.carrier, s.swing, s.boomAngle});

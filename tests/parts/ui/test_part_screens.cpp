@@ -8,7 +8,6 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "models/lattice126/model126.h"
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
@@ -56,7 +55,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float carr
     craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
     craneChoice().BoomLength = 120;
-    liftView().HookBlock = -1;
+    craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     ViewState& v = view();
     v.ViewMode = viewMode;
