@@ -1,5 +1,6 @@
 #include "models/lattice_boom_jib.h"
 
+#include "models/lattice_boom_chords.h"
 #include "models/lattice_upper_works.h"
 #include "parts/lattice_dims.h"
 
@@ -71,18 +72,7 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
     const float pinY = q.BoomTipCentre.y - pinDrop - d.BoomHeadDrop();
     q.BoomHeadJibPinLeft = P(hx, pinY, d.JibHalfWidth());
     q.BoomHeadJibPinRight = P(hx, pinY, -d.JibHalfWidth());
-    const float chordHead = blu - d.BoomChordEndShortOfTip();
-    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
-    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightButt] =
-        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    SetLatticeBoomChordPoints(sv, blu, q);
 
     // Jib strut and the backstay anchor on the boom.
     if (!withJib) {

@@ -1,4 +1,5 @@
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_boom_chords.h"
 
 #include "parts/lattice_luffing_dims.h"
 
@@ -21,18 +22,7 @@ void SetLatticeBoomPoints(const std::vector<float>& sv, float Lb, float H, Latti
     q.BoomHeadTopRight = P(Lb, H - d.BoomHeadDrop(), -d.BoomHeadHalfWidth());
     q.BoomHeadBottomLeft = P(Lb, -H - d.BoomHeadDrop(), d.BoomHeadHalfWidth());
     q.BoomHeadBottomRight = P(Lb, -H - d.BoomHeadDrop(), -d.BoomHeadHalfWidth());
-    const float chordHead = Lb - d.BoomChordEndShortOfTip();
-    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
-    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightButt] =
-        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    SetLatticeBoomChordPoints(sv, Lb, q);
 }
 
 void SetLatticeMastPoints(const std::vector<float>& sv, std::int16_t variant,
@@ -68,6 +58,35 @@ float LuffingJibBackstayX(const std::vector<float>& sv, float LJ, float FJ, doub
     }
     return Lj * 0.25f < d.LuffingJibChordEndShortOfTip() ? Lj - d.LuffingJibChordEndShortOfTip()
                                                          : Lj * 0.75f;
+}
+
+void SetLuffingJibTipAndChordPoints(const std::vector<float>& sv, float tip,
+                                    LatticeCranePoints& q) {
+    const LuffingJibDims d{sv};
+    auto& luffing = q.BoomTipChain;
+    q.JibTipCentre = P(tip, 0.0f, 0.0f);
+    q.JibTipLeft = P(tip, 0.0f, d.LuffingJibTipHalfWidth());
+    q.JibTipRight = P(tip, 0.0f, -d.LuffingJibTipHalfWidth());
+    q.JibTipEnd = {P(tip, -d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
+                   P(tip, -d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth()),
+                   P(tip, d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
+                   P(tip, d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth())};
+    const float head = tip - d.LuffingJibChordEndShortOfTip();
+    luffing[JibChordTopLeftHead] = P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopRightHead] =
+        P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomLeftHead] =
+        P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomRightHead] =
+        P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopLeftButt] =
+        P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordTopRightButt] =
+        P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomLeftButt] =
+        P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
+    luffing[JibChordBottomRightButt] =
+        P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
 }
 
 void SetLuffingAndFixedJibPoints(const std::vector<float>& sv, float LJ, float FJ, double DS,
@@ -106,29 +125,7 @@ void SetLuffingAndFixedJibPoints(const std::vector<float>& sv, float LJ, float F
     // rectangle (lower first side, lower second side, upper first side, upper
     // second side) and the chords.
     luffing[0] = P(Lj, 0.0f, 0.0f);
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, d.LuffingJibTipHalfWidth());
-    q.JibTipRight = P(Lj, 0.0f, -d.LuffingJibTipHalfWidth());
-    q.JibTipEnd = {P(Lj, -d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
-                   P(Lj, -d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth()),
-                   P(Lj, d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
-                   P(Lj, d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth())};
-    const float head = Lj - d.LuffingJibChordEndShortOfTip();
-    luffing[JibChordTopLeftHead] = P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopRightHead] =
-        P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomLeftHead] =
-        P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomRightHead] =
-        P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopLeftButt] =
-        P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopRightButt] =
-        P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomLeftButt] =
-        P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomRightButt] =
-        P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
+    SetLuffingJibTipAndChordPoints(sv, Lj, q);
 
     // The fixed jib's strut on the luffing jib's tip.
     if (FJ != 0.0f) {

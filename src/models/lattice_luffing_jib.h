@@ -37,6 +37,14 @@ void SetLatticeMastPoints(const std::vector<float>& scaled, std::int16_t variant
 float LuffingJibBackstayX(const std::vector<float>& scaled, float luffingJibLength,
                           float fixedJibLength, double drawingScale);
 
+// The luffing jib's tip and chords (boom-tip frame, drawing units):
+// JibTipCentre on the axis at `tip`, the tip pins JibTipLeft/Right (scaled
+// entry 93 out), the tip end JibTipEnd (entry 100 above and below: lower
+// first side, lower second side, upper first side, upper second side) and
+// the chords (entries 88 to 92) in BoomTipChain slots 1 to 8.
+void SetLuffingJibTipAndChordPoints(const std::vector<float>& scaled, float tip,
+                                    LatticeCranePoints& points);
+
 // The luffing jib (boom-tip frame): BoomTipChain slot 0 and JibTipCentre on
 // the axis at its tip, the tip pins JibTipLeft/Right (entry 93 out), the tip
 // end JibTipEnd (entry 100 above and below) and the chords (entries 88 to 92)

@@ -11,6 +11,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "geometry/side_panels.h"
 #include "models/lattice127/dims127.h"
+#include "models/lattice_boom_chords.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
@@ -186,18 +187,7 @@ Status BuildModel127(CraneTypeContext& c) {
     q.JibStrutFootPinRight = P(Lb, pinY, -strutHalf);
     q.JibFootLeft = P(0.0f, 0.0f, d.JibHalfWidth());
     q.JibFootRight = P(0.0f, 0.0f, -d.JibHalfWidth());
-    const float chordHead = Lb - d.BoomChordEndShortOfTip();
-    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
-    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightButt] =
-        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    SetLatticeBoomChordPoints(sv, Lb, q);
 
     // Jib strut top and the jib backstay anchor on the boom: where the boom is
     // as far from its tip as the jib is long, kept on the chords; a short jib

@@ -11,6 +11,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice129/dims129.h"
+#include "models/lattice_boom_chords.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_upper_works.h"
@@ -94,7 +95,6 @@ Status BuildModel129(CraneTypeContext& c) {
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
-    auto& luffing = q.BoomTipChain;
     auto& top = q.LuffingHeadJibChain;
 
     // Top jib on the luffing jib's head: tip pins, foot pins and chords; all
@@ -132,34 +132,8 @@ Status BuildModel129(CraneTypeContext& c) {
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
           static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadPinLineDrop(), 0.0);
 
-    // Luffing jib: head on its axis, the head's rectangle (lower first side,
-    // lower second side, upper first side, upper second side) and the chords.
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, d.LuffingJibTipHalfWidth());
-    q.JibTipRight = P(Lj, 0.0f, -d.LuffingJibTipHalfWidth());
-    q.JibTipEnd = {P(Lj, -d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
-                   P(Lj, -d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth()),
-                   P(Lj, d.LuffingJibTipHalfDepth(), d.LuffingJibTipHalfWidth()),
-                   P(Lj, d.LuffingJibTipHalfDepth(), -d.LuffingJibTipHalfWidth())};
-    {
-        const float head = Lj - d.LuffingJibChordEndShortOfTip();
-        luffing[JibChordTopLeftHead] =
-            P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-        luffing[JibChordTopRightHead] =
-            P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-        luffing[JibChordBottomLeftHead] =
-            P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-        luffing[JibChordBottomRightHead] =
-            P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
-        luffing[JibChordTopLeftButt] =
-            P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-        luffing[JibChordTopRightButt] =
-            P(d.LuffingJibChordStart(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-        luffing[JibChordBottomLeftButt] =
-            P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-        luffing[JibChordBottomRightButt] =
-            P(d.LuffingJibChordStart(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
-    }
+    // Luffing jib: head on its axis, the head's rectangle and the chords.
+    SetLuffingJibTipAndChordPoints(sv, Lj, q);
 
     // The top jib's strut on the luffing jib's head, and where its backstays
     // end on the luffing jib's upper chord: as far back from the head as the
@@ -225,18 +199,7 @@ Status BuildModel129(CraneTypeContext& c) {
         P(Lb, -d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), d.BoomHeadHalfWidth());
     q.BoomHeadBottomRight =
         P(Lb, -d.BoomHeadHalfDepth() - d.BoomHeadPinLineDrop(), -d.BoomHeadHalfWidth());
-    const float chordHead = Lb - d.BoomChordEndShortOfTip();
-    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
-    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
-    boom[BoomChordTopRightButt] =
-        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
-    boom[BoomChordBottomLeftButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
-    boom[BoomChordBottomRightButt] =
-        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    SetLatticeBoomChordPoints(sv, Lb, q);
 
     // The boom hoist point and the boom-hoist frame's points on the boom;
     // variant 331 stacks the inner pair on the centre line.

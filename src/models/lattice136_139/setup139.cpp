@@ -12,6 +12,7 @@
 #include "geometry/crane_frames.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 
 #include <cmath>
 #include <string>
@@ -123,33 +124,9 @@ Status BuildModel139(CraneTypeContext& c) {
         P(static_cast<float>((static_cast<double>(BL) + boomSheaves.Along2) / DS),
           static_cast<float>(boomSheaves.Across2 / DS) - d.BoomTipPointDrop(), 0.0f);
 
-    // The luffing jib: its tip on its axis, the tip's rectangle (lower first
-    // side, lower second side, upper first side, upper second side) and its
+    // The luffing jib: its tip on its axis, the tip's rectangle and its
     // chords.
-    q.JibTipCentre = P(K, 0.0f, 0.0f);
-    q.JibTipLeft = P(K, 0.0f, d.LuffingJibTipHalfWidth());
-    q.JibTipRight = P(K, 0.0f, -d.LuffingJibTipHalfWidth());
-    q.JibTipEnd = {P(K, -d.LuffingJibTipHalfHeight(), d.LuffingJibTipHalfWidth()),
-                   P(K, -d.LuffingJibTipHalfHeight(), -d.LuffingJibTipHalfWidth()),
-                   P(K, d.LuffingJibTipHalfHeight(), d.LuffingJibTipHalfWidth()),
-                   P(K, d.LuffingJibTipHalfHeight(), -d.LuffingJibTipHalfWidth())};
-    auto& luffing = q.BoomTipChain;
-    const float head = K - d.LuffingJibHeadSection();
-    luffing[JibChordTopLeftHead] = P(head, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopRightHead] =
-        P(head, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomLeftHead] =
-        P(head, -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomRightHead] =
-        P(head, -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopLeftButt] =
-        P(d.LuffingJibButtSection(), d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordTopRightButt] =
-        P(d.LuffingJibButtSection(), d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomLeftButt] =
-        P(d.LuffingJibButtSection(), -d.LuffingJibChordDepth(), d.LuffingJibChordHalfWidth());
-    luffing[JibChordBottomRightButt] =
-        P(d.LuffingJibButtSection(), -d.LuffingJibChordDepth(), -d.LuffingJibChordHalfWidth());
+    SetLuffingJibTipAndChordPoints(sv, K, q);
 
     const float anchor =
         BackstayAnchor(LJ, FJ, DS, K, d.LuffingJibButtSection(), d.LuffingJibHeadSection());

@@ -1,0 +1,32 @@
+#include "models/lattice_boom_chords.h"
+
+#include "parts/lattice_dims.h"
+
+namespace veltrano {
+
+namespace {
+
+Point4 P(float x, float y, float z) {
+    return Point4{x, y, z, 1.0f};
+}
+
+} // namespace
+
+void SetLatticeBoomChordPoints(const std::vector<float>& sv, float Lb, LatticeCranePoints& q) {
+    const LatticeDims d{sv};
+    auto& boom = q.BoomChain;
+    const float chordHead = Lb - d.BoomChordEndShortOfTip();
+    boom[BoomChordTopLeftHead] = P(chordHead, d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightHead] = P(chordHead, d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftHead] = P(chordHead, -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightHead] = P(chordHead, -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+    boom[BoomChordTopLeftButt] = P(d.BoomChordStart(), d.BoomChordHeight(), d.BoomChordHalfWidth());
+    boom[BoomChordTopRightButt] =
+        P(d.BoomChordStart(), d.BoomChordHeight(), -d.BoomChordHalfWidth());
+    boom[BoomChordBottomLeftButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), d.BoomChordHalfWidth());
+    boom[BoomChordBottomRightButt] =
+        P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
+}
+
+} // namespace veltrano
