@@ -2,7 +2,7 @@
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
 // attached jib, its choice of files and lift values and the values below; the
-// program-wide accessors of those (pose(), craneModel(), craneExtras(),
+// program-wide accessors of those (pose(), craneModel(),
 // hookLoad(), attachedJib(), craneChoice()) are views of the record of the
 // crane selected last, so switching the current crane moves an index and
 // copies none of them. The values the older program-wide structs still hold
@@ -116,9 +116,8 @@ SceneState& scene();
 void ResetSceneState();
 void SetOpenProjectCranes(SceneState& cranes);
 
-// The record of the selected crane; element 0 when SelectedCrane names none.
+// The record of the selected crane (its extras among its parts); element 0
+// when SelectedCrane names none.
 Crane& SelectedCraneRecord();
-// The selected crane's extras.
-CurrentCraneExtras& craneExtras();
 
 } // namespace veltrano

@@ -667,7 +667,7 @@ void frmCollision::chkBoomJibOnly_Click(int slot) {
     Crane* r = Record(crane);
     if (!r) return;
     r->BoomJibOnly = chkBoomJibOnly[static_cast<std::size_t>(slot)]->isChecked();
-    if (crane == scene().CurrentCrane) craneExtras().BoomJibOnly = r->BoomJibOnly;
+    if (crane == scene().CurrentCrane) SelectedCraneRecord().BoomJibOnly = r->BoomJibOnly;
     RedrawLiftView();
 }
 
