@@ -13,7 +13,6 @@ namespace {
 // The open project's job (SetOpenProjectJob).
 JobSpecification* g_job = nullptr;
 CraneClassValues g_classValues;
-JobSketchResults g_sketchResults;
 } // namespace
 
 void SetOpenProjectJob(JobSpecification& job) {
@@ -28,13 +27,9 @@ JobSpecification& jobSpec() {
 CraneClassValues& craneClassValues() {
     return g_classValues;
 }
-JobSketchResults& jobSketchResults() {
-    return g_sketchResults;
-}
 void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
     g_classValues = CraneClassValues{};
-    g_sketchResults = JobSketchResults{};
 }
 
 Status UpdateGrossLoadWeight(JobSpecification& j) {

@@ -102,11 +102,10 @@ TEST_F(LiftSketch, TheWorkedExample) {
     EXPECT_EQ(s.Label4[1], "316.88");
     EXPECT_EQ(s.Label4[2], "315.88");
     EXPECT_EQ(s.Label5, "Elevation");
-    // The program-wide results.
-    EXPECT_NEAR(jobSketchResults().JobTipHeight, 315.88f, 0.01);
+    EXPECT_EQ(r.ActualSetupDistance, 20.0f);
+    // The program-wide values.
     EXPECT_NEAR(pose().TipHeight, 315.88f, 0.01);
     EXPECT_NEAR(craneChoice().MinBoomLength, 316.88f, 0.01);
-    EXPECT_EQ(jobSketchResults().ActualSetupDistance, 20.0f);
     // The load corner alone would need 17.71.
     EXPECT_NEAR(*findtip(7, 5, 8, 0, 80, 0, 75, 10, 1), 17.71f, 0.01);
     // Metric outputs are the same lift in metres.
