@@ -12,7 +12,6 @@ namespace veltrano {
 namespace {
 // The open project's job (SetOpenProjectJob).
 JobSpecification* g_job = nullptr;
-CraneClassValues g_classValues;
 } // namespace
 
 void SetOpenProjectJob(JobSpecification& job) {
@@ -24,12 +23,8 @@ JobSpecification& jobSpec() {
     return *g_job;
 }
 
-CraneClassValues& craneClassValues() {
-    return g_classValues;
-}
 void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
-    g_classValues = CraneClassValues{};
 }
 
 Status UpdateGrossLoadWeight(JobSpecification& j) {

@@ -61,7 +61,9 @@ struct JobSpecification {
     bool operator==(const JobSpecification&) const = default;
 };
 
-// Values that go with the crane class; not saved with the job.
+// Values that go with the crane class; not saved with the job. The job
+// specification window keeps those of the class its option last applied
+// (JobSpecWindowState::ClassValues).
 struct CraneClassValues {
     std::string ClassChartList = "lattice.cfg";
     float BoomFootHeight = 8.0f; // feet above the ground in the sketch
@@ -72,7 +74,6 @@ struct CraneClassValues {
 // the project installs here as the program starts.
 JobSpecification& jobSpec();
 void SetOpenProjectJob(JobSpecification& job);
-CraneClassValues& craneClassValues();
 void ResetJobSpecState();
 
 // GrossLoadWeight = LoadWeight plus the first four rigging weights while they

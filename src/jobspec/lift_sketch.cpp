@@ -583,7 +583,7 @@ void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t se
 
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s) {
-    const CraneClassValues& c = craneClassValues();
+    const CraneClassValues& c = w.ClassValues;
     Sketcher k{target, j, w, boxes, s};
     k.sc = j.SketchScale;
     k.A = j.SetupDistance;
