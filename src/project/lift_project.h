@@ -34,6 +34,10 @@ struct LiftProject {
     // The crane the user works on (Cranes.CurrentCrane); nullptr when the
     // index names none.
     Crane* CurrentCrane();
+    // The crane whose record the program's accessors show (Cranes.
+    // SelectedCrane): record 0 when the index names no crane, made when
+    // there are no records at all, as the scene has it.
+    Crane& SelectedCrane();
 };
 
 // The project the program has open.

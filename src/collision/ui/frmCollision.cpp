@@ -116,18 +116,8 @@ std::string Description(const LiftProject& p, int crane) {
     return r ? r->CurrentCraneDescription : std::string();
 }
 
-// The record of the selected crane, whose values the program shows: element
-// 0 when the index names none, as the program's own accessors have it.
-Crane* SelectedRecord(LiftProject& p) {
-    CraneRecords& cranes = p.Cranes.CranesOnSite;
-    const auto i = static_cast<std::size_t>(p.Cranes.SelectedCrane);
-    if (p.Cranes.SelectedCrane >= 0 && i < cranes.size()) return &cranes[i];
-    return cranes.empty() ? nullptr : &cranes.front();
-}
-
 bool SelectedCraneHasLoad(LiftProject& p) {
-    const Crane* r = SelectedRecord(p);
-    return r && r->Load.LoadAttached != 0;
+    return p.SelectedCrane().Load.LoadAttached != 0;
 }
 
 } // namespace
@@ -695,7 +685,7 @@ void frmCollision::chkBoomJibOnly_Click(int slot) {
     if (!r) return;
     r->BoomJibOnly = chkBoomJibOnly[static_cast<std::size_t>(slot)]->isChecked();
     if (crane == project_->Cranes.CurrentCrane)
-        if (Crane* selected = SelectedRecord(*project_)) selected->BoomJibOnly = r->BoomJibOnly;
+        project_->SelectedCrane().BoomJibOnly = r->BoomJibOnly;
     RedrawLiftView();
 }
 
