@@ -12,7 +12,6 @@
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_cranes.h"
-#include "site/ui/frmLiftArc.h"
 #include "text/ui_text.h"
 
 #include <QAction>
@@ -158,8 +157,9 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     // The value-adjust tool shows the new current crane's values; the
     // capacity strip follows with the redraw.
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
-    // The arc window shows the arcs of whichever crane is current.
-    if (frmLiftArc* arcs = frmLiftArc::Shown()) arcs->UpdateDisplay(true);
+    // Another crane is current: the windows that show the current crane (the
+    // arc window, its arcs) hear of it.
+    liftProject().Changes.Announce(ProjectPart::CurrentCrane);
     Refresh();
     RedrawLiftView();
 }
