@@ -26,12 +26,8 @@ void TurnPositionBySiteRotation(float& x, float& z, std::int16_t jobsiteRotation
 SiteRotationTurn::SiteRotationTurn(CranePose& pose, std::int16_t jobsiteRotation, TurnFor kind)
     : pose_(pose), kind_(kind) {
     bool& turned = kind == TurnFor::Geometry ? g_guard.GeometryTurned : g_guard.DrawTurned;
-    bool& keep = kind == TurnFor::Geometry ? g_guard.GeometryKeep : g_guard.DrawKeep;
     outermost_ = !turned;
-    if (!outermost_) {
-        keep = true;
-        return;
-    }
+    if (!outermost_) return;
     x_ = pose.CranePositionX;
     z_ = pose.CranePositionZ;
     carrierAngle_ = pose.CarrierAngle;
@@ -46,13 +42,7 @@ SiteRotationTurn::~SiteRotationTurn() {
     pose_.CranePositionX = x_;
     pose_.CranePositionZ = z_;
     pose_.CarrierAngle = carrierAngle_;
-    if (kind_ == TurnFor::Geometry) {
-        g_guard.GeometryTurned = false;
-        g_guard.GeometryKeep = false;
-    } else {
-        g_guard.DrawTurned = false;
-        g_guard.DrawKeep = false;
-    }
+    (kind_ == TurnFor::Geometry ? g_guard.GeometryTurned : g_guard.DrawTurned) = false;
 }
 
 } // namespace veltrano

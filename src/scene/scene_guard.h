@@ -11,9 +11,7 @@ namespace veltrano {
 
 struct SceneGuardState {
     bool DrawTurned = false;     // DrawCraneByType has the position turned
-    bool DrawKeep = false;       // a nested DrawCraneByType ran inside it
     bool GeometryTurned = false; // as DrawTurned, for ComputeCraneGeometry
-    bool GeometryKeep = false;   // as DrawKeep, for ComputeCraneGeometry
 };
 
 SceneGuardState& sceneGuard();

@@ -126,7 +126,6 @@ TEST_F(SceneTest, NestedPosesKeepTheOuterTurnAndOnlyTheOutermostRestores) {
     EXPECT_EQ(pose().CranePositionX, 10.0f);
     EXPECT_EQ(pose().CranePositionZ, 0.0f);
     EXPECT_FALSE(sceneGuard().GeometryTurned);
-    EXPECT_FALSE(sceneGuard().GeometryKeep);
 }
 
 TEST_F(SceneTest, UnknownTypeCodeIsNeitherPosedNorDrawnButTheSceneGoesOn) {

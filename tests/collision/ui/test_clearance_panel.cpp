@@ -6,6 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/ui/frmCollision.h"
 #include "liftview/lift_view_options.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -48,7 +49,7 @@ struct Panel {
     explicit Panel(int cranes) {
         SetLabelsToEnglish();
         SetCranes(cranes);
-        frmCollision::Show(nullptr);
+        frmCollision::Show(nullptr, liftProject());
         p = frmCollision::Current();
     }
     ~Panel() { frmCollision::CloseIfShown(); }
@@ -190,7 +191,7 @@ private slots:
             AppRegistry().SetKeyValue(kCollisionsKey, "LinesToAllCranes", c.stored, 4);
             warningSounds().WarningSoundsOn = c.before;
             programValues().collision.LinesToAllCranesOn = c.before;
-            frmCollision::Show(nullptr);
+            frmCollision::Show(nullptr, liftProject());
             frmCollision& p = *frmCollision::Current();
             QCOMPARE(warningSounds().WarningSoundsOn, c.want);
             QCOMPARE(programValues().collision.LinesToAllCranesOn, c.want);
