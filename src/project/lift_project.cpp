@@ -8,8 +8,8 @@ namespace {
 LiftProject g_project;
 
 // The older areas read the parts of the open project through accessors of
-// their own (scene(), siteObjects(), jobSpec(), and pose(), craneModel() and
-// craneExtras() of the selected crane); the project fills their slots with
+// their own (scene(), siteObjects(), jobSpec(), and pose() and craneModel()
+// of the selected crane); the project fills their slots with
 // its parts. Its address never changes, so this is done once.
 bool InstallOpenProject() {
     SetOpenProjectCranes(g_project.Cranes);

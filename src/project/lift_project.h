@@ -6,7 +6,7 @@
 // into the cranes, never a copy.
 //
 // The older areas reach the parts through their own accessors (scene(),
-// siteObjects(), jobSpec(), pose(), craneModel(), craneExtras()); those are
+// siteObjects(), jobSpec(), pose(), craneModel()); those are
 // views of this document. New code takes the document, or the part it reads,
 // as an argument, and a window that shows it listens to Changes.
 #include "jobspec/job_spec.h"

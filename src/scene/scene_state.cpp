@@ -46,10 +46,6 @@ Crane& SelectedCraneRecord() {
     return s.CranesOnSite.front();
 }
 
-CurrentCraneExtras& craneExtras() {
-    return SelectedCraneRecord();
-}
-
 HookLoadState& hookLoad() {
     return SelectedCraneRecord().Load;
 }

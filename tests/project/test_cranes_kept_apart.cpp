@@ -180,7 +180,7 @@ void ExpectSame(const LoadAndJib& a, const LoadAndJib& b) {
 void GiveLoadAndJib(const LoadAndJib& v) {
     HookLoadState& l = hookLoad();
     l.LoadShapeKind = v.shape;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = l.ShapeTable();
     t.Size() = v.size;
     t.Height() = v.height;
     t.Depth() = v.depth;
@@ -196,7 +196,7 @@ LoadAndJib ShownLoadAndJib() {
     HookLoadState& l = hookLoad();
     LoadAndJib v;
     v.shape = l.LoadShapeKind;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = l.ShapeTable();
     v.size = t.Size();
     v.height = t.Height();
     v.depth = t.Depth();

@@ -149,7 +149,7 @@ private slots:
         // Boom and jib only for a crane that is not current: its record only.
         p.chkBoomJibOnly[2]->click();
         QVERIFY(scene().CranesOnSite[2].BoomJibOnly);
-        QVERIFY(!craneExtras().BoomJibOnly);
+        QVERIFY(!SelectedCraneRecord().BoomJibOnly);
         // A crane added while the panel is open gets its column.
         scene().CraneCount = 4;
         scene().CranesOnSite.push_back(Crane{});
