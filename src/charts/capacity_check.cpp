@@ -402,7 +402,6 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
             Q = cd.ChartParameters.Q;
         }
     }
-    cd.ChartHeelDistance = chart.HeelDistance;
 
     ChartLiftMatch m =
         LiftMatchRules(type, params, chart.CodeLength > 0 ? &cd.ChartParameters : nullptr);

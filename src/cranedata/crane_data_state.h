@@ -63,7 +63,7 @@ struct CraneDataState {
     std::string LoadedChartName;
     std::string PreviousChartName;
     bool ChartWarningPending = false;
-    float ChartHeelDistance = 0, ChartHeelHeight = 0;
+    float ChartHeelHeight = 0;
     std::vector<std::string> DataFileList{std::string()};
 
     // ---- data folder lists
