@@ -164,9 +164,9 @@ CapacityRatingInputs InputsOf(const Crane& crane, const JobSpecification& job,
 // What a redraw asks of a chart it rated, kept with that chart: its
 // configuration code read into values, the boom length that rates a lift's
 // boom, and the rows of that boom length, in file order. A redraw rates the
-// same chart at the same boom again and again, and the cranes of a site rated
-// in turn each their own; another chart (a file read again is another chart)
-// starts afresh.
+// same chart at the same boom again and again; the answers of a few charts
+// are kept, so that cranes rated in turn each find their own chart's. Another
+// chart (a file read again is another chart) starts afresh.
 class ChartAnswers {
 public:
     struct Code {
@@ -263,9 +263,9 @@ float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, const Cran
 // The jib offset the chart cell shows for a row. A telescopic crane with an
 // adapter whose configuration asks for it (L) shows the jib angle that puts
 // the jib tip at the row's radius, computed from the row with the chart's
-// fixed jib (its J and F); otherwise, and when that angle cannot be computed,
-// the row's own offset. Shown only: the rating never uses it.
-// The chart parameters kept in the crane data take the adapter's A and L.
+// fixed jib (its J and F), and the chart parameters kept in the crane data
+// take the adapter's A and L; otherwise, and when that angle cannot be
+// computed, the row's own offset. Shown only: the rating never uses it.
 float ShownJibOffset(const ChartFile& chart, const ChartRow& row, const ConfigurationValues& params,
                      const ConfigurationValues& cp, std::int16_t type,
                      ConfigurationValues& chartParameters) {
@@ -290,16 +290,15 @@ float ShownJibOffset(const ChartFile& chart, const ChartRow& row, const Configur
 // The crane's attached jib taken out of its lift values and configuration for
 // the rating, and put back however the rating ends.
 struct JibBracket {
-    const Crane& jib;
-    CraneChoice& choice;
+    Crane& crane;
     ConfigurationValues& configuration;
     bool on;
-    JibBracket(Crane& crane, ConfigurationValues& cfg)
-        : jib(crane), choice(crane), configuration(cfg), on(crane.AttachedJibOn) {
-        if (on) SuspendAttachedJib(jib, choice, configuration);
+    JibBracket(Crane& c, ConfigurationValues& cfg)
+        : crane(c), configuration(cfg), on(c.AttachedJibOn) {
+        if (on) SuspendAttachedJib(crane, crane, configuration);
     }
     ~JibBracket() {
-        if (on) RestoreAttachedJib(jib, choice, configuration);
+        if (on) RestoreAttachedJib(crane, crane, configuration);
     }
     JibBracket(const JibBracket&) = delete;
     JibBracket& operator=(const JibBracket&) = delete;
