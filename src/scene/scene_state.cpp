@@ -28,6 +28,7 @@ void SetOpenProjectCranes(SceneState& cranes) {
     SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
     SetSelectedCraneJibReader(&SelectedJib);
     SetSelectedCraneChoiceReader(&SelectedChoice);
+    SetSelectedCraneCapacityReader([]() -> CapacityState& { return SelectedCraneRecord(); });
 }
 
 SceneState& scene() {

@@ -1,15 +1,16 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
-// attached jib, its choice of files and lift values and the values below; the
-// program-wide accessors of those (pose(), craneModel(),
-// hookLoad(), attachedJib(), craneChoice()) are views of the record of the
-// crane selected last, so switching the current crane moves an index and
+// attached jib, its choice of files and lift values, its capacity state and
+// the values below; the program-wide accessors of those (pose(), craneModel(),
+// hookLoad(), attachedJib(), craneChoice(), capacityState()) are views of the
+// record of the crane selected last, so switching the current crane moves an index and
 // copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
 // pedestal height and load weight) are copied into the record and back on a
 // switch.
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -58,11 +59,13 @@ struct DerivedPadLoads {
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
 // extras, its attached jib, its choice (CraneChoice: configuration file,
-// chart, type, lift values and hook) and its load are its own parts, read and
-// written where they are: the program-wide pose(), attachedJib(),
-// craneChoice() and hookLoad() of the selected crane are this record's.
+// chart, type, lift values and hook), its capacity state (CapacityState: the
+// governing chart row and column, the locked column, the held message) and
+// its load are its own parts, read and written where they are: the
+// program-wide pose(), attachedJib(), craneChoice(), capacityState() and
+// hookLoad() of the selected crane are this record's.
 // Lengths in feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice {
+struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
     // A crane added to the site starts unposed, at the origin, all zero.
     Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
     // A record whose pose starts from the given one.
