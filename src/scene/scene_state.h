@@ -4,8 +4,8 @@
 // attached jib, its choice of files and lift values, its capacity state and
 // the values below; the program-wide accessors of those (pose(), craneModel(),
 // hookLoad(), attachedJib(), craneChoice(), capacityState()) are views of the
-// record of the crane selected last, so switching the current crane moves an index and
-// copies none of them. The values the older program-wide structs still hold
+// record of the crane selected last, so switching the current crane moves an
+// index and copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
 // pedestal height and load weight) are copied into the record and back on a
 // switch.
