@@ -174,7 +174,7 @@ void SelectCrane(int i) {
     if (d.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
          IsLuffingJibType(craneChoice().CraneTypeCode)))
-        craneExtras().AdjustToolSwitches[1] = 1;
+        craneExtras().LuffingOffsetAdjustable = 1;
 
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;

@@ -848,12 +848,14 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
             frmInputIT::ShowInterface();
         return;
     case 4:
-    case 5:
-        if ((i == 4 ? lv.BoomLengthAdjustable : lv.LuffingOffsetAdjustable) == 1)
+    case 5: {
+        const CurrentCraneExtras& crane = craneExtras();
+        if ((i == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1)
             frmInputIT::ShowInterface();
         else
             frmInputIT::Unload();
         return;
+    }
     default: // no button has another index
         return;
     }
