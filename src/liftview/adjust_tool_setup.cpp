@@ -6,6 +6,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/working_boom_length.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
@@ -161,7 +162,10 @@ bool SetUpAdjustToolForCurrentCrane() {
             ran = true;
         }
     }
-    ChooseDataColumn(false);
+    // The data column again for the crane as it now stands; a crane whose
+    // chart is not in the data folder has none to choose (and is not told so
+    // each time it is shown).
+    if (DataFilePresent(craneChoice().CurrentChartFile)) ChooseDataColumn(false);
     return ran;
 }
 

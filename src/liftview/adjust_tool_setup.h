@@ -69,7 +69,8 @@ void StartAdjustTool();
 // The crane-type set-up of the current crane, run when the lift view shows a
 // crane: the geometry worked out, the switches and limits set by
 // ToolSetupForType (the bars then act), the geometry worked out again; then
-// the chart's data column chosen again. Returns whether the type set-up ran.
+// the chart's data column chosen again when the chart is in the data folder.
+// Returns whether the type set-up ran.
 bool SetUpAdjustToolForCurrentCrane();
 
 } // namespace veltrano
