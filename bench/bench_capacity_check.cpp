@@ -6,17 +6,22 @@
 //   CapacityCheckNewRound   a new round before each check (the first redraw
 //                           after a click or a change on disk)
 //   CapacityCheckUnwatched  nothing watching: every lookup asks the disk
+//   CapacityCheckTwoCranesInTurn  two cranes, each on its own chart, rated
+//                           from their records in turn, the folder watched
 // Target: CapacityCheckCached at most 5 us; its share is printed after the run.
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/file_checks.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
 
 #include "bench_chart_folder.h"
 #include "bench_targets.h"
@@ -72,6 +77,43 @@ void BM_CapacityCheckUnwatched(benchmark::State& state) {
     CheckLoop(state, false, false);
 }
 BENCHMARK(BM_CapacityCheckUnwatched);
+
+// Two cranes that are not selected, on two charts, rated one after the other.
+void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
+    ChartFolder folder;
+    Watched watched(true);
+    ChartFile other;
+    other.Description = "Second bench chart";
+    other.WorkingArea = "360 Deg";
+    other.ConfigFile = "Bench2.cfg";
+    other.ConfigCode = "E=5,H=4";
+    for (float boom = 30; boom <= 200; boom += 10)
+        for (float r = 10; r <= 120; r += 10)
+            other.Rows.push_back({boom, r, 0, 0, 0, 1.2e6f / r, 1});
+    (void)WriteFileAtomic(folder.dir / "Bench2.bin", WriteChart(other));
+    Crane cranes[2];
+    for (Crane& c : cranes) {
+        c.CraneTypeCode = 126;
+        c.LoadRadius = 100;
+    }
+    cranes[0].CurrentChartFile = "Bench.bin";
+    cranes[0].BoomLength = 250;
+    cranes[1].CurrentChartFile = "Bench2.bin";
+    cranes[1].BoomLength = 150;
+    cranes[1].LoadRadius = 50;
+    CapacityCheckInputs in;
+    in.Data = &craneData();
+    in.Rigging = &riggingState();
+    in.Preferences = &prefs();
+    for (Crane& c : cranes)
+        if (!CheckCapacity(c, jobSpec(), in).Rated)
+            state.SkipWithError("a bench crane's lift is not rated");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckCapacity(cranes[0], jobSpec(), in).Rated);
+        benchmark::DoNotOptimize(CheckCapacity(cranes[1], jobSpec(), in).Rated);
+    }
+}
+BENCHMARK(BM_CapacityCheckTwoCranesInTurn);
 
 VELTRANO_BENCH_LIMIT("BM_CapacityCheckCached", 5.0, "us");
 

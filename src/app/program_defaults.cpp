@@ -5,6 +5,7 @@
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "scene/cranes_on_site.h"
 #include "settings/app_state.h"
@@ -46,7 +47,7 @@ void setJobSpecStartValues() {
     j.LoadType = 0;
     j.BoxLoadLength = 0.0f;
     j.BoxLoadWidth = 0.0f;
-    craneClassValues().BoomFootHeight = 10.0f;
+    jobSpecWindow().ClassValues.BoomFootHeight = 10.0f;
     j.SketchScale = 6000.0 / 120.0;
     j.SketchView = 1;
     j.SketchCraneSize = 10.0f;

@@ -87,7 +87,7 @@ void ResetAllProgramState() {
     ResetNumberLocale();
     ResetCapacityState();
     ResetCapacityStrip();
-    ResetOutriggerLoadsState();
+    ResetOutriggerTableCache();
     ResetWarningSounds();
     ResetDrawingState();
     ResetPrintPageState();

@@ -38,21 +38,8 @@ namespace veltrano {
 
 namespace {
 
+// The strip window's: the selected crane's last rating.
 CapacityStripView g_strip;
-
-// Everything a rating depends on. A held message stays only while these
-// stay as they were: a held strip must never outlive the lift it was for.
-struct RatingInputs {
-    std::string Chart, LockedColumn;
-    std::int32_t ColumnValue = 0;
-    float Boom = 0, Jib = 0, Offset = 0, FixedJib = 0, Radius = 0, Angle = 0;
-    float Load = 0, Gross = 0, Deduction = 0, Limit = 0;
-    bool Rigging = false, NextHigher = false, JibOn = false;
-    std::int16_t Mode = 0;
-    std::array<long long, 4> ChartStamp{}; // inode, size, change times
-    bool operator==(const RatingInputs&) const = default;
-};
-RatingInputs g_heldFor;
 
 constexpr const char* kNumber = "##0.0#";
 
@@ -144,87 +131,113 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
     ShowDataMessage(v.Message, detail);
 }
 
-RatingInputs CurrentInputs(const CranePose& pose, const JobSpecification& job, float jib,
-                           float offset) {
-    const auto& cd = craneData();
-    const CraneChoice& choice = craneChoice();
-    const auto& cap = capacityState();
-    RatingInputs in;
-    in.Chart = choice.CurrentChartFile;
-    in.LockedColumn = cap.LockedDataColumn;
-    in.ColumnValue = cap.DataColumnValue;
-    in.Boom = choice.BoomLength;
-    in.Jib = jib;
-    in.Offset = offset;
-    in.FixedJib = choice.FixedJibLength;
-    in.Radius = pose.LoadRadius;
-    in.Angle = pose.BoomAngle;
-    in.Load = job.LoadWeight;
-    in.Gross = job.GrossLoadWeight;
-    in.Deduction = riggingState().RiggingWeights[rigging::AttachedJibDeduction];
-    in.Limit = riggingState().RiggingWeights[rigging::SafetyFactor];
-    in.Rigging = riggingState().UseRiggingWeights;
-    in.NextHigher = cd.UseNextHigherBoomLength;
-    in.JibOn = attachedJib().AttachedJibOn;
-    in.Mode = cap.PercentageDisplayMode;
+// The lift's inputs as they stand for the crane, its attached jib taken out.
+CapacityRatingInputs InputsOf(const Crane& crane, const JobSpecification& job,
+                              const CapacityCheckInputs& in, float jib, float offset) {
+    const CraneChoice& choice = crane;
+    const RiggingState& r = *in.Rigging;
+    CapacityRatingInputs x;
+    x.Chart = choice.CurrentChartFile;
+    x.LockedColumn = crane.LockedDataColumn;
+    x.ColumnValue = crane.DataColumnValue;
+    x.Boom = choice.BoomLength;
+    x.Jib = jib;
+    x.Offset = offset;
+    x.FixedJib = choice.FixedJibLength;
+    x.Radius = crane.LoadRadius;
+    x.Angle = crane.BoomAngle;
+    x.Load = job.LoadWeight;
+    x.Gross = job.GrossLoadWeight;
+    x.Deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
+    x.Limit = r.RiggingWeights[rigging::SafetyFactor];
+    x.Rigging = r.UseRiggingWeights;
+    x.NextHigher = in.Data->UseNextHigherBoomLength;
+    x.JibOn = crane.AttachedJibOn;
+    x.Mode = in.PercentageDisplayMode;
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
-    in.ChartStamp = CachedFileStampAt(std::filesystem::path(cd.DataDir) / choice.CurrentChartFile);
-    return in;
+    x.ChartStamp =
+        CachedFileStampAt(std::filesystem::path(in.Data->DataDir) / choice.CurrentChartFile);
+    return x;
 }
 
-// What a redraw asks of the chart it rated last, kept with that chart: the
-// boom length that rates a lift's boom, and the rows of that boom length, in
-// file order. A redraw rates the same chart at the same boom again and again;
-// another chart (a file read again is another chart) starts afresh.
+// What a redraw asks of a chart it rated, kept with that chart: its
+// configuration code read into values, the boom length that rates a lift's
+// boom, and the rows of that boom length, in file order. A redraw rates the
+// same chart at the same boom again and again; the answers of a few charts
+// are kept, so that cranes rated in turn each find their own chart's. Another
+// chart (a file read again is another chart) starts afresh.
 class ChartAnswers {
 public:
+    struct Code {
+        Status parsed;
+        ConfigurationValues values;
+    };
+    const Code& CodeOf(const std::shared_ptr<const ChartFile>& chart) {
+        Answers& a = Use(chart);
+        if (!a.haveCode) {
+            a.code.parsed = ParseConfigurationValues(chart->ConfigCode, a.code.values);
+            a.haveCode = true;
+        }
+        return a.code;
+    }
     float RatedBoom(const std::shared_ptr<const ChartFile>& chart, float boom, bool nextHigher) {
-        Use(chart);
-        for (const Rated& r : rated_)
+        Answers& a = Use(chart);
+        for (const Rated& r : a.rated)
             if (r.boom == boom && r.nextHigher == nextHigher) return r.target;
         const float target = RatedBoomLength(*chart, boom, nextHigher);
-        if (rated_.size() >= 8) rated_.clear();
-        rated_.push_back({boom, nextHigher, target});
+        if (a.rated.size() >= 8) a.rated.clear();
+        a.rated.push_back({boom, nextHigher, target});
         return target;
     }
     const std::vector<int>& RowsOfBoom(const std::shared_ptr<const ChartFile>& chart,
                                        float target) {
-        Use(chart);
-        if (!haveRows_ || !(rowsBoom_ == target)) {
-            rows_.clear();
+        Answers& a = Use(chart);
+        if (!a.haveRows || !(a.rowsBoom == target)) {
+            a.rows.clear();
             const auto n = static_cast<int>(chart->Rows.size());
             for (int k = 0; k < n; ++k)
                 if (target != 0 && ShownAlike(chart->Rows[k].BoomLength, target))
-                    rows_.push_back(k);
-            rowsBoom_ = target;
-            haveRows_ = true;
+                    a.rows.push_back(k);
+            a.rowsBoom = target;
+            a.haveRows = true;
         }
-        return rows_;
+        return a.rows;
     }
 
 private:
-    void Use(const std::shared_ptr<const ChartFile>& chart) {
-        if (chart == chart_) return;
-        chart_ = chart;
-        rated_.clear();
-        haveRows_ = false;
-    }
     struct Rated {
         float boom;
         bool nextHigher;
         float target;
     };
-    std::shared_ptr<const ChartFile> chart_;
-    std::vector<Rated> rated_;
-    bool haveRows_ = false;
-    float rowsBoom_ = 0;
-    std::vector<int> rows_;
+    struct Answers {
+        std::shared_ptr<const ChartFile> chart;
+        bool haveCode = false;
+        Code code;
+        std::vector<Rated> rated;
+        bool haveRows = false;
+        float rowsBoom = 0;
+        std::vector<int> rows;
+    };
+    static constexpr std::size_t kCharts = 4;
+    Answers& Use(const std::shared_ptr<const ChartFile>& chart) {
+        if (last_ < answers_.size() && answers_[last_].chart == chart) return answers_[last_];
+        for (std::size_t k = 0; k < answers_.size(); ++k)
+            if (answers_[k].chart == chart) return answers_[last_ = k];
+        // The chart kept longest makes room.
+        if (answers_.size() >= kCharts) answers_.erase(answers_.begin());
+        answers_.push_back(Answers{chart});
+        last_ = answers_.size() - 1;
+        return answers_.back();
+    }
+    std::vector<Answers> answers_;
+    std::size_t last_ = 0;
 };
 ChartAnswers g_chartAnswers;
 
-std::string PercentageText(float chosen, float gross) {
-    const float d = ApplyRiggingDeduction(chosen, true);
+std::string PercentageText(float chosen, float gross, RiggingState& rigging, bool jibOn) {
+    const float d = ApplyRiggingDeduction(chosen, true, rigging, jibOn);
     if (!(d > 0)) return "--";
     const float pct = gross / d * 100.0f;
     return FormatNumber(pct, "##0");
@@ -232,14 +245,16 @@ std::string PercentageText(float chosen, float gross) {
 
 // The boom length whose rows rate the lift: the lift's own when the chart
 // lists it; for a column-coded configuration the telescoping index's boom for
-// the column code; else the next longer chart boom when allowed. The index's
-// boom rates the lift only when it is not shorter than the lift's: a longer
-// boom never lifts more, but a shorter boom's rows would rate it too high.
-float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, float boomLength,
-                       bool nextHigher, bool columnCoded) {
+// the crane's column code; else the next longer chart boom when allowed. The
+// index's boom rates the lift only when it is not shorter than the lift's: a
+// longer boom never lifts more, but a shorter boom's rows would rate it too
+// high.
+float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, const Crane& crane,
+                       CraneDataState& data, bool nextHigher, bool columnCoded) {
+    const float boomLength = crane.BoomLength;
     if (const float own = g_chartAnswers.RatedBoom(chart, boomLength, false); own != 0) return own;
     if (columnCoded) {
-        const float indexed = LoadTelescopingIndex();
+        const float indexed = LoadTelescopingIndex(crane, crane.DataColumnValue, data);
         return indexed > 0 && LessOrEqualShown(boomLength, indexed) ? indexed : 0.0f;
     }
     return g_chartAnswers.RatedBoom(chart, boomLength, nextHigher);
@@ -247,15 +262,16 @@ float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, float boom
 
 // The jib offset the chart cell shows for a row. A telescopic crane with an
 // adapter whose configuration asks for it (L) shows the jib angle that puts
-// the jib tip at the row's radius, computed from the row; otherwise, and when
-// that angle cannot be computed, the row's own offset. Shown only: the
-// rating never uses it.
+// the jib tip at the row's radius, computed from the row with the chart's
+// fixed jib (its J and F), and the chart parameters kept in the crane data
+// take the adapter's A and L; otherwise, and when that angle cannot be
+// computed, the row's own offset. Shown only: the rating never uses it.
 float ShownJibOffset(const ChartFile& chart, const ChartRow& row, const ConfigurationValues& params,
-                     std::int16_t type) {
+                     const ConfigurationValues& cp, std::int16_t type,
+                     ConfigurationValues& chartParameters) {
     if (!(params.A > 0 && IsTelescopicType(type) && params.L != 0)) return row.JibOffset;
-    auto& cp = craneData().ChartParameters;
-    cp.A = params.A;
-    cp.L = params.L;
+    chartParameters.A = params.A;
+    chartParameters.L = params.L;
     const BoomTipOffsets none{};
     Result<float> angle = AppError{errnum::InvalidCall, ""};
     if (cp.J > 0)
@@ -271,14 +287,21 @@ float ShownJibOffset(const ChartFile& chart, const ChartRow& row, const Configur
     return *angle;
 }
 
+// The crane's attached jib taken out of its lift values and configuration for
+// the rating, and put back however the rating ends.
 struct JibBracket {
+    Crane& crane;
+    ConfigurationValues& configuration;
     bool on;
-    explicit JibBracket(bool attached) : on(attached) {
-        if (on) SuspendAttachedJib();
+    JibBracket(Crane& c, ConfigurationValues& cfg)
+        : crane(c), configuration(cfg), on(c.AttachedJibOn) {
+        if (on) SuspendAttachedJib(crane, crane, configuration);
     }
     ~JibBracket() {
-        if (on) RestoreAttachedJib();
+        if (on) RestoreAttachedJib(crane, crane, configuration);
     }
+    JibBracket(const JibBracket&) = delete;
+    JibBracket& operator=(const JibBracket&) = delete;
 };
 
 } // namespace
@@ -288,19 +311,24 @@ std::string RiggingValuesProblem() {
 }
 
 std::string RiggingValuesProblem(const JobSpecification& job) {
-    const float limit = riggingState().RiggingWeights[rigging::SafetyFactor];
+    return RiggingValuesProblem(job, riggingState(), attachedJib().AttachedJibOn);
+}
+
+std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& r,
+                                 bool attachedJibOn) {
+    const float limit = r.RiggingWeights[rigging::SafetyFactor];
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
         return "The load weight cannot be negative. Correct it before the lift is rated.";
-    if (riggingState().UseRiggingWeights || attachedJib().AttachedJibOn) {
-        if (std::isnan(riggingState().RiggingWeights[rigging::AttachedJibDeduction]) ||
-            riggingState().RiggingWeights[rigging::AttachedJibDeduction] < 0)
+    if (r.UseRiggingWeights || attachedJibOn) {
+        if (std::isnan(r.RiggingWeights[rigging::AttachedJibDeduction]) ||
+            r.RiggingWeights[rigging::AttachedJibDeduction] < 0)
             return "The attached jib deduction cannot be negative. Correct the rigging values "
                    "before the lift is rated.";
     }
-    if (riggingState().UseRiggingWeights) {
+    if (r.UseRiggingWeights) {
         for (int k = 0; k < 4; ++k)
-            if (const float w = riggingState().RiggingWeights[k]; std::isnan(w) || w < 0)
+            if (const float w = r.RiggingWeights[k]; std::isnan(w) || w < 0)
                 return "A rigging weight cannot be negative. Correct the rigging values before "
                        "the lift is rated.";
         if (std::isnan(limit) || limit < 0 || limit > 100)
@@ -315,32 +343,39 @@ const CapacityStripView& capacityStrip() {
 }
 
 bool CapacityCheckForRedraw(bool drawsLift) {
-    if (!drawsLift || capacityState().CapacityWindowOpen != 1) return false;
+    if (!drawsLift || CapacityState::CapacityWindowOpen != 1) return false;
     check_capacity();
     return true;
 }
 
 void ResetCapacityStrip() {
     g_strip = CapacityStripView{};
-    g_heldFor = RatingInputs{};
+}
+
+CapacityCheckInputs SelectedCraneCapacityInputs() {
+    CapacityCheckInputs in;
+    in.Data = &craneData();
+    in.Rigging = &riggingState();
+    in.Preferences = &prefs();
+    in.PercentageDisplayMode = CapacityState::PercentageDisplayMode;
+    in.Pose = [](Crane&) { return RefreshCraneGeometry(); };
+    return in;
 }
 
 namespace {
 
-// Rates into `v` (a fresh strip). True when a held message stands and none of
-// the lift's inputs changed: then the strip last shown stays and `v` is left
-// as it was.
-bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
-    // The crane's chart and configuration are the current-crane values while
-    // it is selected; another crane's are not loaded, and it is not rated.
-    if (&crane != &SelectedCraneRecord()) {
-        v = NotRated("the crane is not the one whose chart is loaded.");
-        return false;
-    }
-    auto& cd = craneData();
-    auto& cap = capacityState();
+// Rates `crane` into `v` (a fresh strip). True when a held message stands and
+// none of the lift's inputs changed: then `v` is the strip the message was
+// shown with.
+bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInputs& in,
+              CapacityStripView& v) {
+    CraneDataState& cd = *in.Data;
+    CapacityState& cap = crane;
+    const CraneChoice& choice = crane;
     const CranePose& pose = crane;
-    JibBracket bracket(crane.AttachedJibOn);
+    RiggingState& rig = *in.Rigging;
+    const PreferencesState& pr = *in.Preferences;
+    JibBracket bracket(crane, cd.ConfigurationParameters);
 
     // The locked column.
     int lockedIndex = LockedColumnIndex(cap.LockedDataColumn);
@@ -350,26 +385,30 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     }
     // A crane that cannot be posed has no load radius of its own: the radius
     // in the pose belongs to an earlier crane or pose, so nothing is rated.
-    if (const Status posed = RefreshCraneGeometry(); !posed) {
-        v = NotRated(posed.error().description);
-        return false;
+    if (in.Pose) {
+        if (const Status posed = in.Pose(crane); !posed) {
+            v = NotRated(posed.error().description);
+            return false;
+        }
     }
 
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const std::int16_t type = choice.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const bool luffingJib = luffing && type != 300;
-    const float jib = luffingJib ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
-    const float offset = luffingJib ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
+    const float jib = luffingJib ? choice.LuffingJibLength : choice.FixedJibLength;
+    const float offset = luffingJib ? choice.LuffingOffset : choice.FixedJibOffset;
     const ConfigurationValues params = cd.ConfigurationParameters; // as suspended
 
-    const RatingInputs inputs = CurrentInputs(pose, job, jib, offset);
     if (cap.CapacityCheckHeld != 0) {
-        if (inputs == g_heldFor) return true;
+        if (cap.HeldRating && InputsOf(crane, job, in, jib, offset) == cap.HeldRating->For) {
+            v = cap.HeldRating->Strip;
+            return true;
+        }
         // The lift, its load or the chart changed since the message: rate again.
         cap.CapacityCheckHeld = 0;
     }
 
-    const std::string name = craneChoice().CurrentChartFile;
+    const std::string& name = choice.CurrentChartFile;
     if (!DataFilePresent(name)) {
         FailRead(v, name, "The chart is not in the crane data folder.");
         return false;
@@ -385,30 +424,32 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     std::string area = chart.WorkingArea;
     if (auto t = TranslateChartHeader(chart.WorkingArea, "check_capacity")) area = *t;
     v.Title = chart.Description + " - " + area;
-    craneChoice().CurrentCraneFile = chart.ConfigFile;
-    FindCurrentCraneIndex();
+    crane.CurrentCraneFile = chart.ConfigFile;
+    FindCraneListIndex(cd, chart.ConfigFile);
+    // The chart's own code values, read once for each chart the parse cache
+    // gives; a chart without a code has none. The crane data keeps them for
+    // the readers after the check.
+    ConfigurationValues chartCode;
     float chartJib = 0, P = 0, Q = 0;
     if (chart.CodeLength > 0) {
-        Status st = ParseConfigurationCode(chart.ConfigCode, cd.ChartParameters);
-        // Reading a code puts an attached jib back: keep it out until the end.
-        if (crane.AttachedJibOn) SuspendAttachedJib();
-        if (!st) {
-            FailRead(v, name, st.error().description);
+        const ChartAnswers::Code& code = g_chartAnswers.CodeOf(*parsed);
+        cd.ChartParameters = code.values;
+        if (!code.parsed) {
+            FailRead(v, name, code.parsed.error().description);
             return false;
         }
-        chartJib = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
-        if (cd.ChartParameters.l != 1) {
-            P = cd.ChartParameters.P;
-            Q = cd.ChartParameters.Q;
+        chartCode = code.values;
+        chartJib = chartCode.J > 0 ? chartCode.J : 0;
+        if (chartCode.l != 1) {
+            P = chartCode.P;
+            Q = chartCode.Q;
         }
     }
-    cd.ChartHeelDistance = chart.HeelDistance;
 
-    ChartLiftMatch m =
-        LiftMatchRules(type, params, chart.CodeLength > 0 ? &cd.ChartParameters : nullptr);
+    ChartLiftMatch m = LiftMatchRules(type, params, chart.CodeLength > 0 ? &chartCode : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
-    m.target = TargetBoomLength(*parsed, craneChoice().BoomLength, nextHigher,
-                                params.i > 0 && cap.DataColumnValue >= 0);
+    m.target =
+        TargetBoomLength(*parsed, crane, cd, nextHigher, params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = pose.BoomAngle;
@@ -443,10 +484,10 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     for (int k = 0; k < 4; ++k)
         v.CellColours[k] = StripColour::White;
 
-    const double lf = prefs().LengthFactor;
-    const double wf = prefs().WeightFactor;
-    const std::string problem = RiggingValuesProblem(job);
-    const float rated = ApplyRiggingDeduction(e.chosen, false);
+    const double lf = pr.LengthFactor;
+    const double wf = pr.WeightFactor;
+    const std::string problem = RiggingValuesProblem(job, rig, crane.AttachedJibOn);
+    const float rated = ApplyRiggingDeduction(e.chosen, false, rig, crane.AttachedJibOn);
     v.RatedCapacity = rated;
     bool capacityMessage = false;
     if (!problem.empty()) {
@@ -468,13 +509,13 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     // luffing-jib crane one rigged on the luffing jib, so both are shown; on
     // any other crane it is the very jib matched, shown once.
     const bool jibOnLuffingJib = luffingJib && chartJib > 0;
-    v.Cells[0] = Num(craneChoice().BoomLength * lf);
+    v.Cells[0] = Num(choice.BoomLength * lf);
     v.Cells[1] = Num(jib * lf);
-    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(craneChoice().FixedJibLength * lf);
+    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(choice.FixedJibLength * lf);
     v.Cells[2] = Num(offset);
     v.Cells[3] = m.byAngle ? Num(pose.BoomAngle) : Num(pose.LoadRadius * lf);
     v.Cells[4] = Num(job.GrossLoadWeight * wf);
-    if (riggingState().UseRiggingWeights && job.LoadWeight != job.GrossLoadWeight) {
+    if (rig.UseRiggingWeights && job.LoadWeight != job.GrossLoadWeight) {
         v.CellColours[4] = StripColour::Yellow;
         v.Cells[4] += "*";
         v.ToolTips[4] = SlotText(1367, "Load weight includes rigging");
@@ -485,19 +526,18 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     v.Cells[5] = Num(shown.BoomLength * lf);
     v.Cells[6] = Num(shown.JibLength * lf);
     if (jibOnLuffingJib) v.Cells[6] += " + " + Num(chartJib * lf);
-    v.Cells[7] =
-        Q > 0 ? Num(P) + " - " + Num(Q)
-              : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, type) : shown.JibOffset);
+    v.Cells[7] = Q > 0 ? Num(P) + " - " + Num(Q)
+                       : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, chartCode, type,
+                                                            cd.ChartParameters)
+                                           : shown.JibOffset);
     v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
     // A capacity in tonnes is cut, never rounded up, at the shown decimals.
-    v.Cells[9] =
-        prefs().MetricUnits != 0 ? FormatCapacityInTonnes(rated, kNumber) : Num(rated * wf);
+    v.Cells[9] = pr.MetricUnits != 0 ? FormatCapacityInTonnes(rated, kNumber) : Num(rated * wf);
     const bool deducted =
-        riggingState().UseRiggingWeights
-            ? !(riggingState().RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
-                riggingState().RiggingWeights[rigging::SafetyFactor] == 100)
-            : (crane.AttachedJibOn &&
-               riggingState().RiggingWeights[rigging::AttachedJibDeduction] != 0);
+        rig.UseRiggingWeights
+            ? !(rig.RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
+                rig.RiggingWeights[rigging::SafetyFactor] == 100)
+            : (crane.AttachedJibOn && rig.RiggingWeights[rigging::AttachedJibDeduction] != 0);
     if (deducted) {
         v.Cells[9] += "*";
         v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
@@ -556,28 +596,26 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
     }
 
     // Percentage cell and line.
-    const std::string pct = PercentageText(e.chosen, job.GrossLoadWeight);
+    const std::string pct = PercentageText(e.chosen, job.GrossLoadWeight, rig, crane.AttachedJibOn);
+    const std::int16_t mode = in.PercentageDisplayMode;
     if (held || capacityMessage) {
-        v.Percentage = cap.PercentageDisplayMode <= 0 ? std::string() : pct + "%";
-    } else if (cap.PercentageDisplayMode <= 0) {
+        v.Percentage = mode <= 0 ? std::string() : pct + "%";
+    } else if (mode <= 0) {
         v.Tall = false;
         v.Message.clear();
         v.MessageKind = StripMessage::None;
         v.Percentage.clear();
     } else {
         v.Percentage = pct + "%";
-        if (cap.PercentageDisplayMode == 1) {
+        if (mode == 1) {
             std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
-            if (riggingState().UseRiggingWeights &&
-                riggingState().RiggingWeights[rigging::AttachedJibDeduction] > 0)
+            if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
                 line += SlotText(1526,
                                  "%  (Includes Attached Jib Deduction - Limit currently set at ") +
-                        FormatNumber(riggingState().RiggingWeights[rigging::SafetyFactor], "##0") +
-                        "%)";
-            else if (riggingState().UseRiggingWeights)
+                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
+            else if (rig.UseRiggingWeights)
                 line += SlotText(1527, "%  (Limit currently set at ") +
-                        FormatNumber(riggingState().RiggingWeights[rigging::SafetyFactor], "##0") +
-                        "%)";
+                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
             else
                 line += "%";
             ShowInfo(v, line);
@@ -587,26 +625,25 @@ bool RateInto(Crane& crane, const JobSpecification& job, CapacityStripView& v) {
             v.MessageKind = StripMessage::None;
         }
     }
-    if (held) g_heldFor = CurrentInputs(pose, job, jib, offset);
+    // The inputs as they stand now (a limit of 0 was written back as 100).
+    if (held)
+        cap.HeldRating = std::make_shared<const CapacityHold>(
+            CapacityHold{InputsOf(crane, job, in, jib, offset), v});
     return false;
 }
 } // namespace
 
 const CapacityStripView& check_capacity() {
     CapacityStripView v;
-    if (RateInto(SelectedCraneRecord(), jobSpec(), v))
-        g_strip.Held = true;
-    else
-        g_strip = v;
+    if (RateInto(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(), v)) v.Held = true;
+    g_strip = std::move(v);
     return g_strip;
 }
 
-CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job) {
+CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
+                                const CapacityCheckInputs& inputs) {
     CapacityStripView v;
-    if (RateInto(crane, job, v)) {
-        v = g_strip;
-        v.Held = true;
-    }
+    if (RateInto(crane, job, inputs, v)) v.Held = true;
     return v;
 }
 

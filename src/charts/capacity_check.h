@@ -1,8 +1,9 @@
 #pragma once
-// The capacity check: rates the current lift against the current load chart
-// and works out everything the capacity strip shows. The strip window only
-// paints what this returns; the lift view's scene update calls it on every
-// redraw while the strip is open (and only when it draws a lift).
+// The capacity check: rates a crane's lift against its load chart and works
+// out everything the capacity strip shows. The strip window only paints what
+// the check of the selected crane returns; the lift view's scene update calls
+// it on every redraw while the strip is open (and only when it draws a lift).
+// Any other crane on the site is rated the same way from its own record.
 //
 // A lift is shown green only when a chart row rates it and the rated
 // capacity covers the gross load. Whatever the chart cannot answer for (a
@@ -10,63 +11,60 @@
 // smallest radius, a column it does not have, rigging values that make no
 // sense, a chart that cannot be read) leaves no green cell.
 #include "charts/chart_rating.h"
+#include "cranedata/capacity_strip_view.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
+#include "util/app_error.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace veltrano {
 
 struct Crane;
+struct CraneDataState;
 struct JobSpecification;
+struct PreferencesState;
+struct RiggingState;
 
-enum class StripColour { White, Green, Red, Yellow, ButtonFace };
-enum class StripSound { None, Capacity, LoadRadius };
-enum class StripMessage { None, Error, Warning, Info };
-
-// The strip's cells: 0..4 the crane's values (boom length, jib length, jib
-// offset, load radius or boom angle, load weight), 5..9 the chart row's
-// (boom length, jib length, jib offset, radius or boom angle, capacity), 10
-// the data column.
-constexpr int kStripCells = 11;
-
-struct CapacityStripView {
-    std::string Title;
-    std::array<std::string, kStripCells> Cells;
-    std::array<StripColour, kStripCells> CellColours{};
-    std::array<bool, kStripCells> WhiteText{}; // else black
-    std::array<std::string, kStripCells> ToolTips;
-    std::string Message;
-    StripMessage MessageKind = StripMessage::None;
-    int MessageCell = -1;   // the red cell of an error, 5..10; -1 none
-    std::string Percentage; // "75%", "--%" or empty
-    bool ShowNextHigherTick = false;
-    bool Tall = false; // the message line is shown
-    StripSound Sound = StripSound::None;
-
-    // What governs the rating.
-    bool Rated = false;              // green: a row rates the lift and covers the load
-    int ChartRow = -1;               // 0-based file-order index of the governing row
-    std::string ColumnLetter;        // its data column
-    bool ColumnChosenFreely = false; // the largest column was taken (no lock)
-    float ChartCapacity = 0;         // the governing row's capacity, before deductions
-    float RatedCapacity = 0;         // after the rigging deduction and limit
-    bool Held = false;               // this call changed nothing: a message is held
-    bool FailedRead = false;         // the chart could not be read (message box shown)
+// What a rating reads besides the crane's record and the job. Every pointer
+// must outlive the call.
+struct CapacityCheckInputs {
+    // The crane data of the crane's configuration file and chart: its
+    // configuration's code values (the attached jib is taken out of them
+    // while the crane is rated and put back at the end), its telescoping
+    // index, its place in the configuration list, the chart parameters of
+    // its chart (written for the readers after the check) and the strip's
+    // "Use Next Higher Boom Length" tick.
+    CraneDataState* Data = nullptr;
+    // The job's rigging; a chart-percentage limit of 0 is written back as 100.
+    RiggingState* Rigging = nullptr;
+    const PreferencesState* Preferences = nullptr; // the units
+    std::int16_t PercentageDisplayMode = 0;        // the strip's
+    // Poses the crane before it is rated, with its attached jib taken out, so
+    // that its load radius is its own; empty: rated as it stands.
+    std::function<Status(Crane&)> Pose;
 };
 
+// The inputs of the selected crane: the crane data, the job's rigging, the
+// preferences, the strip's percentage mode and the chart lookups' re-pose of
+// the current crane (RefreshCraneGeometry).
+CapacityCheckInputs SelectedCraneCapacityInputs();
+
 // Rates a crane's lift: the crane posed first, at its load radius or boom
-// angle, on the loaded chart (CurrentChartFile) and the current-crane
-// configuration, with the job's load weights and the rigging. The crane must
-// be the selected one (its chart and configuration are the current-crane
-// values); another crane is refused with a message and nothing is rated.
-// Writes CapacityChartRow, DataColumnLetter, LockedDataColumn (normalised),
-// CapacityCheckHeld, CurrentCraneFile and the chart's parameters. While a
-// message is held and none of the lift's inputs changed, the strip stays as
-// it was last shown (Held set); a change of any input releases the hold.
-CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job);
+// angle, on its own chart (its CurrentChartFile, through the parse cache)
+// with its own choice of lengths, offsets and column, with the job's load
+// weights and the rigging. Any crane on the site can be rated so, selected
+// or not. Writes the crane's capacity state (CapacityChartRow,
+// DataColumnLetter, LockedDataColumn normalised, CapacityCheckHeld and the
+// held rating), its CurrentCraneFile and, in the crane data handed in, its
+// place in the configuration list and the chart's parameters. While a
+// message is held and none of the lift's inputs changed, the rating is the
+// strip the message was shown with (Held set); a change of any input
+// releases the hold.
+CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
+                                const CapacityCheckInputs& inputs);
 // CheckCapacity of the selected crane and the job, kept in capacityStrip().
 const CapacityStripView& check_capacity();
 const CapacityStripView& capacityStrip();
@@ -78,8 +76,11 @@ bool CapacityCheckForRedraw(bool drawsLift);
 
 // Rigging values the check refuses to rate with: a chart-percentage limit
 // outside 0..100, a negative deduction or a negative load or rigging weight.
-// Empty when they are sound, else the message to show.
+// Empty when they are sound, else the message to show. Without the rigging
+// the job's and the selected crane's attached jib.
 std::string RiggingValuesProblem();
 std::string RiggingValuesProblem(const JobSpecification& job);
+std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& rigging,
+                                 bool attachedJibOn);
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "charts/orl_chart_tests.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "platform/folders.h"
@@ -167,10 +168,10 @@ OrlHookLoad OrlHookLoadAt(const OutriggerTable& table, float radius) {
     return out;
 }
 
-OrlHookLoad OrlHookLoadInFolder(const std::string& fileName, float radius,
-                                const std::string& letter) {
+OrlHookLoad OrlHookLoadInFolder(const std::string& outriggerFolder, const std::string& fileName,
+                                float radius, const std::string& letter) {
     OrlHookLoad none;
-    fs::path folder = outriggerLoads().OutriggerDirectory;
+    fs::path folder = outriggerFolder;
     if (letter.size() == 1 && letter[0] >= 'b' && letter[0] <= 'm') folder /= letter;
     auto found = FindPathNoCase(folder, fileName);
     if (!found || ToLowerAscii(found->filename().string()) != ToLowerAscii(fileName)) {
@@ -227,8 +228,10 @@ Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
             const std::string file =
                 BuildOutriggerFileName(chartName, row.BoomLength, row.JibLength, offset);
             letterInUse = letter;
-            if (!FindOutriggerFile(name, row.BoomLength, row.JibLength, offset)) continue;
-            const OrlHookLoad L = OrlHookLoadInFolder(file, row.Radius, letter);
+            const OutriggerFileLookup found =
+                LookUpOutriggerFile(craneChoice(), name, row.BoomLength, row.JibLength, offset);
+            if (found.Path.empty()) continue;
+            const OrlHookLoad L = OrlHookLoadInFolder(found.Folder, file, row.Radius, letter);
             if (!(L.load > 0)) continue;
             ++compared;
             if (!(static_cast<float>(std::fabs(L.load - row.Capacity)) > 1.0f)) continue;

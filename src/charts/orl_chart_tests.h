@@ -30,10 +30,10 @@ struct OrlHookLoad {
     float radiusFound = -1; // the radius of the last table row read; 0 none read
 };
 OrlHookLoad OrlHookLoadAt(const OutriggerTable& table, float radius);
-// The same from the table file `fileName` in the folder the last outrigger
-// search left (and the letter's sub-folder for "b" to "m").
-OrlHookLoad OrlHookLoadInFolder(const std::string& fileName, float radius,
-                                const std::string& letter);
+// The same from the table file `fileName` in the outrigger folder `folder`
+// (and the letter's sub-folder for "b" to "m").
+OrlHookLoad OrlHookLoadInFolder(const std::string& folder, const std::string& fileName,
+                                float radius, const std::string& letter);
 
 // Log file names, in the data folder.
 inline constexpr const char* kOrlCapLog1 = "ORL_cap_test1.txt";

@@ -8,9 +8,9 @@
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
@@ -25,8 +25,6 @@
 namespace veltrano {
 
 namespace {
-
-OutriggerLoadsState g_state;
 
 std::vector<std::string> SplitTableLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -97,11 +95,7 @@ std::string TextWithoutBin(const std::string& chartFile) {
 
 } // namespace
 
-OutriggerLoadsState& outriggerLoads() {
-    return g_state;
-}
-void ResetOutriggerLoadsState() {
-    g_state = OutriggerLoadsState{};
+void ResetOutriggerTableCache() {
     g_cache.clear();
 }
 
@@ -170,8 +164,8 @@ Result<std::shared_ptr<const OutriggerTable>> CachedOutriggerTable(const std::st
     return table;
 }
 
-std::string BuildOutriggerFileName(const std::string& chartName, float boomLength, float jibLength,
-                                   float angle) {
+std::string BuildOutriggerFileName(const CraneChoice& choice, const std::string& chartName,
+                                   float boomLength, float jibLength, float angle) {
     float b = boomLength * 10.0f;
     if (b == 719.5f) b = 719.0f;
     b = static_cast<float>(std::nearbyint(b)) / 10.0f;
@@ -181,7 +175,6 @@ std::string BuildOutriggerFileName(const std::string& chartName, float boomLengt
         boom += "_0";
     else
         boom[dot] = '_';
-    const CraneChoice& choice = craneChoice();
     if (IsLuffingJibType(choice.CraneTypeCode) && angle != choice.BoomAngleMin &&
         angle != choice.BoomAngleMax) {
         angle = angle < choice.BoomAngleMin + (choice.BoomAngleMax - choice.BoomAngleMin) * 0.5f
@@ -194,35 +187,44 @@ std::string BuildOutriggerFileName(const std::string& chartName, float boomLengt
     return chartName + "_" + boom + "_" + std::to_string(jib) + "_" + std::to_string(ang) + ".orl";
 }
 
-std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
-                                  float angle) {
+std::string BuildOutriggerFileName(const std::string& chartName, float boomLength, float jibLength,
+                                   float angle) {
+    return BuildOutriggerFileName(craneChoice(), chartName, boomLength, jibLength, angle);
+}
+
+OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& chartFile,
+                                        float boomLength, float jibLength, float angle) {
     const std::string& letter = capacityState().DataColumnLetter;
     const bool sub = letter.size() == 1 && letter[0] >= 'b' && letter[0] <= 'm';
     const std::string S = sub ? letter + "/" : std::string();
     const std::string N =
-        BuildOutriggerFileName(TextWithoutBin(chartFile), boomLength, jibLength, angle);
+        BuildOutriggerFileName(choice, TextWithoutBin(chartFile), boomLength, jibLength, angle);
     std::string log = "\r\nDefault Pathname = " + craneData().DataDir +
                       "\r\nOutrigger Directory = " + letter + "\r\nExtra Directory = " + S +
                       "\r\nSource:     " + N + "\r\n";
-    std::string path;
-    Status st = ResolveOutriggerFolder(craneChoice().CurrentCraneFile, chartFile, S + N);
+    OutriggerFileLookup out;
+    Status st = ResolveOutriggerFolder(choice.CurrentCraneFile, chartFile, S + N);
     if (st) {
-        const std::string folder = mainMenuState().OutriggerDir;
-        g_state.OutriggerDirectory = folder;
-        auto found =
-            FindPathNoCase(std::filesystem::path(folder) / (sub ? letter : std::string(".")), N);
+        out.Folder = mainMenuState().OutriggerDir;
+        auto found = FindPathNoCase(
+            std::filesystem::path(out.Folder) / (sub ? letter : std::string(".")), N);
         if (found && ToLowerAscii(found->filename().string()) == ToLowerAscii(N))
-            path = found->string();
+            out.Path = found->string();
     } else {
-        g_state.OutriggerDirectory = "/";
+        out.Folder = "/";
     }
-    log += path.empty() ? "Did not find outrigger file" : "Found the outrigger file";
-    log += "\r\nLooking in: " + ToLowerAscii(g_state.OutriggerDirectory + S + N) + "\r\n";
+    log += out.Path.empty() ? "Did not find outrigger file" : "Found the outrigger file";
+    log += "\r\nLooking in: " + ToLowerAscii(out.Folder + S + N) + "\r\n";
     // A diagnostic file, written only when asked for, and never beside the
     // program.
-    if (g_state.OutriggerDiagnostics)
+    if (app().OutriggerDiagnostics)
         (void)WriteFileAtomic(UserDataFolder() / "outrigger_test.txt", log);
-    return path;
+    return out;
+}
+
+std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
+                                  float angle) {
+    return LookUpOutriggerFile(craneChoice(), chartFile, boomLength, jibLength, angle).Path;
 }
 
 bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jibLength,
@@ -292,34 +294,30 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
     return v;
 }
 
-const OutriggerLoadsView& UpdateOutriggerLoads() {
-    CraneChoice& choice = craneChoice();
+OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
+    const CraneChoice& choice = crane;
+    const CranePose& p = crane;
     // Whatever happens below, loads of an earlier lift or configuration are
     // not left on the pads.
-    g_state.PadLoadTexts = {};
-    g_state.PlanOverlay.reset();
+    crane.PadLoads = {};
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const float jib = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
-    const float angle = luffing ? pose().BoomAngle : choice.FixedJibOffset;
+    const float angle = luffing ? p.BoomAngle : choice.FixedJibOffset;
     OutriggerLoadsView v;
     const std::string path =
-        FindOutriggerFilePath(choice.CurrentChartFile, choice.BoomLength, jib, angle);
-    v.TableFile = BuildOutriggerFileName(TextWithoutBin(choice.CurrentChartFile), choice.BoomLength,
-                                         jib, angle);
-    if (path.empty()) {
-        g_state.Last = v;
-        return g_state.Last;
-    }
+        LookUpOutriggerFile(choice, choice.CurrentChartFile, choice.BoomLength, jib, angle).Path;
+    v.TableFile = BuildOutriggerFileName(choice, TextWithoutBin(choice.CurrentChartFile),
+                                         choice.BoomLength, jib, angle);
+    if (path.empty()) return v;
     auto table = CachedOutriggerTable(path);
     if (!table) {
         v.TableFound = true;
         v.ReadFailed = true;
         ShowDataMessage(UnreadableConfigFileMessage(v.TableFile), table.error().description);
-        g_state.Last = v;
-        return g_state.Last;
+        return v;
     }
     const std::string name = v.TableFile;
-    v = ComputePadLoads(**table, pose().LoadRadius, pose().SwingAngle, jobSpec().GrossLoadWeight);
+    v = ComputePadLoads(**table, p.LoadRadius, p.SwingAngle, grossLoadWeight);
     v.TableFile = name;
     if (v.PairFound && !(v.LoadedRow.HookLoad > 0)) {
         v.ReadFailed = true;
@@ -330,10 +328,9 @@ const OutriggerLoadsView& UpdateOutriggerLoads() {
         static_cast<std::int16_t>(v.PairFound ? v.FirstRowIndex : -1);
     if (v.PairFound)
         for (int c = 0; c < 4; ++c)
-            g_state.PadLoadTexts[c] = PadText(v.Loads[c]);
-    g_state.PlanOverlay = CurrentOutriggerOverlay(g_state.PadLoadTexts);
-    g_state.Last = v;
-    return g_state.Last;
+            v.PadTexts[c] = PadText(v.Loads[c]);
+    crane.PadLoads.Texts = v.PadTexts;
+    return v;
 }
 
 } // namespace veltrano

@@ -2,12 +2,12 @@
 // Outrigger-load tables (".orl"): per load chart and configuration, the loads
 // on the four outrigger pads by load radius and swing, once with an empty hook
 // and once with a reference hook load; and the four pad loads of the lift.
-#include "charts/outrigger_overlay.h"
+#include "cranedata/crane_choice.h"
+#include "scene/scene_state.h"
 #include "util/app_error.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,14 +40,25 @@ Result<std::shared_ptr<const OutriggerTable>> CachedOutriggerTable(const std::st
 
 // The bare file name of a table: chart name (without ".bin"), boom text to a
 // tenth of a foot ("71_9"), then "_0_0" without a jib, else the whole feet of
-// the jib and the angle (boom angle of a luffing-jib type, taken to the
-// nearer extreme of the boom-angle range, else the jib offset).
+// the jib and the angle (boom angle of a luffing-jib type of `choice`, taken
+// to the nearer extreme of its boom-angle range, else the jib offset).
+std::string BuildOutriggerFileName(const CraneChoice& choice, const std::string& chartName,
+                                   float boomLength, float jibLength, float angle);
+// The same for the selected crane's choice.
 std::string BuildOutriggerFileName(const std::string& chartName, float boomLength, float jibLength,
                                    float angle);
 
-// The full path of the table for a chart (with ".bin") and configuration in
-// the outrigger folder tree; empty when there is none. Writes
-// "outrigger_test.txt" to the user data folder when OutriggerDiagnostics is on.
+// Where the table for a chart (with ".bin") and configuration of the crane
+// whose choice is given lies in the outrigger folder tree.
+struct OutriggerFileLookup {
+    std::string Path;   // its full path; empty when there is none
+    std::string Folder; // the outrigger folder looked in; "/" when none is set up
+};
+// Writes "outrigger_test.txt" to the user data folder when
+// app().OutriggerDiagnostics is on.
+OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& chartFile,
+                                        float boomLength, float jibLength, float angle);
+// The path of the table for the selected crane's choice; empty when none.
 std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
                                   float angle);
 bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jibLength,
@@ -62,33 +73,26 @@ struct OutriggerLoadsView {
     std::string Warning; // "No entry exists ..." or "The given load weight exceeds ..."
     OutriggerRow EmptyRow, LoadedRow;
     std::array<float, 4> Loads{}; // thousands of pounds, on the pads as placed
-    bool OtherSide = false;       // left and right exchanged
+    // The pad texts as shown (front left, front right, rear left, rear
+    // right), in the user's units; empty when the lift has no pad loads.
+    std::array<std::string, 4> PadTexts;
+    bool OtherSide = false; // left and right exchanged
     float FoldedSwing = 0;
     float LastRadiusRead = 0;
     int FirstRowIndex = -1;
     bool ReadFailed = false;
 };
 
-struct OutriggerLoadsState {
-    // The pad texts as shown (front left, front right, rear left, rear
-    // right); empty whenever the last computation gave no loads for the
-    // current lift, so that an earlier configuration's loads are never shown.
-    std::array<std::string, 4> PadLoadTexts;
-    // Where the plan overlay prints PadLoadTexts: set only while the overlay
-    // is on in plan view and the lift has pad loads; cleared with them.
-    std::optional<OutriggerOverlay> PlanOverlay;
-    bool OutriggerDiagnostics = false; // write "outrigger_test.txt"
-    std::string OutriggerDirectory;    // folder of the last table found
-    OutriggerLoadsView Last;
-};
-OutriggerLoadsState& outriggerLoads();
-void ResetOutriggerLoadsState();
+// Forgets the parsed tables.
+void ResetOutriggerTableCache();
 
-// Computes the four pad loads of the current lift (LoadRadius, SwingAngle,
-// GrossLoadWeight) from the table of the current configuration; writes
-// CapacityChartRow and PadLoadTexts. A failed read shows the configuration
-// file message.
-const OutriggerLoadsView& UpdateOutriggerLoads();
+// Computes the four pad loads of a crane's lift (its LoadRadius and
+// SwingAngle, the gross load weight given) from the table of its
+// configuration, and returns them. Writes CapacityChartRow, and the pad texts
+// into the crane's record (PadLoads): they are emptied whenever the lift has
+// no pad loads, so that an earlier configuration's loads are never shown. A
+// failed read shows the configuration file message.
+OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight);
 
 // The loads from a table for a lift, without any side effect.
 OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius, float swingAngle,

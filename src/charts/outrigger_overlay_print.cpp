@@ -1,17 +1,17 @@
 #include "charts/outrigger_overlay_print.h"
 
-#include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
 #include "scene/drawing_target.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 
 namespace veltrano {
 
 void PrintOutriggerLoadsOnView(DrawingTarget* target) {
     if (!target) return;
-    // Asked again: the overlay switch or the view may have changed since the
-    // last computation.
-    const auto overlay = CurrentOutriggerOverlay(outriggerLoads().PadLoadTexts);
+    // The selected crane's pad loads as last worked out; where they go is
+    // asked again: the overlay switch or the view may have changed since.
+    const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts);
     if (!overlay) return;
     const bool bold = target->Font.bold;
     target->Font.bold = true;

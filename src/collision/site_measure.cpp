@@ -22,7 +22,7 @@ MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView) {
     in.RiggedLoadOn = hookLoad().RiggedLoadOn;
     in.ShowBaseLoad = hookLoad().ShowBaseLoad;
     in.LoadAttached = hookLoad().LoadAttached;
-    in.BoomJibOnly = craneExtras().BoomJibOnly;
+    in.BoomJibOnly = SelectedCraneRecord().BoomJibOnly;
     in.CollidingPartColor = c.CollidingPartColor;
     in.CollidingObjectColor = c.CollidingObjectColor;
     in.CollidingObjectWidth = c.CollidingObjectWidth;

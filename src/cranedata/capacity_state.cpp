@@ -1,49 +1,73 @@
 #include "cranedata/capacity_state.h"
 
+#include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "loads/rigging_state.h"
+#include "util/unfilled_slot.h"
 
 namespace veltrano {
 
-static CapacityState g_capacity;
+namespace {
+CapacityState& (*g_reader)() = nullptr;
+} // namespace
+
+void SetSelectedCraneCapacityReader(CapacityState& (*reader)()) {
+    g_reader = reader;
+}
 
 CapacityState& capacityState() {
-    return g_capacity;
+    if (!g_reader) FailUnfilledSlot("The selected crane's capacity state");
+    return g_reader();
 }
+
 void ResetCapacityState() {
-    g_capacity = CapacityState{};
+    CapacityState::CapacityStripLoaded = false;
+    CapacityState::DataColumnRecheckPending = false;
+    CapacityState::CapacityWindowOpen = 0;
+    CapacityState::PercentageDisplayMode = 0;
+    CapacityState::SelectedGridRow = 0;
+}
+
+void RestoreAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
+                        ConfigurationValues& configuration) {
+    if (!jib.AttachedJibOn) return;
+    choice.FixedJibLength = jib.AttachedJibValues[0];
+    choice.FixedJibOffset = jib.AttachedJibValues[1];
+    configuration.A = jib.AttachedJibValues[2];
+    configuration.T = jib.AttachedJibValues[3];
+    configuration.X = 1;
+}
+
+void SuspendAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
+                        ConfigurationValues& configuration) {
+    if (!jib.AttachedJibOn) return;
+    configuration.X = 0;
+    choice.FixedJibLength = 0;
+    choice.FixedJibOffset = 0;
+    configuration.A = 0;
+    configuration.T = 0;
 }
 
 void RestoreAttachedJib() {
-    const AttachedJibState& jib = attachedJib();
-    if (!jib.AttachedJibOn) return;
-    auto& cd = craneData();
-    craneChoice().FixedJibLength = jib.AttachedJibValues[0];
-    craneChoice().FixedJibOffset = jib.AttachedJibValues[1];
-    cd.ConfigurationParameters.A = jib.AttachedJibValues[2];
-    cd.ConfigurationParameters.T = jib.AttachedJibValues[3];
-    cd.ConfigurationParameters.X = 1;
+    RestoreAttachedJib(attachedJib(), craneChoice(), craneData().ConfigurationParameters);
 }
 
 void SuspendAttachedJib() {
-    if (!attachedJib().AttachedJibOn) return;
-    auto& cd = craneData();
-    cd.ConfigurationParameters.X = 0;
-    craneChoice().FixedJibLength = 0;
-    craneChoice().FixedJibOffset = 0;
-    cd.ConfigurationParameters.A = 0;
-    cd.ConfigurationParameters.T = 0;
+    SuspendAttachedJib(attachedJib(), craneChoice(), craneData().ConfigurationParameters);
 }
 
-float ApplyRiggingDeduction(float capacity, bool deductOnly) {
-    auto& r = riggingState();
+float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& r, bool attachedJibOn) {
     float& limit = r.RiggingWeights[rigging::SafetyFactor];
     const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];
     if (limit == 0) limit = 100;
-    if (!r.UseRiggingWeights) return attachedJib().AttachedJibOn ? capacity - deduction : capacity;
+    if (!r.UseRiggingWeights) return attachedJibOn ? capacity - deduction : capacity;
     if (deductOnly) return capacity - deduction;
     return (capacity - deduction) * limit / 100.0f;
+}
+
+float ApplyRiggingDeduction(float capacity, bool deductOnly) {
+    return ApplyRiggingDeduction(capacity, deductOnly, riggingState(), attachedJib().AttachedJibOn);
 }
 
 } // namespace veltrano

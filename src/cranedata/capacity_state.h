@@ -1,40 +1,93 @@
 #pragma once
-// Capacity-strip values that the crane data's chart lookups read and write;
-// the capacity strip and the capacity check (charts/) set and read them. The
-// attached jib that the capacity check switches off and on is the selected
-// crane's own (attachedJib()).
+// A crane's capacity state: the chart row and data column that governed its
+// last rating, the column the user locked, and whether a message naming what
+// the chart lacks holds on the strip. Each crane on the site holds its own in
+// its record; capacityState() is the selected crane's, read through the
+// reader the scene installs with the open project's cranes (as craneChoice()
+// is). The chart lookups of the crane data and the capacity check (charts/)
+// read and write it.
+//
+// The capacity strip's window values (whether it is open, its percentage
+// mode, the grids' selected row, the value-adjust tool's column recheck) are
+// one for the program whichever crane is selected: they are static members,
+// read through any crane's capacity state as before.
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/capacity_strip_view.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace veltrano {
 
+struct ConfigurationValues;
+struct CraneChoice;
+struct RiggingState;
+
+// Everything a rating depends on. A held message stays only while these
+// stay as they were: a held strip must never outlive the lift it was for.
+struct CapacityRatingInputs {
+    std::string Chart, LockedColumn;
+    std::int32_t ColumnValue = 0;
+    float Boom = 0, Jib = 0, Offset = 0, FixedJib = 0, Radius = 0, Angle = 0;
+    float Load = 0, Gross = 0, Deduction = 0, Limit = 0;
+    bool Rigging = false, NextHigher = false, JibOn = false;
+    std::int16_t Mode = 0;
+    std::array<long long, 4> ChartStamp{}; // inode, size, change times
+    bool operator==(const CapacityRatingInputs&) const = default;
+};
+
+// A held message: the inputs of the rating that showed it and the strip it
+// was shown on, which the crane's ratings give again while the hold stands.
+struct CapacityHold {
+    CapacityRatingInputs For;
+    CapacityStripView Strip;
+};
+
 struct CapacityState {
+    // 0-based file-order index of the chart row whose capacity was chosen.
     std::int16_t CapacityChartRow = 0;
     std::string DataColumnLetter;       // "a".."m"
     std::string LockedDataColumn = "-"; // "a".."m", "z" or "-"
     std::int32_t DataColumnValue = -1;  // the column value rows are matched with
-    bool CapacityStripLoaded = false;
-    bool DataColumnRecheckPending = false;
-    std::int16_t CapacityWindowOpen = 0;
     // 1 while a message naming what the chart lacks stays on the strip.
     std::int16_t CapacityCheckHeld = 0;
+    // What that message was shown for; kept whole and never changed, so a
+    // copy of the record shares it safely.
+    std::shared_ptr<const CapacityHold> HeldRating;
+    bool operator==(const CapacityState&) const = default;
+
+    // ---- the strip window's, one for the program
+    static inline bool CapacityStripLoaded = false;
+    static inline bool DataColumnRecheckPending = false;
+    static inline std::int16_t CapacityWindowOpen = 0;
     // 0 no percentage, 1 cell and information line, 2 cell only.
-    std::int16_t PercentageDisplayMode = 0;
+    static inline std::int16_t PercentageDisplayMode = 0;
     // One more than the grid row the mouse last went down on in the chart
     // viewer's or the chart picker's grid; 0 none.
-    std::int16_t SelectedGridRow = 0;
+    static inline std::int16_t SelectedGridRow = 0;
 };
 
+// The selected crane's capacity state.
 CapacityState& capacityState();
+// Installs the reader capacityState() reads the selected crane's through.
+void SetSelectedCraneCapacityReader(CapacityState& (*reader)());
+// Resets the strip window's values (each crane's own state goes with its
+// record).
 void ResetCapacityState();
 
-// While an attached jib is on: fixed jib length and offset and values A and T
-// of the current configuration come from the saved values, and value X is 1.
+// While the crane's attached jib is on: its fixed jib length and offset and
+// values A and T of its configuration come from the saved values, and value
+// X is 1.
+void RestoreAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
+                        ConfigurationValues& configuration);
+// While the crane's attached jib is on: value X, the fixed jib length and
+// offset and values A and T become 0.
+void SuspendAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
+                        ConfigurationValues& configuration);
+// The same for the selected crane and the current configuration.
 void RestoreAttachedJib();
-// While an attached jib is on: value X, the fixed jib length and offset and
-// values A and T become 0.
 void SuspendAttachedJib();
 
 // The rigging deduction of the job: with rigging weights in use, the
@@ -43,6 +96,9 @@ void SuspendAttachedJib();
 // Without rigging weights the capacity as it is, except that an attached
 // jib's weight (the deduction) always comes off while the jib is on: the
 // chart rates the main boom without it.
+float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& rigging,
+                            bool attachedJibOn);
+// The same with the job's rigging and the selected crane's attached jib.
 float ApplyRiggingDeduction(float capacity, bool deductOnly);
 
 } // namespace veltrano

@@ -77,7 +77,6 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     cd.WorkingArea = chart.WorkingArea;
     cd.ChartDisplayName = chart.Description + " - " + TranslatedChartHeader(cd.WorkingArea);
     cd.ChartWarningPending = true;
-    cd.ChartHeelDistance = chart.HeelDistance;
     cd.ChartHeelHeight = chart.HeelHeight;
     auto& params = cd.ConfigurationParameters;
     if (chart.CodeLength > 0) {

@@ -187,7 +187,6 @@ float ChartCapacity(bool deductOnly) {
         q.X = params.X;
         q.l = params.l;
         q.OffsetWaiver = (c.CodeLength > 0 && cd.ChartParameters.l != 1) ? cd.ChartParameters.Q : 0;
-        cd.ChartHeelDistance = c.HeelDistance;
         // A chart without a code is a chart on matting.
         const std::int16_t base = c.CodeLength > 0 ? cd.ChartParameters.S : 0;
         cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
@@ -267,7 +266,6 @@ void ChooseDataColumn(bool applyToLift) {
     const ChartFile& c = **chart;
     craneChoice().CurrentCraneFile = c.ConfigFile;
     FindCurrentCraneIndex();
-    cd.ChartHeelDistance = c.HeelDistance;
     cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, cd.ConfigurationParameters.S == 1, false);
 
     const float loadRadius = pose().LoadRadius;

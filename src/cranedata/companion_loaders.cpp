@@ -34,12 +34,15 @@ bool HasPdfFile(const std::string& f) {
 }
 
 namespace {
-std::string OptionName(const std::string& extension) {
-    const auto& cd = craneData();
-    std::string name = TextBefore(craneChoice().CurrentCraneFile, ".cfg");
-    const float g = cd.ConfigurationParameters.G;
+std::string OptionName(const CraneChoice& choice, const CraneDataState& data,
+                       const std::string& extension) {
+    std::string name = TextBefore(choice.CurrentCraneFile, ".cfg");
+    const float g = data.ConfigurationParameters.G;
     if (g != 0) name += "_" + FormatShortest(g);
     return name + extension;
+}
+std::string OptionName(const std::string& extension) {
+    return OptionName(craneChoice(), craneData(), extension);
 }
 } // namespace
 
@@ -77,10 +80,13 @@ Status LoadAuxPictures() {
 }
 
 float LoadTelescopingIndex() {
-    auto& cd = craneData();
-    const CraneChoice& choice = craneChoice();
+    return LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, craneData());
+}
+
+float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
+                           CraneDataState& cd) {
     cd.TelescopingRows.assign(1, TelescopingRow{});
-    const std::string name = BciFileName();
+    const std::string name = OptionName(choice, cd, ".bci");
     if (auto path = DataFilePath(name)) {
         auto text = ReadTextFile(*path, kCraneDataFileKind);
         if (!text) return choice.BoomLength;
@@ -88,7 +94,7 @@ float LoadTelescopingIndex() {
         if (!rows) return choice.BoomLength;
         if (!rows->empty()) cd.TelescopingRows = std::move(rows).value();
     }
-    const std::int32_t key = capacityState().DataColumnValue;
+    const std::int32_t key = columnValue;
     TelescopingRow lower, upper;
     bool found = false;
     for (std::size_t k = 0; k < cd.TelescopingRows.size(); ++k) {

@@ -3,9 +3,13 @@
 // loaders that fill the current-crane values from them.
 #include "util/app_error.h"
 
+#include <cstdint>
 #include <string>
 
 namespace veltrano {
+
+struct CraneChoice;
+struct CraneDataState;
 
 // The companion of a configuration: its name before ".cfg" (case ignored)
 // followed by the extension given.
@@ -31,6 +35,10 @@ Status LoadAuxPictures();
 // lengths from the telescoping index for DataColumnValue; returns the upper
 // row's boom length, or BoomLength when the index gives no pair of rows.
 float LoadTelescopingIndex();
+// The same for a crane's choice, its column code and the crane data of its
+// configuration, which it writes.
+float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
+                           CraneDataState& data);
 // Rebuilds BoomComponents and BoomLocations, unless neither the file name
 // nor the loaded chart changed since the last call.
 void LoadBoomComponentLists(const std::string& componentFile);

@@ -80,11 +80,14 @@ void BuildCraneList() {
 }
 
 void FindCurrentCraneIndex() {
-    auto& cd = g_craneData;
+    FindCraneListIndex(g_craneData, craneChoice().CurrentCraneFile);
+}
+
+void FindCraneListIndex(CraneDataState& cd, const std::string& configFile) {
     cd.CurrentCraneListIndex = 0;
-    if (craneChoice().CurrentCraneFile.empty()) return;
+    if (configFile.empty()) return;
     for (std::size_t i = 1; i < cd.CraneList.size(); ++i)
-        if (EqualsNoCase(cd.CraneList[i].ConfigFile, craneChoice().CurrentCraneFile))
+        if (EqualsNoCase(cd.CraneList[i].ConfigFile, configFile))
             cd.CurrentCraneListIndex = static_cast<int>(i);
 }
 

@@ -63,7 +63,7 @@ struct CraneDataState {
     std::string LoadedChartName;
     std::string PreviousChartName;
     bool ChartWarningPending = false;
-    float ChartHeelDistance = 0, ChartHeelHeight = 0;
+    float ChartHeelHeight = 0;
     std::vector<std::string> DataFileList{std::string()};
 
     // ---- data folder lists
@@ -114,6 +114,8 @@ void BuildCraneList();
 // Sets CurrentCraneListIndex to the last entry equal to CurrentCraneFile
 // (case ignored); 0 when absent or CurrentCraneFile is empty.
 void FindCurrentCraneIndex();
+// The same in `data`, for the configuration file given.
+void FindCraneListIndex(CraneDataState& data, const std::string& configFile);
 // The first entry equal to the name (case ignored); 0 when none or empty.
 int IndexInCraneList(const std::string& configFile);
 // True when the current chart is kept inside the crane file (no ".bin" in its name).

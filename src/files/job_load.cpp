@@ -23,6 +23,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -217,8 +218,8 @@ void commitProject(const JobDocument& doc) {
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
     if (d.ConfigurationParameters.S > 0) {
-        j.PedestalHeight = craneExtras().MattingDistance;
-        craneExtras().MattingDistance = 0.0f;
+        j.PedestalHeight = SelectedCraneRecord().MattingDistance;
+        SelectedCraneRecord().MattingDistance = 0.0f;
     } else {
         j.PedestalHeight = 0.0f;
     }
@@ -244,8 +245,8 @@ void noteOldCrane() {
     files.OldJibLength = choice.FixedJibLength;
     files.OldLuffingJibLength = choice.LuffingJibLength;
     files.OldJibOffset = choice.FixedJibOffset;
-    files.OldTowerHeight = craneExtras().TowerHeight;
-    files.OldMastLength = craneExtras().MastLength;
+    files.OldTowerHeight = SelectedCraneRecord().TowerHeight;
+    files.OldMastLength = SelectedCraneRecord().MastLength;
     craneRoad().ConvertingOldProject = true;
 }
 

@@ -28,11 +28,11 @@ CraneClassOutcome SelectCraneClassOption(int index, JobSpecification& j, JobSpec
     if (w.FormSettingUp) return out;
 
     j.CraneClass = index == 0 ? craneclass::Telescopic : craneclass::Lattice;
-    craneClassValues() = CraneClassValuesOf(j.CraneClass);
+    w.ClassValues = CraneClassValuesOf(j.CraneClass);
     out.switched = true;
     // The job keeps the boom clearance the user gave it: the stored default
     // is only the last one entered, and a missing one would mean no clearance.
-    const auto& c = craneClassValues();
+    const auto& c = w.ClassValues;
     if (static_cast<float>(j.BoomClearance + c.BoomFootOffset) >= j.SetupDistance) {
         j.SetupDistance = c.BoomFootOffset + j.BoomClearance + 1.0f;
         out.setupDistanceMoved = true;
@@ -46,10 +46,10 @@ void SaveBoomClearanceDefault(const JobSpecification& j) {
     AppRegistry().SetKeyValue(kDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
 }
 
-void ApplyCraneClassOnOpening(JobSpecification& j) {
+void ApplyCraneClassOnOpening(JobSpecification& j, JobSpecWindowState& w) {
     if (j.CraneClass != craneclass::Telescopic && j.CraneClass != craneclass::Lattice)
         j.CraneClass = craneclass::Lattice;
-    craneClassValues() = CraneClassValuesOf(j.CraneClass);
+    w.ClassValues = CraneClassValuesOf(j.CraneClass);
 }
 
 std::string CraneTypeDefaultPath() {

@@ -32,8 +32,8 @@ CraneClassOutcome SelectCraneClassOption(int index, JobSpecification& j, JobSpec
 void SaveBoomClearanceDefault(const JobSpecification& j);
 
 // The class as the window opens: the job's class is kept (a value that is no
-// class becomes lattice) and its values applied.
-void ApplyCraneClassOnOpening(JobSpecification& j);
+// class becomes lattice) and its values applied to the window's.
+void ApplyCraneClassOnOpening(JobSpecification& j, JobSpecWindowState& w);
 
 // The menus' ticks that SetCraneDefault leaves.
 struct CraneDefaultOutcome {

@@ -46,6 +46,9 @@ struct JobSpecWindowState {
     bool FormSettingUp = false;
     bool PickingActive = false;
     std::array<bool, 12> ShowDim{}; // the show-dimension ticks chkShowDim(0..11)
+    // The values of the crane class the class option last applied (the
+    // sketch's boom foot among them).
+    CraneClassValues ClassValues;
     // The job-specification file last loaded or saved; both file dialogs propose it.
     std::string LastJobSpecFile;
 };

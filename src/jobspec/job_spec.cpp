@@ -12,8 +12,6 @@ namespace veltrano {
 namespace {
 // The open project's job (SetOpenProjectJob).
 JobSpecification* g_job = nullptr;
-CraneClassValues g_classValues;
-JobSketchResults g_sketchResults;
 } // namespace
 
 void SetOpenProjectJob(JobSpecification& job) {
@@ -25,16 +23,8 @@ JobSpecification& jobSpec() {
     return *g_job;
 }
 
-CraneClassValues& craneClassValues() {
-    return g_classValues;
-}
-JobSketchResults& jobSketchResults() {
-    return g_sketchResults;
-}
 void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
-    g_classValues = CraneClassValues{};
-    g_sketchResults = JobSketchResults{};
 }
 
 Status UpdateGrossLoadWeight(JobSpecification& j) {

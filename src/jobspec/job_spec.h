@@ -61,28 +61,19 @@ struct JobSpecification {
     bool operator==(const JobSpecification&) const = default;
 };
 
-// Values that go with the crane class; not saved with the job.
+// Values that go with the crane class; not saved with the job. The job
+// specification window keeps those of the class its option last applied
+// (JobSpecWindowState::ClassValues).
 struct CraneClassValues {
     std::string ClassChartList = "lattice.cfg";
     float BoomFootHeight = 8.0f; // feet above the ground in the sketch
     float BoomFootOffset = 5.0f; // feet from the slewing centre in the sketch
 };
 
-// What the sketch computes for the lift, program-wide (feet).
-struct JobSketchResults {
-    float ActualSetupDistance = 0.0f;
-    float JobTipX = 0.0f;
-    float JobTipZ = 0.0f;
-    float JobTipHeight = 0.0f;
-    float JobRadius = 0.0f;
-};
-
 // The open lift project's job specification (project/lift_project.h), which
 // the project installs here as the program starts.
 JobSpecification& jobSpec();
 void SetOpenProjectJob(JobSpecification& job);
-CraneClassValues& craneClassValues();
-JobSketchResults& jobSketchResults();
 void ResetJobSpecState();
 
 // GrossLoadWeight = LoadWeight plus the first four rigging weights while they

@@ -117,6 +117,9 @@ struct Sketcher {
     double d = 2.0;
     float footHeight = 8.0f;
 
+    // The tip the load faces: the one this sketch worked out.
+    SketchBoomTip boomTip() const { return {s.tip.JobTipX, s.tip.JobTipZ}; }
+
     bool shown(int tick, int number) const {
         return (tick >= 0 && tick < 12 && w.ShowDim[static_cast<std::size_t>(tick)]) ||
                w.SelectedDimension == number;
@@ -198,7 +201,7 @@ struct Sketcher {
         const LoadBox lb = elevationLoad();
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1, o2);
+            DrawRiggedLoadSketch(boomTip(), 1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1, o2);
         } else {
             t->Box(lb.xl, lb.ylow, lb.xr, lb.ytop, kLoad, true);
         }
@@ -268,10 +271,10 @@ struct Sketcher {
         // The load, turned to face the slewing centre.
         const double cx = kSketchCentreX + (A + j.LiftDepth) * sc;
         const double cy = kSketchPlanY - j.LiftOffset * sc;
-        const auto& res = jobSketchResults();
+        const RequiredTip& res = s.tip;
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(2, sc, kLoad, cx, cy, t, 1, o1, o2);
+            DrawRiggedLoadSketch(boomTip(), 2, sc, kLoad, cx, cy, t, 1, o1, o2);
         } else if (j.LoadType == loadtype::Box) {
             const double a = directionAngle(res.JobTipX * sc, -res.JobTipZ * sc);
             const double L = j.BoxLoadLength * sc / 2.0, W = j.BoxLoadWidth * sc / 2.0;
@@ -580,7 +583,7 @@ void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t se
 
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s) {
-    const CraneClassValues& c = craneClassValues();
+    const CraneClassValues& c = w.ClassValues;
     Sketcher k{target, j, w, boxes, s};
     k.sc = j.SketchScale;
     k.A = j.SetupDistance;
@@ -590,12 +593,6 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
     // The requirement first: the plan's load faces the tip it needs.
     const RequiredTip r = ComputeRequiredTip(j, c);
     s.tip = r;
-    auto& res = jobSketchResults();
-    res.ActualSetupDistance = r.ActualSetupDistance;
-    res.JobTipX = r.JobTipX;
-    res.JobTipZ = r.JobTipZ;
-    res.JobTipHeight = r.JobTipHeight;
-    res.JobRadius = r.JobRadius;
     pose().TipHeight = r.JobTipHeight;
     craneChoice().MinBoomLength = r.MinBoomLength;
     s.Label4 = {outputText(r.JobRadius), outputText(r.MinBoomLength), outputText(r.JobTipHeight)};

@@ -48,9 +48,9 @@ struct SketchBoxTexts {
 };
 
 // Draws the sketch of the job on the target (none: only the outputs), with
-// the view of j.SketchView, and writes the outputs into `s` and the
-// program-wide results: the sketch results, the current tip height and the
-// boom length the job needs.
+// the view of j.SketchView, and writes the outputs into `s` (the tip it
+// worked out among them) and into the program-wide values: the current tip
+// height and the boom length the job needs.
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s);
 

@@ -8,7 +8,7 @@
 
 namespace veltrano {
 
-RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs() {
+RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const SketchBoomTip& tip) {
     const auto& j = jobSpec();
     const auto& r = riggingState();
     RiggedLoadSketchInputs in;
@@ -21,19 +21,19 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs() {
     in.SlingsPerBottomSpreaderBar = r.Spreaders.SlingsPerBottomSpreaderBar;
     in.RiggedLoadRound = r.RiggedLoadRound;
     in.RiggedLoadStepped = r.RiggedLoadStepped;
-    in.BoomTipX = jobSketchResults().JobTipX;
-    in.BoomTipZ = jobSketchResults().JobTipZ;
+    in.BoomTipX = tip.X;
+    in.BoomTipZ = tip.Z;
     in.Points = r.RiggedLoadPoints;
     return in;
 }
 
-bool DrawRiggedLoadSketch(std::int16_t view, double scale, Rgb colour, double x, double y,
-                          DrawingTarget* target, std::int16_t pointSelector, float& out1,
-                          float& out2) {
+bool DrawRiggedLoadSketch(const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
+                          double x, double y, DrawingTarget* target, std::int16_t pointSelector,
+                          float& out1, float& out2) {
     const auto& r = riggingState();
     const auto& j = jobSpec();
     if (r.NumSpreaderBars >= 0) {
-        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs();
+        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(tip);
         if (scale <= 0.0 || target == nullptr) {
             if (view != 1 || r.NumSpreaderBars > 3) return false;
             DrawRiggedLoadSketch(in, 1, 0.0, 0, 0, 0, nullptr, pointSelector, out1, out2);
@@ -59,8 +59,7 @@ bool DrawRiggedLoadSketch(std::int16_t view, double scale, Rgb colour, double x,
                     bottom + height * scale, colour, true);
         return true;
     }
-    const auto& t = jobSketchResults();
-    const double a = std::atan2(-static_cast<double>(t.JobTipZ), t.JobTipX);
+    const double a = std::atan2(-static_cast<double>(tip.Z), tip.X);
     const double l = length * scale / 2.0, w = width * scale / 2.0;
     const double c = std::cos(a), s = std::sin(a);
     const std::array<double, 4> dx{-l, l, l, -l}, dz{-w, -w, w, w};

@@ -8,16 +8,23 @@
 
 namespace veltrano {
 
-// The sketch's inputs from the job, the rigging and the current boom tip.
-RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs();
+// The place of the boom tip the load faces, as the job sketch works it out
+// (RequiredTip: JobTipX out from the slewing centre, JobTipZ across; feet).
+struct SketchBoomTip {
+    float X = 0, Z = 0;
+};
 
-// The job-specification sketch's form, on the program-wide values: with
-// rigging built, the full sketch of the rigged load; without, the load's box
-// from its corners (elevation: centred on x over the ground line y; plan:
-// centred on (x, y), turned toward the boom tip). Measuring (scale 0, view 1)
-// gives the near top corner; false when there is nothing to give.
-bool DrawRiggedLoadSketch(std::int16_t view, double scale, Rgb colour, double x, double y,
-                          DrawingTarget* target, std::int16_t pointSelector, float& out1,
-                          float& out2);
+// The sketch's inputs from the job, the rigging and the boom tip.
+RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const SketchBoomTip& tip);
+
+// The job-specification sketch's form, on the program-wide values and the
+// boom tip: with rigging built, the full sketch of the rigged load; without,
+// the load's box from its corners (elevation: centred on x over the ground
+// line y; plan: centred on (x, y), turned toward the boom tip). Measuring
+// (scale 0, view 1) gives the near top corner; false when there is nothing to
+// give.
+bool DrawRiggedLoadSketch(const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
+                          double x, double y, DrawingTarget* target, std::int16_t pointSelector,
+                          float& out1, float& out2);
 
 } // namespace veltrano

@@ -1,7 +1,7 @@
 #include "jobspec/sketch_geometry.h"
 
-#include "jobspec/rigged_load_sketch.h"
 #include "jobspec/rigged_load_model.h"
+#include "jobspec/rigged_load_sketch.h"
 #include "loads/rigging_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
@@ -85,8 +85,9 @@ RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues
     if (j.LoadType == loadtype::Custom) {
         const float top = j.LoadElevation + GetRiggedLoadHeight();
         float ox = 0.0f, oy = 0.0f;
-        if (DrawRiggedLoadSketch(1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);
-        if (DrawRiggedLoadSketch(1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy)) fold(A + ox, oy);
+        const SketchBoomTip tip{r.JobTipX, r.JobTipZ};
+        if (DrawRiggedLoadSketch(tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);
+        if (DrawRiggedLoadSketch(tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy)) fold(A + ox, oy);
         fold(A + j.LiftDepth, top);
     } else {
         // The near top edge of the load as it is drawn: half the box's

@@ -117,7 +117,7 @@ void StartAdjustTool() {
     t.ZPositionMax = 1000;
     t.SwingAngleMin = -180;
     t.SwingAngleMax = 540;
-    CurrentCraneExtras& x = craneExtras();
+    Crane& x = SelectedCraneRecord();
     x.LuffingOffsetAdjustable =
         OffsetSwitchAtStartUp(CurrentAdjustToolFacts(), x.LuffingOffsetAdjustable);
     t.HookHeightMin = -50;
@@ -148,10 +148,11 @@ bool SetUpAdjustToolForCurrentCrane() {
         DrawLiftScene(nullptr);
         const CraneTypeToolSetup s =
             ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax);
-        if (s.BoomLengthAdjustable) craneExtras().BoomLengthAdjustable = *s.BoomLengthAdjustable;
+        if (s.BoomLengthAdjustable)
+            SelectedCraneRecord().BoomLengthAdjustable = *s.BoomLengthAdjustable;
         if (s.TelescopicSetUp) SetUpTelescopicBoom();
         if (s.LuffingOffsetAdjustable)
-            craneExtras().LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
+            SelectedCraneRecord().LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
         CraneChoice& choice = craneChoice();
         if (s.OffsetFromFixedJib) choice.LuffingOffset = choice.FixedJibOffset;
         if (s.ZeroOffset) choice.LuffingOffset = 0;

@@ -24,7 +24,7 @@ struct LiftViewState {
     // The value-adjust tool's bars act on the crane only while this is 1.
     std::int16_t InputBarsActive = 0;
     // Whether the tool may step the boom length or the offset is the
-    // crane's own: craneExtras().BoomLengthAdjustable, LuffingOffsetAdjustable.
+    // crane's own: its record's BoomLengthAdjustable, LuffingOffsetAdjustable.
 
     // Shown flags of the lift view's floating windows (true while shown).
     bool InputToolShown = false;

@@ -8,8 +8,8 @@ namespace {
 LiftProject g_project;
 
 // The older areas read the parts of the open project through accessors of
-// their own (scene(), siteObjects(), jobSpec(), and pose(), craneModel() and
-// craneExtras() of the selected crane); the project fills their slots with
+// their own (scene(), siteObjects(), jobSpec(), and pose() and craneModel()
+// of the selected crane); the project fills their slots with
 // its parts. Its address never changes, so this is done once.
 bool InstallOpenProject() {
     SetOpenProjectCranes(g_project.Cranes);
@@ -41,6 +41,13 @@ const Crane* LiftProject::CraneAt(int i) const {
 
 Crane* LiftProject::CurrentCrane() {
     return CraneAt(Cranes.CurrentCrane);
+}
+
+Crane& LiftProject::SelectedCrane() {
+    const auto i = static_cast<std::size_t>(Cranes.SelectedCrane);
+    if (Cranes.SelectedCrane >= 0 && i < Cranes.CranesOnSite.size()) return Cranes.CranesOnSite[i];
+    if (Cranes.CranesOnSite.empty()) Cranes.CranesOnSite.emplace_back(CranePose{});
+    return Cranes.CranesOnSite.front();
 }
 
 LiftProject& liftProject() {

@@ -6,10 +6,11 @@
 // into the cranes, never a copy.
 //
 // The older areas reach the parts through their own accessors (scene(),
-// siteObjects(), jobSpec(), pose(), craneModel(), craneExtras()); those are
+// siteObjects(), jobSpec(), pose(), craneModel()); those are
 // views of this document. New code takes the document, or the part it reads,
-// as an argument.
+// as an argument, and a window that shows it listens to Changes.
 #include "jobspec/job_spec.h"
+#include "project/project_changes.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 
@@ -21,6 +22,9 @@ struct LiftProject {
     SiteObjectsState Site; // the job site's objects
     SceneState Cranes;     // the cranes on the site, the current and the selected one
     JobSpecification Job;  // the lift as the user states it
+    // Who changes a part announces it here; the windows that show the
+    // project listen. Kept across a reset of the document.
+    ProjectChanges Changes;
 
     // The number of cranes on the site.
     std::size_t CraneCount() const;
@@ -30,6 +34,10 @@ struct LiftProject {
     // The crane the user works on (Cranes.CurrentCrane); nullptr when the
     // index names none.
     Crane* CurrentCrane();
+    // The crane whose record the program's accessors show (Cranes.
+    // SelectedCrane): record 0 when the index names no crane, made when
+    // there are no records at all, as the scene has it.
+    Crane& SelectedCrane();
 };
 
 // The project the program has open.

@@ -42,8 +42,8 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
 }
 
 // The selected crane's own parts (pose, extras, attached jib, choice of files,
-// lift values and hook, load and, unless only the values are asked for, model
-// state) copied into record r;
+// lift values and hook, capacity state, load and, unless only the values are
+// asked for, model state) copied into record r;
 // nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
@@ -52,6 +52,7 @@ void CopySelectedParts(Crane& r, bool withModel) {
     static_cast<CurrentCraneExtras&>(r) = selected;
     static_cast<AttachedJibState&>(r) = selected;
     static_cast<CraneChoice&>(r) = selected;
+    static_cast<CapacityState&>(r) = selected;
     r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
 }
@@ -134,6 +135,7 @@ void ApplyCraneRecordValues(const Crane& record) {
     static_cast<CurrentCraneExtras&>(selected) = record;
     static_cast<AttachedJibState&>(selected) = record;
     static_cast<CraneChoice&>(selected) = record;
+    static_cast<CapacityState&>(selected) = record;
     selected.Load = record.Load;
 }
 
@@ -174,7 +176,7 @@ void SelectCrane(int i) {
     if (d.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
          IsLuffingJibType(craneChoice().CraneTypeCode)))
-        craneExtras().LuffingOffsetAdjustable = 1;
+        SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;

@@ -15,11 +15,6 @@
 
 namespace veltrano {
 
-LoadTable& CurrentLoadTable() {
-    HookLoadState& l = hookLoad();
-    return l.LoadShapeKind == kCylinderLoad ? l.LoadCylinderTable : l.LoadBoxTable;
-}
-
 namespace {
 
 constexpr Rgb kEdgeBlack = RgbColor(0, 0, 0);
@@ -47,7 +42,7 @@ void SetDown(DrawingTarget* liftView) {
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
     const double e = (h.x - v.ViewOriginX) * v.DrawingScale;
     const double l = (h.z - v.ViewOriginZ) * v.DrawingScale;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = hookLoad().ShapeTable();
     t.X() = static_cast<float>(l * std::sin(r) + e * std::cos(r));
     t.Z() = static_cast<float>(-e * std::sin(r) + l * std::cos(r));
 }
@@ -68,7 +63,7 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
 
     const ViewState& v = view();
     const double s = v.DrawingScale;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = l.ShapeTable();
     if (l.LoadAttached == 1) {
         const Point4& h = craneModel().HoistLinePoint;
         t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);

@@ -55,14 +55,15 @@ struct HookLoadState {
     // Page position of the load after DrawLoad (drawing units).
     float LoadPointX = 0, LoadPointY = 0, LoadPointZ = 0;
     LoadOutlineRect LoadOutline; // of a cylinder drawn in elevation; its colour is kept
+    // The table LoadShapeKind names.
+    LoadTable& ShapeTable() {
+        return LoadShapeKind == kCylinderLoad ? LoadCylinderTable : LoadBoxTable;
+    }
     bool operator==(const HookLoadState&) const = default;
 };
 
 // The selected crane's load (its record's own) and its reset.
 HookLoadState& hookLoad();
 void ResetHookLoadState();
-
-// The table LoadShapeKind names, of the selected crane's load.
-LoadTable& CurrentLoadTable();
 
 } // namespace veltrano

@@ -28,6 +28,7 @@ void SetOpenProjectCranes(SceneState& cranes) {
     SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
     SetSelectedCraneJibReader(&SelectedJib);
     SetSelectedCraneChoiceReader(&SelectedChoice);
+    SetSelectedCraneCapacityReader([]() -> CapacityState& { return SelectedCraneRecord(); });
 }
 
 SceneState& scene() {
@@ -44,10 +45,6 @@ Crane& SelectedCraneRecord() {
     if (s.SelectedCrane >= 0 && i < s.CranesOnSite.size()) return s.CranesOnSite[i];
     if (s.CranesOnSite.empty()) s.CranesOnSite.emplace_back(CranePose{});
     return s.CranesOnSite.front();
-}
-
-CurrentCraneExtras& craneExtras() {
-    return SelectedCraneRecord();
 }
 
 HookLoadState& hookLoad() {

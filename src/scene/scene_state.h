@@ -1,15 +1,16 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
-// attached jib, its choice of files and lift values and the values below; the
-// program-wide accessors of those (pose(), craneModel(), craneExtras(),
-// hookLoad(), attachedJib(), craneChoice()) are views of the record of the
-// crane selected last, so switching the current crane moves an index and
+// attached jib, its choice of files and lift values, its capacity state and
+// the values below; the program-wide accessors of those (pose(), craneModel(),
+// hookLoad(), attachedJib(), craneChoice(), capacityState()) are views of the
+// record of the crane selected last, so switching the current crane moves an index and
 // copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
 // pedestal height and load weight) are copied into the record and back on a
 // switch.
 #include "cranedata/attached_jib_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -49,14 +50,26 @@ struct DerivedModelState {
     bool operator==(const DerivedModelState&) const { return true; }
 };
 
+// The pad loads last worked out for a crane's lift, as shown (front left,
+// front right, rear left, rear right; charts/outrigger_loads.h): worked out
+// again on every update while they are shown, so not part of what a record
+// holds, and two records compare equal whatever their pad loads. Empty when
+// the lift has none.
+struct DerivedPadLoads {
+    std::array<std::string, 4> Texts;
+    bool operator==(const DerivedPadLoads&) const { return true; }
+};
+
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
 // extras, its attached jib, its choice (CraneChoice: configuration file,
-// chart, type, lift values and hook) and its load are its own parts, read and
-// written where they are: the program-wide pose(), attachedJib(),
-// craneChoice() and hookLoad() of the selected crane are this record's.
+// chart, type, lift values and hook), its capacity state (CapacityState: the
+// governing chart row and column, the locked column, the held message) and
+// its load are its own parts, read and written where they are: the
+// program-wide pose(), attachedJib(), craneChoice(), capacityState() and
+// hookLoad() of the selected crane are this record's.
 // Lengths in feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice {
+struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
     // A crane added to the site starts unposed, at the origin, all zero.
     Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
     // A record whose pose starts from the given one.
@@ -76,6 +89,7 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice {
     HookLoadState Load;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
     DerivedModelState Model;
+    DerivedPadLoads PadLoads;
     bool operator==(const Crane&) const = default;
 };
 
@@ -109,9 +123,8 @@ SceneState& scene();
 void ResetSceneState();
 void SetOpenProjectCranes(SceneState& cranes);
 
-// The record of the selected crane; element 0 when SelectedCrane names none.
+// The record of the selected crane (its extras among its parts); element 0
+// when SelectedCrane names none.
 Crane& SelectedCraneRecord();
-// The selected crane's extras.
-CurrentCraneExtras& craneExtras();
 
 } // namespace veltrano

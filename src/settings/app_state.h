@@ -18,6 +18,9 @@ struct AppState {
     float ProgramVersion = 0.0f;
     std::string AppTitle = "QRDX";
     bool DeveloperMode = false;
+    // Every outrigger-table look-up writes what it tried to
+    // "outrigger_test.txt" in the user data folder.
+    bool OutriggerDiagnostics = false;
     std::int16_t PolygonMode = -1;
     bool LargeFonts = false;
 

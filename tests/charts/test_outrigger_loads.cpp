@@ -8,7 +8,10 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include <cmath>
@@ -167,6 +170,16 @@ protected:
         pose().SwingAngle = 0;
         jobSpec().GrossLoadWeight = 10000;
     }
+    // The scene update's computation: the selected crane's lift.
+    static OutriggerLoadsView Update() {
+        return UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
+    }
+    static const std::array<std::string, 4>& PadTexts() {
+        return SelectedCraneRecord().PadLoads.Texts;
+    }
+    static std::optional<OutriggerOverlay> PlanOverlay() {
+        return CurrentOutriggerOverlay(PadTexts());
+    }
     fs::path root;
 };
 
@@ -180,48 +193,77 @@ TEST_F(OutriggerLoadsTest, FoundInTheFolderTreeAndByColumnLetter) {
     ASSERT_TRUE(WriteFileAtomic(root / "deep" / "b" / "X_100_0_0_0.orl", WriteOutriggerTable(b)));
     EXPECT_TRUE(FindOutriggerFile("X.bin", 100, 0, 0));
     EXPECT_FALSE(FindOutriggerFile("X.bin", 110, 0, 0));
-    const auto& v = UpdateOutriggerLoads();
+    const auto v = Update();
     ASSERT_TRUE(v.PairFound);
-    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "20.0");
+    EXPECT_EQ(PadTexts()[0], "20.0");
     EXPECT_EQ(capacityState().CapacityChartRow, 0);
     capacityState().DataColumnLetter = "b";
-    UpdateOutriggerLoads();
-    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "40.0");
+    Update();
+    EXPECT_EQ(PadTexts()[0], "40.0");
     capacityState().DataColumnLetter = "z";
-    UpdateOutriggerLoads();
-    EXPECT_EQ(outriggerLoads().PadLoadTexts[0], "20.0");
+    Update();
+    EXPECT_EQ(PadTexts()[0], "20.0");
     // No diagnostic file unless asked, and then in the user data folder.
     EXPECT_FALSE(fs::exists(ProgramFolder() / "outrigger_test.txt"));
     EXPECT_FALSE(fs::exists(UserDataFolder() / "outrigger_test.txt"));
-    outriggerLoads().OutriggerDiagnostics = true;
-    UpdateOutriggerLoads();
+    app().OutriggerDiagnostics = true;
+    Update();
     EXPECT_TRUE(fs::exists(UserDataFolder() / "outrigger_test.txt"));
     EXPECT_FALSE(fs::exists(ProgramFolder() / "outrigger_test.txt"));
 }
 
 TEST_F(OutriggerLoadsTest, LoadsOfAnEarlierLiftAreNeverLeftShown) {
     ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
-    UpdateOutriggerLoads();
-    ASSERT_FALSE(outriggerLoads().PadLoadTexts[0].empty());
+    Update();
+    ASSERT_FALSE(PadTexts()[0].empty());
     // Another configuration without a table.
     craneChoice().BoomLength = 120;
-    const auto& none = UpdateOutriggerLoads();
+    const auto none = Update();
     EXPECT_FALSE(none.TableFound);
-    for (const auto& s : outriggerLoads().PadLoadTexts)
+    for (const auto& s : PadTexts())
         EXPECT_TRUE(s.empty());
     // Beyond the table's radii.
     craneChoice().BoomLength = 100;
     pose().LoadRadius = 50;
-    UpdateOutriggerLoads();
-    EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
+    Update();
+    EXPECT_TRUE(PadTexts()[0].empty());
     EXPECT_EQ(capacityState().CapacityChartRow, -1);
     // A broken table: the message, and no loads.
     pose().LoadRadius = 20;
     ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", "T\r\nS\r\n20,0,0,1\r\n"));
-    const auto& bad = UpdateOutriggerLoads();
+    const auto bad = Update();
     EXPECT_TRUE(bad.ReadFailed);
-    EXPECT_TRUE(outriggerLoads().PadLoadTexts[0].empty());
+    EXPECT_TRUE(PadTexts()[0].empty());
     EXPECT_EQ(MessagesShown(), 1);
+}
+
+TEST_F(OutriggerLoadsTest, EachCraneKeepsItsOwnPadLoads) {
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
+    ASSERT_TRUE(SetCraneCount(2));
+    Crane& a = scene().CranesOnSite[1];
+    Crane& b = scene().CranesOnSite[2];
+    static_cast<CraneChoice&>(b) = a;
+    static_cast<CranePose&>(b) = a;
+    b.LoadRadius = 30;
+    const auto va = UpdateOutriggerLoads(a, 10000);
+    const auto vb = UpdateOutriggerLoads(b, 10000);
+    ASSERT_TRUE(va.PairFound);
+    ASSERT_TRUE(vb.PairFound);
+    // Each result and each record holds its own crane's loads.
+    EXPECT_EQ(va.PadTexts[0], "20.0");
+    EXPECT_EQ(vb.PadTexts[0], "30.0");
+    EXPECT_EQ(a.PadLoads.Texts, va.PadTexts);
+    EXPECT_EQ(b.PadLoads.Texts, vb.PadTexts);
+    // The other crane's configuration has no table: its loads go, the first
+    // crane's stay.
+    b.BoomLength = 120;
+    EXPECT_FALSE(UpdateOutriggerLoads(b, 10000).TableFound);
+    for (const auto& t : b.PadLoads.Texts)
+        EXPECT_TRUE(t.empty());
+    EXPECT_EQ(a.PadLoads.Texts[0], "20.0");
+    // The selected crane's are the ones printed.
+    SelectCrane(1);
+    EXPECT_EQ(PadTexts()[0], "20.0");
 }
 
 TEST(OutriggerOverlay, TextsGoOutAlongEachPadsDiagonal) {
@@ -264,26 +306,26 @@ TEST_F(OutriggerLoadsTest, PlanOverlayOnlyWithLoadsInPlanView) {
     for (int k = 0; k < 4; ++k)
         m.OutriggerRecords[k].BeamEndPage = Point4{100.0f * (k + 1), 0, 50.0f * (k + 1), 1};
     view().ViewMode = kPlanView;
-    UpdateOutriggerLoads();
-    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value()); // the overlay is off
+    Update();
+    EXPECT_FALSE(PlanOverlay().has_value()); // the overlay is off
     sceneWindowFlags().OutriggerLoadsInPlan = true;
-    UpdateOutriggerLoads();
-    ASSERT_TRUE(outriggerLoads().PlanOverlay.has_value());
-    EXPECT_EQ((*outriggerLoads().PlanOverlay)[0].text, outriggerLoads().PadLoadTexts[1]);
+    Update();
+    ASSERT_TRUE(PlanOverlay().has_value());
+    EXPECT_EQ((*PlanOverlay())[0].text, PadTexts()[1]);
     // Elevation: nothing printed.
     view().ViewMode = kElevationView;
-    UpdateOutriggerLoads();
-    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
+    Update();
+    EXPECT_FALSE(PlanOverlay().has_value());
     // Another configuration without a table: the overlay goes with the loads.
     view().ViewMode = kPlanView;
-    UpdateOutriggerLoads();
-    ASSERT_TRUE(outriggerLoads().PlanOverlay.has_value());
+    Update();
+    ASSERT_TRUE(PlanOverlay().has_value());
     craneChoice().BoomLength = 120;
-    UpdateOutriggerLoads();
-    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
+    Update();
+    EXPECT_FALSE(PlanOverlay().has_value());
     // A crane that could not be posed has no pads to print beside.
     craneChoice().BoomLength = 100;
     m.GeometryValid = false;
-    UpdateOutriggerLoads();
-    EXPECT_FALSE(outriggerLoads().PlanOverlay.has_value());
+    Update();
+    EXPECT_FALSE(PlanOverlay().has_value());
 }

@@ -166,7 +166,7 @@ TEST_F(JobSpecTest, CraneClassSwitch) {
     CraneClassOutcome out = SelectCraneClassOption(1, j, w);
     EXPECT_TRUE(out.switched);
     EXPECT_EQ(j.CraneClass, craneclass::Lattice);
-    EXPECT_EQ(craneClassValues().ClassChartList, "lattice.cfg");
+    EXPECT_EQ(w.ClassValues.ClassChartList, "lattice.cfg");
     EXPECT_EQ(j.SetupDistance, 16.0f);
     EXPECT_TRUE(out.setupDistanceMoved);
     EXPECT_EQ(out.setupDistanceText, "16");
@@ -177,9 +177,9 @@ TEST_F(JobSpecTest, CraneClassSwitch) {
 
     out = SelectCraneClassOption(0, j, w);
     EXPECT_EQ(j.CraneClass, craneclass::Telescopic);
-    EXPECT_EQ(craneClassValues().BoomFootOffset, -5.0f);
-    EXPECT_EQ(craneClassValues().BoomFootHeight, 10.0f);
-    EXPECT_EQ(craneClassValues().ClassChartList, "telescop.cfg");
+    EXPECT_EQ(w.ClassValues.BoomFootOffset, -5.0f);
+    EXPECT_EQ(w.ClassValues.BoomFootHeight, 10.0f);
+    EXPECT_EQ(w.ClassValues.ClassChartList, "telescop.cfg");
     EXPECT_FALSE(out.setupDistanceMoved);
     EXPECT_EQ(j.SetupDistance, 16.0f);
 }
@@ -202,12 +202,12 @@ TEST_F(JobSpecTest, WhileSettingUpTheOptionStoresOnlyTheClearance) {
 TEST_F(JobSpecTest, TheWindowOpeningKeepsTheJobsClass) {
     jobSpec().CraneClass = craneclass::Telescopic;
     jobSpec().BoomClearance = 4.0f;
-    ApplyCraneClassOnOpening(jobSpec());
+    ApplyCraneClassOnOpening(jobSpec(), w);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Telescopic);
-    EXPECT_EQ(craneClassValues().BoomFootOffset, -5.0f);
+    EXPECT_EQ(w.ClassValues.BoomFootOffset, -5.0f);
     EXPECT_EQ(jobSpec().BoomClearance, 4.0f);
     jobSpec().CraneClass = 7;
-    ApplyCraneClassOnOpening(jobSpec());
+    ApplyCraneClassOnOpening(jobSpec(), w);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Lattice);
 }
 
@@ -221,21 +221,21 @@ TEST_F(JobSpecTest, DefaultCraneType) {
 
     // The menu item changes the class, the ticks and the file only.
     jobSpec().CraneClass = craneclass::Telescopic;
-    craneClassValues() = CraneClassValuesOf(craneclass::Telescopic);
+    w.ClassValues = CraneClassValuesOf(craneclass::Telescopic);
     CraneDefaultOutcome m = SetCraneDefault("lattice", false, jobSpec(), w);
     EXPECT_TRUE(m.saved);
     EXPECT_TRUE(m.latticeTicked);
     EXPECT_FALSE(m.telescopicTicked);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Lattice);
-    EXPECT_EQ(craneClassValues().ClassChartList, "telescop.cfg");
+    EXPECT_EQ(w.ClassValues.ClassChartList, "telescop.cfg");
     EXPECT_TRUE(w.FormSettingUp);
     EXPECT_EQ(CraneTypeDefault(), "lattice");
 
     // The main menu's way in runs the class switch.
     SetCraneDefault("telescopic", true, jobSpec(), w);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Telescopic);
-    EXPECT_EQ(craneClassValues().ClassChartList, "telescop.cfg");
-    EXPECT_EQ(craneClassValues().BoomFootOffset, -5.0f);
+    EXPECT_EQ(w.ClassValues.ClassChartList, "telescop.cfg");
+    EXPECT_EQ(w.ClassValues.BoomFootOffset, -5.0f);
     EXPECT_EQ(CraneTypeDefault(), "telescopic");
 
     // Only the exact word means telescopic.

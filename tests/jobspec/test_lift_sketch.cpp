@@ -23,8 +23,8 @@ namespace {
 
 // The job of the worked example: a lattice crane, one obstruction 30 ft deep
 // and 40 ft high at 20 ft, the load 60 ft beyond it.
-void workedExample(JobSpecification& j) {
-    craneClassValues() = CraneClassValuesOf(craneclass::Lattice);
+void workedExample(JobSpecification& j, JobSpecWindowState& w) {
+    w.ClassValues = CraneClassValuesOf(craneclass::Lattice);
     j.BoomClearance = 5.0f;
     j.SetupDistance = 20.0f;
     SetObstructions(j, {30.0f}, {40.0f});
@@ -91,7 +91,7 @@ TEST_F(JobSpecTest, SketchLabelTexts) {
 }
 
 TEST_F(LiftSketch, TheWorkedExample) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     draw(1);
     const RequiredTip& r = s.tip;
     EXPECT_EQ(r.JobTipX, 80.0f);
@@ -102,11 +102,10 @@ TEST_F(LiftSketch, TheWorkedExample) {
     EXPECT_EQ(s.Label4[1], "316.88");
     EXPECT_EQ(s.Label4[2], "315.88");
     EXPECT_EQ(s.Label5, "Elevation");
-    // The program-wide results.
-    EXPECT_NEAR(jobSketchResults().JobTipHeight, 315.88f, 0.01);
+    EXPECT_EQ(r.ActualSetupDistance, 20.0f);
+    // The program-wide values.
     EXPECT_NEAR(pose().TipHeight, 315.88f, 0.01);
     EXPECT_NEAR(craneChoice().MinBoomLength, 316.88f, 0.01);
-    EXPECT_EQ(jobSketchResults().ActualSetupDistance, 20.0f);
     // The load corner alone would need 17.71.
     EXPECT_NEAR(*findtip(7, 5, 8, 0, 80, 0, 75, 10, 1), 17.71f, 0.01);
     // Metric outputs are the same lift in metres.
@@ -117,7 +116,7 @@ TEST_F(LiftSketch, TheWorkedExample) {
 }
 
 TEST_F(LiftSketch, ABoxLoadIsClearedByItsOwnLength) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     SetObstructions(jobSpec(), {30.0f}, {0.0f});
     jobSpec().LoadType = loadtype::Box;
     jobSpec().BoxLoadLength = 40.0f; // the radius of 5 is from an earlier cylinder
@@ -131,12 +130,12 @@ TEST_F(LiftSketch, ABoxLoadIsClearedByItsOwnLength) {
 }
 
 TEST_F(LiftSketch, PedestalRaisesTheFootForTheCallOnly) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     jobSpec().PedestalHeight = 20.0f;
     jobSpec().MattingDistance = 2.0f;
     RecordingTarget& t = draw(1);
     EXPECT_EQ(s.tip.footY, 23.0f);
-    EXPECT_EQ(craneClassValues().BoomFootHeight, 8.0f);
+    EXPECT_EQ(w.ClassValues.BoomFootHeight, 8.0f);
     const double sc = jobSpec().SketchScale;
     EXPECT_FLOAT_EQ(s.BaseHeightMark.x1, float(1500 - 15 * sc));
     EXPECT_FLOAT_EQ(s.BaseHeightMark.x2, float(1500 + 15 * sc));
@@ -149,7 +148,7 @@ TEST_F(LiftSketch, PedestalRaisesTheFootForTheCallOnly) {
 }
 
 TEST_F(LiftSketch, CornersWithinTheClearanceOfTheFootNeedNoTip) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     SetObstructions(jobSpec(), {0.0f}, {0.0f});
     jobSpec().BoomClearance = 20.0f;
     jobSpec().LoadHeight = 0.0f;
@@ -161,7 +160,7 @@ TEST_F(LiftSketch, CornersWithinTheClearanceOfTheFootNeedNoTip) {
 }
 
 TEST_F(LiftSketch, NoViewStillComputesTheOutputs) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     RecordingTarget& t = draw(0);
     EXPECT_EQ(s.Label4[2], "315.88");
     // Only the clearing of the picture.
@@ -169,7 +168,7 @@ TEST_F(LiftSketch, NoViewStillComputesTheOutputs) {
 }
 
 TEST_F(LiftSketch, ALightGroundGetsAGroundLine) {
-    workedExample(jobSpec());
+    workedExample(jobSpec(), w);
     auto& g = programValues().load;
     for (int v : {240, 200}) {
         SCOPED_TRACE(v);

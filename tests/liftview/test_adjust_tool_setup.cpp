@@ -188,16 +188,16 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         SCOPED_TRACE(c.crane.ConfigFileName);
         MakeCurrent(c.crane);
         ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
-        craneExtras().BoomLengthAdjustable = kOld;
-        craneExtras().LuffingOffsetAdjustable = kOld;
+        SelectedCraneRecord().BoomLengthAdjustable = kOld;
+        SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
         inputTool().InputBoomLengthMin = inputTool().InputBoomLengthMax = kOldLimit;
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
         EXPECT_EQ(SetUpAdjustToolForCurrentCrane(), c.bars == 1);
 
-        EXPECT_EQ(craneExtras().BoomLengthAdjustable, c.boomLength);
-        EXPECT_EQ(craneExtras().LuffingOffsetAdjustable, c.offset);
+        EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
+        EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
         EXPECT_EQ(liftView().InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
@@ -224,7 +224,7 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
     liftView().InputBarsActive = 1;
-    craneExtras().LuffingOffsetAdjustable = 1;
+    SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
     StartAdjustTool();
 
@@ -238,7 +238,7 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     EXPECT_EQ(t.HookHeightMin, -50);
     EXPECT_EQ(t.HookHeightMax, 1000);
     // No parameter file and no luffing-jib angles: the switch stays.
-    EXPECT_EQ(craneExtras().LuffingOffsetAdjustable, 1);
+    EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, 1);
     Crane record;
     ASSERT_TRUE(GetCraneRecord(scene().CurrentCrane, record));
     EXPECT_EQ(record.CurrentCraneFile, sample::LuffingCarrier223().ConfigFileName);
@@ -264,6 +264,6 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
         SCOPED_TRACE("crane " + std::to_string(crane));
         scene().CurrentCrane = static_cast<std::int16_t>(crane);
         SelectCrane(crane);
-        EXPECT_EQ(craneExtras().BoomLengthAdjustable, boomLength);
+        EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, boomLength);
     }
 }

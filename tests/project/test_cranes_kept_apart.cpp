@@ -16,13 +16,16 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/view_navigation.h"
+#include "loads/rigging_state.h"
 #include "project/lift_project.h"
 #include "project/two_sample_cranes.h"
+#include "scene/crane_pose_inputs.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hook_load_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+#include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -65,12 +68,33 @@ void ExpectSame(const Shown& a, const Shown& b) {
 class CranesKeptApart : public test::TwoSampleCranes {
 protected:
     RecordingTarget target;
+    // The crane data each crane's files gave when it was put on the site,
+    // 1-based: what a crane that is not selected is posed and rated with.
+    std::array<CraneDataState, 3> data;
 
     void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
         capacityState().CapacityWindowOpen = 1;
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
+    }
+    void Placed(int i) override { data[static_cast<std::size_t>(i)] = craneData(); }
+
+    // What crane i is rated with, selected or not: its own crane data, posed
+    // with it, and the job's rigging and the preferences.
+    CapacityCheckInputs InputsOf(int i) {
+        CapacityCheckInputs in;
+        CraneDataState* own = &data[static_cast<std::size_t>(i)];
+        in.Data = own;
+        in.Rigging = &riggingState();
+        in.Preferences = &prefs();
+        in.Pose = [own](Crane& crane) {
+            CranePoseSources sources = CurrentPoseSources();
+            sources.Data = own;
+            CraneLiftValues lift;
+            return PoseCrane(crane, sources, lift);
+        };
+        return in;
     }
 
     // Makes crane i current, gives it a boom angle and a load, redraws and
@@ -180,7 +204,7 @@ void ExpectSame(const LoadAndJib& a, const LoadAndJib& b) {
 void GiveLoadAndJib(const LoadAndJib& v) {
     HookLoadState& l = hookLoad();
     l.LoadShapeKind = v.shape;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = l.ShapeTable();
     t.Size() = v.size;
     t.Height() = v.height;
     t.Depth() = v.depth;
@@ -196,7 +220,7 @@ LoadAndJib ShownLoadAndJib() {
     HookLoadState& l = hookLoad();
     LoadAndJib v;
     v.shape = l.LoadShapeKind;
-    LoadTable& t = CurrentLoadTable();
+    LoadTable& t = l.ShapeTable();
     v.size = t.Size();
     v.height = t.Height();
     v.depth = t.Depth();
@@ -405,8 +429,8 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnHook) {
 }
 
 // The check rates the crane and the job it is handed: a heavier job is
-// refused without the project's job changing, and a crane whose chart is not
-// the loaded one is not rated at all.
+// refused without the project's job changing, and a crane that is not
+// selected is rated from its own record as it is when selected.
 TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
     const Shown a = Lift(1, 60, 5000);
     ASSERT_TRUE(a.rated);
@@ -423,12 +447,14 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
     const Case cases[] = {{"the same job", &first, 5000, true, false},
                           {"ten times the capacity", &first, a.chartCapacity * 10, false, true},
                           {"no load", &first, 0, true, false},
-                          {"the crane not selected", &second, 5000, false, true}};
+                          {"the crane not selected", &second, 5000, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JobSpecification job = jobSpec();
         job.LoadWeight = job.GrossLoadWeight = c.load;
-        const CapacityStripView v = CheckCapacity(*c.crane, job);
+        const CapacityCheckInputs in =
+            c.crane == &first ? SelectedCraneCapacityInputs() : InputsOf(2);
+        const CapacityStripView v = CheckCapacity(*c.crane, job, in);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageKind == StripMessage::Error, c.error) << v.Message;
         if (c.crane == &first) {
@@ -436,7 +462,134 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         }
         EXPECT_EQ(jobSpec().LoadWeight, 5000);
         EXPECT_EQ(second.LoadRadius, secondRadius);
+        EXPECT_EQ(scene().SelectedCrane, 1);
+        if (c.crane == &second) {
+            // Selected, it is rated the same.
+            Select(2);
+            EXPECT_TRUE(CheckCapacity(second, job, SelectedCraneCapacityInputs()) == v);
+            Select(1);
+        }
     }
+}
+
+// What a rating leaves in a crane's record.
+struct CraneRated {
+    CapacityStripView view;
+    std::int16_t row = 0, held = 0;
+    std::string letter, locked;
+    float radius = 0, tipHeight = 0, boomAngle = 0;
+    CraneChoice choice;
+};
+
+CraneRated RatedOf(const Crane& c, const CapacityStripView& v) {
+    return {v,
+            c.CapacityChartRow,
+            c.CapacityCheckHeld,
+            c.DataColumnLetter,
+            c.LockedDataColumn,
+            c.LoadRadius,
+            c.TipHeight,
+            c.BoomAngle,
+            c};
+}
+
+void ExpectSame(const CraneRated& a, const CraneRated& b) {
+    EXPECT_TRUE(a.view == b.view) << a.view.Message << " / " << b.view.Message;
+    EXPECT_EQ(a.view.Cells[9], b.view.Cells[9]);
+    EXPECT_EQ(a.row, b.row);
+    EXPECT_EQ(a.held, b.held);
+    EXPECT_EQ(a.letter, b.letter);
+    EXPECT_EQ(a.locked, b.locked);
+    EXPECT_EQ(a.radius, b.radius);
+    EXPECT_EQ(a.tipHeight, b.tipHeight);
+    EXPECT_EQ(a.boomAngle, b.boomAngle);
+    EXPECT_TRUE(a.choice == b.choice);
+}
+
+// Any crane on the site is rated from its own record, selected or not: the
+// lattice crawler and the telescopic carrier, each on its own chart, rated in
+// turn with nothing selected or copied between the ratings, each get the
+// rating they get alone, and neither's capacity state (governing row, column,
+// lock, held message), pose or choice moves the other's.
+TEST_F(CranesKeptApart, AnyCraneIsRatedInTurnAsItIsRatedAlone) {
+    struct Step {
+        float angle, load;
+        const char* lock; // the column the user locks on the crane
+    };
+    // Each crane's lifts: rated, too heavy, a locked column, and out of the
+    // chart's reach (a held message, shown again while nothing changes).
+    const Step steps[2][6] = {{{60, 5000, "-"},
+                               {70, 3000, "-"},
+                               {60, 400000, "-"},
+                               {60, 5000, "a"},
+                               {5, 1000, "-"},
+                               {5, 1000, "-"}},
+                              {{50, 8000, "-"},
+                               {40, 9000, "-"},
+                               {50, 400000, "-"},
+                               {50, 8000, "a"},
+                               {5, 1000, "-"},
+                               {5, 1000, "-"}}};
+    auto rate = [&](int i, const Step& s) {
+        Crane& crane = Record(i);
+        crane.BoomAngle = s.angle;
+        crane.LockedDataColumn = s.lock;
+        JobSpecification job = jobSpec();
+        job.LoadWeight = job.GrossLoadWeight = s.load;
+        return RatedOf(crane, CheckCapacity(crane, job, InputsOf(i)));
+    };
+    Select(1);
+    const Crane start[3] = {Crane{}, Record(1), Record(2)};
+
+    // Each crane alone, the other left as it stands; the first lift also as
+    // the strip rates the selected crane.
+    CraneRated alone[2][6];
+    for (int i : {1, 2}) {
+        for (int k = 0; k < 6; ++k)
+            alone[i - 1][k] = rate(i, steps[i - 1][k]);
+        Record(i) = start[i];
+    }
+    for (int i : {1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(i) + " selected");
+        Select(i);
+        pose().BoomAngle = steps[i - 1][0].angle;
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = steps[i - 1][0].load;
+        const CapacityStripView& v = check_capacity();
+        EXPECT_TRUE(v == alone[i - 1][0].view) << v.Message;
+        Record(i) = start[i];
+    }
+    Select(1);
+    // The lifts the alone ratings cover: rated, refused, locked and held.
+    EXPECT_TRUE(alone[0][0].view.Rated);
+    EXPECT_TRUE(alone[1][0].view.Rated);
+    EXPECT_NE(alone[0][0].view.Cells[9], alone[1][0].view.Cells[9]);
+    EXPECT_FALSE(alone[0][2].view.Rated);
+    EXPECT_EQ(alone[0][2].view.MessageCell, 9);
+    EXPECT_EQ(alone[1][3].locked, "a");
+    EXPECT_EQ(alone[0][4].held, 1);
+    EXPECT_TRUE(alone[0][5].view.Held);
+    EXPECT_TRUE(alone[1][5].view.Held);
+
+    // In turn: crane 1's lift, then crane 2's, then the next of each.
+    const std::int16_t selected = scene().SelectedCrane;
+    CraneRated last[3];
+    for (int k = 0; k < 6; ++k) {
+        for (int i : {1, 2}) {
+            SCOPED_TRACE("crane " + std::to_string(i) + ", lift " + std::to_string(k));
+            const int other = 3 - i;
+            const CraneRated otherBefore =
+                k == 0 && i == 1 ? RatedOf(Record(other), {}) : last[other];
+            last[i] = rate(i, steps[i - 1][k]);
+            ExpectSame(last[i], alone[i - 1][k]);
+            // The other crane is as its own last rating left it.
+            CraneRated otherNow = RatedOf(Record(other), otherBefore.view);
+            ExpectSame(otherNow, otherBefore);
+            EXPECT_EQ(scene().SelectedCrane, selected);
+        }
+    }
+    // Nothing of crane 1's rating reached crane 2's record, nor the other way.
+    EXPECT_NE(Record(1).CurrentChartFile, Record(2).CurrentChartFile);
+    EXPECT_NE(Record(1).CurrentCraneFile, Record(2).CurrentCraneFile);
 }
 
 } // namespace

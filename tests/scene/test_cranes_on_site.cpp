@@ -8,6 +8,7 @@
 #include "loads/rigging_state.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "scene_fixture.h"
 
 namespace veltrano::test {
@@ -36,7 +37,7 @@ void SetGlobals(const CraneValues& v) {
     hookLoad().LoadBoxTable.Size() = v.loadWidth;
     hookLoad().LoadShapeKind = 1;
     hookLoad().CurrentLoadColor = v.loadColour;
-    craneExtras().AdjustRanges[7] = v.x * 2;
+    SelectedCraneRecord().AdjustRanges[7] = v.x * 2;
     attachedJib().AttachedJibValues[2] = v.z;
 }
 
@@ -75,7 +76,7 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(craneChoice().HookBlock, v.hookBlock);
         EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
         EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
-        EXPECT_EQ(craneExtras().AdjustRanges[7], v.x * 2);
+        EXPECT_EQ(SelectedCraneRecord().AdjustRanges[7], v.x * 2);
         EXPECT_EQ(attachedJib().AttachedJibValues[2], v.z);
         // Derived again for this crane's pose by the selection.
         EXPECT_FLOAT_EQ(pose().TipHeight, 50 + v.boomAngle);

@@ -11,6 +11,7 @@
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -422,7 +423,8 @@ void frmOutrigger::ToggleGraphicalDisplay() {
 // ---- filling ------------------------------------------------------------------
 
 void frmOutrigger::RunUpdate() {
-    const OutriggerLoadsView& v = UpdateOutriggerLoads();
+    const OutriggerLoadsView v =
+        UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
     if (!g_window || !liftView().OutriggerWindowOpen) return;
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
@@ -455,7 +457,7 @@ void frmOutrigger::Fill(const OutriggerLoadsView& v) {
     for (int k = 0; k < 4; ++k)
         SetPlainCaption(lblValues[3 + k], TableWeight(v.Loads[k]));
     for (int k = 0; k < 4; ++k) {
-        SetPlainCaption(lblOutrigger[k], outriggerLoads().PadLoadTexts[k]);
+        SetPlainCaption(lblOutrigger[k], v.PadTexts[k]);
         lblOutrigger[k]->raise();
     }
     if (v.Warning.empty())

@@ -10,6 +10,8 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
@@ -102,23 +104,20 @@ void RowLabelColours(QLabel* l) {
                          .arg(p.color(QPalette::HighlightedText).name()));
 }
 
-std::int32_t CraneColour(int crane) {
-    const SceneState& s = scene();
-    if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return 0;
-    const Crane& r = s.CranesOnSite[static_cast<std::size_t>(crane)];
-    std::int16_t code = r.CraneTypeCode;
-    return IsLatticeType(code) ? r.LatticeCraneColor : r.TelescopicCraneColor;
+std::int32_t CraneColour(const LiftProject& p, int crane) {
+    const Crane* r = p.CraneAt(crane);
+    if (!r) return 0;
+    std::int16_t code = r->CraneTypeCode;
+    return IsLatticeType(code) ? r->LatticeCraneColor : r->TelescopicCraneColor;
 }
 
-Crane* Record(int crane) {
-    SceneState& s = scene();
-    if (crane < 1 || static_cast<std::size_t>(crane) >= s.CranesOnSite.size()) return nullptr;
-    return &s.CranesOnSite[static_cast<std::size_t>(crane)];
-}
-
-std::string Description(int crane) {
-    const Crane* r = Record(crane);
+std::string Description(const LiftProject& p, int crane) {
+    const Crane* r = p.CraneAt(crane);
     return r ? r->CurrentCraneDescription : std::string();
+}
+
+bool SelectedCraneHasLoad(LiftProject& p) {
+    return p.SelectedCrane().Load.LoadAttached != 0;
 }
 
 } // namespace
@@ -127,10 +126,12 @@ frmCollision* frmCollision::Current() {
     return g_panel;
 }
 
-bool frmCollision::Show(QWidget* owner) {
+bool frmCollision::Show(QWidget* owner, LiftProject& project) {
     if (!g_panel) {
-        g_panel = new frmCollision(owner);
+        g_panel = new frmCollision(owner, project);
         g_panel->Load();
+    } else if (&g_panel->Project() != &project) {
+        g_panel->SetProject(project);
     }
     g_panel->show();
     g_panel->raise();
@@ -141,7 +142,8 @@ void frmCollision::CloseIfShown() {
     if (g_panel) g_panel->close();
 }
 
-frmCollision::frmCollision(QWidget* owner) : QWidget(owner, Qt::Tool) {
+frmCollision::frmCollision(QWidget* owner, LiftProject& project)
+    : QWidget(owner, Qt::Tool), project_(&project) {
     setObjectName("frmCollision");
     setAttribute(Qt::WA_DeleteOnClose);
     // The small type the panel was laid out for.
@@ -153,6 +155,19 @@ frmCollision::frmCollision(QWidget* owner) : QWidget(owner, Qt::Tool) {
     // The window sees the keys before its controls.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    SetProject(project);
+}
+
+void frmCollision::SetProject(LiftProject& project) {
+    const bool rebound = signals_ != nullptr;
+    delete signals_;
+    project_ = &project;
+    signals_ = new ProjectSignals(project, this);
+    // A column per crane: the panel follows the cranes on the site.
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part == ProjectPart::Cranes) ShowControls();
+    });
+    if (rebound) ShowControls();
 }
 
 // Deleted with its owner (the lift view unloaded) as well as when closed:
@@ -271,7 +286,7 @@ void frmCollision::BuildControls() {
     watch_->setInterval(500);
     // A crane added or removed while the panel is open: laid out again.
     connect(watch_, &QTimer::timeout, this, [this] {
-        if (scene().CraneCount != craneColumns_) ShowControls();
+        if (project_->Cranes.CraneCount != craneColumns_) ShowControls();
     });
     watch_->start();
 }
@@ -373,7 +388,7 @@ void frmCollision::SetCollisionCaptions() {
 
 void frmCollision::Load() {
     PanelLoading = true;
-    craneColumns_ = std::max<int>(1, scene().CraneCount);
+    craneColumns_ = std::max<int>(1, project_->Cranes.CraneCount);
     SetCollisionCaptions();
     for (QLabel* l : lblDist)
         l->setToolTip(l->text());
@@ -390,7 +405,7 @@ void frmCollision::Load() {
     };
     h.CheckFinished = [] {
         if (!g_panel) return;
-        if (scene().CraneCount != g_panel->craneColumns_) g_panel->ShowControls();
+        if (g_panel->Project().Cranes.CraneCount != g_panel->craneColumns_) g_panel->ShowControls();
         g_panel->ShowNotes();
     };
     // Beside the lift view's right edge, at its top.
@@ -409,14 +424,16 @@ void frmCollision::Load() {
     }
     ShowControls();
     UpdateDistances(0);
-    if (Values().CollisionCheckOn && hookLoad().LoadAttached == 0) MsgBox(UIText(1160), mb::OKOnly);
+    if (Values().CollisionCheckOn && !SelectedCraneHasLoad(*project_))
+        MsgBox(UIText(1160), mb::OKOnly);
     SetLabelToolTips(this);
     PanelLoading = false;
     RedrawLiftView();
 }
 
 void frmCollision::ShowControls() {
-    const int n = std::max<int>(1, scene().CraneCount);
+    ++layouts_;
+    const int n = std::max<int>(1, project_->Cranes.CraneCount);
     craneColumns_ = n;
     const ClearancePanelLayout l = LayoutClearancePanel(n);
     chkCollisions->setChecked(Values().CollisionCheckOn);
@@ -467,15 +484,15 @@ void frmCollision::ShowControls() {
             options_->insertAction(textEnd_, text_[si]);
             connect(text_[si], &QAction::triggered, this, [this, i] { CDmnuText_Click(i); });
         }
-        const Crane* r = Record(i);
+        const Crane* r = project_->CraneAt(i);
         const bool lines = r ? r->ShowClearanceLines : true;
         const bool text = r ? r->ShowClearanceText : true;
         if (n == 1) {
             lines_[si]->setText(Q(1189));
             text_[si]->setText(Q(1190));
         } else {
-            lines_[si]->setText(ToQ(UIText(1563) + Description(i)));
-            text_[si]->setText(ToQ(UIText(1564) + Description(i)));
+            lines_[si]->setText(ToQ(UIText(1563) + Description(*project_, i)));
+            text_[si]->setText(ToQ(UIText(1564) + Description(*project_, i)));
         }
         lines_[si]->setChecked(lines);
         text_[si]->setChecked(text);
@@ -519,14 +536,14 @@ void frmCollision::FillSlots() {
         lblCrane[sj]->setVisible(shown && several);
         if (!shown) continue;
         lblCrane[sj]->setText(ToQ(CraneColumnName(crane)));
-        const std::int32_t c = CraneColour(crane);
+        const std::int32_t c = CraneColour(*project_, crane);
         lblCrane[sj]->setStyleSheet(
             QString("color: rgb(%1,%2,%3);").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)));
-        const QString tip = ToQ(Description(crane));
+        const QString tip = ToQ(Description(*project_, crane));
         for (QWidget* w :
              {static_cast<QWidget*>(lblCrane[sj]), static_cast<QWidget*>(chkBoomJibOnly[sj])})
             w->setToolTip(tip);
-        const Crane* r = Record(crane);
+        const Crane* r = project_->CraneAt(crane);
         chkBoomJibOnly[sj]->setChecked(r && r->BoomJibOnly);
         UpdateDistances(crane);
         if (several) UpdateCraneDistances(crane, clearanceResults().Crane(crane).CraneToCrane);
@@ -542,7 +559,7 @@ void frmCollision::UpdateDistances(int crane) {
             for (QLabel* l : {lblDistLoadToObj[sj], lblDistBoomToLoad[sj], lblDistCraneToCrane[sj],
                               lblDistCraneToObj[sj]}) {
                 l->setText("-");
-                l->setToolTip(ToQ(Description(CraneInSlot(j))));
+                l->setToolTip(ToQ(Description(*project_, CraneInSlot(j))));
             }
         }
         lblDist[2]->setText(Q(1179));
@@ -553,7 +570,7 @@ void frmCollision::UpdateDistances(int crane) {
     const auto s = static_cast<std::size_t>(slot);
     const ClearanceColumnTexts t =
         ColumnTexts(clearanceResults().Crane(crane), Values().CollisionCheckOn, metric);
-    const QString name = ToQ(Description(crane));
+    const QString name = ToQ(Description(*project_, crane));
     auto set = [&](QLabel* l, const std::string& text, const std::string& why) {
         l->setText(ToQ(text));
         l->setToolTip(why.empty() ? name : name + "\n" + ToQ(why));
@@ -573,7 +590,7 @@ void frmCollision::UpdateCraneDistances(int crane, float distance) {
     const ClearanceColumnTexts t = ColumnTexts(r, Values().CollisionCheckOn, Metric());
     QLabel* l = lblDistCraneToCrane[static_cast<std::size_t>(slot)];
     l->setText(ToQ(t.CraneToCrane));
-    const QString name = ToQ(Description(crane));
+    const QString name = ToQ(Description(*project_, crane));
     l->setToolTip(t.CraneToCraneWhy.empty() ? name : name + "\n" + ToQ(t.CraneToCraneWhy));
 }
 
@@ -617,7 +634,7 @@ void frmCollision::chkCollisions_Click() {
     CollisionValues& c = Values();
     if (chkCollisions->isChecked()) {
         chkCollisions->setText(Q(1186));
-        if (hookLoad().LoadAttached == 0) MsgBox(UIText(1160), mb::OKOnly);
+        if (!SelectedCraneHasLoad(*project_)) MsgBox(UIText(1160), mb::OKOnly);
         c.CollisionCheckOn = true;
         if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().RedrawLiftView();
     } else {
@@ -664,15 +681,16 @@ void frmCollision::lblColor_Click(int k) {
 
 void frmCollision::chkBoomJibOnly_Click(int slot) {
     const int crane = CraneInSlot(slot);
-    Crane* r = Record(crane);
+    Crane* r = project_->CraneAt(crane);
     if (!r) return;
     r->BoomJibOnly = chkBoomJibOnly[static_cast<std::size_t>(slot)]->isChecked();
-    if (crane == scene().CurrentCrane) craneExtras().BoomJibOnly = r->BoomJibOnly;
+    if (crane == project_->Cranes.CurrentCrane)
+        project_->SelectedCrane().BoomJibOnly = r->BoomJibOnly;
     RedrawLiftView();
 }
 
 void frmCollision::CDmnuLines_Click(int crane) {
-    Crane* r = Record(crane);
+    Crane* r = project_->CraneAt(crane);
     QAction* a = LinesItem(crane);
     if (!r || !a) return;
     r->ShowClearanceLines = a->isChecked();
@@ -681,7 +699,7 @@ void frmCollision::CDmnuLines_Click(int crane) {
 }
 
 void frmCollision::CDmnuText_Click(int crane) {
-    Crane* r = Record(crane);
+    Crane* r = project_->CraneAt(crane);
     QAction* a = TextItem(crane);
     if (!r || !a) return;
     r->ShowClearanceText = a->isChecked();
@@ -690,7 +708,7 @@ void frmCollision::CDmnuText_Click(int crane) {
 
 void frmCollision::ShowAllLines(bool show) {
     for (int i = 1; i <= craneColumns_; ++i) {
-        if (Crane* r = Record(i)) r->ShowClearanceLines = show;
+        if (Crane* r = project_->CraneAt(i)) r->ShowClearanceLines = show;
         if (QAction* a = LinesItem(i)) a->setChecked(show);
         if (QAction* a = TextItem(i)) a->setEnabled(show);
     }
@@ -699,7 +717,7 @@ void frmCollision::ShowAllLines(bool show) {
 
 void frmCollision::ShowAllText(bool show) {
     for (int i = 1; i <= craneColumns_; ++i) {
-        if (Crane* r = Record(i)) r->ShowClearanceText = show;
+        if (Crane* r = project_->CraneAt(i)) r->ShowClearanceText = show;
         if (QAction* a = TextItem(i)) a->setChecked(show);
     }
     RedrawLiftView();
@@ -729,7 +747,7 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
     }
     if (e->type() == QEvent::KeyPress && watched != cmdLanguage) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_A && scene().CraneCount > 1) {
+        if (k->key() == Qt::Key_A && project_->Cranes.CraneCount > 1) {
             keyPressEvent(k);
             return true;
         }
@@ -738,7 +756,7 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmCollision::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_A && scene().CraneCount > 1 && frmLiftDisplay::IsLoaded()) {
+    if (e->key() == Qt::Key_A && project_->Cranes.CraneCount > 1 && frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay::Instance().NextCrane();
         return;
     }

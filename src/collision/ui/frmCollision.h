@@ -7,6 +7,9 @@
 // checked shows that, never a figure; below the columns the panel names what
 // was left out of the check. Every crane has a column: past seven, a scroll
 // bar under them brings the others in.
+//
+// The panel shows the lift project it was opened with and lays itself out
+// again when that project's cranes change.
 #include <QWidget>
 
 #include <array>
@@ -23,20 +26,29 @@ class QTimer;
 
 namespace veltrano {
 
+struct LiftProject;
+class ProjectSignals;
+
 class frmCollision : public QWidget {
     Q_OBJECT
 public:
-    // Shows the panel owned by `owner` (loading it first); true when shown.
-    static bool Show(QWidget* owner);
+    // Shows the panel owned by `owner` (loading it first) on the cranes of
+    // `project`; true when shown.
+    static bool Show(QWidget* owner, LiftProject& project);
     // The panel while it is loaded; null otherwise.
     static frmCollision* Current();
     // Unloads the panel when it is loaded.
     static void CloseIfShown();
     ~frmCollision() override;
 
+    // The project whose cranes the panel shows.
+    LiftProject& Project() const { return *project_; }
     // Lays the window out for the cranes on the site and fills the per-crane
     // menus and the colour boxes.
     void ShowControls();
+    // How many times the panel has been laid out (ShowControls) since it was
+    // loaded.
+    int LayoutCount() const { return layouts_; }
     // The clearance box and, for crane >= 1, that crane's column from the
     // last check; crane 0 blanks every column.
     void UpdateDistances(int crane);
@@ -93,7 +105,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit frmCollision(QWidget* owner);
+    frmCollision(QWidget* owner, LiftProject& project);
+    // Shows `project` from now on: listens to its changes instead.
+    void SetProject(LiftProject& project);
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -101,6 +115,9 @@ private:
     void ShowNotes();
     void RedrawLiftView();
     void SetBoxColours();
+    LiftProject* project_ = nullptr;
+    ProjectSignals* signals_ = nullptr;
+    int layouts_ = 0;
     int panelHeightTwips_ = 1755;
     int craneColumns_ = 1;
     int firstCrane_ = 1;

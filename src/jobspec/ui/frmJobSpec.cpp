@@ -699,7 +699,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     if (w.FormSettingUp) {
-        ApplyCraneClassOnOpening(j);
+        ApplyCraneClassOnOpening(j, w);
         QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }

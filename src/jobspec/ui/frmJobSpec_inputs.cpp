@@ -281,7 +281,7 @@ void frmJobSpec::txtObstruct_Click(int index) {
             txtObstruct[1]->setText(ToQ(LengthBoxText(GreatestObstructionHeight(j))));
             txtObstruct[2]->setText(ToQ(LengthBoxText(j.ObstructionX[1])));
         }
-        const auto& cv = craneClassValues();
+        const auto& cv = w.ClassValues;
         if (index == 2 && j.BoomClearance + cv.BoomFootOffset >= j.SetupDistance) {
             MsgBox(UIText(1099), mb::Exclamation);
             j.SetupDistance = j.BoomClearance + cv.BoomFootOffset + 1.0f;

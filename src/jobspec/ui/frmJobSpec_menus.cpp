@@ -552,7 +552,8 @@ void frmJobSpec::Command1_Click() {
     if (NothingToSearch(programValues().search.SearchCraneList)) return;
 
     SearchJob job = CurrentSearchJob();
-    job.RiggedLoad = CurrentRiggedLoadSketchInputs();
+    const RequiredTip& tip = Picture1->Drawn.tip;
+    job.RiggedLoad = CurrentRiggedLoadSketchInputs({tip.JobTipX, tip.JobTipZ});
     // The base height is asked once, before the search, when a chart needs it.
     if (!(jobSpec().PedestalHeight > 0)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

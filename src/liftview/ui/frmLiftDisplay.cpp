@@ -852,7 +852,7 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
         return;
     case 4:
     case 5: {
-        const CurrentCraneExtras& crane = craneExtras();
+        const Crane& crane = SelectedCraneRecord();
         if ((i == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1)
             frmInputIT::ShowInterface();
         else

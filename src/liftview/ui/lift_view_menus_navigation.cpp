@@ -26,6 +26,7 @@
 #include "loads/ui/frmLoadDimens.h"
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
@@ -183,7 +184,7 @@ void frmLiftDisplay::WireViewMenu() {
     });
     Rewire("LDmnuSetOutriggerDirectory", [] { BrowseOutriggerDirectory(); });
     Rewire("LDmnuCollision", [this] {
-        if (!frmCollision::Show(this)) return;
+        if (!frmCollision::Show(this, liftProject())) return;
         picCapacity->hide();
         liftView().QuickButtonState = 56;
         Picture1->setFocus();

@@ -16,6 +16,7 @@
 #include "loads/ui/frmAttachedJib.h"
 #include "print/print_multiplier.h"
 #include "print/ui/app_printer.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -49,7 +50,7 @@ void frmLiftDisplay::WireOptionsMenu() {
     connect(Menu("LDmnuSounds"), &QMenu::aboutToShow, this,
             [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
 
-    Rewire("LDmnuLiftArcs", [this] { frmLiftArc::Show(this); });
+    Rewire("LDmnuLiftArcs", [this] { frmLiftArc::Show(this, liftProject()); });
     Rewire("LDmnuAttachedJib",
            [this] { frmAttachedJib::ShowModal(this, [this] { RedrawLiftView(); }); });
 

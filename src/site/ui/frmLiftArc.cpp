@@ -8,6 +8,8 @@
 #include "liftview/lift_arc_angles.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
@@ -36,11 +38,15 @@ namespace {
 
 QPointer<frmLiftArc> g_window;
 
-std::vector<LiftArc>* CurrentArcs() {
-    SceneState& s = scene();
-    if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
-        return nullptr;
-    return &s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs;
+std::vector<LiftArc>* CurrentArcs(LiftProject& p) {
+    Crane* current = p.CurrentCrane();
+    return current ? &current->LiftArcs : nullptr;
+}
+
+// The selected crane's record: its pose, choice and model state are the ones
+// the program shows (pose(), craneChoice(), craneModel()).
+Crane& Selected(LiftProject& p) {
+    return p.SelectedCrane();
 }
 
 QString Q(const std::string& s) {
@@ -58,13 +64,15 @@ frmLiftArc* frmLiftArc::Shown() {
     return g_window.data();
 }
 
-bool frmLiftArc::Show(QWidget* owner) {
+bool frmLiftArc::Show(QWidget* owner, LiftProject& project) {
     if (!g_window) {
-        g_window = new frmLiftArc(owner);
+        g_window = new frmLiftArc(owner, project);
         if (owner) {
             const QRect r = owner->geometry();
             g_window->move(r.left() + 10, r.bottom() - g_window->sizeHint().height() - 40);
         }
+    } else if (&g_window->Project() != &project) {
+        g_window->SetProject(project);
     }
     // While the window is open the scene update lets the selected arc follow
     // the current crane (the automatic box ticked).
@@ -81,8 +89,9 @@ void frmLiftArc::Unload() {
     if (g_window) g_window->close();
 }
 
-frmLiftArc::frmLiftArc(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmLiftArc::frmLiftArc(QWidget* owner, LiftProject& project)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      project_(&project) {
     setObjectName("frmLiftArc");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q(UIText(1684)));
@@ -154,22 +163,35 @@ frmLiftArc::frmLiftArc(QWidget* owner)
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::close);
     values_ = {lblAng1,  lblAng2,     lblRadius,   lblText,
                lblText2, lblTextPos1, lblTextPos2, lblLineWidth};
+    SetProject(project);
+}
+
+void frmLiftArc::SetProject(LiftProject& project) {
+    delete signals_;
+    project_ = &project;
+    signals_ = new ProjectSignals(project, this);
+    // The arcs are the current crane's: another current crane, its arcs.
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part == ProjectPart::CurrentCrane) UpdateDisplay(true);
+    });
 }
 
 void frmLiftArc::FollowCrane(std::int16_t crane) {
     if (!Check1->isChecked()) return;
-    if (AutoSetLiftArcAngles(scene(), pose(), crane, selectedArc_)) UpdateDisplay(false);
+    if (AutoSetLiftArcAngles(project_->Cranes, Selected(*project_), crane, selectedArc_))
+        UpdateDisplay(false);
 }
 
 LiftArc* frmLiftArc::Chosen() {
-    std::vector<LiftArc>* arcs = CurrentArcs();
+    std::vector<LiftArc>* arcs = CurrentArcs(*project_);
     const int k = Combo1->currentIndex();
     if (!arcs || k < 0 || static_cast<std::size_t>(k) >= arcs->size()) return nullptr;
     return &(*arcs)[static_cast<std::size_t>(k)];
 }
 
 void frmLiftArc::UpdateDisplay(bool refill) {
-    std::vector<LiftArc>* arcs = CurrentArcs();
+    if (refill) ++refills_;
+    std::vector<LiftArc>* arcs = CurrentArcs(*project_);
     const int keep = Combo1->currentIndex();
     if (refill || !arcs || Combo1->count() != int(arcs ? arcs->size() : 0)) {
         Combo1->clear();
@@ -189,7 +211,7 @@ void frmLiftArc::UpdateDisplay(bool refill) {
     // Only a tower crane has a jib reach; the current crane may have changed
     // since the last refresh.
     cmdSetAsMaxRadius->setEnabled(a != nullptr &&
-                                  craneChoice().CraneTypeCode == kTowerCraneTypeCode);
+                                  Selected(*project_).CraneTypeCode == kTowerCraneTypeCode);
     if (!a) {
         for (QLabel* l : values_)
             l->clear();
@@ -220,11 +242,11 @@ void frmLiftArc::Redraw() {
 }
 
 void frmLiftArc::cmdAction_Click() {
-    std::vector<LiftArc>* arcs = CurrentArcs();
+    std::vector<LiftArc>* arcs = CurrentArcs(*project_);
     if (!arcs) return;
-    const CranePose& p = pose();
+    const CranePose& p = Selected(*project_);
     arcs->push_back(
-        NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, craneChoice().HookHeight));
+        NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, Selected(*project_).HookHeight));
     UpdateDisplay(true);
     Combo1->setCurrentIndex(int(arcs->size()) - 1);
     UpdateDisplay(false);
@@ -232,7 +254,7 @@ void frmLiftArc::cmdAction_Click() {
 }
 
 void frmLiftArc::cmdRemoveArc_Click() {
-    std::vector<LiftArc>* arcs = CurrentArcs();
+    std::vector<LiftArc>* arcs = CurrentArcs(*project_);
     if (!arcs || !RemoveLiftArc(*arcs, Combo1->currentIndex())) return;
     UpdateDisplay(true);
     Redraw();
@@ -244,7 +266,7 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
     guard_ = true;
     Check1->setChecked(false);
     guard_ = false;
-    std::string file = craneChoice().CurrentCraneFile;
+    std::string file = Selected(*project_).CurrentCraneFile;
     float room = 9999, base = 0;
     std::int16_t mode = 0;
     const float r = ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, true);
@@ -252,7 +274,7 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
         MsgBox("The counterweight's tail swing of this crane is not known.", mb::Exclamation);
         return;
     }
-    SetArcAsCounterweight(*a, r, pose().SwingAngle, pose().CarrierAngle);
+    SetArcAsCounterweight(*a, r, Selected(*project_).SwingAngle, Selected(*project_).CarrierAngle);
     const int k = Combo1->currentIndex();
     UpdateDisplay(true);
     Combo1->setCurrentIndex(k);
@@ -265,7 +287,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     if (!a) return;
     // Only a tower crane has a jib reach: any other crane would get a radius
     // of 0 over the arc's own.
-    if (craneChoice().CraneTypeCode != kTowerCraneTypeCode) {
+    if (Selected(*project_).CraneTypeCode != kTowerCraneTypeCode) {
         MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
                mb::Exclamation);
         UpdateDisplay(false);
@@ -277,9 +299,9 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     // The reach is read from the current crane's own pose.
     const Status posed = ComputeCraneGeometry();
     const std::optional<float> r =
-        posed
-            ? TowerJibReach(craneModel().Tower, craneChoice().LuffingJibLength, view().DrawingScale)
-            : std::nullopt;
+        posed ? TowerJibReach(Selected(*project_).Model.state.Tower,
+                              Selected(*project_).LuffingJibLength, view().DrawingScale)
+              : std::nullopt;
     if (!r) {
         MsgBox("The jib reach of this tower crane could not be worked out; the arc is unchanged.",
                mb::Exclamation);

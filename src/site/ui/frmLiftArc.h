@@ -1,6 +1,8 @@
 #pragma once
 // The swing-arc window of the current crane: makes, edits and removes the
-// arcs drawn around it in plan. A tool window of the lift view.
+// arcs drawn around it in plan. A tool window of the lift view. It shows the
+// lift project it was opened with, and follows that project to another
+// current crane.
 #include <QDialog>
 
 #include <array>
@@ -14,17 +16,25 @@ class QPushButton;
 namespace veltrano {
 
 struct LiftArc;
+struct LiftProject;
+class ProjectSignals;
 
 class frmLiftArc : public QDialog {
     Q_OBJECT
 public:
-    // Opens (or raises) the window over `owner`; true when shown.
-    static bool Show(QWidget* owner);
+    // Opens (or raises) the window over `owner` on the current crane of
+    // `project`; true when shown.
+    static bool Show(QWidget* owner, LiftProject& project);
     // Closes the window when it is shown.
     static void Unload();
     static frmLiftArc* Shown();
 
+    // The project whose current crane's arcs the window shows.
+    LiftProject& Project() const { return *project_; }
     void UpdateDisplay(bool refill);
+    // How many times the window has filled itself again from the arcs
+    // (UpdateDisplay with refill) since it was made.
+    int RefillCount() const { return refills_; }
     // The scene update drew crane `crane`: with the automatic box ticked the
     // selected arc follows it when it is the current crane.
     void FollowCrane(std::int16_t crane);
@@ -61,9 +71,14 @@ protected:
     void closeEvent(QCloseEvent*) override;
 
 private:
-    explicit frmLiftArc(QWidget* owner);
+    frmLiftArc(QWidget* owner, LiftProject& project);
+    // Shows `project` from now on: listens to its changes instead.
+    void SetProject(LiftProject& project);
     LiftArc* Chosen();
     void Redraw();
+    LiftProject* project_ = nullptr;
+    ProjectSignals* signals_ = nullptr;
+    int refills_ = 0;
     int selectedArc_ = -1;
     bool guard_ = false;
     std::array<QLabel*, 8> values_{};

@@ -1,6 +1,5 @@
 #include "site/ui/frmMultipleCranes.h"
 
-#include "collision/ui/frmCollision.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
@@ -8,11 +7,11 @@
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_cranes.h"
-#include "site/ui/frmLiftArc.h"
 #include "text/ui_text.h"
 
 #include <QAction>
@@ -138,8 +137,11 @@ void frmMultipleCranes::FillList() {
         lstCranes->addItem(QString::fromStdString(CraneLetter(i) + "  " + text));
     }
     filling_ = false;
-    // The clearance panel has a column per crane: it follows the count.
-    if (frmCollision* panel = frmCollision::Current()) panel->ShowControls();
+    // The list is filled after a crane was removed, and as the bar opens
+    // after the crane road, which may have added or replaced one: the
+    // windows that show the cranes on the site (the clearance panel, a column
+    // per crane) hear of it.
+    liftProject().Changes.Announce(ProjectPart::Cranes);
     // The list choice makes the current crane's values current again.
     lstCranes_Click(s.CurrentCrane - 1);
 }
@@ -155,8 +157,9 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     // The value-adjust tool shows the new current crane's values; the
     // capacity strip follows with the redraw.
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface();
-    // The arc window shows the arcs of whichever crane is current.
-    if (frmLiftArc* arcs = frmLiftArc::Shown()) arcs->UpdateDisplay(true);
+    // Another crane is current: the windows that show the current crane (the
+    // arc window, its arcs) hear of it.
+    liftProject().Changes.Announce(ProjectPart::CurrentCrane);
     Refresh();
     RedrawLiftView();
 }

@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(!sceneWindowFlags().OutriggerWindowOpen);
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         // Printed beside the posed crane's pads, in plan only.
-        outriggerLoads().PadLoadTexts = {"1.0", "2.0", "3.0", "4.0"};
+        SelectedCraneRecord().PadLoads.Texts = {"1.0", "2.0", "3.0", "4.0"};
         craneModel().GeometryValid = true;
         craneModel().HasCarrier = true;
         for (int k = 0; k < 4; ++k)

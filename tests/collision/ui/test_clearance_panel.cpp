@@ -6,6 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/ui/frmCollision.h"
 #include "liftview/lift_view_options.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -48,7 +49,7 @@ struct Panel {
     explicit Panel(int cranes) {
         SetLabelsToEnglish();
         SetCranes(cranes);
-        frmCollision::Show(nullptr);
+        frmCollision::Show(nullptr, liftProject());
         p = frmCollision::Current();
     }
     ~Panel() { frmCollision::CloseIfShown(); }
@@ -148,7 +149,7 @@ private slots:
         // Boom and jib only for a crane that is not current: its record only.
         p.chkBoomJibOnly[2]->click();
         QVERIFY(scene().CranesOnSite[2].BoomJibOnly);
-        QVERIFY(!craneExtras().BoomJibOnly);
+        QVERIFY(!SelectedCraneRecord().BoomJibOnly);
         // A crane added while the panel is open gets its column.
         scene().CraneCount = 4;
         scene().CranesOnSite.push_back(Crane{});
@@ -190,7 +191,7 @@ private slots:
             AppRegistry().SetKeyValue(kCollisionsKey, "LinesToAllCranes", c.stored, 4);
             warningSounds().WarningSoundsOn = c.before;
             programValues().collision.LinesToAllCranesOn = c.before;
-            frmCollision::Show(nullptr);
+            frmCollision::Show(nullptr, liftProject());
             frmCollision& p = *frmCollision::Current();
             QCOMPARE(warningSounds().WarningSoundsOn, c.want);
             QCOMPARE(programValues().collision.LinesToAllCranesOn, c.want);

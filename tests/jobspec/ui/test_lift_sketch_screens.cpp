@@ -33,7 +33,7 @@ QPoint At(double x, double y) {
 // mats under a lattice crane, every dimension shown.
 void referenceJob(JobSpecification& j, JobSpecWindowState& w) {
     global_initialize();
-    ApplyCraneClassOnOpening(j);
+    ApplyCraneClassOnOpening(j, w);
     j.LoadType = loadtype::Box;
     j.BoxLoadLength = 12.0f;
     j.BoxLoadWidth = 8.0f;

@@ -9,6 +9,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
 #include "charts/outrigger_loads.h"
+#include "charts/outrigger_overlay.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmOutrigger.h"
 #include "charts/ui/frmSelectCharts.h"
@@ -43,6 +44,7 @@
 #include "scene/drawing_state.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
@@ -412,7 +414,7 @@ private slots:
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         lift.RedrawLiftView();
         QApplication::processEvents();
-        QVERIFY(outriggerLoads().PlanOverlay.has_value());
+        QVERIFY(CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts).has_value());
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan_pad_loads.png");
         if (typeCode == kCraneType136)
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_136.png"));

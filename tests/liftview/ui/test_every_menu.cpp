@@ -19,6 +19,7 @@
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "support/sample_library.h"
@@ -171,7 +172,7 @@ private slots:
         liftView().DisplayIdle = 1;
         lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
         QApplication::processEvents();
-        QVERIFY(frmCollision::Show(&lift));
+        QVERIFY(frmCollision::Show(&lift, liftProject()));
         frmJobSpec::Instance();
         frmDrawJobsite::Show();
         frmLoadChart::Show(craneChoice().CurrentChartFile);

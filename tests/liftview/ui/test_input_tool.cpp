@@ -237,7 +237,7 @@ private slots:
     void snappedBoomLengthStepsOneChartLength() {
         Opened o;
         QVERIFY(o.w);
-        craneExtras().BoomLengthAdjustable = 1;
+        SelectedCraneRecord().BoomLengthAdjustable = 1;
         inputTool().InputBoomLengthMin = 40;
         inputTool().InputBoomLengthMax = 300;
         programValues().pose.BoomLengthStep = 1;

@@ -19,6 +19,7 @@
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/crane_pictures.h"
@@ -152,13 +153,13 @@ private slots:
         Shot shot{"", kPlanView, 3000, 30, 180, 55, 0, 0.025};
         PoseSampleCrane(env, shot);
         sceneWindowFlags().OutriggerLoadsInPlan = true;
-        outriggerLoads().PadLoadTexts = {"41.5", "42.5", "43.5", "44.5"};
+        SelectedCraneRecord().PadLoads.Texts = {"41.5", "42.5", "43.5", "44.5"};
         const QImage bare = Render(false);
         const QImage img = Render(true);
         QVERIFY(test::SaveScreen(img, "crane136", "plan_pad_loads.png"));
         const auto pads = OutriggerPadPoints();
         QVERIFY(pads.has_value());
-        const auto overlay = CurrentOutriggerOverlay(outriggerLoads().PadLoadTexts);
+        const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts);
         QVERIFY(overlay.has_value());
         for (const OverlayText& t : *overlay) {
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];

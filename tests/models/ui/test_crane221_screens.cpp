@@ -21,6 +21,7 @@
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -152,13 +153,13 @@ private slots:
         shot.siteRotation = static_cast<std::int16_t>(siteRotation);
         PoseSampleCrane(env, shot);
         sceneWindowFlags().OutriggerLoadsInPlan = true;
-        outriggerLoads().PadLoadTexts = {"31.5", "32.5", "33.5", "34.5"};
+        SelectedCraneRecord().PadLoads.Texts = {"31.5", "32.5", "33.5", "34.5"};
         const QImage bare = Render(false);
         const QImage img = Render(true);
         QVERIFY(test::SaveScreen(img, "crane221", file));
         const auto pads = OutriggerPadPoints();
         QVERIFY(pads.has_value());
-        const auto overlay = CurrentOutriggerOverlay(outriggerLoads().PadLoadTexts);
+        const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts);
         QVERIFY(overlay.has_value());
         for (const OverlayText& t : *overlay) {
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];

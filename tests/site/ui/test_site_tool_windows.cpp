@@ -6,6 +6,7 @@
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
@@ -244,7 +245,7 @@ private slots:
         scene().CranesOnSite[2].LiftArcs.resize(2);
         scene().CurrentCrane = 1;
         QVERIFY(frmMultipleCranes::PrepareToShow(nullptr));
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         QCOMPARE(frmLiftArc::Shown()->Combo1->count(), 1);
         QTest::keyClick(frmMultipleCranes::Shown(), Qt::Key_A);
         QCOMPARE(scene().CurrentCrane, std::int16_t(2));
@@ -285,7 +286,7 @@ private slots:
         pose().SwingAngle = 30;
         pose().CarrierAngle = 0;
         pose().LoadRadius = 100;
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         QVERIFY(w && w->isVisible());
         QVERIFY(!w->cmdRemoveArc->isEnabled());
@@ -307,7 +308,7 @@ private slots:
         pose().SwingAngle = 30;
         pose().CarrierAngle = 0;
         pose().LoadRadius = 100;
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         w->cmdAction->click();
         const auto& arcs = scene().CranesOnSite[1].LiftArcs;
@@ -329,7 +330,7 @@ private slots:
     }
 
     void removingTheSecondOfThree() {
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         for (float r : {10.0f, 20.0f, 30.0f}) {
             pose().LoadRadius = r;
@@ -350,7 +351,7 @@ private slots:
         prefs().MetricUnits = 1;
         prefs().DimensionDigits = 2;
         pose().LoadRadius = 100;
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         w->cmdAction->click();
         QVERIFY(w->lblRadius->text().startsWith("30.48"));
@@ -365,7 +366,7 @@ private slots:
 
     void badEntriesChangeNothing() {
         pose().LoadRadius = 50;
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         w->cmdAction->click();
         const LiftArc before = scene().CranesOnSite[1].LiftArcs[0];
@@ -389,7 +390,7 @@ private slots:
     }
 
     void cancelInTheColourDialogKeepsTheColour() {
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         w->cmdAction->click();
         LiftArc& a = scene().CranesOnSite[1].LiftArcs[0];
@@ -404,7 +405,7 @@ private slots:
 
     void theRadiusButtonsFollowTheCraneAndNeedAnArc() {
         craneChoice().CraneTypeCode = 126;
-        QVERIFY(frmLiftArc::Show(nullptr));
+        QVERIFY(frmLiftArc::Show(nullptr, liftProject()));
         frmLiftArc* w = frmLiftArc::Shown();
         // No arc: both do nothing.
         QVERIFY(!w->cmdSetAsMaxRadius->isEnabled());

@@ -1,0 +1,55 @@
+#pragma once
+// The change notice of the lift project: whoever changes a part of the
+// document announces which part, and the listeners registered with it hear
+// of it at once, in the order they were registered. A listener is registered
+// and removed explicitly; one removed while a notice goes round is not called
+// again.
+//
+// The listeners belong to the notice they were registered with, never to the
+// document's contents: a project assigned a new value (a reset, a project
+// read) keeps its listeners, and a copy of a project starts with none.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace veltrano {
+
+// The part of the project a change touched.
+enum class ProjectPart {
+    Site,         // the job site's objects
+    Cranes,       // the cranes on the site: added, removed, their records
+    CurrentCrane, // which crane the user works on
+    Job,          // the job specification
+    Pose,         // the current crane's pose
+};
+
+class ProjectChanges {
+public:
+    using Listener = std::function<void(ProjectPart)>;
+    using ListenerId = std::uint64_t;
+
+    ProjectChanges() = default;
+    // A copy hears nothing of the listeners of the original, and an
+    // assignment leaves the listeners where they are.
+    ProjectChanges(const ProjectChanges&) {}
+    ProjectChanges& operator=(const ProjectChanges&) { return *this; }
+
+    // Registers `listener`; the id removes it again.
+    ListenerId Listen(Listener listener);
+    // Removes the listener `id`; an id not registered is ignored.
+    void Forget(ListenerId id);
+    // Tells every listener that `part` changed.
+    void Announce(ProjectPart part);
+
+    std::size_t ListenerCount() const { return listeners_.size(); }
+
+private:
+    struct Entry {
+        ListenerId Id = 0;
+        Listener Call;
+    };
+    std::vector<Entry> listeners_;
+    ListenerId nextId_ = 1;
+};
+
+} // namespace veltrano
