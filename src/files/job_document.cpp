@@ -391,8 +391,8 @@ void craneRecord(JobTextWriter& w, const Crane& c, int index) {
     sLine(w, c.MattingDistance, "MattingDistance");
     sLine(w, c.PedestalHeight, "PedestalHeight");
     liftValues(w, c);
-    w.integerLine(c.AdjustToolSwitches[0], "BoomLengthAdjustable");
-    w.integerLine(c.AdjustToolSwitches[1], "LuffingOffsetAdjustable");
+    w.integerLine(c.BoomLengthAdjustable, "BoomLengthAdjustable");
+    w.integerLine(c.LuffingOffsetAdjustable, "LuffingOffsetAdjustable");
     sLine(w, c.TipOffsetOverride, "TipOffsetOverride");
     sLine(w, c.SheaveRadiusOverride, "SheaveRadiusOverride");
     attachedJib(w, c);
@@ -463,8 +463,8 @@ void projectSections(JobTextWriter& w, const ProjectItems& p) {
         "HookHeightStep", "BoomLengthStep"};
     for (int i = 0; i < kAdjustStepCount; ++i)
         sLine(w, p.Steps[static_cast<std::size_t>(i)], kSteps[i]);
-    w.integerLine(c.AdjustToolSwitches[0], "BoomLengthAdjustable");
-    w.integerLine(c.AdjustToolSwitches[1], "LuffingOffsetAdjustable");
+    w.integerLine(c.BoomLengthAdjustable, "BoomLengthAdjustable");
+    w.integerLine(c.LuffingOffsetAdjustable, "LuffingOffsetAdjustable");
     w.setContext("the title block");
     w.integerLine(p.NumTitleblockItems, "NumTitleblockItems");
     for (const TitleBlockItem& t : p.TitleBlock) {

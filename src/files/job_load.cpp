@@ -85,7 +85,8 @@ void takeCurrentCraneItems(const ProjectItems& p, Crane& live) {
     live.LoadRadius = c.LoadRadius;
     live.SketchLoadRadius = c.SketchLoadRadius;
     live.AdjustRanges = c.AdjustRanges;
-    live.AdjustToolSwitches = c.AdjustToolSwitches;
+    live.BoomLengthAdjustable = c.BoomLengthAdjustable;
+    live.LuffingOffsetAdjustable = c.LuffingOffsetAdjustable;
     // The base distance: its size is the matting distance (or, with a
     // pedestal or tower base, the pedestal height, moved below).
     live.MattingDistance = std::fabs(p.BaseDistance);

@@ -642,8 +642,8 @@ Status readCrane(ItemReader& in, float version, const ProjectItems& p, Crane& c)
     READ(in.single(c.PedestalHeight, "the pedestal height"));
     READ(readLift(in, c));
     READ(readLimits(in, c));
-    READ(in.integer(c.AdjustToolSwitches[0], "the boom-length switch"));
-    READ(in.integer(c.AdjustToolSwitches[1], "the luffing-offset switch"));
+    READ(in.integer(c.BoomLengthAdjustable, "the boom-length switch"));
+    READ(in.integer(c.LuffingOffsetAdjustable, "the luffing-offset switch"));
     READ(in.single(c.TipOffsetOverride, "the tip offset"));
     READ(in.single(c.SheaveRadiusOverride, "the sheave radius"));
     READ(readAttachedJib(in, c));
@@ -777,8 +777,8 @@ Status readProject(ItemReader& in, float version, JobDocument& doc) {
     READ(readLimits(in, c));
     for (float& s : p.Steps)
         READ(in.single(s, "a value-adjust step"));
-    READ(in.integer(c.AdjustToolSwitches[0], "the boom-length switch"));
-    READ(in.integer(c.AdjustToolSwitches[1], "the luffing-offset switch"));
+    READ(in.integer(c.BoomLengthAdjustable, "the boom-length switch"));
+    READ(in.integer(c.LuffingOffsetAdjustable, "the luffing-offset switch"));
 
     // The passes: title block, load and rigging, cranes, and the marker.
     p.HasPass = false;

@@ -23,8 +23,8 @@ struct LiftViewState {
     std::int16_t PreviousInputQuantity = 0;
     // The value-adjust tool's bars act on the crane only while this is 1.
     std::int16_t InputBarsActive = 0;
-    std::int16_t BoomLengthAdjustable = 0;
-    std::int16_t LuffingOffsetAdjustable = 0;
+    // Whether the tool may step the boom length or the offset is the
+    // crane's own: its record's BoomLengthAdjustable, LuffingOffsetAdjustable.
 
     // Shown flags of the lift view's floating windows (true while shown).
     bool InputToolShown = false;

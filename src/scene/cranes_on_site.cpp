@@ -176,7 +176,7 @@ void SelectCrane(int i) {
     if (d.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
          IsLuffingJibType(craneChoice().CraneTypeCode)))
-        SelectedCraneRecord().AdjustToolSwitches[1] = 1;
+        SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;

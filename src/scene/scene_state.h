@@ -32,7 +32,11 @@ struct CurrentCraneExtras {
     float SketchLoadRadius = 0;
     float MattingDistance = 0;
     std::array<float, 12> AdjustRanges{};
-    std::array<std::int16_t, 2> AdjustToolSwitches{};
+    // 1 while the value-adjust tool may step this crane's boom length, resp.
+    // its luffing or fixed-jib offset (set by the lift view for the crane's
+    // type; written to and read from the job files).
+    std::int16_t BoomLengthAdjustable = 0;
+    std::int16_t LuffingOffsetAdjustable = 0;
     float TipOffsetOverride = 0, SheaveRadiusOverride = 0;
     bool BoomJibOnly = false;
     bool operator==(const CurrentCraneExtras&) const = default;

@@ -381,7 +381,7 @@ void frmInputIT::SetUpQuantity(int q) {
         SetLabel(QuantityLabel(bar, bar.value));
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), true);
-        lv.InputBarsActive = lv.BoomLengthAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = SelectedCraneRecord().BoomLengthAdjustable == 1 ? 1 : 0;
         LastVerticalValue = VScroll1->value();
         break;
     }
@@ -394,7 +394,7 @@ void frmInputIT::SetUpQuantity(int q) {
         }
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), false);
-        lv.InputBarsActive = lv.LuffingOffsetAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = SelectedCraneRecord().LuffingOffsetAdjustable == 1 ? 1 : 0;
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "geometry/view_state.h"
 #include "library/crane_library_session.h"
 #include "library/ui/frmParams.h"
+#include "liftview/adjust_tool_setup.h"
 #include "liftview/capacity_road.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
@@ -611,7 +612,7 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    lv.InputBarsActive = 0;
+    StartAdjustTool();
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
     imgUp->setVisible(liftView().QuickButtonState == 56);
@@ -623,6 +624,8 @@ bool frmLiftDisplay::ShowAll() {
     frmLiftDisplay& w = Instance();
     CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
+    // The crane shown decides what the value-adjust tool may step.
+    SetUpAdjustToolForCurrentCrane();
     w.DrawScene();
     w.ShowingAll = true;
     w.show();
@@ -848,12 +851,14 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
             frmInputIT::ShowInterface();
         return;
     case 4:
-    case 5:
-        if ((i == 4 ? lv.BoomLengthAdjustable : lv.LuffingOffsetAdjustable) == 1)
+    case 5: {
+        const Crane& crane = SelectedCraneRecord();
+        if ((i == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1)
             frmInputIT::ShowInterface();
         else
             frmInputIT::Unload();
         return;
+    }
     default: // no button has another index
         return;
     }

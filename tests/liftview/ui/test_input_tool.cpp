@@ -19,6 +19,7 @@
 #include "liftview/ui/frmPanView.h"
 #include "liftview/view_navigation.h"
 #include "scene/drawing_state.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
@@ -236,7 +237,7 @@ private slots:
     void snappedBoomLengthStepsOneChartLength() {
         Opened o;
         QVERIFY(o.w);
-        liftView().BoomLengthAdjustable = 1;
+        SelectedCraneRecord().BoomLengthAdjustable = 1;
         inputTool().InputBoomLengthMin = 40;
         inputTool().InputBoomLengthMax = 300;
         programValues().pose.BoomLengthStep = 1;

@@ -1,0 +1,173 @@
+#include "liftview/adjust_tool_setup.h"
+
+#include "cranedata/chart_loader.h"
+#include "cranedata/chart_lookups.h"
+#include "cranedata/companion_loaders.h"
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/working_boom_length.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "liftview/tool_labels.h"
+#include "scene/cranes_on_site.h"
+#include "scene/lift_scene.h"
+#include "scene/scene_state.h"
+
+#include <cstddef>
+
+namespace veltrano {
+
+CraneTypeToolSetup ToolSetupForType(std::int16_t craneTypeCode, float luffingJibAngleMax) {
+    const bool luffingJibAngles = luffingJibAngleMax > 0;
+    CraneTypeToolSetup s;
+    s.Listed = true;
+    switch (craneTypeCode) {
+    // Lattice booms of a fixed length; a fixed jib is not stepped.
+    case 126:
+    case 127:
+    case 128:
+    case 136:
+    case 140:
+        s.BoomLengthAdjustable = 0;
+        break;
+    // Lattice booms with a luffing jib.
+    case 129:
+    case 130:
+    case 131:
+    case 139:
+    case 141:
+        s.BoomLengthAdjustable = 0;
+        s.LuffingOffsetAdjustable = 1;
+        break;
+    // Telescopic booms with a fixed jib: stepped as a luffing jib when the
+    // configuration gives it a range of angles.
+    case 221:
+    case 224:
+        s.BoomLengthAdjustable = 1;
+        s.TelescopicSetUp = true;
+        if (luffingJibAngles) {
+            s.LuffingOffsetAdjustable = 1;
+            s.OffsetFromFixedJib = true;
+            s.ClampLuffingJib = true;
+        } else if (craneTypeCode == 224) {
+            s.LuffingOffsetAdjustable = 0;
+            s.ZeroOffset = true;
+        }
+        break;
+    // Telescopic booms with a luffing jib.
+    case 223:
+    case 229:
+        s.BoomLengthAdjustable = 1;
+        s.LuffingOffsetAdjustable = 1;
+        s.TelescopicSetUp = true;
+        break;
+    case 225:
+        s.BoomLengthAdjustable = 1;
+        s.LuffingOffsetAdjustable = 1;
+        s.TelescopicSetUp = true;
+        s.ClampLuffingJib = luffingJibAngles;
+        break;
+    // The telescopic crawler: its fixed jib keeps its offset.
+    case 226:
+        s.BoomLengthAdjustable = 1;
+        s.TelescopicSetUp = true;
+        break;
+    // Tower cranes and the older types keep what they have.
+    default:
+        s.Listed = false;
+        break;
+    }
+    return s;
+}
+
+bool SkipsTypeSetUp(const AdjustToolFacts& f) {
+    return f.ChartInCraneFile && (!f.HasCraneFile || !f.HasParameterFile);
+}
+
+std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& f, std::int16_t current) {
+    if (f.LuffingJibAngleMax > 0) return 1;
+    if (f.HasParameterFile && !f.UsesChartIndex && IsLuffingJibType(f.CraneTypeCode)) return 1;
+    return current;
+}
+
+AdjustToolFacts CurrentAdjustToolFacts() {
+    const CraneDataState& d = craneData();
+    const CraneChoice& choice = craneChoice();
+    AdjustToolFacts f;
+    f.CraneTypeCode = choice.CraneTypeCode;
+    f.LuffingJibAngleMax = d.ConfigurationParameters.Q;
+    f.ChartInCraneFile = IsNonBinChart();
+    f.HasCraneFile = !choice.CurrentCraneFile.empty();
+    f.HasParameterFile = f.HasCraneFile && HasCcgFile(choice.CurrentCraneFile);
+    f.UsesChartIndex =
+        d.CurrentCraneListIndex >= 1 &&
+        static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
+        d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
+    return f;
+}
+
+void StartAdjustTool() {
+    liftView().InputBarsActive = 0;
+    InputToolState& t = inputTool();
+    t.XPositionMin = -1000;
+    t.XPositionMax = 1000;
+    t.ZPositionMin = -1000;
+    t.ZPositionMax = 1000;
+    t.SwingAngleMin = -180;
+    t.SwingAngleMax = 540;
+    Crane& x = SelectedCraneRecord();
+    x.LuffingOffsetAdjustable =
+        OffsetSwitchAtStartUp(CurrentAdjustToolFacts(), x.LuffingOffsetAdjustable);
+    t.HookHeightMin = -50;
+    t.HookHeightMax = 1000;
+    StoreCraneState(scene().CurrentCrane);
+}
+
+namespace {
+
+// The boom-length limits of the configuration, the chart read again and the
+// boom length made the working one, with the tool's section labels.
+void SetUpTelescopicBoom() {
+    CraneChoice& choice = craneChoice();
+    InputToolState& t = inputTool();
+    t.InputBoomLengthMin = choice.MinBoomLength;
+    t.InputBoomLengthMax = choice.MaxBoomLength;
+    LoadChartFile(choice.CurrentChartFile, true);
+    SetWorkingBoomLength(craneChoice().BoomLength);
+    ShowSectionLabels();
+}
+
+} // namespace
+
+bool SetUpAdjustToolForCurrentCrane() {
+    const AdjustToolFacts facts = CurrentAdjustToolFacts();
+    bool ran = false;
+    if (!SkipsTypeSetUp(facts)) {
+        DrawLiftScene(nullptr);
+        const CraneTypeToolSetup s =
+            ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax);
+        if (s.BoomLengthAdjustable)
+            SelectedCraneRecord().BoomLengthAdjustable = *s.BoomLengthAdjustable;
+        if (s.TelescopicSetUp) SetUpTelescopicBoom();
+        if (s.LuffingOffsetAdjustable)
+            SelectedCraneRecord().LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
+        CraneChoice& choice = craneChoice();
+        if (s.OffsetFromFixedJib) choice.LuffingOffset = choice.FixedJibOffset;
+        if (s.ZeroOffset) choice.LuffingOffset = 0;
+        if (s.ClampLuffingJib) ClampLuffingJibAngle();
+        if (s.Listed) {
+            liftView().InputBarsActive = 1;
+            DrawLiftScene(nullptr);
+            ran = true;
+        }
+    }
+    // The data column again for the crane as it now stands; a crane whose
+    // chart is not in the data folder has none to choose (and is not told so
+    // each time it is shown).
+    if (DataFilePresent(craneChoice().CurrentChartFile)) ChooseDataColumn(false);
+    return ran;
+}
+
+} // namespace veltrano

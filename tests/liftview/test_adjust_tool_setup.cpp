@@ -1,0 +1,269 @@
+// What the value-adjust tool may step on each crane type: the table by type
+// code and luffing-jib angle maximum, the start-up's offset switch, and the
+// set-up run on the sample cranes, whose switches and boom-length limits
+// stay with each crane on the site.
+#include "liftview/adjust_tool_setup.h"
+
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_loader.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
+#include "liftview/input_tool_state.h"
+#include "liftview/lift_view_state.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+
+#include "sample_data.h"
+#include "sample_truck141.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace veltrano;
+
+namespace {
+
+constexpr std::optional<std::int16_t> kUnchanged = std::nullopt;
+
+struct TypeCase {
+    std::int16_t type;
+    float q; // luffing-jib angle maximum
+    bool listed;
+    std::optional<std::int16_t> boomLength, offset;
+    bool telescopic, offsetFromFixedJib, clamp, zeroOffset;
+};
+
+} // namespace
+
+TEST(AdjustToolSetup, TypeTableDecidesTheSwitchesAndTheTelescopicSetUp) {
+    const TypeCase cases[] = {
+        // Lattice booms: the boom length is fixed; a luffing jib is stepped.
+        {126, 0, true, 0, kUnchanged, false, false, false, false},
+        {127, 0, true, 0, kUnchanged, false, false, false, false},
+        {128, 0, true, 0, kUnchanged, false, false, false, false},
+        {136, 40, true, 0, kUnchanged, false, false, false, false},
+        {140, 0, true, 0, kUnchanged, false, false, false, false},
+        {129, 0, true, 0, 1, false, false, false, false},
+        {130, 0, true, 0, 1, false, false, false, false},
+        {131, 0, true, 0, 1, false, false, false, false},
+        {139, 0, true, 0, 1, false, false, false, false},
+        {141, 0, true, 0, 1, false, false, false, false},
+        // Telescopic booms: the boom length is stepped; a fixed jib only when
+        // the configuration gives it a range of angles.
+        {221, 0, true, 1, kUnchanged, true, false, false, false},
+        {221, 30, true, 1, 1, true, true, true, false},
+        {224, 0, true, 1, 0, true, false, false, true},
+        {224, 30, true, 1, 1, true, true, true, false},
+        {223, 0, true, 1, 1, true, false, false, false},
+        {229, 0, true, 1, 1, true, false, false, false},
+        {225, 0, true, 1, 1, true, false, false, false},
+        {225, 60, true, 1, 1, true, false, true, false},
+        {226, 20, true, 1, kUnchanged, true, false, false, false},
+        // Tower cranes and older types keep everything, the bars included.
+        {300, 0, false, kUnchanged, kUnchanged, false, false, false, false},
+        {201, 0, false, kUnchanged, kUnchanged, false, false, false, false},
+        {109, 30, false, kUnchanged, kUnchanged, false, false, false, false},
+    };
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", Q " + std::to_string(c.q));
+        const CraneTypeToolSetup s = ToolSetupForType(c.type, c.q);
+        EXPECT_EQ(s.Listed, c.listed);
+        EXPECT_EQ(s.BoomLengthAdjustable, c.boomLength);
+        EXPECT_EQ(s.LuffingOffsetAdjustable, c.offset);
+        EXPECT_EQ(s.TelescopicSetUp, c.telescopic);
+        EXPECT_EQ(s.OffsetFromFixedJib, c.offsetFromFixedJib);
+        EXPECT_EQ(s.ClampLuffingJib, c.clamp);
+        EXPECT_EQ(s.ZeroOffset, c.zeroOffset);
+    }
+}
+
+TEST(AdjustToolSetup, StartUpTurnsTheOffsetOnForLuffingJibConfigurations) {
+    struct Case {
+        const char* what;
+        AdjustToolFacts facts;
+        std::int16_t current, expected;
+    };
+    auto facts = [](std::int16_t type, float q, bool ccg, bool indexed) {
+        AdjustToolFacts f;
+        f.CraneTypeCode = type;
+        f.LuffingJibAngleMax = q;
+        f.HasCraneFile = true;
+        f.HasParameterFile = ccg;
+        f.UsesChartIndex = indexed;
+        return f;
+    };
+    const Case cases[] = {
+        {"luffing-jib angles on a lattice boom", facts(126, 30, false, false), 0, 1},
+        {"luffing-jib type with a parameter file", facts(223, 0, true, false), 0, 1},
+        {"luffing-jib type with a chart index", facts(223, 0, true, true), 0, 0},
+        {"luffing-jib type without a parameter file", facts(229, 0, false, false), 0, 0},
+        {"fixed-jib type with a parameter file", facts(226, 0, true, false), 0, 0},
+        {"otherwise left as it was", facts(126, 0, false, false), 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OffsetSwitchAtStartUp(c.facts, c.current), c.expected);
+    }
+}
+
+TEST(AdjustToolSetup, ChartKeptInTheCraneFileSkipsTheSetUpWithoutItsFiles) {
+    struct Case {
+        bool inCraneFile, craneFile, parameterFile, skips;
+    };
+    const Case cases[] = {
+        {false, false, false, false}, {false, true, false, false}, {true, true, true, false},
+        {true, true, false, true},    {true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.inCraneFile) + std::to_string(c.craneFile) +
+                     std::to_string(c.parameterFile));
+        AdjustToolFacts f;
+        f.ChartInCraneFile = c.inCraneFile;
+        f.HasCraneFile = c.craneFile;
+        f.HasParameterFile = c.parameterFile;
+        EXPECT_EQ(SkipsTypeSetUp(f), c.skips);
+    }
+}
+
+namespace {
+
+class SampleCraneSetUp : public ::testing::Test {
+protected:
+    test::TestEnv env;
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        SetLabelsToEnglish();
+        ClearParseCaches();
+        folder = env.root() / "cranedata";
+        std::filesystem::create_directories(folder);
+        craneData().DataDir = folder.string();
+    }
+    void TearDown() override { ClearParseCaches(); }
+
+    // Makes the sample crane the current one on its first chart, at a boom
+    // length of its own.
+    void MakeCurrent(const sample::SampleCrane& crane) {
+        ASSERT_TRUE(sample::WriteSampleCrane(folder, crane).ok());
+        craneChoice().CurrentCraneFile = crane.ConfigFileName;
+        craneChoice().CurrentChartFile = crane.Charts.front().FileName;
+        ASSERT_TRUE(LoadCraneFile().ok());
+        craneChoice().BoomLength = craneChoice().MaxBoomLength;
+        pose().BoomAngle = 60;
+    }
+};
+
+} // namespace
+
+TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
+    // Switches and limits start at values no set-up gives, so that a value
+    // left as it was shows.
+    constexpr std::int16_t kOld = 7;
+    constexpr float kOldLimit = -3;
+    struct Case {
+        sample::SampleCrane crane;
+        std::int16_t boomLength, offset, bars;
+        bool telescopic;
+    };
+    const Case cases[] = {
+        {sample::LatticeCrawler126(), 0, kOld, 1, false},
+        {sample::LuffingCrawler129(), 0, 1, 1, false},
+        {sample::LatticeTruck136(), 0, kOld, 1, false},
+        {sample::LuffingTruck139(), 0, 1, 1, false},
+        {sample::SuperliftTruck141(), 0, 1, 1, false},
+        {sample::TelescopicCarrier221(), 1, kOld, 1, true},
+        {sample::LuffingCarrier223(), 1, 1, 1, true},
+        {sample::FixedJibCarrier224(), 1, 0, 1, true},
+        {sample::LuffingJibCarrier225(), 1, 1, 1, true},
+        {sample::TelescopicCrawler226(), 1, kOld, 1, true},
+        {sample::LuffingCrawler229(), 1, 1, 1, true},
+        {sample::TowerCrane300(), kOld, kOld, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crane.ConfigFileName);
+        MakeCurrent(c.crane);
+        ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
+        SelectedCraneRecord().BoomLengthAdjustable = kOld;
+        SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
+        inputTool().InputBoomLengthMin = inputTool().InputBoomLengthMax = kOldLimit;
+        liftView().InputBarsActive = 0;
+        craneChoice().LuffingOffset = 12;
+
+        EXPECT_EQ(SetUpAdjustToolForCurrentCrane(), c.bars == 1);
+
+        EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
+        EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
+        EXPECT_EQ(liftView().InputBarsActive, c.bars);
+        if (c.telescopic) {
+            EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
+            EXPECT_EQ(inputTool().InputBoomLengthMin, craneChoice().MinBoomLength);
+            EXPECT_EQ(inputTool().InputBoomLengthMax, craneChoice().MaxBoomLength);
+        } else {
+            EXPECT_EQ(inputTool().InputBoomLengthMin, kOldLimit);
+            EXPECT_EQ(inputTool().InputBoomLengthMax, kOldLimit);
+        }
+        // Only the fixed jib of type 224, which the tool cannot step, is
+        // lowered to 0.
+        EXPECT_EQ(craneChoice().LuffingOffset, c.crane.Config.TypeCode == 224 ? 0.0f : 12.0f);
+        // The crane on the site holds what the tool reads.
+        Crane record;
+        ASSERT_TRUE(GetCraneRecord(scene().CurrentCrane, record));
+        EXPECT_EQ(record.BoomLengthAdjustable, c.boomLength);
+        EXPECT_EQ(record.LuffingOffsetAdjustable, c.offset);
+    }
+}
+
+TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
+    MakeCurrent(sample::LuffingCarrier223());
+    InputToolState& t = inputTool();
+    t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
+    t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
+    liftView().InputBarsActive = 1;
+    SelectedCraneRecord().LuffingOffsetAdjustable = 1;
+
+    StartAdjustTool();
+
+    EXPECT_EQ(liftView().InputBarsActive, 0);
+    EXPECT_EQ(t.XPositionMin, -1000);
+    EXPECT_EQ(t.XPositionMax, 1000);
+    EXPECT_EQ(t.ZPositionMin, -1000);
+    EXPECT_EQ(t.ZPositionMax, 1000);
+    EXPECT_EQ(t.SwingAngleMin, -180);
+    EXPECT_EQ(t.SwingAngleMax, 540);
+    EXPECT_EQ(t.HookHeightMin, -50);
+    EXPECT_EQ(t.HookHeightMax, 1000);
+    // No parameter file and no luffing-jib angles: the switch stays.
+    EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, 1);
+    Crane record;
+    ASSERT_TRUE(GetCraneRecord(scene().CurrentCrane, record));
+    EXPECT_EQ(record.CurrentCraneFile, sample::LuffingCarrier223().ConfigFileName);
+}
+
+TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
+    ASSERT_TRUE(SetCraneCount(2).ok());
+    // Crane 1 a telescopic carrier, crane 2 a lattice crawler, each set up
+    // while it is the one shown.
+    scene().CurrentCrane = 1;
+    SelectCrane(1);
+    MakeCurrent(sample::TelescopicCarrier221());
+    SetUpAdjustToolForCurrentCrane();
+    StoreCraneState(1);
+    scene().CurrentCrane = 2;
+    SelectCrane(2);
+    MakeCurrent(sample::LatticeCrawler126());
+    SetUpAdjustToolForCurrentCrane();
+    StoreCraneState(2);
+
+    const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
+    for (const auto& [crane, boomLength] : expected) {
+        SCOPED_TRACE("crane " + std::to_string(crane));
+        scene().CurrentCrane = static_cast<std::int16_t>(crane);
+        SelectCrane(crane);
+        EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, boomLength);
+    }
+}
