@@ -6,7 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/collision_fixtures.h"
 #include "cranedata/attached_jib_state.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -74,7 +74,7 @@ protected:
 
     void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
     }
