@@ -7,7 +7,7 @@
 #include "charts/capacity_check.h"
 #include "charts/outrigger_loads.h"
 #include "collision/collision_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/wizard_records.h"
 #include "files/job_files.h"
@@ -85,7 +85,7 @@ void ResetAllProgramState() {
     ResetEditorState();
     ResetSceneOrderState();
     ResetNumberLocale();
-    ResetCapacityState();
+    ResetCapacityStripWindow();
     ResetCapacityStrip();
     ResetOutriggerTableCache();
     ResetWarningSounds();

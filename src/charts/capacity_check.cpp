@@ -6,6 +6,7 @@
 #include "cranedata/companion_loaders.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
@@ -343,7 +344,7 @@ const CapacityStripView& capacityStrip() {
 }
 
 bool CapacityCheckForRedraw(bool drawsLift) {
-    if (!drawsLift || CapacityState::CapacityWindowOpen != 1) return false;
+    if (!drawsLift || capacityStripWindow().CapacityWindowOpen != 1) return false;
     check_capacity();
     return true;
 }
@@ -357,7 +358,7 @@ CapacityCheckInputs SelectedCraneCapacityInputs() {
     in.Data = &craneData();
     in.Rigging = &riggingState();
     in.Preferences = &prefs();
-    in.PercentageDisplayMode = CapacityState::PercentageDisplayMode;
+    in.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
     in.Pose = [](Crane&) { return RefreshCraneGeometry(); };
     return in;
 }

@@ -21,14 +21,6 @@ CapacityState& capacityState() {
     return g_reader();
 }
 
-void ResetCapacityState() {
-    CapacityState::CapacityStripLoaded = false;
-    CapacityState::DataColumnRecheckPending = false;
-    CapacityState::CapacityWindowOpen = 0;
-    CapacityState::PercentageDisplayMode = 0;
-    CapacityState::SelectedGridRow = 0;
-}
-
 void RestoreAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
                         ConfigurationValues& configuration) {
     if (!jib.AttachedJibOn) return;

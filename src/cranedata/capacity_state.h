@@ -5,12 +5,8 @@
 // its record; capacityState() is the selected crane's, read through the
 // reader the scene installs with the open project's cranes (as craneChoice()
 // is). The chart lookups of the crane data and the capacity check (charts/)
-// read and write it.
-//
-// The capacity strip's window values (whether it is open, its percentage
-// mode, the grids' selected row, the value-adjust tool's column recheck) are
-// one for the program whichever crane is selected: they are static members,
-// read through any crane's capacity state as before.
+// read and write it. The strip window's own values, one for the program, are
+// in cranedata/capacity_strip_window.h.
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_strip_view.h"
 
@@ -57,25 +53,12 @@ struct CapacityState {
     // copy of the record shares it safely.
     std::shared_ptr<const CapacityHold> HeldRating;
     bool operator==(const CapacityState&) const = default;
-
-    // ---- the strip window's, one for the program
-    static inline bool CapacityStripLoaded = false;
-    static inline bool DataColumnRecheckPending = false;
-    static inline std::int16_t CapacityWindowOpen = 0;
-    // 0 no percentage, 1 cell and information line, 2 cell only.
-    static inline std::int16_t PercentageDisplayMode = 0;
-    // One more than the grid row the mouse last went down on in the chart
-    // viewer's or the chart picker's grid; 0 none.
-    static inline std::int16_t SelectedGridRow = 0;
 };
 
 // The selected crane's capacity state.
 CapacityState& capacityState();
 // Installs the reader capacityState() reads the selected crane's through.
 void SetSelectedCraneCapacityReader(CapacityState& (*reader)());
-// Resets the strip window's values (each crane's own state goes with its
-// record).
-void ResetCapacityState();
 
 // While the crane's attached jib is on: its fixed jib length and offset and
 // values A and T of its configuration come from the saved values, and value

@@ -2,6 +2,7 @@
 #include "cranedata/attached_jib_state.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -324,10 +325,10 @@ void ChooseDataColumn(bool applyToLift) {
 }
 
 void ChooseDataColumnIfCapFile(bool force) {
-    auto& cap = capacityState();
     if (!force) {
-        if (!cap.DataColumnRecheckPending) return;
-        cap.DataColumnRecheckPending = false;
+        auto& window = capacityStripWindow();
+        if (!window.DataColumnRecheckPending) return;
+        window.DataColumnRecheckPending = false;
     }
     if (DataFilePresent(TextBefore(craneChoice().CurrentCraneFile, ".cfg") + ".cap"))
         ChooseDataColumn(false);

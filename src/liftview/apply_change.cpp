@@ -1,6 +1,7 @@
 #include "liftview/apply_change.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
@@ -29,7 +30,7 @@ namespace veltrano {
 namespace {
 
 bool CapacityWindowShown() {
-    return liftView().CapacityWindowShown || capacityState().CapacityWindowOpen == 1;
+    return liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
 }
 
 bool IsRePosedTelescopicType(std::int16_t t) {
@@ -97,7 +98,7 @@ void ApplyBoomAngle(const BarChangeInput& in, BarChangeOutcome& out) {
     out.label = QuantityLabel(bar, p.BoomAngle);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
     if (CapacityWindowShown()) UpdateChartMinimumRadius();
-    capacityState().DataColumnRecheckPending = true;
+    capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane();
 }
 
@@ -126,7 +127,7 @@ void ApplyBoomLength(const BarChangeInput& in, BarChangeOutcome& out) {
     }
     out.label = QuantityLabel(bar, choice.BoomLength);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
-    capacityState().DataColumnRecheckPending = true;
+    capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane();
     if (CapacityWindowShown()) UpdateChartMinimumRadius();
 }
@@ -195,7 +196,7 @@ void RePoseTelescopicCrane() {
         ShowSectionLabels();
         RunCurrentModelSetup();
     }
-    capacityState().DataColumnRecheckPending = true;
+    capacityStripWindow().DataColumnRecheckPending = true;
 }
 
 BarChangeOutcome ApplyVerticalBarChange(const BarChangeInput& in) {

@@ -1,6 +1,7 @@
 #include "scene/lift_scene.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -85,7 +86,7 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
                             FormatNumber(p.LoadRadius * factor, "##0.0#"));
     if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
     if (forceOrderReady) return;
-    if (capacityState().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
+    if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
     const SceneWindowFlags& f = sceneWindowFlags();
     if ((f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode != kElevationView)) &&
         sv.UpdateOutriggerLoads)
@@ -99,7 +100,7 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
 
 void EditorTail(DrawingTarget* target) {
     SceneServices& sv = sceneServices();
-    if (capacityState().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
+    if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
     if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (sceneWindowFlags().OriginAtCrane == 1)

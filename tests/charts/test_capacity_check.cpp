@@ -1,6 +1,7 @@
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_files.h"
@@ -42,7 +43,7 @@ protected:
         // check poses the crane first is tested on the sample crane.
         SetCraneGeometryRefresher(nullptr);
         craneChoice().CraneTypeCode = 126;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
     }
     void SetChart(const ChartFile& c, const std::string& name = "C.bin") {
         Write(name, WriteChart(c));
@@ -436,14 +437,14 @@ TEST_F(CapacityCheckTest, ZeroCapacityRowIsNotSkippedForAFartherRadius) {
 TEST_F(CapacityCheckTest, PercentageCellAndLine) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 15000);
-    auto& cap = capacityState();
-    cap.PercentageDisplayMode = 0;
+    auto& window = capacityStripWindow();
+    window.PercentageDisplayMode = 0;
     EXPECT_EQ(check_capacity().Percentage, "");
     EXPECT_FALSE(capacityStrip().Tall);
-    cap.PercentageDisplayMode = 2;
+    window.PercentageDisplayMode = 2;
     EXPECT_EQ(check_capacity().Percentage, "75%");
     EXPECT_EQ(capacityStrip().MessageKind, StripMessage::None);
-    cap.PercentageDisplayMode = 1;
+    window.PercentageDisplayMode = 1;
     const auto& v = check_capacity();
     EXPECT_EQ(v.Percentage, "75%");
     EXPECT_EQ(v.MessageKind, StripMessage::Info);
@@ -488,12 +489,12 @@ TEST_F(CapacityCheckTest, ChartsComeFromTheParseCache) {
 TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 1000);
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     EXPECT_FALSE(CapacityCheckForRedraw(false));
     EXPECT_TRUE(capacityStrip().Cells[0].empty());
-    capacityState().CapacityWindowOpen = 0;
+    capacityStripWindow().CapacityWindowOpen = 0;
     EXPECT_FALSE(CapacityCheckForRedraw(true));
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     EXPECT_TRUE(CapacityCheckForRedraw(true));
     EXPECT_TRUE(capacityStrip().Rated);
 }

@@ -1,5 +1,6 @@
 #include "crane_data_fixture.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_loader.h"
@@ -373,13 +374,13 @@ TEST_F(LookupTest, CapFileMarkerAndRecheck) {
     ChooseDataColumnIfCapFile(true);
     EXPECT_EQ(cap.DataColumnLetter, "q"); // no ".cap" marker
     Write("T.cap", "");
-    cap.DataColumnRecheckPending = false;
+    capacityStripWindow().DataColumnRecheckPending = false;
     ChooseDataColumnIfCapFile(false);
     EXPECT_EQ(cap.DataColumnLetter, "q");
-    cap.DataColumnRecheckPending = true;
+    capacityStripWindow().DataColumnRecheckPending = true;
     ChooseDataColumnIfCapFile(false);
     EXPECT_EQ(cap.DataColumnLetter, "b");
-    EXPECT_FALSE(cap.DataColumnRecheckPending);
+    EXPECT_FALSE(capacityStripWindow().DataColumnRecheckPending);
 }
 
 TEST_F(LookupTest, LuffingRangeAndWorkingArea) {

@@ -2,6 +2,7 @@
 // value lands in the pose, is held to the chart's boom lengths and the hook
 // cap, and nothing happens while the bars are inactive.
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "liftview/apply_change.h"
@@ -119,7 +120,7 @@ TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
             EXPECT_EQ(*out.moveBar, EncodeBar(DescribeQuantity(kQuantityBoomLength), c.want));
             EXPECT_EQ(out.lastVerticalValue, out.moveBar);
         }
-        EXPECT_TRUE(capacityState().DataColumnRecheckPending);
+        EXPECT_TRUE(capacityStripWindow().DataColumnRecheckPending);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "sample_lift_fixture.h"
 
 #include "charts/capacity_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
 #include "util/number_format.h"
@@ -17,7 +17,7 @@ using test::SampleLift;
 TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
     const float steep = RadiusAt(75), low = RadiusAt(40);
     ASSERT_GT(low, steep + 20);
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
     pose().BoomAngle = 75;
     DrawLiftScene(nullptr);

@@ -6,7 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/collision_fixtures.h"
 #include "cranedata/attached_jib_state.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -74,7 +74,7 @@ protected:
 
     void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
     }
@@ -237,6 +237,25 @@ LoadAndJib ShownLoadAndJib() {
 // crane is selected, they stay the crane's whichever crane is selected,
 // changed or redrawn after it, with nothing stored or copied between the
 // switches.
+// The strip window's values are the program's, not a crane's: the percentage
+// mode set while one crane is selected is the one every crane is rated with.
+TEST_F(CranesKeptApart, TheStripWindowIsOneForEveryCrane) {
+    (void)Lift(1, 60, 5000);
+    (void)Lift(2, 50, 8000);
+    for (const std::int16_t mode : {std::int16_t(2), std::int16_t(0)}) {
+        SCOPED_TRACE("percentage mode " + std::to_string(mode));
+        Select(1);
+        capacityStripWindow().PercentageDisplayMode = mode;
+        for (int i : {1, 2}) {
+            SCOPED_TRACE("crane " + std::to_string(i));
+            Select(i);
+            (void)Redraw(i);
+            EXPECT_EQ(capacityStripWindow().PercentageDisplayMode, mode);
+            EXPECT_EQ(check_capacity().Percentage.empty(), mode == 0);
+        }
+    }
+}
+
 TEST_F(CranesKeptApart, EachCraneKeepsItsOwnLoadAndAttachedJib) {
     // Crane 1 carries an attached jib at first, crane 2 later.
     const Rgb red = RgbColor(200, 40, 40), blue = RgbColor(40, 40, 200);

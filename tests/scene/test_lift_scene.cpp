@@ -1,7 +1,7 @@
 // The scene update with a test crane type: what a call with no target does,
 // the site-rotation turn of both dispatchers, nested calls, the order of
 // hook, load and crane, and the clearing of the target.
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
@@ -54,7 +54,7 @@ std::vector<std::string>& InstallCountingServices() {
 
 TEST_F(SceneTest, NoTargetOnlyPosesAndStoresTheCurrentCrane) {
     const auto& calls = InstallCountingServices();
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     sceneWindowFlags().OutriggerWindowOpen = -1;
     sceneWindowFlags().SiteObjectUpperBound = 80;
     pose().CranePositionX = 12;
@@ -287,7 +287,7 @@ TEST_F(SceneTest, ThePrinterIsNeverClearedAndAlwaysGetsTheCrane) {
 
 TEST_F(SceneTest, ForceOrderReadySkipsTheOrderAndTheLiftViewChecks) {
     const auto& calls = InstallCountingServices();
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     sceneWindowFlags().OutriggerWindowOpen = -1;
     RecordingTarget target;
     std::int16_t orderReady = 0;
@@ -299,7 +299,7 @@ TEST_F(SceneTest, ForceOrderReadySkipsTheOrderAndTheLiftViewChecks) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowLiftReadouts"), 1);
 
     const auto& again = InstallCountingServices();
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     DrawLiftScene(&target);
     for (const char* run : {"BuildSceneOrder", "CheckCapacity", "UpdateOutriggerLoads",
                             "CheckCollisions", "MarkJustErased", "DrawRiggedLoad"})

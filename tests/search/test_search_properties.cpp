@@ -6,6 +6,7 @@
 #include "charts/capacity_check.h"
 #include "crane_library.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
@@ -112,7 +113,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     cap.LockedDataColumn = "-";
     cap.DataColumnValue = -1;
     attachedJib().AttachedJibOn = false;
-    cap.CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     riggingState().UseRiggingWeights = false;
     const CapacityStripView& v = check_capacity();
     return {v.Rated, v.ChartCapacity};

@@ -5,6 +5,7 @@
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -89,9 +90,8 @@ std::string T(int slot) {
 // ---- opening and closing ------------------------------------------------
 
 frmCapacity& frmCapacity::Open(QWidget* liftView, std::function<void()> redrawLift) {
-    auto& cap = capacityState();
-    cap.CapacityWindowOpen = 1;
-    cap.CapacityCheckHeld = 0;
+    capacityStripWindow().CapacityWindowOpen = 1;
+    capacityState().CapacityCheckHeld = 0;
     if (g_strip) {
         // Only hidden: shown again without a new load.
         g_strip->redrawLift_ = std::move(redrawLift);
@@ -114,7 +114,7 @@ void frmCapacity::HideIfShown() {
 
 void frmCapacity::ShowIfShown() {
     if (!g_strip || !liftView().CapacityWindowShown) return;
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     g_strip->Place();
     g_strip->show();
 }
@@ -237,9 +237,9 @@ void frmCapacity::BuildMenus() {
     QAction* pct = AddItem(view, "CDmnuShowPercentage");
     pct->setCheckable(true);
     connect(pct, &QAction::triggered, this, [this] {
-        auto& cap = capacityState();
-        const bool wasTicked = cap.PercentageDisplayMode > 0;
-        cap.PercentageDisplayMode = wasTicked ? 0 : 1;
+        auto& window = capacityStripWindow();
+        const bool wasTicked = window.PercentageDisplayMode > 0;
+        window.PercentageDisplayMode = wasTicked ? 0 : 1;
         SetRiggingCheckMenu();
         RunCheck();
     });
@@ -348,13 +348,12 @@ void frmCapacity::SetCapacityCaptions() {
 
 void frmCapacity::SetRiggingCheckMenu() {
     Item("CDmnuShowRiggingAdjustments")->setChecked(riggingState().UseRiggingWeights);
-    Item("CDmnuShowPercentage")->setChecked(capacityState().PercentageDisplayMode > 0);
+    Item("CDmnuShowPercentage")->setChecked(capacityStripWindow().PercentageDisplayMode > 0);
 }
 
 void frmCapacity::closeEvent(QCloseEvent* e) {
-    auto& cap = capacityState();
-    cap.CapacityWindowOpen = 0;
-    cap.CapacityCheckHeld = 0;
+    capacityStripWindow().CapacityWindowOpen = 0;
+    capacityState().CapacityCheckHeld = 0;
     liftView().CapacityWindowShown = false;
     if (liftView_) {
         auto* quick = liftView_->findChild<QWidget*>("picCapacity");
@@ -427,8 +426,8 @@ void frmCapacity::Label3_Click() {
 }
 
 void frmCapacity::lblPercentage_Click() {
-    auto& cap = capacityState();
-    cap.PercentageDisplayMode = NextPercentageMode(cap.PercentageDisplayMode);
+    auto& window = capacityStripWindow();
+    window.PercentageDisplayMode = NextPercentageMode(window.PercentageDisplayMode);
     SetRiggingCheckMenu();
     RunCheck();
 }

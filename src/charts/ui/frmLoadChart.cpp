@@ -8,6 +8,7 @@
 #include "charts/chart_print.h"
 #include "charts/ui/chart_printer.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -397,7 +398,7 @@ bool frmLoadChart::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Grid1->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(e);
         const int row = Grid1->rowAt(int(m->position().y()));
-        if (row >= 0) capacityState().SelectedGridRow = static_cast<std::int16_t>(row + 1);
+        if (row >= 0) capacityStripWindow().SelectedGridRow = static_cast<std::int16_t>(row + 1);
     }
     if (watched == Label2 && e->type() == QEvent::MouseButtonRelease) {
         MsgBox(FromQ(Label2->text()), mb::OKOnly);

@@ -2,7 +2,7 @@
 
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
@@ -78,7 +78,8 @@ void SetBackground(QLabel* label, const QColor& colour) {
 }
 
 bool CapacityExceededOnStrip() {
-    const bool shown = liftView().CapacityWindowShown || capacityState().CapacityWindowOpen == 1;
+    const bool shown =
+        liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
     return shown && capacityStrip().CellColours[10] == StripColour::Red;
 }
 

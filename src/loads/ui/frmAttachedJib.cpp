@@ -3,7 +3,7 @@
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/attached_jib.h"
 #include "cranedata/attached_jib_file.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "platform/dialog_port.h"
 #include "settings/preferences_state.h"
@@ -158,7 +158,7 @@ bool frmAttachedJib::StoreAttachedJib() {
         return false;
     }
     if (afterStore) afterStore();
-    if (capacityState().CapacityWindowOpen == 1) frmCapacity::RunCheck();
+    if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/attached_jib.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "jobspec/job_spec.h"
 #include "loads/load_entry.h"
 #include "loads/rigged/rigged_load_build.h"
@@ -235,7 +235,7 @@ void frmLoadDimens::Changed() {
 }
 
 void frmLoadDimens::RecheckStrip() {
-    if (capacityState().CapacityWindowOpen != 1) return;
+    if (capacityStripWindow().CapacityWindowOpen != 1) return;
     if (frmCapacity* strip = frmCapacity::Current()) strip->SetRiggingCheckMenu();
     frmCapacity::RunCheck();
 }

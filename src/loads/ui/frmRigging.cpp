@@ -2,7 +2,7 @@
 #include "cranedata/attached_jib_state.h"
 
 #include "charts/ui/frmCapacity.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
@@ -94,7 +94,7 @@ void frmRigging::EnterValue(int place) {
         cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
     ShowRiggingValues();
     (void)UpdateGrossLoadWeight();
-    if (capacityState().CapacityWindowOpen == 1) frmCapacity::RunCheck();
+    if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }
 

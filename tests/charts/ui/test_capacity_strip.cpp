@@ -8,6 +8,7 @@
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -116,7 +117,7 @@ struct StubLift {
     }
     void Redraw() {
         ++redraws;
-        if (capacityState().CapacityWindowOpen == 1 && sceneServices().CheckCapacity)
+        if (capacityStripWindow().CapacityWindowOpen == 1 && sceneServices().CheckCapacity)
             sceneServices().CheckCapacity();
     }
     frmCapacity& Open() {
@@ -132,7 +133,7 @@ private slots:
     void followsRedrawsGreenRedYellow() {
         StubLift s;
         frmCapacity& w = s.Open();
-        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(1));
+        QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(1));
         QVERIFY(liftView().CapacityWindowShown);
         QCOMPARE(w.windowTitle(), QString("Current Capacity"));
         QCOMPARE(w.Label1[0]->text(), QString("Boom Length (ft)"));
@@ -200,23 +201,23 @@ private slots:
         frmCapacity& w = s.Open();
         QCOMPARE(w.lblPercentage->text(), QString());
         w.lblPercentage_Click(); // 0 -> 2: the cell only
-        QCOMPARE(capacityState().PercentageDisplayMode, std::int16_t(2));
+        QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(2));
         QCOMPARE(w.lblPercentage->text(), QString("50%"));
         QVERIFY(w.lblError->isHidden());
         QVERIFY(w.Item("CDmnuShowPercentage")->isChecked());
         w.lblPercentage_Click(); // 2 -> 1: cell and information line
-        QCOMPARE(capacityState().PercentageDisplayMode, std::int16_t(1));
+        QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(1));
         QVERIFY(!w.lblError->isHidden());
         QCOMPARE(w.lblError->text(), QString("% Chart Capacity: 50%"));
         w.lblPercentage_Click(); // 1 -> 2
-        QCOMPARE(capacityState().PercentageDisplayMode, std::int16_t(2));
+        QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(2));
         // The menu item switches the percentage off and on (mode 1).
         w.Item("CDmnuShowPercentage")->trigger();
-        QCOMPARE(capacityState().PercentageDisplayMode, std::int16_t(0));
+        QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(0));
         QVERIFY(!w.Item("CDmnuShowPercentage")->isChecked());
         QCOMPARE(w.lblPercentage->text(), QString());
         w.Item("CDmnuShowPercentage")->trigger();
-        QCOMPARE(capacityState().PercentageDisplayMode, std::int16_t(1));
+        QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(1));
         QVERIFY(w.Item("CDmnuShowPercentage")->isChecked());
     }
 
@@ -287,7 +288,7 @@ private slots:
         w.Item("CDmnuCapacityExit")->trigger();
         QApplication::processEvents();
         QVERIFY(!craneData().UseNextHigherBoomLength);
-        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(0));
+        QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
         QVERIFY(!liftView().CapacityWindowShown);
         QVERIFY(!frmCapacity::Current());
     }
@@ -347,7 +348,7 @@ private slots:
         w->close();
         QApplication::processEvents();
         QVERIFY(!lv.picCapacity->isHidden());
-        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(0));
+        QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
         frmLiftDisplay::Unload();
     }
 
@@ -382,7 +383,7 @@ private slots:
         lv.cmdCheckCapacity->click();
         QCOMPARE(shown, QString("frmParams"));
         QVERIFY(!frmCapacity::Current());
-        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(0));
+        QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
         frmLiftDisplay::Unload();
     }
 };

@@ -9,6 +9,7 @@
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmLoadChart.h"
 #include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -120,7 +121,7 @@ class TestLoadChartViewer : public QObject {
 private slots:
     void highlightsTheGoverningRow() {
         Fixture f;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
         const CapacityStripView& strip = check_capacity();
         QCOMPARE(strip.ChartRow, 20);
         capacityState().CapacityChartRow = -1;
@@ -180,7 +181,7 @@ private slots:
                          Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
-        QCOMPARE(int(capacityState().SelectedGridRow), 5);
+        QCOMPARE(int(capacityStripWindow().SelectedGridRow), 5);
         const auto rows = v.SelectedRows();
         QVERIFY(rows);
         QCOMPARE(rows->first, 4);

@@ -3,7 +3,7 @@
 // in place, replaced, cut short or removed) is read again before the next
 // check, and a click starts a new round.
 #include "charts/capacity_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
@@ -55,7 +55,7 @@ private slots:
         craneChoice().CraneTypeCode = 126;
         craneChoice().CurrentChartFile = "C.bin";
         craneChoice().BoomLength = 100;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
         SetCraneGeometryRefresher(nullptr); // the radius is given by hand
         pose().LoadRadius = 15;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 30000;

@@ -13,7 +13,7 @@
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmOutrigger.h"
 #include "charts/ui/frmSelectCharts.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
@@ -359,7 +359,7 @@ private slots:
         frmCapacity* strip = frmCapacity::Current();
         QVERIFY(strip);
         QVERIFY(strip->isVisible());
-        QCOMPARE(capacityState().CapacityWindowOpen, std::int16_t(1));
+        QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(1));
         lift.RedrawLiftView();
         QVERIFY2(Green(strip->Label2[9]), qPrintable(strip->lblError->text()));
         if (typeCode == kCraneType224) {

@@ -5,7 +5,7 @@
 // docs/screens/loads/.
 #include "charts/capacity_check.h"
 #include "cranedata/attached_jib_file.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
@@ -228,7 +228,7 @@ private slots:
         (void)UpdateGrossLoadWeight();
         attachedJib().AttachedJibOn = true;
         attachedJib().AttachedJibValues = {30, 0, 4, 12};
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
         int redraws = 0;
         frmLoadDimens w;
         w.afterChange = [&] { ++redraws; };
