@@ -10,7 +10,7 @@
 //                           from their records in turn, the folder watched
 // Target: CapacityCheckCached at most 5 us; its share is printed after the run.
 #include "charts/capacity_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -39,7 +39,7 @@ struct ChartFolder : bench::BenchChartFolder {
     ChartFolder() : BenchChartFolder("veltrano-bench-capacity-check") {
         craneChoice().CraneTypeCode = 126;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
-        capacityState().CapacityWindowOpen = 1;
+        capacityStripWindow().CapacityWindowOpen = 1;
     }
 };
 

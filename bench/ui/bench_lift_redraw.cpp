@@ -13,7 +13,7 @@
 // printed after the run.
 #include "app/core_scene_services.h"
 #include "charts/capacity_check.h"
-#include "cranedata/capacity_state.h"
+#include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -69,7 +69,7 @@ bool MakeSampleCraneCurrent() {
     // The capacity strip open over the view, rating a light load.
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
-    capacityState().CapacityWindowOpen = 1;
+    capacityStripWindow().CapacityWindowOpen = 1;
     sceneServices().CheckCapacity = [] { check_capacity(); };
     return true;
 }
