@@ -116,6 +116,8 @@ frmInputIT::frmInputIT(QWidget* owner) : QDialog(owner, Qt::Tool) {
     HScroll1->setPageStep(kBarLargeChange);
     HScroll1->setSingleStep(1);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    KeepStepsWithTheArrows(VScroll1);
+    KeepStepsWithTheArrows(HScroll1);
 
     auto arrow = [this](const char* name, Qt::ArrowType type, int code) {
         auto* b = new QToolButton(this);
@@ -400,6 +402,37 @@ void frmInputIT::SetUpQuantity(int q) {
     default:
         break;
     }
+}
+
+// A reversed bar shows its larger end at the top (or the left), but Qt's
+// arrows and trough still step by value: the top arrow would take the value
+// down and move the thumb away from it. On such a bar the arrows' and the
+// trough's steps (and the arrow keys') go the other way, so each moves the
+// thumb towards where it was clicked. The wheel moves the slider without a
+// step action and already follows the inverted controls.
+void frmInputIT::KeepStepsWithTheArrows(QScrollBar* bar) {
+    connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        if (!bar->invertedAppearance()) return;
+        // The slider position has taken the step (held at the ends); the
+        // value has not, so the step is taken again from the value.
+        const int v = bar->value();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            bar->setSliderPosition(v - bar->singleStep());
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            bar->setSliderPosition(v + bar->singleStep());
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            bar->setSliderPosition(v - bar->pageStep());
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            bar->setSliderPosition(v + bar->pageStep());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void frmInputIT::SetBarEnds(QScrollBar* bar, int vbMin, int vbMax) {

@@ -69,6 +69,7 @@ private:
     void SetUp();
     void SetUpQuantity(int quantity);
     void SetInputBars(bool horizontal, int position, bool reversed);
+    void KeepStepsWithTheArrows(QScrollBar* bar);
     void SetBarEnds(QScrollBar* bar, int vbMin, int vbMax);
     void LayOutSectionLabels();
 

@@ -109,6 +109,27 @@ private slots:
         QCOMPARE(craneChoice().BoomLength, longest);
     }
 
+    // The boom-length bar keeps its longest end at the top: its own top
+    // arrow and the trough above the thumb lengthen the boom, the bottom
+    // arrow shortens it, as the thumb moves.
+    void theReversedBarStepsTowardsTheArrowClicked() {
+        ShownCrane s(sample::TelescopicCarrier221());
+        QVERIFY(s.w);
+        frmInputIT* t = s.Press(kQuantityBoomLength);
+        QVERIFY(t);
+        QScrollBar* bar = t->VScroll1;
+        const QPoint topArrow(bar->width() / 2, 3);
+        const QPoint bottomArrow(bar->width() / 2, bar->height() - 3);
+        const float shortest = craneChoice().BoomLength;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, topArrow);
+        const float longer = craneChoice().BoomLength;
+        QVERIFY(longer > shortest);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, topArrow);
+        QVERIFY(craneChoice().BoomLength > longer);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bottomArrow);
+        QCOMPARE(craneChoice().BoomLength, longer);
+    }
+
     void boomLengthButtonStaysClosedOnALatticeBoom() {
         ShownCrane s(sample::LatticeCrawler126());
         QVERIFY(s.w);
