@@ -1,5 +1,6 @@
 #include "search/rejection_tests.h"
 
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/boom_tip_geometry.h"
@@ -28,7 +29,7 @@ bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
     const bool luffingJib = IsLuffingJibType(c.TypeCode) && c.TypeCode != 300;
-    return !luffingJib && c.J > 0 && EqualAtDisplayPrecision(row.JibLength, c.J);
+    return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 
 int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
