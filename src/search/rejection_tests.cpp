@@ -354,11 +354,14 @@ struct Line {
     int oddReason; // load: 5, 7, 9, 11
 };
 
-// The boom and jib lines the load and obstruction corners are tested against.
-int LinesOf(const RowPose& p, Line (&lines)[4]) {
+// The boom and jib lines the load and obstruction corners are tested against;
+// `falling` tells whether any of them falls (a far corner meets no other).
+int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
     int n = 0;
+    falling = false;
     auto add = [&](const Vec3f& e1, const Vec3f& e2, int oddReason) {
         MeasureLine(e1, e2, lines[n].measured);
+        falling = falling || lines[n].measured.falling;
         lines[n++].oddReason = oddReason;
     };
     add(p.P0, p.P1, 5);
@@ -488,7 +491,8 @@ namespace {
     }
 
     Line lines[4];
-    const int n = LinesOf(p, lines);
+    bool anyFalling = false;
+    const int n = LinesOf(p, lines, anyFalling);
     const float rc = ctx.RequiredClearance;
     // A lift straight ahead has no slew: its cosine is 1 without the call.
     const float cosS = p.Slew == 0 ? 1.0f : static_cast<float>(std::cos(p.Slew));
@@ -513,6 +517,7 @@ namespace {
     }
     for (int k = 0; k < nc; ++k)
         if (Rejection rj;
+            (anyFalling || !corners[k].far) &&
             CornerFails(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far, rj))
             return rj;
 
@@ -526,7 +531,7 @@ namespace {
             if (p.HookHeight < oy) return {4, oy - p.HookHeight};
             if (Rejection rj; CornerFails(lines, n, x0, oy, rc, 8, false, rj)) return rj;
             const float farX = std::min(x0 + job.ObstructionX[i], loadNear);
-            if (farX > x0)
+            if (farX > x0 && anyFalling)
                 if (Rejection rj; CornerFails(lines, n, farX, oy, rc, 8, true, rj)) return rj;
         }
         x0 += job.ObstructionX[i];
