@@ -109,15 +109,21 @@ std::size_t SlotOf(std::uint32_t key, std::size_t size) {
 // angle b: the jib (and a fixed jib at its offset to it) turns about the jib
 // foot. Beyond the jib's chord no offset reaches the radius.
 PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj, double b,
-                          float radius, float& jibOffsetDeg) {
+                          float radius, float& jibOffsetDeg, PoseCache& cache) {
     const double e = c.Keys[3];
-    // The chord from the jib foot to the hook, and its angle below the jib.
+    // The chord from the jib foot to the hook, and its angle below the jib:
+    // for a fixed jib the same for every row of the jib's length.
     double chord = Lj, below = 0;
     if (kind == 5) {
-        const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
-        const double cx = a + k * std::cos(f), cy = k * std::sin(f);
-        chord = std::hypot(cx, cy);
-        below = std::atan2(cy, cx);
+        const std::uint32_t lj = Bits(Lj);
+        auto& held = cache.Chords[SlotOf(lj, cache.Chords.size())];
+        if (!(held.Known && held.Lj == lj)) {
+            const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
+            const double cx = a + k * std::cos(f), cy = k * std::sin(f);
+            held = {true, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
+        }
+        chord = held.Length;
+        below = held.Below;
     }
     if (!(chord > 0) || !std::isfinite(chord)) return PoseResult::Unposable;
     const double foot = Lb * std::cos(b) + e * std::sin(b);
@@ -182,7 +188,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
                                        cache.Reaches.size())];
         if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
             const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset);
-            e = {true, p.Kind, lb, lj, jo, h.len, h.phi};
+            e = {true, static_cast<std::int8_t>(p.Kind), lb, lj, jo, h.len, h.phi};
         }
         reach = &e;
     }
@@ -190,7 +196,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         if (byRadius)
             return SolveBoomAngle({reach->Length, reach->Angle}, radius, c.HeelDistance, b);
         b = DegToRad(row.BoomAngle);
-        return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset);
+        return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset, cache);
     };
 
     double b = 0;
@@ -227,7 +233,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
                                     cache.Slews.size())];
     if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
         const double angle = DirectionAngleOfSlope(slope, backward);
-        slew = {true, slopeBits, backward, angle, std::cos(angle), std::sin(angle)};
+        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), true, backward};
     }
     const double s = slew.Angle;
     const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
