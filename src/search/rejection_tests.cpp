@@ -305,12 +305,16 @@ struct MeasuredLine {
     m.dx = static_cast<double>(e2.x) - e1.x;
     m.dy = static_cast<double>(e2.y) - e1.y;
     m.len2 = m.dx * m.dx + m.dy * m.dy;
-    m.len = std::sqrt(m.len2);
     // A line that falls by no more than the rounding of its ends (a level
     // jib a float step low) is measured as the line it nearly is: the
     // segment's measure would pass corners beyond its end that the same
-    // line a step higher fails.
-    m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    // line a step higher fails. Only a falling line is measured by its
+    // length.
+    m.falling = false;
+    if (m.dy < 0) {
+        m.len = std::sqrt(m.len2);
+        m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    }
     if (!m.falling) {
         // A line falling that little is measured as level, at its lower
         // end's height.
