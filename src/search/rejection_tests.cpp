@@ -384,9 +384,12 @@ int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
 // One corner against the lines; a far corner only against falling ones.
 // True when the corner fails, with the reason in `out`. (Returned through
 // the argument: most corners pass, and a passing corner then costs no
-// packing of a result.)
-bool CornerFails(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
-                 bool farCorner, Rejection& out) {
+// packing of a result.) Built into each test that calls it, where the kind
+// of corner and the reason's shift are known: a call of its own cost more
+// than measuring most corners.
+[[gnu::always_inline]] inline bool CornerFails(const Line (&lines)[4], int n, float cx, float cy,
+                                               float rc, int reasonShift, bool farCorner,
+                                               Rejection& out) {
     for (int k = 0; k < n; ++k) {
         const MeasuredLine& m = lines[k].measured;
         if (farCorner && !m.falling) continue;
