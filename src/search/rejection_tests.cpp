@@ -489,7 +489,10 @@ namespace {
     if (p.HookHeight < loadTop) return {3, loadTop - p.HookHeight};
 
     if (job.CeilingHeight > 0) {
-        const float cc = LargerOf(job.CeilingClearance, job.BoomClearance);
+        // The larger clearance, as LargerOf takes it (worked out here: a
+        // call for every row cost more than the test).
+        const float cc =
+            job.CeilingClearance >= job.BoomClearance ? job.CeilingClearance : job.BoomClearance;
         if (job.CeilingHeight - cc < p.Highest) {
             if (p.Highest < job.CeilingHeight) return {2, p.Highest - (job.CeilingHeight - cc)};
             return {1, p.Highest - job.CeilingHeight};
