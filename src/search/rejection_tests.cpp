@@ -539,11 +539,14 @@ namespace {
 
     float x0 = 0;
     const float loadNear = job.LiftDepth - r * cosS;
-    for (int i = 1; i <= job.NumObstructions && i < static_cast<int>(job.ObstructionX.size()) &&
-                    i < static_cast<int>(job.ObstructionY.size());
-         ++i) {
+    // The obstructions the job counts and gives both dimensions of.
+    const int obstructions = std::min({static_cast<int>(job.NumObstructions),
+                                       static_cast<int>(job.ObstructionX.size()) - 1,
+                                       static_cast<int>(job.ObstructionY.size()) - 1});
+    const float loadFar = job.LiftDepth + r;
+    for (int i = 1; i <= obstructions; ++i) {
         const float oy = job.ObstructionY[i];
-        if (x0 < job.LiftDepth + r) {
+        if (x0 < loadFar) {
             if (p.HookHeight < oy) return {4, oy - p.HookHeight};
             if (Rejection rj; CornerFails(lines, n, x0, oy, rc, 8, false, rj)) return rj;
             const float farX = std::min(x0 + job.ObstructionX[i], loadNear);
