@@ -9,13 +9,16 @@ namespace veltrano {
 
 namespace {
 
-// Equal at display precision; values stored alike need no rounding.
+// Equal at display precision; values stored alike need no rounding, and
+// values a tenth or more apart none either (ShownAlike).
 bool SameShown(float a, float b) {
-    return a == b || EqualAtDisplayPrecision(a, b);
+    return a == b || ShownAlike(a, b);
 }
 
+// Above b, a never shows below it (the rounding keeps the order): it is at
+// most shown alike.
 bool LessOrEqualShown(float a, float b) {
-    return a <= b || EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
+    return a <= b || ShownAlike(a, b);
 }
 
 } // namespace

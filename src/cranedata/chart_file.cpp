@@ -3,6 +3,8 @@
 #include "cranedata/binary_io.h"
 #include "platform/text_file.h"
 
+#include <type_traits>
+
 namespace veltrano {
 
 namespace {
@@ -51,16 +53,13 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
     c.ConfigCode = std::move(h.ConfigCode);
     c.TransitionValue = h.TransitionValue;
     // Each row: boom length, radius, boom angle, jib length, jib offset,
-    // capacity and data column, seven floats read in one go (the whole
-    // count is there: checked above).
-    static_assert(sizeof(ChartRow) == 7 * sizeof(float));
+    // capacity and data column, seven floats; the rows lie one after another
+    // as in the file, so all of them are read in one go (the whole count is
+    // there: checked above).
+    static_assert(sizeof(ChartRow) == 7 * sizeof(float) && std::is_trivially_copyable_v<ChartRow>);
     c.Rows.resize(static_cast<std::size_t>(n));
-    for (ChartRow& row : c.Rows) {
-        float f[7];
-        if (!in.readFloats(f, 7, "chart row")) break;
-        row = ChartRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
-    }
-    if (in.failed()) return in.error();
+    if (n > 0 && !in.readFloats(&c.Rows.front().BoomLength, c.Rows.size() * 7, "chart row"))
+        return in.error();
     return c;
 }
 

@@ -464,6 +464,13 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const float neededRadius = std::sqrt(sd * sd + job.LiftOffset * job.LiftOffset);
 
     std::vector<Candidate> cands(1);
+    // The candidate of each jib length (by its bits) when results are
+    // grouped by jib length.
+    struct JibSlot {
+        std::uint32_t Bits = 0;
+        std::size_t Slot = 0;
+    };
+    std::vector<JibSlot> jibSlots;
     RatingRows rating(chart);
     const ChartLiftMatch rules = ListingRules(pc);
     PoseCache poses;
@@ -488,19 +495,26 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
 
             std::size_t slot = 0;
             if (set.ResultGrouping == 2) {
-                const long long key = JibLengthKey(r.JibLength);
-                std::size_t k = 0;
-                while (k < cands.size() && !(cands[k].Keyed && cands[k].Key == key))
-                    ++k;
-                if (k == cands.size()) {
-                    if (!cands[0].Keyed)
-                        k = 0;
-                    else
-                        cands.emplace_back();
-                    cands[k].Keyed = true;
-                    cands[k].Key = key;
+                // A jib length met before keeps its candidate.
+                const auto jibBits = std::bit_cast<std::uint32_t>(r.JibLength);
+                auto known = std::find_if(jibSlots.begin(), jibSlots.end(),
+                                          [&](const JibSlot& j) { return j.Bits == jibBits; });
+                if (known == jibSlots.end()) {
+                    const long long key = JibLengthKey(r.JibLength);
+                    std::size_t k = 0;
+                    while (k < cands.size() && !(cands[k].Keyed && cands[k].Key == key))
+                        ++k;
+                    if (k == cands.size()) {
+                        if (!cands[0].Keyed)
+                            k = 0;
+                        else
+                            cands.emplace_back();
+                        cands[k].Keyed = true;
+                        cands[k].Key = key;
+                    }
+                    known = jibSlots.insert(jibSlots.end(), {jibBits, k});
                 }
-                slot = k;
+                slot = known->Slot;
             }
 
             if (hasRear) {

@@ -1,5 +1,6 @@
 #include "search/rejection_tests.h"
 
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/boom_tip_geometry.h"
@@ -28,7 +29,7 @@ bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
     const bool luffingJib = IsLuffingJibType(c.TypeCode) && c.TypeCode != 300;
-    return !luffingJib && c.J > 0 && EqualAtDisplayPrecision(row.JibLength, c.J);
+    return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 
 int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
@@ -108,15 +109,21 @@ std::size_t SlotOf(std::uint32_t key, std::size_t size) {
 // angle b: the jib (and a fixed jib at its offset to it) turns about the jib
 // foot. Beyond the jib's chord no offset reaches the radius.
 PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj, double b,
-                          float radius, float& jibOffsetDeg) {
+                          float radius, float& jibOffsetDeg, PoseCache& cache) {
     const double e = c.Keys[3];
-    // The chord from the jib foot to the hook, and its angle below the jib.
+    // The chord from the jib foot to the hook, and its angle below the jib:
+    // for a fixed jib the same for every row of the jib's length.
     double chord = Lj, below = 0;
     if (kind == 5) {
-        const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
-        const double cx = a + k * std::cos(f), cy = k * std::sin(f);
-        chord = std::hypot(cx, cy);
-        below = std::atan2(cy, cx);
+        const std::uint32_t lj = Bits(Lj);
+        auto& held = cache.Chords[SlotOf(lj, cache.Chords.size())];
+        if (!(held.Known && held.Lj == lj)) {
+            const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
+            const double cx = a + k * std::cos(f), cy = k * std::sin(f);
+            held = {true, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
+        }
+        chord = held.Length;
+        below = held.Below;
     }
     if (!(chord > 0) || !std::isfinite(chord)) return PoseResult::Unposable;
     const double foot = Lb * std::cos(b) + e * std::sin(b);
@@ -181,7 +188,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
                                        cache.Reaches.size())];
         if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
             const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset);
-            e = {true, p.Kind, lb, lj, jo, h.len, h.phi};
+            e = {true, static_cast<std::int8_t>(p.Kind), lb, lj, jo, h.len, h.phi};
         }
         reach = &e;
     }
@@ -189,7 +196,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         if (byRadius)
             return SolveBoomAngle({reach->Length, reach->Angle}, radius, c.HeelDistance, b);
         b = DegToRad(row.BoomAngle);
-        return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset);
+        return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset, cache);
     };
 
     double b = 0;
@@ -226,7 +233,7 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
                                     cache.Slews.size())];
     if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
         const double angle = DirectionAngleOfSlope(slope, backward);
-        slew = {true, slopeBits, backward, angle, std::cos(angle), std::sin(angle)};
+        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), true, backward};
     }
     const double s = slew.Angle;
     const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
@@ -298,12 +305,16 @@ struct MeasuredLine {
     m.dx = static_cast<double>(e2.x) - e1.x;
     m.dy = static_cast<double>(e2.y) - e1.y;
     m.len2 = m.dx * m.dx + m.dy * m.dy;
-    m.len = std::sqrt(m.len2);
     // A line that falls by no more than the rounding of its ends (a level
     // jib a float step low) is measured as the line it nearly is: the
     // segment's measure would pass corners beyond its end that the same
-    // line a step higher fails.
-    m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    // line a step higher fails. Only a falling line is measured by its
+    // length.
+    m.falling = false;
+    if (m.dy < 0) {
+        m.len = std::sqrt(m.len2);
+        m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    }
     if (!m.falling) {
         // A line falling that little is measured as level, at its lower
         // end's height.
@@ -353,11 +364,14 @@ struct Line {
     int oddReason; // load: 5, 7, 9, 11
 };
 
-// The boom and jib lines the load and obstruction corners are tested against.
-int LinesOf(const RowPose& p, Line (&lines)[4]) {
+// The boom and jib lines the load and obstruction corners are tested against;
+// `falling` tells whether any of them falls (a far corner meets no other).
+int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
     int n = 0;
+    falling = false;
     auto add = [&](const Vec3f& e1, const Vec3f& e2, int oddReason) {
         MeasureLine(e1, e2, lines[n].measured);
+        falling = falling || lines[n].measured.falling;
         lines[n++].oddReason = oddReason;
     };
     add(p.P0, p.P1, 5);
@@ -370,9 +384,12 @@ int LinesOf(const RowPose& p, Line (&lines)[4]) {
 // One corner against the lines; a far corner only against falling ones.
 // True when the corner fails, with the reason in `out`. (Returned through
 // the argument: most corners pass, and a passing corner then costs no
-// packing of a result.)
-bool CornerFails(const Line (&lines)[4], int n, float cx, float cy, float rc, int reasonShift,
-                 bool farCorner, Rejection& out) {
+// packing of a result.) Built into each test that calls it, where the kind
+// of corner and the reason's shift are known: a call of its own cost more
+// than measuring most corners.
+[[gnu::always_inline]] inline bool CornerFails(const Line (&lines)[4], int n, float cx, float cy,
+                                               float rc, int reasonShift, bool farCorner,
+                                               Rejection& out) {
     for (int k = 0; k < n; ++k) {
         const MeasuredLine& m = lines[k].measured;
         if (farCorner && !m.falling) continue;
@@ -472,7 +489,10 @@ namespace {
     if (p.HookHeight < loadTop) return {3, loadTop - p.HookHeight};
 
     if (job.CeilingHeight > 0) {
-        const float cc = LargerOf(job.CeilingClearance, job.BoomClearance);
+        // The larger clearance, as LargerOf takes it (worked out here: a
+        // call for every row cost more than the test).
+        const float cc =
+            job.CeilingClearance >= job.BoomClearance ? job.CeilingClearance : job.BoomClearance;
         if (job.CeilingHeight - cc < p.Highest) {
             if (p.Highest < job.CeilingHeight) return {2, p.Highest - (job.CeilingHeight - cc)};
             return {1, p.Highest - job.CeilingHeight};
@@ -487,7 +507,8 @@ namespace {
     }
 
     Line lines[4];
-    const int n = LinesOf(p, lines);
+    bool anyFalling = false;
+    const int n = LinesOf(p, lines, anyFalling);
     const float rc = ctx.RequiredClearance;
     // A lift straight ahead has no slew: its cosine is 1 without the call.
     const float cosS = p.Slew == 0 ? 1.0f : static_cast<float>(std::cos(p.Slew));
@@ -512,20 +533,24 @@ namespace {
     }
     for (int k = 0; k < nc; ++k)
         if (Rejection rj;
+            (anyFalling || !corners[k].far) &&
             CornerFails(lines, n, corners[k].x, corners[k].y, rc, 0, corners[k].far, rj))
             return rj;
 
     float x0 = 0;
     const float loadNear = job.LiftDepth - r * cosS;
-    for (int i = 1; i <= job.NumObstructions && i < static_cast<int>(job.ObstructionX.size()) &&
-                    i < static_cast<int>(job.ObstructionY.size());
-         ++i) {
+    // The obstructions the job counts and gives both dimensions of.
+    const int obstructions = std::min({static_cast<int>(job.NumObstructions),
+                                       static_cast<int>(job.ObstructionX.size()) - 1,
+                                       static_cast<int>(job.ObstructionY.size()) - 1});
+    const float loadFar = job.LiftDepth + r;
+    for (int i = 1; i <= obstructions; ++i) {
         const float oy = job.ObstructionY[i];
-        if (x0 < job.LiftDepth + r) {
+        if (x0 < loadFar) {
             if (p.HookHeight < oy) return {4, oy - p.HookHeight};
             if (Rejection rj; CornerFails(lines, n, x0, oy, rc, 8, false, rj)) return rj;
             const float farX = std::min(x0 + job.ObstructionX[i], loadNear);
-            if (farX > x0)
+            if (farX > x0 && anyFalling)
                 if (Rejection rj; CornerFails(lines, n, farX, oy, rc, 8, true, rj)) return rj;
         }
         x0 += job.ObstructionX[i];

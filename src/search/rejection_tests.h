@@ -72,24 +72,32 @@ PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& jo
                         const ChartRow& row, RowPose& pose, float& shortfall);
 
 // What the poses of one chart's rows share, worked out once for the rows
-// alike: the hook point's reach for a boom, jib and offset, and the slew for
-// a direction to the load. Keep one for the rows of one chart and one job;
-// the poses are the same as without it.
+// alike: the hook point's reach for a boom, jib and offset, the chord of a
+// fixed jib on a jib of one length, and the slew for a direction to the load.
+// Keep one for the rows of one chart and one job; the poses are the same as
+// without it.
 struct PoseCache {
+    // Laid out without gaps: the cache is cleared for every chart.
     struct Reach {
         bool Known = false;
-        int Kind = 0;
+        std::int8_t Kind = 0;
         std::uint32_t Lb = 0, Lj = 0, Offset = 0; // the float bits
         double Length = 0, Angle = 0;
     };
     struct Slew {
-        bool Known = false;
         std::uint64_t Slope = 0; // the bits of the direction's slope
-        bool Backward = false;
         double Angle = 0, Cos = 0, Sin = 0;
+        bool Known = false;
+        bool Backward = false;
+    };
+    struct Chord {
+        bool Known = false;
+        std::uint32_t Lj = 0; // the float bits of the working jib length
+        double Length = 0, Below = 0;
     };
     // Sizes are powers of two.
     std::array<Reach, 128> Reaches{};
+    std::array<Chord, 16> Chords{};
     std::array<Slew, 64> Slews{};
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
