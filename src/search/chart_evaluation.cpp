@@ -305,8 +305,11 @@ private:
     void Group() {
         const std::size_t n = chart_.Rows.size();
         std::size_t size = 16;
-        while (size < 2 * n)
+        int bits = 4;
+        while (size < 2 * n) {
             size *= 2;
+            ++bits;
+        }
         // Open addressing on the pair's bits, kept in the slot itself.
         struct Slot {
             std::uint64_t Key = 0;
@@ -320,12 +323,10 @@ private:
             const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
             const auto j = std::bit_cast<std::uint32_t>(r.JibLength);
             const std::uint64_t key = static_cast<std::uint64_t>(b) << 32 | j;
-            // Lengths are round numbers, their low bits all zero: mixed
-            // before they pick a slot.
-            std::uint64_t h = key ^ (key >> 33);
-            h *= 0xff51afd7ed558ccdull;
-            h ^= h >> 33;
-            std::size_t at = static_cast<std::size_t>(h) & (size - 1);
+            // Lengths are round numbers, their low bits all zero: the slot
+            // is taken from the high bits of a product, which every bit of
+            // the key reaches.
+            std::size_t at = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - bits));
             while (slots[at].Pair >= 0 && slots[at].Key != key)
                 at = (at + 1) & (size - 1);
             if (slots[at].Pair < 0) {
