@@ -229,7 +229,8 @@ Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
                 BuildOutriggerFileName(chartName, row.BoomLength, row.JibLength, offset);
             letterInUse = letter;
             const OutriggerFileLookup found =
-                LookUpOutriggerFile(craneChoice(), name, row.BoomLength, row.JibLength, offset);
+                LookUpOutriggerFile(craneChoice(), capacityState().DataColumnLetter, name,
+                                    row.BoomLength, row.JibLength, offset);
             if (found.Path.empty()) continue;
             const OrlHookLoad L = OrlHookLoadInFolder(found.Folder, file, row.Radius, letter);
             if (!(L.load > 0)) continue;

@@ -192,9 +192,9 @@ std::string BuildOutriggerFileName(const std::string& chartName, float boomLengt
     return BuildOutriggerFileName(craneChoice(), chartName, boomLength, jibLength, angle);
 }
 
-OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& chartFile,
-                                        float boomLength, float jibLength, float angle) {
-    const std::string& letter = capacityState().DataColumnLetter;
+OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& letter,
+                                        const std::string& chartFile, float boomLength,
+                                        float jibLength, float angle) {
     const bool sub = letter.size() == 1 && letter[0] >= 'b' && letter[0] <= 'm';
     const std::string S = sub ? letter + "/" : std::string();
     const std::string N =
@@ -224,7 +224,9 @@ OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::st
 
 std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
                                   float angle) {
-    return LookUpOutriggerFile(craneChoice(), chartFile, boomLength, jibLength, angle).Path;
+    return LookUpOutriggerFile(craneChoice(), capacityState().DataColumnLetter, chartFile,
+                               boomLength, jibLength, angle)
+        .Path;
 }
 
 bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jibLength,
@@ -305,7 +307,9 @@ OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
     const float angle = luffing ? p.BoomAngle : choice.FixedJibOffset;
     OutriggerLoadsView v;
     const std::string path =
-        LookUpOutriggerFile(choice, choice.CurrentChartFile, choice.BoomLength, jib, angle).Path;
+        LookUpOutriggerFile(choice, crane.DataColumnLetter, choice.CurrentChartFile,
+                            choice.BoomLength, jib, angle)
+            .Path;
     v.TableFile = BuildOutriggerFileName(choice, TextWithoutBin(choice.CurrentChartFile),
                                          choice.BoomLength, jib, angle);
     if (path.empty()) return v;

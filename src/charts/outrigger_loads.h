@@ -49,15 +49,17 @@ std::string BuildOutriggerFileName(const std::string& chartName, float boomLengt
                                    float angle);
 
 // Where the table for a chart (with ".bin") and configuration of the crane
-// whose choice is given lies in the outrigger folder tree.
+// whose choice and data column letter are given lies in the outrigger folder
+// tree (a column "b" to "m" has a subfolder of its own).
 struct OutriggerFileLookup {
     std::string Path;   // its full path; empty when there is none
     std::string Folder; // the outrigger folder looked in; "/" when none is set up
 };
 // Writes "outrigger_test.txt" to the user data folder when
 // app().OutriggerDiagnostics is on.
-OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& chartFile,
-                                        float boomLength, float jibLength, float angle);
+OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& columnLetter,
+                                        const std::string& chartFile, float boomLength,
+                                        float jibLength, float angle);
 // The path of the table for the selected crane's choice; empty when none.
 std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
                                   float angle);
