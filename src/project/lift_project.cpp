@@ -44,10 +44,7 @@ Crane* LiftProject::CurrentCrane() {
 }
 
 Crane& LiftProject::SelectedCrane() {
-    const auto i = static_cast<std::size_t>(Cranes.SelectedCrane);
-    if (Cranes.SelectedCrane >= 0 && i < Cranes.CranesOnSite.size()) return Cranes.CranesOnSite[i];
-    if (Cranes.CranesOnSite.empty()) Cranes.CranesOnSite.emplace_back(CranePose{});
-    return Cranes.CranesOnSite.front();
+    return SelectedRecordOf(Cranes);
 }
 
 LiftProject& liftProject() {

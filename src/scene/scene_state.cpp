@@ -39,12 +39,15 @@ void ResetSceneState() {
     scene() = SceneState{};
 }
 
-Crane& SelectedCraneRecord() {
-    SceneState& s = scene();
+Crane& SelectedRecordOf(SceneState& s) {
     const auto i = static_cast<std::size_t>(s.SelectedCrane);
     if (s.SelectedCrane >= 0 && i < s.CranesOnSite.size()) return s.CranesOnSite[i];
     if (s.CranesOnSite.empty()) s.CranesOnSite.emplace_back(CranePose{});
     return s.CranesOnSite.front();
+}
+
+Crane& SelectedCraneRecord() {
+    return SelectedRecordOf(scene());
 }
 
 HookLoadState& hookLoad() {

@@ -123,8 +123,10 @@ SceneState& scene();
 void ResetSceneState();
 void SetOpenProjectCranes(SceneState& cranes);
 
-// The record of the selected crane (its extras among its parts); element 0
-// when SelectedCrane names none.
+// The record of the selected crane of `cranes`: element 0 when SelectedCrane
+// names none, made when there are no records at all.
+Crane& SelectedRecordOf(SceneState& cranes);
+// The same for the open project's cranes.
 Crane& SelectedCraneRecord();
 
 } // namespace veltrano
