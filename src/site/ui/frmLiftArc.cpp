@@ -43,12 +43,6 @@ std::vector<LiftArc>* CurrentArcs(LiftProject& p) {
     return current ? &current->LiftArcs : nullptr;
 }
 
-// The selected crane's record: its pose, choice and model state are the ones
-// the program shows (pose(), craneChoice(), craneModel()).
-Crane& Selected(LiftProject& p) {
-    return p.SelectedCrane();
-}
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -178,7 +172,7 @@ void frmLiftArc::SetProject(LiftProject& project) {
 
 void frmLiftArc::FollowCrane(std::int16_t crane) {
     if (!Check1->isChecked()) return;
-    if (AutoSetLiftArcAngles(project_->Cranes, Selected(*project_), crane, selectedArc_))
+    if (AutoSetLiftArcAngles(project_->Cranes, project_->SelectedCrane(), crane, selectedArc_))
         UpdateDisplay(false);
 }
 
@@ -211,7 +205,7 @@ void frmLiftArc::UpdateDisplay(bool refill) {
     // Only a tower crane has a jib reach; the current crane may have changed
     // since the last refresh.
     cmdSetAsMaxRadius->setEnabled(a != nullptr &&
-                                  Selected(*project_).CraneTypeCode == kTowerCraneTypeCode);
+                                  project_->SelectedCrane().CraneTypeCode == kTowerCraneTypeCode);
     if (!a) {
         for (QLabel* l : values_)
             l->clear();
@@ -244,9 +238,9 @@ void frmLiftArc::Redraw() {
 void frmLiftArc::cmdAction_Click() {
     std::vector<LiftArc>* arcs = CurrentArcs(*project_);
     if (!arcs) return;
-    const CranePose& p = Selected(*project_);
-    arcs->push_back(
-        NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle, Selected(*project_).HookHeight));
+    const CranePose& p = project_->SelectedCrane();
+    arcs->push_back(NewLiftArc(p.LoadRadius, p.SwingAngle, p.CarrierAngle,
+                               project_->SelectedCrane().HookHeight));
     UpdateDisplay(true);
     Combo1->setCurrentIndex(int(arcs->size()) - 1);
     UpdateDisplay(false);
@@ -266,7 +260,7 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
     guard_ = true;
     Check1->setChecked(false);
     guard_ = false;
-    std::string file = Selected(*project_).CurrentCraneFile;
+    std::string file = project_->SelectedCrane().CurrentCraneFile;
     float room = 9999, base = 0;
     std::int16_t mode = 0;
     const float r = ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, true);
@@ -274,7 +268,8 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
         MsgBox("The counterweight's tail swing of this crane is not known.", mb::Exclamation);
         return;
     }
-    SetArcAsCounterweight(*a, r, Selected(*project_).SwingAngle, Selected(*project_).CarrierAngle);
+    SetArcAsCounterweight(*a, r, project_->SelectedCrane().SwingAngle,
+                          project_->SelectedCrane().CarrierAngle);
     const int k = Combo1->currentIndex();
     UpdateDisplay(true);
     Combo1->setCurrentIndex(k);
@@ -287,7 +282,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     if (!a) return;
     // Only a tower crane has a jib reach: any other crane would get a radius
     // of 0 over the arc's own.
-    if (Selected(*project_).CraneTypeCode != kTowerCraneTypeCode) {
+    if (project_->SelectedCrane().CraneTypeCode != kTowerCraneTypeCode) {
         MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
                mb::Exclamation);
         UpdateDisplay(false);
@@ -299,8 +294,8 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     // The reach is read from the current crane's own pose.
     const Status posed = ComputeCraneGeometry();
     const std::optional<float> r =
-        posed ? TowerJibReach(Selected(*project_).Model.state.Tower,
-                              Selected(*project_).LuffingJibLength, view().DrawingScale)
+        posed ? TowerJibReach(project_->SelectedCrane().Model.state.Tower,
+                              project_->SelectedCrane().LuffingJibLength, view().DrawingScale)
               : std::nullopt;
     if (!r) {
         MsgBox("The jib reach of this tower crane could not be worked out; the arc is unchanged.",
