@@ -6,6 +6,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
 
@@ -88,9 +89,11 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
     cd.TelescopingRows.assign(1, TelescopingRow{});
     const std::string name = OptionName(choice, cd, ".bci");
     if (auto path = DataFilePath(name)) {
-        auto text = ReadTextFile(*path, kCraneDataFileKind);
-        if (!text) return choice.BoomLength;
-        auto rows = ParseTelescopingIndex(std::move(text).value(), name);
+        // The capacity check asks on every redraw: an unchanged file is not
+        // read again.
+        auto bytes = CachedFileBytesAt(*path, name);
+        if (!bytes) return choice.BoomLength;
+        auto rows = ParseTelescopingIndex(DecodeText(**bytes), name);
         if (!rows) return choice.BoomLength;
         if (!rows->empty()) cd.TelescopingRows = std::move(rows).value();
     }
