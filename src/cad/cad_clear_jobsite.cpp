@@ -9,7 +9,7 @@
 
 namespace veltrano {
 
-bool CadClearJobsite() {
+bool CadClearJobsite(SiteObjectsState& site) {
     JobFilesState& files = jobFiles();
     LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
@@ -26,7 +26,6 @@ bool CadClearJobsite() {
             files.JobSiteModified = false;
         }
     }
-    SiteObjectsState& site = siteObjects();
     for (;;) {
         std::int32_t found = 0;
         for (std::int32_t i = 1; i < site.NextSiteObject; ++i)

@@ -4,11 +4,10 @@
 
 namespace veltrano {
 
-std::vector<SiteObject*> CadImportedObjects(bool load) {
+std::vector<SiteObject*> CadImportedObjects(SiteObjectsState& site, bool load) {
     std::vector<SiteObject*> out;
     const std::uint32_t tag = cadState().LastImportTag;
     if (tag == 0) return out;
-    SiteObjectsState& site = siteObjects();
     for (std::int32_t i = 1; i < site.NextSiteObject; ++i) {
         SiteObject& o = site.at(i);
         if (o.CadImportTag != tag) continue;

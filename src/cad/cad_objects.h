@@ -10,9 +10,9 @@
 
 namespace veltrano {
 
-// The last conversion's objects now on the site: after a load import its
+// The last conversion's objects now on `site`: after a load import its
 // rigged-load parts, otherwise its other objects.
-std::vector<SiteObject*> CadImportedObjects(bool load);
+std::vector<SiteObject*> CadImportedObjects(SiteObjectsState& site, bool load);
 
 // Moves them: x by dx; in elevation (viewMode 1) y by dy, in plan z by -dy.
 void MoveCadObjects(std::vector<SiteObject*>& objects, float dx, float dy, std::int16_t viewMode);

@@ -296,12 +296,9 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
     return v;
 }
 
-OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
+OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight) {
     const CraneChoice& choice = crane;
     const CranePose& p = crane;
-    // Whatever happens below, loads of an earlier lift or configuration are
-    // not left on the pads.
-    crane.PadLoads = {};
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const float jib = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
     const float angle = luffing ? p.BoomAngle : choice.FixedJibOffset;
@@ -317,7 +314,8 @@ OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
     if (!table) {
         v.TableFound = true;
         v.ReadFailed = true;
-        ShowDataMessage(UnreadableConfigFileMessage(v.TableFile), table.error().description);
+        v.Unreadable = true;
+        v.ReadError = table.error().description;
         return v;
     }
     const std::string name = v.TableFile;
@@ -326,13 +324,23 @@ OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
     if (v.PairFound && !(v.LoadedRow.HookLoad > 0)) {
         v.ReadFailed = true;
         v.PairFound = false;
-        ShowDataMessage(UnreadableConfigFileMessage(name), "A loaded row has no hook load.");
+        v.ReadError = "A loaded row has no hook load.";
     }
-    capacityState().CapacityChartRow =
-        static_cast<std::int16_t>(v.PairFound ? v.FirstRowIndex : -1);
     if (v.PairFound)
         for (int c = 0; c < 4; ++c)
             v.PadTexts[c] = PadText(v.Loads[c]);
+    return v;
+}
+
+OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
+    // Whatever happens below, loads of an earlier lift or configuration are
+    // not left on the pads.
+    crane.PadLoads = {};
+    const OutriggerLoadsView v = OutriggerLoadsOf(crane, grossLoadWeight);
+    if (v.ReadFailed) ShowDataMessage(UnreadableConfigFileMessage(v.TableFile), v.ReadError);
+    // No table, or one that could not be read: the governing row stays.
+    if (!v.TableFound || v.Unreadable) return v;
+    crane.CapacityChartRow = static_cast<std::int16_t>(v.PairFound ? v.FirstRowIndex : -1);
     crane.PadLoads.Texts = v.PadTexts;
     return v;
 }

@@ -82,18 +82,25 @@ struct OutriggerLoadsView {
     float FoldedSwing = 0;
     float LastRadiusRead = 0;
     int FirstRowIndex = -1;
+    // The table could not be used: its file could not be read (Unreadable),
+    // or a loaded row has no hook load; ReadError says which.
     bool ReadFailed = false;
+    bool Unreadable = false;
+    std::string ReadError;
 };
 
 // Forgets the parsed tables.
 void ResetOutriggerTableCache();
 
-// Computes the four pad loads of a crane's lift (its LoadRadius and
-// SwingAngle, the gross load weight given) from the table of its
-// configuration, and returns them. Writes CapacityChartRow, and the pad texts
-// into the crane's record (PadLoads): they are emptied whenever the lift has
-// no pad loads, so that an earlier configuration's loads are never shown. A
-// failed read shows the configuration file message.
+// The four pad loads of a crane's lift (its LoadRadius and SwingAngle, the
+// gross load weight given) from the table of its configuration, as a window
+// shows them; the crane is left as it is and nothing is told.
+OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight);
+
+// Computes the same and keeps them: writes the crane's CapacityChartRow, and
+// the pad texts into its record (PadLoads): they are emptied whenever the
+// lift has no pad loads, so that an earlier configuration's loads are never
+// shown. A failed read shows the configuration file message.
 OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight);
 
 // The loads from a table for a lift, without any side effect.

@@ -266,6 +266,46 @@ TEST_F(OutriggerLoadsTest, EachCraneKeepsItsOwnPadLoads) {
     EXPECT_EQ(PadTexts()[0], "20.0");
 }
 
+TEST_F(OutriggerLoadsTest, ShownLoadsLeaveTheCraneAsItIsAndTellNothing) {
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", WriteOutriggerTable(SampleTable())));
+    ASSERT_TRUE(SetCraneCount(2));
+    Crane& a = scene().CranesOnSite[1];
+    Crane& b = scene().CranesOnSite[2];
+    static_cast<CraneChoice&>(b) = a;
+    static_cast<CranePose&>(b) = a;
+    b.LoadRadius = 25;
+    b.SwingAngle = 90;
+    a.CapacityChartRow = b.CapacityChartRow = 3;
+    // What a window shows of crane b: its loads, nothing kept.
+    const Crane before = b;
+    const auto shown = OutriggerLoadsOf(b, 10000);
+    ASSERT_TRUE(shown.PairFound);
+    EXPECT_EQ(shown.PadTexts[0], "32.0");
+    EXPECT_TRUE(b.PadLoads.Texts[0].empty());
+    EXPECT_EQ(b.CapacityChartRow, 3);
+    // Kept: the same loads, and the governing row in b's own record, not
+    // the selected crane's.
+    const auto kept = UpdateOutriggerLoads(b, 10000);
+    EXPECT_EQ(kept.PadTexts, shown.PadTexts);
+    EXPECT_EQ(kept.FirstRowIndex, shown.FirstRowIndex);
+    EXPECT_EQ(b.PadLoads.Texts, shown.PadTexts);
+    EXPECT_EQ(b.CapacityChartRow, 14);
+    EXPECT_EQ(a.CapacityChartRow, 3);
+    EXPECT_EQ(static_cast<const CranePose&>(b), static_cast<const CranePose&>(before));
+    // A broken table: the window's computation says why and tells nothing;
+    // the kept one tells it once and leaves the governing row.
+    ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", "T\r\nS\r\n20,0,0,1\r\n"));
+    ResetOutriggerTableCache();
+    const auto broken = OutriggerLoadsOf(b, 10000);
+    EXPECT_TRUE(broken.ReadFailed);
+    EXPECT_FALSE(broken.ReadError.empty());
+    EXPECT_EQ(MessagesShown(), 0);
+    EXPECT_TRUE(UpdateOutriggerLoads(b, 10000).ReadFailed);
+    EXPECT_EQ(MessagesShown(), 1);
+    EXPECT_EQ(b.CapacityChartRow, 14);
+    EXPECT_TRUE(b.PadLoads.Texts[0].empty());
+}
+
 TEST(OutriggerOverlay, TextsGoOutAlongEachPadsDiagonal) {
     const std::array<Point4, 4> pads{Point4{1000, 0, 2000, 1}, Point4{1000, 0, 1000, 1},
                                      Point4{0, 0, 2000, 1}, Point4{0, 0, 1000, 1}};

@@ -14,10 +14,13 @@
 #include "cad/ui/frmVDScale.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
@@ -30,6 +33,7 @@
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -99,10 +103,12 @@ frmVD* frmVD::Current() {
     return g_vd;
 }
 
-frmVD& frmVD::Load() {
+frmVD& frmVD::Load(LiftProject& project) {
     if (!g_vd) {
-        g_vd = new frmVD();
+        g_vd = new frmVD(project);
         g_vd->Form_Load();
+    } else if (&g_vd->Project() != &project) {
+        g_vd->SetProject(project);
     }
     return *g_vd;
 }
@@ -111,7 +117,7 @@ void frmVD::SetPrintChooser(PrintChooser chooser) {
     Chooser() = std::move(chooser);
 }
 
-frmVD::frmVD() : QWidget(nullptr, Qt::Window) {
+frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     setObjectName("frmVD");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -235,6 +241,32 @@ frmVD::frmVD() : QWidget(nullptr, Qt::Window) {
     // Children under a style sheet do not take the window's font by themselves.
     for (QWidget* w : findChildren<QWidget*>())
         if (w != cmdZoom[0] && w != cmdZoom[1]) w->setFont(font());
+    SetProject(project);
+}
+
+void frmVD::SetProject(LiftProject& project) {
+    delete signals_;
+    project_ = &project;
+    signals_ = new ProjectSignals(project, this);
+    // The scene shows the site, the cranes and the current crane as posed.
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part != ProjectPart::Job) DrawSceneSoon();
+    });
+}
+
+void frmVD::DrawSceneSoon() {
+    if (!showsScene_ || drawPending_) return;
+    drawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        drawPending_ = false;
+        if (!showsScene_ || !isVisible()) return;
+        if (QApplication::activeModalWidget() || liftView().DisplayIdle != 1) {
+            // Asked again: once the dialog has gone or the lift view has drawn.
+            QTimer::singleShot(50, this, [this] { DrawSceneSoon(); });
+            return;
+        }
+        DrawScene(false);
+    });
 }
 
 frmVD::~frmVD() {
@@ -471,6 +503,7 @@ void frmVD::cmdImport_Click() {
         // The drawing held so far stays until the new one has read whole.
         const Status st = ReadDxf(*name, vd->ActiveDocument());
         setCursor(Qt::ArrowCursor);
+        if (st) showsScene_ = false;
         if (!st) {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
@@ -549,12 +582,12 @@ void frmVD::cmdCreateObjects_Click() {
         const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
         if (answer == mb::Cancel) return;
         // A clear that was cancelled, or whose save failed, ends the command.
-        if (answer == mb::Yes && !CadClearJobsite()) return;
+        if (answer == mb::Yes && !CadClearJobsite(project_->Site)) return;
     }
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = project_->Site;
     CadConversionInput in;
     in.loadImport = load;
-    in.currentCrane = scene().CurrentCrane;
+    in.currentCrane = project_->Cranes.CurrentCrane;
     in.fontName = printFonts().InfoBoxFontName.empty() ? "Arial" : printFonts().InfoBoxFontName;
     in.fontSize = printFonts().InfoBoxFontSize > 0 ? printFonts().InfoBoxFontSize : 10;
     in.objectsOnSite = site.ObjectCount();
@@ -589,14 +622,12 @@ void frmVD::cmdCreateObjects_Click() {
         o.CadImportTag = tag;
         AddSiteObject(site, o);
     }
-    std::vector<SiteObject*> placed = CadImportedObjects(load);
+    std::vector<SiteObject*> placed = CadImportedObjects(site, load);
     PlaceCadObjects(placed, load);
     if (load) {
-        hookLoad().RiggedLoadOn = true;
+        project_->SelectedCrane().Load.RiggedLoadOn = true;
         riggingState().RiggedLoadOn = true;
-        if (IsValidCraneIndex(in.currentCrane))
-            scene().CranesOnSite[static_cast<std::size_t>(in.currentCrane)].Load.RiggedLoadOn =
-                true;
+        if (Crane* current = project_->CraneAt(in.currentCrane)) current->Load.RiggedLoadOn = true;
     }
     jobFiles().JobSiteModified = true;
     cadState().CadObjectsImported = true;
@@ -614,6 +645,8 @@ void frmVD::cmdCreateObjects_Click() {
 
     view().JobsiteRotation = 0;
     QTimer::singleShot(0, this, [this] { close(); });
+    // The site has new objects: the windows that show it hear of it.
+    project_->Changes.Announce(ProjectPart::Site);
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         if (site.NextSiteObject > 50) {
@@ -685,16 +718,23 @@ void frmVD::closeEvent(QCloseEvent* e) {
 
 // ---- the lift view's items
 
-void frmVD::DrawLiftScene() {
-    frmVD& w = Load();
-    CadDocument& doc = w.vd->ActiveDocument();
+void frmVD::DrawLiftScene(LiftProject& project) {
+    Load(project).DrawScene(true);
+}
+
+void frmVD::DrawScene(bool bringForward) {
+    ++sceneDraws_;
+    showsScene_ = true;
+    CadDocument& doc = vd->ActiveDocument();
     SceneServices& sv = sceneServices();
-    sv.ClearCadView = [&w] { w.ClearScreen(); };
-    sv.ShowCadView = [&w] {
-        w.show();
-        w.raise();
-        w.activateWindow();
-        w.vd->Redraw();
+    sv.ClearCadView = [this] { ClearScreen(); };
+    sv.ShowCadView = [this, bringForward] {
+        if (bringForward) {
+            show();
+            raise();
+            activateWindow();
+        }
+        vd->Redraw();
     };
     // The scene goes in as the elevation draws it, whatever the lift view shows.
     ViewState& v = view();
@@ -704,11 +744,12 @@ void frmVD::DrawLiftScene() {
     CadTarget target(doc);
     veltrano::DrawLiftScene(&target, false, 0, 0);
     v.ViewMode = kept;
-    w.vd->Redraw();
+    vd->Redraw();
 }
 
-void frmVD::ShowForImport(QWidget* owner) {
-    frmVD& w = Load();
+void frmVD::ShowForImport(QWidget* owner, LiftProject& project) {
+    frmVD& w = Load(project);
+    w.showsScene_ = false;
     if (owner && w.parentWidget() != owner) {
         const QRect g = w.geometry();
         w.setParent(owner, w.windowFlags());

@@ -2,8 +2,11 @@
 // The 3-D view window: the lift drawn in 3-D in its CAD control `vd`, with
 // the navigation panel (zoom, rotate, pan, orbit, select, render mode), and
 // by CadMode the export panel (1), the import panel (2 and 4) or neither (3).
-// The lift view draws into it through DrawLiftScene; the window only shows
-// and navigates what was drawn.
+// It holds the lift project it was opened with: the lift view has the scene
+// drawn into it through DrawLiftScene, and while it shows the scene it draws
+// it again, once, after its project announces a change of the site, the
+// cranes, the current crane or the pose. Objects made from an imported
+// drawing go into its project's site, a load's parts onto its current crane.
 #include "cad/vd_layout.h"
 
 #include <QWidget>
@@ -22,26 +25,36 @@ class QSpinBox;
 namespace veltrano {
 
 class CadCanvas;
+class ProjectSignals;
+struct LiftProject;
 
 class frmVD : public QWidget {
     Q_OBJECT
 public:
-    // The one window, loaded (Form_Load run) when not loaded.
-    static frmVD& Load();
+    // The one window, loaded (Form_Load run) when not loaded, on `project`.
+    static frmVD& Load(LiftProject& project);
     static frmVD* Current();
     static bool IsLoaded() { return Current() != nullptr; }
     // The lift view's "&3D View" (CadMode 3) and "Export Jobsite To DXF"
     // (CadMode 1): draws the lift scene in elevation into the window and
     // shows it; the lift view keeps its own view.
-    static void DrawLiftScene();
+    static void DrawLiftScene(LiftProject& project);
     // The lift view's import items (CadMode 2 and 4): shown owned by it.
-    static void ShowForImport(QWidget* owner);
+    static void ShowForImport(QWidget* owner, LiftProject& project);
     // How Print chooses its printer; by default the print dialog (which
     // always offers a PDF file). false when cancelled.
     using PrintChooser = std::function<bool(QPrinter&, QWidget* owner)>;
     static void SetPrintChooser(PrintChooser chooser);
 
     ~frmVD() override;
+
+    // The project the window shows and imports into.
+    LiftProject& Project() const { return *project_; }
+    // How many times the scene has been drawn into the window since it was
+    // made.
+    int SceneDrawCount() const { return sceneDraws_; }
+    // True while the window shows the lift scene, not an imported drawing.
+    bool ShowsScene() const { return showsScene_; }
 
     void TranslateCaptions();
     void Form_Activate();
@@ -111,12 +124,27 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    frmVD();
+    explicit frmVD(LiftProject& project);
+    // Shows `project` from now on: listens to its changes instead.
+    void SetProject(LiftProject& project);
+    // Draws the scene into the document in elevation; brought to the front
+    // when asked.
+    void DrawScene(bool bringForward);
+    // Draws it again once the events waiting have been handled, however many
+    // changes come before; not while a modal window waits for the user or
+    // the lift view draws, whose update that drawing would run inside.
+    void DrawSceneSoon();
     void Form_Load();
     void Place(QWidget* w, const TwipRect& r);
     void ChooseMode(QPushButton* pressed, std::int16_t mode);
     // Puts minus the third view angle into the spinner without turning the view.
     void ShowSpinnerAngle(float third);
+
+    LiftProject* project_ = nullptr;
+    ProjectSignals* signals_ = nullptr;
+    int sceneDraws_ = 0;
+    bool showsScene_ = false;
+    bool drawPending_ = false;
 };
 
 } // namespace veltrano

@@ -117,14 +117,14 @@ void frmVDScale::ShowCadObjectScale() {
 }
 
 void frmVDScale::Move(float dx, float dy) {
-    auto objects = CadImportedObjects(cadState().CadMode == 4);
+    auto objects = CadImportedObjects(siteObjects(), cadState().CadMode == 4);
     MoveCadObjects(objects, dx, dy, view().ViewMode);
     if (!objects.empty()) jobFiles().JobSiteModified = true;
     Redraw();
 }
 
 void frmVDScale::Scale(float factor) {
-    auto objects = CadImportedObjects(cadState().CadMode == 4);
+    auto objects = CadImportedObjects(siteObjects(), cadState().CadMode == 4);
     ScaleCadObjects(objects, factor);
     if (!objects.empty()) jobFiles().JobSiteModified = true;
     Redraw();

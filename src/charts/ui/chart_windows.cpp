@@ -19,6 +19,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -77,7 +78,7 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
         return;
     }
     sceneServices().UpdateOutriggerLoads = [] { frmOutrigger::RunUpdate(); };
-    frmOutrigger::Open(&w, [&w] { w.RedrawLiftView(); });
+    frmOutrigger::Open(&w, liftProject(), [&w] { w.RedrawLiftView(); });
 }
 
 void ShowAnotherLoadChart(frmLiftDisplay& w) {

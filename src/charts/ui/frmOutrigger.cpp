@@ -3,13 +3,13 @@
 #include "app/help_files.h"
 #include "app/ui/twips.h"
 #include "charts/ui/chart_windows.h"
-#include "cranedata/crane_choice.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -74,6 +75,13 @@ std::string TableWeight(float thousands) {
 std::string GrossWeight(float pounds) {
     if (Metric()) return FormatNumber(pounds * kTonnesPerPound, "##0.0");
     return FormatNumber(pounds, "###,##0");
+}
+
+// The crane whose loads the window shows: the project's current crane; the
+// record its accessors show when the index names none.
+Crane& ShownCrane(LiftProject& project) {
+    Crane* current = project.CurrentCrane();
+    return current ? *current : project.SelectedCrane();
 }
 
 void FillRow(const std::array<QLabel*, 14>& cells, int first, const OutriggerRow& r) {
@@ -188,14 +196,16 @@ void OutriggerSketch::paintEvent(QPaintEvent*) {
 
 // ---- opening and closing --------------------------------------------------------
 
-frmOutrigger& frmOutrigger::Open(QWidget* liftView, std::function<void()> redrawLift) {
+frmOutrigger& frmOutrigger::Open(QWidget* liftView, LiftProject& project,
+                                 std::function<void()> redrawLift) {
     if (g_window) {
+        if (&g_window->Project() != &project) g_window->SetProject(project);
         g_window->redrawLift_ = std::move(redrawLift);
         g_window->show();
-        RunUpdate();
+        WorkOutPadLoads(project);
         return *g_window;
     }
-    g_window = new frmOutrigger(liftView, std::move(redrawLift));
+    g_window = new frmOutrigger(liftView, project, std::move(redrawLift));
     g_window->Load();
     return *g_window;
 }
@@ -218,7 +228,8 @@ void frmOutrigger::CloseIfShown() {
     if (g_window) g_window->close();
 }
 
-frmOutrigger::frmOutrigger(QWidget* liftView, std::function<void()> redrawLift)
+frmOutrigger::frmOutrigger(QWidget* liftView, LiftProject& project,
+                           std::function<void()> redrawLift)
     : QMainWindow(liftView, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
       liftView_(liftView), redrawLift_(std::move(redrawLift)) {
@@ -226,6 +237,32 @@ frmOutrigger::frmOutrigger(QWidget* liftView, std::function<void()> redrawLift)
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     BuildMenus();
+    SetProject(project);
+}
+
+void frmOutrigger::SetProject(LiftProject& project) {
+    delete signals_;
+    project_ = &project;
+    fillPending_ = false;
+    signals_ = new ProjectSignals(project, this);
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        switch (part) {
+        case ProjectPart::Pose:
+            // The loads were worked out for the new pose: shown at once.
+            ShowProjectLoads();
+            break;
+        case ProjectPart::CurrentCrane:
+        case ProjectPart::Cranes:
+            // Another crane, or other records: the redraw that follows
+            // announces the new pose and fills the window; without one it
+            // fills itself once all the same.
+            ShowProjectLoadsSoon();
+            break;
+        case ProjectPart::Site:
+        case ProjectPart::Job:
+            break;
+        }
+    });
 }
 
 void frmOutrigger::BuildControls() {
@@ -307,8 +344,9 @@ void frmOutrigger::BuildMenus() {
     QMenu* file = AddMenu("MnuFile", 17);
     connect(AddItem(file, "MnuClose", 32), &QAction::triggered, this, [this] { close(); });
     QMenu* view = AddMenu("MnuView", 60);
-    connect(AddItem(view, "MnuViewOutrigger", 918), &QAction::triggered, this,
-            [] { OpenLoadChartViewer("frmOutrigger", craneChoice().CurrentChartFile); });
+    connect(AddItem(view, "MnuViewOutrigger", 918), &QAction::triggered, this, [this] {
+        OpenLoadChartViewer("frmOutrigger", ShownCrane(*project_).CurrentChartFile);
+    });
     QMenu* options = AddMenu("MnuOptions", 49);
     QAction* sketch = AddItem(options, "MnuGraphicalDisplay", 917);
     sketch->setCheckable(true);
@@ -317,7 +355,7 @@ void frmOutrigger::BuildMenus() {
     plan->setCheckable(true);
     connect(plan, &QAction::triggered, this, [this, plan] {
         sceneWindowFlags().OutriggerLoadsInPlan = plan->isChecked();
-        if (plan->isChecked()) RunUpdate();
+        if (plan->isChecked()) WorkOutPadLoads(*project_);
         // The overlay is printed (or gone) with the lift view's next drawing.
         if (redrawLift_) redrawLift_();
     });
@@ -338,7 +376,7 @@ void frmOutrigger::Load() {
     ToggleGraphicalDisplay();
     show();
     Place();
-    RunUpdate();
+    WorkOutPadLoads(*project_);
 }
 
 // The window's right edge on the lift view's right edge, at its top.
@@ -423,15 +461,34 @@ void frmOutrigger::ToggleGraphicalDisplay() {
 // ---- filling ------------------------------------------------------------------
 
 void frmOutrigger::RunUpdate() {
-    const OutriggerLoadsView v =
-        UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
-    if (!g_window || !liftView().OutriggerWindowOpen) return;
-    // No table, or one that could not be read: the window keeps what it shows.
-    if (!v.TableFound || v.ReadFailed) return;
-    g_window->Fill(v);
+    WorkOutPadLoads(liftProject());
 }
 
-void frmOutrigger::Fill(const OutriggerLoadsView& v) {
+void frmOutrigger::WorkOutPadLoads(LiftProject& project) {
+    (void)UpdateOutriggerLoads(ShownCrane(project), project.Job.GrossLoadWeight);
+    project.Changes.Announce(ProjectPart::Pose);
+}
+
+void frmOutrigger::ShowProjectLoadsSoon() {
+    if (fillPending_) return;
+    fillPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (fillPending_) ShowProjectLoads();
+    });
+}
+
+void frmOutrigger::ShowProjectLoads() {
+    fillPending_ = false;
+    if (!liftView().OutriggerWindowOpen) return;
+    const Crane& crane = ShownCrane(*project_);
+    const OutriggerLoadsView v = OutriggerLoadsOf(crane, project_->Job.GrossLoadWeight);
+    // No table, or one that could not be read: the window keeps what it shows.
+    if (!v.TableFound || v.ReadFailed) return;
+    Fill(v, crane, project_->Job.GrossLoadWeight);
+}
+
+void frmOutrigger::Fill(const OutriggerLoadsView& v, const CranePose& lift, float grossLoadWeight) {
+    ++fills_;
     SetPlainCaption(lblHeader, v.Title + " - " + v.Subtitle);
     if (!v.PairFound) {
         for (QLabel* l : lblLine)
@@ -442,16 +499,16 @@ void frmOutrigger::Fill(const OutriggerLoadsView& v) {
             l->clear();
         SetPlainCaption(lblLine[0], Radius(v.LastRadiusRead));
         SetPlainCaption(lblLine[7], Radius(v.LastRadiusRead));
-        SetPlainCaption(lblValues[0], Radius(pose().LoadRadius));
+        SetPlainCaption(lblValues[0], Radius(lift.LoadRadius));
         picGraphics->Clear();
         ShowWarning(v.Warning, true, 0, 0);
         return;
     }
     FillRow(lblLine, 0, v.EmptyRow);
     FillRow(lblLine, 7, v.LoadedRow);
-    SetPlainCaption(lblValues[0], Radius(pose().LoadRadius));
-    SetPlainCaption(lblValues[1], GrossWeight(jobSpec().GrossLoadWeight));
-    const auto folded = static_cast<long long>(RoundHalfEven(FoldAngle180(pose().SwingAngle)));
+    SetPlainCaption(lblValues[0], Radius(lift.LoadRadius));
+    SetPlainCaption(lblValues[1], GrossWeight(grossLoadWeight));
+    const auto folded = static_cast<long long>(RoundHalfEven(FoldAngle180(lift.SwingAngle)));
     SetPlainCaption(lblValues[2],
                     v.OtherSide ? "(" + std::to_string(folded) + ")" : std::to_string(folded));
     for (int k = 0; k < 4; ++k)
@@ -464,7 +521,7 @@ void frmOutrigger::Fill(const OutriggerLoadsView& v) {
         ShowWarning(std::string(), false, 0, 0);
     else
         ShowWarning(v.Warning, true, 1, 1);
-    picGraphics->Show(v, pose().SwingAngle);
+    picGraphics->Show(v, lift.SwingAngle);
 }
 
 void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, int colourFlag) {

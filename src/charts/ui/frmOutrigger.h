@@ -5,8 +5,11 @@
 // them and the four pad loads, as table columns or on a sketch of the
 // carrier with the swing — with a warning line for a radius without rows or
 // a load above the reference load. It also switches the plan overlay of the
-// pad loads and opens the chart viewer on the table. It computes nothing of
-// its own: every update comes from UpdateOutriggerLoads.
+// pad loads and opens the chart viewer on the table. It shows the lift
+// project it was opened with: the loads of that project's current crane,
+// shown again when the project announces another pose of it (the scene
+// update's outrigger step, which works the loads out, does), another current
+// crane or a change of its cranes.
 #include "charts/outrigger_loads.h"
 
 #include <QMainWindow>
@@ -24,25 +27,38 @@ class QPushButton;
 
 namespace veltrano {
 
+struct LiftProject;
 class OutriggerSketch;
+class ProjectSignals;
 
 class frmOutrigger : public QMainWindow {
     Q_OBJECT
 public:
-    // Loads and shows the window over `liftView` and runs the first
-    // computation; `redrawLift` redraws the lift view.
-    static frmOutrigger& Open(QWidget* liftView, std::function<void()> redrawLift);
+    // Loads and shows the window over `liftView` on `project` and works its
+    // current crane's loads out; `redrawLift` redraws the lift view.
+    static frmOutrigger& Open(QWidget* liftView, LiftProject& project,
+                              std::function<void()> redrawLift);
     static frmOutrigger* Current();
     static void HideIfShown();
     static void ShowIfShown();
     static void CloseIfShown();
 
-    // The scene update's outrigger computation: the loads, and the window
-    // filled when it is open.
+    // The scene update's outrigger step: works out the pad loads of the
+    // program's current crane, as posed, into its record, and announces the
+    // pose to the windows that show it.
     static void RunUpdate();
+    // The same for the current crane of `project`.
+    static void WorkOutPadLoads(LiftProject& project);
 
-    // Fills the table, the pad labels and the sketch from a computation.
-    void Fill(const OutriggerLoadsView& v);
+    // The project whose current crane's loads the window shows.
+    LiftProject& Project() const { return *project_; }
+    // How many times the window has filled itself from its project since it
+    // was made.
+    int FillCount() const { return fills_; }
+
+    // Fills the table, the pad labels and the sketch from a computation for
+    // the lift of `lift` with that gross load weight.
+    void Fill(const OutriggerLoadsView& v, const CranePose& lift, float grossLoadWeight);
     void ShowWarning(const std::string& message, bool show, int cell, int colourFlag);
     void SetOutriggerCaptions();
     // Options > Show Graphical Display.
@@ -68,7 +84,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    frmOutrigger(QWidget* liftView, std::function<void()> redrawLift);
+    frmOutrigger(QWidget* liftView, LiftProject& project, std::function<void()> redrawLift);
+    // Shows `project` from now on: listens to its changes instead.
+    void SetProject(LiftProject& project);
+    // Fills the window from its project's current crane, as it is now.
+    void ShowProjectLoads();
+    // Fills it once the events waiting have been handled, unless a fill
+    // comes first.
+    void ShowProjectLoadsSoon();
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -79,6 +102,10 @@ private:
     QMenu* AddMenu(const std::string& name, int slot);
 
     QWidget* liftView_ = nullptr;
+    LiftProject* project_ = nullptr;
+    ProjectSignals* signals_ = nullptr;
+    int fills_ = 0;
+    bool fillPending_ = false;
     std::function<void()> redrawLift_;
     QWidget* client_ = nullptr;
     std::map<std::string, QAction*> items_;

@@ -26,6 +26,7 @@
 #include "print/ui/app_printer.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -61,7 +62,7 @@ void frmLiftDisplay::WireFileMenu() {
     Rewire("LDmnuClearProject", [this] { ClearProject(); });
     Rewire("LDmnuImportCadFile", [this] {
         cadState().CadMode = 2;
-        frmVD::ShowForImport(this);
+        frmVD::ShowForImport(this, liftProject());
     });
     Rewire("LDmnuLoadJobsite", [this] { LoadJobsite(); });
     Rewire("LDmnuSaveJobsite", [this] {
@@ -72,7 +73,7 @@ void frmLiftDisplay::WireFileMenu() {
         // The scene goes to the CAD window in elevation whatever the lift
         // view shows; the lift view keeps its own view.
         cadState().CadMode = 1;
-        frmVD::DrawLiftScene();
+        frmVD::DrawLiftScene(liftProject());
     });
     Rewire("LDmnuClearJobsite", [this] { ClearJobsite(); });
     Rewire("LDmnuImportFromSlingwise", [this] {
@@ -81,7 +82,7 @@ void frmLiftDisplay::WireFileMenu() {
     });
     Rewire("LDmnuImportCadLoad", [this] {
         cadState().CadMode = 4;
-        frmVD::ShowForImport(this);
+        frmVD::ShowForImport(this, liftProject());
     });
     Rewire("LDmnuFitToPage", [this] { FitToPage(); });
     Rewire("LDmnuExit", [] { ExitProgram(true); });

@@ -174,7 +174,7 @@ void frmLiftDisplay::WireViewMenu() {
     connect(Menu("LDmnuView"), &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
     Rewire("LDmnu3DView", [] {
         cadState().CadMode = 3;
-        frmVD::DrawLiftScene();
+        frmVD::DrawLiftScene(liftProject());
     });
     disconnect(cmdView3D, &QPushButton::clicked, this, nullptr);
     connect(cmdView3D, &QPushButton::clicked, this, [this] { Item("LDmnu3DView")->trigger(); });

@@ -24,6 +24,7 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "models/lattice126/model126.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
@@ -81,7 +82,7 @@ struct Loaded {
         app().MainWindowWidth = 12000;
         app().MainWindowHeight = 9000;
         cadState().CadMode = mode;
-        w = &frmVD::Load();
+        w = &frmVD::Load(liftProject());
     }
     ~Loaded() {
         frmVD::SetPrintChooser(nullptr);
@@ -586,7 +587,7 @@ private slots:
             }
             lift.chkViewMode_Click(0);
             cadState().CadMode = 2;
-            frmVD& w = frmVD::Load();
+            frmVD& w = frmVD::Load(liftProject());
             CadDocEntity line;
             line.type = CadEntityType::Line;
             line.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}};

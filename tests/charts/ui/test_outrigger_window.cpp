@@ -16,6 +16,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -97,7 +98,7 @@ struct Fixture {
         QApplication::processEvents();
     }
     frmOutrigger& Open() {
-        return frmOutrigger::Open(&lift, [this] {
+        return frmOutrigger::Open(&lift, liftProject(), [this] {
             ++redraws;
             const auto& f = sceneWindowFlags();
             if (f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode == kPlanView))

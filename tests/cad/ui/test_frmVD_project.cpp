@@ -1,0 +1,200 @@
+// The 3-D view holds the lift project it was opened with. While it shows the
+// lift scene it draws it again once, after the events waiting, for any run
+// of changes its project announces to the site, the cranes, the current
+// crane or the pose — a moved site object is drawn where it now stands — and
+// not for the job, for another project, while hidden or while it shows an
+// imported drawing. Objects made from an imported drawing go into its
+// project's site and a load's parts onto that project's current crane, and
+// the project hears that its site changed.
+#include "cad/cad_document.h"
+#include "cad/cad_state.h"
+#include "cad/ui/cad_canvas.h"
+#include "cad/ui/frmVD.h"
+#include "files/job_files.h"
+#include "project/lift_project.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "site/site_objects.h"
+#include "support/test_env.h"
+#include "support/ui/print_pages.h"
+#include "text/ui_text.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace veltrano;
+
+namespace {
+
+int EntitiesDrawn(frmVD& w) {
+    int n = int(w.vd->ActiveDocument().entities().size());
+    for (const auto& b : w.vd->ActiveDocument().blocks())
+        n += int(b.entities.size());
+    return n;
+}
+
+SiteObject Box(float x) {
+    SiteObject o;
+    o.TypeCode = 1;
+    o.X1 = x, o.X2 = x + 20, o.Y2 = 30, o.Z1 = -10, o.Z2 = 10;
+    return o;
+}
+
+// Counts the notices of one part of a project while it lives.
+struct Heard {
+    LiftProject& project;
+    ProjectPart part;
+    int count = 0;
+    ProjectChanges::ListenerId id;
+    Heard(LiftProject& p, ProjectPart which) : project(p), part(which) {
+        id = project.Changes.Listen([this](ProjectPart changed) { count += changed == part; });
+    }
+    ~Heard() { project.Changes.Forget(id); }
+};
+
+} // namespace
+
+class TestFrmVDProject : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    // The second project outlives the window shown on it: cleanup() closes
+    // the window first.
+    std::unique_ptr<LiftProject> fixture;
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth = 12000;
+        app().MainWindowHeight = 9000;
+    }
+    void cleanup() {
+        if (frmVD* v = frmVD::Current()) {
+            v->vd->EndCommand();
+            v->close();
+            QApplication::processEvents();
+        }
+        delete frmVD::Current();
+        fixture.reset();
+        env.reset();
+    }
+
+    void drawsTheSceneAgainOnceForEachRunOfChangesItShows() {
+        test::MakeSampleCraneCurrent(*env);
+        if (QTest::currentTestFailed()) return;
+        AddSiteObject(Box(60));
+        fixture = std::make_unique<LiftProject>();
+        cadState().CadMode = 3;
+        frmVD::DrawLiftScene(liftProject());
+        frmVD& w = *frmVD::Current();
+        QCOMPARE(&w.Project(), &liftProject());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.ShowsScene());
+        QCOMPARE(w.SceneDrawCount(), 1);
+        struct Case {
+            const char* what;
+            LiftProject* project;
+            std::vector<ProjectPart> parts; // announced one after the other
+            int draws;
+        };
+        const Case cases[] = {
+            {"its site", &liftProject(), {ProjectPart::Site}, 1},
+            {"its cranes", &liftProject(), {ProjectPart::Cranes}, 1},
+            {"its current crane", &liftProject(), {ProjectPart::CurrentCrane}, 1},
+            {"its pose", &liftProject(), {ProjectPart::Pose}, 1},
+            {"another crane chosen and drawn",
+             &liftProject(),
+             {ProjectPart::Cranes, ProjectPart::CurrentCrane, ProjectPart::Pose},
+             1},
+            {"the site and the pose", &liftProject(), {ProjectPart::Site, ProjectPart::Pose}, 1},
+            {"its job", &liftProject(), {ProjectPart::Job}, 0},
+            {"another project", fixture.get(), {ProjectPart::Site, ProjectPart::Pose}, 0},
+        };
+        for (const Case& c : cases) {
+            const int before = w.SceneDrawCount();
+            for (ProjectPart part : c.parts)
+                c.project->Changes.Announce(part);
+            QApplication::processEvents();
+            QVERIFY2(w.SceneDrawCount() - before == c.draws, c.what);
+        }
+
+        // A site object added: drawn with the next notice, not before.
+        const int entities = EntitiesDrawn(w);
+        AddSiteObject(Box(-120));
+        QCOMPARE(EntitiesDrawn(w), entities);
+        liftProject().Changes.Announce(ProjectPart::Site);
+        QApplication::processEvents();
+        QVERIFY2(EntitiesDrawn(w) > entities, qPrintable(QString::number(EntitiesDrawn(w))));
+
+        // Hidden: nothing is drawn.
+        w.hide();
+        int before = w.SceneDrawCount();
+        liftProject().Changes.Announce(ProjectPart::Pose);
+        QApplication::processEvents();
+        QCOMPARE(w.SceneDrawCount(), before);
+
+        // An imported drawing shown: never drawn over.
+        cadState().CadMode = 2;
+        frmVD::ShowForImport(nullptr, liftProject());
+        QVERIFY(!w.ShowsScene());
+        before = w.SceneDrawCount();
+        liftProject().Changes.Announce(ProjectPart::Site);
+        QApplication::processEvents();
+        QCOMPARE(w.SceneDrawCount(), before);
+    }
+
+    void importsIntoTheProjectItWasGiven() {
+        struct Case {
+            const char* what;
+            std::int16_t mode;
+        };
+        for (const Case c : {Case{"objects", 2}, Case{"a load", 4}}) {
+            fixture = std::make_unique<LiftProject>();
+            fixture->Cranes.CraneCount = 2;
+            fixture->Cranes.CranesOnSite.assign(3, Crane{});
+            fixture->Cranes.CurrentCrane = fixture->Cranes.SelectedCrane = 2;
+            SiteObject kept = Box(100);
+            AddSiteObject(fixture->Site, kept);
+            cadState().CadMode = c.mode;
+            frmVD::ShowForImport(nullptr, *fixture);
+            frmVD& w = *frmVD::Current();
+            QCOMPARE(&w.Project(), fixture.get());
+            // A face 10 ft by 10 ft, 5 ft up.
+            CadDocEntity f;
+            f.type = CadEntityType::Face;
+            f.points = {CadPoint{120, 0, 60}, CadPoint{240, 0, 60}, CadPoint{240, 120, 60},
+                        CadPoint{120, 120, 60}};
+            w.vd->ActiveDocument().AddEntity(f);
+            w.CountCadObjects(false);
+            w.SetCreateButton();
+            jobFiles().JobSiteModified = false;
+            env->dialogs().answerButton(mb::No); // the objects: keep the site
+            const Heard site(*fixture, ProjectPart::Site);
+            w.cmdCreateObjects_Click();
+            QVERIFY2(site.count == 1, c.what);
+            QVERIFY2(fixture->Site.ObjectCount() == 2, c.what);
+            QVERIFY2(fixture->Site.at(1).X1 == 100.0f, c.what);
+            QVERIFY2(siteObjects().ObjectCount() == 0, c.what);
+            const SiteObject& made = fixture->Site.at(2);
+            if (c.mode == 4) {
+                QVERIFY(made.Role == kRiggedLoadPart);
+                QCOMPARE(made.OwnerCrane, std::int16_t(2));
+                QVERIFY(fixture->CraneAt(2)->Load.RiggedLoadOn);
+                QVERIFY(!fixture->CraneAt(1)->Load.RiggedLoadOn);
+                QVERIFY(!SelectedCraneRecord().Load.RiggedLoadOn);
+            } else {
+                QVERIFY(made.Role != kRiggedLoadPart);
+                QVERIFY(!fixture->CraneAt(2)->Load.RiggedLoadOn);
+            }
+            QTRY_VERIFY(!frmVD::IsLoaded());
+            fixture.reset();
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmVDProject)
+#include "test_frmVD_project.moc"
