@@ -250,7 +250,20 @@ void frmVD::SetProject(LiftProject& project) {
     signals_ = new ProjectSignals(project, this);
     // The scene shows the site, the cranes and the current crane as posed.
     connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
-        if (part != ProjectPart::Job) DrawSceneSoon();
+        // What the scene's own drawing announces (the support loads worked
+        // out, the clearances measured) is already in the drawing: drawing
+        // again on it would never end.
+        if (drawingScene_) return;
+        switch (part) {
+        case ProjectPart::Site:
+        case ProjectPart::Cranes:
+        case ProjectPart::CurrentCrane:
+        case ProjectPart::Pose:
+            DrawSceneSoon();
+            break;
+        default:
+            break;
+        }
     });
 }
 
@@ -742,7 +755,9 @@ void frmVD::DrawScene(bool bringForward) {
     v.ViewMode = kElevationView;
     doc.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
     CadTarget target(doc);
+    drawingScene_ = true;
     veltrano::DrawLiftScene(&target, false, 0, 0);
+    drawingScene_ = false;
     v.ViewMode = kept;
     vd->Redraw();
 }

@@ -145,6 +145,8 @@ private:
     int sceneDraws_ = 0;
     bool showsScene_ = false;
     bool drawPending_ = false;
+    // True while the scene update draws into the window.
+    bool drawingScene_ = false;
 };
 
 } // namespace veltrano

@@ -12,6 +12,7 @@
 #include "cad/ui/frmVD.h"
 #include "files/job_files.h"
 #include "project/lift_project.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "site/site_objects.h"
@@ -120,6 +121,27 @@ private slots:
                 c.project->Changes.Announce(part);
             QApplication::processEvents();
             QVERIFY2(w.SceneDrawCount() - before == c.draws, c.what);
+        }
+
+        // A step of the scene's own drawing that announces a change (the
+        // support loads worked out, the clearances measured) draws nothing
+        // again: the drawing holds it already.
+        {
+            SceneServices& sv = sceneServices();
+            const auto keptHang = sv.DrawRiggedLoad;
+            int checks = 0;
+            sv.DrawRiggedLoad = [&checks, keptHang](bool back) {
+                if (keptHang) keptHang(back);
+                ++checks;
+                liftProject().Changes.Announce(ProjectPart::Pose);
+            };
+            const int before = w.SceneDrawCount();
+            liftProject().Changes.Announce(ProjectPart::Site);
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            sv.DrawRiggedLoad = keptHang;
+            QVERIFY(checks >= 1);
+            QCOMPARE(w.SceneDrawCount() - before, 1);
         }
 
         // A site object added: drawn with the next notice, not before.
