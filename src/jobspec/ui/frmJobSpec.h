@@ -226,6 +226,9 @@ private:
     LiftProject& project_;
     ProjectSignals* signals_ = nullptr;
     JobStep* openStep_ = nullptr;
+    // The obstruction (1-based) whose height or depth was picked in the
+    // sketch, for the obstruction list editor to choose as it opens; 0 none.
+    int pickedObstructionRow_ = 0;
     int sketchRedraws_ = 0;
     bool closingByCode_ = false;
     bool firstActivation_ = true;

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -90,40 +91,6 @@ std::string DimensionToolTip(const frmJobSpec& w, int dimension) {
     const int input = InputOfDimension(dimension);
     if (input < 0) return {};
     return FromQ(w.Label1[input]->text());
-}
-
-// The value input `index` holds before an edit, in feet or pounds.
-float OldValueOf(int index, const JobSpecification& j) {
-    switch (index) {
-    case jobinput::NumObstructions:
-        return j.NumObstructions;
-    case jobinput::ObstructionHeight:
-        return j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
-    case jobinput::ObstructionDepth:
-        return j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
-    case jobinput::LiftDepth:
-        return j.LiftDepth;
-    case jobinput::LiftOffset:
-        return j.LiftOffset;
-    case jobinput::LoadElevation:
-        return j.LoadElevation;
-    case jobinput::LoadHeight:
-        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight;
-    case jobinput::LoadDimension:
-        return j.LoadCylinderRadius;
-    case jobinput::LoadWeight:
-        return j.GrossLoadWeight;
-    case jobinput::SetupDistance:
-        return j.SetupDistance;
-    case jobinput::CeilingHeight:
-        return j.CeilingHeight;
-    case jobinput::RearObstructionDistance:
-        return j.RearObstructionDistance;
-    case jobinput::BoomClearance:
-        return j.BoomClearance;
-    default:
-        return 0.0f;
-    }
 }
 
 } // namespace
@@ -231,7 +198,6 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
         picSelect->raise();
         box->raise();
         box->selectAll();
-        w.InputOldValue = OldValueOf(index, j);
         ShowInputSelection(index);
     }
     if ((index == 0 || index == 1 || index == 5 || index == 6) && j.SketchView == 2)
@@ -241,8 +207,9 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
 }
 
 void frmJobSpec::OpenObstructionList(std::int16_t mode) {
-    jobSpecWindow().ObstructionEditMode = mode;
-    frmJobspec2 editor(this, project_, [this] { RedrawSketch(); });
+    // A row picked in the sketch is chosen as the editor opens, once.
+    frmJobspec2 editor(this, project_, mode, std::exchange(pickedObstructionRow_, 0),
+                       [this] { RedrawSketch(); });
     editor.exec();
 }
 
@@ -252,7 +219,6 @@ void frmJobSpec::txtObstruct_Click(int index) {
     ShowInputSelection(index);
     const bool several = j.NumObstructions >= 2;
     if (index == 0) {
-        w.InputOldValue = j.NumObstructions;
         if (CurrentInput != index) {
             CurrentInput = index;
             txtObstruct[index]->selectAll();
@@ -260,7 +226,6 @@ void frmJobSpec::txtObstruct_Click(int index) {
         return;
     }
     if ((index == 1 || index == 2) && !several) {
-        w.InputOldValue = OldValueOf(index, j);
         w.SelectedDimension = kInputDimension[index];
         RedrawSketch();
         return;
@@ -273,8 +238,6 @@ void frmJobSpec::txtObstruct_Click(int index) {
         // The editor announced what it stored; what follows is a step of its own.
         JobStep step(*this);
         w.SelectedDimension = 0;
-        w.AutoSelectHeight = 0;
-        w.AutoSelectLength = 0;
         Command1->setFocus(Qt::OtherFocusReason);
         CurrentInput = -1;
         {
@@ -308,7 +271,6 @@ void frmJobSpec::txtObstruct_Click(int index) {
         step.Redraw();
         return;
     }
-    w.InputOldValue = OldValueOf(index, j);
     if (CurrentInput == index) return;
     w.SelectedDimension = kInputDimension[index];
     RedrawSketch();
@@ -323,7 +285,6 @@ void frmJobSpec::txtObstruct_Change(int index) {
 
 void frmJobSpec::AskForLoadRadius() {
     auto& j = Job();
-    auto& w = jobSpecWindow();
     const std::string unit = JobSpecUnit();
     auto answer = InputBox(
         UIText(1374) + " " + unit, UIText(1394),
@@ -332,7 +293,6 @@ void frmJobSpec::AskForLoadRadius() {
         QSignalBlocker block(txtObstruct[9]);
         txtObstruct[9]->setText(ToQ(answer.value_or("")));
     }
-    w.InputOldValue = j.SetupDistance;
     ApplyInput(jobinput::SetupDistance);
     chkUseActualSetupDist->setChecked(true);
     j.ExactSetupDistance = true;
@@ -341,7 +301,6 @@ void frmJobSpec::AskForLoadRadius() {
         QSignalBlocker block(txtObstruct[5]);
         txtObstruct[5]->setText(prefs().MetricUnits ? "1" : "5");
     }
-    w.InputOldValue = j.LoadElevation;
     ApplyInput(jobinput::LoadElevation);
     picSelect->hide();
 }
@@ -455,12 +414,12 @@ void frmJobSpec::Picture1_MouseDown() {
     if (input < 0) return;
     const bool several = Job().NumObstructions >= 2;
     if (d >= 20 && d <= 29 && several) {
-        w.AutoSelectHeight = static_cast<std::int16_t>(d - 19);
+        pickedObstructionRow_ = d - 19;
         txtObstruct_Click(jobinput::ObstructionHeight);
         return;
     }
     if (d >= 30 && d <= 39 && several) {
-        w.AutoSelectLength = static_cast<std::int16_t>(d - 29);
+        pickedObstructionRow_ = d - 29;
         txtObstruct_Click(jobinput::ObstructionDepth);
         return;
     }

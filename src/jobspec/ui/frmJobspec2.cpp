@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace veltrano {
 
 namespace {
@@ -71,12 +73,12 @@ private:
     mutable int row_ = 0;
 };
 
-frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::function<void()> redraw)
+frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
+                         std::function<void()> redraw)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), project_(project),
-      redraw_(std::move(redraw)) {
+      mode_(mode), chooseRow_(chooseRow), redraw_(std::move(redraw)) {
     setObjectName("frmJobspec2");
     setModal(true);
-    mode_ = jobSpecWindow().ObstructionEditMode;
     const auto captions = ObstructionListCaptionsFor(mode_);
     setWindowTitle(Q(captions.caption));
 
@@ -195,23 +197,14 @@ void frmJobspec2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A dimension picked in the sketch chooses its row at once; otherwise
     // the keyboard list takes the keys.
-    auto& w = jobSpecWindow();
-    if (w.AutoSelectHeight <= 0 && w.AutoSelectLength <= 0) {
-        if (List1->isVisibleTo(this))
-            List1->setFocus(Qt::OtherFocusReason);
-        else
-            cmdDone->setFocus(Qt::OtherFocusReason);
+    if (chooseRow_ > 0) {
+        ChooseRow(std::exchange(chooseRow_, 0));
+        return;
     }
-    if (w.AutoSelectHeight > 0) {
-        const int row = w.AutoSelectHeight;
-        w.AutoSelectHeight = 0;
-        ChooseRow(row);
-    }
-    if (w.AutoSelectLength > 0) {
-        const int row = w.AutoSelectLength;
-        w.AutoSelectLength = 0;
-        ChooseRow(row);
-    }
+    if (List1->isVisibleTo(this))
+        List1->setFocus(Qt::OtherFocusReason);
+    else
+        cmdDone->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmJobspec2::eventFilter(QObject* watched, QEvent* event) {

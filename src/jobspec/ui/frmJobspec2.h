@@ -24,10 +24,11 @@ class ObstructionValueDelegate;
 class frmJobspec2 : public QDialog {
     Q_OBJECT
 public:
-    // Edits the job of `project`; `redraw` redraws the job's sketch when
-    // only the highlighted dimension changed. The mode is the job
-    // specification window's ObstructionEditMode as it stands now.
-    frmJobspec2(QWidget* owner, LiftProject& project, std::function<void()> redraw);
+    // Edits what `mode` names (obstructionedit::) in the job of `project`,
+    // choosing row `chooseRow` (1-based; 0 none) as it is shown; `redraw`
+    // redraws the job's sketch when only the highlighted dimension changed.
+    frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
+                std::function<void()> redraw);
     ~frmJobspec2() override;
 
     QTreeWidget* lvwObstruct = nullptr; // the labels
@@ -64,6 +65,7 @@ private:
     void Stored(const JobSpecification& before);
     LiftProject& project_;
     std::int16_t mode_ = 0;
+    int chooseRow_ = 0;
     std::function<void()> redraw_;
     ObstructionValueDelegate* delegate_ = nullptr;
 };

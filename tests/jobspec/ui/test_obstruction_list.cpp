@@ -224,8 +224,16 @@ private slots:
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
                        QCOMPARE(e.lvwValue->currentItem(), e.lvwValue->topLevelItem(2));
-                       QCOMPARE(int(jobSpecWindow().AutoSelectHeight), 0);
                        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+                       e.cmdDone_Click();
+                   });
+        // The pick chose its row once: opened again from the box, the
+        // editor chooses none.
+        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+                   [&](frmJobspec2& e) {
+                       QApplication::processEvents();
+                       QVERIFY(!e.lvwValue->currentItem());
+                       QVERIFY(!e.lvwValue->findChild<QLineEdit*>());
                        e.cmdDone_Click();
                    });
     }
