@@ -486,13 +486,17 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
 }
 
 Status ReadJobSpecFile(const std::filesystem::path& path) {
+    return ReadJobSpecFile(path, jobSpec());
+}
+
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target) {
     const std::string where = "The job specification file \"" + path.string() + "\"";
     auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
         return AppError{lines.error().number,
                         where + " could not be read: " + lines.error().description};
     std::size_t pos = 0;
-    auto section = ParseJobSpecSection(*lines, pos, jobSpec(), riggingState());
+    auto section = ParseJobSpecSection(*lines, pos, target, riggingState());
     if (!section)
         return AppError{section.error().number,
                         where + " is not a job specification this " + "program can read (" +
@@ -503,15 +507,15 @@ Status ReadJobSpecFile(const std::filesystem::path& path) {
                         where + ": the load and rigging weights add up to more than can be held. "
                                 "The job was left as it was."};
     // Taken whole only once every value has been read.
-    jobSpec() = job;
+    target = job;
     riggingState() = section->rigging;
     return {};
 }
 
 namespace {
-std::string JobSpecFileText() {
+std::string JobSpecFileText(const JobSpecification& job) {
     std::string text;
-    for (const auto& line : JobSpecSectionLines(jobSpec(), riggingState(), app().ProgramVersion))
+    for (const auto& line : JobSpecSectionLines(job, riggingState(), app().ProgramVersion))
         text += line + "\r\n";
     return text;
 }
@@ -527,11 +531,15 @@ Status WriteJobSpecText(const std::filesystem::path& path, const std::string& te
 } // namespace
 
 Status WriteJobSpecFile(const std::filesystem::path& path) {
-    return WriteJobSpecText(path, JobSpecFileText());
+    return WriteJobSpecFile(path, jobSpec());
+}
+
+Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job) {
+    return WriteJobSpecText(path, JobSpecFileText(job));
 }
 
 Status WriteJobSpecFileIfChanged(const std::filesystem::path& path) {
-    const std::string text = JobSpecFileText();
+    const std::string text = JobSpecFileText(jobSpec());
     // Anything that does not read back as exactly these bytes is written.
     if (auto old = ReadCheckedFileHead(path, text.size() + 1, kAnyFileKind);
         old && old.value() == text)

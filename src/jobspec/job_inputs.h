@@ -34,15 +34,13 @@ constexpr int RearObstructionDistance = 11;
 constexpr int BoomClearance = 12;
 } // namespace jobinput
 
-// The window's own variables that the inputs, the sketch and the picking share.
+// The job specification window's values that the entries, the sketch, the
+// crane class and the lift wizard read, with those kept from one opening of
+// the window to the next (the picking switch, the file last used).
 struct JobSpecWindowState {
     bool NoObstructionMode = false;
-    float InputOldValue = 0.0f;      // the edited input's value before the edit
     bool KeepRiggingWeights = false; // the user kept the rigging weights: ignore the weight entry
     std::int16_t SelectedDimension = 0;
-    std::int16_t AutoSelectHeight = 0;
-    std::int16_t AutoSelectLength = 0;
-    std::int16_t ObstructionEditMode = 0; // what the obstruction list editor edits
     bool FormSettingUp = false;
     bool PickingActive = false;
     std::array<bool, 12> ShowDim{}; // the show-dimension ticks chkShowDim(0..11)

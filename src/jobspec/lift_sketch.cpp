@@ -201,7 +201,7 @@ struct Sketcher {
         const LoadBox lb = elevationLoad();
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(boomTip(), 1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1, o2);
+            DrawRiggedLoadSketch(j, boomTip(), 1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1, o2);
         } else {
             t->Box(lb.xl, lb.ylow, lb.xr, lb.ytop, kLoad, true);
         }
@@ -274,7 +274,7 @@ struct Sketcher {
         const RequiredTip& res = s.tip;
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(boomTip(), 2, sc, kLoad, cx, cy, t, 1, o1, o2);
+            DrawRiggedLoadSketch(j, boomTip(), 2, sc, kLoad, cx, cy, t, 1, o1, o2);
         } else if (j.LoadType == loadtype::Box) {
             const double a = directionAngle(res.JobTipX * sc, -res.JobTipZ * sc);
             const double L = j.BoxLoadLength * sc / 2.0, W = j.BoxLoadWidth * sc / 2.0;

@@ -12,7 +12,7 @@
 
 namespace veltrano {
 
-// What the editor edits (ObstructionEditMode).
+// What the editor edits.
 namespace obstructionedit {
 constexpr std::int16_t Heights = 1;
 constexpr std::int16_t Depths = 2;

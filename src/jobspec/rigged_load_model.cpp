@@ -8,8 +8,8 @@
 
 namespace veltrano {
 
-RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const SketchBoomTip& tip) {
-    const auto& j = jobSpec();
+RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
+                                                     const SketchBoomTip& tip) {
     const auto& r = riggingState();
     RiggedLoadSketchInputs in;
     in.LoadHeight = j.LoadHeight;
@@ -27,13 +27,12 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const SketchBoomTip& tip) {
     return in;
 }
 
-bool DrawRiggedLoadSketch(const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
-                          double x, double y, DrawingTarget* target, std::int16_t pointSelector,
-                          float& out1, float& out2) {
+bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, std::int16_t view,
+                          double scale, Rgb colour, double x, double y, DrawingTarget* target,
+                          std::int16_t pointSelector, float& out1, float& out2) {
     const auto& r = riggingState();
-    const auto& j = jobSpec();
     if (r.NumSpreaderBars >= 0) {
-        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(tip);
+        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(j, tip);
         if (scale <= 0.0 || target == nullptr) {
             if (view != 1 || r.NumSpreaderBars > 3) return false;
             DrawRiggedLoadSketch(in, 1, 0.0, 0, 0, 0, nullptr, pointSelector, out1, out2);

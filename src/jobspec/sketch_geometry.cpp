@@ -86,8 +86,8 @@ RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues
         const float top = j.LoadElevation + GetRiggedLoadHeight();
         float ox = 0.0f, oy = 0.0f;
         const SketchBoomTip tip{r.JobTipX, r.JobTipZ};
-        if (DrawRiggedLoadSketch(tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);
-        if (DrawRiggedLoadSketch(tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy)) fold(A + ox, oy);
+        if (DrawRiggedLoadSketch(j, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);
+        if (DrawRiggedLoadSketch(j, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy)) fold(A + ox, oy);
         fold(A + j.LiftDepth, top);
     } else {
         // The near top edge of the load as it is drawn: half the box's

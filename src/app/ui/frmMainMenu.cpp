@@ -34,6 +34,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "print/logo_picture.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
 #include "settings/app_state.h"
@@ -584,7 +585,7 @@ void frmMainMenu::ShowOtherMainWindow(QWidget* window) {
 
 void frmMainMenu::Command1_Click() {
     // The job specification window takes this crane type as its default when it opens.
-    auto& w = frmJobSpec::Instance();
+    auto& w = frmJobSpec::Instance(liftProject());
     w.SetCraneDefault(CraneTypeDefault());
     ShowOtherMainWindow(&w);
 }

@@ -5,6 +5,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
 #include "files/job_files.h"
+#include "files/job_spec_file.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
@@ -13,6 +14,8 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -117,18 +120,16 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     QPainterTarget target(p, size());
+    // The canvas draws the job of the window it belongs to.
     auto* form = qobject_cast<frmJobSpec*>(window());
+    if (!form) return;
     SketchBoxTexts boxes;
-    if (form) {
-        boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
-        boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    }
-    draw_lift(&target, false, jobSpec(), jobSpecWindow(), boxes, Drawn);
-    if (form) {
-        for (int j = 0; j < 3; ++j)
-            form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
-        form->Label5->setText(ToQ(Drawn.Label5));
-    }
+    boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
+    boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
+    draw_lift(&target, false, form->Job(), jobSpecWindow(), boxes, Drawn);
+    for (int j = 0; j < 3; ++j)
+        form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
+    form->Label5->setText(ToQ(Drawn.Label5));
 }
 
 void JobSketchCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -157,10 +158,16 @@ void JobSketchCanvas::focusOutEvent(QFocusEvent* event) {
 
 // ---- the window ----------------------------------------------------------------
 
-frmJobSpec& frmJobSpec::Instance() {
+frmJobSpec& frmJobSpec::Instance(LiftProject& project) {
     auto& w = instanceSlot();
-    if (!w) w = new frmJobSpec();
+    if (w && &w->Project() != &project) Unload();
+    if (!w) w = new frmJobSpec(project);
     return *w;
+}
+
+frmJobSpec& frmJobSpec::Instance() {
+    if (frmJobSpec* w = instanceSlot()) return *w;
+    return Instance(liftProject());
 }
 
 bool frmJobSpec::Exists() {
@@ -177,8 +184,14 @@ void frmJobSpec::Unload() {
     delete gone;
 }
 
-frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
+frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
+    : QMainWindow(parent), project_(project) {
     setObjectName("frmJobSpec");
+    // The sketch shows the job as the project's notice tells of its changes.
+    signals_ = new ProjectSignals(project_, this);
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part == ProjectPart::Job) RedrawSketch();
+    });
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowMaximizeButtonHint);
     BuildControls();
@@ -186,7 +199,7 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     // The optimal-crane criteria window's Back leads into the wizard's steps.
     InstallLiftWizardSteps();
 
-    auto& j = jobSpec();
+    auto& j = Job();
     auto& w = jobSpecWindow();
     auto& reg = AppRegistry();
     auto& rig = riggingState();
@@ -229,7 +242,7 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecs(a.CommandLineFile, -1); !s)
+        if (Status s = ReadJobSpecFile(a.CommandLineFile, j); !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
     }
@@ -270,6 +283,30 @@ frmJobSpec::frmJobSpec(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmJobSpec::~frmJobSpec() = default;
+
+JobSpecification& frmJobSpec::Job() const {
+    return project_.Job;
+}
+
+frmJobSpec::JobStep::JobStep(frmJobSpec& window)
+    : window_(window), outer_(window.openStep_), before_(window.Job()) {
+    window_.openStep_ = this;
+}
+
+frmJobSpec::JobStep::~JobStep() {
+    window_.openStep_ = outer_;
+}
+
+void frmJobSpec::JobStep::Redraw() {
+    const JobSpecification& now = window_.Job();
+    if (now == before_) {
+        window_.RedrawSketch();
+        return;
+    }
+    for (JobStep* step = this; step; step = step->outer_)
+        step->before_ = now;
+    window_.Project().Changes.Announce(ProjectPart::Job);
+}
 
 void frmJobSpec::BuildControls() {
     auto* c = new QWidget(this);
@@ -344,7 +381,7 @@ void frmJobSpec::BuildControls() {
     chkUseActualSetupDist = new QCheckBox(c);
     chkUseActualSetupDist->setObjectName("chkUseActualSetupDist");
     connect(chkUseActualSetupDist, &QCheckBox::clicked, this,
-            [](bool on) { jobSpec().ExactSetupDistance = on; });
+            [this](bool on) { Job().ExactSetupDistance = on; });
 
     for (int k = 0; k < 2; ++k) {
         optCraneType[k] = new QRadioButton(c);
@@ -353,12 +390,13 @@ void frmJobSpec::BuildControls() {
             // A click is the user's: the window's set-up is over, and the job
             // takes the class the option shows (a job left on the other class
             // would search the wrong cranes).
+            JobStep step(*this);
             jobSpecWindow().FormSettingUp = false;
-            auto out = SelectCraneClassOption(k, jobSpec(), jobSpecWindow());
+            auto out = SelectCraneClassOption(k, Job(), jobSpecWindow());
             if (out.setupDistanceMoved)
                 txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.setupDistanceText));
             if (!out.message.empty()) MsgBox(out.message, mb::Exclamation);
-            RedrawSketch();
+            step.Redraw();
         });
         optCraneType[k]->installEventFilter(this);
     }
@@ -477,7 +515,7 @@ void frmJobSpec::ApplyLayout() {
 }
 
 void frmJobSpec::SetTicks() {
-    const auto& j = jobSpec();
+    const auto& j = Job();
     JSmnuElevation->setChecked(j.SketchView == 1);
     JSmnuPlan->setChecked(j.SketchView == 2);
     const auto scales = JobSpecScaleValues();
@@ -490,7 +528,7 @@ void frmJobSpec::SetTicks() {
 }
 
 void frmJobSpec::SetLoadGeometryTicks() {
-    const auto t = jobSpec().LoadType;
+    const auto t = Job().LoadType;
     JSmnuLoadCylinder->setChecked(t == loadtype::Cylinder);
     JSmnuLoadBox->setChecked(t == loadtype::Box);
     JSmnuLoadCustom->setChecked(t == loadtype::Custom);
@@ -505,7 +543,7 @@ void frmJobSpec::SetRangesCaption() {
 }
 
 void frmJobSpec::SetJobSpecCaptions() {
-    const auto& j = jobSpec();
+    const auto& j = Job();
     const bool metric = prefs().MetricUnits != 0;
     const std::string unit = " " + JobSpecUnit();
     auto ui = [](int slot) { return ToQ(UIText(slot)); };
@@ -649,7 +687,7 @@ void frmJobSpec::FitCaptions() {
 }
 
 void frmJobSpec::SetOptionsMenuCaptions() {
-    const auto& j = jobSpec();
+    const auto& j = Job();
     const bool metric = prefs().MetricUnits != 0;
     const double f = metric ? 0.3048 : 1.0;
     const std::string word = UIText(metric ? 1013 : 1012);
@@ -696,7 +734,7 @@ void frmJobSpec::SetLoadRadiusCaption(bool noObstruction) {
 }
 
 void frmJobSpec::RefreshJobSpecInputs() {
-    auto& j = jobSpec();
+    auto& j = Job();
     auto& w = jobSpecWindow();
     if (w.FormSettingUp) {
         ApplyCraneClassOnOpening(j, w);
@@ -725,7 +763,7 @@ void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
 }
 
 void frmJobSpec::SetBoxLoadDimensionCaption() {
-    ApplyLoadDimensionTexts(veltrano::SetBoxLoadDimensionCaption(jobSpec()));
+    ApplyLoadDimensionTexts(veltrano::SetBoxLoadDimensionCaption(Job()));
 }
 
 void frmJobSpec::SetComplexLoadDimensionCaption() {
@@ -733,6 +771,7 @@ void frmJobSpec::SetComplexLoadDimensionCaption() {
 }
 
 void frmJobSpec::RedrawSketch() {
+    ++sketchRedraws_;
     Picture1->update();
 }
 
@@ -768,7 +807,7 @@ void frmJobSpec::Activated() {
 
 void frmJobSpec::SaveSettings() {
     auto& reg = AppRegistry();
-    const auto& j = jobSpec();
+    const auto& j = Job();
     reg.SetKeyValue(kJobSpecDefaultsKey, "LoadType", std::int32_t(j.LoadType), 4);
     reg.SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
     for (int i = 0; i < 12; ++i)

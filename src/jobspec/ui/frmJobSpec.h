@@ -3,6 +3,10 @@
 // live sketch, the outputs the sketch computes, the menus of the sketch's
 // view and scale, the clearances, the job-specification files, and the start
 // of the crane search.
+//
+// The window edits the job specification of the lift project it was opened
+// with. A step of the user's that changes that job is announced on the
+// project's notice, and the sketch redraws on the notice.
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
 
@@ -22,6 +26,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace veltrano {
+
+struct LiftProject;
+class ProjectSignals;
 
 // The lift sketch: drawn by the job's sketch, picked with the mouse.
 class JobSketchCanvas : public QWidget {
@@ -49,13 +56,24 @@ protected:
 class frmJobSpec : public QMainWindow {
     Q_OBJECT
 public:
-    // The one window, created when first asked for.
+    // The one window, created for `project` when first asked for; a window
+    // loaded on another project is unloaded and made again for this one.
+    static frmJobSpec& Instance(LiftProject& project);
+    // The window while it is loaded; otherwise it is loaded on the program's
+    // open project (for the callers that have not been handed a project).
     static frmJobSpec& Instance();
     static bool Exists();
     static void Unload();
 
-    explicit frmJobSpec(QWidget* parent = nullptr);
+    explicit frmJobSpec(LiftProject& project, QWidget* parent = nullptr);
     ~frmJobSpec() override;
+
+    // The project whose job the window edits, and that job.
+    LiftProject& Project() const { return project_; }
+    JobSpecification& Job() const;
+    // How many times the sketch has been redrawn (RedrawSketch) since the
+    // window was made.
+    int SketchRedraws() const { return sketchRedraws_; }
 
     std::array<QLineEdit*, 13> txtObstruct{};
     std::array<QLabel*, 14> Label1{};
@@ -183,6 +201,35 @@ private:
     void SetLoadRadiusCaption(bool noObstruction);
     void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);
     void SelectCraneClassFromJob();
+
+    // A step of the user's that may change the job (an entry, a dialog's
+    // OK, a menu choice, a file read). It notes the job as it stood; its
+    // Redraw, in place of RedrawSketch, announces the job on the project
+    // when it changed since (the sketch redraws on the notice), and redraws
+    // the sketch at once when it did not. A step taken within another (a
+    // file read that applies the file's crane class through its option)
+    // announces for both: the larger step then counts from there.
+    class JobStep {
+    public:
+        explicit JobStep(frmJobSpec& window);
+        ~JobStep();
+        JobStep(const JobStep&) = delete;
+        JobStep& operator=(const JobStep&) = delete;
+        void Redraw();
+
+    private:
+        frmJobSpec& window_;
+        JobStep* const outer_;
+        JobSpecification before_;
+    };
+
+    LiftProject& project_;
+    ProjectSignals* signals_ = nullptr;
+    JobStep* openStep_ = nullptr;
+    // The obstruction (1-based) whose height or depth was picked in the
+    // sketch, for the obstruction list editor to choose as it opens; 0 none.
+    int pickedObstructionRow_ = 0;
+    int sketchRedraws_ = 0;
     bool closingByCode_ = false;
     bool firstActivation_ = true;
 };

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -92,41 +93,6 @@ std::string DimensionToolTip(const frmJobSpec& w, int dimension) {
     return FromQ(w.Label1[input]->text());
 }
 
-// The value input `index` holds before an edit, in feet or pounds.
-float OldValueOf(int index) {
-    const auto& j = jobSpec();
-    switch (index) {
-    case jobinput::NumObstructions:
-        return j.NumObstructions;
-    case jobinput::ObstructionHeight:
-        return j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
-    case jobinput::ObstructionDepth:
-        return j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
-    case jobinput::LiftDepth:
-        return j.LiftDepth;
-    case jobinput::LiftOffset:
-        return j.LiftOffset;
-    case jobinput::LoadElevation:
-        return j.LoadElevation;
-    case jobinput::LoadHeight:
-        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight;
-    case jobinput::LoadDimension:
-        return j.LoadCylinderRadius;
-    case jobinput::LoadWeight:
-        return j.GrossLoadWeight;
-    case jobinput::SetupDistance:
-        return j.SetupDistance;
-    case jobinput::CeilingHeight:
-        return j.CeilingHeight;
-    case jobinput::RearObstructionDistance:
-        return j.RearObstructionDistance;
-    case jobinput::BoomClearance:
-        return j.BoomClearance;
-    default:
-        return 0.0f;
-    }
-}
-
 } // namespace
 
 bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
@@ -163,7 +129,7 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::FocusOut) jobSpecWindow().PickingActive = false;
     } else if (watched == Label5 && event->type() == QEvent::MouseButtonPress) {
-        if (jobSpec().SketchView == 1)
+        if (Job().SketchView == 1)
             JSmnuPlan_Click();
         else
             JSmnuElevation_Click();
@@ -194,7 +160,7 @@ void frmJobSpec::ShowInputSelection(int index) {
         tip(437, FormatNumber(*value, metric ? "##0.0#" : "###,##0"));
         return;
     case 7:
-        if (jobSpec().LoadType != loadtype::Cylinder) {
+        if (Job().LoadType != loadtype::Cylinder) {
             cmdSelectOk->setToolTip(ToQ(UIText(627) + ": " + text));
             return;
         }
@@ -216,7 +182,7 @@ void frmJobSpec::SetOptionalColour(int index) {
 }
 
 void frmJobSpec::txtObstruct_GotFocus(int index) {
-    auto& j = jobSpec();
+    auto& j = Job();
     auto& w = jobSpecWindow();
     w.PickingActive = false;
     Picture1->unsetCursor();
@@ -232,7 +198,6 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
         picSelect->raise();
         box->raise();
         box->selectAll();
-        w.InputOldValue = OldValueOf(index);
         ShowInputSelection(index);
     }
     if ((index == 0 || index == 1 || index == 5 || index == 6) && j.SketchView == 2)
@@ -242,18 +207,18 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
 }
 
 void frmJobSpec::OpenObstructionList(std::int16_t mode) {
-    jobSpecWindow().ObstructionEditMode = mode;
-    frmJobspec2 editor(this, [this] { RedrawSketch(); });
+    // A row picked in the sketch is chosen as the editor opens, once.
+    frmJobspec2 editor(this, project_, mode, std::exchange(pickedObstructionRow_, 0),
+                       [this] { RedrawSketch(); });
     editor.exec();
 }
 
 void frmJobSpec::txtObstruct_Click(int index) {
-    auto& j = jobSpec();
+    auto& j = Job();
     auto& w = jobSpecWindow();
     ShowInputSelection(index);
     const bool several = j.NumObstructions >= 2;
     if (index == 0) {
-        w.InputOldValue = j.NumObstructions;
         if (CurrentInput != index) {
             CurrentInput = index;
             txtObstruct[index]->selectAll();
@@ -261,7 +226,6 @@ void frmJobSpec::txtObstruct_Click(int index) {
         return;
     }
     if ((index == 1 || index == 2) && !several) {
-        w.InputOldValue = OldValueOf(index);
         w.SelectedDimension = kInputDimension[index];
         RedrawSketch();
         return;
@@ -271,9 +235,9 @@ void frmJobSpec::txtObstruct_Click(int index) {
         RedrawSketch();
         CurrentInput = index;
         OpenObstructionList(index == 1 ? obstructionedit::Heights : obstructionedit::Depths);
+        // The editor announced what it stored; what follows is a step of its own.
+        JobStep step(*this);
         w.SelectedDimension = 0;
-        w.AutoSelectHeight = 0;
-        w.AutoSelectLength = 0;
         Command1->setFocus(Qt::OtherFocusReason);
         CurrentInput = -1;
         {
@@ -287,12 +251,13 @@ void frmJobSpec::txtObstruct_Click(int index) {
             j.SetupDistance = j.BoomClearance + cv.BoomFootOffset + 1.0f;
             txtObstruct[9]->setText(ToQ(ShowSetupDistanceText(j)));
         }
-        RedrawSketch();
+        step.Redraw();
         return;
     }
     if (index == 7 && j.LoadType != loadtype::Cylinder) {
         CurrentInput = index;
         OpenObstructionList(obstructionedit::LoadSize);
+        JobStep step(*this);
         if (j.LoadType == loadtype::Box) {
             j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
             SetBoxLoadDimensionCaption();
@@ -303,10 +268,9 @@ void frmJobSpec::txtObstruct_Click(int index) {
         w.SelectedDimension = 0;
         Command1->setFocus(Qt::OtherFocusReason);
         CurrentInput = -1;
-        RedrawSketch();
+        step.Redraw();
         return;
     }
-    w.InputOldValue = OldValueOf(index);
     if (CurrentInput == index) return;
     w.SelectedDimension = kInputDimension[index];
     RedrawSketch();
@@ -320,8 +284,7 @@ void frmJobSpec::txtObstruct_Change(int index) {
 }
 
 void frmJobSpec::AskForLoadRadius() {
-    auto& j = jobSpec();
-    auto& w = jobSpecWindow();
+    auto& j = Job();
     const std::string unit = JobSpecUnit();
     auto answer = InputBox(
         UIText(1374) + " " + unit, UIText(1394),
@@ -330,7 +293,6 @@ void frmJobSpec::AskForLoadRadius() {
         QSignalBlocker block(txtObstruct[9]);
         txtObstruct[9]->setText(ToQ(answer.value_or("")));
     }
-    w.InputOldValue = j.SetupDistance;
     ApplyInput(jobinput::SetupDistance);
     chkUseActualSetupDist->setChecked(true);
     j.ExactSetupDistance = true;
@@ -339,14 +301,18 @@ void frmJobSpec::AskForLoadRadius() {
         QSignalBlocker block(txtObstruct[5]);
         txtObstruct[5]->setText(prefs().MetricUnits ? "1" : "5");
     }
-    w.InputOldValue = j.LoadElevation;
     ApplyInput(jobinput::LoadElevation);
     picSelect->hide();
 }
 
 bool frmJobSpec::ApplyInput(int index) {
-    const InputOutcome out = UpdateCalculations(index, CurrentBoxes());
-    ApplyOutcome(out);
+    JobStep step(*this);
+    const InputOutcome out = UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow());
+    app().ErrorReported = out.error.has_value();
+    ApplyBoxes(out.boxes);
+    RefreshJobSpecInputs();
+    step.Redraw();
+    if (out.error) MsgBox(out.error->description, mb::Exclamation);
     return out.changed && !out.error;
 }
 
@@ -358,7 +324,7 @@ void frmJobSpec::ApplyOutcome(const InputOutcome& out) {
 }
 
 void frmJobSpec::txtObstruct_LostFocus(int index) {
-    auto& j = jobSpec();
+    auto& j = Job();
     auto& w = jobSpecWindow();
     if (CurrentInput == index) CurrentInput = -1;
     const std::string text = FromQ(txtObstruct[index]->text());
@@ -405,7 +371,7 @@ void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
         return;
     }
     const std::int16_t before = w.SelectedDimension;
-    w.SelectedDimension = SketchDimensionAt(Picture1->Drawn, jobSpec(), sketch.x(), sketch.y());
+    w.SelectedDimension = SketchDimensionAt(Picture1->Drawn, Job(), sketch.x(), sketch.y());
     const QString tip = ToQ(DimensionToolTip(*this, w.SelectedDimension));
     if (tip != Picture1->toolTip()) Picture1->setToolTip(tip);
     if (w.SelectedDimension == before) return;
@@ -446,14 +412,14 @@ void frmJobSpec::Picture1_MouseDown() {
     }
     const int input = InputOfDimension(d);
     if (input < 0) return;
-    const bool several = jobSpec().NumObstructions >= 2;
+    const bool several = Job().NumObstructions >= 2;
     if (d >= 20 && d <= 29 && several) {
-        w.AutoSelectHeight = static_cast<std::int16_t>(d - 19);
+        pickedObstructionRow_ = d - 19;
         txtObstruct_Click(jobinput::ObstructionHeight);
         return;
     }
     if (d >= 30 && d <= 39 && several) {
-        w.AutoSelectLength = static_cast<std::int16_t>(d - 29);
+        pickedObstructionRow_ = d - 29;
         txtObstruct_Click(jobinput::ObstructionDepth);
         return;
     }

@@ -9,6 +9,7 @@
 #include "app/ui/printer_dialog.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
+#include "files/job_spec_file.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/crane_class.h"
@@ -23,6 +24,7 @@
 #include "loads/rigged/rigged_load_import.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "search/crane_search.h"
 #include "search/search_filter.h"
 #include "search/search_results.h"
@@ -153,7 +155,7 @@ void frmJobSpec::BuildMenus() {
     connect(JSmnuResultsOnePerChart, &QAction::triggered, this, [grouping] { grouping(1); });
     connect(JSmnuResultsOnePerConfig, &QAction::triggered, this, [grouping] { grouping(2); });
     connect(JSmnuResultsOptimizeRearClearance, &QAction::triggered, this, [this](bool on) {
-        jobSpec().OptimizeRearClearance = on;
+        Job().OptimizeRearClearance = on;
         JSmnuResultsOptimizeRearClearance->setChecked(on);
     });
     connect(JSmnuResultsRestrictToPercentage, &QAction::triggered, this,
@@ -243,7 +245,7 @@ void frmJobSpec::BuildMenus() {
     connect(JS_mnuBeginCraneSelection, &QAction::triggered, this, &frmJobSpec::Command1_Click);
     connect(JSmnuOptions, &QMenu::aboutToShow, this, [this] {
         SetOptionsMenuCaptions();
-        const auto& j = jobSpec();
+        const auto& j = Job();
         const auto& r = riggingState();
         JSmnuRotate90->setEnabled(j.LoadType == loadtype::Custom);
         JSmnu_KeepLowerSlingsStraight->setEnabled(j.LoadType == loadtype::Custom &&
@@ -265,29 +267,33 @@ void frmJobSpec::BuildMenus() {
 // ---- view and scale ------------------------------------------------------------
 
 void frmJobSpec::JSmnuElevation_Click() {
-    jobSpec().SketchView = 1;
+    JobStep step(*this);
+    Job().SketchView = 1;
     Label5->setToolTip(ToQ(UIText(381)));
     SetTicks();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuPlan_Click() {
-    jobSpec().SketchView = 2;
+    JobStep step(*this);
+    Job().SketchView = 2;
     Label5->setToolTip(ToQ(UIText(380)));
     SetTicks();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuScale_Click(int index) {
-    jobSpec().SketchScale = JobSpecScaleValues()[index];
+    JobStep step(*this);
+    Job().SketchScale = JobSpecScaleValues()[index];
     for (int k = 0; k < 4; ++k)
         JSmnuScaleN[k]->setChecked(k == index);
     JSmnuScaleCustom->setChecked(false);
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuScaleCustom_Click() {
-    auto& j = jobSpec();
+    JobStep step(*this);
+    auto& j = Job();
     const bool metric = prefs().MetricUnits != 0;
     const double width = metric ? 1828.8 : 6000.0;
     app().ErrorReported = false;
@@ -316,7 +322,7 @@ void frmJobSpec::JSmnuScaleCustom_Click() {
     } else {
         SetTicks();
     }
-    RedrawSketch();
+    step.Redraw();
 }
 
 // ---- value dialogs ---------------------------------------------------------------
@@ -353,37 +359,46 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int p
 }
 
 void frmJobSpec::JSmnuBoomClearance_Click() {
-    auto& j = jobSpec();
+    JobStep step(*this);
+    auto& j = Job();
     ValueDialog(j.BoomClearance, 1223, false, 1092);
     AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
-    QSignalBlocker block(txtObstruct[12]);
-    txtObstruct[12]->setText(ToQ(FormatNumber(j.BoomClearance * prefs().LengthFactor, "##0.0#")));
-    RedrawSketch();
+    {
+        QSignalBlocker block(txtObstruct[12]);
+        txtObstruct[12]->setText(
+            ToQ(FormatNumber(j.BoomClearance * prefs().LengthFactor, "##0.0#")));
+    }
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuRearClearance_Click() {
-    ValueDialog(jobSpec().RearClearance, 1222, false, 1091);
-    RedrawSketch();
+    JobStep step(*this);
+    ValueDialog(Job().RearClearance, 1222, false, 1091);
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuCeilingClearance_Click() {
-    ValueDialog(jobSpec().CeilingClearance, 1221, false, 1090);
-    RedrawSketch();
+    JobStep step(*this);
+    ValueDialog(Job().CeilingClearance, 1221, false, 1090);
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuPedestalHeight_Click() {
-    ValueDialog(jobSpec().PedestalHeight, 1669, true, 1671);
-    RedrawSketch();
+    JobStep step(*this);
+    ValueDialog(Job().PedestalHeight, 1669, true, 1671);
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuMattingDistance_Click() {
-    ValueDialog(jobSpec().MattingDistance, 1224, true, 1093);
-    RedrawSketch();
+    JobStep step(*this);
+    ValueDialog(Job().MattingDistance, 1224, true, 1093);
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuBuildingWidths_Click() {
-    ValueDialog(jobSpec().BuildingWidths, 1225, false, 1094);
-    RedrawSketch();
+    JobStep step(*this);
+    ValueDialog(Job().BuildingWidths, 1225, false, 1094);
+    step.Redraw();
 }
 
 // ---- search settings ------------------------------------------------------------
@@ -430,19 +445,21 @@ void frmJobSpec::JSmnuRangesIncrement_Click() {
 // ---- load geometry ----------------------------------------------------------------
 
 void frmJobSpec::JSmnuLoadCylinder_Click() {
-    ApplyLoadDimensionTexts(SwitchLoadToCylinder(jobSpec()));
+    JobStep step(*this);
+    ApplyLoadDimensionTexts(SwitchLoadToCylinder(Job()));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuLoadBox_Click() {
-    ApplyLoadDimensionTexts(SwitchLoadToBox(jobSpec()));
+    JobStep step(*this);
+    ApplyLoadDimensionTexts(SwitchLoadToBox(Job()));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuLoadCustom_Click() {
@@ -454,11 +471,12 @@ void frmJobSpec::JSmnuLoadCustom_Click() {
                mb::Information);
         return;
     }
-    ApplyLoadDimensionTexts(SwitchLoadToCustom(jobSpec()));
+    JobStep step(*this);
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job()));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuRotate90_Click() {
@@ -471,7 +489,7 @@ void frmJobSpec::JSmnuRotate90_Click() {
 // ---- files and print ----------------------------------------------------------------
 
 void frmJobSpec::SelectCraneClassFromJob() {
-    const auto cls = jobSpec().CraneClass;
+    const auto cls = Job().CraneClass;
     if (optCraneType[1]->isChecked() && cls == craneclass::Telescopic)
         optCraneType[0]->click();
     else if (optCraneType[0]->isChecked() && cls == craneclass::Lattice)
@@ -481,8 +499,9 @@ void frmJobSpec::SelectCraneClassFromJob() {
 void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     auto chosen = dialogs().OpenFileName(JobSpecFileRequest(UIText(154)));
     if (!chosen || chosen->empty()) return;
+    JobStep step(*this);
     auto& w = jobSpecWindow();
-    if (Status s = ReadJobSpecs(*chosen, -1); !s) {
+    if (Status s = ReadJobSpecFile(*chosen, Job()); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -494,7 +513,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     SetLoadGeometryTicks();
     // The file's crane class is applied through its option, as a click on it does.
     SelectCraneClassFromJob();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuSaveJobSpecs_Click() {
@@ -503,7 +522,7 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
-    if (Status s = WriteJobSpecs(path, -1); !s) {
+    if (Status s = WriteJobSpecFile(path, Job()); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -533,7 +552,7 @@ void frmJobSpec::Command1_Click() {
     cmdSelectOk_Click();
     app().CallerForm = "frmJobSpec";
     RebuildCraneIndex();
-    if (!(jobSpec().GrossLoadWeight > 0)) {
+    if (!(Job().GrossLoadWeight > 0)) {
         MsgBox("The load weight is not above 0: enter the weight of the load before searching "
                "for cranes.",
                mb::Exclamation);
@@ -552,16 +571,19 @@ void frmJobSpec::Command1_Click() {
     if (NothingToSearch(programValues().search.SearchCraneList)) return;
 
     SearchJob job = CurrentSearchJob();
+    // The search rates the cranes against the job this window edits.
+    job.Job = Job();
+    job.Settings.OptimizeRearClearance = Job().OptimizeRearClearance;
     const RequiredTip& tip = Picture1->Drawn.tip;
-    job.RiggedLoad = CurrentRiggedLoadSketchInputs({tip.JobTipX, tip.JobTipZ});
+    job.RiggedLoad = CurrentRiggedLoadSketchInputs(Job(), {tip.JobTipX, tip.JobTipZ});
     // The base height is asked once, before the search, when a chart needs it.
-    if (!(jobSpec().PedestalHeight > 0)) {
+    if (!(Job().PedestalHeight > 0)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const BaseChartCounts bases = CountBaseChartKinds(job);
         QApplication::restoreOverrideCursor();
         if (bases.Pedestal + bases.Tower > 0) {
-            const float h = InputValueWithUnits(jobSpec().PedestalHeight, bases.Pedestal == 0);
-            if (h > 0) jobSpec().PedestalHeight = job.Job.PedestalHeight = h;
+            const float h = InputValueWithUnits(Job().PedestalHeight, bases.Pedestal == 0);
+            if (h > 0) Job().PedestalHeight = job.Job.PedestalHeight = h;
         }
     }
     CraneSearchRequest request;
@@ -607,12 +629,13 @@ void frmJobSpec::JS_mnuOptimalCranes_Click() {
 }
 
 void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {
+    JobStep step(*this);
     if (!ImportRiggedLoadForJobSpec()) return;
-    ApplyLoadDimensionTexts(SwitchLoadToCustom(jobSpec()));
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job()));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
-    RedrawSketch();
+    step.Redraw();
 }
 
 void frmJobSpec::JSmnuMain_Click() {
@@ -649,21 +672,22 @@ void frmJobSpec::JSmnuExit_Click() {
 }
 
 void frmJobSpec::SetCraneDefault(const std::string& cranetype, bool changeOption) {
+    JobStep step(*this);
     auto& w = jobSpecWindow();
     const bool settingUp = w.FormSettingUp;
     w.FormSettingUp = false;
-    auto out = veltrano::SetCraneDefault(cranetype, changeOption, jobSpec(), w);
+    auto out = veltrano::SetCraneDefault(cranetype, changeOption, Job(), w);
     JSmnuTelescopic->setChecked(out.telescopicTicked);
     JSmnuLattice->setChecked(out.latticeTicked);
     if (changeOption) {
         QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
-        optCraneType[jobSpec().CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
+        optCraneType[Job().CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
     if (out.option.setupDistanceMoved)
         txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.option.setupDistanceText));
     if (!out.saved) MsgBox(out.saved.error().description, mb::Exclamation);
     w.FormSettingUp = settingUp;
-    RedrawSketch();
+    step.Redraw();
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/obstruction_list.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "text/ui_text.h"
 
@@ -15,6 +16,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace veltrano {
 
@@ -70,12 +73,12 @@ private:
     mutable int row_ = 0;
 };
 
-frmJobspec2::frmJobspec2(QWidget* owner, std::function<void()> redraw)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      redraw_(std::move(redraw)) {
+frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
+                         std::function<void()> redraw)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), project_(project),
+      mode_(mode), chooseRow_(chooseRow), redraw_(std::move(redraw)) {
     setObjectName("frmJobspec2");
     setModal(true);
-    mode_ = jobSpecWindow().ObstructionEditMode;
     const auto captions = ObstructionListCaptionsFor(mode_);
     setWindowTitle(Q(captions.caption));
 
@@ -153,25 +156,26 @@ frmJobspec2::~frmJobspec2() = default;
 void frmJobspec2::FillLists() {
     lvwObstruct->clear();
     lvwValue->clear();
-    for (const auto& row : ObstructionListRows(mode_, jobSpec())) {
+    for (const auto& row : ObstructionListRows(mode_, project_.Job)) {
         lvwObstruct->addTopLevelItem(new QTreeWidgetItem(QStringList{Q(row.label)}));
         auto* v = new QTreeWidgetItem(QStringList{Q(row.value), Q(row.unit)});
         v->setFlags(v->flags() | Qt::ItemIsEditable);
         lvwValue->addTopLevelItem(v);
     }
     List1->clear();
-    for (const auto& line : ObstructionListLines(mode_, jobSpec(), false))
+    for (const auto& line : ObstructionListLines(mode_, project_.Job, false))
         List1->addItem(Q(line));
 }
 
 void frmJobspec2::List1_Click(int line) {
     app().ErrorReported = false;
     if (mode_ != obstructionedit::Heights && mode_ != obstructionedit::Depths) return;
-    const auto q = ObstructionLineQuestionFor(mode_, line, jobSpec());
+    const auto q = ObstructionLineQuestionFor(mode_, line, project_.Job);
     auto answer = InputBox(q.prompt, q.title, q.proposed);
     const std::string text = answer ? *answer : std::string();
     if (!QString::fromStdString(text).trimmed().isEmpty()) {
-        auto stored = ApplyObstructionListEntry(mode_, line, text, jobSpec());
+        const JobSpecification before = project_.Job;
+        auto stored = ApplyObstructionListEntry(mode_, line, text, project_.Job);
         if (!stored) {
             MsgBox(stored.error().description, mb::OKOnly);
             app().ErrorReported = true;
@@ -179,12 +183,12 @@ void frmJobspec2::List1_Click(int line) {
             // The list and the sketch show what was stored.
             item->setText(0, Q(*stored));
             jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, line);
-            if (redraw_) redraw_();
+            Stored(before);
         }
     }
     const int current = List1->currentRow();
     List1->clear();
-    for (const auto& l : ObstructionListLines(mode_, jobSpec(), true))
+    for (const auto& l : ObstructionListLines(mode_, project_.Job, true))
         List1->addItem(Q(l));
     List1->setCurrentRow(current);
 }
@@ -193,23 +197,14 @@ void frmJobspec2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A dimension picked in the sketch chooses its row at once; otherwise
     // the keyboard list takes the keys.
-    auto& w = jobSpecWindow();
-    if (w.AutoSelectHeight <= 0 && w.AutoSelectLength <= 0) {
-        if (List1->isVisibleTo(this))
-            List1->setFocus(Qt::OtherFocusReason);
-        else
-            cmdDone->setFocus(Qt::OtherFocusReason);
+    if (chooseRow_ > 0) {
+        ChooseRow(std::exchange(chooseRow_, 0));
+        return;
     }
-    if (w.AutoSelectHeight > 0) {
-        const int row = w.AutoSelectHeight;
-        w.AutoSelectHeight = 0;
-        ChooseRow(row);
-    }
-    if (w.AutoSelectLength > 0) {
-        const int row = w.AutoSelectLength;
-        w.AutoSelectLength = 0;
-        ChooseRow(row);
-    }
+    if (List1->isVisibleTo(this))
+        List1->setFocus(Qt::OtherFocusReason);
+    else
+        cmdDone->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmJobspec2::eventFilter(QObject* watched, QEvent* event) {
@@ -249,7 +244,8 @@ void frmJobspec2::EditStarted(int row) {
 
 bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
     app().ErrorReported = false;
-    auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), jobSpec());
+    const JobSpecification before = project_.Job;
+    auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), project_.Job);
     if (!result) {
         MsgBox(result.error().description, mb::OKOnly);
         app().ErrorReported = true;
@@ -258,8 +254,16 @@ bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
     }
     shown = Q(*result);
     // The dimension stays highlighted in the redrawn sketch.
-    if (redraw_) redraw_();
+    Stored(before);
     return true;
+}
+
+void frmJobspec2::Stored(const JobSpecification& before) {
+    if (project_.Job == before) {
+        if (redraw_) redraw_();
+        return;
+    }
+    project_.Changes.Announce(ProjectPart::Job);
 }
 
 void frmJobspec2::cmdDone_Click() {

@@ -1,8 +1,10 @@
 #pragma once
 // The obstruction list editor: a small modal tool window in which the heights
 // or depths of all obstructions, or the width and length of a box or rigged
-// load, are edited in place. Every accepted entry is stored at once and the
-// job specification's sketch redrawn with the edited dimension highlighted.
+// load, are edited in place, in the job of the lift project the editor was
+// opened on. Every accepted entry that changes the job is stored at once and
+// announced on the project's notice; the job specification's sketch redraws
+// on it, the edited dimension highlighted.
 #include <QDialog>
 
 #include <cstdint>
@@ -15,14 +17,18 @@ class QTreeWidgetItem;
 
 namespace veltrano {
 
+struct JobSpecification;
+struct LiftProject;
 class ObstructionValueDelegate;
 
 class frmJobspec2 : public QDialog {
     Q_OBJECT
 public:
-    // `redraw` redraws the job's sketch. The mode is the job specification
-    // window's ObstructionEditMode as it stands now.
-    frmJobspec2(QWidget* owner, std::function<void()> redraw);
+    // Edits what `mode` names (obstructionedit::) in the job of `project`,
+    // choosing row `chooseRow` (1-based; 0 none) as it is shown; `redraw`
+    // redraws the job's sketch when only the highlighted dimension changed.
+    frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
+                std::function<void()> redraw);
     ~frmJobspec2() override;
 
     QTreeWidget* lvwObstruct = nullptr; // the labels
@@ -54,7 +60,12 @@ protected:
 private:
     void FillLists();
     void StartEdit(QTreeWidgetItem* item);
+    // After an entry was stored: the job announced when it changed, the
+    // sketch redrawn when it did not.
+    void Stored(const JobSpecification& before);
+    LiftProject& project_;
     std::int16_t mode_ = 0;
+    int chooseRow_ = 0;
     std::function<void()> redraw_;
     ObstructionValueDelegate* delegate_ = nullptr;
 };

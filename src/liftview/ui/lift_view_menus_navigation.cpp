@@ -143,7 +143,7 @@ void frmLiftDisplay::GotoJobSpec() {
     BusyPointer busy;
     setEnabled(false);
     if (frmJobSpec::Exists()) frmJobSpec::Unload();
-    LeaveFor(&frmJobSpec::Instance());
+    LeaveFor(&frmJobSpec::Instance(liftProject()));
 }
 
 void frmLiftDisplay::GotoResults() {

@@ -10,12 +10,12 @@
 namespace veltrano::test {
 
 // A 10,000 lb cylinder load 40 ft up and 20 ft deep over the given
-// obstructions, the crane set up 30 ft away with 3 ft boom clearance.
-inline void SetUpReferenceJob(const std::vector<float>& heights, const std::vector<float>& depths,
-                              double sketchScale) {
+// obstructions, the crane set up 30 ft away with 3 ft boom clearance, made
+// in `j`.
+inline void SetUpReferenceJob(JobSpecification& j, const std::vector<float>& heights,
+                              const std::vector<float>& depths, double sketchScale) {
     ApplyLanguageTable();
-    auto& j = jobSpec();
-    SetObstructions(heights, depths);
+    SetObstructions(j, heights, depths);
     j.LiftDepth = 20.0f;
     j.LoadElevation = 40.0f;
     j.LoadHeight = 10.0f;
@@ -25,6 +25,12 @@ inline void SetUpReferenceJob(const std::vector<float>& heights, const std::vect
     j.SetupDistance = 30.0f;
     j.BoomClearance = 3.0f;
     j.SketchScale = sketchScale;
+}
+
+// The same lift as the program's job.
+inline void SetUpReferenceJob(const std::vector<float>& heights, const std::vector<float>& depths,
+                              double sketchScale) {
+    SetUpReferenceJob(jobSpec(), heights, depths, sketchScale);
 }
 
 inline void UseMetric() {

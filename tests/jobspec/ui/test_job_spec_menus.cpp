@@ -12,6 +12,7 @@
 #include "jobspec/ui/job_spec_fixture.h"
 #include "loads/rigging_state.h"
 #include "platform/outside_port.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -69,7 +70,7 @@ private slots:
         test::TestEnv env;
         ReferenceJob();
         UseMetric();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         env.dialogs().answerText("3");
         w.JSmnuBoomClearance->trigger();
         QVERIFY(std::fabs(jobSpec().BoomClearance - float(3.0 / 0.3048)) < 1e-4f);
@@ -92,7 +93,7 @@ private slots:
     void theOtherValueDialogsKeepAValueThatIsNoNumber() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         struct Case {
             QAction* item;
             float* value;
@@ -129,7 +130,7 @@ private slots:
     void aCustomScaleIsTickedAsCustom() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         env.dialogs().answerText("240");
         w.JSmnuScaleCustom->trigger();
         QCOMPARE(jobSpec().SketchScale, 25.0);
@@ -152,7 +153,7 @@ private slots:
     void theSearchSettingsAreKeptAndStored() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         auto& s = programValues().search;
         auto& reg = AppRegistry();
         struct Percent {
@@ -197,7 +198,7 @@ private slots:
     void aJobSpecificationIsSavedAndLoadedThroughTheFileMenu() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         const std::string path = (env.userDir() / "lift").string();
         env.dialogs().answerText(path);
         w.JSmnuSaveJobSpecs->trigger();
@@ -218,7 +219,7 @@ private slots:
     void aDamagedFileIsToldAndTheJobStays() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         const auto bad = env.writeUserFile("bad.spc", "\"Lift Depth QRDX Revision [2]\"\nten\n");
         const JobSpecification before = jobSpec();
         env.dialogs().answerText(bad.string());
@@ -240,14 +241,14 @@ private slots:
         app().OpenJobSpecAtStart = true;
         app().CommandLineFile = path.string();
         {
-            frmJobSpec w;
+            frmJobSpec w(liftProject());
             QVERIFY(!app().OpenJobSpecAtStart);
             QCOMPARE(jobSpec().LiftDepth, 33.0f);
             QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("33.0"));
             QVERIFY(w.JSmnuScaleN[1]->isChecked());
         }
         jobSpec().LiftDepth = 20.0f;
-        frmJobSpec again;
+        frmJobSpec again(liftProject());
         QCOMPARE(jobSpec().LiftDepth, 20.0f);
         QVERIFY(env.dialogs().shown.empty());
     }
@@ -256,7 +257,7 @@ private slots:
         test::TestEnv env;
         ReferenceJob();
         UseMetric();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         QVERIFY(w.JSmnuScaleCustom->isChecked());
         for (auto* a : w.JSmnuScaleN)
             QVERIFY(!a->isChecked());
@@ -272,7 +273,7 @@ private slots:
         auto port = std::make_unique<RecordingOutsidePort>();
         auto* rec = port.get();
         setOutsidePort(std::move(port));
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.JSmnuPrintScreen->trigger();
         QVERIFY(rec->requests.empty());
         QVERIFY(
@@ -289,7 +290,7 @@ private slots:
     void theSearchStartResetsItsCounts() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         auto& s = searchState();
         s.DiscardCounts.fill(4);
         s.DiscardMinExcess.fill(1.0f);
@@ -310,7 +311,7 @@ private slots:
     void zeroObstructionsAskForTheLoadRadius() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         env.dialogs().answerText("45");
@@ -339,7 +340,7 @@ private slots:
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::HookBlock] = 500.0f;
         UpdateGrossLoadWeight();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         env.dialogs().answerButton(mb::Cancel);
@@ -359,7 +360,7 @@ private slots:
     void theSelectionPanelFramesTheBoxBeingEdited() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = w.txtObstruct[jobinput::LiftDepth];
@@ -401,7 +402,7 @@ private slots:
             test::TestEnv env;
             ReferenceJob();
             DesignWidth(c.width);
-            frmJobSpec w;
+            frmJobSpec w(liftProject());
             const QString at = QString::number(c.width);
             QVERIFY2(w.Command1->geometry() == c.command1, qPrintable(at));
             QVERIFY2(w.cmdGoToCraneSpec->geometry() == c.wizard, qPrintable(at));

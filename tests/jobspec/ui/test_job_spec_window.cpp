@@ -9,6 +9,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -55,7 +56,7 @@ private slots:
     void opensWithTheJobInItsBoxesAndTheDefaultTicks() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         QCOMPARE(w.txtObstruct[0]->text(), QString("1"));
         QCOMPARE(w.txtObstruct[1]->text(), QString("30.0"));
         QCOMPARE(w.txtObstruct[3]->text(), QString("20.0"));
@@ -74,7 +75,7 @@ private slots:
     void theCraneClassOptionsSetTheJobsClassBeforeTheWindowIsActivated() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w; // never activated: still setting up
+        frmJobSpec w(liftProject()); // never activated: still setting up
         for (const int k : {1, 0, 1}) {
             w.optCraneType[k]->click();
             QCOMPARE(jobSpec().CraneClass, k == 0 ? craneclass::Telescopic : craneclass::Lattice);
@@ -84,7 +85,7 @@ private slots:
     void anEntryIsStoredWhenTheBoxLosesTheFocusAndTheSketchFollows() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage before = Sketch(w);
@@ -102,7 +103,7 @@ private slots:
     void aRefusedEntryIsToldAndTheOldValueStays() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         TypeAndTab(w, jobinput::LiftDepth, "99999");
@@ -119,7 +120,7 @@ private slots:
     void aClickOnADimensionLabelOpensItsInput() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
@@ -142,7 +143,7 @@ private slots:
     void theViewMenuAndLabelSwitchTheSketch() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.JSmnuPlan->trigger();
         QCOMPARE(int(jobSpec().SketchView), 2);
         QVERIFY(w.JSmnuPlan->isChecked() && !w.JSmnuElevation->isChecked());
@@ -156,7 +157,7 @@ private slots:
     void withoutCraneDataTheSearchSaysSoAndStops() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.Command1->click();
         // No crane list (slot 205), then no crane of the job's class.
         QCOMPARE(env.dialogs().shown.size(), std::size_t(2));
@@ -169,7 +170,7 @@ private slots:
     void exitWithCancelStaysInTheWindow() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         jobFiles().JobSiteModified = true;
@@ -189,7 +190,7 @@ private slots:
     void screenshot() {
         test::TestEnv env;
         ReferenceJob();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/frmJobspec2.h"
 #include "jobspec/ui/job_spec_fixture.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -157,7 +158,7 @@ private slots:
     void clickingTheHeightInputWithSeveralObstructionsEditsTheList() {
         test::TestEnv env;
         ThreeObstructions();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
@@ -182,7 +183,7 @@ private slots:
     void afterARefusedEntryTheFirstDoneKeepsTheWindowOpen() {
         test::TestEnv env;
         ThreeObstructions();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
@@ -206,7 +207,7 @@ private slots:
         test::TestEnv env;
         ThreeObstructions();
         jobSpecWindow().ShowDim.fill(false);
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.chkShowDim[1]->setChecked(true);
         jobSpecWindow().ShowDim[1] = true;
         w.show();
@@ -223,16 +224,65 @@ private slots:
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
                        QCOMPARE(e.lvwValue->currentItem(), e.lvwValue->topLevelItem(2));
-                       QCOMPARE(int(jobSpecWindow().AutoSelectHeight), 0);
                        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
                        e.cmdDone_Click();
                    });
+        // The pick chose its row once: opened again from the box, the
+        // editor chooses none.
+        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+                   [&](frmJobspec2& e) {
+                       QApplication::processEvents();
+                       QVERIFY(!e.lvwValue->currentItem());
+                       QVERIFY(!e.lvwValue->findChild<QLineEdit*>());
+                       e.cmdDone_Click();
+                   });
+    }
+
+    void theEditorEditsTheWindowsProjectAndAnnouncesEachStoredChange() {
+        test::TestEnv env;
+        ThreeObstructions();
+        const JobSpecification program = jobSpec();
+        LiftProject fixture;
+        test::SetUpReferenceJob(fixture.Job, {40.0f, 20.0f, 30.0f}, {20.0f, 35.0f, 25.0f}, 25.0);
+        int notices = 0;
+        const auto id = fixture.Changes.Listen([&](ProjectPart part) {
+            if (part == ProjectPart::Job) ++notices;
+        });
+        frmJobSpec w(fixture);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+                   [&](frmJobspec2& e) {
+                       QCOMPARE(ValueText(e, 2), QString("35.0"));
+                       // A stored change is announced and the sketch redraws on
+                       // the notice; the same value again redraws it at once; a
+                       // refused entry neither.
+                       struct Case {
+                           int row;
+                           const char* entry;
+                           int notices, redraws;
+                       };
+                       for (const Case c :
+                            {Case{3, "44", 1, 1}, Case{1, "20", 0, 1}, Case{2, "x", 0, 0}}) {
+                           e.ChooseRow(c.row);
+                           const int before = notices, redraws = w.SketchRedraws();
+                           TypeInOpenEdit(e, c.entry);
+                           QVERIFY2(notices - before == c.notices, c.entry);
+                           QVERIFY2(w.SketchRedraws() - redraws == c.redraws, c.entry);
+                       }
+                       QCOMPARE(fixture.Job.ObstructionY[3], 44.0f);
+                       e.KeepOpenOnce = false;
+                       e.cmdDone_Click();
+                   });
+        fixture.Changes.Forget(id);
+        QCOMPARE(w.txtObstruct[jobinput::ObstructionHeight]->text(), QString("44.0"));
+        QVERIFY(jobSpec() == program);
     }
 
     void theKeyboardListAsksForTheChosenObstruction() {
         test::TestEnv env;
         ThreeObstructions();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
@@ -265,7 +315,7 @@ private slots:
     void aBoxLoadIsSizedInTheList() {
         test::TestEnv env;
         ThreeObstructions();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.JSmnuLoadBox->trigger();
@@ -289,7 +339,7 @@ private slots:
     void screenshot() {
         test::TestEnv env;
         ThreeObstructions();
-        frmJobSpec w;
+        frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(

@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/search_run.h"
 #include "settings/preferences_state.h"
@@ -313,7 +314,7 @@ private slots:
         // The job specification's search, cancelled through the filter's
         // "Search Optimal Cranes" link: no search runs and the finder opens.
         Folder();
-        frmJobSpec js;
+        frmJobSpec js(liftProject());
         js.show();
         QVERIFY(QTest::qWaitForWindowExposed(&js));
         jobSpec().GrossLoadWeight = 30000;
