@@ -45,7 +45,6 @@
 #include "tower/tower_state.h"
 #include "update/update_check.h"
 #include "util/number_format.h"
-#include "wizard/finder/optimal_evaluation.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
 
@@ -94,7 +93,6 @@ void ResetAllProgramState() {
     ResetPrintAreaState();
     ResetSearchState();
     ResetOptimalCraneSelection();
-    ResetFinderState();
     ResetLiftWizardState();
     ResetJobSiteFileState();
     ResetWizardState();
