@@ -42,7 +42,6 @@
 #include "site/scene_order.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
-#include "tower/tower_state.h"
 #include "update/update_check.h"
 #include "util/number_format.h"
 #include "wizard/lift_wizard.h"
@@ -99,7 +98,6 @@ void ResetAllProgramState() {
     ResetCraneLibraryModelState();
     ResetCraneSpecState();
     ClearCraneTypeCache();
-    ResetTowerState();
 }
 
 } // namespace veltrano
