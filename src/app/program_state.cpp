@@ -32,7 +32,6 @@
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
@@ -62,7 +61,6 @@ void ResetAllProgramState() {
     ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftViewServices();
-    ResetMainMenuState();
     ResetPrintFontState();
     ResetUpdateState();
     ResetPreferencesState();

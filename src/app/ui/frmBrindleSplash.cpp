@@ -12,7 +12,6 @@
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/web_links.h"
 #include "text/ui/text_widgets.h"
 #include "update/update_settings.h"
@@ -167,11 +166,10 @@ void frmBrindleSplash::Form_Load() {
     setFixedHeight(TwY(4080 + 375 + 465));
     lblQRDXVersion->setVisible(true);
     lblDataVersion->setVisible(true);
-    auto& m = mainMenuState();
-    m.ShowReleaseNotes = ReadReleaseNotesValues();
+    showReleaseNotes_ = ReadReleaseNotesValues();
     chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160));
     chkReleaseNotes->setVisible(false);
-    m.ShowReleaseNotes = true;
+    showReleaseNotes_ = true;
     {
         const QSignalBlocker block(chkReleaseNotes);
         chkReleaseNotes->setChecked(true);
@@ -194,11 +192,11 @@ void frmBrindleSplash::Form_Load() {
 void frmBrindleSplash::chkReleaseNotes_Click() {
     const int buttonBottom = 4080 + 375;
     if (!chkReleaseNotes->isChecked()) {
-        mainMenuState().ShowReleaseNotes = false;
+        showReleaseNotes_ = false;
         setFixedHeight(TwY(buttonBottom + 465));
         return;
     }
-    mainMenuState().ShowReleaseNotes = true;
+    showReleaseNotes_ = true;
     setFixedHeight(TwY(buttonBottom + 1500));
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
@@ -336,7 +334,7 @@ void frmBrindleSplash::cmdProductInfo_Click(int index) {
     // A transfer still running ends now, not at its next look at the flags.
     if (net) net->Cancel();
     QApplication::processEvents();
-    WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
+    WriteReleaseNotesValues(showReleaseNotes_);
     if (index == 0) {
         answer = 6;
         AppendAcceptance();

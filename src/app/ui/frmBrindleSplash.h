@@ -69,6 +69,8 @@ private:
     void RunCheck(const std::function<void()>& check);
     void RunCheckModes(bool quiet);
     bool checkRunning = false;
+    // Whether the release notes are shown; saved as "Show Release Notes".
+    bool showReleaseNotes_ = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();

@@ -6,7 +6,6 @@
 #include "platform/event_pump.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
-#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/local_servers.h"
 #include "support/test_env.h"
