@@ -41,7 +41,6 @@
 #include "site/scene_order.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
-#include "update/update_check.h"
 #include "util/number_format.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
@@ -62,7 +61,6 @@ void ResetAllProgramState() {
     ResetInputToolState();
     ResetLiftViewServices();
     ResetPrintFontState();
-    ResetUpdateState();
     ResetPreferencesState();
     ResetProgramValues();
     ResetProgramExitState();

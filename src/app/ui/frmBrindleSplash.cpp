@@ -211,7 +211,7 @@ void frmBrindleSplash::showEvent(QShowEvent* event) {
 }
 
 bool frmBrindleSplash::MakeTransferObject() {
-    auto made = CreateNetDownload();
+    auto made = CreateNetDownload(UpdateCheck);
     if (!made) {
         net.reset();
         lastTransferError = made.error().description;
@@ -231,36 +231,36 @@ void frmBrindleSplash::AutoCheckForUpdates() {
     if (!MakeTransferObject()) return; // the automatic check ends silently
     RunCheck([this] {
         CheckForProxy(*net, false);
-        updateState().UpdatesAvailable = false;
+        UpdateCheck.UpdatesAvailable = false;
         RunCheckModes(true);
     });
-    if (updateState().UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
+    if (UpdateCheck.UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
 }
 
 void frmBrindleSplash::RunCheckModes(bool quiet) {
     // The edition picks the update folders: its own, or the custom folder
     // and then the patch folder.
     if (app().EditionCode != 0) {
-        CheckForUpdates(2, quiet);
+        CheckForUpdates(UpdateCheck, 2, quiet);
         return;
     }
-    CheckForUpdates(3, quiet);
-    if (!updateState().UpdatesAvailable) CheckForUpdates(4, quiet);
+    CheckForUpdates(UpdateCheck, 3, quiet);
+    if (!UpdateCheck.UpdatesAvailable) CheckForUpdates(UpdateCheck, 4, quiet);
 }
 
 void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
     // One check at a time: the button waits until this one has ended.
     checkRunning = true;
     cmdCheckUpdates->setEnabled(false);
-    updateState().UpdateNet = &*net;
+    UpdateCheck.UpdateNet = &*net;
     check();
-    updateState().UpdateNet = nullptr;
+    UpdateCheck.UpdateNet = nullptr;
     checkRunning = false;
     cmdCheckUpdates->setEnabled(true);
 }
 
 void frmBrindleSplash::RestoreAfterCheck() {
-    updateState().UpdateButton = {};
+    UpdateCheck.UpdateButton = {};
     cmdCheckUpdates->setText(Q(UIText(1066)));
     QApplication::restoreOverrideCursor();
     SetTopMost(this, -1);
@@ -271,14 +271,14 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     lblUpdatesAvailable->setVisible(false);
     SetTopMost(this, 0);
     // A check the user starts is never stopped by an earlier accept or decline.
-    updateState().UpdateCheckAbandoned = false;
+    UpdateCheck.UpdateCheckAbandoned = false;
     ProgressCaption caption = CheckButtonCaption();
     if (Status started = StartUpdateLog(caption); !started) {
         MsgBox(UIText(1070) + "\r\n\r\n" + started.error().description, mb::OKOnly);
         RestoreAfterCheck();
         return;
     }
-    updateState().UpdateButton = caption;
+    UpdateCheck.UpdateButton = caption;
     if (!MakeTransferObject()) {
         LogUpdateStep(false, &caption,
                       "CNetDownload was NOT created successfully - error\r\n\r\n" +
@@ -290,7 +290,7 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     LogUpdateStep(false, &caption, "CNetDownload created successfully (1)");
     RunCheck([this] {
         CheckForProxy(*net, false);
-        updateState().UpdatesAvailable = false;
+        UpdateCheck.UpdatesAvailable = false;
         RunCheckModes(false);
     });
     RestoreAfterCheck();
@@ -310,12 +310,12 @@ bool frmBrindleSplash::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBrindleSplash::TransferComplete() {
-    updateState().TransferDone = true;
+    UpdateCheck.TransferDone = true;
 }
 
 void frmBrindleSplash::TransferCanceled() {
-    updateState().TransferDone = true;
-    updateState().TransferCancelled = true;
+    UpdateCheck.TransferDone = true;
+    UpdateCheck.TransferCancelled = true;
 }
 
 void frmBrindleSplash::AppendAcceptance() {
@@ -327,7 +327,7 @@ void frmBrindleSplash::AppendAcceptance() {
 }
 
 void frmBrindleSplash::cmdProductInfo_Click(int index) {
-    auto& u = updateState();
+    auto& u = UpdateCheck;
     u.TransferCancelled = true;
     u.TransferDone = true;
     u.UpdateCheckAbandoned = true;

@@ -140,9 +140,6 @@ void frmKestrandSplash::AppendAcceptance() {
 }
 
 void frmKestrandSplash::cmdProductInfo_Click(int index) {
-    auto& u = updateState();
-    u.TransferCancelled = true;
-    u.TransferDone = true;
     bool close = true;
     if (index == 0) {
         answer = 6;
