@@ -11,7 +11,7 @@
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
-#include "tower/tower_state.h"
+#include "tower/tower_config.h"
 
 namespace veltrano {
 
@@ -44,7 +44,7 @@ void InstallCoreAreaLinks() {
                                 if (afresh) liftView().NewCraneChosen = 1;
                                 liftView().ConfigOpenedFromLiftView = false;
                             },
-                        .TowerCraneTaken = [] { ResetTowerData(); }});
+                        .TowerCraneTaken = [] { ForgetTowerBaseChoice(); }});
     // The current crane's values the job keeps travel with it between the
     // job and the cranes' records.
     sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier()};

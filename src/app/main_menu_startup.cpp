@@ -10,7 +10,6 @@
 #include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "settings/log_file.h"
-#include "settings/main_menu_state.h"
 #include "settings/print_font.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
@@ -77,10 +76,12 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
     host.LoadDefaults();
 
     WriteLogLine("GetOutriggerDirectory...");
-    GetOutriggerDirectory();
+    // Settles the stored root (the hand-over file moved in, or the default).
+    (void)GetOutriggerDirectory();
 
     WriteLogLine("OptimizeNumber...");
-    mainMenuState().OptimizeNumberValue = OptimizeNumber();
+    // Read as start-up always has; nothing keeps the number.
+    (void)OptimizeNumber();
 
     WriteLogLine("Check window sizes...");
     host.SetWindowSizeMenu(WindowSizeMenuFor(host.ScreenWidthPx()));

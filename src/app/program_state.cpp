@@ -32,7 +32,6 @@
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
@@ -42,10 +41,7 @@
 #include "site/scene_order.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
-#include "tower/tower_state.h"
-#include "update/update_check.h"
 #include "util/number_format.h"
-#include "wizard/finder/optimal_evaluation.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/optimal_crane_selection.h"
 
@@ -64,9 +60,7 @@ void ResetAllProgramState() {
     ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftViewServices();
-    ResetMainMenuState();
     ResetPrintFontState();
-    ResetUpdateState();
     ResetPreferencesState();
     ResetProgramValues();
     ResetProgramExitState();
@@ -94,14 +88,12 @@ void ResetAllProgramState() {
     ResetPrintAreaState();
     ResetSearchState();
     ResetOptimalCraneSelection();
-    ResetFinderState();
     ResetLiftWizardState();
     ResetJobSiteFileState();
     ResetWizardState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();
     ClearCraneTypeCache();
-    ResetTowerState();
 }
 
 } // namespace veltrano

@@ -4,7 +4,6 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
-#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
@@ -48,24 +47,24 @@ std::string FirstItem(const std::string& text) {
 }
 } // namespace
 
-void GetOutriggerDirectory() {
-    auto& dir = mainMenuState().OutriggerDir;
+std::string GetOutriggerDirectory() {
     CRegAPI& reg = AppRegistry();
-    dir = reg.QueryValue(kDefaultsKey, kValue).ToText();
-    if (!dir.empty()) return;
+    std::string dir = reg.QueryValue(kDefaultsKey, kValue).ToText();
+    if (!dir.empty()) return dir;
     const std::string& dataDir = craneData().DataDir;
     auto ini = dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "outriggers_directory.ini");
     if (ini) {
         auto text = ReadTextFile(*ini);
-        if (!text) return;
+        if (!text) return dir;
         dir = FoldSlashes(FirstItem(text.value()));
         std::error_code ec;
         std::filesystem::remove(*ini, ec);
-        if (ec) return;
+        if (ec) return dir;
     } else {
         dir = WithSlash(FoldSlashes(dataDir + "/PXJ_Outriggers"));
     }
     reg.SetKeyValue(kDefaultsKey, kValue, dir, 1);
+    return dir;
 }
 
 Result<std::string> ListSubFolders(const std::string& startFolder, const std::string& fileName) {
@@ -100,32 +99,24 @@ Result<std::string> ListSubFolders(const std::string& startFolder, const std::st
     return std::string();
 }
 
-Status ResolveOutriggerFolder(const std::string&, const std::string&,
-                              const std::string& outriggerFile) {
-    GetOutriggerDirectory();
-    auto& dir = mainMenuState().OutriggerDir;
-    std::string root = dir;
+Result<std::string> ResolveOutriggerFolder(const std::string&, const std::string&,
+                                           const std::string& outriggerFile) {
+    const std::string root = GetOutriggerDirectory();
     auto found = ListSubFolders(root, outriggerFile);
-    if (!found) {
-        dir.clear();
-        return found.error();
-    }
+    if (!found) return found.error();
     if (found.value().empty()) {
-        dir.clear();
         return AppError{errnum::FileNotFound, "The outrigger-load file \"" + outriggerFile +
                                                   "\" is not in the outrigger folder \"" + root +
                                                   "\" or any folder below it."};
     }
-    dir = FoldSlashes(WithSlash(found.value()));
-    return {};
+    return FoldSlashes(WithSlash(found.value()));
 }
 
 void BrowseOutriggerDirectory() {
-    GetOutriggerDirectory();
-    auto& dir = mainMenuState().OutriggerDir;
-    auto picked = dialogs().PickFolder(UIText(1654), dir);
+    const std::string root = GetOutriggerDirectory();
+    auto picked = dialogs().PickFolder(UIText(1654), root);
     if (!picked || TrimBlanks(*picked).empty()) return;
-    dir = WithSlash(FoldSlashes(*picked));
+    const std::string dir = WithSlash(FoldSlashes(*picked));
     AppRegistry().SetKeyValue(kDefaultsKey, kValue, dir, 1);
 }
 

@@ -8,11 +8,11 @@
 
 namespace veltrano {
 
-// Makes OutriggerDir the root: the registry value, else the one-time hand-over
-// file "outriggers_directory.ini" of the data folder (moved into the registry
-// and deleted), else the data folder's "PXJ_Outriggers/". Failures end it
-// quietly, leaving OutriggerDir as far as it got.
-void GetOutriggerDirectory();
+// The root: the registry value, else the one-time hand-over file
+// "outriggers_directory.ini" of the data folder (moved into the registry and
+// deleted), else the data folder's "PXJ_Outriggers/" (stored). Failures end
+// it quietly with the root as far as it got.
+std::string GetOutriggerDirectory();
 
 // The first folder, searched breadth first from `startFolder`, that holds
 // `fileName`; empty when none does. Sub-folders are visited in name order;
@@ -20,11 +20,12 @@ void GetOutriggerDirectory();
 // start folder that cannot be read is an error.
 Result<std::string> ListSubFolders(const std::string& startFolder, const std::string& fileName);
 
-// GetOutriggerDirectory, then OutriggerDir = the folder that holds the file,
-// ending in "/". When the file is found nowhere OutriggerDir becomes empty
-// and an error names the file and the root, so the caller's message can say so.
-Status ResolveOutriggerFolder(const std::string& configFile, const std::string& chartFile,
-                              const std::string& outriggerFile);
+// The folder below the root (GetOutriggerDirectory) that holds the file,
+// ending in "/". When the file is found nowhere an error names the file and
+// the root, so the caller's message can say so.
+Result<std::string> ResolveOutriggerFolder(const std::string& configFile,
+                                           const std::string& chartFile,
+                                           const std::string& outriggerFile);
 
 // Lets the user pick the root (slot 1654 as the picker's title) and stores it;
 // a cancelled or empty pick changes nothing.

@@ -11,7 +11,6 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -203,9 +202,9 @@ OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::st
                       "\r\nOutrigger Directory = " + letter + "\r\nExtra Directory = " + S +
                       "\r\nSource:     " + N + "\r\n";
     OutriggerFileLookup out;
-    Status st = ResolveOutriggerFolder(choice.CurrentCraneFile, chartFile, S + N);
+    Result<std::string> st = ResolveOutriggerFolder(choice.CurrentCraneFile, chartFile, S + N);
     if (st) {
-        out.Folder = mainMenuState().OutriggerDir;
+        out.Folder = st.value();
         auto found = FindPathNoCase(
             std::filesystem::path(out.Folder) / (sub ? letter : std::string(".")), N);
         if (found && ToLowerAscii(found->filename().string()) == ToLowerAscii(N))

@@ -2,7 +2,7 @@
 // What the user chose for one crane: its configuration file and load chart,
 // the type and description they give, and the lift values it is set up with
 // (lengths, offsets, the limits the configuration allows, the hook height,
-// the hook).
+// the hook, a tower's base).
 // Each crane on the site holds its own in its record; craneChoice() is the
 // selected crane's, read through the reader the scene installs with the open
 // project's cranes (as attachedJib() is). What the files give for that choice
@@ -31,6 +31,12 @@ struct CraneChoice {
     // The hook the crane lifts with, chosen in the lift view: -1 the block
     // hook, 0 the overhaul ball (read through IsBlockHook).
     std::int16_t HookBlock = -1;
+    // The tower base chosen in the tower configuration (base file ".tw" + n;
+    // 0 the standard base of the configuration file, no base file) and the
+    // configuration file it was chosen for: a base applies to that
+    // configuration only, never to another tower loaded later.
+    std::int16_t TowerBaseIndex = 0;
+    std::string TowerBaseConfigFile;
     bool operator==(const CraneChoice&) const = default;
 };
 

@@ -42,6 +42,11 @@ struct CraneDataState {
     // Numbered dimensions of the current crane in feet; element 0 holds the count.
     std::vector<float> DimensionVector{0.0f};
     bool CraneFileFound = false;
+    // A tower's mast-section lengths as its section file gives them, in file
+    // order, feet; exactly one entry of 0 when none was read or the crane is
+    // no tower. The values after the lengths in that file, which nothing reads.
+    std::vector<float> TowerSectionLengths{0.0f};
+    std::vector<float> TowerSectionExtraValues;
 
     // ---- lift values of the current crane the record does not hold (feet)
     float MastLength = 0;  // kinds with a mast (tower-length) list

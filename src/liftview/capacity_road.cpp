@@ -4,7 +4,6 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -21,7 +20,7 @@ bool RatedByParameters() {
     const int i = d.CurrentCraneListIndex;
     const bool usesIndex = i > 0 && i < static_cast<int>(d.CraneList.size()) &&
                            d.CraneList[static_cast<std::size_t>(i)].UsesChartIndex;
-    return !usesIndex || mainMenuState().DontUseData;
+    return !usesIndex || app().DontUseData;
 }
 
 } // namespace

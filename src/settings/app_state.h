@@ -23,6 +23,10 @@ struct AppState {
     bool OutriggerDiagnostics = false;
     std::int16_t PolygonMode = -1;
     bool LargeFonts = false;
+    // The main menu's "Ignore Data If Data Exists" (an item this edition
+    // hides): a ".ccg" configuration is rated from its parameters even where
+    // the crane list gives it a chart index.
+    bool DontUseData = false;
 
     // The request the command line leaves for the main menu.
     std::string CommandLineFile;

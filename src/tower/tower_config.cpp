@@ -10,7 +10,6 @@
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "tower/tower_files.h"
-#include "tower/tower_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -45,16 +44,22 @@ std::string FormatTowerLength(float value, bool withUnit, bool raw) {
 }
 
 Status ChooseTowerBase(int baseNumber) {
-    TowerState& t = towerState();
+    CraneChoice& t = craneChoice();
     t.TowerBaseIndex = static_cast<std::int16_t>(baseNumber);
-    t.TowerBaseConfigFile = craneChoice().CurrentCraneFile;
+    t.TowerBaseConfigFile = t.CurrentCraneFile;
     // The configuration as its file has it, with the chosen base applied.
     return LoadCraneFile();
 }
 
+void ForgetTowerBaseChoice() {
+    CraneChoice& t = craneChoice();
+    t.TowerBaseIndex = 0;
+    t.TowerBaseConfigFile.clear();
+}
+
 TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
     TowerSectionTotal out;
-    const std::vector<float>& lengths = towerState().TowerSectionLengths;
+    const std::vector<float>& lengths = craneData().TowerSectionLengths;
     double total = 0.0;
     const std::size_t rows = std::min<std::size_t>({countTexts.size(), lengths.size(), 7});
     for (std::size_t i = 0; i < rows; ++i) {

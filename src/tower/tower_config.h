@@ -1,8 +1,8 @@
 #pragma once
 // What the tower configuration window does besides showing it: the base
 // choice, the mast-section total and hook height, the jib choice and the
-// step on to the chart picker. Each works on the current crane and the
-// program-wide tower state; the window calls them and shows the result.
+// step on to the chart picker. Each works on the current crane; the window
+// calls them and shows the result.
 #include "util/app_error.h"
 
 #include <string>
@@ -18,6 +18,9 @@ std::string FormatTowerLength(float value, bool withUnit, bool raw);
 // Base choice: base `baseNumber` (0 = the standard base) for the current
 // configuration; the configuration is read again with it applied.
 Status ChooseTowerBase(int baseNumber);
+// Called by the crane library before it opens the tower configuration: the
+// current crane's base choice starts afresh for the crane just chosen.
+void ForgetTowerBaseChoice();
 
 // The count text of each section row (rows beyond the section lengths are
 // not read). A count is a whole number of 0 or more; any other text is an

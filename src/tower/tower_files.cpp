@@ -12,7 +12,6 @@
 #include "scene/scene_state.h"
 #include "settings/length_format.h"
 #include "tower/tower_file_format.h"
-#include "tower/tower_state.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -88,7 +87,7 @@ std::string TowerBasePictureName(const std::string& configFile, int n) {
 }
 
 void ReadTowerSectionFile() {
-    TowerState& t = towerState();
+    CraneDataState& t = craneData();
     t.TowerSectionLengths.assign(1, 0.0f);
     t.TowerSectionExtraValues.clear();
     if (!IsTower()) return;
@@ -103,12 +102,12 @@ void ReadTowerSectionFile() {
 }
 
 void ReadTowerBaseFile() {
-    const TowerState& t = towerState();
+    const CraneChoice& t = craneChoice();
     CraneDataState& cd = craneData();
     if (!IsTower() || t.TowerBaseIndex <= 0) return;
     // A base belongs to the configuration it was chosen for.
-    if (!SameFile(t.TowerBaseConfigFile, craneChoice().CurrentCraneFile)) return;
-    const std::string name = TowerBaseFileName(craneChoice().CurrentCraneFile, t.TowerBaseIndex);
+    if (!SameFile(t.TowerBaseConfigFile, t.CurrentCraneFile)) return;
+    const std::string name = TowerBaseFileName(t.CurrentCraneFile, t.TowerBaseIndex);
     auto text = ReadCompanion(name);
     if (!text) return;
     const TowerBaseFileContent c = ParseTowerBaseFile(*text, name);
@@ -127,24 +126,21 @@ void ReadTowerBaseFile() {
     }
 }
 
-void ListTowerBaseFiles() {
-    TowerState& t = towerState();
-    const std::string& config = craneChoice().CurrentCraneFile;
-    t.TowerBaseCount = 0;
-    t.TowerBaseDescriptions.assign(1, std::string());
-    t.TowerBaseHiddenFlags.assign(1, 0);
-    t.TowerBaseListConfigFile = config;
+TowerBaseList ListTowerBaseFiles(const std::string& configFile) {
+    TowerBaseList t;
+    t.ConfigFile = configFile;
     for (int n = 1; n <= kMaxTowerBases; ++n) {
-        const std::string name = TowerBaseFileName(config, n);
+        const std::string name = TowerBaseFileName(configFile, n);
         if (name.empty() || !DataFilePath(name)) break;
         auto text = ReadCompanion(name);
         const TowerBaseFileContent c =
             text ? ParseTowerBaseFile(*text, name) : TowerBaseFileContent{};
-        t.TowerBaseCount = static_cast<std::int16_t>(n);
-        t.TowerBaseDescriptions.push_back(c.Description);
+        t.Count = static_cast<std::int16_t>(n);
+        t.Descriptions.push_back(c.Description);
         // A base whose header cannot be read is not offered.
-        t.TowerBaseHiddenFlags.push_back(c.HeaderComplete ? c.ListFlag : std::int16_t{1});
+        t.HiddenFlags.push_back(c.HeaderComplete ? c.ListFlag : std::int16_t{1});
     }
+    return t;
 }
 
 void AddMaxRadiusArc() {

@@ -2,26 +2,41 @@
 // The tower crane's companion files, read for the current configuration: the
 // mast sections (".tow") and the tower bases (".tw" + base number), named
 // after the configuration file and found in the crane data folder only.
-// Every reader works on the program-wide tower state and the current crane.
+// The readers work on the current crane: its choice names the files and the
+// base, the crane data takes what they give.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
-// Reads the mast-section file of the current configuration into
-// TowerSectionLengths when it is a tower crane (type 300, as loaded): lengths
+// Reads the mast-section file of the current configuration into the crane
+// data's TowerSectionLengths when it is a tower crane (type 300, as loaded): lengths
 // that are negative or no number are left out; with none left, or no file,
 // one length of 0. Any other crane type leaves the single length 0.
 void ReadTowerSectionFile();
-// Applies base file TowerBaseIndex to the dimension vector when the current
-// configuration is a tower crane and is the one the base was chosen for.
+// Applies base file TowerBaseIndex of the current crane's choice to the
+// dimension vector when the current configuration is a tower crane and is the
+// one the base was chosen for.
 // Pairs take effect in file order; a pair with no usable entry or value is
 // passed over with one log line; entry 0 (the count) never changes.
 void ReadTowerBaseFile();
-// Finds base files 1, 2, ... of the current configuration up to the first
-// missing number and fills TowerBaseCount, TowerBaseDescriptions and
-// TowerBaseHiddenFlags.
-void ListTowerBaseFiles();
+// The base files of a configuration, as the tower configuration window offers
+// them.
+struct TowerBaseList {
+    // Base files found, numbered 1 to Count.
+    std::int16_t Count = 0;
+    // Entry n: description and list flag of base file n (entry 0 unused). A
+    // flag of 0 offers the base in the base list; any other value keeps it out.
+    std::vector<std::string> Descriptions{std::string()};
+    std::vector<std::int16_t> HiddenFlags{0};
+    // The configuration the list was made for.
+    std::string ConfigFile;
+};
+// Finds base files 1, 2, ... of the configuration up to the first missing
+// number.
+TowerBaseList ListTowerBaseFiles(const std::string& configFile);
 // Gives the current crane on the site one full-circle arc at the tower's
 // greatest radius (the trolley at TrolleyDistanceMax, measured from the mast
 // axis), posing the current tower first; an earlier maximum-radius arc of

@@ -31,8 +31,7 @@ AppError Refusal(const std::string& why) {
 // Runs the transfer as set up on `net` and waits for its event, letting
 // window events run. The start screen's accept and decline end the wait; the
 // transfer is then cancelled.
-TransferResult RunTransfer(CNetDownload& net) {
-    auto& u = updateState();
+TransferResult RunTransfer(UpdateState& u, CNetDownload& net) {
     u.TransferDone = false;
     net.BeginTransfer();
     while (!u.TransferDone) {
@@ -64,8 +63,8 @@ bool PlainFolderAddress(const std::string& a) {
     return true;
 }
 
-Status Fail(bool quiet, const std::string& who, const std::string& why) {
-    LogCheckStep(quiet, "   " + who + ": " + why);
+Status Fail(const UpdateState& u, bool quiet, const std::string& who, const std::string& why) {
+    LogCheckStep(u, quiet, "   " + who + ": " + why);
     return AppError{errnum::PathFileAccess, why};
 }
 } // namespace
@@ -103,17 +102,18 @@ std::string DescriptionText(const std::string& description) {
     return TrimBlanks(description.substr(0, pos));
 }
 
-Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderUrl, bool quiet,
-                                   std::string_view publicKeyPem, SignedListFiles* files) {
+Result<SignedList> FetchSignedList(UpdateState& u, CNetDownload& net, const std::string& folderUrl,
+                                   bool quiet, std::string_view publicKeyPem,
+                                   SignedListFiles* files) {
     std::string texts[2];
     const char* names[2] = {kSignedListName, kSignedListSignatureName};
     for (int i = 0; i < 2; ++i) {
-        if (updateState().UpdateCheckAbandoned)
+        if (u.UpdateCheckAbandoned)
             return AppError{errnum::InvalidCall, "The update check was ended."};
         std::string url = folderUrl + names[i];
-        LogCheckStep(quiet, "   Signed list: " + url);
+        LogCheckStep(u, quiet, "   Signed list: " + url);
         if (!IsHttpsAddress(url))
-            return Fail(quiet, "Signed list",
+            return Fail(u, quiet, "Signed list",
                         "only https addresses are fetched; \"" + url + "\" is refused")
                 .error();
         net.InitLog();
@@ -125,43 +125,44 @@ Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderU
         net.ExpectedSize.reset();
         net.ExpectedSha256.reset();
         net.MaxBytes = kSignedListMaxBytes;
-        TransferResult r = RunTransfer(net);
-        if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+        TransferResult r = RunTransfer(u, net);
+        if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(u, net);
         net.KeepBody = false;
         if (r.outcome == TransferOutcome::Cancelled)
             return AppError{errnum::InvalidCall,
                             "The transfer of " + std::string(names[i]) + " was cancelled."};
         if (r.outcome != TransferOutcome::Done)
-            return Fail(quiet, "Signed list", std::string(names[i]) + ": " + r.reason).error();
+            return Fail(u, quiet, "Signed list", std::string(names[i]) + ": " + r.reason).error();
         texts[i] = std::move(r.body);
     }
     auto list = VerifySignedList(texts[0], texts[1], publicKeyPem);
     if (!list) {
-        LogCheckStep(quiet, "   Signed list: " + list.error().description);
+        LogCheckStep(u, quiet, "   Signed list: " + list.error().description);
         return AppError{errnum::PermissionDenied, list.error().description};
     }
     if (files) *files = {std::move(texts[0]), std::move(texts[1])};
-    LogCheckStep(quiet, "   Signed list: verified, " + std::to_string(list.value().entries.size()) +
-                            " files");
+    LogCheckStep(u, quiet,
+                 "   Signed list: verified, " + std::to_string(list.value().entries.size()) +
+                     " files");
     return list;
 }
 
-Status Download(CNetDownload& net, const std::string& address,
+Status Download(UpdateState& u, CNetDownload& net, const std::string& address,
                 const std::filesystem::path& localFile, bool quiet, const SignedList& list) {
-    auto& u = updateState();
     if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
-    LogCheckStep(quiet, "   Download (URL): \r\n    " + address);
-    LogCheckStep(quiet, "   Download (SaveFileName): \r\n    " + localFile.string());
+    LogCheckStep(u, quiet, "   Download (URL): \r\n    " + address);
+    LogCheckStep(u, quiet, "   Download (SaveFileName): \r\n    " + localFile.string());
     if (StartsWithNoCase(address, "ftp"))
-        return Fail(quiet, "Download", "FTP is not used; \"" + address + "\" is refused");
+        return Fail(u, quiet, "Download", "FTP is not used; \"" + address + "\" is refused");
     if (!IsHttpsAddress(address))
-        return Fail(quiet, "Download",
+        return Fail(u, quiet, "Download",
                     "only https addresses are fetched; \"" + address + "\" is refused");
     std::string name = address.substr(address.rfind('/') + 1);
     const SignedEntry* entry = list.Find(name);
-    if (!entry) return Fail(quiet, "Download", "\"" + name + "\" is not in the signed update list");
+    if (!entry)
+        return Fail(u, quiet, "Download", "\"" + name + "\" is not in the signed update list");
     if (!IsSafeUpdateFileName(localFile.filename().string()))
-        return Fail(quiet, "Download", "\"" + localFile.string() + "\" is no place for " + name);
+        return Fail(u, quiet, "Download", "\"" + localFile.string() + "\" is no place for " + name);
 
     const bool package = !entry->kind.empty();
     if (package) {
@@ -169,7 +170,7 @@ Status Download(CNetDownload& net, const std::string& address,
         std::error_code ec;
         std::filesystem::remove(localFile, ec);
         if (ec)
-            return Fail(quiet, "Download",
+            return Fail(u, quiet, "Download",
                         "the old \"" + localFile.string() +
                             "\" cannot be removed: " + ec.message());
         SetSkipAutoCheckMarker(false);
@@ -184,27 +185,28 @@ Status Download(CNetDownload& net, const std::string& address,
     net.ExpectedSize = entry->size;
     net.ExpectedSha256 = entry->sha256;
     net.MaxBytes = entry->size;
-    TransferResult r = RunTransfer(net);
-    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+    TransferResult r = RunTransfer(u, net);
+    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(u, net);
     net.ExpectedSize.reset();
     net.ExpectedSha256.reset();
     if (r.outcome == TransferOutcome::Cancelled)
-        return Fail(quiet, "Download", "the transfer of " + name + " was cancelled");
-    if (r.outcome != TransferOutcome::Done) return Fail(quiet, "Download", name + ": " + r.reason);
+        return Fail(u, quiet, "Download", "the transfer of " + name + " was cancelled");
+    if (r.outcome != TransferOutcome::Done)
+        return Fail(u, quiet, "Download", name + ": " + r.reason);
     if (package) SetSkipAutoCheckMarker(true);
-    LogCheckStep(quiet, "   Download: " + name + " arrived and matches the signed list");
+    LogCheckStep(u, quiet, "   Download: " + name + " arrived and matches the signed list");
     return {};
 }
 
-Status DownloadCGI(CNetDownload& net, const std::string& request, bool quiet) {
-    auto& u = updateState();
+Status DownloadCGI(UpdateState& u, CNetDownload& net, const std::string& request, bool quiet) {
     if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
     if (!UsageReportConsented())
-        return Fail(quiet, "Download CGI",
+        return Fail(u, quiet, "Download CGI",
                     "no usage report is sent; the user has not agreed to it");
     if (!IsHttpsAddress(request))
-        return Fail(quiet, "Download CGI", "only https addresses are used; the report is not sent");
-    LogCheckStep(quiet, "   Download CGI: sending the usage report");
+        return Fail(u, quiet, "Download CGI",
+                    "only https addresses are used; the report is not sent");
+    LogCheckStep(u, quiet, "   Download CGI: sending the usage report");
     net.InitLog();
     net.URL = request;
     net.SaveFile = false;
@@ -214,10 +216,10 @@ Status DownloadCGI(CNetDownload& net, const std::string& request, bool quiet) {
     net.ExpectedSize.reset();
     net.ExpectedSha256.reset();
     net.MaxBytes = 64 * 1024;
-    TransferResult r = RunTransfer(net);
-    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(net);
+    TransferResult r = RunTransfer(u, net);
+    if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(u, net);
     if (r.outcome != TransferOutcome::Done)
-        return Fail(quiet, "Download CGI", "the usage report was not sent: " + r.reason);
+        return Fail(u, quiet, "Download CGI", "the usage report was not sent: " + r.reason);
     return {};
 }
 

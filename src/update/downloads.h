@@ -3,9 +3,11 @@
 // the version lists and packages it vouches for, and the usage report. Only
 // HTTPS is used; FTP and plain HTTP addresses are refused with a log line.
 // Each routine returns its result; a failed download leaves no file of its
-// own behind.
+// own behind. Each works for the check it is given: it logs on the check's
+// button and stops once the check is abandoned.
 #include "update/net_download.h"
 #include "update/signed_list.h"
+#include "update/update_state.h"
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -29,7 +31,8 @@ std::string DescriptionText(const std::string& description);
 // list that could not be fetched fails with errnum::PathFileAccess, one that
 // fails its check with errnum::PermissionDenied, a cancelled fetch with
 // errnum::InvalidCall.
-Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderUrl, bool quiet,
+Result<SignedList> FetchSignedList(UpdateState& check, CNetDownload& net,
+                                   const std::string& folderUrl, bool quiet,
                                    std::string_view publicKeyPem = BuiltInUpdateKeyPem(),
                                    SignedListFiles* files = nullptr);
 
@@ -37,12 +40,12 @@ Result<SignedList> FetchSignedList(CNetDownload& net, const std::string& folderU
 // list, and the file arrives only when its size and digest match; a package
 // (an entry with a kind) of the same name is deleted first, and the start-up
 // check is kept off until it has arrived (SetSkipAutoCheckMarker).
-Status Download(CNetDownload& net, const std::string& address,
+Status Download(UpdateState& check, CNetDownload& net, const std::string& address,
                 const std::filesystem::path& localFile, bool quiet, const SignedList& list);
 
 // The usage report: sent only with the user's consent, over HTTPS; the
 // answer is discarded.
-Status DownloadCGI(CNetDownload& net, const std::string& request, bool quiet);
+Status DownloadCGI(UpdateState& check, CNetDownload& net, const std::string& request, bool quiet);
 
 struct UsageReportValues {
     std::string softwareVersion; // 4.40.2 (4,40,2 where the locale writes a decimal comma)

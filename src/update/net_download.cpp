@@ -58,12 +58,12 @@ bool CNetDownload::Running() const {
     return running_ != nullptr;
 }
 
-Result<CNetDownload> CreateNetDownload() {
+Result<CNetDownload> CreateNetDownload(UpdateState& check) {
     CNetDownload net;
-    net.TransferComplete = [] { updateState().TransferDone = true; };
-    net.TransferCanceled = [] {
-        updateState().TransferDone = true;
-        updateState().TransferCancelled = true;
+    net.TransferComplete = [&check] { check.TransferDone = true; };
+    net.TransferCanceled = [&check] {
+        check.TransferDone = true;
+        check.TransferCancelled = true;
     };
     return net;
 }

@@ -18,6 +18,8 @@
 
 namespace veltrano {
 
+struct UpdateState;
+
 class CNetDownload {
 public:
     CNetDownload();
@@ -76,7 +78,8 @@ private:
     TransferResult last_;
 };
 
-// A new transfer object whose events set TransferDone and TransferCancelled.
-Result<CNetDownload> CreateNetDownload();
+// A new transfer object whose events set TransferDone and TransferCancelled
+// of the check, which must outlive it.
+Result<CNetDownload> CreateNetDownload(UpdateState& check);
 
 } // namespace veltrano

@@ -18,15 +18,6 @@
 
 namespace veltrano {
 
-static UpdateState g_update;
-
-UpdateState& updateState() {
-    return g_update;
-}
-void ResetUpdateState() {
-    g_update = UpdateState{};
-}
-
 const char* const kProgramUpdateHint =
     "     Program updates come through your system's package manager; install the newer "
     "version there.";
@@ -44,17 +35,18 @@ std::function<void()>& programExit() {
 }
 
 struct Run {
+    UpdateState& check;
     int mode = 2;
     bool quiet = true;
     std::string failure; // the reason of a failure ending, for the message
     int failureSlot = 1070;
 
-    void Log(const std::string& text) const { LogCheckStep(quiet, text); }
+    void Log(const std::string& text) const { LogCheckStep(check, quiet, text); }
     void Show(const std::string& text) const {
         if (!quiet) MsgBox(text, mb::OKOnly);
     }
     void RestoreCaption() const {
-        const ProgressCaption& b = updateState().UpdateButton;
+        const ProgressCaption& b = check.UpdateButton;
         if (!quiet && b.set) b.set(UIText(1066));
     }
     void FailureEnding() const {
@@ -66,8 +58,7 @@ struct Run {
     }
 };
 
-bool Stopped() {
-    const auto& u = updateState();
+bool Stopped(const UpdateState& u) {
     return u.TransferCancelled || u.UpdateCheckAbandoned;
 }
 
@@ -105,7 +96,7 @@ bool RunnerStartable(const fs::path& path) {
 // then hand the list to the runner and end the program.
 void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
                          const SignedListFiles& listFiles) {
-    auto& u = updateState();
+    UpdateState& u = run.check;
     AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Show Release Notes", std::int32_t{2},
                               4);
     run.Log("Starting to download updates");
@@ -123,15 +114,15 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     auto usage = BuildUsageQuery(run.mode);
     if (usage) {
         (void)DownloadCGI(
-            net, usage.value() + "&Try=Attempt(" + std::to_string(u.ExeListCount) + ")", false);
+            u, net, usage.value() + "&Try=Attempt(" + std::to_string(u.ExeListCount) + ")", false);
         run.Log("Sent CGI String");
     } else {
         run.Log("No usage report: " + usage.error().description);
     }
     for (std::size_t i = 0; i < addresses.value().size(); ++i) {
         const std::string& address = addresses.value()[i];
-        Status got = Download(net, address, u.ExeListEntries[i + 1], false, list);
-        if (Stopped()) {
+        Status got = Download(u, net, address, u.ExeListEntries[i + 1], false, list);
+        if (Stopped(u)) {
             run.Log("User Cancelled Transfer of " + address);
             run.failure = "The transfer of " + address + " was cancelled.";
             run.FailureEnding();
@@ -148,7 +139,7 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     const fs::path dir = DownloadsFolder();
     Status kept = WriteFileAtomic(dir / kSignedListName, listFiles.list);
     if (kept) kept = WriteFileAtomic(dir / kSignedListSignatureName, listFiles.signature);
-    if (kept) kept = WriteExeList();
+    if (kept) kept = WriteExeList(u);
     if (!kept) {
         run.failure = kept.error().description;
         run.FailureEnding();
@@ -157,7 +148,7 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     run.Log("Made the executable list");
     if (usage) {
         (void)DownloadCGI(
-            net, usage.value() + "&Try=Success(" + std::to_string(u.ExeListCount) + ")", false);
+            u, net, usage.value() + "&Try=Success(" + std::to_string(u.ExeListCount) + ")", false);
         run.Log("Sent second CGI String");
     }
     // The update may replace the program: what the settings hold lasts first.
@@ -200,10 +191,9 @@ std::string UpdateFolderForMode(const std::string& server, int mode, const std::
     }
 }
 
-void CheckForUpdates(int mode, bool quiet) {
-    auto& u = g_update;
+void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
     if (u.UpdateCheckAbandoned) return;
-    Run run;
+    Run run{u};
     run.mode = mode;
     run.quiet = quiet;
 
@@ -218,7 +208,7 @@ void CheckForUpdates(int mode, bool quiet) {
         }
         return;
     }
-    std::string folder = UpdateFolderForMode(server.value(), mode, ReadUpdateSource(quiet));
+    std::string folder = UpdateFolderForMode(server.value(), mode, ReadUpdateSource(quiet, &u));
     if (folder.empty()) return;
     u.UpdateFolderUrl = folder;
     CNetDownload* net = u.UpdateNet;
@@ -260,10 +250,10 @@ void CheckForUpdates(int mode, bool quiet) {
 
     // The signed list first: nothing unlisted is fetched or kept.
     SignedListFiles listFiles;
-    auto list = FetchSignedList(*net, folder, quiet, key.value(), &listFiles);
+    auto list = FetchSignedList(u, *net, folder, quiet, key.value(), &listFiles);
     std::string unavailable;
     if (!list) {
-        if (Stopped() || list.error().number == errnum::InvalidCall) {
+        if (Stopped(u) || list.error().number == errnum::InvalidCall) {
             run.Log("User Cancelled Transfer of " + std::string(kSignedListName));
             run.failure = list.error().description;
             run.FailureEnding();
@@ -279,11 +269,11 @@ void CheckForUpdates(int mode, bool quiet) {
     }
     auto fetchList = [&](const char* name) -> bool {
         if (list) {
-            Status got = Download(*net, folder + name, DownloadsFolder() / kInstructionsFile, quiet,
-                                  list.value());
+            Status got = Download(u, *net, folder + name, DownloadsFolder() / kInstructionsFile,
+                                  quiet, list.value());
             (void)got; // a list that did not come reads as -999
         }
-        if (Stopped()) {
+        if (Stopped(u)) {
             run.Log(std::string("User Cancelled Transfer of ") + name);
             run.failure = std::string("The transfer of ") + name + " was cancelled.";
             run.FailureEnding();
@@ -295,9 +285,9 @@ void CheckForUpdates(int mode, bool quiet) {
 
     // Steps 8 to 11: the data list.
     if (!fetchList("Data_Versions.zip")) return;
-    GetAllNewerVersions(installed, quiet);
+    GetAllNewerVersions(u, installed, quiet);
     std::string dataText;
-    const float newestData = GetNewestVersion(dataText, quiet);
+    const float newestData = GetNewestVersion(u, dataText, quiet);
     if (newestData == kNoVersionList) {
         run.Log("NewestDataVersion returned -999");
         dataFailed = true;
@@ -338,7 +328,7 @@ void CheckForUpdates(int mode, bool quiet) {
         (void)ResetInstructions();
         run.Log("Cleared Local Instructions");
         if (!fetchList("QRDX_Versions.zip")) return;
-        const float newestProgram = GetNewestVersion(programText, quiet);
+        const float newestProgram = GetNewestVersion(u, programText, quiet);
         Revision revision = ReadRevision(u.NewestDescription);
         if (newestProgram == kNoVersionList) {
             run.Log("NewestQRDXVersion returned -999");

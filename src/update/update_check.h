@@ -12,8 +12,8 @@
 
 namespace veltrano {
 
-// The check against the update server, over the transfer object in
-// updateState().UpdateNet (the start screen sets it). Mode 2, 3 or 4 picks
+// The check against the update server, over the transfer object in the
+// check's UpdateNet (the start screen sets it). Mode 2, 3 or 4 picks
 // the update folder below the server setting; it returns at once while
 // UpdateCheckAbandoned. A quiet check logs, shows and asks nothing and only
 // leaves its finding in UpdatesAvailable. An interactive check tells or asks
@@ -21,7 +21,7 @@ namespace veltrano {
 // the signed list, writes "exe_list.txt" for the update runner, starts the
 // runner and ends the program. A newer program is named, never downloaded:
 // it comes through the system's package manager.
-void CheckForUpdates(int mode, bool quiet);
+void CheckForUpdates(UpdateState& check, int mode, bool quiet);
 
 // The update folder of a mode below the server address: "/Updates/<source>/"
 // (2), "/GKV_Updates/custom_updates/<source>/" (3), or the patch folder (4);

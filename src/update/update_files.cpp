@@ -43,7 +43,8 @@ struct VersionPair {
 // The pairs of the version list. Blank lines where a version is expected
 // (between pairs, after the last) are passed over; a description line is
 // taken as it is, even when empty.
-Result<std::vector<VersionPair>> ReadVersionPairs(const char* who, bool quiet) {
+Result<std::vector<VersionPair>> ReadVersionPairs(const UpdateState& u, const char* who,
+                                                  bool quiet) {
     auto lines = ReadTextLines(InDownloads(kInstructionsFile), kUpdateListFileKind);
     if (!lines) return lines.error();
     std::vector<VersionPair> pairs;
@@ -56,7 +57,7 @@ Result<std::vector<VersionPair>> ReadVersionPairs(const char* who, bool quiet) {
             return AppError{errnum::TypeMismatch, "line " + std::to_string(i + 1) + " holds \"" +
                                                       field + "\", which is no version number"};
         float version = static_cast<float>(*n);
-        LogCheckStep(quiet, std::string(who) + " (version): " + FormatShortest(version));
+        LogCheckStep(u, quiet, std::string(who) + " (version): " + FormatShortest(version));
         if (version == kNoVersionList)
             return AppError{errnum::InputPastEnd, "the list is in its reset state (no list)"};
         if (i + 1 >= l.size())
@@ -64,9 +65,9 @@ Result<std::vector<VersionPair>> ReadVersionPairs(const char* who, bool quiet) {
                             "the version " + field + " on the last line has no description"};
         ++i;
         LogCheckStep(
-            quiet, std::string(who) +
-                       (std::string(who) == "GetNewestVersion" ? " (s2): " : " (s_description): ") +
-                       l[i]);
+            u, quiet,
+            std::string(who) +
+                (std::string(who) == "GetNewestVersion" ? " (s2): " : " (s_description): ") + l[i]);
         pairs.push_back({version, l[i]});
     }
     return pairs;
@@ -93,25 +94,22 @@ Result<fs::path> EnsureDownloadsDir() {
     if (::chmod(dir.c_str(), S_IRWXU) != 0)
         return AppError{errnum::PermissionDenied,
                         "The Downloads folder \"" + dir.string() + "\" cannot be made private."};
-    updateState().DownloadsDir = dir;
     return dir;
 }
 
 fs::path DownloadsFolder() {
-    const auto& d = updateState().DownloadsDir;
-    return d.empty() ? UserDataFolder() / "Downloads" : d;
+    return UserDataFolder() / "Downloads";
 }
 
-float GetNewestVersion(std::string& pairText, bool quiet) {
-    auto& u = updateState();
+float GetNewestVersion(UpdateState& u, std::string& pairText, bool quiet) {
     u.NewestDescription.clear();
-    auto pairs = ReadVersionPairs("GetNewestVersion", quiet);
+    auto pairs = ReadVersionPairs(u, "GetNewestVersion", quiet);
     if (!pairs) {
-        LogCheckStep(quiet, "GetNewestVersion (error): " + pairs.error().description);
+        LogCheckStep(u, quiet, "GetNewestVersion (error): " + pairs.error().description);
         return kNoVersionList;
     }
     if (pairs.value().empty()) {
-        LogCheckStep(quiet, "GetNewestVersion: File is Empty");
+        LogCheckStep(u, quiet, "GetNewestVersion: File is Empty");
         return 0.0f;
     }
     // The largest version, whatever its place in the list.
@@ -123,17 +121,16 @@ float GetNewestVersion(std::string& pairText, bool quiet) {
     return newest->version;
 }
 
-void GetAllNewerVersions(float installed, bool quiet) {
-    auto& u = updateState();
+void GetAllNewerVersions(UpdateState& u, float installed, bool quiet) {
     u.NewerVersions.assign(1, 0.0f);
     u.NewerDescriptions.assign(1, std::string());
-    auto pairs = ReadVersionPairs("GetAllNewerVersions", quiet);
+    auto pairs = ReadVersionPairs(u, "GetAllNewerVersions", quiet);
     if (!pairs) {
-        LogCheckStep(quiet, "GetAllNewerVersions (error): " + pairs.error().description);
+        LogCheckStep(u, quiet, "GetAllNewerVersions (error): " + pairs.error().description);
         return;
     }
     if (pairs.value().empty()) {
-        LogCheckStep(quiet, "GetAllNewerVersions: File is Empty");
+        LogCheckStep(u, quiet, "GetAllNewerVersions: File is Empty");
         return;
     }
     std::vector<VersionPair> newer;
@@ -173,8 +170,7 @@ void DeleteDownloadList() {
     fs::remove(InDownloads(kDownloadListFile), ec);
 }
 
-Status WriteExeList() {
-    const auto& u = updateState();
+Status WriteExeList(const UpdateState& u) {
     std::string text;
     for (int i = 1; i <= u.ExeListCount && i < int(u.ExeListEntries.size()); ++i) {
         std::string name = fs::path(u.ExeListEntries[std::size_t(i)]).filename().string();
@@ -199,7 +195,7 @@ float GetDataVersion() {
     return static_cast<float>(*n);
 }
 
-std::string ReadUpdateSource(bool quiet) {
+std::string ReadUpdateSource(bool quiet, const UpdateState* check) {
     auto path = DataFilePath("updates.ini");
     if (!path) return "unknown";
     auto lines = ReadTextLines(*path);
@@ -209,9 +205,13 @@ std::string ReadUpdateSource(bool quiet) {
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') plain = false;
     if (!plain) {
-        LogCheckStep(quiet, "ReadUpdateSource: \"" + name +
-                                "\" in updates.ini is not one plain folder name; using "
-                                "\"unknown\"");
+        const std::string line = "ReadUpdateSource: \"" + name +
+                                 "\" in updates.ini is not one plain folder name; using "
+                                 "\"unknown\"";
+        if (check)
+            LogCheckStep(*check, quiet, line);
+        else
+            LogUpdateStep(quiet, nullptr, line);
         return "unknown";
     }
     return name;

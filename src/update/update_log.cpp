@@ -32,8 +32,8 @@ void LogUpdateStep(bool quiet, const ProgressCaption* button, const std::string&
     (void)AppendToFile(UpdateLogPath(), text + "\r\n");
 }
 
-void LogCheckStep(bool quiet, const std::string& text) {
-    const ProgressCaption& b = updateState().UpdateButton;
+void LogCheckStep(const UpdateState& check, bool quiet, const std::string& text) {
+    const ProgressCaption& b = check.UpdateButton;
     LogUpdateStep(quiet, b.usable() ? &b : nullptr, text);
 }
 

@@ -17,7 +17,7 @@ Status StartUpdateLog(const ProgressCaption& button);
 // Unless quiet: one more dot on the button (when given), then the text as an
 // entry of the log. Failures are ignored.
 void LogUpdateStep(bool quiet, const ProgressCaption* button, const std::string& text);
-// The same with the update button of the running check.
-void LogCheckStep(bool quiet, const std::string& text);
+// The same with the update button of the check.
+void LogCheckStep(const UpdateState& check, bool quiet, const std::string& text);
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #pragma once
-// Program-wide values of the program and data updates.
+// The values of one program and data update check. The start screen that
+// runs the checks owns them and hands them to every step of a check.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,8 +30,6 @@ struct UpdateState {
     CNetDownload* UpdateNet = nullptr;
     // The update folder of the current check, ending in "/".
     std::string UpdateFolderUrl;
-    // The Downloads folder, set by the check when it creates the folder.
-    std::filesystem::path DownloadsDir;
     // The installers of the current download, in download-list order.
     std::int16_t ExeListCount = 0;
     std::vector<std::string> ExeListEntries{std::string()}; // 1-based; entry 0 unused
@@ -39,8 +38,5 @@ struct UpdateState {
     std::vector<std::string> NewerDescriptions{std::string()};
     std::string NewestDescription;
 };
-
-UpdateState& updateState();
-void ResetUpdateState();
 
 } // namespace veltrano

@@ -1,6 +1,5 @@
 #include "charts/outrigger_folder.h"
 #include "cranedata/crane_data_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 
@@ -27,20 +26,18 @@ struct OutriggerFixture : ::testing::Test {
 } // namespace
 
 TEST_F(OutriggerFixture, FirstStartStoresTheDataFolderDefault) {
-    GetOutriggerDirectory();
-    EXPECT_EQ(mainMenuState().OutriggerDir, data.string() + "/PXJ_Outriggers/");
+    EXPECT_EQ(GetOutriggerDirectory(), data.string() + "/PXJ_Outriggers/");
     EXPECT_EQ(Stored(), data.string() + "/PXJ_Outriggers/");
 }
 
 TEST_F(OutriggerFixture, HandOverFileMovesIntoTheRegistryOnce) {
     env.writeFile(data / "Outriggers_Directory.ini", "\"" + root.string() + "/\"\r\n");
-    GetOutriggerDirectory();
+    EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");
     EXPECT_EQ(Stored(), root.string() + "/");
     EXPECT_FALSE(fs::exists(data / "Outriggers_Directory.ini"));
     // A later hand-over file does not replace the stored root.
     env.writeFile(data / "outriggers_directory.ini", "/somewhere/else\r\n");
-    GetOutriggerDirectory();
-    EXPECT_EQ(mainMenuState().OutriggerDir, root.string() + "/");
+    EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");
 }
 
 TEST_F(OutriggerFixture, BreadthFirstSearch) {
@@ -72,12 +69,12 @@ TEST_F(OutriggerFixture, BreadthFirstSearch) {
 TEST_F(OutriggerFixture, ResolveEndsInOneSlash) {
     env.writeFile(root / "A" / "crane.olf", "x");
     AppRegistry().SetKeyValue(kDefaults, "Outrigger Directory", root.string() + "/", 1);
-    ASSERT_TRUE(ResolveOutriggerFolder("c.cfg", "c.bin", "crane.olf"));
-    EXPECT_EQ(mainMenuState().OutriggerDir, root.string() + "/A/");
+    auto found = ResolveOutriggerFolder("c.cfg", "c.bin", "crane.olf");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.value(), root.string() + "/A/");
     // Found nowhere: no folder at all, so no file outside the tree is opened.
-    Status s = ResolveOutriggerFolder("c.cfg", "c.bin", "other.olf");
+    auto s = ResolveOutriggerFolder("c.cfg", "c.bin", "other.olf");
     EXPECT_FALSE(s);
-    EXPECT_EQ(mainMenuState().OutriggerDir, "");
     EXPECT_NE(s.error().description.find("other.olf"), std::string::npos);
 }
 

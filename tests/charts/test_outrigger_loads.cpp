@@ -12,7 +12,6 @@
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include <cmath>
 

@@ -12,7 +12,6 @@
 #include "sample_data.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
-#include "tower/tower_state.h"
 
 namespace veltrano::test {
 namespace {
@@ -372,12 +371,12 @@ TEST_F(Editing, NextWithTheSampleTowerOpensTheTowerConfigurationAfresh) {
     ASSERT_NE(crane, 0);
     ASSERT_TRUE(MakeCraneCurrent(tree, crane));
     // A base chosen for a crane before.
-    towerState().TowerBaseIndex = 1;
-    towerState().TowerBaseConfigFile = "TC50.cfg";
+    craneChoice().TowerBaseIndex = 1;
+    craneChoice().TowerBaseConfigFile = "TC50.cfg";
     EXPECT_EQ(CraneLibraryNext(), NextWindow::TowerConfig);
     EXPECT_EQ(craneChoice().CraneTypeCode, 300);
-    EXPECT_EQ(towerState().TowerBaseIndex, 0);
-    EXPECT_TRUE(towerState().TowerBaseConfigFile.empty());
+    EXPECT_EQ(craneChoice().TowerBaseIndex, 0);
+    EXPECT_TRUE(craneChoice().TowerBaseConfigFile.empty());
     EXPECT_FLOAT_EQ(pose().TrolleyDistance, 15);
     EXPECT_EQ(MessagesShown(), 0);
 }

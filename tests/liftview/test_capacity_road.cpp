@@ -5,7 +5,6 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -58,7 +57,7 @@ TEST(CapacityRoad, ParametersComeFirstForConfigurationsRatedByThem) {
         e.UsesChartIndex = c.usesIndex;
         d.CraneList = {CraneListEntry{}, e};
         d.CurrentCraneListIndex = c.listed ? 1 : 0;
-        mainMenuState().DontUseData = c.dontUseData;
+        app().DontUseData = c.dontUseData;
         app().DeveloperMode = c.developerInEnglish;
         texts().UILanguage = lang::English;
         EXPECT_EQ(ConfigurationNeedsParametersFirst(), c.needsParameters);

@@ -7,10 +7,10 @@
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
+#include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
-#include "tower/tower_state.h"
 
 namespace veltrano {
 namespace {
@@ -88,9 +88,50 @@ TEST_F(TowerConfigTest, TheHeightSetsTheLiftValues) {
 TEST_F(TowerConfigTest, BaseChoiceReadsTheConfigurationAgainWithTheBase) {
     ASSERT_TRUE(ChooseTowerBase(1));
     EXPECT_EQ(craneData().DimensionVector[7], 18.0f);
-    EXPECT_EQ(towerState().TowerBaseConfigFile, "TC50.cfg");
+    EXPECT_EQ(craneChoice().TowerBaseConfigFile, "TC50.cfg");
     ASSERT_TRUE(ChooseTowerBase(0));
     EXPECT_EQ(craneData().DimensionVector[7], 12.0f);
+}
+
+// Two cranes of one tower configuration on one site: each keeps the base
+// chosen for it, whichever crane was selected and loaded last, and a tower
+// taken afresh from the library forgets the base of the current crane only.
+TEST_F(TowerConfigTest, TwoTowersOnOneSiteKeepTheirOwnBase) {
+    ASSERT_TRUE(SetCraneCount(2));
+    scene().CurrentCrane = 1;
+    SelectCrane(1);
+    ASSERT_TRUE(ChooseTowerBase(1));
+    // The second starts from the first's values and takes the standard base.
+    HandCurrentValuesTo(2);
+    scene().CurrentCrane = 2;
+    ASSERT_TRUE(ChooseTowerBase(0));
+    struct Step {
+        int crane;
+        bool forget; // the library takes a tower for this crane afresh
+        int wantBase;
+        float want7; // dimension entry 7 as the crane's files give it
+    };
+    const Step steps[] = {{1, false, 1, 18.0f}, {2, false, 0, 12.0f}, {1, false, 1, 18.0f},
+                          {2, false, 0, 12.0f}, {1, true, 0, 12.0f},  {2, false, 0, 12.0f},
+                          {1, false, 0, 12.0f}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE("crane " + std::to_string(s.crane));
+        scene().CurrentCrane = static_cast<std::int16_t>(s.crane);
+        SelectCrane(s.crane);
+        if (s.forget) {
+            ForgetTowerBaseChoice();
+            ASSERT_TRUE(LoadCraneFile());
+        }
+        EXPECT_EQ(craneChoice().TowerBaseIndex, s.wantBase);
+        EXPECT_EQ(craneData().DimensionVector[7], s.want7);
+    }
+    // Crane 2 on base 1, crane 1 left on the standard base.
+    SelectCrane(2);
+    ASSERT_TRUE(ChooseTowerBase(1));
+    SelectCrane(1);
+    EXPECT_EQ(craneData().DimensionVector[7], 12.0f);
+    SelectCrane(2);
+    EXPECT_EQ(craneData().DimensionVector[7], 18.0f);
 }
 
 TEST_F(TowerConfigTest, ContinueRefusesAMastOfNothing) {

@@ -9,7 +9,6 @@
 #include "geometry/crane_pose.h"
 #include "scene/scene_state.h"
 #include "tower/tower_file_format.h"
-#include "tower/tower_state.h"
 
 namespace veltrano {
 namespace {
@@ -25,8 +24,8 @@ protected:
     // Loads the sample tower with base `base` chosen for it.
     void LoadTower(int base = 0) {
         craneChoice().CurrentCraneFile = "TC50.cfg";
-        towerState().TowerBaseIndex = static_cast<std::int16_t>(base);
-        towerState().TowerBaseConfigFile = "TC50.cfg";
+        craneChoice().TowerBaseIndex = static_cast<std::int16_t>(base);
+        craneChoice().TowerBaseConfigFile = "TC50.cfg";
         ASSERT_TRUE(LoadCraneFile());
     }
     float D(int k) { return craneData().DimensionVector[static_cast<std::size_t>(k)]; }
@@ -91,33 +90,33 @@ TEST_F(TowerFilesTest, TheBaseListEndsAtTheFirstMissingNumber) {
     craneChoice().CurrentCraneFile = "TC50.cfg";
     Write("TC50.tw2", "T\r\nSecond\r\n\r\n1\r\n");
     Write("TC50.tw4", "T\r\nFourth\r\n\r\n0\r\n");
-    ListTowerBaseFiles();
-    const TowerState& t = towerState();
-    EXPECT_EQ(t.TowerBaseCount, 2);
-    ASSERT_EQ(t.TowerBaseDescriptions.size(), 3u);
-    EXPECT_EQ(t.TowerBaseDescriptions[1], "Ballasted cross base");
-    EXPECT_EQ(t.TowerBaseDescriptions[2], "Second");
-    EXPECT_EQ(t.TowerBaseHiddenFlags[1], 0);
-    EXPECT_EQ(t.TowerBaseHiddenFlags[2], 1);
+    TowerBaseList t = ListTowerBaseFiles("TC50.cfg");
+    EXPECT_EQ(t.ConfigFile, "TC50.cfg");
+    EXPECT_EQ(t.Count, 2);
+    ASSERT_EQ(t.Descriptions.size(), 3u);
+    EXPECT_EQ(t.Descriptions[1], "Ballasted cross base");
+    EXPECT_EQ(t.Descriptions[2], "Second");
+    EXPECT_EQ(t.HiddenFlags[1], 0);
+    EXPECT_EQ(t.HiddenFlags[2], 1);
     // Flags 0, 1, 0: bases 1 and 3 are offered.
     Write("TC50.tw3", "T\r\nThird\r\n\r\n0\r\n");
-    ListTowerBaseFiles();
-    EXPECT_EQ(t.TowerBaseCount, 4);
-    EXPECT_EQ(t.TowerBaseHiddenFlags[3], 0);
+    t = ListTowerBaseFiles("TC50.cfg");
+    EXPECT_EQ(t.Count, 4);
+    EXPECT_EQ(t.HiddenFlags[3], 0);
 }
 
 TEST_F(TowerFilesTest, UnchangedTowerFilesAreReadOnce) {
     LoadTower(1);
-    ListTowerBaseFiles();
+    (void)ListTowerBaseFiles("TC50.cfg");
     const long long reads = ParseCacheCounters().fileReads;
     LoadTower(1);
-    ListTowerBaseFiles();
+    (void)ListTowerBaseFiles("TC50.cfg");
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
     // A changed file is read again.
     Write("TC50.tow", "T,S\r\n1\r\n12.5\r\n");
     LoadTower(1);
     EXPECT_GT(ParseCacheCounters().fileReads, reads);
-    EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{12.5f});
+    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{12.5f});
 }
 
 TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
@@ -140,13 +139,13 @@ TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
         SCOPED_TRACE(c.name);
         if (c.file) Write("TC50.tow", *c.file);
         LoadTower();
-        EXPECT_EQ(towerState().TowerSectionLengths, c.want);
+        EXPECT_EQ(craneData().TowerSectionLengths, c.want);
     }
     {
         SCOPED_TRACE("no file at all");
         fs::remove(dataDir / "TC50.tow");
         LoadTower();
-        EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
+        EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
     }
 }
 
@@ -154,13 +153,13 @@ TEST_F(TowerFilesTest, TheSectionFileFollowsTheTypeOfTheFileLoaded) {
     // Loaded straight after the crawler: the tower's sections are read.
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
     LoadTower();
-    EXPECT_EQ(towerState().TowerSectionLengths, (std::vector<float>{20, 10, 5}));
+    EXPECT_EQ(craneData().TowerSectionLengths, (std::vector<float>{20, 10, 5}));
     // And the crawler after the tower has none.
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
 }
 
 TEST_F(TowerFilesTest, TheWritersGiveWhatTheReadersRead) {
@@ -185,7 +184,7 @@ TEST_F(TowerFilesTest, CompanionNamesStayInsideTheDataFolder) {
     craneChoice().CraneTypeCode = 300;
     craneChoice().CurrentCraneFile = "../evil.cfg";
     ReadTowerSectionFile();
-    EXPECT_EQ(towerState().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
     EXPECT_EQ(TowerBasePictureName("TC50.cfg", 0), "TC50_A0.bmp");
     EXPECT_EQ(TowerBaseFileName("noextension", 1), "");
 }

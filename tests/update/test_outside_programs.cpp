@@ -70,14 +70,15 @@ TEST_F(OutsideFixture, ClientInstallerAndTransferHelperRepairStartNothing) {
 
 TEST_F(OutsideFixture, UpdateCheckWithoutAServerNeverClaimsAResult) {
     SetPhraseVariable(1070, "An error occured while checking for Kestrand Veltrano updates.");
-    updateState().UpdatesAvailable = true;
-    CheckForUpdates(2, true);
-    EXPECT_FALSE(updateState().UpdatesAvailable);
+    UpdateState check;
+    check.UpdatesAvailable = true;
+    CheckForUpdates(check, 2, true);
+    EXPECT_FALSE(check.UpdatesAvailable);
     EXPECT_TRUE(env.dialogs().shown.empty());
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_NE(env.dialogs().shown[0].prompt.find("No update server is set"), std::string::npos);
-    updateState().UpdateCheckAbandoned = true;
-    CheckForUpdates(2, false);
+    check.UpdateCheckAbandoned = true;
+    CheckForUpdates(check, 2, false);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
 }

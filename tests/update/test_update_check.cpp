@@ -53,7 +53,9 @@ struct CheckFixture : ::testing::Test {
         return res;
     }};
     Ed25519KeyPair key = GenerateEd25519Key().value();
-    CNetDownload net = CreateNetDownload().value();
+    // The check the tests run, as a start screen keeps it.
+    UpdateState check;
+    CNetDownload net = CreateNetDownload(check).value();
     RecordingOutsidePort* outside = nullptr;
     int exits = 0;
 
@@ -72,7 +74,7 @@ struct CheckFixture : ::testing::Test {
         AppRegistry().SetKeyValue(kUpdatesKey, kUpdateCaFileValue, caFile.string(), 1);
         net.ConnectTimeoutSeconds = 2;
         net.LowSpeedSeconds = 2;
-        updateState().UpdateNet = &net;
+        check.UpdateNet = &net;
         auto port = std::make_unique<RecordingOutsidePort>();
         outside = port.get();
         setOutsidePort(std::move(port));
@@ -80,7 +82,7 @@ struct CheckFixture : ::testing::Test {
     }
     void TearDown() override {
         SetUpdateProgramExit({});
-        updateState().UpdateNet = nullptr;
+        check.UpdateNet = nullptr;
     }
     // Writes a file of an update folder and signs the folder again.
     void Serve(const std::string& folder, const std::string& name, const std::string& bytes) {
@@ -118,11 +120,11 @@ TEST_F(CheckFixture, ProgramVersionsAndRevisions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + c.description);
         Lists("Updates/x", kNoNewerData, Versions({{c.version, c.description}}));
-        updateState().UpdatesAvailable = false;
-        CheckForUpdates(2, true);
-        EXPECT_EQ(updateState().UpdatesAvailable, c.offered);
+        check.UpdatesAvailable = false;
+        CheckForUpdates(check, 2, true);
+        EXPECT_EQ(check.UpdatesAvailable, c.offered);
         env.dialogs().shown.clear();
-        CheckForUpdates(2, false);
+        CheckForUpdates(check, 2, false);
         ASSERT_EQ(Shown().size(), 1u);
         if (c.offered) {
             EXPECT_TRUE(Contains(LastPrompt(), UIText(1038) + " :")) << LastPrompt();
@@ -139,7 +141,7 @@ TEST_F(CheckFixture, ProgramVersionsAndRevisions) {
 
 TEST_F(CheckFixture, ARevisionOfLettersEndsTheCheck) {
     Lists("Updates/x", kNoNewerData, Versions({{"4.4", "[abcd] Broken"}}));
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(Contains(LastPrompt(), UIText(1070))) << LastPrompt();
     EXPECT_TRUE(Contains(LastPrompt(), "abcd")) << LastPrompt();
@@ -149,9 +151,9 @@ TEST_F(CheckFixture, NewerDataVersionsAreListedInOrderAndAQuietRunStopsThere) {
     env.writeUserFile(kDataVersionFile, "1.01\r\n");
     Lists("Updates/x", Versions({{"1.01", "Old"}, {"1.02", "Spring"}, {"1.03", "Summer"}}),
           Versions({{"4.50", "[0001] Would be offered"}}));
-    updateState().UpdatesAvailable = false;
-    CheckForUpdates(2, true);
-    EXPECT_TRUE(updateState().UpdatesAvailable);
+    check.UpdatesAvailable = false;
+    CheckForUpdates(check, 2, true);
+    EXPECT_TRUE(check.UpdatesAvailable);
     auto list = ReadDownloadList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list.value().size(), 2u);
@@ -165,7 +167,7 @@ TEST_F(CheckFixture, NewerDataVersionsAreListedInOrderAndAQuietRunStopsThere) {
 
     // Asked and answered No: the download list goes.
     env.dialogs().answerButton(mb::No);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(Contains(LastPrompt(), "     " + UIText(1044) + " 1.02  (Spring)")) << LastPrompt();
     EXPECT_TRUE(Contains(LastPrompt(), "     " + UIText(1044) + " 1.03  (Summer)")) << LastPrompt();
@@ -179,13 +181,13 @@ TEST_F(CheckFixture, NewerDataVersionsAreListedInOrderAndAQuietRunStopsThere) {
 TEST_F(CheckFixture, NoConnectionTellsExceptInTheLastMode) {
     AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string("https://127.0.0.1:1"),
                               1);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(Contains(LastPrompt(), UIText(1032))) << LastPrompt();
     EXPECT_FALSE(fs::exists(Downloads() / kDownloadListFile));
     EXPECT_EQ(FileText(Downloads() / kInstructionsFile), "\"-999\"\r\n");
     env.dialogs().shown.clear();
-    CheckForUpdates(4, false);
+    CheckForUpdates(check, 4, false);
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -194,9 +196,9 @@ TEST_F(CheckFixture, ModeThreeShowsNothingAndModeFourSaysNoUpdates) {
     Lists("GKV_Updates/custom_updates/_patch_400_custom", kNoNewerData,
           Versions({{"4.40", "Same"}}));
     env.writeUserFile(kDataVersionFile, "1.00\r\n");
-    CheckForUpdates(3, false);
+    CheckForUpdates(check, 3, false);
     EXPECT_TRUE(Shown().empty());
-    CheckForUpdates(4, false);
+    CheckForUpdates(check, 4, false);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(LastPrompt(), UIText(1034));
 }
@@ -204,14 +206,14 @@ TEST_F(CheckFixture, ModeThreeShowsNothingAndModeFourSaysNoUpdates) {
 TEST_F(CheckFixture, ServerKeyAndListProblemsAreSaidPlainly) {
     // No server: the check names the setting; the quiet one says nothing.
     AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string(), 1);
-    CheckForUpdates(2, true);
+    CheckForUpdates(check, 2, true);
     EXPECT_TRUE(Shown().empty());
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(Contains(LastPrompt(), "\"Server\" under \"Software\\Veltrano\\Updates\""))
         << LastPrompt();
     AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string("http://127.0.0.1"), 1);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     EXPECT_TRUE(Contains(LastPrompt(), "not a plain https address")) << LastPrompt();
 
     // A list signed with another key is a failure, never "no updates".
@@ -219,7 +221,7 @@ TEST_F(CheckFixture, ServerKeyAndListProblemsAreSaidPlainly) {
     Lists("Updates/x", kNoNewerData, Versions({{"4.40", "Same"}}));
     auto other = GenerateEd25519Key().value();
     ASSERT_TRUE(SignUpdateFolder(site / "Updates/x", other.privatePem));
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     EXPECT_TRUE(Contains(LastPrompt(), UIText(1070))) << LastPrompt();
     EXPECT_TRUE(Contains(LastPrompt(), "cannot be trusted")) << LastPrompt();
 }
@@ -234,12 +236,12 @@ TEST_F(CheckFixture, YesDownloadsVerifiesHandsOverAndTheRunnerInstalls) {
     env.writeFile(site / "Updates/x/DATA_1_05.tar.xz", package);
     Lists("Updates/x", Versions({{"1.05", "Autumn data"}}), Versions({{"4.40", "Same"}}));
 
-    updateState().UpdatesAvailable = false;
-    CheckForUpdates(2, true);
-    EXPECT_TRUE(updateState().UpdatesAvailable);
+    check.UpdatesAvailable = false;
+    CheckForUpdates(check, 2, true);
+    EXPECT_TRUE(check.UpdatesAvailable);
 
     env.dialogs().answerButton(mb::Yes);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     ASSERT_EQ(outside->requests.size(), 1u) << LastPrompt();
     EXPECT_EQ(outside->requests[0].kind, "start");
     EXPECT_EQ(outside->requests[0].target, runner.string());
@@ -273,7 +275,7 @@ TEST_F(CheckFixture, APackageThatFailsItsCheckWritesNoRunnerList) {
     Lists("Updates/x", Versions({{"1.05", "Autumn data"}}), Versions({{"4.40", "Same"}}));
     env.writeFile(site / "Updates/x/DATA_1_05.tar.xz", "other bytes!"); // changed after signing
     env.dialogs().answerButton(mb::Yes);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     EXPECT_TRUE(Contains(LastPrompt(), UIText(1070))) << LastPrompt();
     EXPECT_FALSE(fs::exists(Downloads() / kExeListFile));
     EXPECT_FALSE(fs::exists(Downloads() / "DATA_1_05.tar.xz"));
@@ -286,7 +288,7 @@ TEST_F(CheckFixture, AMissingRunnerIsSaidAndTheProgramGoesOn) {
     env.writeFile(site / "Updates/x/DATA_1_05.tar.xz", test::MakeTarXz({}));
     Lists("Updates/x", Versions({{"1.05", "Autumn data"}}), Versions({{"4.40", "Same"}}));
     env.dialogs().answerButton(mb::Yes);
-    CheckForUpdates(2, false);
+    CheckForUpdates(check, 2, false);
     EXPECT_TRUE(Contains(LastPrompt(), UIText(1036))) << LastPrompt();
     EXPECT_TRUE(fs::exists(Downloads() / kExeListFile));
     EXPECT_EQ(exits, 0);

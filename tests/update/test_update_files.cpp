@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 struct FilesFixture : ::testing::Test {
     test::TestEnv env;
+    UpdateState check;
     fs::path downloads;
     void SetUp() override {
         auto made = EnsureDownloadsDir();
@@ -58,12 +59,12 @@ TEST_F(FilesFixture, NewestVersionIsTheLargest) {
         SCOPED_TRACE(c.name);
         List(c.list);
         std::string pair;
-        EXPECT_FLOAT_EQ(GetNewestVersion(pair, false), c.newest);
-        EXPECT_EQ(updateState().NewestDescription, c.description);
+        EXPECT_FLOAT_EQ(GetNewestVersion(check, pair, false), c.newest);
+        EXPECT_EQ(check.NewestDescription, c.description);
     }
     std::string pair;
     fs::remove(downloads / kInstructionsFile);
-    EXPECT_FLOAT_EQ(GetNewestVersion(pair, false), -999.0f);
+    EXPECT_FLOAT_EQ(GetNewestVersion(check, pair, false), -999.0f);
 }
 
 TEST_F(FilesFixture, NewerVersionsAreSortedAscending) {
@@ -88,23 +89,23 @@ TEST_F(FilesFixture, NewerVersionsAreSortedAscending) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         List(c.list);
-        GetAllNewerVersions(c.installed, false);
-        EXPECT_EQ(updateState().NewerVersions, c.newer);
-        EXPECT_EQ(updateState().NewerDescriptions.size(), c.newer.size());
+        GetAllNewerVersions(check, c.installed, false);
+        EXPECT_EQ(check.NewerVersions, c.newer);
+        EXPECT_EQ(check.NewerDescriptions.size(), c.newer.size());
     }
     List("4.50\r\nc\r\n4.45\r\nb\r\n");
-    GetAllNewerVersions(4.40f, false);
-    EXPECT_EQ(updateState().NewerDescriptions, (std::vector<std::string>{"", "b", "c"}));
+    GetAllNewerVersions(check, 4.40f, false);
+    EXPECT_EQ(check.NewerDescriptions, (std::vector<std::string>{"", "b", "c"}));
 }
 
 TEST_F(FilesFixture, VersionListReadersLogUnlessQuiet) {
     List("");
     std::string pair;
-    GetNewestVersion(pair, true);
-    GetAllNewerVersions(0, true);
+    GetNewestVersion(check, pair, true);
+    GetAllNewerVersions(check, 0, true);
     EXPECT_TRUE(Log().empty());
-    GetNewestVersion(pair, false);
-    GetAllNewerVersions(0, false);
+    GetNewestVersion(check, pair, false);
+    GetAllNewerVersions(check, 0, false);
     auto log = Log();
     EXPECT_EQ(log, (std::vector<std::string>{"GetNewestVersion: File is Empty",
                                              "GetAllNewerVersions: File is Empty"}));
@@ -188,15 +189,15 @@ TEST_F(FilesFixture, DownloadAndRunnerLists) {
     DeleteDownloadList(); // no file: no error
     EXPECT_FALSE(fs::exists(downloads / kDownloadListFile));
 
-    auto& u = updateState();
+    UpdateState& u = check;
     u.ExeListCount = 2;
     u.ExeListEntries = {"", (downloads / "DATA_1_02.tar.xz").string(),
                         (downloads / "DATA_1_03.tar.xz").string()};
-    ASSERT_TRUE(WriteExeList());
+    ASSERT_TRUE(WriteExeList(check));
     EXPECT_EQ(env.readLines(downloads / kExeListFile),
               (std::vector<std::string>{"DATA_1_02.tar.xz", "DATA_1_03.tar.xz"}));
     u.ExeListEntries[2] = (downloads / "bad name,x").string();
-    EXPECT_FALSE(WriteExeList());
+    EXPECT_FALSE(WriteExeList(check));
     // The list that was there stays whole.
     EXPECT_EQ(env.readLines(downloads / kExeListFile).size(), 2u);
 }

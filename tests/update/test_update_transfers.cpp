@@ -63,7 +63,9 @@ struct TransfersFixture : ::testing::Test {
     UpdateFolder folder;
     test::LocalHttpsServer server{[this](const test::HttpRequest& r) { return folder.Answer(r); }};
     Ed25519KeyPair key = GenerateEd25519Key().value();
-    CNetDownload net = CreateNetDownload().value();
+    // The check the transfers belong to.
+    UpdateState check;
+    CNetDownload net = CreateNetDownload(check).value();
     fs::path downloads;
 
     void SetUp() override {
@@ -81,7 +83,7 @@ struct TransfersFixture : ::testing::Test {
     }
     std::string Url(const std::string& name) { return server.url("/Updates/x/" + name); }
     Result<SignedList> Fetch() {
-        return FetchSignedList(net, server.url("/Updates/x/"), false, key.publicPem);
+        return FetchSignedList(check, net, server.url("/Updates/x/"), false, key.publicPem);
     }
     std::string LogText() {
         std::string all;
@@ -156,16 +158,16 @@ TEST_F(TransfersFixture, VerifiedFilesArriveAndOthersDoNot) {
     auto list = Fetch();
     ASSERT_TRUE(list) << list.error().description;
     ASSERT_TRUE(ResetInstructions());
-    Status got =
-        Download(net, Url("Data_Versions.zip"), downloads / kInstructionsFile, false, list.value());
+    Status got = Download(check, net, Url("Data_Versions.zip"), downloads / kInstructionsFile,
+                          false, list.value());
     ASSERT_TRUE(got) << got.error().description;
     EXPECT_EQ(FileText(downloads / kInstructionsFile), kDataList);
 
     // A package of the same name from before never stays in its place.
     env.writeFile(downloads / "DATA_1_02.tar.xz", "old installer");
     folder.Put("DATA_1_02.tar.xz", kPackage + "tampered");
-    Status bad =
-        Download(net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz", false, list.value());
+    Status bad = Download(check, net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz",
+                          false, list.value());
     EXPECT_FALSE(bad);
     EXPECT_NE(bad.error().description.find("larger than"), std::string::npos)
         << bad.error().description;
@@ -173,21 +175,21 @@ TEST_F(TransfersFixture, VerifiedFilesArriveAndOthersDoNot) {
     EXPECT_TRUE(AutoCheckSkipped()); // the marker stays after a failed package
 
     folder.Put("DATA_1_02.tar.xz", std::string(kPackage.size(), 'q')); // same size, other bytes
-    bad =
-        Download(net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz", false, list.value());
+    bad = Download(check, net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz", false,
+                   list.value());
     EXPECT_NE(bad.error().description.find("SHA-256"), std::string::npos)
         << bad.error().description;
 
     folder.Put("DATA_1_02.tar.xz", kPackage);
-    Status good =
-        Download(net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz", false, list.value());
+    Status good = Download(check, net, Url("DATA_1_02.tar.xz"), downloads / "DATA_1_02.tar.xz",
+                           false, list.value());
     ASSERT_TRUE(good) << good.error().description;
     EXPECT_EQ(FileText(downloads / "DATA_1_02.tar.xz"), kPackage);
     EXPECT_FALSE(AutoCheckSkipped());
 
     folder.Put("QRDX_Versions.zip", "4.50\r\nx\r\n");
-    Status unlisted =
-        Download(net, Url("QRDX_Versions.zip"), downloads / kInstructionsFile, false, list.value());
+    Status unlisted = Download(check, net, Url("QRDX_Versions.zip"), downloads / kInstructionsFile,
+                               false, list.value());
     EXPECT_NE(unlisted.error().description.find("not in the signed update list"),
               std::string::npos);
     EXPECT_EQ(FileText(downloads / kInstructionsFile), kDataList);
@@ -219,7 +221,7 @@ TEST_F(TransfersFixture, FtpAndPlainHttpAreRefusedWithALogLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(Download(net, c.address, downloads / kInstructionsFile, false, list));
+        EXPECT_FALSE(Download(check, net, c.address, downloads / kInstructionsFile, false, list));
         EXPECT_NE(LogText().find(c.logged), std::string::npos);
     }
     EXPECT_EQ(server.requests().size(), before);
@@ -228,9 +230,9 @@ TEST_F(TransfersFixture, FtpAndPlainHttpAreRefusedWithALogLine) {
 TEST_F(TransfersFixture, AbandonedCheckStartsNoTransfer) {
     SignedList list = Fetch().value();
     auto before = server.requests().size();
-    updateState().UpdateCheckAbandoned = true;
+    check.UpdateCheckAbandoned = true;
     EXPECT_FALSE(
-        Download(net, Url("Data_Versions.zip"), downloads / kInstructionsFile, false, list));
+        Download(check, net, Url("Data_Versions.zip"), downloads / kInstructionsFile, false, list));
     EXPECT_EQ(server.requests().size(), before);
 }
 
@@ -274,7 +276,7 @@ TEST_F(TransfersFixture, UsageReportNeedsConsentAndEscapesItsValues) {
         return n;
     };
     EXPECT_FALSE(BuildUsageQuery(2));
-    EXPECT_FALSE(DownloadCGI(net, query, false));
+    EXPECT_FALSE(DownloadCGI(check, net, query, false));
     EXPECT_EQ(count(), 0);
     AppRegistry().SetKeyValue(kUpdatesKey, kUsageReportConsentValue, std::int32_t{1}, 4);
     EXPECT_FALSE(BuildUsageQuery(2)); // no report host yet
@@ -289,7 +291,7 @@ TEST_F(TransfersFixture, UsageReportNeedsConsentAndEscapesItsValues) {
     EXPECT_EQ(built.value().find("Name="), std::string::npos);
     EXPECT_EQ(built.value().find("Company="), std::string::npos);
 
-    Status sent = DownloadCGI(net, query + "&Try=Attempt(3)", false);
+    Status sent = DownloadCGI(check, net, query + "&Try=Attempt(3)", false);
     ASSERT_TRUE(sent) << sent.error().description;
     ASSERT_EQ(count(), 1);
     std::string target = server.requests().back().target;
@@ -321,8 +323,8 @@ TEST_F(TransfersFixture, ProxyAsksOncePerCheckAndKeepsThePasswordOutOfLogAndSett
     EXPECT_GE(proxy.refused(), 1);
     EXPECT_GE(proxy.tunnelled(), 2);
     // The next transfer of the same check goes through without a question.
-    Status got =
-        Download(net, Url("Data_Versions.zip"), downloads / kInstructionsFile, false, list.value());
+    Status got = Download(check, net, Url("Data_Versions.zip"), downloads / kInstructionsFile,
+                          false, list.value());
     EXPECT_TRUE(got) << got.error().description;
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
 
@@ -354,11 +356,11 @@ TEST_F(TransfersFixture, AStoredPlainPasswordIsRemovedAndAskedFor) {
     EXPECT_EQ(AppRegistry().QueryValue(kProxyKey, "UserName").ToText(), "crane");
     EXPECT_EQ(net.ProxyPassword.reveal(), "right");
     // A quiet check asks nothing and fails where the proxy wants credentials.
-    CNetDownload quietNet = CreateNetDownload().value();
+    CNetDownload quietNet = CreateNetDownload(check).value();
     quietNet.TrustedCertificatesPem = server.certificatePem();
     CheckForProxy(quietNet, true);
     ::setenv("no_proxy", "", 1);
-    EXPECT_FALSE(FetchSignedList(quietNet, server.url("/Updates/x/"), true, key.publicPem));
+    EXPECT_FALSE(FetchSignedList(check, quietNet, server.url("/Updates/x/"), true, key.publicPem));
     ::unsetenv("no_proxy");
     EXPECT_EQ(env.dialogs().shown.size(), 2u);
 }
@@ -370,13 +372,13 @@ TEST_F(TransfersFixture, NoProxyMeansADirectConnectionWhateverTheEnvironment) {
     EXPECT_EQ(net.ProxyAddress, "http://127.0.0.1:9"); // from the environment
     ::unsetenv("https_proxy");
     ::unsetenv("HTTPS_PROXY");
-    CNetDownload direct = CreateNetDownload().value();
+    CNetDownload direct = CreateNetDownload(check).value();
     direct.TrustedCertificatesPem = server.certificatePem();
     CheckForProxy(direct, false);
     EXPECT_TRUE(direct.ProxyAddress.empty());
     ::setenv("https_proxy", "http://127.0.0.1:9", 1);
     // The environment is read by CheckForProxy only; the transfer goes direct.
-    EXPECT_TRUE(FetchSignedList(direct, server.url("/Updates/x/"), true, key.publicPem));
+    EXPECT_TRUE(FetchSignedList(check, direct, server.url("/Updates/x/"), true, key.publicPem));
     ::unsetenv("https_proxy");
     ::unsetenv("no_proxy");
     EXPECT_NE(LogText().find("CheckForProxy: No Proxy Found"), std::string::npos);

@@ -12,7 +12,6 @@
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/web_links.h"
 #include "text/ui/text_widgets.h"
 #include "update/update_settings.h"
@@ -167,11 +166,10 @@ void frmBrindleSplash::Form_Load() {
     setFixedHeight(TwY(4080 + 375 + 465));
     lblQRDXVersion->setVisible(true);
     lblDataVersion->setVisible(true);
-    auto& m = mainMenuState();
-    m.ShowReleaseNotes = ReadReleaseNotesValues();
+    showReleaseNotes_ = ReadReleaseNotesValues();
     chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160));
     chkReleaseNotes->setVisible(false);
-    m.ShowReleaseNotes = true;
+    showReleaseNotes_ = true;
     {
         const QSignalBlocker block(chkReleaseNotes);
         chkReleaseNotes->setChecked(true);
@@ -194,11 +192,11 @@ void frmBrindleSplash::Form_Load() {
 void frmBrindleSplash::chkReleaseNotes_Click() {
     const int buttonBottom = 4080 + 375;
     if (!chkReleaseNotes->isChecked()) {
-        mainMenuState().ShowReleaseNotes = false;
+        showReleaseNotes_ = false;
         setFixedHeight(TwY(buttonBottom + 465));
         return;
     }
-    mainMenuState().ShowReleaseNotes = true;
+    showReleaseNotes_ = true;
     setFixedHeight(TwY(buttonBottom + 1500));
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
@@ -213,7 +211,7 @@ void frmBrindleSplash::showEvent(QShowEvent* event) {
 }
 
 bool frmBrindleSplash::MakeTransferObject() {
-    auto made = CreateNetDownload();
+    auto made = CreateNetDownload(UpdateCheck);
     if (!made) {
         net.reset();
         lastTransferError = made.error().description;
@@ -233,36 +231,36 @@ void frmBrindleSplash::AutoCheckForUpdates() {
     if (!MakeTransferObject()) return; // the automatic check ends silently
     RunCheck([this] {
         CheckForProxy(*net, false);
-        updateState().UpdatesAvailable = false;
+        UpdateCheck.UpdatesAvailable = false;
         RunCheckModes(true);
     });
-    if (updateState().UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
+    if (UpdateCheck.UpdatesAvailable) lblUpdatesAvailable->setVisible(true);
 }
 
 void frmBrindleSplash::RunCheckModes(bool quiet) {
     // The edition picks the update folders: its own, or the custom folder
     // and then the patch folder.
     if (app().EditionCode != 0) {
-        CheckForUpdates(2, quiet);
+        CheckForUpdates(UpdateCheck, 2, quiet);
         return;
     }
-    CheckForUpdates(3, quiet);
-    if (!updateState().UpdatesAvailable) CheckForUpdates(4, quiet);
+    CheckForUpdates(UpdateCheck, 3, quiet);
+    if (!UpdateCheck.UpdatesAvailable) CheckForUpdates(UpdateCheck, 4, quiet);
 }
 
 void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
     // One check at a time: the button waits until this one has ended.
     checkRunning = true;
     cmdCheckUpdates->setEnabled(false);
-    updateState().UpdateNet = &*net;
+    UpdateCheck.UpdateNet = &*net;
     check();
-    updateState().UpdateNet = nullptr;
+    UpdateCheck.UpdateNet = nullptr;
     checkRunning = false;
     cmdCheckUpdates->setEnabled(true);
 }
 
 void frmBrindleSplash::RestoreAfterCheck() {
-    updateState().UpdateButton = {};
+    UpdateCheck.UpdateButton = {};
     cmdCheckUpdates->setText(Q(UIText(1066)));
     QApplication::restoreOverrideCursor();
     SetTopMost(this, -1);
@@ -273,14 +271,14 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     lblUpdatesAvailable->setVisible(false);
     SetTopMost(this, 0);
     // A check the user starts is never stopped by an earlier accept or decline.
-    updateState().UpdateCheckAbandoned = false;
+    UpdateCheck.UpdateCheckAbandoned = false;
     ProgressCaption caption = CheckButtonCaption();
     if (Status started = StartUpdateLog(caption); !started) {
         MsgBox(UIText(1070) + "\r\n\r\n" + started.error().description, mb::OKOnly);
         RestoreAfterCheck();
         return;
     }
-    updateState().UpdateButton = caption;
+    UpdateCheck.UpdateButton = caption;
     if (!MakeTransferObject()) {
         LogUpdateStep(false, &caption,
                       "CNetDownload was NOT created successfully - error\r\n\r\n" +
@@ -292,7 +290,7 @@ void frmBrindleSplash::cmdCheckUpdates_Click() {
     LogUpdateStep(false, &caption, "CNetDownload created successfully (1)");
     RunCheck([this] {
         CheckForProxy(*net, false);
-        updateState().UpdatesAvailable = false;
+        UpdateCheck.UpdatesAvailable = false;
         RunCheckModes(false);
     });
     RestoreAfterCheck();
@@ -312,12 +310,12 @@ bool frmBrindleSplash::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBrindleSplash::TransferComplete() {
-    updateState().TransferDone = true;
+    UpdateCheck.TransferDone = true;
 }
 
 void frmBrindleSplash::TransferCanceled() {
-    updateState().TransferDone = true;
-    updateState().TransferCancelled = true;
+    UpdateCheck.TransferDone = true;
+    UpdateCheck.TransferCancelled = true;
 }
 
 void frmBrindleSplash::AppendAcceptance() {
@@ -329,14 +327,14 @@ void frmBrindleSplash::AppendAcceptance() {
 }
 
 void frmBrindleSplash::cmdProductInfo_Click(int index) {
-    auto& u = updateState();
+    auto& u = UpdateCheck;
     u.TransferCancelled = true;
     u.TransferDone = true;
     u.UpdateCheckAbandoned = true;
     // A transfer still running ends now, not at its next look at the flags.
     if (net) net->Cancel();
     QApplication::processEvents();
-    WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
+    WriteReleaseNotesValues(showReleaseNotes_);
     if (index == 0) {
         answer = 6;
         AppendAcceptance();

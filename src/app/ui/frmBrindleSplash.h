@@ -28,6 +28,10 @@ public:
     std::int32_t answer = 7;
     // Kept for the whole run.
     bool AutoCheckDone = false;
+    // The values of the update checks this window runs (it lives for the whole
+    // run): what the last check found, whether the user has ended checking by
+    // answering, the transfer object and the button of the check running.
+    UpdateState UpdateCheck;
     // The transfer object of the update check, when one could be made.
     std::optional<CNetDownload> net;
 
@@ -69,6 +73,8 @@ private:
     void RunCheck(const std::function<void()>& check);
     void RunCheckModes(bool quiet);
     bool checkRunning = false;
+    // Whether the release notes are shown; saved as "Show Release Notes".
+    bool showReleaseNotes_ = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();

@@ -11,7 +11,6 @@
 #include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
-#include "settings/main_menu_state.h"
 #include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
@@ -110,8 +109,8 @@ void frmKestrandSplash::Form_Load() {
     Image2->setPixmap(KestrandLogo(QSize(TwX(4200), TwY(1020))));
     ShowSplashTexts();
     CenterOverCurrentForm(this);
-    mainMenuState().ShowReleaseNotes = ReadReleaseNotesValues();
-    mainMenuState().ShowReleaseNotes = true;
+    showReleaseNotes_ = ReadReleaseNotesValues();
+    showReleaseNotes_ = true;
     {
         const QSignalBlocker block(chkReleaseNotes);
         chkReleaseNotes->setChecked(true);
@@ -123,10 +122,10 @@ void frmKestrandSplash::Form_Load() {
 
 void frmKestrandSplash::chkReleaseNotes_Click() {
     if (!chkReleaseNotes->isChecked()) {
-        mainMenuState().ShowReleaseNotes = false;
+        showReleaseNotes_ = false;
         return;
     }
-    mainMenuState().ShowReleaseNotes = true;
+    showReleaseNotes_ = true;
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
 
@@ -141,9 +140,6 @@ void frmKestrandSplash::AppendAcceptance() {
 }
 
 void frmKestrandSplash::cmdProductInfo_Click(int index) {
-    auto& u = updateState();
-    u.TransferCancelled = true;
-    u.TransferDone = true;
     bool close = true;
     if (index == 0) {
         answer = 6;
@@ -160,7 +156,7 @@ void frmKestrandSplash::cmdProductInfo_Click(int index) {
             close = false;
         }
     }
-    WriteReleaseNotesValues(mainMenuState().ShowReleaseNotes);
+    WriteReleaseNotesValues(showReleaseNotes_);
     if (close) done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
 }
 

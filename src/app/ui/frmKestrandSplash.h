@@ -42,6 +42,8 @@ private:
     void ShowSplashTexts();
     void chkReleaseNotes_Click();
     void AppendAcceptance();
+    // Whether the release notes are shown; saved as "Show Release Notes".
+    bool showReleaseNotes_ = false;
 };
 
 // The one start screen of the run.

@@ -38,7 +38,6 @@
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
@@ -703,7 +702,7 @@ void frmMainMenu::MMmnuOptions_Click() {
     MMmnuWindowSize800_600->setEnabled(w != 800);
     MMmnuWindowSize1024_768->setEnabled(w != 1024);
     MMmnuWindowSizeFullScreen->setEnabled(a.MainWindowWidth != ScreenWidthPx() * t);
-    MMmnuDontUseData->setChecked(mainMenuState().DontUseData);
+    MMmnuDontUseData->setChecked(app().DontUseData);
 
     const auto& p = prefs();
     const std::string appProjects = DefaultProjectFolder().string();
@@ -834,7 +833,7 @@ void frmMainMenu::MMmnuConfigValidOff_Click() {
 }
 
 void frmMainMenu::MMmnuDontUseData_Click() {
-    mainMenuState().DontUseData = !mainMenuState().DontUseData;
+    app().DontUseData = !app().DontUseData;
     BuildCraneList();
     FindCurrentCraneIndex();
 }

@@ -21,7 +21,6 @@
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
-#include "settings/main_menu_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
@@ -220,7 +219,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
         const bool listed = d.CurrentCraneListIndex > 0 &&
                             static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size();
         bool enabled = false;
-        if (mainMenuState().DontUseData)
+        if (app().DontUseData)
             enabled = true;
         else if (listed)
             enabled =

@@ -13,7 +13,6 @@
 #include "text/ui_text.h"
 #include "tower/tower_config.h"
 #include "tower/tower_files.h"
-#include "tower/tower_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -280,7 +279,7 @@ void frmTowerConfig::Form_Load() {
     lblHookHeight->clear();
 
     loadedFor_ = choice.CurrentCraneFile;
-    ListTowerBaseFiles();
+    bases_ = ListTowerBaseFiles(choice.CurrentCraneFile);
     ListTowerBases();
     ShowTowerSections();
     ListTowerJibLengths();
@@ -313,13 +312,13 @@ void frmTowerConfig::LayoutControls() {
 }
 
 void frmTowerConfig::ListTowerBases() {
-    const TowerState& t = towerState();
+    const TowerBaseList& t = bases_;
     filling_ = true;
     cboBase->clear();
     cboBase->addItem(ToQ(craneData().CraneSubtitle), 0);
-    for (int n = 1; n <= t.TowerBaseCount; ++n)
-        if (t.TowerBaseHiddenFlags[static_cast<std::size_t>(n)] == 0)
-            cboBase->addItem(ToQ(t.TowerBaseDescriptions[static_cast<std::size_t>(n)]), n);
+    for (int n = 1; n <= t.Count; ++n)
+        if (t.HiddenFlags[static_cast<std::size_t>(n)] == 0)
+            cboBase->addItem(ToQ(t.Descriptions[static_cast<std::size_t>(n)]), n);
     cboBase->setCurrentIndex(0);
     filling_ = false;
     cboBase_Click();
@@ -371,7 +370,7 @@ void frmTowerConfig::ShowBasePicture(int baseNumber) {
 }
 
 void frmTowerConfig::ShowTowerSections() {
-    const std::vector<float>& lengths = towerState().TowerSectionLengths;
+    const std::vector<float>& lengths = craneData().TowerSectionLengths;
     filling_ = true;
     for (int i = 0; i < 7; ++i) {
         lblNumSections[i]->hide();

@@ -4,6 +4,8 @@
 // hook height. Continue opens the chart picker and hides this window with its
 // choices; the picker's Back and the lift view's Goto show it again. Cancel
 // returns to the crane library.
+#include "tower/tower_files.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -80,6 +82,7 @@ private:
 
     QPointer<QWidget> craneLibrary_;
     std::string loadedFor_; // the configuration the lists were built for
+    TowerBaseList bases_;   // the base files of that configuration
     bool filling_ = false;  // lists being filled from code
     bool closingByCode_ = false;
 };

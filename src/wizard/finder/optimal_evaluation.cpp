@@ -180,13 +180,4 @@ std::vector<std::string> SelectedConfigFiles(const std::vector<LwcCraneEntry>& o
     return out;
 }
 
-FinderState& finderState() {
-    static FinderState state;
-    return state;
-}
-
-void ResetFinderState() {
-    finderState() = FinderState{};
-}
-
 } // namespace veltrano

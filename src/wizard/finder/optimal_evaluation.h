@@ -98,15 +98,14 @@ std::vector<std::string> SelectedConfigFiles(const std::vector<LwcCraneEntry>& o
                                              const std::vector<LwcCraneEntry>& nonOptimal,
                                              const std::vector<bool>& nonOptimalTicked);
 
-// The finder's program-wide values: the criteria as Next last took them, the
-// folder evaluated last and the result lists.
-struct FinderState {
+// One run of the finder, as the criteria window hands it to the results
+// window: the criteria Next took, the folder it evaluated, the summaries
+// listed there and the result lists.
+struct FinderRun {
     LwcCriteria Criteria;
     std::string LwcDataFolder;
     std::vector<ListedSummary> LwcSummaryNames;
     FinderResult Results;
 };
-FinderState& finderState();
-void ResetFinderState();
 
 } // namespace veltrano

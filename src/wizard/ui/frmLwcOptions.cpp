@@ -184,7 +184,7 @@ void frmLwcOptions::SetLwcOptionsCaptions() {
 }
 
 void frmLwcOptions::SetPercentCaptions() {
-    const auto& c = finderState().Criteria;
+    const auto& c = Finder.Criteria;
     for (auto* b : cmdMAXP)
         b->setText(QString::number(c.LwcMaxPercent) + " %");
     cmdAVGP->setText(QString::number(c.LwcAvgPercent) + " %");
@@ -203,7 +203,7 @@ void frmLwcOptions::PrepareToShow() {
             Q(FormatScaledValue(j.RearObstructionDistance - j.RearClearance + j.LiftDepth)));
     else
         txtValues[1]->setText(Q(FormatScaledValue(j.LiftDepth + j.SetupDistance + 50)));
-    auto& c = finderState().Criteria;
+    auto& c = Finder.Criteria;
     c.LwcMaxPercent = LwcMaxPercentFromStore(StoredNumber("LwcPctMaxCap"));
     c.LwcAvgPercent = LwcAvgPercentFromStore(StoredNumber("LwcPctAvgCap"));
     SetPercentCaptions();
@@ -231,13 +231,13 @@ void frmLwcOptions::ValueEntered(int index) {
 }
 
 void frmLwcOptions::optOptimalSelection_Click(int index) {
-    finderState().Criteria.LwcOption = index;
+    Finder.Criteria.LwcOption = index;
     StoreNumber("LwcOptionIndex", index + 1);
     CriteriaButtonPressed = false;
 }
 
 void frmLwcOptions::cmdAVGP_Click() {
-    auto& c = finderState().Criteria;
+    auto& c = Finder.Criteria;
     const auto answer = InputBox(UIText(1507), UIText(1508), std::to_string(c.LwcAvgPercent));
     const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
     if (!n) {
@@ -251,7 +251,7 @@ void frmLwcOptions::cmdAVGP_Click() {
 }
 
 void frmLwcOptions::cmdMAXP_Click() {
-    auto& c = finderState().Criteria;
+    auto& c = Finder.Criteria;
     const auto answer = InputBox(UIText(1509), UIText(1510), std::to_string(c.LwcMaxPercent));
     const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
     if (!n) {
@@ -295,7 +295,7 @@ void frmLwcOptions::cmdNext_Click() {
                mb::Exclamation);
         return;
     }
-    auto& f = finderState();
+    FinderRun& f = Finder;
     f.Criteria.LwcMinRadius = radius[0];
     f.Criteria.LwcMaxRadius = radius[1];
     for (int k = 0; k < 4; ++k)
@@ -349,7 +349,7 @@ void frmLwcOptions::FinishNext() {
         progress_->close();
         progress_ = nullptr;
     }
-    auto& f = finderState();
+    FinderRun& f = Finder;
     f.LwcDataFolder = work_->Folder.string();
     f.LwcSummaryNames = std::move(work_->Listing.Summaries);
     f.Results = std::move(work_->Result);
@@ -385,7 +385,7 @@ void frmLwcOptions::FinishNext() {
     if (!note.empty()) MsgBox(note, mb::Exclamation);
 
     SetCurrentWizardWindow(WizardWindow::LwcOptions, this);
-    auto* results = new frmLwcResults(parentWidget());
+    auto* results = new frmLwcResults(parentWidget(), std::move(Finder));
     results->PrepareToShow();
     SetCurrentWizardWindow(WizardWindow::LwcResults, results);
     results->show();

@@ -44,6 +44,11 @@ public:
     bool CriteriaButtonPressed = false;
     bool NextRunning = false;
 
+    // The run this window sets up: the criteria as shown, and the folder
+    // evaluated last (where the folder picker starts). Next hands it to the
+    // results window.
+    FinderRun Finder;
+
     // Sounds the system beep (tests count it).
     std::function<void()> Beep;
 

@@ -47,16 +47,16 @@ QFont Sized(QFont f, double points, bool bold = false) {
     return f;
 }
 
-const std::vector<LwcCraneEntry>& EntriesOf(bool nonOptimal) {
-    const auto& r = finderState().Results;
+const std::vector<LwcCraneEntry>& EntriesOf(const FinderResult& r, bool nonOptimal) {
     return nonOptimal ? r.NonOptimal : r.Optimal;
 }
 
 } // namespace
 
-frmLwcResults::frmLwcResults(QWidget* owner)
+frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::CustomizeWindowHint) {
+                         Qt::CustomizeWindowHint),
+      run_(std::move(run)) {
     setObjectName("frmLwcResults");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -274,7 +274,7 @@ void frmLwcResults::PrepareToShow() {
 }
 
 void frmLwcResults::FillLwcLists() {
-    const auto& r = finderState().Results;
+    const auto& r = run_.Results;
     lblCaption[0]->setText(Q(UIText(1486) + std::to_string(r.Optimal.size() + r.NonOptimal.size()) +
                              UIText(1487) + std::to_string(r.Optimal.size()) + UIText(1488)));
     IgnoreControlEvents = true;
@@ -326,7 +326,7 @@ void frmLwcResults::DrawGraph(bool fromNonOptimal) {
     const int row = list->currentRow();
     list->setToolTip(row >= 0 ? list->item(row)->text() : QString());
     ClearGraph();
-    const auto& entries = EntriesOf(fromNonOptimal);
+    const auto& entries = EntriesOf(run_.Results, fromNonOptimal);
     // The crane is found by its line, never by its name: two cranes may
     // carry the same description.
     if (row < 0 || row >= static_cast<int>(entries.size())) return;
@@ -341,7 +341,7 @@ void frmLwcResults::DrawGraph(bool fromNonOptimal) {
         UpdateLwcSelectOption();
         return;
     }
-    const auto& c = finderState().Criteria;
+    const auto& c = run_.Criteria;
     graph_ = BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(), jobSpec().GrossLoadWeight,
                                 c.LwcMinRadius, c.LwcMaxRadius);
     for (const GraphPoint& p : graph_.AverageSteps)
@@ -470,7 +470,7 @@ void frmLwcResults::optCraneType_Click(int index) {
         l->repaint();
     }
     IgnoreControlEvents = false;
-    auto& f = finderState();
+    FinderRun& f = run_;
     f.Results = FindOptimalCranes(f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
                                   jobSpec().GrossLoadWeight, f.Criteria);
     FillLwcLists();
@@ -487,7 +487,7 @@ std::vector<std::string> frmLwcResults::TickedConfigFiles() const {
             t[static_cast<std::size_t>(k)] = l->item(k)->checkState() == Qt::Checked;
         return t;
     };
-    const auto& r = finderState().Results;
+    const auto& r = run_.Results;
     return SelectedConfigFiles(r.Optimal, ticks(lstOptimal, r.Optimal.size()), r.NonOptimal,
                                ticks(lstNonOptimal, r.NonOptimal.size()));
 }
@@ -518,6 +518,8 @@ void frmLwcResults::cmdCraneSpec_Click() {
 void frmLwcResults::cmdBack_Click() {
     SetCurrentWizardWindow(WizardWindow::LwcResults, this);
     auto* options = new frmLwcOptions(parentWidget());
+    // Back keeps the folder the run evaluated for the next one.
+    options->Finder.LwcDataFolder = run_.LwcDataFolder;
     options->PrepareToShow();
     SetCurrentWizardWindow(WizardWindow::LwcOptions, options);
     options->show();

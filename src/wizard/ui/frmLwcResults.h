@@ -29,7 +29,8 @@ namespace veltrano {
 class frmLwcResults : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLwcResults(QWidget* owner);
+    // Shows the lists of the run the criteria window evaluated.
+    frmLwcResults(QWidget* owner, FinderRun run);
 
     std::array<QLabel*, 4> lblCaption{};
     std::array<QRadioButton*, 3> optSelect{};
@@ -50,6 +51,8 @@ public:
     bool IgnoreControlEvents = false;
     bool GraphFromNonOptimal = false;
 
+    // The run shown; the class switch evaluates its summaries again.
+    const FinderRun& Run() const { return run_; }
     // The graph shown (empty until a crane is drawn).
     const CapacityGraph& Graph() const { return graph_; }
     QLineSeries* AverageSeries() const { return average_; }
@@ -92,6 +95,7 @@ private:
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     CapacityGraph graph_;
+    FinderRun run_;
 };
 
 } // namespace veltrano

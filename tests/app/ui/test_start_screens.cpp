@@ -6,7 +6,6 @@
 #include "platform/event_pump.h"
 #include "platform/outside_port.h"
 #include "print/ui/print_wrapped_text.h"
-#include "settings/main_menu_state.h"
 #include "settings/reg_api.h"
 #include "support/local_servers.h"
 #include "support/test_env.h"
@@ -142,7 +141,7 @@ private slots:
                     .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
         QVERIFY(s.cmdCheckUpdates->isEnabled());
         QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
-        QVERIFY(updateState().UpdateCheckAbandoned);
+        QVERIFY(s.UpdateCheck.UpdateCheckAbandoned);
         QVERIFY(f.outside->requests.empty());
     }
 
@@ -157,8 +156,8 @@ private slots:
         // The program lets window events run while a transfer waits.
         SetWindowEventPump([] { QCoreApplication::processEvents(); });
         // An earlier accept or decline does not stop a check the user starts.
-        updateState().UpdateCheckAbandoned = true;
         frmBrindleSplash& s = BrindleSplash();
+        s.UpdateCheck.UpdateCheckAbandoned = true;
         s.AutoCheckDone = true;
         bool heldWhileRunning = false;
         // A timer does not fire again while its own handler runs, so the
@@ -166,7 +165,7 @@ private slots:
         auto* watch = new QTimer;
         watch->setInterval(20);
         connect(watch, &QTimer::timeout, [&, watch] {
-            if (!updateState().UpdateNet) return;
+            if (!s.UpdateCheck.UpdateNet) return;
             watch->stop();
             watch->deleteLater();
             heldWhileRunning = !s.cmdCheckUpdates->isEnabled();
@@ -188,7 +187,7 @@ private slots:
         QVERIFY(heldWhileRunning);
         QVERIFY(clock.elapsed() < 15000); // well before the transfer's own time-outs
         QTRY_VERIFY_WITH_TIMEOUT(s.cmdCheckUpdates->isEnabled(), 15000);
-        QVERIFY(updateState().UpdateNet == nullptr);
+        QVERIFY(s.UpdateCheck.UpdateNet == nullptr);
         SetWindowEventPump({});
     }
 

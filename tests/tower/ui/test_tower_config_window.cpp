@@ -18,7 +18,6 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
-#include "tower/tower_state.h"
 #include "tower/ui/frmTowerConfig.h"
 
 #include "sample_data.h"
@@ -144,7 +143,7 @@ private slots:
 
         // Base 1 raises the mast reference to 18 ft and shows its picture.
         w->cboBase->setCurrentIndex(1);
-        QCOMPARE(towerState().TowerBaseIndex, 1);
+        QCOMPARE(craneChoice().TowerBaseIndex, 1);
         QCOMPARE(craneData().DimensionVector[7], 18.0f);
         QCOMPARE(w->lblHookHeight->text(), QString("118'"));
         QVERIFY(!w->picBase->pixmap().isNull());

@@ -262,6 +262,12 @@ private slots:
         QVERIFY(!r->chkSmoothGraph->isChecked());
         QVERIFY(r->cmdNext->text().endsWith("(load charts required)"));
         QVERIFY(r->lblConfirmNote->isVisible());
+        // The results window shows the run the criteria window evaluated.
+        QCOMPARE(r->Run().Criteria.LwcOption, 3);
+        QCOMPARE(r->Run().Criteria.LwcMinRadius, 30.0f);
+        QCOMPARE(r->Run().Criteria.LwcMaxRadius, 80.0f);
+        QCOMPARE(r->Run().LwcDataFolder, data.string());
+        QCOMPARE(r->Run().LwcSummaryNames.size(), std::size_t(7));
 
         // Select all, by hand, Clear.
         r->optSelect[1]->click();
@@ -362,11 +368,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&js));
         jobSpec().GrossLoadWeight = 30000;
         jobSpec().CraneClass = craneclass::Lattice;
-        auto& f = finderState();
+        FinderRun f;
         f.Criteria = {3, 120, 90, 30, 80};
         f.LwcSummaryNames = ListCapacitySummaries(data);
         f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 30000, f.Criteria);
-        auto* r = new frmLwcResults(&js);
+        auto* r = new frmLwcResults(&js, f);
         r->setAttribute(Qt::WA_DeleteOnClose);
         r->PrepareToShow();
         r->show();
@@ -397,14 +403,34 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void backOpensTheCriteriaWithTheFolderOfTheRun() {
+        Folder();
+        FinderRun f;
+        f.Criteria = {3, 120, 90, 30, 80};
+        f.LwcDataFolder = data.string();
+        f.LwcSummaryNames = ListCapacitySummaries(data);
+        f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 30000, f.Criteria);
+        auto* r = new frmLwcResults(nullptr, f);
+        r->PrepareToShow();
+        r->show();
+        r->cmdBack_Click();
+        frmLwcOptions* options = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<frmLwcOptions*>(top); o && o->isVisible()) options = o;
+        QVERIFY(options);
+        QCOMPARE(options->Finder.LwcDataFolder, data.string());
+        QCOMPARE(liftWizardState().CurrentWizardForm, WizardWindow::LwcOptions);
+        CloseAll();
+    }
+
     void theClassSwitchEvaluatesAgain() {
         Folder();
-        auto& f = finderState();
+        FinderRun f;
         f.Criteria = {3, 120, 90, 30, 80};
         f.LwcSummaryNames = ListCapacitySummaries(data);
         f.LwcDataFolder = data.string();
         f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 30000, f.Criteria);
-        frmLwcResults r(nullptr);
+        frmLwcResults r(nullptr, f);
         r.PrepareToShow();
         QVERIFY(r.optCraneType[0]->isChecked());
         QCOMPARE(r.lstOptimal->count(), 3);
@@ -418,11 +444,11 @@ private slots:
 
     void noCraneFoundSaysSo() {
         Folder();
-        auto& f = finderState();
+        FinderRun f;
         f.Criteria = {0, 120, 90, 30, 80};
         f.LwcSummaryNames = ListCapacitySummaries(data);
         f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 900000, f.Criteria);
-        frmLwcResults r(nullptr);
+        frmLwcResults r(nullptr, f);
         r.PrepareToShow();
         QCOMPARE(env->dialogs().shown.back().prompt, UIText(1489));
         QCOMPARE(env->dialogs().shown.back().title, UIText(1490));
@@ -433,7 +459,7 @@ private slots:
 
     void pictures() {
         Folder();
-        auto& f = finderState();
+        FinderRun f;
         AppRegistry().SetKeyValue("Software\\Veltrano\\LWC", "LwcOptionIndex", std::int32_t(4), 4);
         std::unique_ptr<frmLwcOptions> o(Options());
         o->show();
@@ -447,7 +473,7 @@ private slots:
                                   std::tuple{45.0f, 45.0f, "frmLwcResults_single_radius.png"}}) {
             f.Criteria = {3, 120, 90, a, b};
             f.Results = FindOptimalCranes(f.LwcSummaryNames, data.string(), 2, 30000, f.Criteria);
-            frmLwcResults r(nullptr);
+            frmLwcResults r(nullptr, f);
             r.PrepareToShow();
             r.show();
             QVERIFY(QTest::qWaitForWindowExposed(&r));
