@@ -179,11 +179,12 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     programValues().collision.CollisionCheckOn = true;
     programValues().collision.CollisionClearance = 2;
     const CollisionCheckSteps steps = c.Steps();
+    ClearanceCheck check;
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
         c.target.primitives.clear();
-        CheckCollisions(&c.target, steps);
-        benchmark::DoNotOptimize(clearanceResults().Collided);
+        CheckCollisions(&c.target, steps, check);
+        benchmark::DoNotOptimize(check.Results.Collided);
     }
 }
 BENCHMARK(CollisionCheckOfOneRedraw)

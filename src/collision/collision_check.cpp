@@ -99,11 +99,6 @@ const CraneClearanceResult& ClearanceResults::Crane(int i) const {
                : none;
 }
 
-ClearanceResults& clearanceResults() {
-    static ClearanceResults r;
-    return r;
-}
-
 bool IsWavFile(const std::string& path) {
     if (path.empty()) return false;
     // A sound the user named: read only when it is a regular file.
@@ -216,8 +211,8 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
     return st;
 }
 
-void CheckCollisions(DrawingTarget* liftView) {
-    CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView));
+bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
+    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView), check);
 }
 
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,
@@ -314,9 +309,10 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
     return res;
 }
 
-void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
+                     ClearanceCheck& check) {
     const CollisionValues& c = programValues().collision;
-    if (!c.CollisionCheckOn) return;
+    if (!c.CollisionCheckOn) return false;
     CollisionState& s = collisionState();
     // Each crane's line switches are its record's: read them for each crane
     // as it is measured.
@@ -336,7 +332,7 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         style.boomLoad = now.BoomLoadLineColor;
         DrawCraneClearanceLines(state, in, style);
     };
-    ClearanceResults& res = clearanceResults();
+    ClearanceResults& res = check.Results;
     // Object notices are named once by the measurement; the panel keeps
     // showing them until the site changes.
     std::vector<std::string> notes = std::move(res.ObjectNotes);
@@ -366,15 +362,11 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
     if (panel.CheckFinished) panel.CheckFinished();
+    return true;
 }
 
 void ResetCollisionCheck() {
     ResetCollisionState();
-    clearanceResults() = ClearanceResults{};
-}
-
-void InstallCollisionSceneServices() {
-    sceneServices().CheckCollisions = [](DrawingTarget* t) { CheckCollisions(t); };
 }
 
 } // namespace veltrano

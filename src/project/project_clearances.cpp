@@ -8,4 +8,8 @@ ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCh
     return MeasureClearances(project.Cranes, steps, settings, metric, s, craneMeasured);
 }
 
+bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView) {
+    return CheckCollisions(liftView, project.Clearances);
+}
+
 } // namespace veltrano

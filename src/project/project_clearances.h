@@ -12,4 +12,9 @@ ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCh
                                    const CollisionValues& settings, bool metric, CollisionState& s,
                                    const CraneMeasuredStep& craneMeasured = {});
 
+// The clearance check of a lift-view redraw (CheckCollisions on the
+// program's values), its results kept in the open project `project`.
+// Returns false when checking is off and nothing was measured.
+bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView);
+
 } // namespace veltrano

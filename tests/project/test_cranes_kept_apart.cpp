@@ -120,7 +120,7 @@ protected:
         s.chartRadiusCell = v.Cells[8];
         s.chartCapacity = v.ChartCapacity;
         s.rated = v.Rated;
-        s.craneToObject = clearanceResults().Crane(i).CraneToObject;
+        s.craneToObject = liftProject().Clearances.Results.Crane(i).CraneToObject;
         s.hoistX = craneModel().HoistLinePoint.x;
         return s;
     }

@@ -135,7 +135,7 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     ResetLiftProject();
     programValues().collision.CollisionCheckOn = false;
     collisionState().TestedCraneIndex = 7;
-    clearanceResults().Notes = {"from the last redraw"};
+    liftProject().Clearances.Results.Notes = {"from the last redraw"};
     const CranePose programPose = *liftProject().CraneAt(1);
 
     const LiftProject doc = ProjectOf({{60, 30, 0}, {70, 25, 20}}, 2);
@@ -166,7 +166,8 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(static_cast<const CranePose&>(*liftProject().CraneAt(1)), programPose);
     EXPECT_EQ(collisionState().TestedCraneIndex, 7);
-    EXPECT_EQ(clearanceResults().Notes, (std::vector<std::string>{"from the last redraw"}));
+    EXPECT_EQ(liftProject().Clearances.Results.Notes,
+              (std::vector<std::string>{"from the last redraw"}));
     EXPECT_EQ(s.TestedCraneIndex, 2);
 }
 
@@ -194,8 +195,9 @@ TEST_F(ProjectClearances, GivesWhatTheRedrawsCheckGivesForTheSameSite) {
 
         liftProject() = doc;
         std::vector<std::string> redrawCalls;
-        CheckCollisions(nullptr, RecordSteps(liftProject(), collisionState(), redrawCalls));
-        const ClearanceResults redraw = clearanceResults();
+        CheckCollisions(nullptr, RecordSteps(liftProject(), collisionState(), redrawCalls),
+                        liftProject().Clearances);
+        const ClearanceResults redraw = liftProject().Clearances.Results;
 
         CollisionState s;
         std::vector<std::string> calls;

@@ -546,7 +546,8 @@ void frmCollision::FillSlots() {
         const Crane* r = project_->CraneAt(crane);
         chkBoomJibOnly[sj]->setChecked(r && r->BoomJibOnly);
         UpdateDistances(crane);
-        if (several) UpdateCraneDistances(crane, clearanceResults().Crane(crane).CraneToCrane);
+        if (several)
+            UpdateCraneDistances(crane, project_->Clearances.Results.Crane(crane).CraneToCrane);
     }
 }
 
@@ -569,7 +570,7 @@ void frmCollision::UpdateDistances(int crane) {
     if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
     const auto s = static_cast<std::size_t>(slot);
     const ClearanceColumnTexts t =
-        ColumnTexts(clearanceResults().Crane(crane), Values().CollisionCheckOn, metric);
+        ColumnTexts(project_->Clearances.Results.Crane(crane), Values().CollisionCheckOn, metric);
     const QString name = ToQ(Description(*project_, crane));
     auto set = [&](QLabel* l, const std::string& text, const std::string& why) {
         l->setText(ToQ(text));
@@ -585,7 +586,7 @@ void frmCollision::UpdateDistances(int crane) {
 void frmCollision::UpdateCraneDistances(int crane, float distance) {
     const int slot = crane - firstCrane_ + 1;
     if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
-    CraneClearanceResult r = clearanceResults().Crane(crane);
+    CraneClearanceResult r = project_->Clearances.Results.Crane(crane);
     r.CraneToCrane = distance;
     const ClearanceColumnTexts t = ColumnTexts(r, Values().CollisionCheckOn, Metric());
     QLabel* l = lblDistCraneToCrane[static_cast<std::size_t>(slot)];
@@ -597,7 +598,7 @@ void frmCollision::UpdateCraneDistances(int crane, float distance) {
 void frmCollision::ShowNotes() {
     QWidget* body = findChild<QWidget*>("body");
     const int base = Px(panelHeightTwips_ - kFrameTwips);
-    const auto& notes = clearanceResults().Notes;
+    const auto& notes = project_->Clearances.Results.Notes;
     if (!Values().CollisionCheckOn || notes.empty()) {
         lblNotes->hide();
         lblNotes->clear();

@@ -40,7 +40,8 @@ void SetCranes(int n) {
         r.TelescopicCraneColor = RgbColor(40, 40, 200);
     }
     s.CurrentCrane = 1;
-    clearanceResults().Cranes.assign(static_cast<std::size_t>(n) + 1, CraneClearanceResult{});
+    liftProject().Clearances.Results.Cranes.assign(static_cast<std::size_t>(n) + 1,
+                                                   CraneClearanceResult{});
 }
 
 struct Panel {
@@ -82,19 +83,19 @@ private slots:
         QVERIFY(test::SaveScreen(p, "collision", "panel_one_crane_off.png"));
         // A measured 0.96 ft shows 0.9 ft; a crane without part tests shows so.
         programValues().collision.CollisionCheckOn = true;
-        clearanceResults().Cranes[1].CraneToObject = 0.96f;
-        clearanceResults().Cranes[1].LoadToObject = 4.0f;
-        clearanceResults().Cranes[1].BoomToLoad = 2.49f;
+        liftProject().Clearances.Results.Cranes[1].CraneToObject = 0.96f;
+        liftProject().Clearances.Results.Cranes[1].LoadToObject = 4.0f;
+        liftProject().Clearances.Results.Cranes[1].BoomToLoad = 2.49f;
         p.ShowControls();
         p.UpdateDistances(1);
         QCOMPARE(p.lblDistCraneToObj[1]->text(), QString("0.9 ft"));
         QCOMPARE(p.lblDistLoadToObj[1]->text(), QString("4.0 ft"));
         QCOMPARE(p.lblDistBoomToLoad[1]->text(), QString("2.4 ft"));
         QCOMPARE(p.chkCollisions->text(), QString("ON"));
-        clearanceResults().Cranes[1].Parts.answer = CheckAnswer::NotChecked;
-        clearanceResults().Cranes[1].Parts.reason =
+        liftProject().Clearances.Results.Cranes[1].Parts.answer = CheckAnswer::NotChecked;
+        liftProject().Clearances.Results.Cranes[1].Parts.reason =
             "Clearances are not checked for crane type 221.";
-        clearanceResults().Notes = {"Clearances are not checked for crane type 221."};
+        liftProject().Clearances.Results.Notes = {"Clearances are not checked for crane type 221."};
         p.UpdateDistances(1);
         p.ShowControls();
         QCOMPARE(p.lblDistCraneToObj[1]->text(), QString(kNotCheckedText));
@@ -127,7 +128,7 @@ private slots:
         prefs().MetricUnits = 1;
         const float c[4] = {0, 12.5f, 3.28f, 0.2f};
         for (int i = 1; i <= 3; ++i) {
-            auto& r = clearanceResults().Cranes[static_cast<std::size_t>(i)];
+            auto& r = liftProject().Clearances.Results.Cranes[static_cast<std::size_t>(i)];
             r.CraneToObject = c[i];
             r.CraneToCrane = 20.0f;
         }
@@ -153,7 +154,7 @@ private slots:
         // A crane added while the panel is open gets its column.
         scene().CraneCount = 4;
         scene().CranesOnSite.push_back(Crane{});
-        clearanceResults().Cranes.push_back(CraneClearanceResult{});
+        liftProject().Clearances.Results.Cranes.push_back(CraneClearanceResult{});
         QTRY_COMPARE(p.CraneColumns(), 4);
         QVERIFY(p.lblDistCraneToObj[4]->isVisibleTo(&p));
         QVERIFY(p.LinesItem(4));
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(Twips(p.lblDist[0]->width()), 630);
         QCOMPARE(p.CraneInSlot(7), 7);
         programValues().collision.CollisionCheckOn = true;
-        clearanceResults().Cranes[8].CraneToObject = 33.35f;
+        liftProject().Clearances.Results.Cranes[8].CraneToObject = 33.35f;
         p.scrCraneColumns->setValue(1);
         QCOMPARE(p.CraneInSlot(7), 8);
         QCOMPARE(p.lblCrane[7]->text(), QString("H"));
