@@ -87,11 +87,6 @@ void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const Che
 
 } // namespace
 
-ClearancePanelHooks& clearancePanelHooks() {
-    static ClearancePanelHooks h;
-    return h;
-}
-
 const CraneClearanceResult& ClearanceResults::Crane(int i) const {
     static const CraneClearanceResult none;
     return i >= 1 && static_cast<std::size_t>(i) < Cranes.size()
@@ -340,17 +335,6 @@ bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
     res = MeasureClearances(scene(), st, c, prefs().MetricUnits != 0, s, drawLines);
     if (liftView) liftView->DrawWidth = 1;
 
-    const ClearancePanelHooks& panel = clearancePanelHooks();
-    if (c.ClearancePanelShown) {
-        const int n = static_cast<int>(res.Cranes.size()) - 1;
-        if (panel.UpdateDistances)
-            for (int i = 1; i <= n; ++i)
-                panel.UpdateDistances(i);
-        if (res.CranesCompared && panel.UpdateCraneDistances)
-            for (int k = 1; k <= n; ++k)
-                panel.UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
-    }
-
     for (std::string& m : s.Notices)
         notes.push_back(std::move(m));
     s.Notices.clear();
@@ -361,7 +345,6 @@ bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
     res.ObjectNotes = std::move(notes);
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
-    if (panel.CheckFinished) panel.CheckFinished();
     return true;
 }
 

@@ -22,16 +22,6 @@
 
 namespace veltrano {
 
-// The clearance panel's operations the check calls, installed by the panel
-// while it is shown; missing ones are skipped.
-struct ClearancePanelHooks {
-    std::function<void(int crane)> UpdateDistances;
-    std::function<void(int crane, float distance)> UpdateCraneDistances;
-    // After the whole check: the notes of the check changed.
-    std::function<void()> CheckFinished;
-};
-ClearancePanelHooks& clearancePanelHooks();
-
 // The steps of one crane's pass. The program's steps work on the current-
 // crane values; tests put their own in. A step left empty is skipped.
 struct CollisionCheckSteps {
@@ -69,8 +59,9 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
 
 // The whole check of a redraw on the program's values: nothing when checking
 // is off (false); else the open project's cranes measured, their clearance
-// lines drawn on the lift view, the results kept in `check`, the panel
-// filled and the warning sounded (true).
+// lines drawn on the lift view, the results kept in `check` and the warning
+// sounded (true). Who shows the results (the clearance panel) is told by
+// the caller.
 bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check);
 bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps,
                      ClearanceCheck& check);

@@ -40,7 +40,6 @@ protected:
         SetLabelsToEnglish();
         ResetCollisionState();
         check = ClearanceCheck{};
-        clearancePanelHooks() = ClearancePanelHooks{};
         auto port = std::make_unique<RecordingSoundPort>();
         sounds = port.get();
         setSoundPort(std::move(port));
@@ -132,17 +131,15 @@ TEST_F(CollisionCheckTest, StepsRunInOrderPerCraneAndTheCurrentCraneIsSelectedAg
     scene().CurrentCrane = 2;
     Fake f;
     f.parts = {0, 5, 6, 7};
-    std::vector<int> panel;
-    programValues().collision.ClearancePanelShown = true;
-    clearancePanelHooks().UpdateDistances = [&](int i) { panel.push_back(i); };
-    CheckCollisions(&target, Steps(f), check);
+    EXPECT_TRUE(CheckCollisions(&target, Steps(f), check));
     const std::vector<std::string> want = {
         "select 1", "slew", "parts 1 from 9999", "hoist 1", "load 1",
         "select 2", "slew", "parts 2 from 9999", "hoist 2", "load 2",
         "select 3", "slew", "parts 3 from 9999", "hoist 3", "load 3",
         "select 2"};
     EXPECT_EQ(calls, want);
-    EXPECT_EQ(panel, (std::vector<int>{1, 2, 3}));
+    // A column of results for each crane, for the panel to show.
+    EXPECT_EQ(check.Results.Cranes.size(), 4u);
     // Distances to objects become clearances; the boom-to-load figure stays.
     EXPECT_NEAR(check.Results.Crane(2).CraneToObject, std::sqrt(36.0 - 0.25), 1e-5);
     EXPECT_EQ(target.DrawWidth, 1.0f);
@@ -154,7 +151,7 @@ TEST_F(CollisionCheckTest, OffDoesNothingAndKeepsTheLastLines) {
     programValues().collision.CollisionCheckOn = false;
     Fake f;
     f.parts = {0, 0.1f};
-    CheckCollisions(&target, Steps(f), check);
+    EXPECT_FALSE(CheckCollisions(&target, Steps(f), check));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
     EXPECT_TRUE(sounds->played.empty());

@@ -211,5 +211,46 @@ TEST_F(ProjectClearances, GivesWhatTheRedrawsCheckGivesForTheSameSite) {
     }
 }
 
+// The redraw's check keeps its results in the project it was handed and
+// tells that project's listeners once per check that measured; a check
+// with checking off measures nothing, announces nothing and keeps the last
+// results.
+TEST_F(ProjectClearances, TheRedrawsCheckKeepsItsResultsInTheProjectAndAnnouncesThem) {
+    struct Case {
+        const char* name;
+        bool on;
+        std::size_t notices;
+        std::size_t columns;
+    };
+    const Case cases[] = {{"checking on", true, 1, 3}, {"checking off", false, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCollisionCheck();
+        liftProject() = ProjectOf({{60, 30, 0}, {70, 25, 20}}, 1);
+        programValues().collision = CollisionValues{};
+        programValues().collision.CollisionCheckOn = c.on;
+        liftProject().Clearances.Results.Notes = {"from the last redraw"};
+        std::vector<ProjectPart> heard;
+        const auto id = liftProject().Changes.Listen([&](ProjectPart p) { heard.push_back(p); });
+        std::vector<std::string> calls;
+        const bool measured = CheckProjectClearances(
+            liftProject(), nullptr, RecordSteps(liftProject(), collisionState(), calls));
+        liftProject().Changes.Forget(id);
+
+        EXPECT_EQ(measured, c.on);
+        EXPECT_EQ(heard, std::vector<ProjectPart>(c.notices, ProjectPart::Clearances));
+        EXPECT_EQ(liftProject().Clearances.Results.Cranes.size(), c.columns);
+        if (c.on) {
+            EXPECT_NEAR(liftProject().Clearances.Results.Crane(2).CraneToObject, Clearance(30),
+                        1e-4);
+            EXPECT_TRUE(liftProject().Clearances.Results.Notes.empty());
+        } else {
+            EXPECT_EQ(liftProject().Clearances.Results.Notes,
+                      (std::vector<std::string>{"from the last redraw"}));
+        }
+    }
+    ResetLiftProject();
+}
+
 } // namespace
 } // namespace veltrano

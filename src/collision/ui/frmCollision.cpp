@@ -163,9 +163,11 @@ void frmCollision::SetProject(LiftProject& project) {
     delete signals_;
     project_ = &project;
     signals_ = new ProjectSignals(project, this);
-    // A column per crane: the panel follows the cranes on the site.
+    // A column per crane: the panel follows the cranes on the site, and
+    // shows each check's figures as the lift view's redraw measures them.
     connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
         if (part == ProjectPart::Cranes) ShowControls();
+        if (part == ProjectPart::Clearances) ShowClearances();
     });
     if (rebound) ShowControls();
 }
@@ -176,7 +178,6 @@ frmCollision::~frmCollision() {
     if (g_panel == this) {
         g_panel = nullptr;
         Values().ClearancePanelShown = false;
-        clearancePanelHooks() = ClearancePanelHooks{};
     }
 }
 
@@ -396,18 +397,6 @@ void frmCollision::Load() {
     LoadClearancePanelSettings();
     Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
     Item("CDmnuShowAllCraneLines")->setChecked(Values().LinesToAllCranesOn);
-    ClearancePanelHooks& h = clearancePanelHooks();
-    h.UpdateDistances = [](int i) {
-        if (g_panel) g_panel->UpdateDistances(i);
-    };
-    h.UpdateCraneDistances = [](int i, float d) {
-        if (g_panel) g_panel->UpdateCraneDistances(i, d);
-    };
-    h.CheckFinished = [] {
-        if (!g_panel) return;
-        if (g_panel->Project().Cranes.CraneCount != g_panel->craneColumns_) g_panel->ShowControls();
-        g_panel->ShowNotes();
-    };
     // Beside the lift view's right edge, at its top.
     if (QWidget* owner = parentWidget()) {
         const QRect g = owner->frameGeometry();
@@ -581,6 +570,20 @@ void frmCollision::UpdateDistances(int crane) {
     set(lblDistBoomToLoad[s], t.BoomToLoad, t.BoomToLoadWhy);
     lblDist[2]->setText(Q(t.BoomRowIsJib ? 1180 : 1179));
     update();
+}
+
+void frmCollision::ShowClearances() {
+    const ClearanceResults& res = project_->Clearances.Results;
+    if (Values().ClearancePanelShown) {
+        const int n = static_cast<int>(res.Cranes.size()) - 1;
+        for (int i = 1; i <= n; ++i)
+            UpdateDistances(i);
+        if (res.CranesCompared)
+            for (int k = 1; k <= n; ++k)
+                UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
+    }
+    if (project_->Cranes.CraneCount != craneColumns_) ShowControls();
+    ShowNotes();
 }
 
 void frmCollision::UpdateCraneDistances(int crane, float distance) {
@@ -766,7 +769,6 @@ void frmCollision::keyPressEvent(QKeyEvent* e) {
 
 void frmCollision::closeEvent(QCloseEvent* e) {
     Values().ClearancePanelShown = false;
-    clearancePanelHooks() = ClearancePanelHooks{};
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& w = frmLiftDisplay::Instance();
         if (!w.imgUp->isVisible()) {

@@ -177,6 +177,38 @@ private slots:
         QVERIFY(test::SaveScreen(p, "collision", "panel_eight_cranes_scrolled.png"));
     }
 
+    // Each check its project announces: every column's figures, the
+    // crane-to-crane row once the cranes were compared, and the notes; a
+    // crane added since the last layout gets its column first.
+    void showsEachCheckItsProjectAnnounces() {
+        Panel w(2);
+        frmCollision& p = *w.p;
+        programValues().collision.CollisionCheckOn = true;
+        scene().CraneCount = 3;
+        scene().CranesOnSite.push_back(Crane{});
+        ClearanceResults& r = liftProject().Clearances.Results;
+        r.Cranes.assign(4, CraneClearanceResult{});
+        const float toObject[4] = {0, 12.46f, 0.96f, 7.0f};
+        for (std::size_t i = 1; i <= 3; ++i) {
+            r.Cranes[i].CraneToObject = toObject[i];
+            r.Cranes[i].CraneToCrane = 20.0f;
+            r.Cranes[i].CraneToCraneKnown = true;
+        }
+        r.CranesCompared = true;
+        r.Notes = {"Crane B: Load not checked: no load"};
+        liftProject().Changes.Announce(ProjectPart::Clearances);
+        QCOMPARE(p.CraneColumns(), 3);
+        QCOMPARE(p.lblDistCraneToObj[2]->text(), QString("0.9 ft"));
+        for (std::size_t i = 1; i <= 3; ++i) {
+            QCOMPARE(p.lblDistCraneToObj[i]->text(),
+                     QString::fromStdString(ClearanceLabel(toObject[i], false)));
+            QCOMPARE(p.lblDistCraneToCrane[i]->text(),
+                     QString::fromStdString(ClearanceLabel(20.0f, false)));
+        }
+        QVERIFY(p.lblNotes->isVisibleTo(&p));
+        QVERIFY(p.lblNotes->text().contains("no load"));
+    }
+
     void settingsOnLoad() {
         struct Case {
             std::int32_t stored;
