@@ -61,7 +61,6 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
-    ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftViewServices();
     ResetMainMenuState();

@@ -3,6 +3,7 @@
 // the next, apart from how it measures (collision/collision_check.h): the
 // lift project holds one, so this stays light to include.
 #include "collision/clearance_texts.h"
+#include "collision/collision_state.h"
 
 #include <string>
 #include <vector>
@@ -26,9 +27,12 @@ struct ClearanceResults {
 
 // What the lift view's clearance check keeps from one redraw to the next:
 // the results of the last check, which the clearance panel shows and whose
-// object notes the next check carries on.
+// object notes the next check carries on, and the state it measured in: the
+// clearance lines it drew, which the printed page draws again, and the
+// objects it has named as left out.
 struct ClearanceCheck {
     ClearanceResults Results;
+    CollisionState State;
 };
 
 } // namespace veltrano

@@ -129,18 +129,19 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
                  s.DistLoadToObject, style);
 }
 
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter) {
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, CollisionState& s,
+                                               bool usePrefilter) {
     CollisionCheckSteps st;
     auto inputs = [liftView, usePrefilter] {
         MeasureInputs in = CurrentMeasureInputs(liftView);
         in.UsePrefilter = usePrefilter;
         return in;
     };
-    auto prepared = [inputs] {
+    auto prepared = [inputs, &s] {
         MeasureInputs in = inputs();
         SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                      in.view.ViewOriginZ, in.CollisionObjectMargin};
-        siteSolidCache().Prepare(siteObjects(), f, collisionState());
+        siteSolidCache().Prepare(siteObjects(), f, s);
         return in;
     };
     st.SelectCrane = [](int i) {
@@ -154,9 +155,9 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
         bool shown = false;
         (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
     };
-    st.SlewCentre = [] { ComputeSlewCentre(); };
+    st.SlewCentre = [&s] { ComputeSlewCentre(s); };
     st.Inputs = inputs;
-    st.CraneParts = [prepared](int) {
+    st.CraneParts = [prepared, &s](int) {
         const MeasureInputs in = prepared();
         // The crane as its 3-D drawing holds it, so that every part drawn is
         // measured too. The lattice lacing lies within the boom's chords,
@@ -172,19 +173,18 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
             (void)DrawCraneByType(c, drawing, false);
             hide = shown;
         }
-        return CheckCranePartsAsDrawn(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
+        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(), siteObjects(),
                                       siteSolidCache(), craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());
     };
-    st.HoistLines = [prepared](int) {
+    st.HoistLines = [prepared, &s](int) {
         const MeasureInputs in = prepared();
-        return CheckHoistLineCollisions(collisionState(), in, siteObjects(), siteSolidCache(),
+        return CheckHoistLineCollisions(s, in, siteObjects(), siteSolidCache(),
                                         CurrentHookPoints());
     };
-    st.Load = [prepared](int crane) {
+    st.Load = [prepared, &s](int crane) {
         const MeasureInputs in = prepared();
         const PartLoadInputs load = CurrentPartLoadInputs();
-        CollisionState& s = collisionState();
         if (crane == 1)
             NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
@@ -207,7 +207,7 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
 }
 
 bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
-    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView), check);
+    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check.State), check);
 }
 
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,
@@ -308,7 +308,7 @@ bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
                      ClearanceCheck& check) {
     const CollisionValues& c = programValues().collision;
     if (!c.CollisionCheckOn) return false;
-    CollisionState& s = collisionState();
+    CollisionState& s = check.State;
     // Each crane's line switches are its record's: read them for each crane
     // as it is measured.
     const SceneState& cranes = scene();
@@ -346,10 +346,6 @@ bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
     return true;
-}
-
-void ResetCollisionCheck() {
-    ResetCollisionState();
 }
 
 } // namespace veltrano

@@ -35,9 +35,10 @@ struct CollisionCheckSteps {
     std::function<void()> PlaySound;
 };
 
-// The program's steps on the lift view's target. `usePrefilter` false
-// measures every object (the results are the same).
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter = true);
+// The program's steps on the lift view's target, measuring in `s`.
+// `usePrefilter` false measures every object (the results are the same).
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, CollisionState& s,
+                                               bool usePrefilter = true);
 
 // Called after crane i is measured, while `s` still holds the end points of
 // its nearest lines (the check draws and records its clearance lines there).
@@ -58,8 +59,9 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
                                    const CraneMeasuredStep& craneMeasured = {});
 
 // The whole check of a redraw on the program's values: nothing when checking
-// is off (false); else the open project's cranes measured, their clearance
-// lines drawn on the lift view, the results kept in `check` and the warning
+// is off (false); else the open project's cranes measured in check.State,
+// their clearance lines drawn on the lift view and kept there, the results
+// kept in check.Results and the warning
 // sounded (true). Who shows the results (the clearance panel) is told by
 // the caller.
 bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check);
@@ -79,8 +81,5 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
 
 // Whether the file starts as a WAV file does ("RIFF" .... "WAVE").
 bool IsWavFile(const std::string& path);
-
-// The collision state as at start-up.
-void ResetCollisionCheck();
 
 } // namespace veltrano

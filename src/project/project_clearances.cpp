@@ -16,7 +16,8 @@ bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView,
 }
 
 bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView) {
-    return CheckProjectClearances(project, liftView, ProgramCollisionCheckSteps(liftView));
+    return CheckProjectClearances(project, liftView,
+                                  ProgramCollisionCheckSteps(liftView, project.Clearances.State));
 }
 
 } // namespace veltrano

@@ -38,7 +38,6 @@ protected:
 
     void SetUp() override {
         SetLabelsToEnglish();
-        ResetCollisionState();
         check = ClearanceCheck{};
         auto port = std::make_unique<RecordingSoundPort>();
         sounds = port.get();
@@ -80,7 +79,7 @@ protected:
         st.SlewCentre = [this] { calls.push_back("slew"); };
         st.Inputs = [this, mode] { return Inputs(mode); };
         st.CraneParts = [this, f, at](int i) {
-            CollisionState& s = collisionState();
+            CollisionState& s = check.State;
             calls.push_back("parts " + std::to_string(i) + " from " +
                             std::to_string(int(s.DistCraneToObject)));
             s.ClearanceRadius = 0.5f;
@@ -107,7 +106,7 @@ protected:
         };
         st.Load = [this, f, at](int i) {
             calls.push_back("load " + std::to_string(i));
-            CollisionState& s = collisionState();
+            CollisionState& s = check.State;
             s.ClearanceRadius = 0.5f;
             s.DistLoadToObject = at(f.load, i);
             s.LoadObjectPointA = {300, 50, 0, 0};
@@ -147,13 +146,13 @@ TEST_F(CollisionCheckTest, StepsRunInOrderPerCraneAndTheCurrentCraneIsSelectedAg
 
 TEST_F(CollisionCheckTest, OffDoesNothingAndKeepsTheLastLines) {
     SetCranes(1);
-    AddClearanceLine({1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
+    AddClearanceLine(check.State, {1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
     programValues().collision.CollisionCheckOn = false;
     Fake f;
     f.parts = {0, 0.1f};
     EXPECT_FALSE(CheckCollisions(&target, Steps(f), check));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 1u);
     EXPECT_TRUE(sounds->played.empty());
 }
 
@@ -165,7 +164,7 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     f.boom = {0, 4.0f};
     f.jib = {0, 3.2f};
     CheckCollisions(&target, Steps(f), check);
-    const auto& l = collisionState().ClearanceLines;
+    const auto& l = check.State.ClearanceLines;
     ASSERT_EQ(l.Count(), 3u);
     // Boom or jib first: the jib is nearer, and the label is the one the panel shows.
     EXPECT_EQ(l.Starts[1].x, 30.0f);
@@ -182,15 +181,15 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     target.primitives.clear();
     scene().CranesOnSite[1].ShowClearanceText = false;
     CheckCollisions(&target, Steps(f), check);
-    ASSERT_EQ(collisionState().ClearanceLines.Count(), 3u);
+    ASSERT_EQ(check.State.ClearanceLines.Count(), 3u);
     for (std::size_t k = 1; k <= 3; ++k)
-        EXPECT_EQ(collisionState().ClearanceLines.Distances[k], -1.0f);
+        EXPECT_EQ(check.State.ClearanceLines.Distances[k], -1.0f);
     EXPECT_TRUE(Texts().empty());
     // Lines off: measured and shown in the panel, nothing drawn or recorded.
     target.primitives.clear();
     scene().CranesOnSite[1].ShowClearanceLines = false;
     CheckCollisions(&target, Steps(f), check);
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 0u);
     EXPECT_TRUE(target.primitives.empty());
     EXPECT_LT(check.Results.Crane(1).CraneToObject, 9999.f);
 }
@@ -226,7 +225,7 @@ TEST_F(CollisionCheckTest, EachCraneDrawsItsLinesByItsOwnSwitches) {
         f.jib = {0, 3.2f, 3.2f, 3.2f};
         target.primitives.clear();
         CheckCollisions(&target, Steps(f), check);
-        EXPECT_EQ(collisionState().ClearanceLines.Count(), c.lineCount);
+        EXPECT_EQ(check.State.ClearanceLines.Count(), c.lineCount);
         EXPECT_EQ(Texts().size(), c.textCount);
         // Every crane is measured whatever its switches.
         for (int i = 1; i <= 3; ++i)
@@ -240,15 +239,14 @@ TEST_F(CollisionCheckTest, PlanViewHasNoBoomLineAndJibOnlyStillDrawsOne) {
     f.parts = {0, 8.0f};
     f.jib = {0, 2.0f}; // boom 9999: the jib line alone
     CheckCollisions(&target, Steps(f, kPlanView), check);
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
-    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 1u);
+    EXPECT_EQ(check.State.ClearanceLines.Colours[1],
               programValues().collision.CraneObjectLineColor);
     target.primitives.clear();
     CheckCollisions(&target, Steps(f, kElevationView), check);
-    ASSERT_EQ(collisionState().ClearanceLines.Count(), 2u);
-    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
-              programValues().collision.BoomLoadLineColor);
-    EXPECT_EQ(collisionState().ClearanceLines.Starts[1].x, 30.0f);
+    ASSERT_EQ(check.State.ClearanceLines.Count(), 2u);
+    EXPECT_EQ(check.State.ClearanceLines.Colours[1], programValues().collision.BoomLoadLineColor);
+    EXPECT_EQ(check.State.ClearanceLines.Starts[1].x, 30.0f);
 }
 
 TEST_F(CollisionCheckTest, TheSoundPlaysOnlyWhileSomethingCollidesOrFailsAndSoundsAreOn) {
@@ -304,7 +302,7 @@ TEST_F(CollisionCheckTest, ObjectNoticesStayUntilNoBadObjectIsNamed) {
     bool stillBad = true;
     CollisionCheckSteps st;
     st.CraneParts = [&](int) {
-        CollisionState& s = collisionState();
+        CollisionState& s = check.State;
         if (named < 25) {
             ++named;
             s.NamedBadObjects.insert(named);
@@ -361,7 +359,7 @@ TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
     f.boom = {0, 9999};
     f.jib = {0, 9999};
     CheckCollisions(&target, Steps(f), check);
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 0u);
     const auto t = ColumnTexts(check.Results.Crane(1), true, false);
     EXPECT_EQ(t.CraneToObject, "-");
     EXPECT_EQ(t.BoomToLoad, "-");
@@ -391,7 +389,7 @@ ConvexShape Solid(const PartBox& b) {
 
 TEST_F(CollisionCheckTest, CrossingBoomsReadZeroAndBothPartsAreDrawn) {
     SetCranes(2);
-    CollisionState& s = collisionState();
+    CollisionState& s = check.State;
     s.CranePartSolids.assign(3, {});
     // Two 6 ft booms whose axes pass 3 ft apart: they overlap by 3 ft.
     s.CranePartSolids[1].push_back(Solid(Boom(-50, 0, 50, 0, 100)));
@@ -417,7 +415,7 @@ TEST_F(CollisionCheckTest, CrossingBoomsReadZeroAndBothPartsAreDrawn) {
 
 TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
     SetCranes(3);
-    CollisionState& s = collisionState();
+    CollisionState& s = check.State;
     for (bool all : {false, true}) {
         s.ClearanceLines = ClearanceLineList{};
         s.CranePartSolids.assign(4, {});
@@ -642,16 +640,16 @@ RunOutput RunSample126(bool prefilter, float swing) {
     st.Inputs = inputs;
     st.CraneParts = [&](int) {
         const MeasureInputs in = inputs();
-        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, check.State);
         CranePartInputs p;
         p.TypeCode = 126;
-        return CheckCraneParts(collisionState(), in, load(), objects, cache, crane.model, p);
+        return CheckCraneParts(check.State, in, load(), objects, cache, crane.model, p);
     };
     st.Load = [&](int) {
-        return CheckLoadCollisions(collisionState(), inputs(), load(), objects, cache);
+        return CheckLoadCollisions(check.State, inputs(), load(), objects, cache);
     };
     CheckCollisions(&target, st, check);
-    return {collisionState().ClearanceLines, ColumnTexts(check.Results.Crane(1), true, false),
+    return {check.State.ClearanceLines, ColumnTexts(check.Results.Crane(1), true, false),
             target.primitives};
 }
 

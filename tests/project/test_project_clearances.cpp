@@ -125,7 +125,7 @@ protected:
     test::TestEnv env;
     void SetUp() override {
         SetLabelsToEnglish();
-        ResetCollisionCheck();
+        liftProject().Clearances = ClearanceCheck{};
         prefs().MetricUnits = 0;
     }
 };
@@ -134,7 +134,7 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     // The program's own project: one crane, checking off, last results kept.
     ResetLiftProject();
     programValues().collision.CollisionCheckOn = false;
-    collisionState().TestedCraneIndex = 7;
+    liftProject().Clearances.State.TestedCraneIndex = 7;
     liftProject().Clearances.Results.Notes = {"from the last redraw"};
     const CranePose programPose = *liftProject().CraneAt(1);
 
@@ -165,7 +165,7 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     // written.
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(static_cast<const CranePose&>(*liftProject().CraneAt(1)), programPose);
-    EXPECT_EQ(collisionState().TestedCraneIndex, 7);
+    EXPECT_EQ(liftProject().Clearances.State.TestedCraneIndex, 7);
     EXPECT_EQ(liftProject().Clearances.Results.Notes,
               (std::vector<std::string>{"from the last redraw"}));
     EXPECT_EQ(s.TestedCraneIndex, 2);
@@ -188,14 +188,15 @@ TEST_F(ProjectClearances, GivesWhatTheRedrawsCheckGivesForTheSameSite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetCollisionCheck();
+        liftProject().Clearances = ClearanceCheck{};
         programValues().collision = CollisionValues{};
         programValues().collision.CollisionCheckOn = true;
         const LiftProject doc = ProjectOf(c.cranes, c.current);
 
         liftProject() = doc;
         std::vector<std::string> redrawCalls;
-        CheckCollisions(nullptr, RecordSteps(liftProject(), collisionState(), redrawCalls),
+        CheckCollisions(nullptr,
+                        RecordSteps(liftProject(), liftProject().Clearances.State, redrawCalls),
                         liftProject().Clearances);
         const ClearanceResults redraw = liftProject().Clearances.Results;
 
@@ -225,7 +226,6 @@ TEST_F(ProjectClearances, TheRedrawsCheckKeepsItsResultsInTheProjectAndAnnounces
     const Case cases[] = {{"checking on", true, 1, 3}, {"checking off", false, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetCollisionCheck();
         liftProject() = ProjectOf({{60, 30, 0}, {70, 25, 20}}, 1);
         programValues().collision = CollisionValues{};
         programValues().collision.CollisionCheckOn = c.on;
@@ -234,7 +234,8 @@ TEST_F(ProjectClearances, TheRedrawsCheckKeepsItsResultsInTheProjectAndAnnounces
         const auto id = liftProject().Changes.Listen([&](ProjectPart p) { heard.push_back(p); });
         std::vector<std::string> calls;
         const bool measured = CheckProjectClearances(
-            liftProject(), nullptr, RecordSteps(liftProject(), collisionState(), calls));
+            liftProject(), nullptr,
+            RecordSteps(liftProject(), liftProject().Clearances.State, calls));
         liftProject().Changes.Forget(id);
 
         EXPECT_EQ(measured, c.on);

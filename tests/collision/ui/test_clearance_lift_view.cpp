@@ -189,13 +189,13 @@ private slots:
                  qPrintable(QString::number(r.CraneToObject)));
         QCOMPARE(panel->lblDistCraneToObj[1]->text(),
                  QString::fromStdString(ClearanceLabel(r.CraneToObject, false)));
-        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         QVERIFY(sounds->played.empty());
         SaveWithPanel(lift, *panel, "lift_view_near_elevation.png");
         lift.SSCommand1_Click(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
-        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         SaveWithPanel(lift, *panel, "lift_view_near_plan.png");
         lift.SSCommand1_Click(14);
         QApplication::processEvents();
