@@ -4,6 +4,7 @@
 // lift project holds one, so this stays light to include.
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
+#include "collision/site_measure.h"
 
 #include <string>
 #include <vector>
@@ -29,10 +30,12 @@ struct ClearanceResults {
 // the results of the last check, which the clearance panel shows and whose
 // object notes the next check carries on, and the state it measured in: the
 // clearance lines it drew, which the printed page draws again, and the
-// objects it has named as left out.
+// objects it has named as left out; and the site objects' solids as it last
+// built them, which only speed the next check up.
 struct ClearanceCheck {
     ClearanceResults Results;
     CollisionState State;
+    SiteSolidCache Cache;
 };
 
 } // namespace veltrano

@@ -129,19 +129,21 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
                  s.DistLoadToObject, style);
 }
 
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, CollisionState& s,
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
                                                bool usePrefilter) {
+    CollisionState& s = check.State;
+    SiteSolidCache& cache = check.Cache;
     CollisionCheckSteps st;
     auto inputs = [liftView, usePrefilter] {
         MeasureInputs in = CurrentMeasureInputs(liftView);
         in.UsePrefilter = usePrefilter;
         return in;
     };
-    auto prepared = [inputs, &s] {
+    auto prepared = [inputs, &s, &cache] {
         MeasureInputs in = inputs();
         SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                      in.view.ViewOriginZ, in.CollisionObjectMargin};
-        siteSolidCache().Prepare(siteObjects(), f, s);
+        cache.Prepare(siteObjects(), f, s);
         return in;
     };
     st.SelectCrane = [](int i) {
@@ -157,7 +159,7 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Collisio
     };
     st.SlewCentre = [&s] { ComputeSlewCentre(s); };
     st.Inputs = inputs;
-    st.CraneParts = [prepared, &s](int) {
+    st.CraneParts = [prepared, &s, &cache](int) {
         const MeasureInputs in = prepared();
         // The crane as its 3-D drawing holds it, so that every part drawn is
         // measured too. The lattice lacing lies within the boom's chords,
@@ -173,21 +175,20 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Collisio
             (void)DrawCraneByType(c, drawing, false);
             hide = shown;
         }
-        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(), siteObjects(),
-                                      siteSolidCache(), craneModel(), CurrentCranePartInputs(),
+        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(), siteObjects(), cache,
+                                      craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());
     };
-    st.HoistLines = [prepared, &s](int) {
+    st.HoistLines = [prepared, &s, &cache](int) {
         const MeasureInputs in = prepared();
-        return CheckHoistLineCollisions(s, in, siteObjects(), siteSolidCache(),
-                                        CurrentHookPoints());
+        return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints());
     };
-    st.Load = [prepared, &s](int crane) {
+    st.Load = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared();
         const PartLoadInputs load = CurrentPartLoadInputs();
         if (crane == 1)
             NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
-        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
+        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), cache);
         // The load hangs with the crane: the other cranes are measured against it.
         ConvexShape solid;
         if (in.CraneCount > 1 && load.shown && !load.rigged &&
@@ -207,7 +208,7 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Collisio
 }
 
 bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
-    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check.State), check);
+    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check), check);
 }
 
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,

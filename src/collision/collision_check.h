@@ -35,9 +35,10 @@ struct CollisionCheckSteps {
     std::function<void()> PlaySound;
 };
 
-// The program's steps on the lift view's target, measuring in `s`.
-// `usePrefilter` false measures every object (the results are the same).
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, CollisionState& s,
+// The program's steps on the lift view's target, measuring in check.State
+// with the solids of check.Cache. `usePrefilter` false measures every
+// object (the results are the same).
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
                                                bool usePrefilter = true);
 
 // Called after crane i is measured, while `s` still holds the end points of

@@ -17,7 +17,7 @@ bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView,
 
 bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView) {
     return CheckProjectClearances(project, liftView,
-                                  ProgramCollisionCheckSteps(liftView, project.Clearances.State));
+                                  ProgramCollisionCheckSteps(liftView, project.Clearances));
 }
 
 } // namespace veltrano
