@@ -5,10 +5,10 @@
 // results, find its slew centre, run its part tests, hoist lines and load and
 // turn the distances into clearances; then select the current crane again
 // and compare the cranes with each other. The redraw's check runs it on the
-// program's values, draws and records each crane's clearance lines with
-// their labels on the lift view's target as it is measured, fills the
-// panel's columns and sounds the warning while anything collides or could
-// not be checked.
+// program's values in the ClearanceCheck it is handed, draws and records
+// each crane's clearance lines with their labels on the lift view's target
+// as it is measured, keeps the results for the panel and sounds the warning
+// while anything collides or could not be checked.
 #include "collision/clearance_check.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
@@ -62,9 +62,8 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
 // The whole check of a redraw on the program's values: nothing when checking
 // is off (false); else the open project's cranes measured in check.State,
 // their clearance lines drawn on the lift view and kept there, the results
-// kept in check.Results and the warning
-// sounded (true). Who shows the results (the clearance panel) is told by
-// the caller.
+// kept in check.Results and the warning sounded (true). Who shows the
+// results (the clearance panel) is told by the caller.
 bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check);
 bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps,
                      ClearanceCheck& check);
