@@ -95,6 +95,7 @@ struct Check {
     SiteObjectsState objects;
     SiteSolidCache cache;
     RecordingTarget target;
+    ClearanceCheck check;
     float sweep = 0;
     bool prefilter = true;
     bool hoistLines = true;
@@ -140,23 +141,23 @@ struct Check {
         auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
         st.CraneParts = [this, crane](int i) {
             const MeasureInputs in = Inputs();
-            cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+            cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, check.State);
             CranePartInputs p;
             p.TypeCode = 126;
             // As the program does: the part tests, then the crane's drawn
             // solids.
             RecordingTarget drawing(TargetKind::Cad);
             (void)DrawCraneByType(crane(i).ctx, drawing, false);
-            return CheckCranePartsAsDrawn(collisionState(), in, Load(crane(i)), objects, cache,
+            return CheckCranePartsAsDrawn(check.State, in, Load(crane(i)), objects, cache,
                                           crane(i).model, p, drawing.cadDocument());
         };
         if (hoistLines)
             st.HoistLines = [this, crane](int i) {
-                return CheckHoistLineCollisions(collisionState(), Inputs(), objects, cache,
+                return CheckHoistLineCollisions(check.State, Inputs(), objects, cache,
                                                 HookAndLinesPoints(crane(i).ctx));
             };
         st.Load = [this, crane](int i) {
-            return CheckLoadCollisions(collisionState(), Inputs(), Load(crane(i)), objects, cache);
+            return CheckLoadCollisions(check.State, Inputs(), Load(crane(i)), objects, cache);
         };
         return st;
     }
@@ -182,8 +183,8 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
         c.target.primitives.clear();
-        CheckCollisions(&c.target, steps);
-        benchmark::DoNotOptimize(clearanceResults().Collided);
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
     }
 }
 BENCHMARK(CollisionCheckOfOneRedraw)

@@ -8,6 +8,8 @@
 #include "files/job_files.h"
 #include "loads/rigged/rigged_load_placement.h"
 #include "parts/part_scene_services.h"
+#include "project/lift_project.h"
+#include "project/project_clearances.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
 #include "settings/log_file.h"
@@ -30,7 +32,10 @@ void InstallCoreSceneServices() {
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
-    InstallCollisionSceneServices();
+    // The clearance check of each lift-view redraw, kept in the open project.
+    sceneServices().CheckCollisions = [](DrawingTarget* t) {
+        (void)CheckProjectClearances(liftProject(), t);
+    };
     InstallSwingDrawers();
     // The generated job site's copy for the user ("Jobspec.job"); the lift
     // view reads it back only when this session wrote it.

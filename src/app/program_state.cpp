@@ -57,7 +57,6 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
-    ResetCollisionCheck();
     ResetInputToolState();
     ResetLiftViewServices();
     ResetPrintFontState();

@@ -87,21 +87,11 @@ void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const Che
 
 } // namespace
 
-ClearancePanelHooks& clearancePanelHooks() {
-    static ClearancePanelHooks h;
-    return h;
-}
-
 const CraneClearanceResult& ClearanceResults::Crane(int i) const {
     static const CraneClearanceResult none;
     return i >= 1 && static_cast<std::size_t>(i) < Cranes.size()
                ? Cranes[static_cast<std::size_t>(i)]
                : none;
-}
-
-ClearanceResults& clearanceResults() {
-    static ClearanceResults r;
-    return r;
 }
 
 bool IsWavFile(const std::string& path) {
@@ -139,18 +129,21 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
                  s.DistLoadToObject, style);
 }
 
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter) {
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
+                                               bool usePrefilter) {
+    CollisionState& s = check.State;
+    SiteSolidCache& cache = check.Cache;
     CollisionCheckSteps st;
     auto inputs = [liftView, usePrefilter] {
         MeasureInputs in = CurrentMeasureInputs(liftView);
         in.UsePrefilter = usePrefilter;
         return in;
     };
-    auto prepared = [inputs] {
+    auto prepared = [inputs, &s, &cache] {
         MeasureInputs in = inputs();
         SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                      in.view.ViewOriginZ, in.CollisionObjectMargin};
-        siteSolidCache().Prepare(siteObjects(), f, collisionState());
+        cache.Prepare(siteObjects(), f, s);
         return in;
     };
     st.SelectCrane = [](int i) {
@@ -164,9 +157,9 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
         bool shown = false;
         (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
     };
-    st.SlewCentre = [] { ComputeSlewCentre(); };
+    st.SlewCentre = [&s] { ComputeSlewCentre(s); };
     st.Inputs = inputs;
-    st.CraneParts = [prepared](int) {
+    st.CraneParts = [prepared, &s, &cache](int) {
         const MeasureInputs in = prepared();
         // The crane as its 3-D drawing holds it, so that every part drawn is
         // measured too. The lattice lacing lies within the boom's chords,
@@ -182,22 +175,20 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
             (void)DrawCraneByType(c, drawing, false);
             hide = shown;
         }
-        return CheckCranePartsAsDrawn(collisionState(), in, CurrentPartLoadInputs(), siteObjects(),
-                                      siteSolidCache(), craneModel(), CurrentCranePartInputs(),
+        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(), siteObjects(), cache,
+                                      craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());
     };
-    st.HoistLines = [prepared](int) {
+    st.HoistLines = [prepared, &s, &cache](int) {
         const MeasureInputs in = prepared();
-        return CheckHoistLineCollisions(collisionState(), in, siteObjects(), siteSolidCache(),
-                                        CurrentHookPoints());
+        return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints());
     };
-    st.Load = [prepared](int crane) {
+    st.Load = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared();
         const PartLoadInputs load = CurrentPartLoadInputs();
-        CollisionState& s = collisionState();
         if (crane == 1)
             NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
-        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), siteSolidCache());
+        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), cache);
         // The load hangs with the crane: the other cranes are measured against it.
         ConvexShape solid;
         if (in.CraneCount > 1 && load.shown && !load.rigged &&
@@ -216,8 +207,8 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool use
     return st;
 }
 
-void CheckCollisions(DrawingTarget* liftView) {
-    CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView));
+bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
+    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check), check);
 }
 
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,
@@ -314,10 +305,11 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
     return res;
 }
 
-void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
+                     ClearanceCheck& check) {
     const CollisionValues& c = programValues().collision;
-    if (!c.CollisionCheckOn) return;
-    CollisionState& s = collisionState();
+    if (!c.CollisionCheckOn) return false;
+    CollisionState& s = check.State;
     // Each crane's line switches are its record's: read them for each crane
     // as it is measured.
     const SceneState& cranes = scene();
@@ -336,24 +328,13 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
         style.boomLoad = now.BoomLoadLineColor;
         DrawCraneClearanceLines(state, in, style);
     };
-    ClearanceResults& res = clearanceResults();
+    ClearanceResults& res = check.Results;
     // Object notices are named once by the measurement; the panel keeps
     // showing them until the site changes.
     std::vector<std::string> notes = std::move(res.ObjectNotes);
     res = ClearanceResults{};
     res = MeasureClearances(scene(), st, c, prefs().MetricUnits != 0, s, drawLines);
     if (liftView) liftView->DrawWidth = 1;
-
-    const ClearancePanelHooks& panel = clearancePanelHooks();
-    if (c.ClearancePanelShown) {
-        const int n = static_cast<int>(res.Cranes.size()) - 1;
-        if (panel.UpdateDistances)
-            for (int i = 1; i <= n; ++i)
-                panel.UpdateDistances(i);
-        if (res.CranesCompared && panel.UpdateCraneDistances)
-            for (int k = 1; k <= n; ++k)
-                panel.UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
-    }
 
     for (std::string& m : s.Notices)
         notes.push_back(std::move(m));
@@ -365,16 +346,7 @@ void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st) {
     res.ObjectNotes = std::move(notes);
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
-    if (panel.CheckFinished) panel.CheckFinished();
-}
-
-void ResetCollisionCheck() {
-    ResetCollisionState();
-    clearanceResults() = ClearanceResults{};
-}
-
-void InstallCollisionSceneServices() {
-    sceneServices().CheckCollisions = [](DrawingTarget* t) { CheckCollisions(t); };
+    return true;
 }
 
 } // namespace veltrano

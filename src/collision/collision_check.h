@@ -5,10 +5,11 @@
 // results, find its slew centre, run its part tests, hoist lines and load and
 // turn the distances into clearances; then select the current crane again
 // and compare the cranes with each other. The redraw's check runs it on the
-// program's values, draws and records each crane's clearance lines with
-// their labels on the lift view's target as it is measured, fills the
-// panel's columns and sounds the warning while anything collides or could
-// not be checked.
+// program's values in the ClearanceCheck it is handed, draws and records
+// each crane's clearance lines with their labels on the lift view's target
+// as it is measured, keeps the results for the panel and sounds the warning
+// while anything collides or could not be checked.
+#include "collision/clearance_check.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_state.h"
 #include "collision/site_measure.h"
@@ -20,32 +21,6 @@
 #include <vector>
 
 namespace veltrano {
-
-// The clearance panel's operations the check calls, installed by the panel
-// while it is shown; missing ones are skipped.
-struct ClearancePanelHooks {
-    std::function<void(int crane)> UpdateDistances;
-    std::function<void(int crane, float distance)> UpdateCraneDistances;
-    // After the whole check: the notes of the check changed.
-    std::function<void()> CheckFinished;
-};
-ClearancePanelHooks& clearancePanelHooks();
-
-// What the last check found, per crane (1-based; element 0 holds nothing),
-// with the notes the panel shows: objects left out and cranes that could not
-// be checked.
-struct ClearanceResults {
-    std::vector<CraneClearanceResult> Cranes{CraneClearanceResult{}};
-    bool Collided = false;
-    // Two or more cranes were measured against each other without a failure.
-    bool CranesCompared = false;
-    std::vector<std::string> Notes;
-    // The object notices the measurements named, at most the last 20: the
-    // next check carries them on until the site names no bad object.
-    std::vector<std::string> ObjectNotes;
-    const CraneClearanceResult& Crane(int i) const;
-};
-ClearanceResults& clearanceResults();
 
 // The steps of one crane's pass. The program's steps work on the current-
 // crane values; tests put their own in. A step left empty is skipped.
@@ -60,9 +35,11 @@ struct CollisionCheckSteps {
     std::function<void()> PlaySound;
 };
 
-// The program's steps on the lift view's target. `usePrefilter` false
-// measures every object (the results are the same).
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, bool usePrefilter = true);
+// The program's steps on the lift view's target, measuring in check.State
+// with the solids of check.Cache. `usePrefilter` false measures every
+// object (the results are the same).
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
+                                               bool usePrefilter = true);
 
 // Called after crane i is measured, while `s` still holds the end points of
 // its nearest lines (the check draws and records its clearance lines there).
@@ -83,11 +60,13 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
                                    const CraneMeasuredStep& craneMeasured = {});
 
 // The whole check of a redraw on the program's values: nothing when checking
-// is off; else the open project's cranes measured, their clearance lines
-// drawn on the lift view, the results kept in clearanceResults(), the panel
-// filled and the warning sounded.
-void CheckCollisions(DrawingTarget* liftView);
-void CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps);
+// is off (false); else the open project's cranes measured in check.State,
+// their clearance lines drawn on the lift view and kept there, the results
+// kept in check.Results and the warning sounded (true). Who shows the
+// results (the clearance panel) is told by the caller.
+bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check);
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps,
+                     ClearanceCheck& check);
 
 // Draws and records the lines of the crane under test from its (converted)
 // results: boom or jib to load (elevation only), crane to object, load to
@@ -102,12 +81,5 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
 
 // Whether the file starts as a WAV file does ("RIFF" .... "WAVE").
 bool IsWavFile(const std::string& path);
-
-// The results and notes of the last check and the collision state, as at
-// start-up.
-void ResetCollisionCheck();
-
-// Installs CheckCollisions as the scene's collision service.
-void InstallCollisionSceneServices();
 
 } // namespace veltrano

@@ -9,15 +9,6 @@
 
 namespace veltrano {
 
-CollisionState& collisionState() {
-    static CollisionState s;
-    return s;
-}
-
-void ResetCollisionState() {
-    collisionState() = CollisionState{};
-}
-
 void ResetCraneResults(CollisionState& s) {
     s.DistCraneToObject = kNothingFound;
     s.DistLoadToObject = kNothingFound;
@@ -36,20 +27,11 @@ void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end,
     l.Frame = CurrentClearanceFrame();
 }
 
-void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,
-                      bool showText) {
-    AddClearanceLine(collisionState(), start, end, colour, distance, showText);
-}
-
 float ClearanceFromDistance(float d, float r) {
     if (std::isnan(d)) return 0.0f;
     if (d < r) return 0.0f;
     const double q = static_cast<double>(d) * d - static_cast<double>(r) * r;
     return q > 0 ? static_cast<float>(std::sqrt(q)) : 0.0f;
-}
-
-float ClearanceFromDistance(float d) {
-    return ClearanceFromDistance(d, collisionState().ClearanceRadius);
 }
 
 double CollisionDistanceFor(float clearance, float r) {
@@ -100,10 +82,9 @@ std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, fl
     return {c.x, c.y, c.z};
 }
 
-void ComputeSlewCentre() {
+void ComputeSlewCentre(CollisionState& s) {
     const CranePose& p = pose();
-    collisionState().SlewCentre =
-        SlewCentreOf(p.CranePositionX, p.CranePositionY, p.CranePositionZ, view());
+    s.SlewCentre = SlewCentreOf(p.CranePositionX, p.CranePositionY, p.CranePositionZ, view());
 }
 
 } // namespace veltrano

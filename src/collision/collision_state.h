@@ -2,9 +2,10 @@
 // What one clearance check keeps: the four results of the crane under test
 // with the ends of their shortest lines, the flags the part and load tests
 // set around their measurements, the per-crane lists the crane-to-crane test
-// reads, and the clearance lines the page printer draws again. The settings
-// (clearance, colours, switches) live beside the other program values in
-// programValues().collision.
+// reads, and the clearance lines the page printer draws again. Whoever runs
+// a check hands its state in (the lift view's is the open project's); the
+// settings (clearance, colours, switches) live beside the other program
+// values in programValues().collision.
 //
 // Frames: measurements run in drawing units of the lift canvas in the site
 // frame before the job-site rotation; SiteToView turns a point into the lift
@@ -118,9 +119,6 @@ struct CollisionState {
     std::vector<std::string> Notices;
 };
 
-CollisionState& collisionState();
-void ResetCollisionState();
-
 // The four results back to 9999 at the start of a crane's pass.
 void ResetCraneResults(CollisionState& s);
 
@@ -128,14 +126,10 @@ void ResetCraneResults(CollisionState& s);
 // showText is false.
 void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end, Rgb colour,
                       float distance, bool showText);
-void AddClearanceLine(const Point4& start, const Point4& end, Rgb colour, float distance,
-                      bool showText);
 
 // The clearance of a measured distance d: sqrt(d^2 - r^2), 0 below r. A
 // distance that is not a number gives 0, so it counts as colliding.
 float ClearanceFromDistance(float d, float r);
-// The same with the program's ClearanceRadius.
-float ClearanceFromDistance(float d);
 // The largest distance whose clearance is still at or below `clearance`.
 double CollisionDistanceFor(float clearance, float r);
 
@@ -149,7 +143,7 @@ void ViewToSite(Point4& p);
 // The crane position of the lift view in drawing units of the site frame.
 std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, float cranePositionZ,
                                   const ViewState& v);
-// Writes SlewCentre from the current crane's position and the view.
-void ComputeSlewCentre();
+// Writes the SlewCentre of `s` from the current crane's position and the view.
+void ComputeSlewCentre(CollisionState& s);
 
 } // namespace veltrano

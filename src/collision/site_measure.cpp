@@ -30,11 +30,6 @@ MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView) {
     return in;
 }
 
-SiteSolidCache& siteSolidCache() {
-    static SiteSolidCache c;
-    return c;
-}
-
 // ---- the cache --------------------------------------------------------------
 
 bool SiteSolidCache::SameBits(const Key& a, const Key& b) {

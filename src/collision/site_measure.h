@@ -91,8 +91,6 @@ private:
     bool framed_ = false;
 };
 
-SiteSolidCache& siteSolidCache();
-
 // Measures the segment a-b (drawing units, site frame) against every site
 // object. Fails, measuring nothing and setting s.MeasureFailed, when the
 // drawing scale is not above 0 or a point is not a number.

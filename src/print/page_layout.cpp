@@ -137,11 +137,12 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const PrintPageState& st = printPage();
-    const ClearanceLineList& cl = collisionState().ClearanceLines;
+    const ClearanceLineList* lines = page.ClearanceLines;
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
-    if (programValues().collision.CollisionCheckOn && cl.Count() > 0 &&
-        cl.Frame == CurrentClearanceFrame()) {
+    if (programValues().collision.CollisionCheckOn && lines && lines->Count() > 0 &&
+        lines->Frame == CurrentClearanceFrame()) {
+        const ClearanceLineList& cl = *lines;
         const bool metric = prefs().MetricUnits != 0;
         const bool plan = view().ViewMode != kElevationView;
         const CanvasFont font = t.Font;

@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct ClearanceLineList;
+
 struct PageSetup {
     double RawWidthUnits = 6540;   // 6540 x the printable area's aspect, before the limit
     float PageWidthUnits = 6540;   // after the 9600 / 9540 limit
@@ -53,6 +55,8 @@ struct PageDrawing {
     // The info-box font for the clearance labels, at its size on the target.
     CanvasFont LabelFont;
     TitleBlockSource* Source = nullptr; // null: the program's cranes
+    // The clearance lines of the lift view's last check; null draws none.
+    const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;
 };
 
@@ -65,8 +69,8 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
                                double height, double gap);
 
 // The overlays over the scene, in the print window's coordinates: the
-// clearance lines of the last check when they belong to the drawing shown,
-// and the outrigger loads in plan.
+// page's clearance lines (of the last check) when they belong to the drawing
+// shown, and the outrigger loads in plan.
 void DrawPageOverlays(DrawingTarget& target, const PageDrawing& page);
 
 // The margin, the title block and the frame, in page units.

@@ -9,6 +9,7 @@
 // siteObjects(), jobSpec(), pose(), craneModel()); those are
 // views of this document. New code takes the document, or the part it reads,
 // as an argument, and a window that shows it listens to Changes.
+#include "collision/clearance_check.h"
 #include "jobspec/job_spec.h"
 #include "project/project_changes.h"
 #include "scene/scene_state.h"
@@ -22,6 +23,9 @@ struct LiftProject {
     SiteObjectsState Site; // the job site's objects
     SceneState Cranes;     // the cranes on the site, the current and the selected one
     JobSpecification Job;  // the lift as the user states it
+    // The lift view's last clearance check of these cranes: what the panel
+    // shows, kept from one redraw to the next.
+    ClearanceCheck Clearances;
     // Who changes a part announces it here; the windows that show the
     // project listen. Kept across a reset of the document.
     ProjectChanges Changes;

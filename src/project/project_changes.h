@@ -21,6 +21,7 @@ enum class ProjectPart {
     CurrentCrane, // which crane the user works on
     Job,          // the job specification
     Pose,         // the current crane's pose
+    Clearances,   // the lift view's clearance check measured the cranes again
 };
 
 class ProjectChanges {

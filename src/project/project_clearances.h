@@ -12,4 +12,13 @@ ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCh
                                    const CollisionValues& settings, bool metric, CollisionState& s,
                                    const CraneMeasuredStep& craneMeasured = {});
 
+// The clearance check of a lift-view redraw (CheckCollisions on the
+// program's values, through `steps`), its results kept in the open project
+// `project`, which then announces ProjectPart::Clearances to the windows
+// that show them. Returns false, announcing nothing, when checking is off.
+bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView,
+                            const CollisionCheckSteps& steps);
+// The same through the program's steps on the lift view's target.
+bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView);
+
 } // namespace veltrano

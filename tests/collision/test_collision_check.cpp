@@ -32,14 +32,13 @@ class CollisionCheckTest : public ::testing::Test {
 protected:
     test::TestEnv env;
     RecordingTarget target;
+    ClearanceCheck check;
     RecordingSoundPort* sounds = nullptr;
     std::vector<std::string> calls;
 
     void SetUp() override {
         SetLabelsToEnglish();
-        ResetCollisionState();
-        clearanceResults() = ClearanceResults{};
-        clearancePanelHooks() = ClearancePanelHooks{};
+        check = ClearanceCheck{};
         auto port = std::make_unique<RecordingSoundPort>();
         sounds = port.get();
         setSoundPort(std::move(port));
@@ -80,7 +79,7 @@ protected:
         st.SlewCentre = [this] { calls.push_back("slew"); };
         st.Inputs = [this, mode] { return Inputs(mode); };
         st.CraneParts = [this, f, at](int i) {
-            CollisionState& s = collisionState();
+            CollisionState& s = check.State;
             calls.push_back("parts " + std::to_string(i) + " from " +
                             std::to_string(int(s.DistCraneToObject)));
             s.ClearanceRadius = 0.5f;
@@ -107,7 +106,7 @@ protected:
         };
         st.Load = [this, f, at](int i) {
             calls.push_back("load " + std::to_string(i));
-            CollisionState& s = collisionState();
+            CollisionState& s = check.State;
             s.ClearanceRadius = 0.5f;
             s.DistLoadToObject = at(f.load, i);
             s.LoadObjectPointA = {300, 50, 0, 0};
@@ -131,31 +130,29 @@ TEST_F(CollisionCheckTest, StepsRunInOrderPerCraneAndTheCurrentCraneIsSelectedAg
     scene().CurrentCrane = 2;
     Fake f;
     f.parts = {0, 5, 6, 7};
-    std::vector<int> panel;
-    programValues().collision.ClearancePanelShown = true;
-    clearancePanelHooks().UpdateDistances = [&](int i) { panel.push_back(i); };
-    CheckCollisions(&target, Steps(f));
+    EXPECT_TRUE(CheckCollisions(&target, Steps(f), check));
     const std::vector<std::string> want = {
         "select 1", "slew", "parts 1 from 9999", "hoist 1", "load 1",
         "select 2", "slew", "parts 2 from 9999", "hoist 2", "load 2",
         "select 3", "slew", "parts 3 from 9999", "hoist 3", "load 3",
         "select 2"};
     EXPECT_EQ(calls, want);
-    EXPECT_EQ(panel, (std::vector<int>{1, 2, 3}));
+    // A column of results for each crane, for the panel to show.
+    EXPECT_EQ(check.Results.Cranes.size(), 4u);
     // Distances to objects become clearances; the boom-to-load figure stays.
-    EXPECT_NEAR(clearanceResults().Crane(2).CraneToObject, std::sqrt(36.0 - 0.25), 1e-5);
+    EXPECT_NEAR(check.Results.Crane(2).CraneToObject, std::sqrt(36.0 - 0.25), 1e-5);
     EXPECT_EQ(target.DrawWidth, 1.0f);
 }
 
 TEST_F(CollisionCheckTest, OffDoesNothingAndKeepsTheLastLines) {
     SetCranes(1);
-    AddClearanceLine({1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
+    AddClearanceLine(check.State, {1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
     programValues().collision.CollisionCheckOn = false;
     Fake f;
     f.parts = {0, 0.1f};
-    CheckCollisions(&target, Steps(f));
+    EXPECT_FALSE(CheckCollisions(&target, Steps(f), check));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 1u);
     EXPECT_TRUE(sounds->played.empty());
 }
 
@@ -166,8 +163,8 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     f.load = {0, 3.0f};
     f.boom = {0, 4.0f};
     f.jib = {0, 3.2f};
-    CheckCollisions(&target, Steps(f));
-    const auto& l = collisionState().ClearanceLines;
+    CheckCollisions(&target, Steps(f), check);
+    const auto& l = check.State.ClearanceLines;
     ASSERT_EQ(l.Count(), 3u);
     // Boom or jib first: the jib is nearer, and the label is the one the panel shows.
     EXPECT_EQ(l.Starts[1].x, 30.0f);
@@ -178,23 +175,23 @@ TEST_F(CollisionCheckTest, LinesLabelsAndTheirRecords) {
     EXPECT_EQ(texts[0], "3.2 ft");
     EXPECT_EQ(texts[1], "12.3 ft"); // sqrt(12.4^2 - 0.25) = 12.38...
     EXPECT_EQ(texts[2], "2.9 ft");  // sqrt(9 - 0.25) = 2.958, rounded down
-    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(1), true, false).BoomToLoad, "3.2 ft");
-    EXPECT_TRUE(ColumnTexts(clearanceResults().Crane(1), true, false).BoomRowIsJib);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).BoomToLoad, "3.2 ft");
+    EXPECT_TRUE(ColumnTexts(check.Results.Crane(1), true, false).BoomRowIsJib);
     // Without labels: lines recorded with -1 and no text.
     target.primitives.clear();
     scene().CranesOnSite[1].ShowClearanceText = false;
-    CheckCollisions(&target, Steps(f));
-    ASSERT_EQ(collisionState().ClearanceLines.Count(), 3u);
+    CheckCollisions(&target, Steps(f), check);
+    ASSERT_EQ(check.State.ClearanceLines.Count(), 3u);
     for (std::size_t k = 1; k <= 3; ++k)
-        EXPECT_EQ(collisionState().ClearanceLines.Distances[k], -1.0f);
+        EXPECT_EQ(check.State.ClearanceLines.Distances[k], -1.0f);
     EXPECT_TRUE(Texts().empty());
     // Lines off: measured and shown in the panel, nothing drawn or recorded.
     target.primitives.clear();
     scene().CranesOnSite[1].ShowClearanceLines = false;
-    CheckCollisions(&target, Steps(f));
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
+    CheckCollisions(&target, Steps(f), check);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 0u);
     EXPECT_TRUE(target.primitives.empty());
-    EXPECT_LT(clearanceResults().Crane(1).CraneToObject, 9999.f);
+    EXPECT_LT(check.Results.Crane(1).CraneToObject, 9999.f);
 }
 
 // Each crane's clearance-line switches are its record's: the check draws the
@@ -227,12 +224,12 @@ TEST_F(CollisionCheckTest, EachCraneDrawsItsLinesByItsOwnSwitches) {
         f.boom = {0, 4.0f, 4.0f, 4.0f};
         f.jib = {0, 3.2f, 3.2f, 3.2f};
         target.primitives.clear();
-        CheckCollisions(&target, Steps(f));
-        EXPECT_EQ(collisionState().ClearanceLines.Count(), c.lineCount);
+        CheckCollisions(&target, Steps(f), check);
+        EXPECT_EQ(check.State.ClearanceLines.Count(), c.lineCount);
         EXPECT_EQ(Texts().size(), c.textCount);
         // Every crane is measured whatever its switches.
         for (int i = 1; i <= 3; ++i)
-            EXPECT_LT(clearanceResults().Crane(i).CraneToObject, 9999.f);
+            EXPECT_LT(check.Results.Crane(i).CraneToObject, 9999.f);
     }
 }
 
@@ -241,16 +238,15 @@ TEST_F(CollisionCheckTest, PlanViewHasNoBoomLineAndJibOnlyStillDrawsOne) {
     Fake f;
     f.parts = {0, 8.0f};
     f.jib = {0, 2.0f}; // boom 9999: the jib line alone
-    CheckCollisions(&target, Steps(f, kPlanView));
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 1u);
-    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
+    CheckCollisions(&target, Steps(f, kPlanView), check);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 1u);
+    EXPECT_EQ(check.State.ClearanceLines.Colours[1],
               programValues().collision.CraneObjectLineColor);
     target.primitives.clear();
-    CheckCollisions(&target, Steps(f, kElevationView));
-    ASSERT_EQ(collisionState().ClearanceLines.Count(), 2u);
-    EXPECT_EQ(collisionState().ClearanceLines.Colours[1],
-              programValues().collision.BoomLoadLineColor);
-    EXPECT_EQ(collisionState().ClearanceLines.Starts[1].x, 30.0f);
+    CheckCollisions(&target, Steps(f, kElevationView), check);
+    ASSERT_EQ(check.State.ClearanceLines.Count(), 2u);
+    EXPECT_EQ(check.State.ClearanceLines.Colours[1], programValues().collision.BoomLoadLineColor);
+    EXPECT_EQ(check.State.ClearanceLines.Starts[1].x, 30.0f);
 }
 
 TEST_F(CollisionCheckTest, TheSoundPlaysOnlyWhileSomethingCollidesOrFailsAndSoundsAreOn) {
@@ -275,7 +271,7 @@ TEST_F(CollisionCheckTest, TheSoundPlaysOnlyWhileSomethingCollidesOrFailsAndSoun
         Fake f;
         f.parts = c.parts;
         f.answers = c.answers;
-        CheckCollisions(&target, Steps(f));
+        CheckCollisions(&target, Steps(f), check);
         EXPECT_EQ(sounds->played.size(), c.plays ? 1u : 0u) << c.parts[1];
     }
 }
@@ -286,15 +282,15 @@ TEST_F(CollisionCheckTest, ACraneWithoutPartTestsStillGetsHoistLinesLoadAndAColu
     f.load = {0, 6.0f};
     CollisionCheckSteps st = Steps(f);
     st.CraneParts = nullptr;
-    CheckCollisions(&target, st);
+    CheckCollisions(&target, st, check);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"select 1", "slew", "hoist 1", "load 1", "select 1"}));
-    const auto t = ColumnTexts(clearanceResults().Crane(1), true, false);
+    const auto t = ColumnTexts(check.Results.Crane(1), true, false);
     EXPECT_EQ(t.CraneToObject, kNotCheckedText);
     EXPECT_EQ(t.BoomToLoad, kNotCheckedText);
     EXPECT_EQ(t.LoadToObject, "5.9 ft");
-    ASSERT_FALSE(clearanceResults().Notes.empty());
-    EXPECT_NE(clearanceResults().Notes[0].find("not checked"), std::string::npos);
+    ASSERT_FALSE(check.Results.Notes.empty());
+    EXPECT_NE(check.Results.Notes[0].find("not checked"), std::string::npos);
 }
 
 // An object notice is named once, by the check that first meets the object;
@@ -306,7 +302,7 @@ TEST_F(CollisionCheckTest, ObjectNoticesStayUntilNoBadObjectIsNamed) {
     bool stillBad = true;
     CollisionCheckSteps st;
     st.CraneParts = [&](int) {
-        CollisionState& s = collisionState();
+        CollisionState& s = check.State;
         if (named < 25) {
             ++named;
             s.NamedBadObjects.insert(named);
@@ -315,23 +311,23 @@ TEST_F(CollisionCheckTest, ObjectNoticesStayUntilNoBadObjectIsNamed) {
         if (!stillBad) s.NamedBadObjects.clear();
         return CheckResult{};
     };
-    auto notices = [] {
+    auto notices = [this] {
         std::vector<std::string> out;
-        for (const std::string& n : clearanceResults().Notes)
+        for (const std::string& n : check.Results.Notes)
             if (n.rfind("Site object", 0) == 0) out.push_back(n);
         return out;
     };
-    CheckCollisions(&target, st);
-    CheckCollisions(&target, st);
+    CheckCollisions(&target, st, check);
+    CheckCollisions(&target, st, check);
     ASSERT_EQ(notices().size(), 2u);
     EXPECT_EQ(notices()[0], "Site object 1 is not checked.");
     for (int k = 0; k < 23; ++k)
-        CheckCollisions(&target, st);
+        CheckCollisions(&target, st, check);
     ASSERT_EQ(notices().size(), 20u);
     EXPECT_EQ(notices().front(), "Site object 6 is not checked.");
     EXPECT_EQ(notices().back(), "Site object 25 is not checked.");
     stillBad = false;
-    CheckCollisions(&target, st);
+    CheckCollisions(&target, st, check);
     EXPECT_TRUE(notices().empty());
 }
 
@@ -345,14 +341,14 @@ TEST_F(CollisionCheckTest, AStepThatThrowsFailsThatCraneOnlyAndRaisesTheFlag) {
         if (i == 1) throw std::runtime_error("bad pose");
         return parts(i);
     };
-    CheckCollisions(&target, st);
-    EXPECT_EQ(clearanceResults().Crane(1).Parts.answer, CheckAnswer::Failed);
-    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(1), true, false).CraneToObject, kFailedText);
-    EXPECT_EQ(clearanceResults().Crane(2).Parts.answer, CheckAnswer::Clear);
-    EXPECT_TRUE(clearanceResults().Collided);
+    CheckCollisions(&target, st, check);
+    EXPECT_EQ(check.Results.Crane(1).Parts.answer, CheckAnswer::Failed);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).CraneToObject, kFailedText);
+    EXPECT_EQ(check.Results.Crane(2).Parts.answer, CheckAnswer::Clear);
+    EXPECT_TRUE(check.Results.Collided);
     EXPECT_EQ(sounds->played.size(), 1u);
     // A crane not measured completely: the crane-to-crane figures are not shown.
-    EXPECT_EQ(ColumnTexts(clearanceResults().Crane(2), true, false).CraneToCrane, kNotCheckedText);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(2), true, false).CraneToCrane, kNotCheckedText);
 }
 
 TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
@@ -362,9 +358,9 @@ TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
     f.load = {0, 9999};
     f.boom = {0, 9999};
     f.jib = {0, 9999};
-    CheckCollisions(&target, Steps(f));
-    EXPECT_EQ(collisionState().ClearanceLines.Count(), 0u);
-    const auto t = ColumnTexts(clearanceResults().Crane(1), true, false);
+    CheckCollisions(&target, Steps(f), check);
+    EXPECT_EQ(check.State.ClearanceLines.Count(), 0u);
+    const auto t = ColumnTexts(check.Results.Crane(1), true, false);
     EXPECT_EQ(t.CraneToObject, "-");
     EXPECT_EQ(t.BoomToLoad, "-");
 }
@@ -393,7 +389,7 @@ ConvexShape Solid(const PartBox& b) {
 
 TEST_F(CollisionCheckTest, CrossingBoomsReadZeroAndBothPartsAreDrawn) {
     SetCranes(2);
-    CollisionState& s = collisionState();
+    CollisionState& s = check.State;
     s.CranePartSolids.assign(3, {});
     // Two 6 ft booms whose axes pass 3 ft apart: they overlap by 3 ft.
     s.CranePartSolids[1].push_back(Solid(Boom(-50, 0, 50, 0, 100)));
@@ -419,7 +415,7 @@ TEST_F(CollisionCheckTest, CrossingBoomsReadZeroAndBothPartsAreDrawn) {
 
 TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
     SetCranes(3);
-    CollisionState& s = collisionState();
+    CollisionState& s = check.State;
     for (bool all : {false, true}) {
         s.ClearanceLines = ClearanceLineList{};
         s.CranePartSolids.assign(4, {});
@@ -597,6 +593,7 @@ struct RunOutput {
 
 RunOutput RunSample126(bool prefilter, float swing) {
     test::Crane126 crane;
+    ClearanceCheck check;
     crane.ctx.Origin = {4000, 300, 3270};
     crane.pose.SwingAngle = swing;
     crane.pose.BoomAngle = 55;
@@ -643,16 +640,16 @@ RunOutput RunSample126(bool prefilter, float swing) {
     st.Inputs = inputs;
     st.CraneParts = [&](int) {
         const MeasureInputs in = inputs();
-        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, collisionState());
+        cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, check.State);
         CranePartInputs p;
         p.TypeCode = 126;
-        return CheckCraneParts(collisionState(), in, load(), objects, cache, crane.model, p);
+        return CheckCraneParts(check.State, in, load(), objects, cache, crane.model, p);
     };
     st.Load = [&](int) {
-        return CheckLoadCollisions(collisionState(), inputs(), load(), objects, cache);
+        return CheckLoadCollisions(check.State, inputs(), load(), objects, cache);
     };
-    CheckCollisions(&target, st);
-    return {collisionState().ClearanceLines, ColumnTexts(clearanceResults().Crane(1), true, false),
+    CheckCollisions(&target, st, check);
+    return {check.State.ClearanceLines, ColumnTexts(check.Results.Crane(1), true, false),
             target.primitives};
 }
 

@@ -120,7 +120,7 @@ protected:
         s.chartRadiusCell = v.Cells[8];
         s.chartCapacity = v.ChartCapacity;
         s.rated = v.Rated;
-        s.craneToObject = clearanceResults().Crane(i).CraneToObject;
+        s.craneToObject = liftProject().Clearances.Results.Crane(i).CraneToObject;
         s.hoistX = craneModel().HoistLinePoint.x;
         return s;
     }
@@ -171,6 +171,42 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnPoseRatingAndClearance) {
     // The same lift gives the same values it gave at first.
     ExpectSame(now[1], a1);
     ExpectSame(now[2], b1);
+}
+
+// The redraw measures each crane in turn from its own record: a crane moved
+// and luffed in its record while the other is current reads, after the
+// redraw, what it reads once it is current itself, and the other crane
+// keeps its figures. Nothing is stored or copied between the two.
+TEST_F(CranesKeptApart, EachCraneIsMeasuredFromItsOwnRecordInTurn) {
+    (void)Lift(2, 50, 8000);
+    (void)Lift(1, 60, 5000);
+    const ClearanceResults first = liftProject().Clearances.Results;
+    ASSERT_EQ(first.Cranes.size(), 3u);
+    Crane& second = scene().CranesOnSite[2];
+    const float z = second.CranePositionZ;
+    second.CranePositionZ = z + 10;
+    second.BoomAngle = 35;
+    (void)Redraw(1);
+    const ClearanceResults moved = liftProject().Clearances.Results;
+    EXPECT_EQ(scene().CranesOnSite[1].BoomAngle, 60);
+    EXPECT_EQ(moved.Crane(1).CraneToObject, first.Crane(1).CraneToObject);
+    EXPECT_EQ(moved.Crane(1).LoadToObject, first.Crane(1).LoadToObject);
+    EXPECT_EQ(moved.Crane(1).BoomToLoad, first.Crane(1).BoomToLoad);
+    EXPECT_NE(moved.Crane(2).CraneToObject, first.Crane(2).CraneToObject);
+    EXPECT_LT(moved.Crane(2).CraneToObject, 9999);
+    // Crane 2 made current measures as it was measured from its record.
+    Select(2);
+    (void)Redraw(2);
+    const ClearanceResults current = liftProject().Clearances.Results;
+    EXPECT_EQ(pose().BoomAngle, 35);
+    EXPECT_EQ(pose().CranePositionZ, z + 10);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(i));
+        EXPECT_EQ(current.Crane(i).CraneToObject, moved.Crane(i).CraneToObject);
+        EXPECT_EQ(current.Crane(i).LoadToObject, moved.Crane(i).LoadToObject);
+        EXPECT_EQ(current.Crane(i).BoomToLoad, moved.Crane(i).BoomToLoad);
+        EXPECT_EQ(current.Crane(i).CraneToCrane, moved.Crane(i).CraneToCrane);
+    }
 }
 
 // A crane's load and attached jib as the user sets them: what neither a

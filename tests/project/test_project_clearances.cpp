@@ -125,7 +125,7 @@ protected:
     test::TestEnv env;
     void SetUp() override {
         SetLabelsToEnglish();
-        ResetCollisionCheck();
+        liftProject().Clearances = ClearanceCheck{};
         prefs().MetricUnits = 0;
     }
 };
@@ -134,8 +134,8 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     // The program's own project: one crane, checking off, last results kept.
     ResetLiftProject();
     programValues().collision.CollisionCheckOn = false;
-    collisionState().TestedCraneIndex = 7;
-    clearanceResults().Notes = {"from the last redraw"};
+    liftProject().Clearances.State.TestedCraneIndex = 7;
+    liftProject().Clearances.Results.Notes = {"from the last redraw"};
     const CranePose programPose = *liftProject().CraneAt(1);
 
     const LiftProject doc = ProjectOf({{60, 30, 0}, {70, 25, 20}}, 2);
@@ -165,8 +165,9 @@ TEST_F(ProjectClearances, MeasuresEachCraneOfTheDocumentWithoutSelectingOrTouchi
     // written.
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(static_cast<const CranePose&>(*liftProject().CraneAt(1)), programPose);
-    EXPECT_EQ(collisionState().TestedCraneIndex, 7);
-    EXPECT_EQ(clearanceResults().Notes, (std::vector<std::string>{"from the last redraw"}));
+    EXPECT_EQ(liftProject().Clearances.State.TestedCraneIndex, 7);
+    EXPECT_EQ(liftProject().Clearances.Results.Notes,
+              (std::vector<std::string>{"from the last redraw"}));
     EXPECT_EQ(s.TestedCraneIndex, 2);
 }
 
@@ -187,15 +188,17 @@ TEST_F(ProjectClearances, GivesWhatTheRedrawsCheckGivesForTheSameSite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetCollisionCheck();
+        liftProject().Clearances = ClearanceCheck{};
         programValues().collision = CollisionValues{};
         programValues().collision.CollisionCheckOn = true;
         const LiftProject doc = ProjectOf(c.cranes, c.current);
 
         liftProject() = doc;
         std::vector<std::string> redrawCalls;
-        CheckCollisions(nullptr, RecordSteps(liftProject(), collisionState(), redrawCalls));
-        const ClearanceResults redraw = clearanceResults();
+        CheckCollisions(nullptr,
+                        RecordSteps(liftProject(), liftProject().Clearances.State, redrawCalls),
+                        liftProject().Clearances);
+        const ClearanceResults redraw = liftProject().Clearances.Results;
 
         CollisionState s;
         std::vector<std::string> calls;
@@ -207,6 +210,47 @@ TEST_F(ProjectClearances, GivesWhatTheRedrawsCheckGivesForTheSameSite) {
         EXPECT_EQ(measured.Cranes.size(), c.cranes.size() + 1);
         EXPECT_EQ(measured.Collided, c.collided);
     }
+}
+
+// The redraw's check keeps its results in the project it was handed and
+// tells that project's listeners once per check that measured; a check
+// with checking off measures nothing, announces nothing and keeps the last
+// results.
+TEST_F(ProjectClearances, TheRedrawsCheckKeepsItsResultsInTheProjectAndAnnouncesThem) {
+    struct Case {
+        const char* name;
+        bool on;
+        std::size_t notices;
+        std::size_t columns;
+    };
+    const Case cases[] = {{"checking on", true, 1, 3}, {"checking off", false, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        liftProject() = ProjectOf({{60, 30, 0}, {70, 25, 20}}, 1);
+        programValues().collision = CollisionValues{};
+        programValues().collision.CollisionCheckOn = c.on;
+        liftProject().Clearances.Results.Notes = {"from the last redraw"};
+        std::vector<ProjectPart> heard;
+        const auto id = liftProject().Changes.Listen([&](ProjectPart p) { heard.push_back(p); });
+        std::vector<std::string> calls;
+        const bool measured = CheckProjectClearances(
+            liftProject(), nullptr,
+            RecordSteps(liftProject(), liftProject().Clearances.State, calls));
+        liftProject().Changes.Forget(id);
+
+        EXPECT_EQ(measured, c.on);
+        EXPECT_EQ(heard, std::vector<ProjectPart>(c.notices, ProjectPart::Clearances));
+        EXPECT_EQ(liftProject().Clearances.Results.Cranes.size(), c.columns);
+        if (c.on) {
+            EXPECT_NEAR(liftProject().Clearances.Results.Crane(2).CraneToObject, Clearance(30),
+                        1e-4);
+            EXPECT_TRUE(liftProject().Clearances.Results.Notes.empty());
+        } else {
+            EXPECT_EQ(liftProject().Clearances.Results.Notes,
+                      (std::vector<std::string>{"from the last redraw"}));
+        }
+    }
+    ResetLiftProject();
 }
 
 } // namespace

@@ -163,9 +163,11 @@ void frmCollision::SetProject(LiftProject& project) {
     delete signals_;
     project_ = &project;
     signals_ = new ProjectSignals(project, this);
-    // A column per crane: the panel follows the cranes on the site.
+    // A column per crane: the panel follows the cranes on the site, and
+    // shows each check's figures as the lift view's redraw measures them.
     connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
         if (part == ProjectPart::Cranes) ShowControls();
+        if (part == ProjectPart::Clearances) ShowClearances();
     });
     if (rebound) ShowControls();
 }
@@ -176,7 +178,6 @@ frmCollision::~frmCollision() {
     if (g_panel == this) {
         g_panel = nullptr;
         Values().ClearancePanelShown = false;
-        clearancePanelHooks() = ClearancePanelHooks{};
     }
 }
 
@@ -396,18 +397,6 @@ void frmCollision::Load() {
     LoadClearancePanelSettings();
     Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
     Item("CDmnuShowAllCraneLines")->setChecked(Values().LinesToAllCranesOn);
-    ClearancePanelHooks& h = clearancePanelHooks();
-    h.UpdateDistances = [](int i) {
-        if (g_panel) g_panel->UpdateDistances(i);
-    };
-    h.UpdateCraneDistances = [](int i, float d) {
-        if (g_panel) g_panel->UpdateCraneDistances(i, d);
-    };
-    h.CheckFinished = [] {
-        if (!g_panel) return;
-        if (g_panel->Project().Cranes.CraneCount != g_panel->craneColumns_) g_panel->ShowControls();
-        g_panel->ShowNotes();
-    };
     // Beside the lift view's right edge, at its top.
     if (QWidget* owner = parentWidget()) {
         const QRect g = owner->frameGeometry();
@@ -546,7 +535,8 @@ void frmCollision::FillSlots() {
         const Crane* r = project_->CraneAt(crane);
         chkBoomJibOnly[sj]->setChecked(r && r->BoomJibOnly);
         UpdateDistances(crane);
-        if (several) UpdateCraneDistances(crane, clearanceResults().Crane(crane).CraneToCrane);
+        if (several)
+            UpdateCraneDistances(crane, project_->Clearances.Results.Crane(crane).CraneToCrane);
     }
 }
 
@@ -569,7 +559,7 @@ void frmCollision::UpdateDistances(int crane) {
     if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
     const auto s = static_cast<std::size_t>(slot);
     const ClearanceColumnTexts t =
-        ColumnTexts(clearanceResults().Crane(crane), Values().CollisionCheckOn, metric);
+        ColumnTexts(project_->Clearances.Results.Crane(crane), Values().CollisionCheckOn, metric);
     const QString name = ToQ(Description(*project_, crane));
     auto set = [&](QLabel* l, const std::string& text, const std::string& why) {
         l->setText(ToQ(text));
@@ -582,10 +572,24 @@ void frmCollision::UpdateDistances(int crane) {
     update();
 }
 
+void frmCollision::ShowClearances() {
+    const ClearanceResults& res = project_->Clearances.Results;
+    if (Values().ClearancePanelShown) {
+        const int n = static_cast<int>(res.Cranes.size()) - 1;
+        for (int i = 1; i <= n; ++i)
+            UpdateDistances(i);
+        if (res.CranesCompared)
+            for (int k = 1; k <= n; ++k)
+                UpdateCraneDistances(k, res.Crane(k).CraneToCrane);
+    }
+    if (project_->Cranes.CraneCount != craneColumns_) ShowControls();
+    ShowNotes();
+}
+
 void frmCollision::UpdateCraneDistances(int crane, float distance) {
     const int slot = crane - firstCrane_ + 1;
     if (slot < 1 || slot > kMaxVisibleColumns || crane > craneColumns_) return;
-    CraneClearanceResult r = clearanceResults().Crane(crane);
+    CraneClearanceResult r = project_->Clearances.Results.Crane(crane);
     r.CraneToCrane = distance;
     const ClearanceColumnTexts t = ColumnTexts(r, Values().CollisionCheckOn, Metric());
     QLabel* l = lblDistCraneToCrane[static_cast<std::size_t>(slot)];
@@ -597,7 +601,7 @@ void frmCollision::UpdateCraneDistances(int crane, float distance) {
 void frmCollision::ShowNotes() {
     QWidget* body = findChild<QWidget*>("body");
     const int base = Px(panelHeightTwips_ - kFrameTwips);
-    const auto& notes = clearanceResults().Notes;
+    const auto& notes = project_->Clearances.Results.Notes;
     if (!Values().CollisionCheckOn || notes.empty()) {
         lblNotes->hide();
         lblNotes->clear();
@@ -765,7 +769,6 @@ void frmCollision::keyPressEvent(QKeyEvent* e) {
 
 void frmCollision::closeEvent(QCloseEvent* e) {
     Values().ClearancePanelShown = false;
-    clearancePanelHooks() = ClearancePanelHooks{};
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& w = frmLiftDisplay::Instance();
         if (!w.imgUp->isVisible()) {

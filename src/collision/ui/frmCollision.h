@@ -8,8 +8,9 @@
 // was left out of the check. Every crane has a column: past seven, a scroll
 // bar under them brings the others in.
 //
-// The panel shows the lift project it was opened with and lays itself out
-// again when that project's cranes change.
+// The panel shows the lift project it was opened with, lays itself out
+// again when that project's cranes change, and shows each clearance check
+// of that project as its change notice tells of it.
 #include <QWidget>
 
 #include <array>
@@ -53,6 +54,10 @@ public:
     // last check; crane 0 blanks every column.
     void UpdateDistances(int crane);
     void UpdateCraneDistances(int crane, float distance);
+    // The last check's figures of every crane and its notes, from the
+    // project's clearance check; laid out again first when the cranes
+    // changed since.
+    void ShowClearances();
     void SetCollisionCaptions();
 
     // ---- handlers (public for the tests)

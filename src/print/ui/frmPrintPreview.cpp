@@ -5,6 +5,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/app_printer.h"
 #include "print/ui/page_target.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/ui/qpainter_target.h"
@@ -138,6 +139,8 @@ PageDrawing frmPrintPreview::Drawing() const {
                              float(f.InfoBoxFontSize > 0 ? f.InfoBoxFontSize : 10),
                              f.InfoBoxFontBold, f.InfoBoxFontItalic};
     d.Logo = &PageLogoPort();
+    // The clearance lines the lift view's last check of the open project drew.
+    d.ClearanceLines = &liftProject().Clearances.State.ClearanceLines;
     return d;
 }
 

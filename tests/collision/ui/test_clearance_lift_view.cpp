@@ -22,6 +22,7 @@
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "platform/sound_port.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
@@ -179,7 +180,7 @@ private slots:
         QApplication::processEvents();
         lift.RedrawLiftView();
 
-        const CraneClearanceResult& r = clearanceResults().Crane(1);
+        const CraneClearanceResult& r = liftProject().Clearances.Results.Crane(1);
         QCOMPARE(int(r.Parts.answer), int(CheckAnswer::Clear));
         QCOMPARE(int(r.Load.answer), int(CheckAnswer::Clear));
         QVERIFY2(r.LoadToObject > 4 && r.LoadToObject < 7,
@@ -188,13 +189,13 @@ private slots:
                  qPrintable(QString::number(r.CraneToObject)));
         QCOMPARE(panel->lblDistCraneToObj[1]->text(),
                  QString::fromStdString(ClearanceLabel(r.CraneToObject, false)));
-        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         QVERIFY(sounds->played.empty());
         SaveWithPanel(lift, *panel, "lift_view_near_elevation.png");
         lift.SSCommand1_Click(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
-        QVERIFY(collisionState().ClearanceLines.Count() >= 1);
+        QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         SaveWithPanel(lift, *panel, "lift_view_near_plan.png");
         lift.SSCommand1_Click(14);
         QApplication::processEvents();
@@ -205,7 +206,8 @@ private slots:
                        mid.z + (tip.z - mid.z) * 0.5};
         AddSiteObject(Building(far.x - 6, far.x + 6, far.y + 10, far.z - 25, far.z + 25));
         lift.RedrawLiftView();
-        QCOMPARE(int(clearanceResults().Crane(1).Parts.answer), int(CheckAnswer::Collided));
+        QCOMPARE(int(liftProject().Clearances.Results.Crane(1).Parts.answer),
+                 int(CheckAnswer::Collided));
         QCOMPARE(panel->lblDistCraneToObj[1]->text(), QString("0.0 ft"));
         QVERIFY(!sounds->played.empty());
         const QImage img = lift.Picture1->Scene();
@@ -215,7 +217,7 @@ private slots:
 
         // A second crane beside the first: a crane-to-crane line and a column B.
         // Each crane is measured with its own load where it hangs.
-        const float loadBefore = clearanceResults().Crane(1).LoadToObject;
+        const float loadBefore = liftProject().Clearances.Results.Crane(1).LoadToObject;
         QVERIFY(SetCraneCount(2).ok());
         Crane second = scene().CranesOnSite[1];
         second.CranePositionX += 40;
@@ -225,10 +227,10 @@ private slots:
         scene().CranesOnSite[2] = second;
         QTRY_COMPARE(panel->CraneColumns(), 2);
         lift.RedrawLiftView();
-        QVERIFY(clearanceResults().Crane(2).CraneToCrane < 9999);
-        QCOMPARE(clearanceResults().Crane(1).LoadToObject, loadBefore);
-        QCOMPARE(clearanceResults().Crane(1).CraneToCrane,
-                 clearanceResults().Crane(2).CraneToCrane);
+        QVERIFY(liftProject().Clearances.Results.Crane(2).CraneToCrane < 9999);
+        QCOMPARE(liftProject().Clearances.Results.Crane(1).LoadToObject, loadBefore);
+        QCOMPARE(liftProject().Clearances.Results.Crane(1).CraneToCrane,
+                 liftProject().Clearances.Results.Crane(2).CraneToCrane);
         QVERIFY(panel->lblDistCraneToCrane[1]->text().endsWith(" ft"));
         lift.SSCommand1_Click(15);
         QApplication::processEvents();

@@ -40,7 +40,8 @@ void SetCranes(int n) {
         r.TelescopicCraneColor = RgbColor(40, 40, 200);
     }
     s.CurrentCrane = 1;
-    clearanceResults().Cranes.assign(static_cast<std::size_t>(n) + 1, CraneClearanceResult{});
+    liftProject().Clearances.Results.Cranes.assign(static_cast<std::size_t>(n) + 1,
+                                                   CraneClearanceResult{});
 }
 
 struct Panel {
@@ -82,19 +83,19 @@ private slots:
         QVERIFY(test::SaveScreen(p, "collision", "panel_one_crane_off.png"));
         // A measured 0.96 ft shows 0.9 ft; a crane without part tests shows so.
         programValues().collision.CollisionCheckOn = true;
-        clearanceResults().Cranes[1].CraneToObject = 0.96f;
-        clearanceResults().Cranes[1].LoadToObject = 4.0f;
-        clearanceResults().Cranes[1].BoomToLoad = 2.49f;
+        liftProject().Clearances.Results.Cranes[1].CraneToObject = 0.96f;
+        liftProject().Clearances.Results.Cranes[1].LoadToObject = 4.0f;
+        liftProject().Clearances.Results.Cranes[1].BoomToLoad = 2.49f;
         p.ShowControls();
         p.UpdateDistances(1);
         QCOMPARE(p.lblDistCraneToObj[1]->text(), QString("0.9 ft"));
         QCOMPARE(p.lblDistLoadToObj[1]->text(), QString("4.0 ft"));
         QCOMPARE(p.lblDistBoomToLoad[1]->text(), QString("2.4 ft"));
         QCOMPARE(p.chkCollisions->text(), QString("ON"));
-        clearanceResults().Cranes[1].Parts.answer = CheckAnswer::NotChecked;
-        clearanceResults().Cranes[1].Parts.reason =
+        liftProject().Clearances.Results.Cranes[1].Parts.answer = CheckAnswer::NotChecked;
+        liftProject().Clearances.Results.Cranes[1].Parts.reason =
             "Clearances are not checked for crane type 221.";
-        clearanceResults().Notes = {"Clearances are not checked for crane type 221."};
+        liftProject().Clearances.Results.Notes = {"Clearances are not checked for crane type 221."};
         p.UpdateDistances(1);
         p.ShowControls();
         QCOMPARE(p.lblDistCraneToObj[1]->text(), QString(kNotCheckedText));
@@ -127,7 +128,7 @@ private slots:
         prefs().MetricUnits = 1;
         const float c[4] = {0, 12.5f, 3.28f, 0.2f};
         for (int i = 1; i <= 3; ++i) {
-            auto& r = clearanceResults().Cranes[static_cast<std::size_t>(i)];
+            auto& r = liftProject().Clearances.Results.Cranes[static_cast<std::size_t>(i)];
             r.CraneToObject = c[i];
             r.CraneToCrane = 20.0f;
         }
@@ -153,7 +154,7 @@ private slots:
         // A crane added while the panel is open gets its column.
         scene().CraneCount = 4;
         scene().CranesOnSite.push_back(Crane{});
-        clearanceResults().Cranes.push_back(CraneClearanceResult{});
+        liftProject().Clearances.Results.Cranes.push_back(CraneClearanceResult{});
         QTRY_COMPARE(p.CraneColumns(), 4);
         QVERIFY(p.lblDistCraneToObj[4]->isVisibleTo(&p));
         QVERIFY(p.LinesItem(4));
@@ -167,13 +168,45 @@ private slots:
         QCOMPARE(Twips(p.lblDist[0]->width()), 630);
         QCOMPARE(p.CraneInSlot(7), 7);
         programValues().collision.CollisionCheckOn = true;
-        clearanceResults().Cranes[8].CraneToObject = 33.35f;
+        liftProject().Clearances.Results.Cranes[8].CraneToObject = 33.35f;
         p.scrCraneColumns->setValue(1);
         QCOMPARE(p.CraneInSlot(7), 8);
         QCOMPARE(p.lblCrane[7]->text(), QString("H"));
         QCOMPARE(p.lblDistCraneToObj[7]->text(), QString("33.3 ft"));
         QVERIFY(p.LinesItem(8));
         QVERIFY(test::SaveScreen(p, "collision", "panel_eight_cranes_scrolled.png"));
+    }
+
+    // Each check its project announces: every column's figures, the
+    // crane-to-crane row once the cranes were compared, and the notes; a
+    // crane added since the last layout gets its column first.
+    void showsEachCheckItsProjectAnnounces() {
+        Panel w(2);
+        frmCollision& p = *w.p;
+        programValues().collision.CollisionCheckOn = true;
+        scene().CraneCount = 3;
+        scene().CranesOnSite.push_back(Crane{});
+        ClearanceResults& r = liftProject().Clearances.Results;
+        r.Cranes.assign(4, CraneClearanceResult{});
+        const float toObject[4] = {0, 12.46f, 0.96f, 7.0f};
+        for (std::size_t i = 1; i <= 3; ++i) {
+            r.Cranes[i].CraneToObject = toObject[i];
+            r.Cranes[i].CraneToCrane = 20.0f;
+            r.Cranes[i].CraneToCraneKnown = true;
+        }
+        r.CranesCompared = true;
+        r.Notes = {"Crane B: Load not checked: no load"};
+        liftProject().Changes.Announce(ProjectPart::Clearances);
+        QCOMPARE(p.CraneColumns(), 3);
+        QCOMPARE(p.lblDistCraneToObj[2]->text(), QString("0.9 ft"));
+        for (std::size_t i = 1; i <= 3; ++i) {
+            QCOMPARE(p.lblDistCraneToObj[i]->text(),
+                     QString::fromStdString(ClearanceLabel(toObject[i], false)));
+            QCOMPARE(p.lblDistCraneToCrane[i]->text(),
+                     QString::fromStdString(ClearanceLabel(20.0f, false)));
+        }
+        QVERIFY(p.lblNotes->isVisibleTo(&p));
+        QVERIFY(p.lblNotes->text().contains("no load"));
     }
 
     void settingsOnLoad() {

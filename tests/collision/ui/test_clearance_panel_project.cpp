@@ -45,7 +45,8 @@ void ProgramCranes(int n) {
     for (int i = 1; i <= n; ++i)
         scene().CranesOnSite[static_cast<std::size_t>(i)].CurrentCraneDescription =
             "program crane " + std::to_string(i);
-    clearanceResults().Cranes.assign(static_cast<std::size_t>(n) + 1, CraneClearanceResult{});
+    liftProject().Clearances.Results.Cranes.assign(static_cast<std::size_t>(n) + 1,
+                                                   CraneClearanceResult{});
 }
 
 } // namespace
@@ -75,7 +76,7 @@ private slots:
     void showsTheProjectItWasGiven() {
         ProgramCranes(1);
         fixture = ProjectOf(3, "fixture crane");
-        clearanceResults().Cranes.assign(4, CraneClearanceResult{});
+        fixture->Clearances.Results.Cranes.assign(4, CraneClearanceResult{});
         QVERIFY(frmCollision::Show(nullptr, *fixture));
         frmCollision& p = *frmCollision::Current();
         QCOMPARE(&p.Project(), fixture.get());

@@ -66,6 +66,8 @@ struct Shot {
     QImage img;
     CheckResult answer;
     float clearance = kNothingFound;
+    // The radius the measurement turned distances into clearances with.
+    float radius = 0;
     int line = 0;
 };
 
@@ -108,8 +110,9 @@ Shot Take(Crane& crane, std::int16_t mode, const SiteObjectsState& objects, cons
     d.answer =
         CheckCranePartsAsDrawn(cs, in, load, objects, cache, crane.model, parts, cad.cadDocument());
     if (cs.DistCraneToObject < kNothingFound)
-        cs.DistCraneToObject = ClearanceFromDistance(cs.DistCraneToObject);
+        cs.DistCraneToObject = ClearanceFromDistance(cs.DistCraneToObject, cs.ClearanceRadius);
     d.clearance = cs.DistCraneToObject;
+    d.radius = cs.ClearanceRadius;
     ClearanceLineStyle style;
     style.craneObject = kLine;
     DrawCraneClearanceLines(cs, in, style);
@@ -163,7 +166,7 @@ private slots:
                                                        : "crawler_beside_low_wall_elevation.png"));
             QCOMPARE(int(d.answer.answer), int(CheckAnswer::Clear));
             // 2 ft from the drawn track: the clearance of a 2 ft distance.
-            QVERIFY(std::fabs(d.clearance - ClearanceFromDistance(2.0f)) < 0.02f);
+            QVERIFY(std::fabs(d.clearance - ClearanceFromDistance(2.0f, d.radius)) < 0.02f);
             QVERIFY(d.line > 0);
         }
     }
@@ -203,7 +206,7 @@ private slots:
                                      mode == kElevationView ? "crane_beside_flat_roof_elevation.png"
                                                             : "crane_beside_flat_roof_plan.png"));
             QCOMPARE(int(d.answer.answer), int(CheckAnswer::Clear));
-            QVERIFY(d.clearance <= ClearanceFromDistance(3.0f) + 0.01f);
+            QVERIFY(d.clearance <= ClearanceFromDistance(3.0f, d.radius) + 0.01f);
             QVERIFY(d.clearance > 1);
             QVERIFY(d.line > 20);
         }

@@ -127,8 +127,7 @@ Drawn Draw(Scene what, std::int16_t mode) {
         if (what == Scene::Load) DrawLoadOutline(in, load.load, RgbColor(0, 0, 0), 1);
         in.target = &target;
         SiteSolidCache cache;
-        CollisionState& cs = collisionState();
-        cs = CollisionState{};
+        CollisionState cs;
         cs.TestedCraneIndex = 1;
         cache.Prepare(objects, {s, 6400, 600, 3270, 0}, cs);
         if (what == Scene::HoistLines)
@@ -137,9 +136,9 @@ Drawn Draw(Scene what, std::int16_t mode) {
         else
             d.answer = CheckLoadCollisions(cs, in, load, objects, cache);
         if (cs.DistCraneToObject < kNothingFound)
-            cs.DistCraneToObject = ClearanceFromDistance(cs.DistCraneToObject);
+            cs.DistCraneToObject = ClearanceFromDistance(cs.DistCraneToObject, cs.ClearanceRadius);
         if (cs.DistLoadToObject < kNothingFound)
-            cs.DistLoadToObject = ClearanceFromDistance(cs.DistLoadToObject);
+            cs.DistLoadToObject = ClearanceFromDistance(cs.DistLoadToObject, cs.ClearanceRadius);
         d.craneToObject = cs.DistCraneToObject;
         d.loadToObject = cs.DistLoadToObject;
         ClearanceLineStyle style;
