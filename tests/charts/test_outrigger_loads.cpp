@@ -13,6 +13,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/reg_api.h"
+#include "support/pad_load_table.h"
 #include <cmath>
 
 using namespace veltrano;
@@ -20,22 +21,8 @@ using veltrano::test::CraneDataTest;
 
 namespace {
 
-// Radii 20 and 30; swings 0, 45, 90, 135, 180; an empty-hook and a loaded
-// (10 000 lb) row for each. Pad c of the loaded row at swing a and radius r
-// is r + a/45 + c; the empty-hook row has half of it.
 OutriggerTable SampleTable() {
-    OutriggerTable t{"Pad loads", "Full extension", {}};
-    for (float r : {20.0f, 30.0f})
-        for (int a = 0; a <= 180; a += 45)
-            for (float hook : {0.0f, 10.0f}) {
-                OutriggerRow row{r, hook, a, {}};
-                for (int c = 0; c < 4; ++c) {
-                    const float loaded = r + a / 45.0f + c;
-                    row.Pads[c] = hook == 0 ? loaded / 2 : loaded;
-                }
-                t.Rows.push_back(row);
-            }
-    return t;
+    return test::PadLoadTable("Pad loads", "Full extension");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "support/pad_load_table.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -42,22 +43,8 @@ void Save(QWidget& w, const char* name) {
     QVERIFY(test::SaveScreen(w, "charts", name));
 }
 
-// Radii 20 and 30; swings 0 to 180 by 45; an empty-hook and a loaded
-// (10 000 lb) row each. Pad c of the loaded row is r + a/45 + c (thousands
-// of pounds); the empty-hook row has half of it.
 OutriggerTable Table() {
-    OutriggerTable t{"TC100 pad loads", "Outriggers fully extended", {}};
-    for (float r : {20.0f, 30.0f})
-        for (int a = 0; a <= 180; a += 45)
-            for (float hook : {0.0f, 10.0f}) {
-                OutriggerRow row{r, hook, a, {}};
-                for (int c = 0; c < 4; ++c) {
-                    const float loaded = r + a / 45.0f + c;
-                    row.Pads[c] = hook == 0 ? loaded / 2 : loaded;
-                }
-                t.Rows.push_back(row);
-            }
-    return t;
+    return test::PadLoadTable("TC100 pad loads", "Outriggers fully extended");
 }
 
 bool Coloured(QLabel* l, const char* rgb) {
