@@ -9,7 +9,6 @@
 #include "collision/collision_check.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_data_state.h"
-#include "cranedata/wizard_records.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
@@ -89,7 +88,6 @@ void ResetAllProgramState() {
     ResetOptimalCraneSelection();
     ResetLiftWizardState();
     ResetJobSiteFileState();
-    ResetWizardState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();
     ClearCraneTypeCache();

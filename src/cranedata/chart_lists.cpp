@@ -92,11 +92,10 @@ float StepBoomLength(int direction) {
     return StepIn(cd.ChartBoomLengths, choice.BoomLength, direction);
 }
 
-void ListConfigurationCharts() {
+void ListConfigurationCharts(const std::vector<std::string>& charts) {
     auto& cd = craneData();
     cd.ResultRows.assign(1, {});
     cd.ResultRowCount = 0;
-    const auto& charts = wizardState().ChartFileList; // the configuration window's choice
     for (std::size_t k = 1; k < charts.size(); ++k) {
         const std::string& name = charts[k];
         if (name.empty() || !DataFilePresent(name)) continue;

@@ -1,6 +1,9 @@
 #pragma once
 // The selected chart's boom lengths and angles: membership, stepping to the
 // next value, and the chart picker's rows of the current configuration.
+#include <string>
+#include <vector>
+
 namespace veltrano {
 
 // True when the chart offers two or more boom angles.
@@ -17,8 +20,9 @@ float StepBoomAngle(int direction);
 // The chart's next boom length up (direction -1) or down from BoomLength; 0
 // when refused or when the chart lists no boom lengths.
 float StepBoomLength(int direction);
-// Rebuilds ResultRows: one row per chart of the configuration window's
-// ChartFileList (wizardState()) that belongs to the current configuration.
-void ListConfigurationCharts();
+// Rebuilds ResultRows: one row per chart of `charts` (a ChartFileList, the
+// charts of the configuration chosen; element 0 holds none) that belongs to
+// the current configuration.
+void ListConfigurationCharts(const std::vector<std::string>& charts);
 
 } // namespace veltrano

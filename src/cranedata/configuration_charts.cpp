@@ -23,14 +23,14 @@ float ShownValue(float v) {
 } // namespace
 
 void AddWizardRecord(float b, float g, float o, float t, const std::string& chart) {
-    wizardState().WizardRecords.push_back(
+    craneChoice().Configurations.WizardRecords.push_back(
         {ShownValue(b), ShownValue(g), ShownValue(o), ShownValue(t), chart});
 }
 
 int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
     if (!DataFilePresent(chartFile)) return -1;
     auto& cd = craneData();
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     auto chart = CachedChart(chartFile);
     if (!chart) {
         ShowDataMessage(SlotText(183, "Error number ") + std::to_string(chart.error().number) +
@@ -96,7 +96,7 @@ void FindChartsForConfiguration() {
         return;
     }
     ListDataFiles("*.bin");
-    wizardState().WizardRecords.assign(1, WizardRecord{});
+    craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
     const auto files = cd.DataFileList;
     for (const auto& name : files)
         (void)MatchChartToWizardRecords(name, craneChoice().CurrentCraneFile);

@@ -2,12 +2,14 @@
 // What the user chose for one crane: its configuration file and load chart,
 // the type and description they give, and the lift values it is set up with
 // (lengths, offsets, the limits the configuration allows, the hook height,
-// the hook, a tower's base).
+// the hook, a tower's base) and its configuration records.
 // Each crane on the site holds its own in its record; craneChoice() is the
 // selected crane's, read through the reader the scene installs with the open
 // project's cranes (as attachedJib() is). What the files give for that choice
 // (the lists, the dimensions, the loaded chart) stays in craneData(): a
 // selection reads it again. Lengths in feet, angles in degrees.
+#include "cranedata/wizard_records.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,6 +39,9 @@ struct CraneChoice {
     // configuration only, never to another tower loaded later.
     std::int16_t TowerBaseIndex = 0;
     std::string TowerBaseConfigFile;
+    // The valid configurations of its configuration file that the
+    // configuration window offers, and the charts of the one chosen.
+    ConfigurationRecords Configurations;
     bool operator==(const CraneChoice&) const = default;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The valid configurations of the current crane that the configuration
-// window offers: one record per combination of boom length, jib length, jib
-// offset and tower length that a load chart exists for.
+// The valid configurations of a crane that the configuration window offers:
+// one record per combination of boom length, jib length, jib offset and tower
+// length that a load chart exists for.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ struct WizardRecord {
     bool operator==(const WizardRecord&) const = default;
 };
 
-struct WizardState {
+// One crane's configuration records and the charts of the configuration
+// chosen among them. Each crane keeps its own in its choice (CraneChoice);
+// they are read from or built for its configuration file, so they are not
+// part of what a crane record is compared by.
+struct ConfigurationRecords {
     // Element 0 is an empty record; the records proper are 1..n. Display
     // units once read, built from the length lists or written; feet while
     // the chart scan fills them for the writer.
@@ -24,25 +29,23 @@ struct WizardState {
     bool WizardHasJibOffsetColumn = true;
     bool WizardHasTowerColumn = false;
     bool JibOffsetIsLength = false;
-    // The crane file the configuration window built these records for; empty
-    // at start. Opening the same crane again reuses them.
+    // The crane file the configuration window built these records for, and
+    // the units (MetricUnits) they were built in; empty at start. Opening the
+    // same crane again in the same units reuses them.
     std::string RecordsCraneFile;
+    std::int16_t RecordsMetricUnits = 0;
 
     // The chart files of the records matching the configuration chosen in the
     // configuration window, in record order, repeats included. Element 0
     // holds no chart; the charts are 1..size()-1.
     std::vector<std::string> ChartFileList{std::string()};
-    // Set around a change a window makes to one of its own check boxes, so
-    // that the box's change handling does not take it for the user's.
-    bool SuppressControlEvents = false;
+
+    bool operator==(const ConfigurationRecords&) const { return true; }
 };
 
-WizardState& wizardState();
-void ResetWizardState();
-
 // The number of records (the list's upper bound).
-inline int WizardRecordCount() {
-    return static_cast<int>(wizardState().WizardRecords.size()) - 1;
+inline int WizardRecordCount(const ConfigurationRecords& r) {
+    return static_cast<int>(r.WizardRecords.size()) - 1;
 }
 
 } // namespace veltrano

@@ -194,6 +194,7 @@ void commitProject(const JobDocument& doc) {
             read.ConfigJ = record.ConfigJ;
             read.HoistPointX = record.HoistPointX;
             read.HoistPointZ = record.HoistPointZ;
+            read.Configurations = record.Configurations;
             record = std::move(read);
         }
         s.CurrentCrane = p.CurrentCrane;

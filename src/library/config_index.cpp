@@ -61,8 +61,8 @@ std::string WithoutExtension(const std::string& indexName) {
 
 // Development builds leave a text copy of what was written beside the index.
 void WriteDeveloperDump(const std::string& indexName) {
-    const auto& recs = wizardState().WizardRecords;
-    std::string text = std::to_string(WizardRecordCount()) + "\r\n";
+    const auto& recs = craneChoice().Configurations.WizardRecords;
+    std::string text = std::to_string(WizardRecordCount(craneChoice().Configurations)) + "\r\n";
     for (std::size_t i = 1; i < recs.size(); ++i) {
         const WizardRecord& r = recs[i];
         text += FormatShortest(r.BoomLength) + "," + FormatShortest(r.JibLength) + "," +
@@ -83,7 +83,7 @@ std::string WizardFileName() {
 
 void SetWizardColumnFlags() {
     const auto& cd = craneData();
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const bool severalJibs = Count(cd.JibLengthList) > 1;
@@ -113,7 +113,7 @@ bool GetWizardFile() {
         WriteLogLine("Configuration index not used: " + note);
         return false;
     }
-    const bool offsetIsLength = wizardState().JibOffsetIsLength;
+    const bool offsetIsLength = craneChoice().Configurations.JibOffsetIsLength;
     std::vector<WizardRecord> records{WizardRecord{}};
     records.reserve(stored->size() + 1);
     float minBoom = 1000, maxBoom = 0;
@@ -121,14 +121,14 @@ bool GetWizardFile() {
         WidenBoomRange(r.BoomLength, minBoom, maxBoom);
         records.push_back(InDisplayUnits(r, layout, offsetIsLength));
     }
-    wizardState().WizardRecords = std::move(records);
+    craneChoice().Configurations.WizardRecords = std::move(records);
     craneChoice().MinBoomLength = minBoom;
     craneChoice().MaxBoomLength = maxBoom;
     return true;
 }
 
 Status PrintWizardFile() {
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     CraneChoice& choice = craneChoice();
     const std::string name = WizardFileName();
     const WizardLayout layout = CurrentWizardLayout();
@@ -166,7 +166,7 @@ Status PrintWizardFile() {
 
 void BuildWizardRecordsFromLengths() {
     const auto& cd = craneData();
-    wizardState().WizardRecords.assign(1, WizardRecord{});
+    craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
     // A fixed single-precision factor, not LengthFactor, as the lists are
     // multiplied in single precision.
     const float f = prefs().MetricUnits != 0 ? 0.3048f : 1.0f;
@@ -222,7 +222,7 @@ void BuildWizardRecordsFromLengths() {
 }
 
 void RemoveDuplicateChartFiles() {
-    auto& list = wizardState().ChartFileList;
+    auto& list = craneChoice().Configurations.ChartFileList;
     if (list.size() <= 1) return;
     std::vector<std::string> kept{std::string(), list[1]};
     for (std::size_t k = 1; k < list.size(); ++k)
@@ -239,7 +239,7 @@ bool WizardIndexAgreesWithCharts() {
     if (ec) return false;
 
     std::set<std::string> named;
-    const auto& recs = wizardState().WizardRecords;
+    const auto& recs = craneChoice().Configurations.WizardRecords;
     for (std::size_t i = 1; i < recs.size(); ++i)
         if (!recs[i].ChartFile.empty()) named.insert(ToLowerAscii(recs[i].ChartFile));
 

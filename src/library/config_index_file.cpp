@@ -1,5 +1,7 @@
 #include "library/config_index_file.h"
 
+#include "cranedata/crane_choice.h"
+
 #include "cranedata/binary_io.h"
 #include "cranedata/data_folder.h"
 #include "platform/text_file.h"
@@ -57,7 +59,7 @@ long double HalfAwayFromZero(long double scaled) {
 } // namespace
 
 WizardLayout CurrentWizardLayout() {
-    const auto& w = wizardState();
+    const auto& w = craneChoice().Configurations;
     return {w.WizardHasJibOffsetColumn, w.WizardHasTowerColumn};
 }
 

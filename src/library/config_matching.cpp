@@ -45,7 +45,7 @@ std::string GeneralNumberText(float value) {
 }
 
 bool ConfigurationMatcher::ListPresent(int controlIndex) const {
-    const auto& w = wizardState();
+    const auto& w = craneChoice().Configurations;
     switch (controlIndex) {
     case configlist::JibOffset:
         return w.WizardHasJibOffsetColumn;
@@ -89,11 +89,11 @@ int ConfigurationMatcher::ItemOfValue(int controlIndex, float value) const {
 void ConfigurationMatcher::BuildLists() {
     for (auto& list : Lists)
         list.Items.clear();
-    auto& w = wizardState();
-    w.SuppressControlEvents = true;
+    const auto& w = craneChoice().Configurations;
+    suppressControlEvents_ = true;
     for (int k = 0; k < 4; ++k)
         SetCheckValue(k, false);
-    w.SuppressControlEvents = false;
+    suppressControlEvents_ = false;
     for (auto& values : DistinctValues)
         values.assign(1, 0.0f);
 
@@ -175,7 +175,7 @@ void ConfigurationMatcher::chkSelected_UserClick(int index) {
 }
 
 void ConfigurationMatcher::chkSelected_Click(int index) {
-    const bool suppressed = wizardState().SuppressControlEvents;
+    const bool suppressed = suppressControlEvents_;
     // Only the window fixes a list; a tick by hand is taken back, which
     // deselects the list.
     if (Lists[index].Checked && !suppressed) {
@@ -189,14 +189,13 @@ void ConfigurationMatcher::chkSelected_Click(int index) {
 }
 
 void ConfigurationMatcher::TickSuppressed(int index) {
-    auto& w = wizardState();
-    w.SuppressControlEvents = true;
+    suppressControlEvents_ = true;
     SetCheckValue(index, true);
-    w.SuppressControlEvents = false;
+    suppressControlEvents_ = false;
 }
 
 void ConfigurationMatcher::UntickHandled(int index) {
-    wizardState().SuppressControlEvents = false;
+    suppressControlEvents_ = false;
     SetCheckValue(index, false);
 }
 
@@ -226,7 +225,7 @@ void ConfigurationMatcher::ScrollLists() {
 void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
                                        bool automaticSelection) {
     CraneChoice& choice = craneChoice();
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const bool validation = programValues().search.ConfigValidation;
 

@@ -7,8 +7,8 @@
 // enabled. The window shows this model and forwards its events to it.
 //
 // A check box changed in code runs its change handling at once, as a user's
-// change does; `SuppressControlEvents` (wizardState()) marks the changes that
-// must not count as the user's.
+// change does; the matcher's own `suppressControlEvents_` marks the changes
+// that must not count as the user's.
 #include <array>
 #include <functional>
 #include <optional>
@@ -114,6 +114,10 @@ private:
     void UntickHandled(int index);
     void SetIcons(int controlIndex, int icon);
     void ScrollLists();
+
+    // Set around a change the matcher makes to one of its own check boxes,
+    // so that the box's change handling does not take it for the user's.
+    bool suppressControlEvents_ = false;
 };
 
 // The general number form of a list item: up to seven significant digits,

@@ -122,7 +122,7 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
 
 void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     auto& cd = craneData();
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
         craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
         craneChoice().LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
@@ -132,11 +132,14 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     auto& units = prefs().UnitsChanged;
     const bool sameCrane = !w.RecordsCraneFile.empty() &&
                            EqualsNoCase(w.RecordsCraneFile, craneChoice().CurrentCraneFile);
+    // The flag tells of a change of units once, and each crane keeps records
+    // of its own: records built in other units are never reused.
+    const bool sameUnits = w.RecordsMetricUnits == prefs().MetricUnits;
     if (sameCrane && units) {
         // The records hold values in the units that were in force.
         units = false;
         w.RecordsCraneFile.clear();
-    } else if (sameCrane && !HasCcgFile(craneChoice().CurrentCraneFile)) {
+    } else if (sameCrane && sameUnits && !HasCcgFile(craneChoice().CurrentCraneFile)) {
         return;
     }
     if (!LoadCraneFile()) {
@@ -152,6 +155,7 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     else
         ReadOrRebuildWizardFile();
     w.RecordsCraneFile = craneChoice().CurrentCraneFile;
+    w.RecordsMetricUnits = prefs().MetricUnits;
 }
 
 std::vector<ConfigCaption> ListHeadings(int kind) {
@@ -288,7 +292,7 @@ Status CompleteConfigurationParameters() {
 void PrepareChartPicker() {
     if (IsLuffingJibType(craneChoice().CraneTypeCode)) RemoveDuplicateChartFiles();
     if (programValues().search.ConfigValidation)
-        ListConfigurationCharts();
+        ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
     else
         (void)select_loadcharts(); // a missing list or chart is reported by name
 }

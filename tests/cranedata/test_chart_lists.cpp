@@ -151,25 +151,24 @@ TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
     Write("Other.bin", WriteChart(ChartOf({B(100)}, "E=1", "Other.cfg")));
     GatherChartFileList();
     // The configuration window's chart list: here every chart listed, and more.
-    auto& charts = wizardState().ChartFileList;
-    charts = cd.ChartFileList;
+    std::vector<std::string> charts = cd.ChartFileList;
     charts.push_back("Other.bin");
     charts.push_back("Missing.bin");
     charts.push_back("");
-    ListConfigurationCharts();
+    ListConfigurationCharts(charts);
     ASSERT_EQ(cd.ResultRowCount, 3);
     EXPECT_EQ(cd.ResultRows[1][0],
               "LC150 Main Boom - 40'-300', 0 deg, Standard rigging, 360 Deg, 100% counterweight:");
     EXPECT_EQ(cd.ResultRows[1][1], "LC150_MAIN.bin");
     EXPECT_EQ(cd.ResultRows[1][2], "LC150.cfg");
     craneChoice().CurrentCraneFile = "Nothing.cfg";
-    ListConfigurationCharts();
+    ListConfigurationCharts(charts);
     EXPECT_EQ(cd.ResultRowCount, 0);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
 TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
-    auto& w = wizardState();
+    auto& w = craneChoice().Configurations;
     FindChartsForConfiguration();
     EXPECT_EQ(LastMessage(), "No crane configuration selected");
     craneChoice().CurrentCraneFile = "C.cfg";

@@ -30,7 +30,7 @@ protected:
         SetWizardColumnFlags();
     }
     std::vector<WizardRecord> Records() const {
-        const auto& r = wizardState().WizardRecords;
+        const auto& r = craneChoice().Configurations.WizardRecords;
         return {r.begin() + 1, r.end()};
     }
     std::vector<WizardRecord> StoredRecords() {
@@ -66,7 +66,7 @@ TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
     EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
     EXPECT_TRUE(Names("LC150_JIB40_05.bin"));
 
-    wizardState().WizardRecords.assign(1, {});
+    craneChoice().Configurations.WizardRecords.assign(1, {});
     craneChoice().MinBoomLength = craneChoice().MaxBoomLength = -1;
     ASSERT_TRUE(GetWizardFile());
     EXPECT_EQ(Records(), built);
@@ -120,7 +120,7 @@ TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
     // Written as if the crane had a tower column.
     auto other = WriteConfigurationIndex({{120, 0, 0, 80, "LC150_MAIN.bin"}}, {true, true});
     Write("LC150.wzd", other.value());
-    wizardState().WizardRecords = {{}, {1, 2, 3, 4, "keep.bin"}};
+    craneChoice().Configurations.WizardRecords = {{}, {1, 2, 3, 4, "keep.bin"}};
     craneChoice().MinBoomLength = 7;
     EXPECT_FALSE(GetWizardFile());
     ASSERT_EQ(Records().size(), 1u); // left as they were
@@ -139,7 +139,7 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
     Write("LC150.wzd", old);
     // The replacement of the file fails as a full disk would.
     SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
-    wizardState().WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
+    craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
     Status st = PrintWizardFile();
     SetAtomicWriteHook(nullptr);
     EXPECT_FALSE(st);
@@ -252,7 +252,7 @@ TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
         for (int i = 0; i < c.jibs; ++i)
             craneData().JibLengthList.push_back(10.0f * (i + 1));
         SetWizardColumnFlags();
-        const auto& w = wizardState();
+        const auto& w = craneChoice().Configurations;
         EXPECT_EQ(w.WizardHasJibOffsetColumn, c.offset);
         EXPECT_EQ(w.WizardHasTowerColumn, c.tower);
         EXPECT_EQ(w.JibOffsetIsLength, c.offsetIsLength);
@@ -275,11 +275,13 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     cd.LuffingJibLengthList = Counted({80, 90});
     cd.TowerLengthList = Counted({50});
     cd.ExtraConfigList = Counted({60, 70});
-    auto rec = [](int i) { return wizardState().WizardRecords[static_cast<std::size_t>(i)]; };
+    auto rec = [](int i) {
+        return craneChoice().Configurations.WizardRecords[static_cast<std::size_t>(i)];
+    };
 
     craneChoice().CraneTypeCode = 126; // boom, jib, offset; boom slowest
     BuildWizardRecordsFromLengths();
-    ASSERT_EQ(WizardRecordCount(), 12);
+    ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), 12);
     EXPECT_EQ(rec(1), (WizardRecord{100, 0, 5, 0, ""}));
     EXPECT_EQ(rec(2), (WizardRecord{100, 0, 15, 0, ""}));
     EXPECT_EQ(rec(3), (WizardRecord{100, 30, 5, 0, ""}));
@@ -309,7 +311,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
                            : c.jibs == 2 ? Counted({0, 30})
                                          : Counted({});
         BuildWizardRecordsFromLengths();
-        ASSERT_EQ(WizardRecordCount(), c.count);
+        ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), c.count);
         if (c.count == 0) continue;
         EXPECT_EQ(rec(1), c.first);
         EXPECT_EQ(rec(c.count), c.last);
@@ -321,7 +323,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     cd.JibLengthList = Counted({0, 30});
     cd.JibOffsetList = Counted({12.5f});
     BuildWizardRecordsFromLengths();
-    ASSERT_EQ(WizardRecordCount(), 6);
+    ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), 6);
     EXPECT_EQ(rec(1), (WizardRecord{30.48f, 0, 12.5f, 0, ""}));
     EXPECT_EQ(rec(2), (WizardRecord{30.48f, 9.14f, 12.5f, 0, ""}));
     EXPECT_TRUE(fs::is_empty(dataDir)); // nothing written
@@ -338,7 +340,7 @@ TEST_F(ConfigIndexTest, RepeatedChartNamesDirectlyAfterEachOtherAreDropped) {
         {{}, {}},
     };
     for (const Case& c : cases) {
-        auto& list = wizardState().ChartFileList;
+        auto& list = craneChoice().Configurations.ChartFileList;
         list.assign(1, std::string());
         list.insert(list.end(), c.in.begin(), c.in.end());
         RemoveDuplicateChartFiles();

@@ -6,6 +6,7 @@
 #include "library/config_index.h"
 #include "library/config_index_file.h"
 #include "library/config_matching.h"
+#include "library/config_window.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"
@@ -47,7 +48,7 @@ protected:
     // Records given in feet, shown in the current units.
     void OpenRecords(std::int16_t type, const std::vector<WizardRecord>& feet, bool offset,
                      bool tower, bool offsetIsLength = false) {
-        auto& w = wizardState();
+        auto& w = craneChoice().Configurations;
         craneChoice().CraneTypeCode = type;
         w.WizardHasJibOffsetColumn = offset;
         w.WizardHasTowerColumn = tower;
@@ -71,7 +72,7 @@ protected:
         return out;
     }
     std::vector<std::string> Charts() const {
-        const auto& l = wizardState().ChartFileList;
+        const auto& l = craneChoice().Configurations.ChartFileList;
         return {l.begin() + 1, l.end()};
     }
     bool Ticked(int list) const { return m.Lists[list].Checked; }
@@ -282,7 +283,7 @@ TEST_P(ConfigMatchingTest, TowerListsStoreTheMastOrTheTowerHeight) {
 TEST_P(ConfigMatchingTest, WithoutValidationEveryValueStaysSelectable) {
     OpenSample();
     programValues().search.ConfigValidation = false;
-    wizardState().ChartFileList = {"", "kept.bin"};
+    craneChoice().Configurations.ChartFileList = {"", "kept.bin"};
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     Pick(cl::Boom, U(50));
     EXPECT_TRUE(Ticked(cl::Boom));
@@ -332,4 +333,30 @@ TEST(ConfigMatchingText, ItemsShowTheGeneralNumberForm) {
         EXPECT_EQ(GeneralNumberText(c.v), c.text);
         EXPECT_EQ(std::stof(GeneralNumberText(c.v)), c.v); // reads back as the same float
     }
+}
+
+// Each crane keeps the records the configuration window built for it, so
+// records built in other units must not be reused even when the change of
+// units was already taken into account on another crane's opening.
+TEST_F(CraneDataTest, ConfigurationRecordsAreReusedOnlyInTheUnitsTheyWereBuiltIn) {
+    WriteSample();
+    prefs().MetricUnits = 0;
+    prefs().LengthFactor = 1.0;
+    craneChoice().CurrentCraneFile = "LC150.cfg";
+    PrepareConfigurationRecords({});
+    auto& w = craneChoice().Configurations;
+    ASSERT_GT(WizardRecordCount(w), 0);
+    const float feet = w.WizardRecords[1].BoomLength;
+    ASSERT_GT(feet, 0.0f);
+
+    w.WizardRecords[1].BoomLength = -1; // marks the records kept
+    PrepareConfigurationRecords({});
+    EXPECT_EQ(w.WizardRecords[1].BoomLength, -1) << "same crane, same units: kept";
+
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    prefs().UnitsChanged = false;
+    PrepareConfigurationRecords({});
+    EXPECT_EQ(w.WizardRecords[1].BoomLength, RoundAsShown(feet * 0.3048));
+    EXPECT_EQ(w.RecordsMetricUnits, 1);
 }

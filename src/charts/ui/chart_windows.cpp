@@ -86,10 +86,10 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     if (liftView().DisplayIdle != 1) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CraneDataState& cd = craneData();
-    if (cd.ChartBoomLengths.size() > 1 && wizardState().ChartFileList.size() > 1 &&
+    if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
         if (IsChartBoomLength(craneChoice().BoomLength)) {
-            ListConfigurationCharts();
+            ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
             auto* picker = new frmSelectCharts(&w, ChartPickFor::LiftView);
             picker->show();
             frmLiftDisplay::HideAll();
