@@ -260,6 +260,7 @@ void frmOutrigger::SetProject(LiftProject& project) {
             break;
         case ProjectPart::Site:
         case ProjectPart::Job:
+        case ProjectPart::Clearances:
             break;
         }
     });
