@@ -35,6 +35,8 @@ std::function<void()>& programExit() {
 }
 
 struct Run {
+    explicit Run(UpdateState& c) : check(c) {}
+
     UpdateState& check;
     int mode = 2;
     bool quiet = true;
@@ -193,7 +195,7 @@ std::string UpdateFolderForMode(const std::string& server, int mode, const std::
 
 void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
     if (u.UpdateCheckAbandoned) return;
-    Run run{u};
+    Run run(u);
     run.mode = mode;
     run.quiet = quiet;
 
