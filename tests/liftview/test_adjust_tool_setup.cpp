@@ -190,7 +190,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
         SelectedCraneRecord().BoomLengthAdjustable = kOld;
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
-        inputTool().InputBoomLengthMin = inputTool().InputBoomLengthMax = kOldLimit;
+        adjustLimits().InputBoomLengthMin = adjustLimits().InputBoomLengthMax = kOldLimit;
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
@@ -201,11 +201,11 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         EXPECT_EQ(liftView().InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
-            EXPECT_EQ(inputTool().InputBoomLengthMin, craneChoice().MinBoomLength);
-            EXPECT_EQ(inputTool().InputBoomLengthMax, craneChoice().MaxBoomLength);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMin, craneChoice().MinBoomLength);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMax, craneChoice().MaxBoomLength);
         } else {
-            EXPECT_EQ(inputTool().InputBoomLengthMin, kOldLimit);
-            EXPECT_EQ(inputTool().InputBoomLengthMax, kOldLimit);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMin, kOldLimit);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMax, kOldLimit);
         }
         // Only the fixed jib of type 224, which the tool cannot step, is
         // lowered to 0.
@@ -220,7 +220,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
 
 TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     MakeCurrent(sample::LuffingCarrier223());
-    InputToolState& t = inputTool();
+    AdjustToolLimits& t = adjustLimits();
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
     liftView().InputBarsActive = 1;

@@ -81,8 +81,8 @@ private slots:
         const float shortest = craneChoice().MinBoomLength;
         const float longest = craneChoice().MaxBoomLength;
         QVERIFY(longest > shortest);
-        QCOMPARE(inputTool().InputBoomLengthMin, shortest);
-        QCOMPARE(inputTool().InputBoomLengthMax, longest);
+        QCOMPARE(adjustLimits().InputBoomLengthMin, shortest);
+        QCOMPARE(adjustLimits().InputBoomLengthMax, longest);
         frmInputIT* t = s.Press(kQuantityBoomLength);
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Boom Length (ft)"));
