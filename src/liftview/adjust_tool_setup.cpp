@@ -131,6 +131,15 @@ void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& c
     limits.InputBoomLengthMax = choice.MaxBoomLength;
 }
 
+bool SetBoomLengthLimitsForCurrentCrane() {
+    const AdjustToolFacts facts = CurrentAdjustToolFacts();
+    if (SkipsTypeSetUp(facts) ||
+        !ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax).TelescopicSetUp)
+        return false;
+    TakeConfigurationBoomLengths(adjustLimits(), craneChoice());
+    return true;
+}
+
 namespace {
 
 // The boom-length limits of the configuration, the chart read again and the

@@ -73,6 +73,14 @@ void StartAdjustTool();
 // and longest boom.
 void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& choice);
 
+// The current crane's boom-length limits made its configuration's, as its
+// type set-up makes them, when its type telescopes the boom and the set-up is
+// not skipped; other limits and cranes are left as they are. Run when another
+// crane becomes current or a project is read in the lift view, so that a crane
+// whose set-up has not run since is stepped within its own configuration's
+// lengths. Returns whether the limits were set.
+bool SetBoomLengthLimitsForCurrentCrane();
+
 // The crane-type set-up of the current crane, run when the lift view shows a
 // crane: the geometry worked out, the switches and limits set by
 // ToolSetupForType (the bars then act), the geometry worked out again; then
