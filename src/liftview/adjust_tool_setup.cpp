@@ -11,6 +11,7 @@
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/tool_labels.h"
+#include "scene/adjust_tool_limits.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
@@ -110,7 +111,7 @@ AdjustToolFacts CurrentAdjustToolFacts() {
 
 void StartAdjustTool() {
     liftView().InputBarsActive = 0;
-    InputToolState& t = inputTool();
+    AdjustToolLimits& t = adjustLimits();
     t.XPositionMin = -1000;
     t.XPositionMax = 1000;
     t.ZPositionMin = -1000;
@@ -125,15 +126,27 @@ void StartAdjustTool() {
     StoreCraneState(scene().CurrentCrane);
 }
 
+void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& choice) {
+    limits.InputBoomLengthMin = choice.MinBoomLength;
+    limits.InputBoomLengthMax = choice.MaxBoomLength;
+}
+
+bool SetBoomLengthLimitsForCurrentCrane() {
+    const AdjustToolFacts facts = CurrentAdjustToolFacts();
+    if (SkipsTypeSetUp(facts) ||
+        !ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax).TelescopicSetUp)
+        return false;
+    TakeConfigurationBoomLengths(adjustLimits(), craneChoice());
+    return true;
+}
+
 namespace {
 
 // The boom-length limits of the configuration, the chart read again and the
 // boom length made the working one, with the tool's section labels.
 void SetUpTelescopicBoom() {
     CraneChoice& choice = craneChoice();
-    InputToolState& t = inputTool();
-    t.InputBoomLengthMin = choice.MinBoomLength;
-    t.InputBoomLengthMax = choice.MaxBoomLength;
+    TakeConfigurationBoomLengths(adjustLimits(), choice);
     LoadChartFile(choice.CurrentChartFile, true);
     SetWorkingBoomLength(craneChoice().BoomLength);
     ShowSectionLabels();

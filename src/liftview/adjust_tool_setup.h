@@ -10,6 +10,9 @@
 
 namespace veltrano {
 
+struct AdjustToolLimits;
+struct CraneChoice;
+
 // What the set-up reads of a crane.
 struct AdjustToolFacts {
     std::int16_t CraneTypeCode = 0;
@@ -61,10 +64,22 @@ std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& facts, std::int16_t cu
 AdjustToolFacts CurrentAdjustToolFacts();
 
 // The lift view's start-up values of the tool for the current crane: the
-// bars idle, the position, swing and hook-height limits at their wide
+// bars idle, its position, swing and hook-height limits at their wide
 // defaults, the offset switch (OffsetSwitchAtStartUp); the crane's record
-// takes them.
+// holds them.
 void StartAdjustTool();
+
+// The boom-length limits of a telescopic boom: its configuration's shortest
+// and longest boom.
+void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& choice);
+
+// The current crane's boom-length limits made its configuration's, as its
+// type set-up makes them, when its type telescopes the boom and the set-up is
+// not skipped; other limits and cranes are left as they are. Run when another
+// crane becomes current or a project is read in the lift view, so that a crane
+// whose set-up has not run since is stepped within its own configuration's
+// lengths. Returns whether the limits were set.
+bool SetBoomLengthLimitsForCurrentCrane();
 
 // The crane-type set-up of the current crane, run when the lift view shows a
 // crane: the geometry worked out, the switches and limits set by

@@ -41,6 +41,8 @@ QuantityBar DescribeQuantity(int q) {
     const CraneChoice& choice = craneChoice();
     if (q == kQuantityTrolley) TakeTrolleyRangeFromModel();
     const InputToolState& t = inputTool();
+    // The current crane's own limits.
+    const AdjustToolLimits& limits = adjustLimits();
     const CranePoseValues& steps = programValues().pose;
     const bool metricUnits = prefs().MetricUnits == 1;
     b.valid = true;
@@ -51,8 +53,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              true,
              metricUnits,
-             t.XPositionMin,
-             t.XPositionMax,
+             limits.XPositionMin,
+             limits.XPositionMax,
              steps.XStep,
              p.CranePositionX,
              BarDirection::Horizontal,
@@ -64,8 +66,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              true,
              metricUnits,
-             t.ZPositionMin,
-             t.ZPositionMax,
+             limits.ZPositionMin,
+             limits.ZPositionMax,
              steps.ZStep,
              p.CranePositionZ,
              BarDirection::Normal,
@@ -82,8 +84,8 @@ QuantityBar DescribeQuantity(int q) {
                  false,
                  false,
                  false,
-                 t.SwingAngleMin,
-                 t.SwingAngleMax,
+                 limits.SwingAngleMin,
+                 limits.SwingAngleMax,
                  steps.SwingStep,
                  p.SwingAngle,
                  BarDirection::Normal,
@@ -108,8 +110,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              true,
              metricUnits,
-             t.InputBoomLengthMin,
-             t.InputBoomLengthMax,
+             limits.InputBoomLengthMin,
+             limits.InputBoomLengthMax,
              steps.BoomLengthStep,
              choice.BoomLength,
              BarDirection::Reversed,
@@ -134,8 +136,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              true,
              metricUnits,
-             t.HookHeightMin,
-             t.HookHeightMax,
+             limits.HookHeightMin,
+             limits.HookHeightMax,
              steps.HookHeightStep,
              choice.HookHeight,
              BarDirection::Reversed,
@@ -147,8 +149,8 @@ QuantityBar DescribeQuantity(int q) {
              false,
              true,
              metricUnits,
-             t.TrolleyRadiusMin,
-             t.TrolleyRadiusMax,
+             limits.TrolleyRadiusMin,
+             limits.TrolleyRadiusMax,
              t.TrolleyStep,
              p.LoadRadius,
              BarDirection::Horizontal,

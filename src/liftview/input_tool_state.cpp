@@ -16,12 +16,16 @@ InputToolState& inputTool() {
 void ResetInputToolState() {
     g_tool = InputToolState{};
 }
+AdjustToolLimits& adjustLimits() {
+    return SelectedCraneRecord().AdjustLimits;
+}
 void TakeTrolleyRangeFromModel() {
     // Only a tower posed last has a range of its own.
     if (!scene().TowerModelActive || !craneModel().GeometryValid) return;
     const TowerModel& t = craneModel().Tower;
-    g_tool.TrolleyRadiusMin = t.TrolleyDistanceMin;
-    g_tool.TrolleyRadiusMax = t.TrolleyDistanceMax;
+    AdjustToolLimits& limits = adjustLimits();
+    limits.TrolleyRadiusMin = t.TrolleyDistanceMin;
+    limits.TrolleyRadiusMax = t.TrolleyDistanceMax;
 }
 
 LiftViewServices& liftViewServices() {

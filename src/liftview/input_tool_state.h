@@ -1,23 +1,17 @@
 #pragma once
-// The value-adjust tool's program-wide values: the limits of the quantities
-// it steps (each crane on the site keeps its own), the carrier switch, the
-// saved boom-angle limits of the Snap box, and the services the lift view
-// installs so that the tool's core (applying a change, the load-radius
-// search) can redraw the lift canvas, beep and close the tool without
-// knowing the windows.
+// The value-adjust tool's program-wide values: the carrier switch, the saved
+// boom-angle limits of the Snap box, and the services the lift view installs
+// so that the tool's core (applying a change, the load-radius search) can
+// redraw the lift canvas, beep and close the tool without knowing the
+// windows. The limits of the quantities it steps are each crane's own
+// (adjustLimits()).
+#include "scene/adjust_tool_limits.h"
+
 #include <functional>
 
 namespace veltrano {
 
 struct InputToolState {
-    // Limits, feet or degrees.
-    float XPositionMin = -1000, XPositionMax = 1000;
-    float ZPositionMin = -1000, ZPositionMax = 1000;
-    float SwingAngleMin = -180, SwingAngleMax = 540;
-    float HookHeightMin = -50, HookHeightMax = 1000;
-    float InputBoomLengthMin = 0, InputBoomLengthMax = 0;
-    // Trolley range of a tower crane, set by the tower model's set-up.
-    float TrolleyRadiusMin = 0, TrolleyRadiusMax = 0;
     float TrolleyStep = 1; // feet per bar unit; nothing changes it
 
     // Quantity 2 turns the carrier instead of the upper works.
@@ -32,8 +26,12 @@ struct InputToolState {
 
 InputToolState& inputTool();
 void ResetInputToolState();
+// The limits the tool steps the current crane within: the selected crane's
+// record's own, read and written in place, so selecting another crane brings
+// its own limits and carries none across.
+AdjustToolLimits& adjustLimits();
 // The trolley range of the tower crane as its model's last set-up gave it,
-// when the crane posed last is a tower.
+// when the crane posed last is a tower; into that crane's limits.
 void TakeTrolleyRangeFromModel();
 
 // What the tool's core asks of the lift view's windows; a service not

@@ -80,8 +80,8 @@ private:
         if (pass == 1) {
             if (tower_) {
                 TakeTrolleyRangeFromModel();
-                from = inputTool().TrolleyRadiusMin;
-                to = inputTool().TrolleyRadiusMax;
+                from = adjustLimits().TrolleyRadiusMin;
+                to = adjustLimits().TrolleyRadiusMax;
             } else if (luffing_) {
                 from = 1;
                 to = 89;
@@ -103,8 +103,8 @@ private:
         // The narrowing passes keep to the trolley's range: beyond it the
         // tower would only hold the trolley at its end.
         if (tower_ && pass > 1) {
-            from = std::max(from, inputTool().TrolleyRadiusMin);
-            to = std::min(to, inputTool().TrolleyRadiusMax);
+            from = std::max(from, adjustLimits().TrolleyRadiusMin);
+            to = std::min(to, adjustLimits().TrolleyRadiusMax);
         }
         // The values tried, made as the passes have always stepped them.
         std::vector<float> values;

@@ -15,6 +15,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
+#include "scene/adjust_tool_limits.h"
 #include "scene/hook_load_state.h"
 #include "scene/lift_arc.h"
 
@@ -31,6 +32,8 @@ struct CurrentCraneExtras {
     float TowerHeight = 0, MastLength = 0;
     float SketchLoadRadius = 0;
     float MattingDistance = 0;
+    // The value-adjust limits as the job files carry them, kept as read and
+    // written back; the tool steps within AdjustLimits (Crane).
     std::array<float, 12> AdjustRanges{};
     // 1 while the value-adjust tool may step this crane's boom length, resp.
     // its luffing or fixed-jib offset (set by the lift view for the crane's
@@ -85,6 +88,9 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, Cap
     float ConfigA = 0, ConfigT = 0, ConfigK = 0, ConfigJ = 0;
     float HoistPointX = 0, HoistPointZ = 0; // page x and z of the hoist line point
     float LoadWeight = 0;
+    // The value-adjust tool's limits for this crane, read and written in
+    // place while it is selected (never copied to another crane).
+    AdjustToolLimits AdjustLimits;
     // Its load: hookLoad() while it is selected.
     HookLoadState Load;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place

@@ -9,6 +9,8 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "liftview/apply_change.h"
+#include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "scene/cranes_on_site.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -190,7 +193,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
         SelectedCraneRecord().BoomLengthAdjustable = kOld;
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
-        inputTool().InputBoomLengthMin = inputTool().InputBoomLengthMax = kOldLimit;
+        adjustLimits().InputBoomLengthMin = adjustLimits().InputBoomLengthMax = kOldLimit;
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
@@ -201,11 +204,11 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         EXPECT_EQ(liftView().InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
-            EXPECT_EQ(inputTool().InputBoomLengthMin, craneChoice().MinBoomLength);
-            EXPECT_EQ(inputTool().InputBoomLengthMax, craneChoice().MaxBoomLength);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMin, craneChoice().MinBoomLength);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMax, craneChoice().MaxBoomLength);
         } else {
-            EXPECT_EQ(inputTool().InputBoomLengthMin, kOldLimit);
-            EXPECT_EQ(inputTool().InputBoomLengthMax, kOldLimit);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMin, kOldLimit);
+            EXPECT_EQ(adjustLimits().InputBoomLengthMax, kOldLimit);
         }
         // Only the fixed jib of type 224, which the tool cannot step, is
         // lowered to 0.
@@ -220,7 +223,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
 
 TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     MakeCurrent(sample::LuffingCarrier223());
-    InputToolState& t = inputTool();
+    AdjustToolLimits& t = adjustLimits();
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
     liftView().InputBarsActive = 1;
@@ -266,4 +269,130 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
         SelectCrane(crane);
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, boomLength);
     }
+}
+
+namespace {
+
+// Two telescopic cranes with different boom ranges on one site, worked on in
+// turn as the several-cranes bar switches them: crane 1 the carrier (type
+// 221), crane 2 the crawler (type 226).
+class TwoTelescopicsSetUp : public SampleCraneSetUp {
+protected:
+    const sample::SampleCrane cranes[2] = {sample::TelescopicCarrier221(),
+                                           sample::TelescopicCrawler226()};
+    // The configuration's shortest and longest boom of each crane, 1-based.
+    float shortest[3] = {}, longest[3] = {};
+
+    // Puts crane i on the site; its set-up runs only when asked, as the lift
+    // view runs it for the crane it shows.
+    void Put(int i, bool setUp) {
+        scene().CurrentCrane = static_cast<std::int16_t>(i);
+        SelectCrane(i);
+        MakeCurrent(cranes[i - 1]);
+        shortest[i] = craneChoice().MinBoomLength;
+        longest[i] = craneChoice().MaxBoomLength;
+        if (setUp) SetUpAdjustToolForCurrentCrane();
+        StoreCraneState(i);
+    }
+    // Makes crane i current as the several-cranes bar does.
+    void Switch(int i) {
+        StoreCraneState(scene().CurrentCrane);
+        scene().CurrentCrane = static_cast<std::int16_t>(i);
+        SelectCrane(i);
+        SetBoomLengthLimitsForCurrentCrane();
+    }
+    Crane& Record(int i) { return scene().CranesOnSite[static_cast<std::size_t>(i)]; }
+};
+
+// The boom length the tool leaves after its bar is moved to `position`.
+float BoomLengthAtBarPosition(int position) {
+    liftView().InputQuantity = kQuantityBoomLength;
+    liftView().InputBarsActive = 1;
+    const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+    BarChangeInput in;
+    in.position = position;
+    const BarEnds ends = BarEndsOf(bar);
+    in.vbMin = ends.Min.value_or(0);
+    in.vbMax = ends.Max.value_or(0);
+    in.lastVerticalValue = EncodeBar(bar, bar.value).value_or(0);
+    (void)ApplyVerticalBarChange(in);
+    return craneChoice().BoomLength;
+}
+
+} // namespace
+
+TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches) {
+    ASSERT_TRUE(SetCraneCount(2).ok());
+    Put(1, true);
+    // The planner has narrowed crane 1's X range.
+    adjustLimits().XPositionMin = -20;
+    adjustLimits().XPositionMax = 20;
+    Put(2, true);
+    ASSERT_NE(longest[1], longest[2]);
+    ASSERT_NE(shortest[1], shortest[2]);
+
+    const float xMin[3] = {0, -20, -1000}, xMax[3] = {0, 20, 1000};
+    for (int i : {1, 2, 1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(i));
+        Switch(i);
+        // The tool reads the record itself, no copy of it.
+        EXPECT_EQ(&adjustLimits(), &Record(i).AdjustLimits);
+        const QuantityBar boom = DescribeQuantity(kQuantityBoomLength);
+        EXPECT_EQ(boom.lo, shortest[i]);
+        EXPECT_EQ(boom.hi, longest[i]);
+        const QuantityBar x = DescribeQuantity(kQuantityX);
+        EXPECT_EQ(x.lo, xMin[i]);
+        EXPECT_EQ(x.hi, xMax[i]);
+        // The other crane's limits are as it left them.
+        const int other = 3 - i;
+        EXPECT_EQ(Record(other).AdjustLimits.InputBoomLengthMin, shortest[other]);
+        EXPECT_EQ(Record(other).AdjustLimits.InputBoomLengthMax, longest[other]);
+        EXPECT_EQ(Record(other).AdjustLimits.XPositionMin, xMin[other]);
+    }
+}
+
+TEST_F(TwoTelescopicsSetUp, ACraneNotYetSetUpIsTelescopedWithinItsOwnLengths) {
+    ASSERT_TRUE(SetCraneCount(3).ok());
+    // Crane 1 set up as the lift view showed it; crane 2 put on the site (as a
+    // project read leaves its cranes) without its set-up; crane 3 a new record.
+    Put(1, true);
+    Put(2, false);
+    // A new record starts with the wide limits, never with ranges that would
+    // hold the crane at 0.
+    const AdjustToolLimits& fresh = Record(3).AdjustLimits;
+    EXPECT_EQ(fresh.XPositionMin, -1000);
+    EXPECT_EQ(fresh.XPositionMax, 1000);
+    EXPECT_EQ(fresh.ZPositionMin, -1000);
+    EXPECT_EQ(fresh.ZPositionMax, 1000);
+    EXPECT_EQ(fresh.SwingAngleMin, -180);
+    EXPECT_EQ(fresh.SwingAngleMax, 540);
+    EXPECT_EQ(fresh.HookHeightMin, -50);
+    EXPECT_EQ(fresh.HookHeightMax, 1000);
+
+    craneData().UseNextHigherBoomLength = true;
+    for (int i : {2, 1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(i));
+        Switch(i);
+        const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+        const BarEnds ends = BarEndsOf(bar);
+        ASSERT_TRUE(ends.Min && ends.Max);
+        // Both ends of the bar, whichever way the reversed bar runs: the
+        // shortest and the longest boom of the crane's own configuration.
+        const float a = BoomLengthAtBarPosition(*ends.Min);
+        const float b = BoomLengthAtBarPosition(*ends.Max);
+        EXPECT_EQ(std::min(a, b), shortest[i]);
+        EXPECT_EQ(std::max(a, b), longest[i]);
+    }
+}
+
+TEST_F(TwoTelescopicsSetUp, ALatticeBoomKeepsItsLengthLimits) {
+    ASSERT_TRUE(SetCraneCount(1).ok());
+    scene().CurrentCrane = 1;
+    SelectCrane(1);
+    MakeCurrent(sample::LatticeCrawler126());
+    adjustLimits().InputBoomLengthMin = 7;
+    adjustLimits().InputBoomLengthMax = 8;
+    EXPECT_FALSE(SetBoomLengthLimitsForCurrentCrane());
+    EXPECT_EQ(adjustLimits().InputBoomLengthMin, 7);
+    EXPECT_EQ(adjustLimits().InputBoomLengthMax, 8);
 }

@@ -93,8 +93,8 @@ TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
 
 TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
     CraneDataState& d = craneData();
-    inputTool().InputBoomLengthMin = 40;
-    inputTool().InputBoomLengthMax = 300;
+    adjustLimits().InputBoomLengthMin = 40;
+    adjustLimits().InputBoomLengthMax = 300;
     programValues().pose.BoomLengthStep = 10;
     struct Case {
         const char* name;

@@ -51,7 +51,7 @@ protected:
         choice.LuffingOffsetMax = 80;
         choice.LuffingOffset = 30;
         choice.HookHeight = 100;
-        InputToolState& t = inputTool();
+        AdjustToolLimits& t = adjustLimits();
         t.InputBoomLengthMin = 40;
         t.InputBoomLengthMax = 300;
         t.TrolleyRadiusMin = 10;

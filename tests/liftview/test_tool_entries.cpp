@@ -57,9 +57,9 @@ TEST_F(ToolEntries, AnswersAreReadOrRefusedWithTheirErrorNumber) {
 }
 
 TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
-    inputTool().XPositionMax = 1000;
-    inputTool().InputBoomLengthMin = 120;
-    inputTool().InputBoomLengthMax = 100;
+    adjustLimits().XPositionMax = 1000;
+    adjustLimits().InputBoomLengthMin = 120;
+    adjustLimits().InputBoomLengthMax = 100;
     struct Case {
         const char* name;
         int quantity;

@@ -13,6 +13,7 @@
 #include "geometry/crane_pose.h"
 #include "library/crane_library_session.h"
 #include "library/ui/frmCraneSpec.h"
+#include "liftview/adjust_tool_setup.h"
 #include "liftview/lift_view_files.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
@@ -138,7 +139,9 @@ void frmLiftDisplay::LoadProject() {
     files.JobFileKind = 2;
     std::string name;
     if (DoLoad(name)) {
-        // The chart viewer and the lift view go on from a project just read.
+        // The chart viewer and the lift view go on from a project just read;
+        // the tool steps its current crane within that crane's configuration.
+        SetBoomLengthLimitsForCurrentCrane();
         app().CallerForm = "frmJobLoadSave";
         files.JobSiteModified = false;
         files.ProjectModified = false;

@@ -18,6 +18,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
+#include "liftview/adjust_tool_setup.h"
 #include "liftview/lift_view_files.h"
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
@@ -229,6 +230,8 @@ void frmLiftDisplay::NextCrane() {
     if (next > s.CraneCount || !IsValidCraneIndex(next)) next = 1;
     s.CurrentCrane = next;
     SelectCrane(next);
+    // The tool steps the new current crane within its own configuration.
+    SetBoomLengthLimitsForCurrentCrane();
     if (liftView().CapacityWindowShown || frmCapacity::Current()) {
         // Opened again, the strip reads the new crane's chart.
         frmCapacity::CloseIfShown();

@@ -3,6 +3,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
+#include "liftview/adjust_tool_setup.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -153,6 +154,8 @@ void frmMultipleCranes::lstCranes_Click(int index) {
     if (!IsValidCraneIndex(crane) || crane > s.CraneCount) return;
     s.CurrentCrane = static_cast<std::int16_t>(crane);
     SelectCrane(crane);
+    // The tool steps the new current crane within its own configuration.
+    SetBoomLengthLimitsForCurrentCrane();
     lstCranes->setCurrentIndex(index);
     // The value-adjust tool shows the new current crane's values; the
     // capacity strip follows with the redraw.

@@ -2,6 +2,7 @@
 // boom-length button opens the tool on a telescopic sample crane, whose bar
 // then telescopes the boom within the configuration's lengths, and leaves it
 // closed on a lattice crane; the offset button opens it on a luffing jib.
+// Each crane on the site is telescoped within its own lengths.
 #include "liftview/ui/frmInputIT.h"
 
 #include "cranedata/crane_choice.h"
@@ -15,8 +16,10 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
+#include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
+#include "site/ui/frmMultipleCranes.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -81,8 +84,8 @@ private slots:
         const float shortest = craneChoice().MinBoomLength;
         const float longest = craneChoice().MaxBoomLength;
         QVERIFY(longest > shortest);
-        QCOMPARE(inputTool().InputBoomLengthMin, shortest);
-        QCOMPARE(inputTool().InputBoomLengthMax, longest);
+        QCOMPARE(adjustLimits().InputBoomLengthMin, shortest);
+        QCOMPARE(adjustLimits().InputBoomLengthMax, longest);
         frmInputIT* t = s.Press(kQuantityBoomLength);
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Boom Length (ft)"));
@@ -140,6 +143,64 @@ private slots:
         QCOMPARE(craneChoice().BoomLength, boom);
         // Nor is there a luffing jib to step.
         QVERIFY(!s.Press(kQuantityOffset));
+    }
+
+    // Two telescopic cranes with different boom ranges on one site, the
+    // second put there without the lift view having shown it (as a project
+    // read leaves its cranes): switched in turn on the several-cranes bar,
+    // the open tool telescopes each between its own configuration's shortest
+    // and longest boom, and no further.
+    void eachCraneOnTheBarTelescopesWithinItsOwnLengths() {
+        ShownCrane s(sample::TelescopicCarrier221());
+        QVERIFY(s.w);
+        float shortest[3] = {0, craneChoice().MinBoomLength, 0};
+        float longest[3] = {0, craneChoice().MaxBoomLength, 0};
+        QVERIFY(SetCraneCount(2).ok());
+        StoreCraneState(1);
+        HandCurrentValuesTo(2);
+        const sample::SampleCrane crawler = sample::TelescopicCrawler226();
+        craneChoice().CurrentCraneFile = crawler.ConfigFileName;
+        craneChoice().CurrentChartFile = crawler.Charts.front().FileName;
+        QVERIFY(LoadCraneFile().ok());
+        shortest[2] = craneChoice().MinBoomLength;
+        longest[2] = craneChoice().MaxBoomLength;
+        craneChoice().BoomLength = shortest[2];
+        StoreCraneState(2);
+        QVERIFY(shortest[1] != shortest[2] && longest[1] != longest[2]);
+        scene().CurrentCrane = 1;
+        SelectCrane(1);
+        QVERIFY(s.Press(kQuantityBoomLength));
+
+        QVERIFY(frmMultipleCranes::PrepareToShow(s.w));
+        frmMultipleCranes* cranesBar = frmMultipleCranes::Shown();
+        QVERIFY(cranesBar);
+        for (int crane : {2, 1, 2}) {
+            cranesBar->lstCranes_Click(crane - 1);
+            QApplication::processEvents();
+            QCOMPARE(int(scene().CurrentCrane), crane);
+            frmInputIT* t = frmInputIT::Current();
+            QVERIFY(t && t->isVisible());
+            QCOMPARE(int(liftView().InputQuantity), kQuantityBoomLength);
+            // The bar run to each end a step at a time, with lengths below
+            // the chart's first allowed: the shortest and longest boom seen
+            // are this crane's.
+            craneData().UseNextHigherBoomLength = true;
+            QScrollBar* bar = t->VScroll1;
+            float least = craneChoice().BoomLength, most = least;
+            for (int direction : {1, -1})
+                for (int step = 0; step < 40; ++step) {
+                    bar->setValue(bar->value() + direction);
+                    least = std::min(least, craneChoice().BoomLength);
+                    most = std::max(most, craneChoice().BoomLength);
+                }
+            const QString which = QString("crane %1: %2 to %3").arg(crane).arg(least).arg(most);
+            QVERIFY2(least == shortest[crane], qPrintable(which));
+            QVERIFY2(most == longest[crane], qPrintable(which));
+            QCOMPARE(adjustLimits().InputBoomLengthMin, shortest[crane]);
+            QCOMPARE(adjustLimits().InputBoomLengthMax, longest[crane]);
+        }
+        cranesBar->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void offsetButtonOpensOnALuffingJib() {

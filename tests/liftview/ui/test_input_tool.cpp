@@ -238,8 +238,8 @@ private slots:
         Opened o;
         QVERIFY(o.w);
         SelectedCraneRecord().BoomLengthAdjustable = 1;
-        inputTool().InputBoomLengthMin = 40;
-        inputTool().InputBoomLengthMax = 300;
+        adjustLimits().InputBoomLengthMin = 40;
+        adjustLimits().InputBoomLengthMax = 300;
         programValues().pose.BoomLengthStep = 1;
         frmInputIT* t = o.OpenTool(kQuantityBoomLength);
         QVERIFY(t);
