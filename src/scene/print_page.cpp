@@ -54,11 +54,11 @@ Result<double> CalculateLiftDisplayScale() {
     std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
-    g_page.PageWidthUnits = PageWidthUnitsFor(*page);
+    const float pageWidthUnits = PageWidthUnitsFor(*page);
     // The inches the page units cover: all of the printable width, or the
     // part of it a limited page uses, so that a unit is as tall as it is wide.
     const double widthInches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
-    return static_cast<double>(prefs().PrinterScale) * widthInches / g_page.PageWidthUnits;
+    return static_cast<double>(prefs().PrinterScale) * widthInches / pageWidthUnits;
 }
 
 } // namespace veltrano

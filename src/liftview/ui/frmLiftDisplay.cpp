@@ -172,7 +172,10 @@ void frmLiftDisplay::BuildControls() {
     Picture1->onPointerMoved = [this](double x, double y) { PointerAt(x, y); };
     // A zoom box to print opens the preview beside the view.
     Picture1->onZoomBoxChosen = [this] {
-        (void)frmPrintPreview::ShowModeless(this, [this] { RedrawLiftView(); });
+        const PrintPageState& pp = printPage();
+        const PrintZoomBox box{pp.PrintWindowX1, pp.PrintWindowY1, pp.PrintWindowX2,
+                               pp.PrintWindowY2};
+        (void)frmPrintPreview::ShowModeless(this, box, [this] { RedrawLiftView(); });
     };
     Picture1->readouts = [this]() {
         auto read = [](QLabel* l) { return ReadLocaleNumber(FromQ(l->text())).value_or(0.0); };

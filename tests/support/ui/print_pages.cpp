@@ -83,10 +83,9 @@ Status PrintEntireDrawing(QPrinter& printer) {
     printPage().PrintAreaPick = 0;
     if (auto page = PrinterPageOf(printer)) {
         const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
-        (void)frmPrintPreview::FrameEntireDrawing(printer, s, view().DrawingScale);
+        (void)preview.FrameEntireDrawing(printer, s, view().DrawingScale);
     }
     const Status st = preview.PrintPageOn(printer);
-    printPage().PageScaleFeetPerInch = 0;
     return st;
 }
 
