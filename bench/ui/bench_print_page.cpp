@@ -89,7 +89,6 @@ void PrintPages(benchmark::State& state) {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     for (auto _ : state) {
-        printPage().PrintAreaPick = 0;
         if (auto page = PrinterPageOf(printer)) {
             const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
             (void)preview.FrameEntireDrawing(printer, s, view().DrawingScale);

@@ -99,6 +99,9 @@ public:
     CanvasWindow screenWindow = kFixedCanvasWindow;
     // The page a print-like drawing on this target fills.
     PrintedPage printedPage;
+    // Leaves the print-area box out of the drawing: while the user picks a
+    // zoom box to print, and on the pages of a zoom-box print.
+    bool hidePrintArea = false;
     // The window in pixels: (0, 0) top left, one unit per pixel.
     void SetPixelScaleMode();
     // The window spanning (x1, y1) at the top left to (x2, y2) at the bottom right.

@@ -50,7 +50,7 @@ void ResetPrintAreaState() {
 
 Status DrawPrintArea(DrawingTarget* target) {
     const int craneCount = scene().CraneCount;
-    if (printPage().PrintAreaPick == -1 || !target) return Status{};
+    if (!target || target->hidePrintArea) return Status{};
     DrawingScaleGuard guard;
     const double D = guard.kept();
 

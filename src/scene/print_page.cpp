@@ -7,16 +7,8 @@
 namespace veltrano {
 
 namespace {
-PrintPageState g_page;
 PrinterPort* g_port = nullptr;
 } // namespace
-
-PrintPageState& printPage() {
-    return g_page;
-}
-void ResetPrintPageState() {
-    g_page = PrintPageState{};
-}
 
 PrinterPort* printerPort() {
     return g_port;

@@ -1,6 +1,6 @@
 #pragma once
-// The printer's page as drawing measures it (the printer port, the page width
-// in units, the lift's scale on it) and the zoom box the user picks to print.
+// The printer's page as drawing measures it: the printer port, the page width
+// in units and the lift's scale on it.
 #include "util/app_error.h"
 
 #include <array>
@@ -8,21 +8,6 @@
 #include <string>
 
 namespace veltrano {
-
-struct PrintPageState {
-    // The zoom box the user drags to print, in the source canvas's units; the
-    // corners may come in any order.
-    int PrintWindowActive = 0;
-    float PrintWindowX1 = 0.0f, PrintWindowX2 = 0.0f;
-    float PrintWindowY1 = 0.0f, PrintWindowY2 = 0.0f;
-    // -1 while a zoom-box print is in progress (the corners are the user's box).
-    int PrintAreaPick = 0;
-    // 1 from the mouse press that starts the box until it is released.
-    int PrintAreaDragging = 0;
-};
-
-PrintPageState& printPage();
-void ResetPrintPageState();
 
 // The default printer's page as drawing needs it.
 struct PrinterPage {

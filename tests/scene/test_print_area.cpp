@@ -151,7 +151,7 @@ TEST_F(PrintAreaFixture, CaptionByLanguageAndFonts) {
 
 TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {
     Page(3000, 4000, 1);
-    printPage().PrintAreaPick = -1;
+    canvas.hidePrintArea = true;
     printArea().g_PrintWindowLeft = 42;
     ASSERT_TRUE(DrawPrintArea(&canvas));
     EXPECT_TRUE(canvas.primitives.empty());

@@ -107,7 +107,6 @@ int RunUnattendedPrint(frmMainMenu& menu) {
     // scale that holds it.
     QWidget* source = QApplication::activeWindow();
     frmPrintPreview preview(source);
-    printPage().PrintAreaPick = 0;
     const auto page = PrinterPageOf(printer);
     if (!page) return Fail(unattended::PrintFailed, "The printer reports no paper to print on.");
     const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);

@@ -99,7 +99,6 @@ frmPrintPreview::frmPrintPreview(QWidget* parent, std::function<void()> redrawSo
 frmPrintPreview::~frmPrintPreview() = default;
 
 bool frmPrintPreview::ShowModal(QWidget* parent, std::function<void()> redrawSource) {
-    printPage().PrintAreaPick = 0;
     frmPrintPreview preview(parent, std::move(redrawSource));
     preview.modal_ = true;
     preview.exec();
@@ -250,6 +249,7 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
     PageTarget target(painter, pixels, record, sheetScale);
     target.Font = PageInfoBoxFont();
     target.printedPage = page_;
+    target.hidePrintArea = zoomBox_;
     PageDrawing d = Drawing();
     d.Setup = setup;
     DrawPrintedPage(target, d);
@@ -393,10 +393,6 @@ void frmPrintPreview::Finish() {
     page_.PrintWindowActive = 0;
     page_.PageScaleFeetPerInch = 0;
     zoomBox_ = false;
-    PrintPageState& st = printPage();
-    st.PrintWindowActive = 0;
-    st.PrintAreaDragging = 0;
-    if (st.PrintAreaPick == -1) st.PrintAreaPick = 0;
     if (redrawSource_) redrawSource_();
     Sheet->clear();
     if (modal_)

@@ -83,7 +83,6 @@ PrintedSheet PrintPage(const QString& pdf, const QString& picture) {
     std::vector<RecordedPrimitive> sheet;
     preview.recordSheet = &sheet;
     preview.recordPage = &out.drawn;
-    printPage().PrintAreaPick = 0;
     preview.DrawPrintPreview();
     const veltrano::PrintedPage& st = preview.PageView();
     out.scaleFeetPerInch =

@@ -80,7 +80,6 @@ bool Have(const QString& program) {
 
 Status PrintEntireDrawing(QPrinter& printer) {
     frmPrintPreview preview(nullptr);
-    printPage().PrintAreaPick = 0;
     if (auto page = PrinterPageOf(printer)) {
         const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
         (void)preview.FrameEntireDrawing(printer, s, view().DrawingScale);
