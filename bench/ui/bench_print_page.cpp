@@ -89,13 +89,11 @@ void PrintPages(benchmark::State& state) {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     for (auto _ : state) {
-        printPage().PrintAreaPick = 0;
         if (auto page = PrinterPageOf(printer)) {
             const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
-            (void)frmPrintPreview::FrameEntireDrawing(printer, s, view().DrawingScale);
+            (void)preview.FrameEntireDrawing(printer, s, view().DrawingScale);
         }
         const Status st = preview.PrintPageOn(printer);
-        printPage().PageScaleFeetPerInch = 0;
         if (!st) {
             state.SkipWithError(st.error().description.c_str());
             break;

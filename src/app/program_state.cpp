@@ -82,7 +82,6 @@ void ResetAllProgramState() {
     ResetOutriggerTableCache();
     ResetWarningSounds();
     ResetDrawingState();
-    ResetPrintPageState();
     ResetPrintAreaState();
     ResetSearchState();
     ResetOptimalCraneSelection();

@@ -44,8 +44,8 @@ struct LiftViewState {
     // The modifier held at the last key-down: 0 none, 1 Alt, 2 Ctrl, 3 Shift.
     std::int16_t ModifierKeys = 0;
 
-    // The zoom box that picks the part of the drawing to print lives with
-    // the printed page: printPage().PrintWindow*, PrintAreaPick, PrintAreaDragging.
+    // The zoom box that picks the part of the drawing to print is the lift
+    // canvas's own (LiftCanvas::ZoomBox).
 
     // The measuring line of a Ctrl drag: readout values at its start
     // (display units) and its two ends (canvas units).

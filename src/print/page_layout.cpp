@@ -41,7 +41,7 @@ PageSetup ComputePageSetup(const PrinterPage& page, double printerScale) {
     return s;
 }
 
-void CenterPrintWindow(PrintPageState& st, double pageWidthUnits, double pageScale, double dsView,
+void CenterPrintWindow(PrintedPage& st, double pageWidthUnits, double pageScale, double dsView,
                        double W, double H) {
     if (!(dsView > 0)) return;
     st.PrintWindowActive = 1;
@@ -53,7 +53,7 @@ void CenterPrintWindow(PrintPageState& st, double pageWidthUnits, double pageSca
     st.PrintWindowY1 = static_cast<float>(st.PrintWindowY2 + h);
 }
 
-void ReshapePrintWindow(PrintPageState& st, double proportion) {
+void ReshapePrintWindow(PrintedPage& st, double proportion) {
     if (!(proportion > 0) || !std::isfinite(proportion)) return;
     // The box keeps its vertical centre whichever corner is on top.
     const double sign = st.PrintWindowY1 >= st.PrintWindowY2 ? 1.0 : -1.0;
@@ -87,7 +87,7 @@ SheetPlace PlaceSheet(const PageSetup& s) {
 
 namespace {
 
-void SetWindow(DrawingTarget& t, const PrintPageState& st, float pageWidth) {
+void SetWindow(DrawingTarget& t, const PrintedPage& st, float pageWidth) {
     if (st.PrintWindowActive == 1) {
         t.Scale(std::min(st.PrintWindowX1, st.PrintWindowX2),
                 std::max(st.PrintWindowY1, st.PrintWindowY2),
@@ -98,7 +98,7 @@ void SetWindow(DrawingTarget& t, const PrintPageState& st, float pageWidth) {
     }
 }
 
-bool InsideWindow(const PrintPageState& st, double x1, double y1, double x2, double y2) {
+bool InsideWindow(const PrintedPage& st, double x1, double y1, double x2, double y2) {
     const double left = std::min(st.PrintWindowX1, st.PrintWindowX2);
     const double right = std::max(st.PrintWindowX1, st.PrintWindowX2);
     const double bottom = std::min(st.PrintWindowY1, st.PrintWindowY2);
@@ -136,7 +136,7 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 }
 
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
-    const PrintPageState& st = printPage();
+    const PrintedPage& st = t.printedPage;
     const ClearanceLineList* lines = page.ClearanceLines;
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
@@ -198,11 +198,11 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     const auto& p = prefs();
     if (p.TitleMode >= 0 && p.ShowInfoBox) {
         TitleBlockLayout layout = ProgramTitleBlockLayout(W, page.Setup.UnitsPerInch);
-        ProgramTitleBlockSource program;
+        ProgramTitleBlockSource program(t.printedPage.PageScaleFeetPerInch);
         TitleBlockSource& source = page.Source ? *page.Source : program;
         (void)PrintNewInfobox(t, layout, source, page.Logo);
     } else if (p.TitleMode >= 0) {
-        FillReportFields();
+        FillReportFields(t.printedPage.PageScaleFeetPerInch);
     }
     t.DrawWidth = 1;
     t.drawStyle = DrawStyle::Solid;
@@ -210,7 +210,7 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
 }
 
 void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
-    const PrintPageState& st = printPage();
+    const PrintedPage& st = t.printedPage;
     SetWindow(t, st, page.Setup.PageWidthUnits);
     t.BackColor = RgbColor(255, 255, 255);
     t.Cls();
@@ -276,15 +276,10 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
 }
 
 float GetPrintQualityFactor(int printerDpi) {
-    PrintPageState& st = printPage();
     const double multiplier = printState().PrintMultiplier;
-    if (multiplier > 0)
-        st.PrintQualityFactor = static_cast<float>(multiplier);
-    else if (printerDpi > 0)
-        st.PrintQualityFactor = static_cast<float>(printerDpi / 300.0);
-    else
-        st.PrintQualityFactor = 1.0f;
-    return st.PrintQualityFactor;
+    if (multiplier > 0) return static_cast<float>(multiplier);
+    if (printerDpi > 0) return static_cast<float>(printerDpi / 300.0);
+    return 1.0f;
 }
 
 } // namespace veltrano

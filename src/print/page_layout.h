@@ -30,13 +30,13 @@ PageSetup ComputePageSetup(const PrinterPage& page, double printerScale);
 // Makes the print window the centre of the source canvas (W by H units)
 // that the page shows at the page scale, the drawing being at the source
 // scale dsView; sets PrintWindowActive.
-void CenterPrintWindow(PrintPageState& state, double pageWidthUnits, double pageScale,
-                       double dsView, double canvasWidth = 8000, double canvasHeight = 6540);
+void CenterPrintWindow(PrintedPage& state, double pageWidthUnits, double pageScale, double dsView,
+                       double canvasWidth = 8000, double canvasHeight = 6540);
 
 // Gives a zoom box the proportion (width over height) of another page,
 // keeping its X corners and its vertical centre. A proportion of 0 or less
 // keeps the box.
-void ReshapePrintWindow(PrintPageState& state, double newProportion);
+void ReshapePrintWindow(PrintedPage& state, double newProportion);
 
 // Width over height of the printed page in page units.
 double PageProportion(const PageSetup& setup);

@@ -102,7 +102,7 @@ PagePlacement PlaceEntireDrawing(const PagePlacementInput& in) {
     return out;
 }
 
-void ApplyPlacement(PrintPageState& st, const PagePlacement& p) {
+void ApplyPlacement(PrintedPage& st, const PagePlacement& p) {
     st.PrintWindowActive = 1;
     st.PrintWindowX1 = p.x1;
     st.PrintWindowX2 = p.x2;

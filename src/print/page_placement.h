@@ -6,7 +6,7 @@
 // printer scale while the lift fits the page at it; otherwise it takes the
 // next plain scale (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten) at
 // which it does.
-#include "scene/print_page.h"
+#include "scene/printed_page.h"
 
 #include <vector>
 
@@ -45,6 +45,6 @@ PagePlacement PlaceEntireDrawing(const PagePlacementInput& in);
 double PlainScaleAtLeast(double feetPerInch);
 
 // Puts the placement into the print state: the window, active.
-void ApplyPlacement(PrintPageState& state, const PagePlacement& placement);
+void ApplyPlacement(PrintedPage& state, const PagePlacement& placement);
 
 } // namespace veltrano

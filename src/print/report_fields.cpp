@@ -1,7 +1,6 @@
 #include "print/report_fields.h"
 
 #include "cranedata/crane_choice.h"
-#include "scene/print_page.h"
 
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
@@ -213,7 +212,7 @@ PrintedCapacity RatePrintedCapacity() {
 
 } // namespace
 
-ReportValues GatherReportValues() {
+ReportValues GatherReportValues(float pageScaleFeetPerInch) {
     ReportValues v;
     const auto& p = prefs();
     const auto& cd = craneData();
@@ -231,8 +230,7 @@ ReportValues GatherReportValues() {
     v.CurrentCrane = scene().CurrentCrane;
     // The scale the page is printed at, which an entire drawing may have had
     // to enlarge to hold the whole lift.
-    const float pageScale = printPage().PageScaleFeetPerInch;
-    v.PrinterScale = pageScale > 0 ? pageScale : p.PrinterScale;
+    v.PrinterScale = pageScaleFeetPerInch > 0 ? pageScaleFeetPerInch : p.PrinterScale;
     v.Metric = p.MetricUnits != 0;
     v.LengthFactor = p.LengthFactor;
     v.LuffingType = IsLuffingJibType(choice.CraneTypeCode);
@@ -264,8 +262,8 @@ ReportValues GatherReportValues() {
     return v;
 }
 
-ReportMarks FillReportFields() {
-    return FillReportFieldsFrom(GatherReportValues(), prefs().TitleBlockItems);
+ReportMarks FillReportFields(float pageScaleFeetPerInch) {
+    return FillReportFieldsFrom(GatherReportValues(pageScaleFeetPerInch), prefs().TitleBlockItems);
 }
 
 } // namespace veltrano

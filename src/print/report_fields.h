@@ -59,12 +59,14 @@ using TitleBlockItemTable = std::array<TitleBlockItem, kTitleBlockItemCount + 1>
 ReportMarks FillReportFieldsFrom(const ReportValues& values, TitleBlockItemTable& items);
 
 // The values of the current crane (CurrentCrane, already selected), rated
-// as the capacity strip rates it.
-ReportValues GatherReportValues();
+// as the capacity strip rates it. pageScaleFeetPerInch is the scale the page
+// is printed at when an entire drawing had to enlarge the printer scale to
+// hold the whole lift; 0 shows the printer scale.
+ReportValues GatherReportValues(float pageScaleFeetPerInch = 0);
 
 // Fills prefs().TitleBlockItems for the current crane; returns the marks of
 // the fill.
-ReportMarks FillReportFields();
+ReportMarks FillReportFields(float pageScaleFeetPerInch = 0);
 
 // Number texts of the page. Capacities are cut toward zero at the digits
 // shown, so paper never rates a lift higher than its chart; load weights and

@@ -68,13 +68,19 @@ public:
     virtual void Restore(int i) = 0;
 };
 
-// The cranes on the site: SelectCrane and FillReportFields for each.
+// The cranes on the site: SelectCrane and FillReportFields for each, at the
+// scale the page is printed at (0: the printer scale).
 class ProgramTitleBlockSource : public TitleBlockSource {
 public:
+    explicit ProgramTitleBlockSource(float pageScaleFeetPerInch = 0)
+        : pageScaleFeetPerInch_(pageScaleFeetPerInch) {}
     int CraneCount() override;
     int CurrentCrane() override;
     CraneBlock Block(int i) override;
     void Restore(int i) override;
+
+private:
+    float pageScaleFeetPerInch_ = 0;
 };
 
 // Reading and painting the logo picture; the windows give it.

@@ -4,7 +4,6 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
-#include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "text/ui_text.h"
@@ -130,7 +129,7 @@ TextExtent TextExtentForTarget(const DrawingTarget& t, const std::string& text) 
     if (t.isPrinter()) {
         e.width = RoundLong(t.ScaleWidth * (px.cx * 5.0 / t.WidthTwips()));
         e.height = RoundLong(-t.ScaleHeight * (px.cy * 5.0 / t.HeightTwips()));
-        const float q = printPage().PrintQualityFactor;
+        const float q = t.printedPage.PrintQualityFactor;
         if (q > 0.0f) {
             e.width = RoundLong(e.width / q);
             e.height = RoundLong(e.height / q);

@@ -9,6 +9,7 @@
 // with Y up. Operations in "units" go through that window; the "Pixels"
 // operations take device pixels the primitive layer has already mapped.
 #include "scene/canvas_window.h"
+#include "scene/printed_page.h"
 
 #include <cstdint>
 #include <span>
@@ -96,6 +97,11 @@ public:
     // The window a screen drawing sets up (the plain 8000 x 6540 units unless
     // the canvas asks for its own proportions).
     CanvasWindow screenWindow = kFixedCanvasWindow;
+    // The page a print-like drawing on this target fills.
+    PrintedPage printedPage;
+    // Leaves the print-area box out of the drawing: while the user picks a
+    // zoom box to print, and on the pages of a zoom-box print.
+    bool hidePrintArea = false;
     // The window in pixels: (0, 0) top left, one unit per pixel.
     void SetPixelScaleMode();
     // The window spanning (x1, y1) at the top left to (x2, y2) at the bottom right.

@@ -5,7 +5,6 @@
 #include "geometry/view_state.h"
 #include "scene/cad_sink.h"
 #include "scene/drawing_state.h"
-#include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 
@@ -47,7 +46,7 @@ void SetupDrawingScale(DrawingTarget* target, bool printLike, WindowValues& w) {
     w.pixelWidth = RoundLong(target->ScaleWidth);
     w.pixelHeight = RoundLong(target->ScaleHeight);
     if (printLike) {
-        const PrintPageState& p = printPage();
+        const PrintedPage& p = target->printedPage;
         if (p.PrintWindowActive == 1) {
             const float left = std::min(p.PrintWindowX1, p.PrintWindowX2);
             const float right = std::max(p.PrintWindowX1, p.PrintWindowX2);

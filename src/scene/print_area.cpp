@@ -50,7 +50,7 @@ void ResetPrintAreaState() {
 
 Status DrawPrintArea(DrawingTarget* target) {
     const int craneCount = scene().CraneCount;
-    if (printPage().PrintAreaPick == -1 || !target) return Status{};
+    if (!target || target->hidePrintArea) return Status{};
     DrawingScaleGuard guard;
     const double D = guard.kept();
 
@@ -64,7 +64,6 @@ Status DrawPrintArea(DrawingTarget* target) {
         return pageScale.ok() ? AppError{482, "No printer is installed."} : pageScale.error();
     const double P = pageScale.value();
     view().DrawingScale = P;
-    PrintPageState& pageState = printPage();
     const PreferencesState& pp = prefs();
 
     g_area.PrinterPixelWidth = static_cast<float>(page->pixelWidth);
@@ -77,7 +76,6 @@ Status DrawPrintArea(DrawingTarget* target) {
         f = 9540.0 / pageWidth;
         pageWidth = 9540.0f;
     }
-    pageState.PageWidthUnits = pageWidth;
 
     const double W = (pageWidth - 60.0) * P / D;
     // The page's units are square on paper (the page scale covers only the

@@ -7,16 +7,8 @@
 namespace veltrano {
 
 namespace {
-PrintPageState g_page;
 PrinterPort* g_port = nullptr;
 } // namespace
-
-PrintPageState& printPage() {
-    return g_page;
-}
-void ResetPrintPageState() {
-    g_page = PrintPageState{};
-}
 
 PrinterPort* printerPort() {
     return g_port;
@@ -54,11 +46,11 @@ Result<double> CalculateLiftDisplayScale() {
     std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
-    g_page.PageWidthUnits = PageWidthUnitsFor(*page);
+    const float pageWidthUnits = PageWidthUnitsFor(*page);
     // The inches the page units cover: all of the printable width, or the
     // part of it a limited page uses, so that a unit is as tall as it is wide.
     const double widthInches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
-    return static_cast<double>(prefs().PrinterScale) * widthInches / g_page.PageWidthUnits;
+    return static_cast<double>(prefs().PrinterScale) * widthInches / pageWidthUnits;
 }
 
 } // namespace veltrano

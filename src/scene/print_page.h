@@ -1,6 +1,6 @@
 #pragma once
-// What drawing needs of the printed page: its width in drawing units, the zoom
-// box, the title block layout flags and the scale of the printed lift.
+// The printer's page as drawing measures it: the printer port, the page width
+// in units and the lift's scale on it.
 #include "util/app_error.h"
 
 #include <array>
@@ -8,35 +8,6 @@
 #include <string>
 
 namespace veltrano {
-
-struct PrintPageState {
-    // Width of the printed page for a page height of 6540 units.
-    float PageWidthUnits = 6540.0f;
-    // The part of the source drawing the page shows, in the source canvas's
-    // units; the corners may come in any order. While PrintWindowActive is 1
-    // a print-like target's coordinate window is this rectangle.
-    int PrintWindowActive = 0;
-    float PrintWindowX1 = 0.0f, PrintWindowX2 = 0.0f;
-    float PrintWindowY1 = 0.0f, PrintWindowY2 = 0.0f;
-    // -1 while a zoom-box print is in progress (the corners are the user's box).
-    int PrintAreaPick = 0;
-    // 1 from the mouse press that starts the box until it is released.
-    int PrintAreaDragging = 0;
-    // The printer's print quality over 300, or 1.
-    float PrintQualityFactor = 1.0f;
-    // The print preview's sheet width and the printed page width it stands
-    // for (drawing units); texts on the preview scale by their ratio. 0 while
-    // no preview has been laid out.
-    float PreviewSheetWidth = 0.0f;
-    float PrinterScaleWidth = 0.0f;
-    // The scale (feet per inch) the page being printed is drawn at when an
-    // entire drawing had to take a larger one than the printer scale to hold
-    // the whole lift; 0 otherwise.
-    float PageScaleFeetPerInch = 0.0f;
-};
-
-PrintPageState& printPage();
-void ResetPrintPageState();
 
 // The default printer's page as drawing needs it.
 struct PrinterPage {
@@ -74,9 +45,8 @@ double UsedWidthFractionFor(const PrinterPage& page);
 float PrintedPageProportion();
 
 // Feet per drawing unit of the printed page for the current printer scale:
-// PrinterScale x the page width in inches / PageWidthUnits. Sets
-// PageWidthUnits. Without a printer it changes nothing and returns the error
-// for the caller to report once.
+// PrinterScale x the page width in inches / the page width in units. Without
+// a printer it returns the error for the caller to report once.
 Result<double> CalculateLiftDisplayScale();
 
 } // namespace veltrano

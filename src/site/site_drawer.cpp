@@ -8,7 +8,6 @@
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
-#include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/length_format.h"
@@ -239,15 +238,12 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
     const float infoSize = fonts.InfoBoxFontSize > 0 ? fonts.InfoBoxFontSize : 8.0f;
     c.infoFont.size = infoSize;
     if (r.printLike) {
-        const PrintPageState& page = printPage();
-        const float scale =
-            page.PreviewSheetWidth / page.PrinterScaleWidth * 3.333f * page.PrintQualityFactor;
-        c.printFontScale =
-            page.PrinterScaleWidth > 0 && std::isfinite(scale) && scale > 0 ? scale : std::nanf("");
+        // No preview sheet scales the page's texts: they keep the info-box
+        // font's size on every print-like target.
+        c.printFontScale = std::nanf("");
         if (!c.isCad) {
             target->Font = c.infoFont;
-            const float size = c.isPrinter ? infoSize : infoSize * c.printFontScale;
-            target->Font.size = std::isfinite(size) ? size : infoSize;
+            target->Font.size = infoSize;
         }
     }
     c.craneColor = IsLatticeType(craneChoice().CraneTypeCode) ? prefs().LatticeCraneColor

@@ -65,7 +65,7 @@ TEST(PrintPageLayout, LimitedPageKeepsUnitsSquare) {
 
 TEST(PrintPageLayout, EntireDrawingWindowIsTheCentreAtThePrinterScale) {
     const PageSetup s = ComputePageSetup(Paper(10.5, 8, 2), 10);
-    PrintPageState st;
+    PrintedPage st;
     CenterPrintWindow(st, s.PageWidthUnits, s.PageScale, 0.05);
     EXPECT_EQ(st.PrintWindowActive, 1);
     EXPECT_NEAR(st.PrintWindowX1, 2950, 0.05);
@@ -75,7 +75,7 @@ TEST(PrintPageLayout, EntireDrawingWindowIsTheCentreAtThePrinterScale) {
 }
 
 TEST(PrintPageLayout, ZoomBoxTakesTheNewPaperProportion) {
-    PrintPageState st;
+    PrintedPage st;
     st.PrintWindowX1 = 1000;
     st.PrintWindowX2 = 3100; // w = 2100
     st.PrintWindowY1 = 3000;

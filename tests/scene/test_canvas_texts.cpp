@@ -113,7 +113,7 @@ TEST_F(TextFixture, TextExtentByTarget) {
     RecordingTarget printer(TargetKind::Printer, CanvasOwner::Other, 1000, 1500, 10);
     printer.charWidth = printer.lineHeight = 20;
     printer.Scale(0, 6540, 4360, 0);
-    printPage().PrintQualityFactor = 2;
+    printer.printedPage.PrintQualityFactor = 2;
     e = TextExtentForTarget(printer, "ab");
     // 4360 x (40 x 5 / 10000) = 87.2 -> 87, halved -> 44 (halves to even).
     EXPECT_EQ(e.width, 44);

@@ -60,18 +60,18 @@ TEST_F(PrimitiveFixture, ScreenWindowIsYUp) {
 
 TEST_F(PrimitiveFixture, PrintLikeWindowUsesPageWidthOrZoomBox) {
     RecordingTarget sheet(TargetKind::Printer, CanvasOwner::Other, 4800, 6400);
-    printPage().PageWidthUnits = 4905;
+    sheet.printedPage.PageWidthUnits = 4905;
     SetupDrawingScale(&sheet, true, w);
     EXPECT_EQ(w.pixelWidth, 4800);
     EXPECT_EQ(w.windowWidth, 4905);
     EXPECT_EQ(w.windowHeight, 6540);
     EXPECT_EQ(w.windowBottom, 0);
 
-    printPage().PrintWindowActive = 1;
-    printPage().PrintWindowX1 = 3000;
-    printPage().PrintWindowX2 = 1000; // corners in either order
-    printPage().PrintWindowY1 = 500;
-    printPage().PrintWindowY2 = 2500;
+    sheet.printedPage.PrintWindowActive = 1;
+    sheet.printedPage.PrintWindowX1 = 3000;
+    sheet.printedPage.PrintWindowX2 = 1000; // corners in either order
+    sheet.printedPage.PrintWindowY1 = 500;
+    sheet.printedPage.PrintWindowY2 = 2500;
     SetupDrawingScale(&sheet, true, w);
     EXPECT_EQ(sheet.ScaleLeft, 1000);
     EXPECT_EQ(sheet.ScaleTop, 2500);

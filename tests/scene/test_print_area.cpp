@@ -59,9 +59,10 @@ TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
     Page(3000, 4000, 1);
     canvas.DrawWidth = 5.0f; // as a part drawer may leave it
     ASSERT_TRUE(DrawPrintArea(&canvas));
-    EXPECT_FLOAT_EQ(printPage().PageWidthUnits, 4905);
     const auto boxes = canvas.Only(PrimitiveKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
+    // The page is 4905 units wide; the box leaves its 30-unit margins out.
+    EXPECT_NEAR(boxes[0].xs[1] - boxes[0].xs[0], 4905 - 60, 0.01);
     EXPECT_NEAR(boxes[0].xs[0], 1577.5, 0.01);
     EXPECT_NEAR(boxes[0].xs[1], 1577.5 + 4845, 0.01);
     EXPECT_NEAR(boxes[0].ys[0], 30, 0.01);
@@ -90,9 +91,11 @@ TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
 TEST_F(PrintAreaFixture, WideLandscapePageIsCapped) {
     Page(3000, 2000, 2);
     ASSERT_TRUE(DrawPrintArea(&canvas));
-    EXPECT_FLOAT_EQ(printPage().PageWidthUnits, 9540);
     const auto boxes = canvas.Only(PrimitiveKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
+    // 9540 units wide, the limit, less the margins, at the scale of the part
+    // of the paper the limited page covers.
+    EXPECT_NEAR(boxes[0].xs[1] - boxes[0].xs[0], (9540 - 60) * 9540.0 / 9810, 0.05);
     EXPECT_NEAR(boxes[0].ys[1] - boxes[0].ys[0], 6480.0 * 9540 / 9810, 0.05);
 }
 
@@ -148,7 +151,7 @@ TEST_F(PrintAreaFixture, CaptionByLanguageAndFonts) {
 
 TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {
     Page(3000, 4000, 1);
-    printPage().PrintAreaPick = -1;
+    canvas.hidePrintArea = true;
     printArea().g_PrintWindowLeft = 42;
     ASSERT_TRUE(DrawPrintArea(&canvas));
     EXPECT_TRUE(canvas.primitives.empty());

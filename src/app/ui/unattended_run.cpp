@@ -107,13 +107,11 @@ int RunUnattendedPrint(frmMainMenu& menu) {
     // scale that holds it.
     QWidget* source = QApplication::activeWindow();
     frmPrintPreview preview(source);
-    printPage().PrintAreaPick = 0;
     const auto page = PrinterPageOf(printer);
     if (!page) return Fail(unattended::PrintFailed, "The printer reports no paper to print on.");
     const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
-    (void)frmPrintPreview::FrameEntireDrawing(printer, setup, view().DrawingScale);
+    (void)preview.FrameEntireDrawing(printer, setup, view().DrawingScale);
     const Status printed = preview.PrintPageOn(printer);
-    printPage().PageScaleFeetPerInch = 0;
     if (!printed)
         return Fail(unattended::PrintFailed,
                     "The page could not be printed: " + printed.error().description);

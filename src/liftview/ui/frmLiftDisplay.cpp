@@ -172,7 +172,10 @@ void frmLiftDisplay::BuildControls() {
     Picture1->onPointerMoved = [this](double x, double y) { PointerAt(x, y); };
     // A zoom box to print opens the preview beside the view.
     Picture1->onZoomBoxChosen = [this] {
-        (void)frmPrintPreview::ShowModeless(this, [this] { RedrawLiftView(); });
+        (void)frmPrintPreview::ShowModeless(this, Picture1->ZoomBox(), [this] {
+            Picture1->EndZoomBoxPick();
+            RedrawLiftView();
+        });
     };
     Picture1->readouts = [this]() {
         auto read = [](QLabel* l) { return ReadLocaleNumber(FromQ(l->text())).value_or(0.0); };
@@ -468,8 +471,7 @@ void frmLiftDisplay::BuildMenus() {
     });
     rewire("LDmnuPrintZoom", [this] {
         MsgBox(UIText(368), mb::OKOnly, UIText(369));
-        printPage().PrintWindowActive = 1;
-        printPage().PrintAreaPick = -1;
+        Picture1->StartZoomBoxPick();
         RedrawLiftView();
     });
     rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });

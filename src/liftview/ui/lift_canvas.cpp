@@ -38,7 +38,8 @@ void LiftCanvas::Redraw() {
     // part sizes into pen widths with it (another window may have drawn with
     // its own factor since the layout).
     SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
-    const Status drawn = DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window);
+    const Status drawn =
+        DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window, pickingZoomBox_);
     (void)drawn; // a crane that cannot be posed leaves the site drawn without it
     lineShown_ = false;
     update();
@@ -65,16 +66,14 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
     else
         p.drawImage(rect(), scene_);
     const LiftViewState& lv = liftView();
-    const PrintPageState& pp = printPage();
     if (lineShown_) {
         p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
         p.drawLine(PixelAt(lv.MeasureX1, lv.MeasureY1), PixelAt(lv.MeasureX2, lv.MeasureY2));
     }
-    if (pp.PrintAreaPick == -1 && pp.PrintAreaDragging == 1) {
+    if (pickingZoomBox_ && draggingZoomBox_) {
         p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
         p.setBrush(QColor(0, 0, 180, 25));
-        p.drawRect(QRectF(PixelAt(pp.PrintWindowX1, pp.PrintWindowY1),
-                          PixelAt(pp.PrintWindowX2, pp.PrintWindowY2))
+        p.drawRect(QRectF(PixelAt(zoomBox_.x1, zoomBox_.y1), PixelAt(zoomBox_.x2, zoomBox_.y2))
                        .normalized());
     }
 }
@@ -91,12 +90,11 @@ void LiftCanvas::EraseMeasureLine() {
 
 void LiftCanvas::mousePressEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
-    PrintPageState& pp = printPage();
     const QPointF u = UnitsAt(e->position());
-    if (pp.PrintAreaPick == -1) {
-        pp.PrintWindowX1 = pp.PrintWindowX2 = float(u.x());
-        pp.PrintWindowY1 = pp.PrintWindowY2 = float(u.y());
-        pp.PrintAreaDragging = 1;
+    if (pickingZoomBox_) {
+        zoomBox_.x1 = zoomBox_.x2 = float(u.x());
+        zoomBox_.y1 = zoomBox_.y2 = float(u.y());
+        draggingZoomBox_ = true;
         zoomBoxProportion_ = PrintedPageProportion();
         update();
         return;
@@ -114,15 +112,14 @@ void LiftCanvas::mousePressEvent(QMouseEvent* e) {
 
 void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
-    PrintPageState& pp = printPage();
     const QPointF u = UnitsAt(e->position());
-    if (pp.PrintAreaPick == -1) {
-        if (pp.PrintAreaDragging == 1 && (e->buttons() & Qt::LeftButton)) {
+    if (pickingZoomBox_) {
+        if (draggingZoomBox_ && (e->buttons() & Qt::LeftButton)) {
             // The box keeps the page's proportion: its height follows its width,
             // towards the pointer.
-            pp.PrintWindowX2 = float(u.x());
-            const float height = zoomBoxProportion_ * std::abs(pp.PrintWindowX2 - pp.PrintWindowX1);
-            pp.PrintWindowY2 = pp.PrintWindowY1 + (u.y() >= pp.PrintWindowY1 ? height : -height);
+            zoomBox_.x2 = float(u.x());
+            const float height = zoomBoxProportion_ * std::abs(zoomBox_.x2 - zoomBox_.x1);
+            zoomBox_.y2 = zoomBox_.y1 + (u.y() >= zoomBox_.y1 ? height : -height);
             update();
         }
         return;
@@ -138,9 +135,8 @@ void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
 
 void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
-    const PrintPageState& pp = printPage();
-    if (pp.PrintAreaPick == -1) {
-        if (pp.PrintAreaDragging == 1) EndZoomBox();
+    if (pickingZoomBox_) {
+        if (draggingZoomBox_) EndZoomBox();
         return;
     }
     if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) EndMeasurement();
@@ -156,11 +152,18 @@ void LiftCanvas::EndMeasurement() {
     EraseMeasureLine();
 }
 
+void LiftCanvas::StartZoomBoxPick() {
+    pickingZoomBox_ = true;
+}
+
+void LiftCanvas::EndZoomBoxPick() {
+    pickingZoomBox_ = false;
+    draggingZoomBox_ = false;
+}
+
 void LiftCanvas::EndZoomBox() {
-    PrintPageState& pp = printPage();
-    pp.PrintAreaDragging = 0;
-    const double d =
-        ZoomBoxDiagonalFeet(pp.PrintWindowX1, pp.PrintWindowY1, pp.PrintWindowX2, pp.PrintWindowY2);
+    draggingZoomBox_ = false;
+    const double d = ZoomBoxDiagonalFeet(zoomBox_.x1, zoomBox_.y1, zoomBox_.x2, zoomBox_.y2);
     if (d >= kSmallestZoomBoxFeet && onZoomBoxChosen) {
         // The preview takes the box as its print window and clears the flags
         // once the page is done.
@@ -168,8 +171,7 @@ void LiftCanvas::EndZoomBox() {
         return;
     }
     if (d < kSmallestZoomBoxFeet) MsgBox(UIText(370), mb::OKOnly);
-    pp.PrintAreaPick = 0;
-    pp.PrintWindowActive = 0;
+    pickingZoomBox_ = false;
     Redraw();
 }
 

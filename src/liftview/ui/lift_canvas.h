@@ -4,6 +4,7 @@
 // measuring line of a Ctrl drag and the zoom box), which never touch the
 // drawing itself. Reports the canvas position under the pointer.
 #include "scene/canvas_window.h"
+#include "scene/printed_page.h"
 
 #include <QImage>
 #include <QWidget>
@@ -32,8 +33,17 @@ public:
     // The window's readout values at the pointer, in display units.
     std::function<std::pair<double, double>()> readouts;
     // Called when a zoom box to print was released at least 5 ft across; the
-    // box is printPage()'s print window.
+    // box is ZoomBox(). The canvas stays in the zoom-box mode until
+    // EndZoomBoxPick.
     std::function<void()> onZoomBoxChosen;
+
+    // Print Zoom Box: the next drag on the canvas is the box to print, and
+    // the print area is left out of the drawing meanwhile.
+    void StartZoomBoxPick();
+    // Leaves the zoom-box mode (the box printed or given up).
+    void EndZoomBoxPick();
+    bool PickingZoomBox() const { return pickingZoomBox_; }
+    const PrintZoomBox& ZoomBox() const { return zoomBox_; }
 
     bool MeasureLineShown() const { return lineShown_; }
     void EraseMeasureLine();
@@ -48,6 +58,9 @@ protected:
 private:
     void EndZoomBox();
     float zoomBoxProportion_ = 0.75f; // page height over width while a box is dragged
+    bool pickingZoomBox_ = false;
+    bool draggingZoomBox_ = false; // from the press that starts the box to its release
+    PrintZoomBox zoomBox_;
     void EndMeasurement();
 
     QImage background_;

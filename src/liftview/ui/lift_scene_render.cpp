@@ -77,9 +77,10 @@ void DrawGroundBand(QPainter& p, QSize px, const CanvasWindow& window) {
 }
 
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner,
-                      const CanvasWindow& window) {
+                      const CanvasWindow& window, bool hidePrintArea) {
     QPainterTarget target(device, TargetKind::Canvas, owner);
     target.screenWindow = window;
+    target.hidePrintArea = hidePrintArea;
     QPainter& p = target.painter();
     const QSize px(target.PixelWidth(), target.PixelHeight());
     if (background.size() == px)

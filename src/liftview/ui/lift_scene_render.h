@@ -28,9 +28,10 @@ void DrawGroundBand(QPainter& p, QSize pixels, const CanvasWindow& window = kFix
 // background and the ground drawn and returns the error. `owner` is the
 // window the picture is for: only the lift view's gets its tails (readouts,
 // print-area box, checks). `window` is the part of the drawing the picture
-// shows.
+// shows. hidePrintArea leaves the print-area box out (while the user picks a
+// zoom box to print).
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background,
                       CanvasOwner owner = CanvasOwner::LiftDisplay,
-                      const CanvasWindow& window = kFixedCanvasWindow);
+                      const CanvasWindow& window = kFixedCanvasWindow, bool hidePrintArea = false);
 
 } // namespace veltrano

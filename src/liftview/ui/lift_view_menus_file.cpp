@@ -200,6 +200,8 @@ void frmLiftDisplay::PrintMenuOpening() {
 
 void frmLiftDisplay::PrintEntireDrawing() {
     // A PDF can always be printed: no printer message before the user prints.
+    // The entire drawing ends a zoom box pick.
+    Picture1->EndZoomBoxPick();
     (void)frmPrintPreview::ShowModal(this, [this] { RedrawLiftView(); });
 }
 

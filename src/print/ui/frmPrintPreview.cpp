@@ -99,17 +99,22 @@ frmPrintPreview::frmPrintPreview(QWidget* parent, std::function<void()> redrawSo
 frmPrintPreview::~frmPrintPreview() = default;
 
 bool frmPrintPreview::ShowModal(QWidget* parent, std::function<void()> redrawSource) {
-    printPage().PrintAreaPick = 0;
     frmPrintPreview preview(parent, std::move(redrawSource));
     preview.modal_ = true;
     preview.exec();
     return preview.printed_;
 }
 
-frmPrintPreview* frmPrintPreview::ShowModeless(QWidget* parent,
+frmPrintPreview* frmPrintPreview::ShowModeless(QWidget* parent, const PrintZoomBox& box,
                                                std::function<void()> redrawSource) {
     auto* preview = new frmPrintPreview(parent, std::move(redrawSource));
     preview->modal_ = false;
+    preview->zoomBox_ = true;
+    preview->page_.PrintWindowActive = 1;
+    preview->page_.PrintWindowX1 = box.x1;
+    preview->page_.PrintWindowY1 = box.y1;
+    preview->page_.PrintWindowX2 = box.x2;
+    preview->page_.PrintWindowY2 = box.y2;
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->show();
     return preview;
@@ -220,7 +225,7 @@ ExtentUse ExtentUseOfCaller() {
 
 PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
                                                   double dsView) {
-    PrintPageState& st = printPage();
+    PrintedPage& st = page_;
     st.PageScaleFeetPerInch = 0;
     PagePlacementInput in = EntireDrawingInput(setup, dsView, ExtentUseOfCaller());
     if (const auto page = PrinterPageOf(printer))
@@ -243,6 +248,8 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
                                  std::vector<RecordedPrimitive>* record, double sheetScale) const {
     PageTarget target(painter, pixels, record, sheetScale);
     target.Font = PageInfoBoxFont();
+    target.printedPage = page_;
+    target.hidePrintArea = zoomBox_;
     PageDrawing d = Drawing();
     d.Setup = setup;
     DrawPrintedPage(target, d);
@@ -250,15 +257,14 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
 
 void frmPrintPreview::DrawPrintPreview() {
     QPrinter& printer = CurrentPrinter();
-    GetPrintQualityFactor(printer.resolution());
+    page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
     if (!page) return;
     // The source canvas's scale; the page draws the drawing at it.
     sourceScale_ = view().DrawingScale;
     setup_ = ComputePageSetup(*page, prefs().PrinterScale);
-    PrintPageState& st = printPage();
-    st.PageWidthUnits = setup_.PageWidthUnits;
-    if (st.PrintAreaPick != -1) FrameEntireDrawing(printer, setup_, sourceScale_);
+    page_.PageWidthUnits = setup_.PageWidthUnits;
+    if (!zoomBox_) FrameEntireDrawing(printer, setup_, sourceScale_);
 
     // The sheet in the field, in client pixels.
     const SheetPlace place = PlaceSheet(setup_);
@@ -306,7 +312,7 @@ Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
                                     "nothing was printed."};
         return AppError{482, UIText(1522)};
     }
-    GetPrintQualityFactor(printer.resolution());
+    page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
     const QSize pixels = PagePixels(*page, setup);
     // Nothing of the drawing reaches past the page's printable area.
     painter.setClipRect(QRect(QPoint(0, 0), pixels));
@@ -347,10 +353,10 @@ void frmPrintPreview::PrintSetup() {
     CPrintDialog& dialog = AppPrintDialog();
     dialog.flags = 64;
     if (!dialog.ShowPrinter(this)) return; // cancelled: nothing changes
-    if (printPage().PrintAreaPick == -1 && before > 0) {
+    if (zoomBox_ && before > 0) {
         if (auto page = PrinterPageOf(CurrentPrinter())) {
             const PageSetup next = ComputePageSetup(*page, prefs().PrinterScale);
-            ReshapePrintWindow(printPage(), PageProportion(next));
+            ReshapePrintWindow(page_, PageProportion(next));
         }
     }
     DrawPrintPreview();
@@ -384,11 +390,9 @@ void frmPrintPreview::Activate() {
 }
 
 void frmPrintPreview::Finish() {
-    PrintPageState& st = printPage();
-    st.PrintWindowActive = 0;
-    st.PrintAreaDragging = 0;
-    st.PageScaleFeetPerInch = 0;
-    if (st.PrintAreaPick == -1) st.PrintAreaPick = 0;
+    page_.PrintWindowActive = 0;
+    page_.PageScaleFeetPerInch = 0;
+    zoomBox_ = false;
     if (redrawSource_) redrawSource_();
     Sheet->clear();
     if (modal_)

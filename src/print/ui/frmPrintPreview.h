@@ -31,9 +31,11 @@ public:
     // Print Entire Drawing: the centre of the drawing at the printer scale,
     // opened modally. True when a page was printed.
     static bool ShowModal(QWidget* parent, std::function<void()> redrawSource = {});
-    // A zoom box print: the box in printPage() is the print window; opened
-    // modeless (the window deletes itself when done).
-    static frmPrintPreview* ShowModeless(QWidget* parent, std::function<void()> redrawSource = {});
+    // A zoom box print: the box (the source canvas's units, corners in any
+    // order) is the print window; opened modeless (the window deletes itself
+    // when done).
+    static frmPrintPreview* ShowModeless(QWidget* parent, const PrintZoomBox& box,
+                                         std::function<void()> redrawSource = {});
 
     // Computes the page for the current printer and draws it on the sheet.
     void DrawPrintPreview();
@@ -43,8 +45,8 @@ public:
     // Frames an entire drawing for the printer's page: the whole lift, clear
     // of the title block, at the printer scale or the next plain one that
     // holds it (then kept for the page's scale item).
-    static PagePlacement FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
-                                            double dsView);
+    PagePlacement FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
+                                     double dsView);
     // The page in printer pixels for the printer's page.
     static QSize PagePixels(const PrinterPage& page, const PageSetup& setup);
     // Prints the page on the given printer as it is set up.
@@ -57,6 +59,9 @@ public:
     QLabel* Sheet = nullptr;
     const QImage& SheetImage() const { return sheet_; }
     const PageSetup& Page() const { return setup_; }
+    // The page as the drawing fills it: the print window, the quality factor
+    // and the scale the page is printed at.
+    const PrintedPage& PageView() const { return page_; }
     bool Printed() const { return printed_; }
 
     // The confirmation is asked by the activation; tests may answer it.
@@ -82,6 +87,8 @@ private:
 
     std::function<void()> redrawSource_;
     PageSetup setup_;
+    PrintedPage page_;
+    bool zoomBox_ = false; // the user's box is the print window
     double sourceScale_ = 0;
     QImage sheet_;
     bool activated_ = false;

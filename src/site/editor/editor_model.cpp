@@ -181,12 +181,10 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
         ++e.SelectRectStep;
         return;
     }
-    PrintPageState& pp = printPage();
-    if (pp.PrintAreaPick == -1) {
+    if (pickingZoomBox_) {
         e.ZoomBoxX1 = e.ZoomBoxX2 = x;
         e.ZoomBoxY1 = e.ZoomBoxY2 = y;
         e.ZoomBoxDragging = true;
-        pp.PrintAreaDragging = 1;
         return;
     }
     e.DragStartX = x, e.DragStartY = y;
@@ -292,8 +290,7 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
     double x = rawX, y = rawY;
     if (e.DrawTool != drawtool::Pointer) x = Snap(rawX, false), y = Snap(rawY, true);
     e.DrawCurrentX = x, e.DrawCurrentY = y;
-    PrintPageState& pp = printPage();
-    if (pp.PrintAreaPick == -1) {
+    if (pickingZoomBox_) {
         if (e.ZoomBoxDragging && in.button != 0) {
             e.ZoomBoxX2 = x;
             const double h = PrintedPageProportion() * std::fabs(e.ZoomBoxX2 - e.ZoomBoxX1);
@@ -391,22 +388,16 @@ void EditorModel::mtCreateSizePoints(double ofst, double x1, double y1, double x
 void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
     EditorState& e = editor();
     const double x = Snap(rawX, false), y = Snap(rawY, true);
-    PrintPageState& pp = printPage();
-    if (pp.PrintAreaPick == -1 && e.ZoomBoxDragging) {
+    if (pickingZoomBox_ && e.ZoomBoxDragging) {
         e.ZoomBoxDragging = false;
-        pp.PrintAreaDragging = 0;
-        pp.PrintWindowX1 = static_cast<float>(e.ZoomBoxX1);
-        pp.PrintWindowY1 = static_cast<float>(e.ZoomBoxY1);
-        pp.PrintWindowX2 = static_cast<float>(e.ZoomBoxX2);
-        pp.PrintWindowY2 = static_cast<float>(e.ZoomBoxY2);
-        const double feet = ZoomBoxDiagonalFeet(pp.PrintWindowX1, pp.PrintWindowY1,
-                                                pp.PrintWindowX2, pp.PrintWindowY2);
+        const PrintZoomBox box{static_cast<float>(e.ZoomBoxX1), static_cast<float>(e.ZoomBoxY1),
+                               static_cast<float>(e.ZoomBoxX2), static_cast<float>(e.ZoomBoxY2)};
+        const double feet = ZoomBoxDiagonalFeet(box.x1, box.y1, box.x2, box.y2);
         if (feet >= 5) {
-            if (printZoomChosen) printZoomChosen();
+            if (printZoomChosen) printZoomChosen(box);
         } else {
             MsgBox(UIText(370), mb::OKOnly);
-            pp.PrintAreaPick = 0;
-            pp.PrintWindowActive = 0;
+            pickingZoomBox_ = false;
             Redraw(EditorRedraw::Quick);
         }
         return;
@@ -450,10 +441,7 @@ void EditorModel::CancelDrag() {
     e.MeasureActive = false;
     e.MeasureLineShown = false;
     e.ZoomBoxDragging = false;
-    if (printPage().PrintAreaPick == -1) {
-        printPage().PrintAreaPick = 0;
-        printPage().PrintAreaDragging = 0;
-    }
+    pickingZoomBox_ = false;
     if (e.SelectRectStep > 0) e.SelectRectStep = 0;
     if (IsDrawingTool(e.DrawTool)) e.DrawTool = drawtool::Pointer;
     (void)selecting;

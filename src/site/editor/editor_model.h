@@ -7,6 +7,7 @@
 // editor state; the window hands it events in drawing units and paints what
 // the model asks for.
 #include "scene/canvas_texts.h"
+#include "scene/printed_page.h"
 #include "site/editor/editor_feedback.h"
 #include "site/editor/editor_geometry.h"
 #include "site/editor/editor_state.h"
@@ -57,8 +58,9 @@ public:
     std::function<void(std::int32_t index)> openProperties;
     std::function<void()> openCustomScale;
     std::function<void()> openPanPad;
-    // A zoom box of at least 5 ft was released: the print preview.
-    std::function<void()> printZoomChosen;
+    // A zoom box of at least 5 ft was released: the print preview for the
+    // box (drawing units, corners in any order).
+    std::function<void(const PrintZoomBox& box)> printZoomChosen;
     // The job site turns to the picked object: the rotations to show one
     // after another (the last is the one already set).
     std::function<void(const std::vector<std::int16_t>& steps)> showTurn;
@@ -78,6 +80,12 @@ public:
     void KeyUp(int key, const EditorInput& in);
     // Esc: the drag in progress ends with nothing changed.
     void CancelDrag();
+
+    // Print Zoom Box: the next drag in the drawing box is the box to print,
+    // and the print area is left out of the drawing meanwhile.
+    void StartPrintZoomBox() { pickingZoomBox_ = true; }
+    void EndPrintZoomBox() { pickingZoomBox_ = false; }
+    bool PickingPrintZoomBox() const { return pickingZoomBox_; }
 
     // Toolbox button.
     void ToolClicked(int index);
@@ -150,6 +158,8 @@ private:
     void EndMeasurement();
     void ApplyMove(SiteObject& o, double du, double dv) const;
     bool InScaleLabel(double x, double y) const;
+
+    bool pickingZoomBox_ = false;
 };
 
 // A line shape (types 6 to 25).

@@ -329,12 +329,38 @@ private slots:
                  qPrintable(msg));
         // A zoom box under 5 ft is refused and ends the mode.
         w.Item("LDmnuPrintZoom")->trigger();
-        QCOMPARE(printPage().PrintAreaPick, -1);
+        QVERIFY(c->PickingZoomBox());
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a + QPoint(1, 1));
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("This zoom resolution is too fine"));
-        QCOMPARE(printPage().PrintAreaPick, 0);
+        QVERIFY(!c->PickingZoomBox());
+        // A box large enough is handed on as dragged, its height following
+        // the page's proportion, and the mode lasts until the print ends.
+        QPointF chosen[2];
+        bool handedOn = false;
+        c->onZoomBoxChosen = [&] {
+            handedOn = true;
+            chosen[0] = QPointF(c->ZoomBox().x1, c->ZoomBox().y1);
+            chosen[1] = QPointF(c->ZoomBox().x2, c->ZoomBox().y2);
+        };
+        w.Item("LDmnuPrintZoom")->trigger();
+        const QPoint far = a + QPoint(c->width() / 3, c->height() / 4);
+        QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(far), c->mapToGlobal(QPointF(far)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c, &drag);
+        QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, far);
+        QVERIFY(handedOn);
+        const QPointF start = c->UnitsAt(QPointF(a));
+        QVERIFY(std::abs(chosen[0].x() - start.x()) < 1e-3);
+        QVERIFY(std::abs(chosen[0].y() - start.y()) < 1e-3);
+        QVERIFY(std::abs(chosen[1].x() - c->UnitsAt(QPointF(far)).x()) < 1e-3);
+        QVERIFY(std::abs(std::abs(chosen[1].y() - chosen[0].y()) -
+                         PrintedPageProportion() * std::abs(chosen[1].x() - chosen[0].x())) < 0.5);
+        QVERIFY(c->PickingZoomBox());
+        c->EndZoomBoxPick();
+        QVERIFY(!c->PickingZoomBox());
     }
 
     void theChartLineNamesTheChartOfTheCraneChosenOnTheBar() {

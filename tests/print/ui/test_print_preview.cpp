@@ -19,6 +19,7 @@
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
@@ -32,6 +33,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -53,6 +55,7 @@ private slots:
     void pageVariants();
     void productBoxAndFramePlaces();
     void previewAndConfirmation();
+    void zoomBoxPrintShowsTheUsersBox();
     void unwritablePdfSaysSo();
     void previewDrawsThePagesPrimitives();
 };
@@ -230,6 +233,33 @@ void PrintPreviewTest::previewAndConfirmation() {
     QVERIFY(QFile::exists(file + ".pdf"));
 }
 
+void PrintPreviewTest::zoomBoxPrintShowsTheUsersBox() {
+    test::TestEnv env;
+    MakeSampleCraneCurrent(env);
+    ResetCurrentPrinterToPdf();
+    printFonts().InfoBoxFontName = "Arial";
+    // Corners in any order, as the user drags them.
+    const PrintZoomBox box{5200, 1500, 2100, 3860};
+    bool redrawn = false;
+    PrintedPage seen;
+    frmPrintPreview* preview = frmPrintPreview::ShowModeless(nullptr, box, [&] { redrawn = true; });
+    QPointer<frmPrintPreview> alive(preview);
+    preview->askConfirmation = [&] {
+        seen = preview->PageView();
+        return 0; // cancelled: nothing printed
+    };
+    QTRY_VERIFY(redrawn);
+    // The sheet was drawn through the user's box, not an entire-drawing frame.
+    QCOMPARE(seen.PrintWindowActive, 1);
+    QCOMPARE(seen.PrintWindowX1, box.x1);
+    QCOMPARE(seen.PrintWindowY1, box.y1);
+    QCOMPARE(seen.PrintWindowX2, box.x2);
+    QCOMPARE(seen.PrintWindowY2, box.y2);
+    QCOMPARE(seen.PageScaleFeetPerInch, 0.0f);
+    // Done, the window closes itself.
+    QTRY_VERIFY(alive.isNull());
+}
+
 void PrintPreviewTest::unwritablePdfSaysSo() {
     test::TestEnv env;
     MakeSampleCraneCurrent(env);
@@ -267,7 +297,6 @@ void PrintPreviewTest::previewDrawsThePagesPrimitives() {
     preview.setFixedSize(1400, 1000);
     preview.recordSheet = &sheet;
     preview.recordPage = &page;
-    printPage().PrintAreaPick = 0;
     preview.DrawPrintPreview();
     QVERIFY(preview.PrintPageOn(printer).ok());
     QVERIFY(sheet.size() > 50);

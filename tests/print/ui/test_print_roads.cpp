@@ -61,7 +61,7 @@ namespace {
 // Letter landscape less 18 pt margins: 756 by 576 pt of page units.
 constexpr double kMargin = 18, kPageHeightPt = 576, kPageWidthPt = 756;
 
-struct PrintedPage {
+struct PrintedSheet {
     QString text;                          // pdftotext -layout
     QList<test::PageWord> words;           // pdftotext -bbox
     std::vector<RecordedPrimitive> drawn;  // the page's primitives
@@ -71,8 +71,8 @@ struct PrintedPage {
 
 // Prints the entire drawing of the program's state into the PDF, keeping the
 // page's primitives and the print window it was framed with.
-PrintedPage PrintPage(const QString& pdf, const QString& picture) {
-    PrintedPage out;
+PrintedSheet PrintPage(const QString& pdf, const QString& picture) {
+    PrintedSheet out;
     // The program's printer, as Print Entire Drawing uses it: the preview
     // frames and draws the sheet, then OK prints the page.
     ResetCurrentPrinterToPdf();
@@ -83,17 +83,15 @@ PrintedPage PrintPage(const QString& pdf, const QString& picture) {
     std::vector<RecordedPrimitive> sheet;
     preview.recordSheet = &sheet;
     preview.recordPage = &out.drawn;
-    printPage().PrintAreaPick = 0;
     preview.DrawPrintPreview();
-    out.scaleFeetPerInch = printPage().PageScaleFeetPerInch > 0 ? printPage().PageScaleFeetPerInch
-                                                                : prefs().PrinterScale;
-    const PrintPageState& st = printPage();
+    const veltrano::PrintedPage& st = preview.PageView();
+    out.scaleFeetPerInch =
+        st.PageScaleFeetPerInch > 0 ? st.PageScaleFeetPerInch : prefs().PrinterScale;
     out.x1 = std::min(st.PrintWindowX1, st.PrintWindowX2);
     out.x2 = std::max(st.PrintWindowX1, st.PrintWindowX2);
     out.y2 = std::min(st.PrintWindowY1, st.PrintWindowY2);
     out.y1 = std::max(st.PrintWindowY1, st.PrintWindowY2);
     const Status printed = preview.PrintPageOn(printer);
-    printPage().PageScaleFeetPerInch = 0;
     if (!printed) {
         out.text = "FAILED: " + QString::fromStdString(printed.error().description);
         return out;
@@ -138,7 +136,7 @@ struct PagePoint {
 // The hook, the boom tip and the base of every crane, worked out from the
 // pose: feet from the site origin, through the view's scale and origin and
 // the print window, onto the page.
-std::vector<PagePoint> CranePoints(const PrintedPage& p) {
+std::vector<PagePoint> CranePoints(const PrintedSheet& p) {
     std::vector<PagePoint> out;
     const ViewState& v = view();
     const double rot = v.JobsiteRotation * 3.14159265358979 / 180;
@@ -170,7 +168,7 @@ std::vector<PagePoint> CranePoints(const PrintedPage& p) {
 
 // What the title block covers, in points of the page: the white boxes it
 // draws after the drawing (the margin's four strips left out).
-std::vector<QRectF> TitleBlockAreas(const PrintedPage& p) {
+std::vector<QRectF> TitleBlockAreas(const PrintedSheet& p) {
     std::vector<QRectF> out;
     const double pageWidthUnits = 6540.0 * kPageWidthPt / kPageHeightPt;
     auto toPt = [](double u) { return u / 6540 * kPageHeightPt; };
@@ -193,7 +191,7 @@ std::vector<QRectF> TitleBlockAreas(const PrintedPage& p) {
 
 // The words of the text as pdftotext -bbox places them, each inside one of
 // the title block's boxes.
-void CheckInTitleBlock(const PrintedPage& p, const QString& text) {
+void CheckInTitleBlock(const PrintedSheet& p, const QString& text) {
     const std::vector<QRectF> blocks = TitleBlockAreas(p);
     const QStringList words = text.split(' ', Qt::SkipEmptyParts);
     int found = 0;
@@ -214,7 +212,7 @@ void CheckInTitleBlock(const PrintedPage& p, const QString& text) {
     QVERIFY2(found > 0, qPrintable(text + " is not on the page"));
 }
 
-void CheckCraneOnPage(const PrintedPage& p) {
+void CheckCraneOnPage(const PrintedSheet& p) {
     const QRectF frame(
         QPointF(kMargin + 30.0 / 6540 * kPageHeightPt, kMargin + 30.0 / 6540 * kPageHeightPt),
         QPointF(kMargin + kPageWidthPt - 30.0 / 6540 * kPageHeightPt,
@@ -311,7 +309,7 @@ private slots:
         CraneRoad(crane, boom, chart);
         if (QTest::currentTestFailed()) return;
         const QString pdf = QString::fromStdString((env->root() / "road.pdf").string());
-        const PrintedPage p = PrintPage(pdf, picture);
+        const PrintedSheet p = PrintPage(pdf, picture);
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const QString description = ChartDescription();
         QVERIFY(!description.isEmpty());
@@ -364,7 +362,7 @@ private slots:
         QVERIFY(frmLiftDisplay::IsLoaded());
         QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile), QString("TC220.cfg"));
         const QString pdf = QString::fromStdString((env->root() / "job.pdf").string());
-        const PrintedPage p = PrintPage(pdf, "tc220_from_search.png");
+        const PrintedSheet p = PrintPage(pdf, "tc220_from_search.png");
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const QString description = ChartDescription();
         QVERIFY(description.startsWith("TC220"));
@@ -391,7 +389,7 @@ private slots:
         scene().CurrentCrane = 1;
         SelectCrane(1);
         const QString pdf = QString::fromStdString((env->root() / "two.pdf").string());
-        const PrintedPage p = PrintPage(pdf, "two_crane_site.png");
+        const PrintedSheet p = PrintPage(pdf, "two_crane_site.png");
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         QCOMPARE(p.text.count(first), 2);
         CheckCraneOnPage(p);

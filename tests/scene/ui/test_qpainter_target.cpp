@@ -154,13 +154,13 @@ private slots:
             QPainterTarget t(pdf, TargetKind::Printer, CanvasOwner::Other);
             QVERIFY(t.PixelWidth() > 1000);
             QCOMPARE(t.TwipsPerPixelX(), 1440.0 / 300);
-            printPage().PageWidthUnits =
+            t.printedPage.PageWidthUnits =
                 static_cast<float>(6540.0 * t.PixelWidth() / t.PixelHeight());
             WindowValues w;
             SetupDrawingScale(&t, true, w);
             QCOMPARE(w.windowHeight, 6540);
             t.DrawWidth = 3;
-            t.Line(0, 0, printPage().PageWidthUnits, 6540, kBoom);
+            t.Line(0, 0, t.printedPage.PageWidthUnits, 6540, kBoom);
             SetPolygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000);
             QVERIFY(FillPolygonGdi(&t, w, true, kPad, 1, false, 0).ok());
             // A text that would leave the page is not printed at all.
@@ -179,7 +179,7 @@ private slots:
             QPdfWriter pdf(path);
             pdf.setResolution(1200);
             QPainterTarget t(pdf, TargetKind::Printer, CanvasOwner::Other);
-            printPage().PageWidthUnits =
+            t.printedPage.PageWidthUnits =
                 static_cast<float>(6540.0 * t.PixelWidth() / t.PixelHeight());
             WindowValues w;
             SetupDrawingScale(&t, true, w);

@@ -186,11 +186,11 @@ private slots:
     }
 
     void smallPrintBoxRefused() {
-        printPage().PrintAreaPick = -1;
+        w->model.StartPrintZoomBox();
         env->dialogs().answerButton(mb::OK);
         Drag(At(0, 0), At(2, 1));
         Release(At(2, 1));
-        QCOMPARE(printPage().PrintAreaPick, 0);
+        QVERIFY(!w->model.PickingPrintZoomBox());
         QVERIFY(!env->dialogs().shown.empty());
         QCOMPARE(QString::fromStdString(env->dialogs().shown.back().prompt),
                  QString::fromStdString(UIText(370)));

@@ -178,7 +178,7 @@ private slots:
         page.fill(Qt::white);
         {
             QPainterTarget printer(page, TargetKind::Printer, CanvasOwner::Other);
-            printPage().PageWidthUnits = 6540.0f * 1100 / 850;
+            printer.printedPage.PageWidthUnits = 6540.0f * 1100 / 850;
             DrawSite(printer, true);
         }
         QVERIFY(test::SaveScreen(page, "site", "site_print_page.png"));

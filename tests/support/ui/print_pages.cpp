@@ -80,13 +80,11 @@ bool Have(const QString& program) {
 
 Status PrintEntireDrawing(QPrinter& printer) {
     frmPrintPreview preview(nullptr);
-    printPage().PrintAreaPick = 0;
     if (auto page = PrinterPageOf(printer)) {
         const PageSetup s = ComputePageSetup(*page, prefs().PrinterScale);
-        (void)frmPrintPreview::FrameEntireDrawing(printer, s, view().DrawingScale);
+        (void)preview.FrameEntireDrawing(printer, s, view().DrawingScale);
     }
     const Status st = preview.PrintPageOn(printer);
-    printPage().PageScaleFeetPerInch = 0;
     return st;
 }
 

@@ -130,6 +130,7 @@ void EditorCanvas::RedrawScene(bool full) {
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.screenWindow = window;
+        target.hidePrintArea = owner_->model.PickingPrintZoomBox();
         target.painter().drawImage(0, 0, background);
         DrawGroundBand(target.painter(), px, window);
         std::int16_t orderReady = full ? 0 : 1;
@@ -259,7 +260,7 @@ void EditorCanvas::PaintMarks(QPainter& p) {
                    PixelAt(e.MeasureLineX2, e.MeasureLineY2));
     }
     // The print zoom box.
-    if (printPage().PrintAreaPick == -1 && e.ZoomBoxDragging) {
+    if (owner_->model.PickingPrintZoomBox() && e.ZoomBoxDragging) {
         p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
         p.setBrush(QColor(0, 0, 180, 25));
         p.drawRect(QRectF(PixelAt(e.ZoomBoxX1, e.ZoomBoxY1), PixelAt(e.ZoomBoxX2, e.ZoomBoxY2))

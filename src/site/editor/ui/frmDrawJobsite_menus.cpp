@@ -89,12 +89,13 @@ void frmDrawJobsite::BuildMenus() {
     });
     QMenu* print = menu(file, "DJmnuPrint");
     item(print, "DJmnuPrintEntire", [this] {
+        // The entire drawing ends a zoom box pick.
+        model.EndPrintZoomBox();
         (void)frmPrintPreview::ShowModal(this, [this] { ApplyRedraw(EditorRedraw::Full); });
     });
     item(print, "DJmnuPrintZoom", [this] {
         MsgBox("Using the mouse, draw a zoom box to print", mb::OKOnly, "Print Zoom Box");
-        printPage().PrintAreaPick = -1;
-        printPage().PrintWindowActive = 1;
+        model.StartPrintZoomBox();
         ApplyRedraw(EditorRedraw::Quick);
     });
     item(print, "DJmnuPrintScreen", [this] { PrintScreen(); });
@@ -375,6 +376,7 @@ void frmDrawJobsite::FitToPage() {
     SetCanvasWidth(page.width());
     {
         QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
+        target.hidePrintArea = model.PickingPrintZoomBox();
         veltrano::FitToPage(target, false);
     }
     SetScaleChecks();
