@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
+#include "jobspec/ui/job_spec_typing.h"
 #include "loads/rigging_state.h"
 #include "platform/outside_port.h"
 #include "project/lift_project.h"
@@ -45,15 +46,7 @@ void DesignWidth(int w) {
     app().MainWindowHeight = w * 3 / 4 * 15;
 }
 
-void TypeAndTab(frmJobSpec& w, int index, const QString& text) {
-    QLineEdit* box = w.txtObstruct[index];
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-}
+using test::TypeAndTab;
 
 std::string Prompt(test::TestEnv& env, std::size_t k) {
     return k < env.dialogs().shown.size() ? env.dialogs().shown[k].prompt : std::string();

@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
+#include "jobspec/ui/job_spec_typing.h"
 #include "project/lift_project.h"
 #include "support/test_env.h"
 
@@ -36,16 +37,7 @@ std::unique_ptr<LiftProject> FixtureProject() {
     return p;
 }
 
-// Types into a box as the user does: focus, select all, type, Tab out.
-void TypeAndTab(frmJobSpec& w, int index, const QString& text) {
-    QLineEdit* box = w.txtObstruct[index];
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-}
+using test::TypeAndTab;
 
 // Counts the notices of one project by part while it lives.
 class NoticeCount {

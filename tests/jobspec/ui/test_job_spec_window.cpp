@@ -8,6 +8,7 @@
 #include "jobspec/lift_sketch.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
+#include "jobspec/ui/job_spec_typing.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "settings/reg_api.h"
@@ -31,16 +32,7 @@ void ReferenceJob() {
     test::SetUpReferenceJob({20.0f}, {30.0f}, 50.0);
 }
 
-// Types into a box as the user does: focus, select all, type, Tab out.
-void TypeAndTab(frmJobSpec& w, int index, const QString& text) {
-    QLineEdit* box = w.txtObstruct[index];
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-}
+using test::TypeAndTab;
 
 QImage Sketch(frmJobSpec& w) {
     return w.Picture1->grab().toImage();
