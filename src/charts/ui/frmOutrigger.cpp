@@ -466,8 +466,13 @@ void frmOutrigger::RunUpdate() {
 }
 
 void frmOutrigger::WorkOutPadLoads(LiftProject& project) {
-    (void)UpdateOutriggerLoads(ShownCrane(project), project.Job.GrossLoadWeight);
+    OutriggerLoadsView v = UpdateOutriggerLoads(ShownCrane(project), project.Job.GrossLoadWeight);
+    // The window on this project fills itself from the loads just worked
+    // out, without looking the table up again.
+    frmOutrigger* w = Current();
+    if (w && w->project_ == &project) w->justWorkedOut_ = std::move(v);
     project.Changes.Announce(ProjectPart::Pose);
+    if (w && Current() == w) w->justWorkedOut_.reset();
 }
 
 void frmOutrigger::ShowProjectLoadsSoon() {
@@ -482,7 +487,8 @@ void frmOutrigger::ShowProjectLoads() {
     fillPending_ = false;
     if (!liftView().OutriggerWindowOpen) return;
     const Crane& crane = ShownCrane(*project_);
-    const OutriggerLoadsView v = OutriggerLoadsOf(crane, project_->Job.GrossLoadWeight);
+    const OutriggerLoadsView v =
+        justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, project_->Job.GrossLoadWeight);
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
     Fill(v, crane, project_->Job.GrossLoadWeight);

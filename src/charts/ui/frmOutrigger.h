@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -106,6 +107,9 @@ private:
     ProjectSignals* signals_ = nullptr;
     int fills_ = 0;
     bool fillPending_ = false;
+    // The loads the scene update's step has just worked out for this
+    // window's project, while it announces them.
+    std::optional<OutriggerLoadsView> justWorkedOut_;
     std::function<void()> redrawLift_;
     QWidget* client_ = nullptr;
     std::map<std::string, QAction*> items_;
