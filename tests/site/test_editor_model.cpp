@@ -176,7 +176,7 @@ TEST(EditorHitTest, Table) {
 class EditorModelTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model;
+    EditorModel model{siteObjects()};
     void SetUp() override {
         view() = UnitView(kElevationView);
         prefs().DrawIncrement = 1;

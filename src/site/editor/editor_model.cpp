@@ -31,10 +31,6 @@ bool IsDrawingTool(std::int16_t t) {
     return t >= 1 && t <= 32;
 }
 
-SiteObjectsState& Site() {
-    return siteObjects();
-}
-
 bool Metric() {
     return prefs().MetricUnits == 1;
 }
@@ -110,7 +106,7 @@ std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
     return steps;
 }
 
-EditorModel::EditorModel() {
+EditorModel::EditorModel(SiteObjectsState& site) : site_(&site) {
     if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
 }
 
@@ -118,7 +114,7 @@ EditorGeometryOptions EditorModel::Options() const {
     EditorGeometryOptions o;
     o.DrawIncrement = prefs().DrawIncrement;
     o.Metric = Metric();
-    o.ShowTextLabels = Site().ShowTextLabels;
+    o.ShowTextLabels = EditedSite().ShowTextLabels;
     return o;
 }
 
@@ -216,8 +212,8 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
     }
     if (e.DrawTool == drawtool::Selected && in.button == 1 && !e.MultiSelectKey) {
         const std::int32_t r =
-            FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
-        if (r > 0 && r != e.SelectedObject && Site().at(r).Selected) {
+            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
+        if (r > 0 && r != e.SelectedObject && EditedSite().at(r).Selected) {
             e.SelectedObject = r;
             e.ClickFromCode = true;
             Click();
@@ -275,7 +271,7 @@ void EditorModel::CreateTextLabel() {
     o.MadeAtRotation = v.JobsiteRotation;
     o.ShowAtAllAngles = 0;
     e.UndoSiteObject = o;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite();
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
@@ -338,7 +334,7 @@ void EditorModel::HighlightObject() {
     e.SelectedObject = 0;
     e.CopyEnabled = e.PropertiesEnabled = false;
     const std::int32_t hit =
-        FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
+        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
     e.SelectedObject = hit;
     if (hit != e.HighlightedObject) {
         e.HighlightedObject = hit;
@@ -348,9 +344,9 @@ void EditorModel::HighlightObject() {
 
 void EditorModel::mtReselectObject() {
     EditorState& e = editor();
-    if (e.SelectedObject == 0 || !Site().IsObjectIndex(e.SelectedObject)) return;
+    if (e.SelectedObject == 0 || !EditedSite().IsObjectIndex(e.SelectedObject)) return;
     e.DrawTool = drawtool::Selected;
-    const SiteObject& o = Site().at(e.SelectedObject);
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     const ViewState& v = view();
     const double s = v.DrawingScale;
     e.SelectionLeft = o.X1 / s + v.ViewOriginX;
@@ -480,7 +476,7 @@ void EditorModel::KeyUp(int key, const EditorInput& in) {
 
 void EditorModel::Click() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     if (e.SelectRectStep >= 1) {
         if (e.SelectRectStep == 1) {
             e.SelectRectX1 = e.CursorX, e.SelectRectY1 = e.CursorY;
@@ -488,7 +484,7 @@ void EditorModel::Click() {
             e.SelectRectX2 = e.CursorX, e.SelectRectY2 = e.CursorY;
             e.SelectRectStep = -1;
             SelectObjectsInRectangle();
-            e.DrawTool = Site().SelectedCount > 0 ? drawtool::Selected : drawtool::Pointer;
+            e.DrawTool = EditedSite().SelectedCount > 0 ? drawtool::Selected : drawtool::Pointer;
         }
         ++e.SelectRectStep;
         return;
@@ -541,7 +537,7 @@ void EditorModel::Click() {
 
 void EditorModel::TurnToSelectedObject() {
     EditorState& e = editor();
-    const SiteObject& o = Site().at(e.SelectedObject);
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     const std::vector<std::int16_t> steps = TurnSteps(view().JobsiteRotation, o.Angle);
     if (steps.empty() || (steps.size() == 1 && steps.front() == view().JobsiteRotation)) return;
     view().JobsiteRotation = steps.back();
@@ -551,7 +547,7 @@ void EditorModel::TurnToSelectedObject() {
 
 void EditorModel::SetSelectionBox() {
     EditorState& e = editor();
-    const SiteObjectsState& site = Site();
+    const SiteObjectsState& site = EditedSite();
     if (!site.IsObjectIndex(e.SelectedObject)) return;
     const SiteObject& o = site.at(e.SelectedObject);
     const ViewState& v = view();
@@ -596,16 +592,17 @@ std::array<std::pair<double, double>, 8> EditorModel::SizePointCentres() const {
 
 bool EditorModel::SizePointsShown() const {
     const EditorState& e = editor();
-    if (e.DrawTool != drawtool::Selected || !Site().IsObjectIndex(e.SelectedObject)) return false;
-    if (Site().SelectedCount >= 2) return false;
-    return Site().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
+    if (e.DrawTool != drawtool::Selected || !EditedSite().IsObjectIndex(e.SelectedObject))
+        return false;
+    if (EditedSite().SelectedCount >= 2) return false;
+    return EditedSite().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
 }
 
 std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
     const EditorState& e = editor();
     if (e.SelectedObject <= 0) return e.ActiveSizePoint;
-    if (!Site().IsObjectIndex(e.SelectedObject)) return 0;
-    const SiteObject& o = Site().at(e.SelectedObject);
+    if (!EditedSite().IsObjectIndex(e.SelectedObject)) return 0;
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     // The squares take the press whether drawn or not; where they overlap
     // the higher number wins, and a border counts.
     std::int16_t hit = 0;
@@ -635,7 +632,7 @@ std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
 }
 
 void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     if (i < 1 || !site.IsObjectIndex(i)) return;
     SiteObject& o = site.at(i);
     if (o.Selected) {
@@ -649,7 +646,7 @@ void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
 }
 
 void EditorModel::ClearSelection() {
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         site.at(i).Selected = 0;
     site.SelectedCount = 0;
@@ -657,7 +654,7 @@ void EditorModel::ClearSelection() {
 
 void EditorModel::SelectGroup(std::int16_t group) {
     if (group <= 0) return;
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
         if (site.at(j).GroupNumber == group && j != editor().SelectedObject)
             ToggleSelection(j, false);
@@ -665,7 +662,7 @@ void EditorModel::SelectGroup(std::int16_t group) {
 
 void EditorModel::SelectObjectsInRectangle() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     const ViewState& v = view();
     if (e.SelectRectX1 > e.SelectRectX2) std::swap(e.SelectRectX1, e.SelectRectX2);
     if (e.SelectRectY1 > e.SelectRectY2) std::swap(e.SelectRectY1, e.SelectRectY2);
@@ -697,7 +694,7 @@ void EditorModel::SelectObjectsInRectangle() {
 
 void EditorModel::DeleteSelectedObjects() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (;;) {
         std::int32_t i = 0;
         for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
@@ -729,7 +726,7 @@ void EditorModel::ToolClicked(int index) {
         if (index == editortool::YDimension || index == editortool::ZDimension)
             e.DrawTool = elevation ? sitetype::YDimension : sitetype::ZDimension;
         if (index == editortool::Text || index >= editortool::XDimension) {
-            Site().ShowTextLabels = true;
+            EditedSite().ShowTextLabels = true;
             Redraw(EditorRedraw::Quick);
         }
         DisableObjectItems();
@@ -783,7 +780,7 @@ bool EditorModel::Zoom(bool in) {
 }
 
 std::int32_t EditorModel::CeilingObject() const {
-    const SiteObjectsState& site = Site();
+    const SiteObjectsState& site = EditedSite();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         if (site.at(i).Role == kPlanTransparentBlock) return i;
     return 0;
@@ -796,8 +793,8 @@ void EditorModel::RememberCeilingObject() {
         e.CeilingObjectY1 = e.CeilingObjectHeight = 0;
         return;
     }
-    e.CeilingObjectY1 = Site().at(i).Y1;
-    e.CeilingObjectHeight = Site().at(i).Y2 - Site().at(i).Y1;
+    e.CeilingObjectY1 = EditedSite().at(i).Y1;
+    e.CeilingObjectHeight = EditedSite().at(i).Y2 - EditedSite().at(i).Y1;
 }
 
 void EditorModel::SetElevationView() {
@@ -877,8 +874,9 @@ DragFeedback EditorModel::Feedback() const {
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && e.DrawTool != sitetype::TextLabel)
         return ShowDrawingDimensions(e, view(), Metric(), measure);
     if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0 &&
-        Site().IsObjectIndex(e.SelectedObject))
-        return ShowObjectDimensions(Site().at(e.SelectedObject), e, view(), Metric(), measure);
+        EditedSite().IsObjectIndex(e.SelectedObject))
+        return ShowObjectDimensions(EditedSite().at(e.SelectedObject), e, view(), Metric(),
+                                    measure);
     return {};
 }
 
@@ -959,7 +957,7 @@ void LayoutDimensionLine(SiteObject& o, double s,
 }
 
 bool EditorModel::RoomForObjects(std::int32_t count) const {
-    const std::int32_t have = Site().ObjectCount();
+    const std::int32_t have = EditedSite().ObjectCount();
     if (count >= 0 && have + static_cast<std::int64_t>(count) <= kMaxEditorObjects) return true;
     const std::int32_t fit = std::max(0, kMaxEditorObjects - have);
     std::string text = "The job site holds at most 32,766 objects";
@@ -981,8 +979,8 @@ void EditorModel::mtMouseMoveDraw(double x, double y) {
 
 void EditorModel::mtMouseMoveResize(double x, double y) {
     EditorState& e = editor();
-    if (Site().IsObjectIndex(e.SelectedObject) &&
-        Site().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
+    if (EditedSite().IsObjectIndex(e.SelectedObject) &&
+        EditedSite().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
         e.ActiveSizePoint = 9; // a label is only ever moved
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     Redraw(EditorRedraw::Overlay);
@@ -1055,7 +1053,7 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     o.Red = dark ? 0 : 64, o.Green = dark ? 0 : 64, o.Blue = dark ? 0 : 128;
     o.TypeCode = mtGetLineShape(tool, newSlope, v.ViewMode);
     if (!FiniteCorners(o)) return;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite(); // once, when the object is made
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
@@ -1094,7 +1092,7 @@ void ShiftCorners(SiteObject& o, double dx, double dy, double dz, bool allFour) 
 
 void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     const ViewState& v = view();
     const std::int16_t point = e.ActiveSizePoint;
     e.DrawCurrentX = x, e.DrawCurrentY = y;
@@ -1246,7 +1244,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
 
 bool EditorModel::mtDeleteObject() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     bool deleted = false;
     if (site.SelectedCount < 2) {
         if (e.SelectedObject != 0 && site.IsObjectIndex(e.SelectedObject)) {
@@ -1275,8 +1273,8 @@ bool EditorModel::mtDeleteObject() {
 
 void EditorModel::mtCopyObject() {
     EditorState& e = editor();
-    if (Site().IsObjectIndex(e.SelectedObject)) {
-        e.CopiedSiteObject = Site().at(e.SelectedObject);
+    if (EditedSite().IsObjectIndex(e.SelectedObject)) {
+        e.CopiedSiteObject = EditedSite().at(e.SelectedObject);
         // A copy is never part of the selection, which counts its members.
         e.CopiedSiteObject.Selected = 0;
         e.HaveCopiedObject = true;
@@ -1297,7 +1295,7 @@ void EditorModel::mtPasteObject() {
         o.X1 += w, o.X2 += w;
     }
     o.Selected = 0;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
@@ -1308,7 +1306,7 @@ void EditorModel::mtPasteObject() {
 
 void EditorModel::undo(std::int16_t action) {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     bool changed = false;
     switch (action) {
     case 1:

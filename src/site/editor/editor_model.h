@@ -3,9 +3,9 @@
 // release and click on the drawing box as a state machine over snapped and
 // raw points, the keys, the toolbox, zoom, the view switch with the ceiling
 // rule, the selection and the commits of drawn, moved and resized objects
-// with their one-level undo. It works on the program-wide site, view and
-// editor state; the window hands it events in drawing units and paints what
-// the model asks for.
+// with their one-level undo. It edits the site it is given, and reads the
+// program-wide view and editor state; the window hands it events in drawing
+// units and paints what the model asks for.
 #include "scene/canvas_texts.h"
 #include "scene/printed_page.h"
 #include "site/editor/editor_feedback.h"
@@ -43,7 +43,12 @@ constexpr int Box = 0, XCylinder = 1, YCylinder = 2, ZCylinder = 3, Text = 4, Li
 
 class EditorModel {
 public:
-    EditorModel();
+    // The model edits `site`, which must outlive it (or be replaced first).
+    explicit EditorModel(SiteObjectsState& site);
+
+    // The site the editor edits, and another one to edit from now on.
+    SiteObjectsState& EditedSite() const { return *site_; }
+    void EditSite(SiteObjectsState& site) { site_ = &site; }
 
     // Window hooks, all optional.
     std::function<void(EditorRedraw)> redraw;
@@ -159,6 +164,7 @@ private:
     void ApplyMove(SiteObject& o, double du, double dv) const;
     bool InScaleLabel(double x, double y) const;
 
+    SiteObjectsState* site_;
     bool pickingZoomBox_ = false;
 };
 

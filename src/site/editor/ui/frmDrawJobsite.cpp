@@ -13,6 +13,7 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
@@ -121,6 +122,7 @@ const QImage& EditorCanvas::Background() {
 }
 
 void EditorCanvas::RedrawScene(bool full) {
+    ++(full ? fullDraws_ : quickDraws_);
     const QSize px = size().isEmpty() ? QSize(800, 654) : size();
     const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
     const QImage& background = Background();
@@ -135,12 +137,9 @@ void EditorCanvas::RedrawScene(bool full) {
         DrawGroundBand(target.painter(), px, window);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
-        if (!full && sceneOrder().SceneDrawOrder.size() <
-                         static_cast<std::size_t>(siteObjects().NextSiteObject))
-            orderReady = 0;
-        if (!full && view().ViewMode == kPlanView &&
-            sceneOrder().PlanObjectOrder.size() <
-                static_cast<std::size_t>(siteObjects().NextSiteObject))
+        const auto objects = static_cast<std::size_t>(owner_->Project().Site.NextSiteObject);
+        if (!full && sceneOrder().SceneDrawOrder.size() < objects) orderReady = 0;
+        if (!full && view().ViewMode == kPlanView && sceneOrder().PlanObjectOrder.size() < objects)
             orderReady = 0;
         DrawLiftScene(&target, false, -1, orderReady, 0);
     }
@@ -178,12 +177,12 @@ void EditorCanvas::PaintMarks(QPainter& p) {
     const EditorModel& m = owner_->model;
     p.setRenderHint(QPainter::Antialiasing, true);
     // Hover: the object under the pointer and its group.
-    if (e.HighlightedObject > 0 && siteObjects().IsObjectIndex(e.HighlightedObject) &&
+    const SiteObjectsState& site = owner_->Project().Site;
+    if (e.HighlightedObject > 0 && site.IsObjectIndex(e.HighlightedObject) &&
         !e.DrawingInProgress && !e.MovingSelection)
         owner_->HighlightObjectGroup(p, e.HighlightedObject);
     // The selection: every selected object outlined, the current one boxed.
     if (e.DrawTool == drawtool::Selected && !e.MovingSelection) {
-        const SiteObjectsState& site = siteObjects();
         for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
             if (!site.at(i).Selected || i == e.SelectedObject) continue;
             const OutlinePath path = OutlineShape(site.at(i), view());
@@ -332,8 +331,11 @@ void EditorCanvas::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- Window
 
-bool frmDrawJobsite::Show() {
-    if (!g_editor) g_editor = new frmDrawJobsite();
+bool frmDrawJobsite::Show(LiftProject& project) {
+    if (!g_editor)
+        g_editor = new frmDrawJobsite(project);
+    else if (&g_editor->Project() != &project)
+        g_editor->SetProject(project);
     frmDrawJobsite* w = g_editor;
     w->leaving_ = false;
     w->setEnabled(true);
@@ -346,7 +348,6 @@ bool frmDrawJobsite::Show() {
 }
 
 QWidget* frmDrawJobsite::Window() {
-    if (!g_editor) g_editor = new frmDrawJobsite();
     return g_editor;
 }
 
@@ -367,7 +368,7 @@ void frmDrawJobsite::Unload() {
     w->deleteLater();
 }
 
-frmDrawJobsite::frmDrawJobsite() {
+frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), project_(&project) {
     setObjectName("frmDrawJobsite");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);
@@ -443,6 +444,11 @@ frmDrawJobsite::frmDrawJobsite() {
 }
 
 frmDrawJobsite::~frmDrawJobsite() = default;
+
+void frmDrawJobsite::SetProject(LiftProject& project) {
+    project_ = &project;
+    model.EditSite(project.Site);
+}
 
 QAction* frmDrawJobsite::Item(const std::string& name) const {
     auto it = items_.find(name);
@@ -676,7 +682,7 @@ void frmDrawJobsite::PlayTurn(const std::vector<std::int16_t>& steps) {
 }
 
 void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const {
-    const SiteObjectsState& site = siteObjects();
+    const SiteObjectsState& site = project_->Site;
     if (!site.IsObjectIndex(index)) return;
     auto outline = [&](std::int32_t i) {
         const OutlinePath path = OutlineShape(site.at(i), view());
@@ -698,7 +704,7 @@ void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const
 }
 
 void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = project_->Site;
     if (!site.IsObjectIndex(index)) return;
     c_draw_arrows = true;
     Picture1->update();
@@ -707,7 +713,7 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
     int result = QDialog::Rejected;
     if (type == sitetype::TextLabel) {
         frmDJTextLabel d(
-            index,
+            site, index,
             [this](const SiteObject& o) {
                 return model.measureText ? model.measureText(o.Text, o)
                                          : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
@@ -715,10 +721,10 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
             this);
         result = d.exec();
     } else if (IsDimensionType(type)) {
-        frmDJDimensionProperties d(index, redraw, this);
+        frmDJDimensionProperties d(site, index, redraw, this);
         result = d.exec();
     } else {
-        frmDJObjectProperties d(index, redraw, this);
+        frmDJObjectProperties d(site, index, redraw, this);
         result = d.exec();
     }
     if (result == QDialog::Accepted) jobFiles().JobSiteModified = true;
@@ -729,7 +735,7 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
 
 void frmDrawJobsite::DJmnuPasteSpecial_Click() {
     if (!editor().HaveCopiedObject) return;
-    frmDJPasteSpecial d(this);
+    frmDJPasteSpecial d(project_->Site, this);
     const bool made = d.exec() == QDialog::Accepted;
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
