@@ -100,6 +100,7 @@ bool ExtrudeObjects(EditorModel& model) {
     const double feet = metric ? *value / 0.3048 : *value;
     if (ExtrudeSelectedLines(model.EditedSite(), feet) == 0) return false;
     RecordChange();
+    if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Full);
     return true;
 }
@@ -131,6 +132,7 @@ bool GroupObjects(EditorModel& model, bool group) {
     const bool changed = group ? GroupSelectedObjects(site) : UngroupSelectedObjects(site);
     if (!changed) return false;
     RecordChange();
+    if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Quick);
     return true;
 }

@@ -122,6 +122,10 @@ void EditorModel::Redraw(EditorRedraw kind) const {
     if (redraw) redraw(kind);
 }
 
+void EditorModel::SiteChanged() const {
+    if (siteChanged) siteChanged();
+}
+
 void EditorModel::Pointer(int shape) const {
     if (setPointer) setPointer(shape);
 }
@@ -273,6 +277,7 @@ void EditorModel::CreateTextLabel() {
     e.UndoSiteObject = o;
     const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite();
+    SiteChanged();
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
@@ -726,7 +731,9 @@ void EditorModel::ToolClicked(int index) {
         if (index == editortool::YDimension || index == editortool::ZDimension)
             e.DrawTool = elevation ? sitetype::YDimension : sitetype::ZDimension;
         if (index == editortool::Text || index >= editortool::XDimension) {
+            const bool shown = EditedSite().ShowTextLabels;
             EditedSite().ShowTextLabels = true;
+            if (!shown) SiteChanged();
             Redraw(EditorRedraw::Quick);
         }
         DisableObjectItems();
@@ -1055,6 +1062,7 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     if (!FiniteCorners(o)) return;
     const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite(); // once, when the object is made
+    SiteChanged();
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
@@ -1240,6 +1248,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     e.DrawTool = drawtool::Pointer;
     if (group) mtReselectObject();
     (void)BackupJobsite(); // once, when the change is made
+    SiteChanged();
 }
 
 bool EditorModel::mtDeleteObject() {
@@ -1266,7 +1275,10 @@ bool EditorModel::mtDeleteObject() {
     e.DrawTool = drawtool::Pointer;
     e.DrawingInProgress = false;
     DisableObjectItems();
-    if (deleted) (void)BackupJobsite();
+    if (deleted) {
+        (void)BackupJobsite();
+        SiteChanged();
+    }
     Redraw(EditorRedraw::Full);
     return deleted;
 }
@@ -1301,6 +1313,7 @@ void EditorModel::mtPasteObject() {
     e.UndoObjectIndex = index;
     e.UndoEnabled = true;
     (void)BackupJobsite();
+    SiteChanged();
     Redraw(EditorRedraw::Full);
 }
 
@@ -1348,6 +1361,7 @@ void EditorModel::undo(std::int16_t action) {
     if (changed) {
         jobFiles().JobSiteModified = true;
         (void)BackupJobsite();
+        SiteChanged();
     }
     Redraw(EditorRedraw::Full);
 }

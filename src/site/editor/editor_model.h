@@ -52,6 +52,10 @@ public:
 
     // Window hooks, all optional.
     std::function<void(EditorRedraw)> redraw;
+    // The site's objects changed (drawn, moved, resized, deleted, pasted,
+    // undone) or its labels were shown: told once for each step that
+    // changed them, before the redraw the step asks for.
+    std::function<void()> siteChanged;
     // Width and height of a text in the drawing box's font, drawing units.
     std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
         measureText;
@@ -155,6 +159,7 @@ public:
 
 private:
     void Redraw(EditorRedraw kind) const;
+    void SiteChanged() const;
     void Pointer(int shape) const;
     double Snap(double c, bool vertical) const;
     void UpdateReadouts(double x, double y);

@@ -2,7 +2,10 @@
 // project's site takes what is drawn in it and gives back what is undone,
 // and the program's site is left alone. Each step of the user's redraws the
 // editor as it always did: only the marks, quickly (the depth order kept) or
-// fully, and the kinds asked for by each step are counted here.
+// fully, and the kinds asked for by each step are counted here. A step that
+// changes the site announces Site once on the project's notice and the editor
+// does not draw again on hearing it; a change of the site announced by anyone
+// else draws it again in full, once.
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
@@ -139,19 +142,21 @@ private slots:
         QCOMPARE(fixture->Site.ObjectCount(), 1);
     }
 
-    // Each step of the user's asks for the redraws it always asked for.
+    // Each step of the user's asks for the redraws it always asked for, and a
+    // step that changes the site says so once.
     void eachStepRedrawsAsBefore() {
         struct Step {
             const char* name;
             std::function<void()> before; // on a fresh editor with the box drawn
             std::function<void()> step;
             std::vector<EditorRedraw> kinds;
+            int siteNotices; // Site announced on the project's notice
         };
         using R = EditorRedraw;
         const auto select = [this] { QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5)); };
         const std::vector<Step> steps = {
-            {"hover over the box", {}, [&] { Move(At(10, 5)); }, {R::Overlay}},
-            {"click on the box", {}, select, {R::Quick, R::Overlay}},
+            {"hover over the box", {}, [&] { Move(At(10, 5)); }, {R::Overlay}, 0},
+            {"click on the box", {}, select, {R::Quick, R::Overlay}, 0},
             {"draw a box",
              {},
              [&] {
@@ -159,40 +164,47 @@ private slots:
                  Drag(At(30, 0), At(40, 8));
              },
              {R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Full,
-              R::Quick, R::Overlay}},
+              R::Quick, R::Overlay},
+             1},
             {"move the box by its middle",
              select,
              [&] { Drag(At(10, 5), At(14, 7)); },
              {R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Full, R::Quick,
-              R::Overlay}},
+              R::Overlay},
+             1},
             {"resize the box by a corner",
              select,
              [&] { Drag(At(20, 10), At(25, 15)); },
              {R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Overlay, R::Full, R::Quick,
-              R::Overlay}},
+              R::Overlay},
+             1},
             {"delete the box with the key",
              select,
              [&] { QTest::keyClick(canvas(), Qt::Key_Delete); },
-             {R::Full}},
+             {R::Full},
+             1},
             {"undo a move",
              [&] {
                  select();
                  Drag(At(10, 5), At(14, 7));
              },
              [&] { QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier); },
-             {R::Full}},
+             {R::Full},
+             1},
             {"copy and paste",
              select,
              [&] {
                  QTest::keyClick(canvas(), Qt::Key_C, Qt::ControlModifier);
                  QTest::keyClick(canvas(), Qt::Key_V, Qt::ControlModifier);
              },
-             {R::Quick, R::Full}},
-            {"zoom in", {}, [&] { w->SSCommand1[editortool::ZoomIn]->click(); }, {R::Full}},
+             {R::Quick, R::Full},
+             1},
+            {"zoom in", {}, [&] { w->SSCommand1[editortool::ZoomIn]->click(); }, {R::Full}, 0},
             {"switch to plan",
              {},
              [&] { w->SSCommand1[editortool::ViewIsElevation]->click(); },
-             {R::Full}},
+             {R::Full},
+             0},
             {"escape a drawing",
              {},
              [&] {
@@ -201,7 +213,8 @@ private slots:
                  Move(At(35, 5), Qt::LeftButton);
                  QTest::keyClick(canvas(), Qt::Key_Escape);
              },
-             {R::Overlay, R::Overlay, R::Overlay, R::Overlay}},
+             {R::Overlay, R::Overlay, R::Overlay, R::Overlay},
+             0},
         };
         for (const Step& s : steps) {
             Close();
@@ -212,9 +225,15 @@ private slots:
             view().DrawingScale = 1.0 / 52;
             Open(liftProject());
             if (s.before) s.before();
+            int notices = 0;
+            const auto listener = liftProject().Changes.Listen([&](ProjectPart part) {
+                if (part == ProjectPart::Site) ++notices;
+            });
             asked.clear();
             const int quick = canvas()->QuickDraws(), full = canvas()->FullDraws();
             s.step();
+            liftProject().Changes.Forget(listener);
+            QVERIFY2(notices == s.siteNotices, s.name);
             QVERIFY2(
                 asked == s.kinds,
                 qPrintable(
@@ -227,6 +246,60 @@ private slots:
             QVERIFY2(canvas()->QuickDraws() - quick == count(R::Quick), s.name);
             QVERIFY2(canvas()->FullDraws() - full == count(R::Full), s.name);
         }
+    }
+
+    // What the editor announces is heard by the other windows of its project
+    // (here a listener standing in for them), once, after the move is made.
+    // On the program's project: the hit test reads the depth order the
+    // scene update builds, which is the open project's.
+    void aMoveIsAnnouncedOnceAndDrawnOnce() {
+        AddSiteObject(Box(0, 0, 0, 20, 10, 10));
+        Open(liftProject());
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        QCOMPARE(editor().SelectedObject, 1);
+        std::vector<float> seenAt;
+        const auto listener = liftProject().Changes.Listen([&](ProjectPart part) {
+            QCOMPARE(part, ProjectPart::Site);
+            seenAt.push_back(siteObjects().at(1).X1);
+        });
+        const int full = canvas()->FullDraws(), quick = canvas()->QuickDraws();
+        Drag(At(10, 5), At(14, 7));
+        liftProject().Changes.Forget(listener);
+        QCOMPARE(siteObjects().at(1).X1, 4.0f);
+        QCOMPARE(seenAt, std::vector<float>{4.0f});
+        // One full drawing for the move (and the quick one of the click that
+        // ends it, as always), none for hearing its own notice.
+        QCOMPARE(canvas()->FullDraws() - full, 1);
+        QCOMPARE(canvas()->QuickDraws() - quick, 1);
+    }
+
+    // A change announced by someone else: Site draws the editor again in
+    // full once; another part, or another project's site, draws nothing.
+    void aSiteChangeFromElsewhereRedrawsFullyOnce_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("ofTheEditorsProject");
+        QTest::addColumn<int>("fullDraws");
+        QTest::newRow("site") << int(ProjectPart::Site) << true << 1;
+        QTest::newRow("cranes") << int(ProjectPart::Cranes) << true << 0;
+        QTest::newRow("pose") << int(ProjectPart::Pose) << true << 0;
+        QTest::newRow("job") << int(ProjectPart::Job) << true << 0;
+        QTest::newRow("another project's site") << int(ProjectPart::Site) << false << 0;
+    }
+    void aSiteChangeFromElsewhereRedrawsFullyOnce() {
+        QFETCH(int, part);
+        QFETCH(bool, ofTheEditorsProject);
+        QFETCH(int, fullDraws);
+        fixture = ProjectWithOneBox();
+        Open(*fixture);
+        // As the 3-D view does after an import: objects added, Site announced.
+        LiftProject& changed = ofTheEditorsProject ? *fixture : liftProject();
+        AddSiteObject(changed.Site, Box(30, 0, 0, 40, 8, 8));
+        const int full = canvas()->FullDraws(), quick = canvas()->QuickDraws();
+        changed.Changes.Announce(static_cast<ProjectPart>(part));
+        QApplication::processEvents();
+        QCOMPARE(canvas()->FullDraws() - full, fullDraws);
+        QCOMPARE(canvas()->QuickDraws() - quick, 0);
+        QVERIFY(asked.empty()); // not a step of the model's
     }
 };
 

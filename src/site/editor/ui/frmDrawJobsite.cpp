@@ -14,6 +14,7 @@
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
@@ -40,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -377,8 +379,10 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     BuildToolbox(central);
     BuildMenus();
 
+    SetProject(project);
     EditorModel& m = model;
     m.redraw = [this](EditorRedraw k) { ApplyRedraw(k); };
+    m.siteChanged = [this] { AnnounceSiteChange(); };
     m.measureText = [this](const std::string& text, const SiteObject& font) {
         QFont f(QString::fromStdString(font.FontName.empty() ? "Arial" : font.FontName));
         f.setPointSizeF(font.FontSize > 0 ? font.FontSize : 10);
@@ -446,8 +450,22 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
 frmDrawJobsite::~frmDrawJobsite() = default;
 
 void frmDrawJobsite::SetProject(LiftProject& project) {
+    delete signals_;
     project_ = &project;
     model.EditSite(project.Site);
+    signals_ = new ProjectSignals(project, this);
+    // A site changed elsewhere (the 3-D view's import among them) is drawn
+    // again in full; the editor's own announcement follows a step that
+    // already asked for its redraw.
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part != ProjectPart::Site || announcing_ || leaving_) return;
+        ApplyRedraw(EditorRedraw::Full);
+    });
+}
+
+void frmDrawJobsite::AnnounceSiteChange() {
+    const QScopedValueRollback<bool> own(announcing_, true);
+    project_->Changes.Announce(ProjectPart::Site);
 }
 
 QAction* frmDrawJobsite::Item(const std::string& name) const {
@@ -708,7 +726,12 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
     if (!site.IsObjectIndex(index)) return;
     c_draw_arrows = true;
     Picture1->update();
-    auto redraw = [this] { ApplyRedraw(EditorRedraw::Full); };
+    // Apply writes the object at once and draws it.
+    bool applied = false;
+    auto redraw = [this, &applied] {
+        applied = true;
+        ApplyRedraw(EditorRedraw::Full);
+    };
     const std::int16_t type = site.at(index).TypeCode;
     int result = QDialog::Rejected;
     if (type == sitetype::TextLabel) {
@@ -728,6 +751,7 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
         result = d.exec();
     }
     if (result == QDialog::Accepted) jobFiles().JobSiteModified = true;
+    if (result == QDialog::Accepted || applied) AnnounceSiteChange();
     c_draw_arrows = false;
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
@@ -737,6 +761,7 @@ void frmDrawJobsite::DJmnuPasteSpecial_Click() {
     if (!editor().HaveCopiedObject) return;
     frmDJPasteSpecial d(project_->Site, this);
     const bool made = d.exec() == QDialog::Accepted;
+    if (made) AnnounceSiteChange();
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
     if (made) (void)BackupJobsite(); // the batch in the backup

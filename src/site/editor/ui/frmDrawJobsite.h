@@ -4,6 +4,8 @@
 // drawing box. It edits the lift project handed to it by the code that opens
 // it: what it does lives in EditorModel, over that project's site; the window
 // turns events into model calls and paints the scene and the marks over it.
+// Its changes to the site are announced on the project's notice; a change of
+// the site announced by anyone else draws it again in full.
 #include "scene/canvas_window.h"
 #include "site/editor/editor_model.h"
 
@@ -23,6 +25,7 @@ class QToolButton;
 namespace veltrano {
 
 struct LiftProject;
+class ProjectSignals;
 class frmDrawJobsite;
 
 // Picture1: the cached scene with the editor's marks painted over it. A
@@ -126,6 +129,9 @@ public:
     void RefreshReadouts();
     void RefreshEditItems();
     void ApplyRedraw(EditorRedraw kind);
+    // Tells the project's listeners that the site changed; the editor itself
+    // has drawn, or is about to draw, what it changed.
+    void AnnounceSiteChange();
     void DJmnuLiftDisplay_Click();
     // Goto > Main Menu and the close box without the lift view: true when
     // the editor was left.
@@ -170,6 +176,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);
 
     LiftProject* project_;
+    ProjectSignals* signals_ = nullptr;
+    bool announcing_ = false;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;
     QTimer turnTimer_;

@@ -171,6 +171,7 @@ void frmDrawJobsite::BuildMenus() {
         view1, "DJmnuViewText",
         [this] {
             project_->Site.ShowTextLabels = !project_->Site.ShowTextLabels;
+            AnnounceSiteChange();
             ApplyRedraw(EditorRedraw::Full);
             Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
         },
@@ -319,7 +320,12 @@ void frmDrawJobsite::SetOptionChecks() {
 
 void frmDrawJobsite::DJmnuImportObject_Click() {
     frmObjectLibrary library(
-        project_->Site, ObjectLibraryPath(), [this] { ApplyRedraw(EditorRedraw::Full); }, this);
+        project_->Site, ObjectLibraryPath(),
+        [this] {
+            AnnounceSiteChange();
+            ApplyRedraw(EditorRedraw::Full);
+        },
+        this);
     library.exec();
     RefreshEditItems();
 }
@@ -366,6 +372,8 @@ void frmDrawJobsite::DJmnuDrawIncrement_Click() {
 void frmDrawJobsite::ApplyFileResult(const FileCommandResult& r) {
     if (r.setLiftDisplay) Item("DJmnuLiftDisplay")->setEnabled(r.liftDisplay);
     if (!r.changed) return;
+    // A site cleared or read from a file.
+    AnnounceSiteChange();
     SetViewModeCheckBox();
     Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
     ApplyRedraw(EditorRedraw::Full);
