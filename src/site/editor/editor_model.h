@@ -147,8 +147,10 @@ public:
     // The rubber band while drawing or dragging the selection (drawing units);
     // nothing when no band is shown. circle: an end-on cylinder.
     std::optional<EditorRect> RubberBand(bool* circle = nullptr) const;
-    // The drag texts and dimension lines.
+    // The drag texts and dimension lines, their arrows sized for the editor
+    // window's width in pixels (1280 until the window tells it).
     DragFeedback Feedback() const;
+    void SetWindowPixelWidth(int pixels) { windowPixelWidth_ = pixels; }
 
     // Readout texts ("##0.00").
     std::string ReadoutXText() const;
@@ -169,7 +171,24 @@ private:
     void ApplyMove(SiteObject& o, double du, double dv) const;
     bool InScaleLabel(double x, double y) const;
 
+    // The press in progress and what it started from: its snapped point,
+    // the grab offset into the selection, the readouts (display units) and
+    // where a measurement began, the corners of Edit > Select Objects, the
+    // Shift or Ctrl key held, and a click made by the model itself.
+    struct Press {
+        double DragStartX = 0, DragStartY = 0; // snapped press point
+        double MouseDownX = 0, MouseDownY = 0;
+        double GrabOffsetX = 0, GrabOffsetY = 0;
+        double ReadoutX = 0, ReadoutY = 0; // snapped, display units
+        double MeasureStartX = 0, MeasureStartY = 0;
+        double SelectRectX1 = 0, SelectRectY1 = 0, SelectRectX2 = 0, SelectRectY2 = 0;
+        bool MultiSelectKey = false;
+        bool ClickFromCode = false;
+    };
+
     SiteObjectsState* site_;
+    Press press_;
+    int windowPixelWidth_ = 1280;
     bool pickingZoomBox_ = false;
 };
 

@@ -833,7 +833,7 @@ void frmDrawJobsite::closeEvent(QCloseEvent* e) {
 void frmDrawJobsite::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = FeedbackWindowWidth();
+    model.SetWindowPixelWidth(FeedbackWindowWidth());
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Quick);
 }
@@ -841,7 +841,7 @@ void frmDrawJobsite::showEvent(QShowEvent* e) {
 void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = FeedbackWindowWidth();
+    model.SetWindowPixelWidth(FeedbackWindowWidth());
 }
 
 // A language switch from another window re-captions this one at once.

@@ -124,7 +124,7 @@ public:
     void mtClearScreen();
     void TranslateEditorCaptions();
     void RefreshAfterView();
-    // The width the drag feedback sizes its arrows by (editor().WindowPixelWidth).
+    // The width the drag feedback sizes its arrows by (told to the model).
     int FeedbackWindowWidth() const;
     void RefreshReadouts();
     void RefreshEditItems();
