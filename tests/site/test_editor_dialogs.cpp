@@ -381,7 +381,7 @@ TEST_P(PasteSpecialTest, TotalsAndSpacings) {
 }
 
 TEST_P(PasteSpecialTest, BatchInOrderAndItsUndo) {
-    EditorModel model;
+    EditorModel model{siteObjects()};
     SiteObjectsState& site = siteObjects();
     SiteObject s = Obj(sitetype::Surface, 0, 0, 0, 1, 0, 0);
     s.X3 = 1, s.Z3 = 1, s.X4 = 0, s.Z4 = 1, s.Y3 = 2, s.Y4 = 3;

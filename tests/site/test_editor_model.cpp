@@ -176,7 +176,7 @@ TEST(EditorHitTest, Table) {
 class EditorModelTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model;
+    EditorModel model{siteObjects()};
     void SetUp() override {
         view() = UnitView(kElevationView);
         prefs().DrawIncrement = 1;
@@ -185,7 +185,11 @@ protected:
     void ClickAt(double x, double y, bool shift = false) {
         EditorInput in;
         in.shift = shift;
-        editor().MultiSelectKey = shift;
+        // Shift held or let go.
+        if (shift)
+            model.KeyDown(16, in);
+        else
+            model.KeyUp(16, in);
         model.MouseMove(in, x, y);
         model.MouseDown(in, x, y);
         model.MouseUp(in, x, y);
@@ -219,6 +223,32 @@ TEST_F(EditorModelTest, ClickShiftAndGroup) {
     EXPECT_EQ(editor().DrawTool, drawtool::Pointer);
 }
 
+// Where a press started, the readouts and a measurement's start are each
+// editor's own: a second editor on another site neither sees nor changes
+// them.
+TEST_F(EditorModelTest, EachEditorKeepsItsOwnPressAndReadouts) {
+    SiteObjectsState other;
+    EditorModel second{other};
+    EditorInput ctrl;
+    ctrl.ctrl = true;
+    model.MouseMove({}, 3, 4);
+    EXPECT_EQ(model.ReadoutXText(), "3.00");
+    EXPECT_EQ(model.ReadoutYText(), "4.00");
+    EXPECT_EQ(second.ReadoutXText(), "0.00");
+    EXPECT_EQ(second.ReadoutYText(), "0.00");
+    // A measurement in the first measures from its own start, whatever
+    // the second was pressed at meanwhile.
+    model.MouseDown(ctrl, 0, 0);
+    second.MouseDown(ctrl, 3, 4);
+    model.MouseMove(ctrl, 6, 8);
+    env.dialogs().answerButton(mb::OK);
+    model.MouseUp(ctrl, 6, 8);
+    ASSERT_FALSE(env.dialogs().shown.empty());
+    const std::string told = env.dialogs().shown.back().prompt;
+    EXPECT_NE(told.find(": 10.00"), std::string::npos) << told; // not 5.00 from the second
+    EXPECT_EQ(second.ReadoutXText(), "3.00");
+}
+
 TEST_F(EditorModelTest, RectangleBothWaysAndGrazing) {
     AddSiteObject(Box(0, 0, 0, 10, 10, 10));
     AddSiteObject(Box(20, 0, 0, 30, 10, 10));
@@ -228,10 +258,14 @@ TEST_F(EditorModelTest, RectangleBothWaysAndGrazing) {
     Order();
     for (bool reversed : {false, true}) {
         model.ClearSelection();
+        // Edit > Select Objects: a click at each corner.
         EditorState& e = editor();
-        e.SelectRectX1 = reversed ? 10 : -5, e.SelectRectY1 = reversed ? 20 : -5;
-        e.SelectRectX2 = reversed ? -5 : 10, e.SelectRectY2 = reversed ? -5 : 20;
-        model.SelectObjectsInRectangle();
+        e.SelectRectStep = 1;
+        e.CursorX = reversed ? 10 : -5, e.CursorY = reversed ? 20 : -5;
+        model.Click();
+        e.CursorX = reversed ? -5 : 10, e.CursorY = reversed ? -5 : 20;
+        model.Click();
+        EXPECT_EQ(e.SelectRectStep, 0);
         EXPECT_TRUE(siteObjects().at(1).Selected); // grazes its right edge
         EXPECT_FALSE(siteObjects().at(2).Selected);
         EXPECT_FALSE(siteObjects().at(3).Selected);

@@ -3,9 +3,9 @@
 #include "site/object_library.h"
 
 #include "files/job_files.h"
+#include "platform/text_file.h"
 #include "site/editor/editor_library.h"
 #include "site/editor/editor_state.h"
-#include "platform/text_file.h"
 #include "site/side_pictures.h"
 #include "support/test_env.h"
 
@@ -337,7 +337,7 @@ TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     auto& d = env.dialogs();
 
     d.answerText("  crate ");
-    EXPECT_EQ(SaveObjectToLibrary(file), SaveObjectOutcome::Saved);
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Saved);
     EXPECT_EQ(d.shown.back().title, "Save Object");
     // The same name again: No asks another name, a refused name asks again.
     d.answerText("crate");
@@ -350,7 +350,7 @@ TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     for (int i = 1; i <= 3; ++i)
         siteObjects().at(i).Selected = -1;
     siteObjects().SelectedCount = 3;
-    EXPECT_EQ(SaveObjectToLibrary(file), SaveObjectOutcome::Saved);
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Saved);
     auto lib = ReadObjectLibrary(file);
     ASSERT_TRUE(lib);
     ASSERT_EQ(lib->entries.size(), 3u);
@@ -361,9 +361,9 @@ TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     // Cancel at the question, and an empty name, save nothing.
     d.answerText("crate");
     d.answerButton(mb::Cancel);
-    EXPECT_EQ(SaveObjectToLibrary(file), SaveObjectOutcome::Cancelled);
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Cancelled);
     d.answerText("   ");
-    EXPECT_EQ(SaveObjectToLibrary(file), SaveObjectOutcome::Cancelled);
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Cancelled);
     EXPECT_EQ(ReadObjectLibrary(file)->entries.size(), 3u);
     EXPECT_EQ(d.unscripted, 0);
 }
@@ -375,7 +375,7 @@ TEST(EditorSaveObject, AFailedWriteIsTold) {
     editor().SelectedObject = 1;
     env.dialogs().answerText("crate");
     SetAtomicWriteHook(test::FailEveryAtomicWrite);
-    EXPECT_EQ(SaveObjectToLibrary(file), SaveObjectOutcome::Failed);
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Failed);
     SetAtomicWriteHook(nullptr);
     EXPECT_EQ(env.dialogs().shown.back().kind, "msgbox");
     EXPECT_NE(env.dialogs().shown.back().prompt.find("could not be saved"), std::string::npos);
@@ -387,7 +387,7 @@ TEST(EditorLibrary, ImportSetsUndoAndMarksTheSiteChanged) {
     ASSERT_TRUE(SaveSelectionToLibrary(file, "tank", SiteWithSelected(3, 3)));
     siteObjects() = SiteWithSelected(1, 0);
     jobFiles().JobSiteModified = false;
-    const LibraryInsertResult r = ImportLibraryObject(file, "tank");
+    const LibraryInsertResult r = ImportLibraryObject(siteObjects(), file, "tank");
     EXPECT_EQ(r.inserted, 3);
     EXPECT_EQ(siteObjects().ObjectCount(), 4);
     EXPECT_EQ(editor().UndoAction, undokind::Added);

@@ -626,7 +626,7 @@ bool frmMainMenu::MMmnuLoadJobsite_Click() {
             craneChoice().CurrentChartFile = programValues().site.LastLiftChartFile;
     }
     SetMousePointer(pointer::Default);
-    if (!frmDrawJobsite::Show()) return false;
+    if (!frmDrawJobsite::Show(liftProject())) return false;
     ShowOtherMainWindow(frmDrawJobsite::Window());
     return true;
 }
@@ -660,7 +660,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
         craneChoice().CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
-        if (!frmDrawJobsite::Show()) return false;
+        if (!frmDrawJobsite::Show(liftProject())) return false;
         ShowOtherMainWindow(frmDrawJobsite::Window());
         return true;
     }
@@ -687,7 +687,7 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
         std::string none;
         if (!DoLoad(none)) return;
     }
-    if (frmDrawJobsite::Show()) ShowOtherMainWindow(frmDrawJobsite::Window());
+    if (frmDrawJobsite::Show(liftProject())) ShowOtherMainWindow(frmDrawJobsite::Window());
 }
 
 void frmMainMenu::MMmnuJobspec_Click() {

@@ -38,15 +38,15 @@ double FeedbackArrowLength(int windowPixels) {
 }
 
 void DrawDimensionText(DragFeedback& out, const SiteObject* object, int kind, double v1, double v2,
-                       bool flip, const EditorState& e, const ViewState& view, bool metric,
-                       const TextMeasure& measure) {
+                       bool flip, const EditorState& e, int windowPixels, const ViewState& view,
+                       bool metric, const TextMeasure& measure) {
     const double s = view.DrawingScale != 0 ? view.DrawingScale : 1.0;
     const double u = Unit(metric);
     const bool elevation = view.ViewMode == kElevationView;
     auto size = [&](const std::string& t) {
         return measure ? measure(t) : std::pair<double, double>(t.size() * 60.0, 110.0);
     };
-    const double a = FeedbackArrowLength(e.WindowPixelWidth);
+    const double a = FeedbackArrowLength(windowPixels);
     if (kind == 1 || kind == 5) {
         FeedbackText t;
         t.text = "(" + FormatFeedbackNumber(v1 * u) + "," + FormatFeedbackNumber(v2 * u) + ")";
@@ -116,8 +116,8 @@ void DrawDimensionText(DragFeedback& out, const SiteObject* object, int kind, do
     }
 }
 
-DragFeedback ShowDrawingDimensions(const EditorState& e, const ViewState& view, bool metric,
-                                   const TextMeasure& measure) {
+DragFeedback ShowDrawingDimensions(const EditorState& e, int windowPixels, const ViewState& view,
+                                   bool metric, const TextMeasure& measure) {
     DragFeedback out;
     const double s = view.DrawingScale;
     const bool elevation = view.ViewMode == kElevationView;
@@ -132,28 +132,30 @@ DragFeedback ShowDrawingDimensions(const EditorState& e, const ViewState& view, 
             W = e.DrawCurrentX < e.DrawStartX ? -std::fabs(H) : std::fabs(H);
     }
     const double v1 = (e.DrawStartX - view.ViewOriginX) * s;
-    DrawDimensionText(out, nullptr, 6, v1, v1 + W, e.DrawCurrentY > e.DrawStartY, e, view, metric,
-                      measure);
+    DrawDimensionText(out, nullptr, 6, v1, v1 + W, e.DrawCurrentY > e.DrawStartY, e, windowPixels,
+                      view, metric, measure);
     const bool flip = e.DrawCurrentX < e.DrawStartX;
     if (elevation) {
         const double h1 = (e.DrawStartY - view.ViewOriginY) * s;
-        DrawDimensionText(out, nullptr, 8, h1, h1 + H, flip, e, view, metric, measure);
+        DrawDimensionText(out, nullptr, 8, h1, h1 + H, flip, e, windowPixels, view, metric,
+                          measure);
     } else {
         const double h1 = (view.ViewOriginZ - e.DrawStartY) * s;
-        DrawDimensionText(out, nullptr, 8, h1, h1 - H, flip, e, view, metric, measure);
+        DrawDimensionText(out, nullptr, 8, h1, h1 - H, flip, e, windowPixels, view, metric,
+                          measure);
     }
     return out;
 }
 
-DragFeedback ShowObjectDimensions(const SiteObject& o, const EditorState& e, const ViewState& view,
-                                  bool metric, const TextMeasure& m) {
+DragFeedback ShowObjectDimensions(const SiteObject& o, const EditorState& e, int windowPixels,
+                                  const ViewState& view, bool metric, const TextMeasure& m) {
     DragFeedback out;
     const double s = view.DrawingScale;
     const double dx = s * (e.DrawCurrentX - e.DrawStartX);
     const double dy = s * (e.DrawCurrentY - e.DrawStartY);
     const double left = GetViewExtent(o, 1, true, view), right = GetViewExtent(o, 2, true, view);
     auto dim = [&](int kind, double a, double b, bool flip) {
-        DrawDimensionText(out, &o, kind, a, b, flip, e, view, metric, m);
+        DrawDimensionText(out, &o, kind, a, b, flip, e, windowPixels, view, metric, m);
     };
     if (view.ViewMode == kElevationView) {
         const double bottom = o.Y1, top = o.Y2;

@@ -41,16 +41,18 @@ std::string FormatFeedbackNumber(double value);
 // Arrowhead length for a window `pixels` wide.
 double FeedbackArrowLength(int windowPixels);
 
-// Kinds 1 and 5 (a point), 6 (horizontal extent), 8 (vertical extent).
+// Kinds 1 and 5 (a point), 6 (horizontal extent), 8 (vertical extent); the
+// arrows sized for an editor window `windowPixels` wide.
 void DrawDimensionText(DragFeedback& out, const SiteObject* object, int kind, double v1, double v2,
-                       bool flip, const EditorState& e, const ViewState& view, bool metric,
-                       const TextMeasure& measure);
+                       bool flip, const EditorState& e, int windowPixels, const ViewState& view,
+                       bool metric, const TextMeasure& measure);
 
-// The rectangle being drawn with the current tool.
-DragFeedback ShowDrawingDimensions(const EditorState& e, const ViewState& view, bool metric,
-                                   const TextMeasure& measure);
+// The rectangle being drawn with the current tool, in an editor window
+// `windowPixels` wide.
+DragFeedback ShowDrawingDimensions(const EditorState& e, int windowPixels, const ViewState& view,
+                                   bool metric, const TextMeasure& measure);
 // Object `o` being resized or moved by ActiveSizePoint.
-DragFeedback ShowObjectDimensions(const SiteObject& o, const EditorState& e, const ViewState& view,
-                                  bool metric, const TextMeasure& measure);
+DragFeedback ShowObjectDimensions(const SiteObject& o, const EditorState& e, int windowPixels,
+                                  const ViewState& view, bool metric, const TextMeasure& measure);
 
 } // namespace veltrano

@@ -18,8 +18,8 @@ void TellFailure(const std::string& what, const AppError& error) {
 
 } // namespace
 
-SaveObjectOutcome SaveObjectToLibrary(const std::filesystem::path& file) {
-    SiteObjectsState& site = siteObjects();
+SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
+                                      const std::filesystem::path& file) {
     const std::int32_t current = editor().SelectedObject;
     if (!site.IsObjectIndex(current) || current >= site.NextSiteObject)
         return SaveObjectOutcome::Cancelled;
@@ -65,9 +65,9 @@ SaveObjectOutcome SaveObjectToLibrary(const std::filesystem::path& file) {
     }
 }
 
-LibraryInsertResult ImportLibraryObject(const std::filesystem::path& file,
+LibraryInsertResult ImportLibraryObject(SiteObjectsState& site, const std::filesystem::path& file,
                                         const std::string& name) {
-    LibraryInsertResult r = InsertLibraryGroup(file, name, siteObjects());
+    LibraryInsertResult r = InsertLibraryGroup(file, name, site);
     EditorState& e = editor();
     if (r.inserted > 0) {
         e.UndoAction = undokind::Added;
@@ -77,7 +77,7 @@ LibraryInsertResult ImportLibraryObject(const std::filesystem::path& file,
         (void)BackupJobsite();
     }
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
-    e.UndoEnabled = r.inserted > 0 && siteObjects().SelectedCount < 2;
+    e.UndoEnabled = r.inserted > 0 && site.SelectedCount < 2;
     if (!r.problems.empty())
         MsgBox(LibraryProblemsMessage(r.problems), mb::OKOnly | mb::Exclamation);
     return r;

@@ -11,18 +11,19 @@ namespace veltrano {
 
 enum class SaveObjectOutcome { Saved, Cancelled, Failed };
 
-// Asks the name ("untitled" offered) until it is one the library takes or
-// the planner cancels; an existing name asks Yes (overwrite in one write),
-// No (another name) or Cancel. Saves the current object alone, or every
-// selected object as a group when two or more are selected. A failure is
-// told with the file and why.
-SaveObjectOutcome SaveObjectToLibrary(const std::filesystem::path& file);
+// Saves an object of `site`. Asks the name ("untitled" offered) until it is one the library takes
+// or the planner cancels; an existing name asks Yes (overwrite in one write), No (another name) or
+// Cancel. Saves the current object alone, or every selected object as a group when two or more are
+// selected. A failure is told with the file and why.
+SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
+                                      const std::filesystem::path& file);
 
-// The library window's Import: the entry's objects appended to the site,
+// The library window's Import: the entry's objects appended to `site`,
 // Undo set to take back the last of them, the site marked changed and
 // backed up, the selection's Copy, Delete and Properties off. Entries that
 // could not be read and pictures that could not be found are told at once.
-LibraryInsertResult ImportLibraryObject(const std::filesystem::path& file, const std::string& name);
+LibraryInsertResult ImportLibraryObject(SiteObjectsState& site, const std::filesystem::path& file,
+                                        const std::string& name);
 
 // The library window's Delete: asks first (No is the default). True when
 // the entry was removed.

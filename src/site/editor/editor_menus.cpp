@@ -98,8 +98,9 @@ bool ExtrudeObjects(EditorModel& model) {
         return false;
     }
     const double feet = metric ? *value / 0.3048 : *value;
-    if (ExtrudeSelectedLines(siteObjects(), feet) == 0) return false;
+    if (ExtrudeSelectedLines(model.EditedSite(), feet) == 0) return false;
     RecordChange();
+    if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Full);
     return true;
 }
@@ -127,10 +128,11 @@ bool UngroupSelectedObjects(SiteObjectsState& site) {
 }
 
 bool GroupObjects(EditorModel& model, bool group) {
-    const bool changed =
-        group ? GroupSelectedObjects(siteObjects()) : UngroupSelectedObjects(siteObjects());
+    SiteObjectsState& site = model.EditedSite();
+    const bool changed = group ? GroupSelectedObjects(site) : UngroupSelectedObjects(site);
     if (!changed) return false;
     RecordChange();
+    if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Quick);
     return true;
 }

@@ -35,14 +35,16 @@ inline constexpr double kMaxDrawIncrement = 1000;    // display units
 // Every selected line becomes a vertical wall `heightFeet` high standing on
 // the line's lower end. Returns how many lines were extruded.
 int ExtrudeSelectedLines(SiteObjectsState& site, double heightFeet);
-// Asks the height and extrudes; a change marks the site modified, writes
-// the backup and turns Undo off. True when something changed.
+// Asks the height and extrudes the model's site; a change marks the site
+// modified, writes the backup, turns Undo off and is told to the model's
+// siteChanged. True when something changed.
 bool ExtrudeObjects(EditorModel& model);
 
 // Every selected object gets one new group number; true when any did.
 bool GroupSelectedObjects(SiteObjectsState& site);
 bool UngroupSelectedObjects(SiteObjectsState& site);
-// The same with the change recorded: modified, backup, Undo off.
+// The same on the model's site with the change recorded: modified, backup,
+// Undo off, told to the model's siteChanged.
 bool GroupObjects(EditorModel& model, bool group);
 
 // ---- File

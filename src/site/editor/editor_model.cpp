@@ -31,10 +31,6 @@ bool IsDrawingTool(std::int16_t t) {
     return t >= 1 && t <= 32;
 }
 
-SiteObjectsState& Site() {
-    return siteObjects();
-}
-
 bool Metric() {
     return prefs().MetricUnits == 1;
 }
@@ -110,7 +106,7 @@ std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
     return steps;
 }
 
-EditorModel::EditorModel() {
+EditorModel::EditorModel(SiteObjectsState& site) : site_(&site) {
     if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
 }
 
@@ -118,12 +114,16 @@ EditorGeometryOptions EditorModel::Options() const {
     EditorGeometryOptions o;
     o.DrawIncrement = prefs().DrawIncrement;
     o.Metric = Metric();
-    o.ShowTextLabels = Site().ShowTextLabels;
+    o.ShowTextLabels = EditedSite().ShowTextLabels;
     return o;
 }
 
 void EditorModel::Redraw(EditorRedraw kind) const {
     if (redraw) redraw(kind);
+}
+
+void EditorModel::SiteChanged() const {
+    if (siteChanged) siteChanged();
 }
 
 void EditorModel::Pointer(int shape) const {
@@ -138,22 +138,21 @@ double EditorModel::Snap(double c, bool vertical) const {
 }
 
 void EditorModel::UpdateReadouts(double x, double y) {
-    EditorState& e = editor();
     const ViewState& v = view();
     const double lf = prefs().LengthFactor, s = v.DrawingScale, inc = Options().DrawIncrement;
-    e.ReadoutX = SnapToDrawIncrement((x - v.ViewOriginX) * lf * s, inc);
+    press_.ReadoutX = SnapToDrawIncrement((x - v.ViewOriginX) * lf * s, inc);
     if (v.ViewMode == kElevationView)
-        e.ReadoutY = SnapToDrawIncrement((y - v.ViewOriginY) * lf * s, inc);
+        press_.ReadoutY = SnapToDrawIncrement((y - v.ViewOriginY) * lf * s, inc);
     else
-        e.ReadoutY = SnapToDrawIncrement(-(y - v.ViewOriginZ) * lf * s, inc);
+        press_.ReadoutY = SnapToDrawIncrement(-(y - v.ViewOriginZ) * lf * s, inc);
 }
 
 std::string EditorModel::ReadoutXText() const {
-    return FormatNumber(editor().ReadoutX, "##0.00");
+    return FormatNumber(press_.ReadoutX, "##0.00");
 }
 
 std::string EditorModel::ReadoutYText() const {
-    return FormatNumber(editor().ReadoutY, "##0.00");
+    return FormatNumber(press_.ReadoutY, "##0.00");
 }
 
 bool EditorModel::InScaleLabel(double x, double y) const {
@@ -176,8 +175,8 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
     e.CursorX = e.DrawTool == drawtool::Pointer ? rawX : x;
     e.CursorY = e.DrawTool == drawtool::Pointer ? rawY : y;
     if (e.SelectRectStep > 0) {
-        e.SelectRectX1 = x, e.SelectRectY1 = y;
-        e.DragStartX = x, e.DragStartY = y;
+        press_.SelectRectX1 = x, press_.SelectRectY1 = y;
+        press_.DragStartX = x, press_.DragStartY = y;
         ++e.SelectRectStep;
         return;
     }
@@ -187,13 +186,13 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
         e.ZoomBoxDragging = true;
         return;
     }
-    e.DragStartX = x, e.DragStartY = y;
-    e.MouseDownX = x, e.MouseDownY = y;
+    press_.DragStartX = x, press_.DragStartY = y;
+    press_.MouseDownX = x, press_.MouseDownY = y;
     e.MouseButton = static_cast<std::int16_t>(in.button);
     if (in.ctrl && e.DrawTool != drawtool::Selected) {
         UpdateReadouts(x, y);
-        e.MeasureStartX = e.ReadoutX;
-        e.MeasureStartY = e.ReadoutY;
+        press_.MeasureStartX = press_.ReadoutX;
+        press_.MeasureStartY = press_.ReadoutY;
         e.MeasureLineX1 = e.MeasureLineX2 = x;
         e.MeasureLineY1 = e.MeasureLineY2 = y;
         e.MeasureActive = true;
@@ -214,19 +213,19 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
         Redraw(EditorRedraw::Overlay);
         return;
     }
-    if (e.DrawTool == drawtool::Selected && in.button == 1 && !e.MultiSelectKey) {
+    if (e.DrawTool == drawtool::Selected && in.button == 1 && !press_.MultiSelectKey) {
         const std::int32_t r =
-            FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
-        if (r > 0 && r != e.SelectedObject && Site().at(r).Selected) {
+            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
+        if (r > 0 && r != e.SelectedObject && EditedSite().at(r).Selected) {
             e.SelectedObject = r;
-            e.ClickFromCode = true;
+            press_.ClickFromCode = true;
             Click();
-            e.ClickFromCode = false;
+            press_.ClickFromCode = false;
         }
         if (e.DrawTool == drawtool::Selected) {
             e.MovingSelection = true;
-            e.GrabOffsetX = x - e.SelectionLeft;
-            e.GrabOffsetY = y - e.SelectionBottom;
+            press_.GrabOffsetX = x - e.SelectionLeft;
+            press_.GrabOffsetY = y - e.SelectionBottom;
             e.ActiveSizePoint = mtResizePointClick(rawX, rawY);
             if (e.ActiveSizePoint < 1) {
                 e.MovingSelection = false;
@@ -236,8 +235,8 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
                 const std::int16_t p = e.ActiveSizePoint;
                 const bool movesLeft = p == 1 || p == 7 || p == 8;
                 const bool movesBottom = p == 1 || p == 2 || p == 3;
-                e.DragStartX = movesLeft ? e.SelectionRight : e.SelectionLeft;
-                e.DragStartY = movesBottom ? e.SelectionTop : e.SelectionBottom;
+                press_.DragStartX = movesLeft ? e.SelectionRight : e.SelectionLeft;
+                press_.DragStartY = movesBottom ? e.SelectionTop : e.SelectionBottom;
                 e.DrawStartX = x, e.DrawStartY = y;
             }
         }
@@ -261,22 +260,23 @@ void EditorModel::CreateTextLabel() {
                               : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
     w = std::round(w), h = std::round(h);
     o.TypeCode = sitetype::TextLabel;
-    o.X1 = static_cast<float>((e.DragStartX - v.ViewOriginX) * s);
+    o.X1 = static_cast<float>((press_.DragStartX - v.ViewOriginX) * s);
     o.X2 = static_cast<float>(o.X1 + w * s);
     if (v.ViewMode == kElevationView) {
         o.Z1 = o.Z2 = kViewLabelPlane;
-        o.Y2 = static_cast<float>((e.DragStartY - v.ViewOriginY) * s);
+        o.Y2 = static_cast<float>((press_.DragStartY - v.ViewOriginY) * s);
         o.Y1 = static_cast<float>(o.Y2 - h * s);
     } else {
         o.Y1 = o.Y2 = kViewLabelPlane;
-        o.Z1 = static_cast<float>((v.ViewOriginZ - e.DragStartY) * s);
+        o.Z1 = static_cast<float>((v.ViewOriginZ - press_.DragStartY) * s);
         o.Z2 = static_cast<float>(o.Z1 + h * s);
     }
     o.MadeAtRotation = v.JobsiteRotation;
     o.ShowAtAllAngles = 0;
     e.UndoSiteObject = o;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite();
+    SiteChanged();
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
@@ -338,7 +338,7 @@ void EditorModel::HighlightObject() {
     e.SelectedObject = 0;
     e.CopyEnabled = e.PropertiesEnabled = false;
     const std::int32_t hit =
-        FindObjectAt(e.CursorX, e.CursorY, Site(), view(), sceneOrder(), Options());
+        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
     e.SelectedObject = hit;
     if (hit != e.HighlightedObject) {
         e.HighlightedObject = hit;
@@ -348,9 +348,9 @@ void EditorModel::HighlightObject() {
 
 void EditorModel::mtReselectObject() {
     EditorState& e = editor();
-    if (e.SelectedObject == 0 || !Site().IsObjectIndex(e.SelectedObject)) return;
+    if (e.SelectedObject == 0 || !EditedSite().IsObjectIndex(e.SelectedObject)) return;
     e.DrawTool = drawtool::Selected;
-    const SiteObject& o = Site().at(e.SelectedObject);
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     const ViewState& v = view();
     const double s = v.DrawingScale;
     e.SelectionLeft = o.X1 / s + v.ViewOriginX;
@@ -402,7 +402,7 @@ void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
         }
         return;
     }
-    const double q = (e.DragStartX - x) / (e.DragStartY - y + 0.001);
+    const double q = (press_.DragStartX - x) / (press_.DragStartY - y + 0.001);
     const bool newSlope = view().ViewMode == kElevationView ? q > 0 : q <= 0;
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
         mtSaveDrawnObject(newSlope, x, y);
@@ -427,7 +427,8 @@ void EditorModel::EndMeasurement() {
     Pointer(0);
     e.MeasureLineShown = false;
     Redraw(EditorRedraw::Overlay);
-    MsgBox(MeasurementMessage(e.MeasureStartX, e.MeasureStartY, e.ReadoutX, e.ReadoutY),
+    MsgBox(MeasurementMessage(press_.MeasureStartX, press_.MeasureStartY, press_.ReadoutX,
+                              press_.ReadoutY),
            mb::OKOnly);
     e.MeasureActive = false;
 }
@@ -450,7 +451,7 @@ void EditorModel::CancelDrag() {
 
 void EditorModel::KeyDown(int key, const EditorInput& in) {
     EditorState& e = editor();
-    if (key == 16 || key == 17) e.MultiSelectKey = true;
+    if (key == 16 || key == 17) press_.MultiSelectKey = true;
     if (key == 46) {
         if (mtDeleteObject()) jobFiles().JobSiteModified = true;
         return;
@@ -465,7 +466,7 @@ void EditorModel::KeyDown(int key, const EditorInput& in) {
 
 void EditorModel::KeyUp(int key, const EditorInput& in) {
     EditorState& e = editor();
-    if (key == 16 || key == 17) e.MultiSelectKey = in.shift || in.ctrl;
+    if (key == 16 || key == 17) press_.MultiSelectKey = in.shift || in.ctrl;
     if (!in.ctrl) {
         Pointer(0);
         if (e.MeasureLineShown) {
@@ -480,15 +481,15 @@ void EditorModel::KeyUp(int key, const EditorInput& in) {
 
 void EditorModel::Click() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     if (e.SelectRectStep >= 1) {
         if (e.SelectRectStep == 1) {
-            e.SelectRectX1 = e.CursorX, e.SelectRectY1 = e.CursorY;
+            press_.SelectRectX1 = e.CursorX, press_.SelectRectY1 = e.CursorY;
         } else {
-            e.SelectRectX2 = e.CursorX, e.SelectRectY2 = e.CursorY;
+            press_.SelectRectX2 = e.CursorX, press_.SelectRectY2 = e.CursorY;
             e.SelectRectStep = -1;
             SelectObjectsInRectangle();
-            e.DrawTool = Site().SelectedCount > 0 ? drawtool::Selected : drawtool::Pointer;
+            e.DrawTool = EditedSite().SelectedCount > 0 ? drawtool::Selected : drawtool::Pointer;
         }
         ++e.SelectRectStep;
         return;
@@ -496,11 +497,12 @@ void EditorModel::Click() {
     e.MovingSelection = false;
     e.SizePointSize = (kEditorUnitsHigh + kEditorUnitsWide) / 300.0;
     const std::int32_t previous = e.SelectedObject;
-    if (!e.ClickFromCode)
+    if (!press_.ClickFromCode)
         e.SelectedObject =
             FindObjectAt(e.CursorX, e.CursorY, site, view(), sceneOrder(), Options());
-    if ((e.DrawTool != drawtool::Selected || e.SelectedObject != previous) && !e.ClickFromCode) {
-        if (!e.MultiSelectKey) ClearSelection();
+    if ((e.DrawTool != drawtool::Selected || e.SelectedObject != previous) &&
+        !press_.ClickFromCode) {
+        if (!press_.MultiSelectKey) ClearSelection();
         ToggleSelection(e.SelectedObject, false);
         if (e.SelectedObject > 0) SelectGroup(site.at(e.SelectedObject).GroupNumber);
         if (e.SelectedObject > 0 && !site.at(e.SelectedObject).Selected) {
@@ -518,7 +520,7 @@ void EditorModel::Click() {
     if (e.SelectedObject > 0 && site.IsObjectIndex(e.SelectedObject) &&
         !IsTextOrDimensionType(site.at(e.SelectedObject).TypeCode))
         TurnToSelectedObject();
-    if (e.MouseButton == 2 && !e.ClickFromCode) {
+    if (e.MouseButton == 2 && !press_.ClickFromCode) {
         const std::int32_t picked = e.SelectedObject;
         if (picked > 0 && openProperties) openProperties(picked);
         e.DrawTool = drawtool::Pointer;
@@ -541,7 +543,7 @@ void EditorModel::Click() {
 
 void EditorModel::TurnToSelectedObject() {
     EditorState& e = editor();
-    const SiteObject& o = Site().at(e.SelectedObject);
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     const std::vector<std::int16_t> steps = TurnSteps(view().JobsiteRotation, o.Angle);
     if (steps.empty() || (steps.size() == 1 && steps.front() == view().JobsiteRotation)) return;
     view().JobsiteRotation = steps.back();
@@ -551,7 +553,7 @@ void EditorModel::TurnToSelectedObject() {
 
 void EditorModel::SetSelectionBox() {
     EditorState& e = editor();
-    const SiteObjectsState& site = Site();
+    const SiteObjectsState& site = EditedSite();
     if (!site.IsObjectIndex(e.SelectedObject)) return;
     const SiteObject& o = site.at(e.SelectedObject);
     const ViewState& v = view();
@@ -596,16 +598,17 @@ std::array<std::pair<double, double>, 8> EditorModel::SizePointCentres() const {
 
 bool EditorModel::SizePointsShown() const {
     const EditorState& e = editor();
-    if (e.DrawTool != drawtool::Selected || !Site().IsObjectIndex(e.SelectedObject)) return false;
-    if (Site().SelectedCount >= 2) return false;
-    return Site().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
+    if (e.DrawTool != drawtool::Selected || !EditedSite().IsObjectIndex(e.SelectedObject))
+        return false;
+    if (EditedSite().SelectedCount >= 2) return false;
+    return EditedSite().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
 }
 
 std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
     const EditorState& e = editor();
     if (e.SelectedObject <= 0) return e.ActiveSizePoint;
-    if (!Site().IsObjectIndex(e.SelectedObject)) return 0;
-    const SiteObject& o = Site().at(e.SelectedObject);
+    if (!EditedSite().IsObjectIndex(e.SelectedObject)) return 0;
+    const SiteObject& o = EditedSite().at(e.SelectedObject);
     // The squares take the press whether drawn or not; where they overlap
     // the higher number wins, and a border counts.
     std::int16_t hit = 0;
@@ -635,7 +638,7 @@ std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
 }
 
 void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     if (i < 1 || !site.IsObjectIndex(i)) return;
     SiteObject& o = site.at(i);
     if (o.Selected) {
@@ -649,7 +652,7 @@ void EditorModel::ToggleSelection(std::int32_t i, bool keep) {
 }
 
 void EditorModel::ClearSelection() {
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         site.at(i).Selected = 0;
     site.SelectedCount = 0;
@@ -657,7 +660,7 @@ void EditorModel::ClearSelection() {
 
 void EditorModel::SelectGroup(std::int16_t group) {
     if (group <= 0) return;
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
         if (site.at(j).GroupNumber == group && j != editor().SelectedObject)
             ToggleSelection(j, false);
@@ -665,10 +668,12 @@ void EditorModel::SelectGroup(std::int16_t group) {
 
 void EditorModel::SelectObjectsInRectangle() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     const ViewState& v = view();
-    if (e.SelectRectX1 > e.SelectRectX2) std::swap(e.SelectRectX1, e.SelectRectX2);
-    if (e.SelectRectY1 > e.SelectRectY2) std::swap(e.SelectRectY1, e.SelectRectY2);
+    if (press_.SelectRectX1 > press_.SelectRectX2)
+        std::swap(press_.SelectRectX1, press_.SelectRectX2);
+    if (press_.SelectRectY1 > press_.SelectRectY2)
+        std::swap(press_.SelectRectY1, press_.SelectRectY2);
     const bool elevation = v.ViewMode == kElevationView;
     const EditorGeometryOptions opt = Options();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
@@ -679,25 +684,25 @@ void EditorModel::SelectObjectsInRectangle() {
         double top = GetViewExtent(o, elevation ? 5 : 3, false, v);
         double bottom = GetViewExtent(o, elevation ? 6 : 4, false, v);
         if (bottom > top) std::swap(bottom, top);
-        if (bottom <= e.SelectRectY2 && top >= e.SelectRectY1 && left <= e.SelectRectX2 &&
-            right >= e.SelectRectX1) {
+        if (bottom <= press_.SelectRectY2 && top >= press_.SelectRectY1 &&
+            left <= press_.SelectRectX2 && right >= press_.SelectRectX1) {
             ToggleSelection(i, true);
             e.DrawTool = drawtool::Selected;
             e.SelectedObject = i;
         }
     }
     if (e.SelectedObject > 0 && e.DrawTool == drawtool::Selected) {
-        e.ClickFromCode = true;
+        press_.ClickFromCode = true;
         e.MouseButton = 1;
         Click();
-        e.ClickFromCode = false;
+        press_.ClickFromCode = false;
     }
     Redraw(EditorRedraw::Quick);
 }
 
 void EditorModel::DeleteSelectedObjects() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     for (;;) {
         std::int32_t i = 0;
         for (std::int32_t j = 1; j < site.NextSiteObject && site.IsObjectIndex(j); ++j)
@@ -729,7 +734,9 @@ void EditorModel::ToolClicked(int index) {
         if (index == editortool::YDimension || index == editortool::ZDimension)
             e.DrawTool = elevation ? sitetype::YDimension : sitetype::ZDimension;
         if (index == editortool::Text || index >= editortool::XDimension) {
-            Site().ShowTextLabels = true;
+            const bool shown = EditedSite().ShowTextLabels;
+            EditedSite().ShowTextLabels = true;
+            if (!shown) SiteChanged();
             Redraw(EditorRedraw::Quick);
         }
         DisableObjectItems();
@@ -783,7 +790,7 @@ bool EditorModel::Zoom(bool in) {
 }
 
 std::int32_t EditorModel::CeilingObject() const {
-    const SiteObjectsState& site = Site();
+    const SiteObjectsState& site = EditedSite();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         if (site.at(i).Role == kPlanTransparentBlock) return i;
     return 0;
@@ -796,8 +803,8 @@ void EditorModel::RememberCeilingObject() {
         e.CeilingObjectY1 = e.CeilingObjectHeight = 0;
         return;
     }
-    e.CeilingObjectY1 = Site().at(i).Y1;
-    e.CeilingObjectHeight = Site().at(i).Y2 - Site().at(i).Y1;
+    e.CeilingObjectY1 = EditedSite().at(i).Y1;
+    e.CeilingObjectHeight = EditedSite().at(i).Y2 - EditedSite().at(i).Y1;
 }
 
 void EditorModel::SetElevationView() {
@@ -823,9 +830,10 @@ std::optional<EditorRect> EditorModel::RubberBand(bool* circle) const {
     const bool elevation = view().ViewMode == kElevationView;
     if (circle) *circle = false;
     if (e.SelectRectStep == 2) {
-        EditorRect r{std::min(e.DragStartX, e.DrawCurrentX), std::min(e.DragStartY, e.DrawCurrentY),
-                     std::max(e.DragStartX, e.DrawCurrentX),
-                     std::max(e.DragStartY, e.DrawCurrentY)};
+        EditorRect r{std::min(press_.DragStartX, e.DrawCurrentX),
+                     std::min(press_.DragStartY, e.DrawCurrentY),
+                     std::max(press_.DragStartX, e.DrawCurrentX),
+                     std::max(press_.DragStartY, e.DrawCurrentY)};
         return r;
     }
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
@@ -835,19 +843,22 @@ std::optional<EditorRect> EditorModel::RubberBand(bool* circle) const {
                            (e.DrawTool == sitetype::ZCylinder && elevation);
         if (endOn) {
             if (circle) *circle = true;
-            const double side = std::max(std::fabs(x - e.DragStartX), std::fabs(y - e.DragStartY));
-            const double left = x > e.DragStartX ? e.DragStartX : e.DragStartX - side;
-            const double bottom = y > e.DragStartY ? e.DragStartY : e.DragStartY - side;
+            const double side =
+                std::max(std::fabs(x - press_.DragStartX), std::fabs(y - press_.DragStartY));
+            const double left =
+                x > press_.DragStartX ? press_.DragStartX : press_.DragStartX - side;
+            const double bottom =
+                y > press_.DragStartY ? press_.DragStartY : press_.DragStartY - side;
             return EditorRect{left, bottom, left + side, bottom + side};
         }
-        return EditorRect{std::min(e.DragStartX, x), std::min(e.DragStartY, y),
-                          std::max(e.DragStartX, x), std::max(e.DragStartY, y)};
+        return EditorRect{std::min(press_.DragStartX, x), std::min(press_.DragStartY, y),
+                          std::max(press_.DragStartX, x), std::max(press_.DragStartY, y)};
     }
     if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0) {
         const double x = e.DrawCurrentX, y = e.DrawCurrentY;
         if (e.ActiveSizePoint == 9) {
-            const double du = x - e.GrabOffsetX - e.SelectionLeft;
-            const double dv = y - e.GrabOffsetY - e.SelectionBottom;
+            const double du = x - press_.GrabOffsetX - e.SelectionLeft;
+            const double dv = y - press_.GrabOffsetY - e.SelectionBottom;
             EditorRect r{e.SelectionLeft + du, e.SelectionBottom + dv, e.SelectionRight + du,
                          e.SelectionTop + dv};
             return EditorRect{std::min(r.left, r.right), std::min(r.bottom, r.top),
@@ -875,10 +886,11 @@ DragFeedback EditorModel::Feedback() const {
                            : std::pair<double, double>(t.size() * 60.0, 110.0);
     };
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && e.DrawTool != sitetype::TextLabel)
-        return ShowDrawingDimensions(e, view(), Metric(), measure);
+        return ShowDrawingDimensions(e, windowPixelWidth_, view(), Metric(), measure);
     if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0 &&
-        Site().IsObjectIndex(e.SelectedObject))
-        return ShowObjectDimensions(Site().at(e.SelectedObject), e, view(), Metric(), measure);
+        EditedSite().IsObjectIndex(e.SelectedObject))
+        return ShowObjectDimensions(EditedSite().at(e.SelectedObject), e, windowPixelWidth_, view(),
+                                    Metric(), measure);
     return {};
 }
 
@@ -959,7 +971,7 @@ void LayoutDimensionLine(SiteObject& o, double s,
 }
 
 bool EditorModel::RoomForObjects(std::int32_t count) const {
-    const std::int32_t have = Site().ObjectCount();
+    const std::int32_t have = EditedSite().ObjectCount();
     if (count >= 0 && have + static_cast<std::int64_t>(count) <= kMaxEditorObjects) return true;
     const std::int32_t fit = std::max(0, kMaxEditorObjects - have);
     std::string text = "The job site holds at most 32,766 objects";
@@ -981,8 +993,8 @@ void EditorModel::mtMouseMoveDraw(double x, double y) {
 
 void EditorModel::mtMouseMoveResize(double x, double y) {
     EditorState& e = editor();
-    if (Site().IsObjectIndex(e.SelectedObject) &&
-        Site().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
+    if (EditedSite().IsObjectIndex(e.SelectedObject) &&
+        EditedSite().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
         e.ActiveSizePoint = 9; // a label is only ever moved
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     Redraw(EditorRedraw::Overlay);
@@ -1030,12 +1042,12 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         });
         const bool measuresX =
             tool == sitetype::XDimensionElevation || tool == sitetype::XDimensionPlan;
-        const bool right = x >= e.MouseDownX, up = y >= e.MouseDownY;
+        const bool right = x >= press_.MouseDownX, up = y >= press_.MouseDownY;
         bool quarter = false;
         if (measuresX) quarter = (!right && newSlope) || (right && !newSlope);
         if (tool == sitetype::YDimension) quarter = (!up && newSlope) || (up && !newSlope);
         if (tool == sitetype::ZDimension)
-            quarter = (x < e.MouseDownX && !newSlope) || (x <= e.MouseDownX && newSlope);
+            quarter = (x < press_.MouseDownX && !newSlope) || (x <= press_.MouseDownX && newSlope);
         o.CenterLine = quarter ? 25 : 75;
         o.GapWidthOrTextLeft = measuresX ? 1 : 0;
         o.TextTopOrGapWidth = measuresX ? 0 : 1;
@@ -1055,8 +1067,9 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     o.Red = dark ? 0 : 64, o.Green = dark ? 0 : 64, o.Blue = dark ? 0 : 128;
     o.TypeCode = mtGetLineShape(tool, newSlope, v.ViewMode);
     if (!FiniteCorners(o)) return;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     (void)BackupJobsite(); // once, when the object is made
+    SiteChanged();
     e.DrawTool = drawtool::Pointer;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
@@ -1094,14 +1107,14 @@ void ShiftCorners(SiteObject& o, double dx, double dy, double dz, bool allFour) 
 
 void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     const ViewState& v = view();
     const std::int16_t point = e.ActiveSizePoint;
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     const std::optional<EditorRect> band = RubberBand();
     e.ActiveSizePoint = 0;
     if (!site.IsObjectIndex(e.SelectedObject)) return;
-    if (x == e.MouseDownX && y == e.MouseDownY) return; // released where pressed
+    if (x == press_.MouseDownX && y == press_.MouseDownY) return; // released where pressed
     if (point < 1 || point > 9) return;
     SiteObject& o = site.at(e.SelectedObject);
     if (!FiniteCorners(o)) return;
@@ -1111,8 +1124,8 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     const bool group = site.SelectedCount >= 2;
     if (point == 9) {
         // Where the press held the selection box, and where it was dropped.
-        const double du = x - e.GrabOffsetX - e.SelectionLeft;
-        const double dv = y - e.GrabOffsetY - e.SelectionBottom;
+        const double du = x - press_.GrabOffsetX - e.SelectionLeft;
+        const double dv = y - press_.GrabOffsetY - e.SelectionBottom;
         if (!std::isfinite(du) || !std::isfinite(dv)) return;
         if (du == 0 && dv == 0) return;
         if (group) {
@@ -1190,7 +1203,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
             vertical();
             horizontal();
             const bool moreVertical =
-                std::fabs(e.CursorY - e.MouseDownY) > std::fabs(e.MouseDownX - e.CursorX);
+                std::fabs(e.CursorY - press_.MouseDownY) > std::fabs(press_.MouseDownX - e.CursorX);
             if (elevation) {
                 if (type == 2) o.Z2 = static_cast<float>(o.Z1 + h);
                 if (type == 3) o.Z2 = static_cast<float>(o.Z1 + w);
@@ -1242,11 +1255,12 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     e.DrawTool = drawtool::Pointer;
     if (group) mtReselectObject();
     (void)BackupJobsite(); // once, when the change is made
+    SiteChanged();
 }
 
 bool EditorModel::mtDeleteObject() {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     bool deleted = false;
     if (site.SelectedCount < 2) {
         if (e.SelectedObject != 0 && site.IsObjectIndex(e.SelectedObject)) {
@@ -1268,15 +1282,18 @@ bool EditorModel::mtDeleteObject() {
     e.DrawTool = drawtool::Pointer;
     e.DrawingInProgress = false;
     DisableObjectItems();
-    if (deleted) (void)BackupJobsite();
+    if (deleted) {
+        (void)BackupJobsite();
+        SiteChanged();
+    }
     Redraw(EditorRedraw::Full);
     return deleted;
 }
 
 void EditorModel::mtCopyObject() {
     EditorState& e = editor();
-    if (Site().IsObjectIndex(e.SelectedObject)) {
-        e.CopiedSiteObject = Site().at(e.SelectedObject);
+    if (EditedSite().IsObjectIndex(e.SelectedObject)) {
+        e.CopiedSiteObject = EditedSite().at(e.SelectedObject);
         // A copy is never part of the selection, which counts its members.
         e.CopiedSiteObject.Selected = 0;
         e.HaveCopiedObject = true;
@@ -1297,18 +1314,19 @@ void EditorModel::mtPasteObject() {
         o.X1 += w, o.X2 += w;
     }
     o.Selected = 0;
-    const std::int32_t index = AddSiteObject(Site(), o);
+    const std::int32_t index = AddSiteObject(EditedSite(), o);
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
     e.UndoEnabled = true;
     (void)BackupJobsite();
+    SiteChanged();
     Redraw(EditorRedraw::Full);
 }
 
 void EditorModel::undo(std::int16_t action) {
     EditorState& e = editor();
-    SiteObjectsState& site = Site();
+    SiteObjectsState& site = EditedSite();
     bool changed = false;
     switch (action) {
     case 1:
@@ -1350,6 +1368,7 @@ void EditorModel::undo(std::int16_t action) {
     if (changed) {
         jobFiles().JobSiteModified = true;
         (void)BackupJobsite();
+        SiteChanged();
     }
     Redraw(EditorRedraw::Full);
 }

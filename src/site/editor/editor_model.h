@@ -3,9 +3,9 @@
 // release and click on the drawing box as a state machine over snapped and
 // raw points, the keys, the toolbox, zoom, the view switch with the ceiling
 // rule, the selection and the commits of drawn, moved and resized objects
-// with their one-level undo. It works on the program-wide site, view and
-// editor state; the window hands it events in drawing units and paints what
-// the model asks for.
+// with their one-level undo. It edits the site it is given, and reads the
+// program-wide view and editor state; the window hands it events in drawing
+// units and paints what the model asks for.
 #include "scene/canvas_texts.h"
 #include "scene/printed_page.h"
 #include "site/editor/editor_feedback.h"
@@ -43,10 +43,19 @@ constexpr int Box = 0, XCylinder = 1, YCylinder = 2, ZCylinder = 3, Text = 4, Li
 
 class EditorModel {
 public:
-    EditorModel();
+    // The model edits `site`, which must outlive it (or be replaced first).
+    explicit EditorModel(SiteObjectsState& site);
+
+    // The site the editor edits, and another one to edit from now on.
+    SiteObjectsState& EditedSite() const { return *site_; }
+    void EditSite(SiteObjectsState& site) { site_ = &site; }
 
     // Window hooks, all optional.
     std::function<void(EditorRedraw)> redraw;
+    // The site's objects changed (drawn, moved, resized, deleted, pasted,
+    // undone) or its labels were shown: told once for each step that
+    // changed them, before the redraw the step asks for.
+    std::function<void()> siteChanged;
     // Width and height of a text in the drawing box's font, drawing units.
     std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
         measureText;
@@ -138,8 +147,10 @@ public:
     // The rubber band while drawing or dragging the selection (drawing units);
     // nothing when no band is shown. circle: an end-on cylinder.
     std::optional<EditorRect> RubberBand(bool* circle = nullptr) const;
-    // The drag texts and dimension lines.
+    // The drag texts and dimension lines, their arrows sized for the editor
+    // window's width in pixels (1280 until the window tells it).
     DragFeedback Feedback() const;
+    void SetWindowPixelWidth(int pixels) { windowPixelWidth_ = pixels; }
 
     // Readout texts ("##0.00").
     std::string ReadoutXText() const;
@@ -150,6 +161,7 @@ public:
 
 private:
     void Redraw(EditorRedraw kind) const;
+    void SiteChanged() const;
     void Pointer(int shape) const;
     double Snap(double c, bool vertical) const;
     void UpdateReadouts(double x, double y);
@@ -159,6 +171,24 @@ private:
     void ApplyMove(SiteObject& o, double du, double dv) const;
     bool InScaleLabel(double x, double y) const;
 
+    // The press in progress and what it started from: its snapped point,
+    // the grab offset into the selection, the readouts (display units) and
+    // where a measurement began, the corners of Edit > Select Objects, the
+    // Shift or Ctrl key held, and a click made by the model itself.
+    struct Press {
+        double DragStartX = 0, DragStartY = 0; // snapped press point
+        double MouseDownX = 0, MouseDownY = 0;
+        double GrabOffsetX = 0, GrabOffsetY = 0;
+        double ReadoutX = 0, ReadoutY = 0; // snapped, display units
+        double MeasureStartX = 0, MeasureStartY = 0;
+        double SelectRectX1 = 0, SelectRectY1 = 0, SelectRectX2 = 0, SelectRectY2 = 0;
+        bool MultiSelectKey = false;
+        bool ClickFromCode = false;
+    };
+
+    SiteObjectsState* site_;
+    Press press_;
+    int windowPixelWidth_ = 1280;
     bool pickingZoomBox_ = false;
 };
 

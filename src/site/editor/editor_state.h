@@ -1,7 +1,9 @@
 #pragma once
 // The job-site editor's state: the tool, the selection and its box, the drag
-// in progress, the one-level undo and the copy buffer. The editor window and
-// its model read and write it; it lives as long as the program.
+// in progress as drawn, the one-level undo and the copy buffer. The editor
+// window and its model read and write it, the File commands and the search
+// results reset parts of it; it lives as long as the program. Where a press
+// started and what it holds are the model's own (EditorModel).
 #include "site/site_objects.h"
 
 #include <array>
@@ -54,13 +56,10 @@ struct EditorState {
     // The box around the current object. SelectionBottom is the lower edge
     // in elevation and the upper one in plan.
     double SelectionLeft = 0, SelectionRight = 0, SelectionBottom = 0, SelectionTop = 0;
-    double DragStartX = 0, DragStartY = 0;     // snapped press point
     double CursorX = 0, CursorY = 0;           // last pointer position
     double DrawStartX = 0, DrawStartY = 0;     // snapped press point of the band
     double DrawCurrentX = 0, DrawCurrentY = 0; // snapped pointer while dragging
-    double MouseDownX = 0, MouseDownY = 0;
     std::int16_t MouseButton = 0;
-    double GrabOffsetX = 0, GrabOffsetY = 0;
     // The one-level undo. A change of several objects keeps each of them.
     std::int16_t UndoAction = undokind::None;
     std::int32_t UndoObjectIndex = 0;
@@ -68,19 +67,12 @@ struct EditorState {
     std::int32_t UndoPasteCount = 0; // objects the last Paste Special appended
     SiteObject CopiedSiteObject;
     bool HaveCopiedObject = false;
-    // Measuring line of a Ctrl drag (drawing units) and the readouts it
-    // started from (display units).
+    // Measuring line of a Ctrl drag (drawing units).
     bool MeasureActive = false;
     bool MeasureLineShown = false;
-    double MeasureStartX = 0, MeasureStartY = 0;
     double MeasureLineX1 = 0, MeasureLineY1 = 0, MeasureLineX2 = 0, MeasureLineY2 = 0;
-    // The readouts, snapped, in display units.
-    double ReadoutX = 0, ReadoutY = 0;
-    bool MultiSelectKey = false;
     // Edit > Select Objects: 1 waiting for the first corner, 2 taken, 0 off.
     std::int16_t SelectRectStep = 0;
-    double SelectRectX1 = 0, SelectRectY1 = 0, SelectRectX2 = 0, SelectRectY2 = 0;
-    bool ClickFromCode = false;
     // The ceiling object's true bottom and height (feet).
     float CeilingObjectY1 = 0, CeilingObjectHeight = 0;
     // Print zoom box being dragged.
@@ -92,8 +84,6 @@ struct EditorState {
     bool DeleteEnabled = false;
     bool PropertiesEnabled = false;
     bool PasteEnabled = false;
-    // Width of the editor window in pixels: sizes the drag arrows.
-    int WindowPixelWidth = 1280;
 };
 
 EditorState& editor();

@@ -17,9 +17,9 @@ QString Q(const std::string& s) {
 }
 } // namespace
 
-frmObjectLibrary::frmObjectLibrary(std::filesystem::path file, std::function<void()> afterImport,
-                                   QWidget* parent)
-    : QDialog(parent), file_(std::move(file)), afterImport_(std::move(afterImport)) {
+frmObjectLibrary::frmObjectLibrary(SiteObjectsState& site, std::filesystem::path file,
+                                   std::function<void()> afterImport, QWidget* parent)
+    : QDialog(parent), site_(site), file_(std::move(file)), afterImport_(std::move(afterImport)) {
     setObjectName("frmObjectLibrary");
     setWindowTitle(Q(UIText(1386)));
     auto* v = new QVBoxLayout(this);
@@ -72,7 +72,7 @@ void frmObjectLibrary::lstObjects_Click() {
 void frmObjectLibrary::cmdImport_Click() {
     QListWidgetItem* item = lstObjects->currentItem();
     if (!item) return;
-    const LibraryInsertResult r = ImportLibraryObject(file_, item->text().toStdString());
+    const LibraryInsertResult r = ImportLibraryObject(site_, file_, item->text().toStdString());
     if (r.inserted > 0 && afterImport_) afterImport_();
     accept();
 }

@@ -2,6 +2,8 @@
 // The object library window: lists the saved objects and groups of the
 // project folder's library, imports the chosen one into the job site or
 // deletes it. Esc cancels.
+#include "site/site_objects.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -16,10 +18,11 @@ namespace veltrano {
 class frmObjectLibrary : public QDialog {
     Q_OBJECT
 public:
-    // `file` is the library; `afterImport` redraws the editor (and the
-    // rotation preview) once objects were added.
-    frmObjectLibrary(std::filesystem::path file, std::function<void()> afterImport,
-                     QWidget* parent = nullptr);
+    // `site` is the job site an import adds to, `file` the library;
+    // `afterImport` redraws the editor (and the rotation preview) once
+    // objects were added.
+    frmObjectLibrary(SiteObjectsState& site, std::filesystem::path file,
+                     std::function<void()> afterImport, QWidget* parent = nullptr);
 
     void FillLibraryList(bool tell);
     void lstObjects_Click();
@@ -33,6 +36,7 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 private:
+    SiteObjectsState& site_;
     std::filesystem::path file_;
     std::function<void()> afterImport_;
 };

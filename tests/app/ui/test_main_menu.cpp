@@ -23,6 +23,7 @@
 #include "platform/qt/qsettings_store.h"
 #include "print/ui/frmPrintPreview.h"
 #include "print/unattended_print.h"
+#include "project/lift_project.h"
 #include "search/search_results.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
@@ -183,7 +184,7 @@ void StartWithShippedLanguages(StartFixture& f, QtStartupHost& host) {
     frmJobSpec::Instance().show();
     ShowSampleSearchResults();
     if (QTest::currentTestFailed()) return;
-    QVERIFY(frmDrawJobsite::Show());
+    QVERIFY(frmDrawJobsite::Show(liftProject()));
     // The preview drawn as its activation draws it; the confirmation shown
     // beside it.
     auto* preview = new frmPrintPreview(&frmLiftDisplay::Instance());

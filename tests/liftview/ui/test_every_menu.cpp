@@ -174,7 +174,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(frmCollision::Show(&lift, liftProject()));
         frmJobSpec::Instance();
-        frmDrawJobsite::Show();
+        frmDrawJobsite::Show(liftProject());
         frmLoadChart::Show(craneChoice().CurrentChartFile);
         QApplication::processEvents();
 

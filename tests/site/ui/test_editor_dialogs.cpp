@@ -19,10 +19,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace veltrano;
@@ -74,7 +74,7 @@ private slots:
 
     void objectDialogBoxApplyCancelAndRefusal() {
         AddSiteObject(Obj(sitetype::Box, 0, 0, 0, 10, 5, 4));
-        frmDJObjectProperties d(1, [this] { ++redraws; });
+        frmDJObjectProperties d(siteObjects(), 1, [this] { ++redraws; });
         d.show();
         QCOMPARE(d.Text1->text(), QString("5.00"));
         QVERIFY(d.cmdImages->isVisible());
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(siteObjects().at(1).Y2, 3.0f);
         QCOMPARE(d.result(), int(QDialog::Rejected));
 
-        frmDJObjectProperties e(1, {});
+        frmDJObjectProperties e(siteObjects(), 1, {});
         e.show();
         Type(e.Text3, "ten");
         e.cmdOK_Click();
@@ -121,7 +121,7 @@ private slots:
         AddSiteObject(s);
         AddSiteObject(Obj(sitetype::Wedge, 0, 0, 0, 6, 3, 2));
         {
-            frmDJObjectProperties d(1, {});
+            frmDJObjectProperties d(siteObjects(), 1, {});
             d.show();
             QVERIFY(d.Option1[6]->isChecked());
             QVERIFY(d.chkDashedLine->isVisible());
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(siteObjects().at(1).TypeCode, std::int16_t(12));
         }
         {
-            frmDJObjectProperties d(2, {});
+            frmDJObjectProperties d(siteObjects(), 2, {});
             d.show();
             QVERIFY(d.Frame1->isVisible());
             QVERIFY(!d.Text1->isEnabled());
@@ -151,7 +151,7 @@ private slots:
             QCOMPARE(b.Z2, 4.0f);
         }
         {
-            frmDJObjectProperties d(3, {});
+            frmDJObjectProperties d(siteObjects(), 3, {});
             d.show();
             QVERIFY(!d.Text9->isVisible()); // a wedge has no tilt
             QCOMPARE(d.chkDashedLine->text(), QString::fromStdString(UIText(1573)));
@@ -165,7 +165,7 @@ private slots:
         AddSiteObject(Obj(sitetype::XDimensionPlan, 2, 1001, 0, 12, 1001, 150));
         AddSiteObject(Obj(sitetype::YDimension, 0, 0, 1001, 150, 10, 1001));
         {
-            frmDJDimensionProperties d(1, {});
+            frmDJDimensionProperties d(siteObjects(), 1, {});
             d.show();
             QCOMPARE(d.Text7->text(), QString("10.00"));
             QVERIFY(!d.Text1->isVisible());
@@ -183,7 +183,7 @@ private slots:
         {
             prefs().MetricUnits = 1;
             prefs().LengthFactor = 0.3048;
-            frmDJDimensionProperties d(2, {});
+            frmDJDimensionProperties d(siteObjects(), 2, {});
             d.show();
             QVERIFY(d.Text1->isVisible());
             QVERIFY(!d.Text5->isVisible());
@@ -211,7 +211,7 @@ private slots:
         SiteObject label = Obj(sitetype::TextLabel, 1, 8, 250, 21, 10, 250);
         label.Text = "North";
         AddSiteObject(label);
-        frmDJTextLabel d(1, [](const SiteObject& o) {
+        frmDJTextLabel d(siteObjects(), 1, [](const SiteObject& o) {
             return std::pair<double, double>(o.Text.size() * 100.0, 200.0);
         });
         d.show();
@@ -249,7 +249,7 @@ private slots:
         e.CopiedSiteObject = siteObjects().at(1);
         e.HaveCopiedObject = true;
         e.SelectedObject = 1;
-        frmDJPasteSpecial d;
+        frmDJPasteSpecial d(siteObjects());
         d.show();
         QCOMPARE(d.Text2[0]->text(), QString("10.0"));
         QCOMPARE(d.Label2[0]->text(), QString::fromStdString(UIText(525)));

@@ -5,6 +5,7 @@
 // the drawing at one scale across and up on wide and narrow windows.
 #include "files/job_files.h"
 #include "geometry/view_state.h"
+#include "project/lift_project.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -96,7 +97,7 @@ private slots:
         view().ViewOriginY = 1000;
         view().ViewOriginZ = 5000;
         view().JobsiteRotation = 0;
-        QVERIFY(frmDrawJobsite::Show());
+        QVERIFY(frmDrawJobsite::Show(liftProject()));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);
         QApplication::processEvents();

@@ -80,7 +80,7 @@ private slots:
         siteObjects() = SiteObjectsState{};
         int redraws = 0;
         {
-            frmObjectLibrary w(file, [&] { ++redraws; });
+            frmObjectLibrary w(siteObjects(), file, [&] { ++redraws; });
             w.show();
             QCOMPARE(w.windowTitle(), QString("Object Library"));
             QCOMPARE(w.lstObjects->count(), 2);
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(redraws, 1);
         QVERIFY(jobFiles().JobSiteModified);
 
-        frmObjectLibrary w(file, {});
+        frmObjectLibrary w(siteObjects(), file, {});
         w.show();
         // Delete asks; No keeps the entry.
         ClickListItem(w.lstObjects, 0);
@@ -122,7 +122,7 @@ private slots:
     void libraryEscCancels() {
         const auto file = env->userDir() / kObjectLibraryFileName;
         QVERIFY(WriteLibraryEntry(file, "crate", Box(1)));
-        frmObjectLibrary w(file, {});
+        frmObjectLibrary w(siteObjects(), file, {});
         w.show();
         ClickListItem(w.lstObjects, 0);
         QTest::keyClick(&w, Qt::Key_Escape);
@@ -132,7 +132,7 @@ private slots:
 
     void oldLibraryIsSetAsideAndTold() {
         const auto file = env->writeUserFile(kObjectLibraryFileName, "3.5\r\nold stuff\r\n");
-        frmObjectLibrary w(file, {});
+        frmObjectLibrary w(siteObjects(), file, {});
         QCOMPARE(w.lstObjects->count(), 0);
         QCOMPARE(env->dialogs().shown.size(), size_t(1));
         QVERIFY(QString::fromStdString(env->dialogs().shown[0].prompt).contains("obj_lib.old.txt"));

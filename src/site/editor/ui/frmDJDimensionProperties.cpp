@@ -27,9 +27,9 @@ double Lf() {
 
 } // namespace
 
-frmDJDimensionProperties::frmDJDimensionProperties(std::int32_t index, std::function<void()> redraw,
-                                                   QWidget* parent)
-    : QDialog(parent), index_(index), redraw_(std::move(redraw)) {
+frmDJDimensionProperties::frmDJDimensionProperties(SiteObjectsState& site, std::int32_t index,
+                                                   std::function<void()> redraw, QWidget* parent)
+    : QDialog(parent), site_(site), index_(index), redraw_(std::move(redraw)) {
     setObjectName("frmDJDimensionProperties");
     setModal(true);
     boxes = new EditorEntryBoxes(
@@ -118,7 +118,7 @@ frmDJDimensionProperties::frmDJDimensionProperties(std::int32_t index, std::func
     connect(cmdOK, &QPushButton::clicked, this, &frmDJDimensionProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDJDimensionProperties::cmdCancel_Click);
 
-    if (siteObjects().IsObjectIndex(index_)) state.Type = siteObjects().at(index_).TypeCode;
+    if (site_.IsObjectIndex(index_)) state.Type = site_.at(index_).TypeCode;
     SetDimensionDialogCaptions();
     FillDimensionDialog();
     // The rows of the dimension's own view only.
@@ -161,7 +161,7 @@ void frmDJDimensionProperties::SetDimensionDialogCaptions() {
 }
 
 void frmDJDimensionProperties::FillDimensionDialog() {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_)) return;
     const std::optional<FontSpec> font = state.ChosenFont;
     veltrano::FillDimensionDialog(site.at(index_), state);
@@ -176,7 +176,7 @@ void frmDJDimensionProperties::picColor_Click() {
 }
 
 void frmDJDimensionProperties::cmdSetFont_Click() {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_)) return;
     const FontSpec preset =
         state.ChosenFont ? *state.ChosenFont : DimensionFontPreset(site.at(index_));
@@ -186,7 +186,7 @@ void frmDJDimensionProperties::cmdSetFont_Click() {
 
 bool frmDJDimensionProperties::WriteBack() {
     if (!boxes->CheckChanged()) return false;
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_)) return false;
     state.AllAngles = chkAllAngles->isChecked();
     OrderDimensionExtents(state);

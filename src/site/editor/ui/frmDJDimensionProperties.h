@@ -23,8 +23,8 @@ class EditorEntryBoxes;
 class frmDJDimensionProperties : public QDialog {
     Q_OBJECT
 public:
-    frmDJDimensionProperties(std::int32_t index, std::function<void()> redraw,
-                             QWidget* parent = nullptr);
+    frmDJDimensionProperties(SiteObjectsState& site, std::int32_t index,
+                             std::function<void()> redraw, QWidget* parent = nullptr);
 
     void SetDimensionDialogCaptions();
     void FillDimensionDialog();
@@ -54,6 +54,7 @@ public:
 
 private:
     bool WriteBack();
+    SiteObjectsState& site_;
     std::int32_t index_;
     std::function<void()> redraw_;
 };

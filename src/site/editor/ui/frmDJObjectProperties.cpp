@@ -44,9 +44,9 @@ void ShowObjectImages(QWidget* owner, SiteObject& object, const std::function<vo
     dialog.exec();
 }
 
-frmDJObjectProperties::frmDJObjectProperties(std::int32_t index, std::function<void()> redraw,
-                                             QWidget* parent)
-    : QDialog(parent), index_(index), redraw_(std::move(redraw)) {
+frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_t index,
+                                             std::function<void()> redraw, QWidget* parent)
+    : QDialog(parent), site_(site), index_(index), redraw_(std::move(redraw)) {
     setObjectName("frmDJObjectProperties");
     setModal(true);
     boxes = new EditorEntryBoxes(
@@ -212,7 +212,7 @@ void frmDJObjectProperties::SetObjectDialogCaptions() {
 }
 
 void frmDJObjectProperties::FillObjectDialog() {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_)) return;
     veltrano::FillObjectDialog(site.at(index_), state);
     ShowObjectDialogValues();
@@ -265,7 +265,7 @@ void frmDJObjectProperties::picColor_Click() {
 }
 
 void frmDJObjectProperties::cmdImages_Click() {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_) || !ObjectImagesAvailable()) return;
     ShowObjectImages(this, site.at(index_), redraw_);
 }
@@ -283,7 +283,7 @@ bool frmDJObjectProperties::WriteBack() {
     // A box still being edited is checked first; a refusal keeps the dialog
     // open on it.
     if (!boxes->CheckChanged()) return false;
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = site_;
     if (!site.IsObjectIndex(index_)) return false;
     TakeSwitches();
     OrderDialogExtents(state);

@@ -24,7 +24,7 @@ class frmDJObjectProperties : public QDialog {
     Q_OBJECT
 public:
     // Edits object `index` of the site; `redraw` draws the editor again.
-    frmDJObjectProperties(std::int32_t index, std::function<void()> redraw,
+    frmDJObjectProperties(SiteObjectsState& site, std::int32_t index, std::function<void()> redraw,
                           QWidget* parent = nullptr);
 
     void SetObjectDialogCaptions();
@@ -68,6 +68,7 @@ private:
     void ShowSurfaceCornerBoxes();
     void TakeSwitches();
     bool WriteBack();
+    SiteObjectsState& site_;
     std::int32_t index_;
     std::function<void()> redraw_;
 };

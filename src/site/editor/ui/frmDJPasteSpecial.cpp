@@ -40,7 +40,8 @@ EditorUpDown::EditorUpDown(const QString& name, QWidget* parent) : QWidget(paren
     v->addWidget(down);
 }
 
-frmDJPasteSpecial::frmDJPasteSpecial(QWidget* parent) : QDialog(parent) {
+frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
+    : QDialog(parent), site_(site) {
     setObjectName("frmDJPasteSpecial");
     setModal(true);
     boxes = new EditorEntryBoxes(
@@ -123,7 +124,7 @@ void frmDJPasteSpecial::UpDown_Change(int index, int step) {
 
 void frmDJPasteSpecial::cmdMakeCopies_Click() {
     if (!boxes->CheckChanged()) return;
-    batch = MakePasteCopies(state, siteObjects(), editor());
+    batch = MakePasteCopies(state, site_, editor());
     if (!batch.made) {
         // Nothing made: say why and stay, so the totals can be lowered.
         MsgBox(batch.message, mb::OKOnly + mb::Exclamation);

@@ -29,7 +29,8 @@ public:
 class frmDJPasteSpecial : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDJPasteSpecial(QWidget* parent = nullptr);
+    // Makes copies of the copied object in `site`.
+    explicit frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent = nullptr);
 
     void SetCaptions();
     void UpDown_Change(int index, int step); // 0..2 totals, 3..5 spacings
@@ -46,6 +47,9 @@ public:
     std::array<EditorUpDown*, 6> UpDown{};
     QPushButton* cmdMakeCopies = nullptr;
     QPushButton* cmdAbortCopies = nullptr;
+
+private:
+    SiteObjectsState& site_;
 };
 
 } // namespace veltrano

@@ -27,30 +27,29 @@ double Lf() {
     return f > 0 ? f : 1.0;
 }
 
-SiteObject& Label(std::int32_t index) {
-    static SiteObject none;
-    SiteObjectsState& site = siteObjects();
-    return site.IsObjectIndex(index) ? site.at(index) : none;
-}
-
 } // namespace
 
-frmDJTextLabel::frmDJTextLabel(std::int32_t index,
+SiteObject& frmDJTextLabel::Label() {
+    static SiteObject none;
+    return site_.IsObjectIndex(index_) ? site_.at(index_) : none;
+}
+
+frmDJTextLabel::frmDJTextLabel(SiteObjectsState& site, std::int32_t index,
                                std::function<std::pair<double, double>(const SiteObject&)> measure,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), index_(index),
-      measure_(std::move(measure)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), site_(site),
+      index_(index), measure_(std::move(measure)) {
     setObjectName("frmDJTextLabel");
     setModal(true);
     boxes = new EditorEntryBoxes(
         this,
         [this](int id, const std::string& text) {
             if (id == 1) return EntryResult{};
-            return EnterLabelValue(state, Label(index_), id, text, view().ViewMode, Lf());
+            return EnterLabelValue(state, Label(), id, text, view().ViewMode, Lf());
         },
         [this](int id) {
-            if (id == 1) return Label(index_).Text;
-            return ShowLabelBox(state, Label(index_), id, view().ViewMode, Lf());
+            if (id == 1) return Label().Text;
+            return ShowLabelBox(state, Label(), id, view().ViewMode, Lf());
         });
     auto* grid = new QGridLayout(this);
     auto row = [&](int label, const char* name, int id, int r) {
@@ -91,7 +90,7 @@ frmDJTextLabel::frmDJTextLabel(std::int32_t index,
     connect(cmdSetFont, &QPushButton::clicked, this, &frmDJTextLabel::cmdSetFont_Click);
     connect(cmdDone, &QPushButton::clicked, this, &frmDJTextLabel::cmdDone_Click);
     SetCaptions();
-    const SiteObject& o = Label(index_);
+    const SiteObject& o = Label();
     boxes->ShowAll();
     PaintSwatch(picColor, o.Red, o.Green, o.Blue);
     chkAllAngles->setChecked(o.ShowAtAllAngles != 0);
@@ -111,13 +110,13 @@ void frmDJTextLabel::SetCaptions() {
 }
 
 void frmDJTextLabel::picColor_Click() {
-    SiteObject& o = Label(index_);
+    SiteObject& o = Label();
     if (PickSwatchColour(UIText(889), o.Red, o.Green, o.Blue))
         PaintSwatch(picColor, o.Red, o.Green, o.Blue);
 }
 
 void frmDJTextLabel::cmdSetFont_Click() {
-    SiteObject& o = Label(index_);
+    SiteObject& o = Label();
     // A cancelled font dialog leaves the font as it was, without a word.
     if (std::optional<FontSpec> f = printFontPort().ShowFontDialog(LabelFontPreset(o)))
         ApplyChosenFont(o, *f);
@@ -126,7 +125,7 @@ void frmDJTextLabel::cmdSetFont_Click() {
 void frmDJTextLabel::cmdDone_Click() {
     // A refused entry keeps the dialog open on its box.
     if (!boxes->CheckChanged()) return;
-    SiteObject& o = Label(index_);
+    SiteObject& o = Label();
     SiteObject sized = o;
     sized.Text = EscapeQuotes(FromQ(Text1->text()));
     const std::pair<double, double> size =

@@ -22,8 +22,9 @@ class EditorEntryBoxes;
 class frmDJTextLabel : public QDialog {
     Q_OBJECT
 public:
-    // measure: the size of a text in the label's font, drawing units.
-    frmDJTextLabel(std::int32_t index,
+    // Edits label `index` of `site`; measure: the size of a text in the
+    // label's font, drawing units.
+    frmDJTextLabel(SiteObjectsState& site, std::int32_t index,
                    std::function<std::pair<double, double>(const SiteObject&)> measure,
                    QWidget* parent = nullptr);
 
@@ -46,6 +47,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    SiteObject& Label();
+
+    SiteObjectsState& site_;
     std::int32_t index_;
     std::function<std::pair<double, double>(const SiteObject&)> measure_;
 };

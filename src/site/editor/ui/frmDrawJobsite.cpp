@@ -13,6 +13,8 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
@@ -39,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -121,6 +124,7 @@ const QImage& EditorCanvas::Background() {
 }
 
 void EditorCanvas::RedrawScene(bool full) {
+    ++(full ? fullDraws_ : quickDraws_);
     const QSize px = size().isEmpty() ? QSize(800, 654) : size();
     const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
     const QImage& background = Background();
@@ -135,12 +139,9 @@ void EditorCanvas::RedrawScene(bool full) {
         DrawGroundBand(target.painter(), px, window);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
-        if (!full && sceneOrder().SceneDrawOrder.size() <
-                         static_cast<std::size_t>(siteObjects().NextSiteObject))
-            orderReady = 0;
-        if (!full && view().ViewMode == kPlanView &&
-            sceneOrder().PlanObjectOrder.size() <
-                static_cast<std::size_t>(siteObjects().NextSiteObject))
+        const auto objects = static_cast<std::size_t>(owner_->Project().Site.NextSiteObject);
+        if (!full && sceneOrder().SceneDrawOrder.size() < objects) orderReady = 0;
+        if (!full && view().ViewMode == kPlanView && sceneOrder().PlanObjectOrder.size() < objects)
             orderReady = 0;
         DrawLiftScene(&target, false, -1, orderReady, 0);
     }
@@ -178,12 +179,12 @@ void EditorCanvas::PaintMarks(QPainter& p) {
     const EditorModel& m = owner_->model;
     p.setRenderHint(QPainter::Antialiasing, true);
     // Hover: the object under the pointer and its group.
-    if (e.HighlightedObject > 0 && siteObjects().IsObjectIndex(e.HighlightedObject) &&
+    const SiteObjectsState& site = owner_->Project().Site;
+    if (e.HighlightedObject > 0 && site.IsObjectIndex(e.HighlightedObject) &&
         !e.DrawingInProgress && !e.MovingSelection)
         owner_->HighlightObjectGroup(p, e.HighlightedObject);
     // The selection: every selected object outlined, the current one boxed.
     if (e.DrawTool == drawtool::Selected && !e.MovingSelection) {
-        const SiteObjectsState& site = siteObjects();
         for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
             if (!site.at(i).Selected || i == e.SelectedObject) continue;
             const OutlinePath path = OutlineShape(site.at(i), view());
@@ -332,8 +333,11 @@ void EditorCanvas::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- Window
 
-bool frmDrawJobsite::Show() {
-    if (!g_editor) g_editor = new frmDrawJobsite();
+bool frmDrawJobsite::Show(LiftProject& project) {
+    if (!g_editor)
+        g_editor = new frmDrawJobsite(project);
+    else if (&g_editor->Project() != &project)
+        g_editor->SetProject(project);
     frmDrawJobsite* w = g_editor;
     w->leaving_ = false;
     w->setEnabled(true);
@@ -346,7 +350,6 @@ bool frmDrawJobsite::Show() {
 }
 
 QWidget* frmDrawJobsite::Window() {
-    if (!g_editor) g_editor = new frmDrawJobsite();
     return g_editor;
 }
 
@@ -367,7 +370,7 @@ void frmDrawJobsite::Unload() {
     w->deleteLater();
 }
 
-frmDrawJobsite::frmDrawJobsite() {
+frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), project_(&project) {
     setObjectName("frmDrawJobsite");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);
@@ -376,8 +379,10 @@ frmDrawJobsite::frmDrawJobsite() {
     BuildToolbox(central);
     BuildMenus();
 
+    SetProject(project);
     EditorModel& m = model;
     m.redraw = [this](EditorRedraw k) { ApplyRedraw(k); };
+    m.siteChanged = [this] { AnnounceSiteChange(); };
     m.measureText = [this](const std::string& text, const SiteObject& font) {
         QFont f(QString::fromStdString(font.FontName.empty() ? "Arial" : font.FontName));
         f.setPointSizeF(font.FontSize > 0 ? font.FontSize : 10);
@@ -443,6 +448,25 @@ frmDrawJobsite::frmDrawJobsite() {
 }
 
 frmDrawJobsite::~frmDrawJobsite() = default;
+
+void frmDrawJobsite::SetProject(LiftProject& project) {
+    delete signals_;
+    project_ = &project;
+    model.EditSite(project.Site);
+    signals_ = new ProjectSignals(project, this);
+    // A site changed elsewhere (the 3-D view's import among them) is drawn
+    // again in full; the editor's own announcement follows a step that
+    // already asked for its redraw.
+    connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part != ProjectPart::Site || announcing_ || leaving_) return;
+        ApplyRedraw(EditorRedraw::Full);
+    });
+}
+
+void frmDrawJobsite::AnnounceSiteChange() {
+    const QScopedValueRollback<bool> own(announcing_, true);
+    project_->Changes.Announce(ProjectPart::Site);
+}
 
 QAction* frmDrawJobsite::Item(const std::string& name) const {
     auto it = items_.find(name);
@@ -676,7 +700,7 @@ void frmDrawJobsite::PlayTurn(const std::vector<std::int16_t>& steps) {
 }
 
 void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const {
-    const SiteObjectsState& site = siteObjects();
+    const SiteObjectsState& site = project_->Site;
     if (!site.IsObjectIndex(index)) return;
     auto outline = [&](std::int32_t i) {
         const OutlinePath path = OutlineShape(site.at(i), view());
@@ -698,16 +722,21 @@ void frmDrawJobsite::HighlightObjectGroup(QPainter& p, std::int32_t index) const
 }
 
 void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
-    SiteObjectsState& site = siteObjects();
+    SiteObjectsState& site = project_->Site;
     if (!site.IsObjectIndex(index)) return;
     c_draw_arrows = true;
     Picture1->update();
-    auto redraw = [this] { ApplyRedraw(EditorRedraw::Full); };
+    // Apply writes the object at once and draws it.
+    bool applied = false;
+    auto redraw = [this, &applied] {
+        applied = true;
+        ApplyRedraw(EditorRedraw::Full);
+    };
     const std::int16_t type = site.at(index).TypeCode;
     int result = QDialog::Rejected;
     if (type == sitetype::TextLabel) {
         frmDJTextLabel d(
-            index,
+            site, index,
             [this](const SiteObject& o) {
                 return model.measureText ? model.measureText(o.Text, o)
                                          : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
@@ -715,13 +744,14 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
             this);
         result = d.exec();
     } else if (IsDimensionType(type)) {
-        frmDJDimensionProperties d(index, redraw, this);
+        frmDJDimensionProperties d(site, index, redraw, this);
         result = d.exec();
     } else {
-        frmDJObjectProperties d(index, redraw, this);
+        frmDJObjectProperties d(site, index, redraw, this);
         result = d.exec();
     }
     if (result == QDialog::Accepted) jobFiles().JobSiteModified = true;
+    if (result == QDialog::Accepted || applied) AnnounceSiteChange();
     c_draw_arrows = false;
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
@@ -729,8 +759,9 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
 
 void frmDrawJobsite::DJmnuPasteSpecial_Click() {
     if (!editor().HaveCopiedObject) return;
-    frmDJPasteSpecial d(this);
+    frmDJPasteSpecial d(project_->Site, this);
     const bool made = d.exec() == QDialog::Accepted;
+    if (made) AnnounceSiteChange();
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
     if (made) (void)BackupJobsite(); // the batch in the backup
@@ -802,7 +833,7 @@ void frmDrawJobsite::closeEvent(QCloseEvent* e) {
 void frmDrawJobsite::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = FeedbackWindowWidth();
+    model.SetWindowPixelWidth(FeedbackWindowWidth());
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Quick);
 }
@@ -810,7 +841,7 @@ void frmDrawJobsite::showEvent(QShowEvent* e) {
 void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     LayoutControls();
-    editor().WindowPixelWidth = FeedbackWindowWidth();
+    model.SetWindowPixelWidth(FeedbackWindowWidth());
 }
 
 // A language switch from another window re-captions this one at once.

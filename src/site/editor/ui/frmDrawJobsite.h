@@ -1,8 +1,11 @@
 #pragma once
 // The job-site editor: the window in which the user draws and edits the
 // site objects in elevation or plan, with the toolbox, the readouts and the
-// drawing box. What it does lives in EditorModel; the window turns events
-// into model calls and paints the scene and the marks over it.
+// drawing box. It edits the lift project handed to it by the code that opens
+// it: what it does lives in EditorModel, over that project's site; the window
+// turns events into model calls and paints the scene and the marks over it.
+// Its changes to the site are announced on the project's notice; a change of
+// the site announced by anyone else draws it again in full.
 #include "scene/canvas_window.h"
 #include "site/editor/editor_model.h"
 
@@ -21,6 +24,8 @@ class QToolButton;
 
 namespace veltrano {
 
+struct LiftProject;
+class ProjectSignals;
 class frmDrawJobsite;
 
 // Picture1: the cached scene with the editor's marks painted over it. A
@@ -46,6 +51,10 @@ public:
     void RedrawSceneAt(std::int16_t rotation);
     // The drawing dropped, the background kept: the next redraw starts clean.
     void ClearScene();
+    // How many times the scene was drawn since the canvas was made, quick
+    // (its order kept) and full.
+    int QuickDraws() const { return quickDraws_; }
+    int FullDraws() const { return fullDraws_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -67,18 +76,24 @@ private:
     CanvasWindow backgroundWindow_;
     QImage scene_;
     bool pressed_ = false;
+    int quickDraws_ = 0, fullDraws_ = 0;
 };
 
 class frmDrawJobsite : public QMainWindow {
     Q_OBJECT
 public:
-    // Shows the editor (loading it); false when it cannot be shown.
-    static bool Show();
+    // Shows the editor (loading it) on `project`; false when it cannot be
+    // shown.
+    static bool Show(LiftProject& project);
+    // The editor's window once it is loaded, else nullptr.
     static QWidget* Window();
     static frmDrawJobsite* Instance();
     static bool IsLoaded();
     // Closes the editor without asking.
     static void Unload();
+
+    // The project the editor edits.
+    LiftProject& Project() const { return *project_; }
 
     EditorModel model;
     EditorCanvas* Picture1 = nullptr;
@@ -109,11 +124,14 @@ public:
     void mtClearScreen();
     void TranslateEditorCaptions();
     void RefreshAfterView();
-    // The width the drag feedback sizes its arrows by (editor().WindowPixelWidth).
+    // The width the drag feedback sizes its arrows by (told to the model).
     int FeedbackWindowWidth() const;
     void RefreshReadouts();
     void RefreshEditItems();
     void ApplyRedraw(EditorRedraw kind);
+    // Tells the project's listeners that the site changed; the editor itself
+    // has drawn, or is about to draw, what it changed.
+    void AnnounceSiteChange();
     void DJmnuLiftDisplay_Click();
     // Goto > Main Menu and the close box without the lift view: true when
     // the editor was left.
@@ -147,8 +165,9 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    frmDrawJobsite();
+    explicit frmDrawJobsite(LiftProject& project);
     ~frmDrawJobsite() override;
+    void SetProject(LiftProject& project);
     void BuildToolbox(QWidget* side);
     void BuildMenus();
     void LayoutControls();
@@ -156,6 +175,9 @@ private:
     void Leave(QWidget* next);
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);
 
+    LiftProject* project_;
+    ProjectSignals* signals_ = nullptr;
+    bool announcing_ = false;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;
     QTimer turnTimer_;

@@ -12,6 +12,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -146,7 +147,8 @@ void frmDrawJobsite::BuildMenus() {
     item(edit, "DJmnuUngroupObjects", [this] { (void)GroupObjects(model, false); });
     edit->addSeparator();
     item(edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
-    item(edit, "DJmnuSaveObject", [this] { (void)SaveObjectToLibrary(ObjectLibraryPath()); });
+    item(edit, "DJmnuSaveObject",
+         [this] { (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath()); });
     edit->addSeparator();
     item(edit, "DJmnuObjectProps", [this] {
         if (editor().SelectedObject > 0 && model.openProperties)
@@ -168,9 +170,10 @@ void frmDrawJobsite::BuildMenus() {
     item(
         view1, "DJmnuViewText",
         [this] {
-            siteObjects().ShowTextLabels = !siteObjects().ShowTextLabels;
+            project_->Site.ShowTextLabels = !project_->Site.ShowTextLabels;
+            AnnounceSiteChange();
             ApplyRedraw(EditorRedraw::Full);
-            Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+            Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
         },
         true);
 
@@ -179,8 +182,8 @@ void frmDrawJobsite::BuildMenus() {
     item(
         options, "DJmnuViewCrane",
         [this] {
-            scene().EditorShowsCrane = !scene().EditorShowsCrane;
-            Item("DJmnuViewCrane")->setChecked(scene().EditorShowsCrane);
+            project_->Cranes.EditorShowsCrane = !project_->Cranes.EditorShowsCrane;
+            Item("DJmnuViewCrane")->setChecked(project_->Cranes.EditorShowsCrane);
             ApplyRedraw(EditorRedraw::Full);
         },
         true);
@@ -307,23 +310,28 @@ void frmDrawJobsite::SetOptionChecks() {
     check("DJmnuGrid", programValues().view.GridOn == 1);
     check("DJmnuJobSite", programValues().view.OriginAtJobSite == 1);
     check("DJmnuCrane", sceneWindowFlags().OriginAtCrane == 1);
-    check("DJmnuViewCrane", scene().EditorShowsCrane);
+    check("DJmnuViewCrane", project_->Cranes.EditorShowsCrane);
     check("DJmnuZeroSigDigits", prefs().DimensionDigits == -1);
     check("DJmnuOneSigDigit", prefs().DimensionDigits == 1);
     check("DJmnuTwoSigDigits", prefs().DimensionDigits == 2);
     check("DJmnuPrintArea", prefs().ShowPrintArea);
-    check("DJmnuViewText", siteObjects().ShowTextLabels);
+    check("DJmnuViewText", project_->Site.ShowTextLabels);
 }
 
 void frmDrawJobsite::DJmnuImportObject_Click() {
     frmObjectLibrary library(
-        ObjectLibraryPath(), [this] { ApplyRedraw(EditorRedraw::Full); }, this);
+        project_->Site, ObjectLibraryPath(),
+        [this] {
+            AnnounceSiteChange();
+            ApplyRedraw(EditorRedraw::Full);
+        },
+        this);
     library.exec();
     RefreshEditItems();
 }
 
 void frmDrawJobsite::EditMenuOpening() {
-    const EditMenuEnabling r = EditEnabling(siteObjects(), editor().SelectedObject);
+    const EditMenuEnabling r = EditEnabling(project_->Site, editor().SelectedObject);
     Item("DJmnuCopy")->setEnabled(r.copy);
     Item("DJmnuExtrudeObjects")->setEnabled(r.extrude);
     Item("DJmnuGroupObjects")->setEnabled(r.group);
@@ -348,7 +356,7 @@ void frmDrawJobsite::OptionsMenuOpening() {
 
 void frmDrawJobsite::ViewMenuOpening() {
     Item("DJmnuResetJobSite")->setEnabled(view().JobsiteRotation != 0);
-    Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+    Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
 }
 
 void frmDrawJobsite::DJmnuDrawIncrement_Click() {
@@ -364,8 +372,10 @@ void frmDrawJobsite::DJmnuDrawIncrement_Click() {
 void frmDrawJobsite::ApplyFileResult(const FileCommandResult& r) {
     if (r.setLiftDisplay) Item("DJmnuLiftDisplay")->setEnabled(r.liftDisplay);
     if (!r.changed) return;
+    // A site cleared or read from a file.
+    AnnounceSiteChange();
     SetViewModeCheckBox();
-    Item("DJmnuViewText")->setChecked(siteObjects().ShowTextLabels);
+    Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
     ApplyRedraw(EditorRedraw::Full);
 }
 
