@@ -50,7 +50,7 @@ BENCHMARK(BM_HoverHitTest1000);
 void BM_Drag200Steps(benchmark::State& state) {
     FillSite(1000);
     int sceneRedraws = 0;
-    EditorModel model;
+    EditorModel model(siteObjects());
     model.redraw = [&](EditorRedraw k) {
         if (k == EditorRedraw::Quick || k == EditorRedraw::Full) ++sceneRedraws;
     };
