@@ -523,6 +523,30 @@ TEST_F(EditorModelTest, PrintZoomBoxReleaseSelectsNothingAndEndsThePick) {
     }
 }
 
+TEST_F(EditorModelTest, EscGivesUpThePrintZoomBoxAndRedrawsThePrintArea) {
+    std::vector<EditorRedraw> redraws;
+    model.redraw = [&](EditorRedraw k) { redraws.push_back(k); };
+    // Without a pick, Esc repaints only the marks.
+    model.CancelDrag();
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0], EditorRedraw::Overlay);
+    // During a drag of the box: the pick ends, and the scene is drawn again
+    // with the print area it left out.
+    std::vector<PrintZoomBox> chosen;
+    model.printZoomChosen = [&](const PrintZoomBox& box) { chosen.push_back(box); };
+    model.StartPrintZoomBox();
+    EditorInput in;
+    model.MouseDown(in, 0, 0);
+    model.MouseMove(in, 40, 30);
+    model.CancelDrag();
+    EXPECT_FALSE(model.PickingPrintZoomBox());
+    EXPECT_EQ(redraws.back(), EditorRedraw::Quick);
+    // The release that follows prints nothing.
+    model.MouseUp(in, 40, 30);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
 TEST(EditorFeedback, NumberFormat) {
     EXPECT_EQ(FormatFeedbackNumber(100), "100.0");
     EXPECT_EQ(FormatFeedbackNumber(12.5 * 0.3048), "3.81");

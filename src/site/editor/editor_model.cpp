@@ -439,11 +439,14 @@ void EditorModel::CancelDrag() {
     e.ActiveSizePoint = 0;
     e.MeasureActive = false;
     e.MeasureLineShown = false;
+    // A zoom box pick given up brings the print area back into the drawing.
+    const bool picking = zoomBox_.Picking();
     zoomBox_.End();
+    zoomBoxPress_ = false;
     if (e.SelectRectStep > 0) e.SelectRectStep = 0;
     if (IsDrawingTool(e.DrawTool)) e.DrawTool = drawtool::Pointer;
     (void)selecting;
-    Redraw(EditorRedraw::Overlay);
+    Redraw(picking ? EditorRedraw::Quick : EditorRedraw::Overlay);
 }
 
 void EditorModel::KeyDown(int key, const EditorInput& in) {
