@@ -85,16 +85,15 @@ public:
     // Esc: the drag in progress ends with nothing changed.
     void CancelDrag();
 
+    // File > Print > Zoom: with no printer the no-printer messages and
+    // nothing else; otherwise the prompt, then the pick and a redraw.
+    void PrintZoom();
     // Print Zoom Box: the next drag in the drawing box is the box to print,
     // and the print area is left out of the drawing meanwhile. The release
     // of a box under 5 ft ends the pick; a larger box goes to
     // printZoomChosen and the pick lasts until EndPrintZoomBox. The click
     // that follows the release selects nothing.
     void StartPrintZoomBox() { zoomBox_.Start(); }
-    // File > Print > Zoom: with no printer the no-printer messages and
-    // nothing else; otherwise the prompt, then the pick, the print area left
-    // out of a redraw.
-    void PrintZoom();
     void EndPrintZoomBox() { zoomBox_.End(); }
     bool PickingPrintZoomBox() const { return zoomBox_.Picking(); }
     const PrintZoomBoxPick& PrintZoomPick() const { return zoomBox_; }
