@@ -469,6 +469,118 @@ TEST_F(EditorModelTest, MeasureKeepsNumbers) {
     EXPECT_NE(m.find("5.00 ft"), std::string::npos);
 }
 
+TEST_F(EditorModelTest, PrintZoomNeedsAPrinter) {
+    SetLabelsToEnglish();
+    // No printer: the two messages and no pick.
+    model.printerInstalled = [] { return false; };
+    model.PrintZoom();
+    EXPECT_FALSE(model.PickingPrintZoomBox());
+    ASSERT_EQ(env.dialogs().shown.size(), 2u);
+    EXPECT_EQ(env.dialogs().shown[0].prompt, "No Printer Installed");
+    EXPECT_EQ(env.dialogs().shown[1].title, "Cannot Communicate With Default Printer");
+    // A press is an ordinary press again.
+    AddSiteObject(Box(0, 0, 0, 10, 10, 10));
+    Order();
+    ClickAt(5, 5);
+    EXPECT_EQ(editor().SelectedObject, 1);
+
+    env.dialogs().shown.clear();
+    model.printerInstalled = [] { return true; };
+    std::vector<EditorRedraw> redraws;
+    model.redraw = [&](EditorRedraw k) { redraws.push_back(k); };
+    model.PrintZoom();
+    EXPECT_TRUE(model.PickingPrintZoomBox());
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].title, "Print Zoom Box");
+    // Redrawn without the print area.
+    ASSERT_FALSE(redraws.empty());
+    EXPECT_EQ(redraws.back(), EditorRedraw::Quick);
+}
+
+TEST_F(EditorModelTest, PrintZoomBoxReleaseSelectsNothingAndEndsThePick) {
+    SetLabelsToEnglish();
+    struct Case {
+        const char* name;
+        double toX, toY;
+        bool printed;
+    };
+    // One foot a unit: the box from (5, 5) to (9, 8) is 5 ft corner to corner.
+    const Case cases[] = {
+        {"5 ft box", 9, 6, true},
+        {"box too fine", 7, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.dialogs().shown.clear();
+        model.ClearSelection();
+        editor().SelectedObject = 0;
+        editor().DrawTool = drawtool::Pointer;
+        view().JobsiteRotation = 0;
+        siteObjects() = SiteObjectsState{};
+        // A turned box: a click on it would select it and turn the site.
+        SiteObject b = Box(0, 0, 0, 10, 10, 10);
+        b.Angle = 30;
+        AddSiteObject(b);
+        Order();
+        std::vector<PrintZoomBox> chosen;
+        model.printZoomChosen = [&](const PrintZoomBox& box) { chosen.push_back(box); };
+        model.printerInstalled = [] { return true; };
+        model.PrintZoom();
+        EditorInput in;
+        model.MouseMove(in, 5, 5);
+        model.MouseDown(in, 5, 5);
+        model.MouseMove(in, c.toX, c.toY);
+        model.MouseUp(in, c.toX, c.toY);
+        model.Click();
+        EXPECT_EQ(siteObjects().SelectedCount, 0);
+        EXPECT_EQ(editor().SelectedObject, 0);
+        EXPECT_EQ(view().JobsiteRotation, 0);
+        if (c.printed) {
+            ASSERT_EQ(chosen.size(), 1u);
+            EXPECT_FLOAT_EQ(chosen[0].x1, 5);
+            EXPECT_FLOAT_EQ(chosen[0].y1, 5);
+            EXPECT_FLOAT_EQ(chosen[0].x2, 9);
+            EXPECT_FLOAT_EQ(chosen[0].y2, 8);
+            // The pick lasts until the print ends it.
+            EXPECT_TRUE(model.PickingPrintZoomBox());
+            model.EndPrintZoomBox();
+        } else {
+            EXPECT_TRUE(chosen.empty());
+            ASSERT_FALSE(env.dialogs().shown.empty());
+            EXPECT_EQ(env.dialogs().shown.back().prompt, UIText(370));
+        }
+        EXPECT_FALSE(model.PickingPrintZoomBox());
+        // The next press and click are the editor's own again.
+        ClickAt(5, 5);
+        EXPECT_EQ(editor().SelectedObject, 1);
+        EXPECT_EQ(chosen.size(), c.printed ? 1u : 0u);
+    }
+}
+
+TEST_F(EditorModelTest, EscGivesUpThePrintZoomBoxAndRedrawsThePrintArea) {
+    std::vector<EditorRedraw> redraws;
+    model.redraw = [&](EditorRedraw k) { redraws.push_back(k); };
+    // Without a pick, Esc repaints only the marks.
+    model.CancelDrag();
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0], EditorRedraw::Overlay);
+    // During a drag of the box: the pick ends, and the scene is drawn again
+    // with the print area it left out.
+    std::vector<PrintZoomBox> chosen;
+    model.printZoomChosen = [&](const PrintZoomBox& box) { chosen.push_back(box); };
+    model.StartPrintZoomBox();
+    EditorInput in;
+    model.MouseDown(in, 0, 0);
+    model.MouseMove(in, 40, 30);
+    model.CancelDrag();
+    EXPECT_FALSE(model.PickingPrintZoomBox());
+    EXPECT_EQ(redraws.back(), EditorRedraw::Quick);
+    // The release that follows prints nothing.
+    model.MouseUp(in, 40, 30);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
 TEST(EditorFeedback, NumberFormat) {
     EXPECT_EQ(FormatFeedbackNumber(100), "100.0");
     EXPECT_EQ(FormatFeedbackNumber(12.5 * 0.3048), "3.81");

@@ -9,7 +9,6 @@
 #include "scene/view_measures.h"
 
 #include "settings/program_values.h"
-#include "text/ui_text.h"
 #include <cmath>
 
 #include <QMouseEvent>
@@ -39,7 +38,7 @@ void LiftCanvas::Redraw() {
     // its own factor since the layout).
     SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
     const Status drawn =
-        DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window, pickingZoomBox_);
+        DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window, zoomBox_.Picking());
     (void)drawn; // a crane that cannot be posed leaves the site drawn without it
     lineShown_ = false;
     update();
@@ -70,11 +69,11 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
         p.drawLine(PixelAt(lv.MeasureX1, lv.MeasureY1), PixelAt(lv.MeasureX2, lv.MeasureY2));
     }
-    if (pickingZoomBox_ && draggingZoomBox_) {
+    if (zoomBox_.Dragging()) {
+        const PrintZoomBox& box = zoomBox_.Box();
         p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
         p.setBrush(QColor(0, 0, 180, 25));
-        p.drawRect(QRectF(PixelAt(zoomBox_.x1, zoomBox_.y1), PixelAt(zoomBox_.x2, zoomBox_.y2))
-                       .normalized());
+        p.drawRect(QRectF(PixelAt(box.x1, box.y1), PixelAt(box.x2, box.y2)).normalized());
     }
 }
 
@@ -91,11 +90,7 @@ void LiftCanvas::EraseMeasureLine() {
 void LiftCanvas::mousePressEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
     const QPointF u = UnitsAt(e->position());
-    if (pickingZoomBox_) {
-        zoomBox_.x1 = zoomBox_.x2 = float(u.x());
-        zoomBox_.y1 = zoomBox_.y2 = float(u.y());
-        draggingZoomBox_ = true;
-        zoomBoxProportion_ = PrintedPageProportion();
+    if (zoomBox_.Press(float(u.x()), float(u.y()), PrintedPageProportion())) {
         update();
         return;
     }
@@ -113,15 +108,8 @@ void LiftCanvas::mousePressEvent(QMouseEvent* e) {
 void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
     const QPointF u = UnitsAt(e->position());
-    if (pickingZoomBox_) {
-        if (draggingZoomBox_ && (e->buttons() & Qt::LeftButton)) {
-            // The box keeps the page's proportion: its height follows its width,
-            // towards the pointer.
-            zoomBox_.x2 = float(u.x());
-            const float height = zoomBoxProportion_ * std::abs(zoomBox_.x2 - zoomBox_.x1);
-            zoomBox_.y2 = zoomBox_.y1 + (u.y() >= zoomBox_.y1 ? height : -height);
-            update();
-        }
+    if (zoomBox_.Picking()) {
+        if ((e->buttons() & Qt::LeftButton) && zoomBox_.Drag(float(u.x()), float(u.y()))) update();
         return;
     }
     if (onPointerMoved) onPointerMoved(u.x(), u.y());
@@ -135,8 +123,8 @@ void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
 
 void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
     LiftViewState& lv = liftView();
-    if (pickingZoomBox_) {
-        if (draggingZoomBox_) EndZoomBox();
+    if (zoomBox_.Picking()) {
+        if (zoomBox_.Dragging()) EndZoomBox();
         return;
     }
     if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) EndMeasurement();
@@ -152,26 +140,14 @@ void LiftCanvas::EndMeasurement() {
     EraseMeasureLine();
 }
 
-void LiftCanvas::StartZoomBoxPick() {
-    pickingZoomBox_ = true;
-}
-
-void LiftCanvas::EndZoomBoxPick() {
-    pickingZoomBox_ = false;
-    draggingZoomBox_ = false;
-}
-
 void LiftCanvas::EndZoomBox() {
-    draggingZoomBox_ = false;
-    const double d = ZoomBoxDiagonalFeet(zoomBox_.x1, zoomBox_.y1, zoomBox_.x2, zoomBox_.y2);
-    if (d >= kSmallestZoomBoxFeet && onZoomBoxChosen) {
-        // The preview takes the box as its print window and clears the flags
+    if (zoomBox_.Release() == ZoomBoxRelease::Chosen && onZoomBoxChosen) {
+        // The preview takes the box as its print window and ends the pick
         // once the page is done.
         onZoomBoxChosen();
         return;
     }
-    if (d < kSmallestZoomBoxFeet) MsgBox(UIText(370), mb::OKOnly);
-    pickingZoomBox_ = false;
+    zoomBox_.End();
     Redraw();
 }
 

@@ -5,6 +5,7 @@
 // drawing itself. Reports the canvas position under the pointer.
 #include "scene/canvas_window.h"
 #include "scene/printed_page.h"
+#include "site/print_zoom_box.h"
 
 #include <QImage>
 #include <QWidget>
@@ -39,11 +40,11 @@ public:
 
     // Print Zoom Box: the next drag on the canvas is the box to print, and
     // the print area is left out of the drawing meanwhile.
-    void StartZoomBoxPick();
+    void StartZoomBoxPick() { zoomBox_.Start(); }
     // Leaves the zoom-box mode (the box printed or given up).
-    void EndZoomBoxPick();
-    bool PickingZoomBox() const { return pickingZoomBox_; }
-    const PrintZoomBox& ZoomBox() const { return zoomBox_; }
+    void EndZoomBoxPick() { zoomBox_.End(); }
+    bool PickingZoomBox() const { return zoomBox_.Picking(); }
+    const PrintZoomBox& ZoomBox() const { return zoomBox_.Box(); }
 
     bool MeasureLineShown() const { return lineShown_; }
     void EraseMeasureLine();
@@ -57,10 +58,7 @@ protected:
 
 private:
     void EndZoomBox();
-    float zoomBoxProportion_ = 0.75f; // page height over width while a box is dragged
-    bool pickingZoomBox_ = false;
-    bool draggingZoomBox_ = false; // from the press that starts the box to its release
-    PrintZoomBox zoomBox_;
+    PrintZoomBoxPick zoomBox_;
     void EndMeasurement();
 
     QImage background_;

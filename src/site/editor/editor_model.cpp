@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -174,16 +175,15 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
     // The pointer is where the press is, as a move there would have left it.
     e.CursorX = e.DrawTool == drawtool::Pointer ? rawX : x;
     e.CursorY = e.DrawTool == drawtool::Pointer ? rawY : y;
+    zoomBoxPress_ = false;
     if (e.SelectRectStep > 0) {
         press_.SelectRectX1 = x, press_.SelectRectY1 = y;
         press_.DragStartX = x, press_.DragStartY = y;
         ++e.SelectRectStep;
         return;
     }
-    if (pickingZoomBox_) {
-        e.ZoomBoxX1 = e.ZoomBoxX2 = x;
-        e.ZoomBoxY1 = e.ZoomBoxY2 = y;
-        e.ZoomBoxDragging = true;
+    if (zoomBox_.Press(static_cast<float>(x), static_cast<float>(y), PrintedPageProportion())) {
+        zoomBoxPress_ = true;
         return;
     }
     press_.DragStartX = x, press_.DragStartY = y;
@@ -290,13 +290,9 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
     double x = rawX, y = rawY;
     if (e.DrawTool != drawtool::Pointer) x = Snap(rawX, false), y = Snap(rawY, true);
     e.DrawCurrentX = x, e.DrawCurrentY = y;
-    if (pickingZoomBox_) {
-        if (e.ZoomBoxDragging && in.button != 0) {
-            e.ZoomBoxX2 = x;
-            const double h = PrintedPageProportion() * std::fabs(e.ZoomBoxX2 - e.ZoomBoxX1);
-            e.ZoomBoxY2 = e.ZoomBoxY1 + (y >= e.ZoomBoxY1 ? h : -h);
+    if (zoomBox_.Picking()) {
+        if (in.button != 0 && zoomBox_.Drag(static_cast<float>(x), static_cast<float>(y)))
             Redraw(EditorRedraw::Overlay);
-        }
         return;
     }
     e.CursorX = x, e.CursorY = y;
@@ -388,18 +384,15 @@ void EditorModel::mtCreateSizePoints(double ofst, double x1, double y1, double x
 void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
     EditorState& e = editor();
     const double x = Snap(rawX, false), y = Snap(rawY, true);
-    if (pickingZoomBox_ && e.ZoomBoxDragging) {
-        e.ZoomBoxDragging = false;
-        const PrintZoomBox box{static_cast<float>(e.ZoomBoxX1), static_cast<float>(e.ZoomBoxY1),
-                               static_cast<float>(e.ZoomBoxX2), static_cast<float>(e.ZoomBoxY2)};
-        const double feet = ZoomBoxDiagonalFeet(box.x1, box.y1, box.x2, box.y2);
-        if (feet >= 5) {
-            if (printZoomChosen) printZoomChosen(box);
-        } else {
-            MsgBox(UIText(370), mb::OKOnly);
-            pickingZoomBox_ = false;
-            Redraw(EditorRedraw::Quick);
+    if (zoomBox_.Dragging()) {
+        // A chosen box is printed and the print ends the pick; without a
+        // print to take it the pick ends here, as after a box too fine.
+        if (zoomBox_.Release() == ZoomBoxRelease::Chosen && printZoomChosen) {
+            printZoomChosen(zoomBox_.Box());
+            return;
         }
+        zoomBox_.End();
+        Redraw(EditorRedraw::Quick);
         return;
     }
     const double q = (press_.DragStartX - x) / (press_.DragStartY - y + 0.001);
@@ -422,6 +415,12 @@ void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
     }
 }
 
+void EditorModel::PrintZoom() {
+    if (!PromptForPrintZoomBox(printerInstalled && printerInstalled())) return;
+    zoomBox_.Start();
+    Redraw(EditorRedraw::Quick);
+}
+
 void EditorModel::EndMeasurement() {
     EditorState& e = editor();
     Pointer(0);
@@ -441,12 +440,14 @@ void EditorModel::CancelDrag() {
     e.ActiveSizePoint = 0;
     e.MeasureActive = false;
     e.MeasureLineShown = false;
-    e.ZoomBoxDragging = false;
-    pickingZoomBox_ = false;
+    // A zoom box pick given up brings the print area back into the drawing.
+    const bool picking = zoomBox_.Picking();
+    zoomBox_.End();
+    zoomBoxPress_ = false;
     if (e.SelectRectStep > 0) e.SelectRectStep = 0;
     if (IsDrawingTool(e.DrawTool)) e.DrawTool = drawtool::Pointer;
     (void)selecting;
-    Redraw(EditorRedraw::Overlay);
+    Redraw(picking ? EditorRedraw::Quick : EditorRedraw::Overlay);
 }
 
 void EditorModel::KeyDown(int key, const EditorInput& in) {
@@ -480,6 +481,9 @@ void EditorModel::KeyUp(int key, const EditorInput& in) {
 // ---- Click and selection
 
 void EditorModel::Click() {
+    // The release of a zoom box is no click on the drawing: a selection or a
+    // turn of the site now would show on the page being printed.
+    if (std::exchange(zoomBoxPress_, false)) return;
     EditorState& e = editor();
     SiteObjectsState& site = EditedSite();
     if (e.SelectRectStep >= 1) {

@@ -11,6 +11,7 @@
 #include "site/editor/editor_feedback.h"
 #include "site/editor/editor_geometry.h"
 #include "site/editor/editor_state.h"
+#include "site/print_zoom_box.h"
 
 #include <functional>
 #include <optional>
@@ -68,8 +69,11 @@ public:
     std::function<void()> openCustomScale;
     std::function<void()> openPanPad;
     // A zoom box of at least 5 ft was released: the print preview for the
-    // box (drawing units, corners in any order).
+    // box (drawing units, corners in any order), which ends the pick with
+    // EndPrintZoomBox once the page is done.
     std::function<void(const PrintZoomBox& box)> printZoomChosen;
+    // True when a printer is installed; without the hook there is none.
+    std::function<bool()> printerInstalled;
     // The job site turns to the picked object: the rotations to show one
     // after another (the last is the one already set).
     std::function<void(const std::vector<std::int16_t>& steps)> showTurn;
@@ -90,11 +94,18 @@ public:
     // Esc: the drag in progress ends with nothing changed.
     void CancelDrag();
 
+    // File > Print > Zoom: with no printer the no-printer messages and
+    // nothing else; otherwise the prompt, then the pick and a redraw.
+    void PrintZoom();
     // Print Zoom Box: the next drag in the drawing box is the box to print,
-    // and the print area is left out of the drawing meanwhile.
-    void StartPrintZoomBox() { pickingZoomBox_ = true; }
-    void EndPrintZoomBox() { pickingZoomBox_ = false; }
-    bool PickingPrintZoomBox() const { return pickingZoomBox_; }
+    // and the print area is left out of the drawing meanwhile. The release
+    // of a box under 5 ft ends the pick; a larger box goes to
+    // printZoomChosen and the pick lasts until EndPrintZoomBox. The click
+    // that follows the release selects nothing.
+    void StartPrintZoomBox() { zoomBox_.Start(); }
+    void EndPrintZoomBox() { zoomBox_.End(); }
+    bool PickingPrintZoomBox() const { return zoomBox_.Picking(); }
+    const PrintZoomBoxPick& PrintZoomPick() const { return zoomBox_; }
 
     // Toolbox button.
     void ToolClicked(int index);
@@ -189,7 +200,9 @@ private:
     SiteObjectsState* site_;
     Press press_;
     int windowPixelWidth_ = 1280;
-    bool pickingZoomBox_ = false;
+    PrintZoomBoxPick zoomBox_;
+    // The press went to the zoom box: its click is not a selection.
+    bool zoomBoxPress_ = false;
 };
 
 // A line shape (types 6 to 25).

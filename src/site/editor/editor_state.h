@@ -75,9 +75,6 @@ struct EditorState {
     std::int16_t SelectRectStep = 0;
     // The ceiling object's true bottom and height (feet).
     float CeilingObjectY1 = 0, CeilingObjectHeight = 0;
-    // Print zoom box being dragged.
-    bool ZoomBoxDragging = false;
-    double ZoomBoxX1 = 0, ZoomBoxY1 = 0, ZoomBoxX2 = 0, ZoomBoxY2 = 0;
     // Edit menu enabling.
     bool UndoEnabled = false;
     bool CopyEnabled = false;

@@ -5,20 +5,16 @@
 #include "print/ui/frmPrintPreview.h"
 
 #include "support/test_env.h"
+#include "support/ui/cups_queue.h"
 #include "support/ui/print_pages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using namespace veltrano;
 
@@ -40,46 +36,20 @@ QStringList LiftLines(const QString& text) {
 
 class CupsPrintTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> own_; // the scheduler's folder when this test started it
+    // The test command's scheduler, or one this test starts itself, so it
+    // never skips.
+    test::PrivateCupsQueue cups_;
     QString queue_, output_;
 
 private slots:
     void initTestCase() {
-        // The test command passes its scheduler; without one the test starts
-        // its own, so it never skips.
-        QString server = qEnvironmentVariable("VELTRANO_CUPS_SERVER");
-        queue_ = qEnvironmentVariable("VELTRANO_CUPS_QUEUE");
-        output_ = qEnvironmentVariable("VELTRANO_CUPS_OUTPUT");
-        if (server.isEmpty() || queue_.isEmpty() || output_.isEmpty()) {
-            const QString script =
-                qEnvironmentVariable("VELTRANO_SOURCE_DIR") + "/scripts/cups-queue.sh";
-            QVERIFY2(QFile::exists(script), qPrintable(script));
-            own_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("veltrano-cups-XXXXXX"));
-            QVERIFY(own_->isValid());
-            QProcess p;
-            p.start(script, {"start", own_->path()});
-            QVERIFY(p.waitForFinished(30000));
-            const QString said = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(p.exitCode() == 0, qPrintable(said + p.readAllStandardError()));
-            for (const QString& line : said.split('\n', Qt::SkipEmptyParts)) {
-                const QString name = line.section('=', 0, 0), value = line.section('=', 1);
-                if (name == "VELTRANO_CUPS_SERVER") server = value;
-                if (name == "VELTRANO_CUPS_QUEUE") queue_ = value;
-                if (name == "VELTRANO_CUPS_OUTPUT") output_ = value;
-            }
-        }
-        QVERIFY(!server.isEmpty() && !queue_.isEmpty() && !output_.isEmpty());
-        // Before the first printer is asked for: the CUPS library reads it once.
-        qputenv("CUPS_SERVER", server.toUtf8());
+        const QString failed = cups_.Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        queue_ = cups_.Queue();
+        output_ = cups_.Output();
     }
 
-    void cleanupTestCase() {
-        if (!own_) return;
-        QProcess p;
-        p.start(qEnvironmentVariable("VELTRANO_SOURCE_DIR") + "/scripts/cups-queue.sh",
-                {"stop", own_->path()});
-        p.waitForFinished(30000);
-    }
+    void cleanupTestCase() { cups_.Stop(); }
 
     void liftPlanArrivesThroughTheQueue() {
         QVERIFY(QPrinterInfo::availablePrinterNames().contains(queue_));

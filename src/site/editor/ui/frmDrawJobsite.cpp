@@ -13,6 +13,8 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "print/ui/app_printer.h"
+#include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 #include "scene/lift_scene.h"
@@ -261,11 +263,11 @@ void EditorCanvas::PaintMarks(QPainter& p) {
                    PixelAt(e.MeasureLineX2, e.MeasureLineY2));
     }
     // The print zoom box.
-    if (owner_->model.PickingPrintZoomBox() && e.ZoomBoxDragging) {
+    if (m.PrintZoomPick().Dragging()) {
+        const PrintZoomBox& box = m.PrintZoomPick().Box();
         p.setPen(QPen(QColor(0, 0, 180), 1, Qt::DotLine));
         p.setBrush(QColor(0, 0, 180, 25));
-        p.drawRect(QRectF(PixelAt(e.ZoomBoxX1, e.ZoomBoxY1), PixelAt(e.ZoomBoxX2, e.ZoomBoxY2))
-                       .normalized());
+        p.drawRect(QRectF(PixelAt(box.x1, box.y1), PixelAt(box.x2, box.y2)).normalized());
     }
 }
 
@@ -407,6 +409,15 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
     m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
     m.viewChanged = [this] { RefreshAfterView(); };
+    m.printerInstalled = [] { return SystemHasPrinter(); };
+    // A zoom box to print opens the preview beside the editor; the page
+    // done, the pick ends and the print area comes back.
+    m.printZoomChosen = [this](const PrintZoomBox& box) {
+        (void)frmPrintPreview::ShowModeless(this, box, [this] {
+            model.EndPrintZoomBox();
+            ApplyRedraw(EditorRedraw::Quick);
+        });
+    };
     m.setPointer = [this](int shape) {
         switch (shape) {
         case 1:

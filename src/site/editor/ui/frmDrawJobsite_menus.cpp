@@ -94,11 +94,7 @@ void frmDrawJobsite::BuildMenus() {
         model.EndPrintZoomBox();
         (void)frmPrintPreview::ShowModal(this, [this] { ApplyRedraw(EditorRedraw::Full); });
     });
-    item(print, "DJmnuPrintZoom", [this] {
-        MsgBox("Using the mouse, draw a zoom box to print", mb::OKOnly, "Print Zoom Box");
-        model.StartPrintZoomBox();
-        ApplyRedraw(EditorRedraw::Quick);
-    });
+    item(print, "DJmnuPrintZoom", [this] { model.PrintZoom(); });
     item(print, "DJmnuPrintScreen", [this] { PrintScreen(); });
     file->addSeparator();
     item(
