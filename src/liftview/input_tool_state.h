@@ -11,6 +11,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 struct InputToolState {
     float TrolleyStep = 1; // feet per bar unit; nothing changes it
 
@@ -30,9 +32,10 @@ void ResetInputToolState();
 // record's own, read and written in place, so selecting another crane brings
 // its own limits and carries none across.
 AdjustToolLimits& adjustLimits();
-// The trolley range of the tower crane as its model's last set-up gave it,
-// when the crane posed last is a tower; into that crane's limits.
-void TakeTrolleyRangeFromModel();
+// The trolley range of a tower crane as its model's last set-up gave it, into
+// that crane's limits; nothing unless `posedAsTower` (the crane was posed
+// last as a tower, SceneState::TowerModelActive) and its model is valid.
+void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower);
 
 // What the tool's core asks of the lift view's windows; a service not
 // installed is skipped.

@@ -197,7 +197,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
-        EXPECT_EQ(SetUpAdjustToolForCurrentCrane(), c.bars == 1);
+        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord()), c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
@@ -229,7 +229,7 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     liftView().InputBarsActive = 1;
     SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
-    StartAdjustTool();
+    StartAdjustTool(SelectedCraneRecord());
 
     EXPECT_EQ(liftView().InputBarsActive, 0);
     EXPECT_EQ(t.XPositionMin, -1000);
@@ -254,12 +254,12 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -291,7 +291,7 @@ protected:
         MakeCurrent(cranes[i - 1]);
         shortest[i] = craneChoice().MinBoomLength;
         longest[i] = craneChoice().MaxBoomLength;
-        if (setUp) SetUpAdjustToolForCurrentCrane();
+        if (setUp) SetUpAdjustTool(SelectedCraneRecord());
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.
@@ -308,14 +308,14 @@ protected:
 float BoomLengthAtBarPosition(int position) {
     liftView().InputQuantity = kQuantityBoomLength;
     liftView().InputBarsActive = 1;
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+    const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
     BarChangeInput in;
     in.position = position;
     const BarEnds ends = BarEndsOf(bar);
     in.vbMin = ends.Min.value_or(0);
     in.vbMax = ends.Max.value_or(0);
     in.lastVerticalValue = EncodeBar(bar, bar.value).value_or(0);
-    (void)ApplyVerticalBarChange(in);
+    (void)ApplyVerticalBarChange(SelectedCraneRecord(), in);
     return craneChoice().BoomLength;
 }
 
@@ -337,10 +337,10 @@ TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches)
         Switch(i);
         // The tool reads the record itself, no copy of it.
         EXPECT_EQ(&adjustLimits(), &Record(i).AdjustLimits);
-        const QuantityBar boom = DescribeQuantity(kQuantityBoomLength);
+        const QuantityBar boom = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
         EXPECT_EQ(boom.lo, shortest[i]);
         EXPECT_EQ(boom.hi, longest[i]);
-        const QuantityBar x = DescribeQuantity(kQuantityX);
+        const QuantityBar x = DescribeQuantity(SelectedCraneRecord(), kQuantityX);
         EXPECT_EQ(x.lo, xMin[i]);
         EXPECT_EQ(x.hi, xMax[i]);
         // The other crane's limits are as it left them.
@@ -373,7 +373,7 @@ TEST_F(TwoTelescopicsSetUp, ACraneNotYetSetUpIsTelescopedWithinItsOwnLengths) {
     for (int i : {2, 1, 2}) {
         SCOPED_TRACE("crane " + std::to_string(i));
         Switch(i);
-        const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
         const BarEnds ends = BarEndsOf(bar);
         ASSERT_TRUE(ends.Min && ends.Max);
         // Both ends of the bar, whichever way the reversed bar runs: the

@@ -209,6 +209,21 @@ void frmInputIT::SetLabel(const std::string& text) {
     SetPlainCaption(lblInput, text);
 }
 
+// ---- the crane stepped ---------------------------------------------------
+
+Crane& frmInputIT::Target() {
+    return SelectedCraneRecord();
+}
+
+void frmInputIT::TakeTrolleyRange() {
+    TakeTrolleyRangeFromModel(Target(), scene().TowerModelActive);
+}
+
+QuantityBar frmInputIT::Describe(int quantity) {
+    if (quantity == kQuantityTrolley) TakeTrolleyRange();
+    return DescribeQuantity(Target(), quantity);
+}
+
 // ---- opening, set-up and closing ---------------------------------------
 
 frmInputIT* frmInputIT::Current() {
@@ -299,7 +314,7 @@ void frmInputIT::SetUp() {
 void frmInputIT::SetUpQuantity(int q) {
     LiftViewState& lv = liftView();
     InputToolState& t = inputTool();
-    const QuantityBar bar = DescribeQuantity(q);
+    const QuantityBar bar = Describe(q);
     if (!bar.valid) return;
     const ConfigurationValues& cfg = craneData().ConfigurationParameters;
     setWindowTitle(ToQ(UIText(bar.captionSlot)));
@@ -384,7 +399,7 @@ void frmInputIT::SetUpQuantity(int q) {
         SetLabel(QuantityLabel(bar, bar.value));
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), true);
-        lv.InputBarsActive = SelectedCraneRecord().BoomLengthAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = Target().BoomLengthAdjustable == 1 ? 1 : 0;
         LastVerticalValue = VScroll1->value();
         break;
     }
@@ -397,7 +412,7 @@ void frmInputIT::SetUpQuantity(int q) {
         }
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), false);
-        lv.InputBarsActive = SelectedCraneRecord().LuffingOffsetAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = Target().LuffingOffsetAdjustable == 1 ? 1 : 0;
         break;
     default:
         break;
@@ -563,7 +578,7 @@ void frmInputIT::VScroll1_Change() {
     }
     if (SettingUp) return;
     BarChangeInput in{VScroll1->value(), chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_};
-    const BarChangeOutcome out = ApplyVerticalBarChange(in);
+    const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (out.moveBar) {
@@ -580,7 +595,8 @@ void frmInputIT::VScroll1_Change() {
 void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     BarChangeInput in{HScroll1->value(), chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_};
-    const BarChangeOutcome out = ApplyHorizontalBarChange(in);
+    if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
+    const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
@@ -618,18 +634,20 @@ void frmInputIT::chkSnap_Click() {
     }
     if (lv.InputQuantity != kQuantityBoomAngle) return;
     CraneDataState& d = craneData();
-    CranePose& p = pose();
+    Crane& crane = Target();
+    CranePose& p = crane;
+    CraneChoice& choice = crane;
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMin));
-        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMax));
-        craneChoice().BoomAngleMin = 0;
-        craneChoice().BoomAngleMax = 90;
+        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
+        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
+        choice.BoomAngleMin = 0;
+        choice.BoomAngleMax = 90;
         lv.BoomAngleSnapOff = true;
     } else {
         lv.BoomAngleSnapOff = false;
-        craneChoice().BoomAngleMin = t.SavedBoomAngleMin;
-        craneChoice().BoomAngleMax = t.SavedBoomAngleMax;
+        choice.BoomAngleMin = t.SavedBoomAngleMin;
+        choice.BoomAngleMax = t.SavedBoomAngleMax;
         if (ChartHasAngleList()) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -637,13 +655,13 @@ void frmInputIT::chkSnap_Click() {
             else if (p.BoomAngle < angles[1])
                 p.BoomAngle = angles[1];
         } else {
-            p.BoomAngle = std::clamp(
-                p.BoomAngle, std::min(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax),
-                std::max(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax));
+            p.BoomAngle =
+                std::clamp(p.BoomAngle, std::min(choice.BoomAngleMin, choice.BoomAngleMax),
+                           std::max(choice.BoomAngleMin, choice.BoomAngleMax));
         }
     }
     // The bar set again from the new limits; the next bar change re-poses.
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+    const QuantityBar bar = Describe(kQuantityBoomAngle);
     const BarEnds ends = BarEndsOf(bar);
     SettingUp = true;
     SetBarEnds(VScroll1, ends.Min.value_or(vMin_), ends.Max.value_or(vMax_));
@@ -655,8 +673,9 @@ void frmInputIT::chkSnap_Click() {
 // ---- restriction and section labels ------------------------------------
 
 void frmInputIT::ShowWorkingAreaRestriction() {
-    const std::optional<int> slot = WorkingAreaRestrictionSlot(
-        craneData().WorkingArea, craneChoice().CraneTypeCode, pose().SwingAngle);
+    const Crane& crane = Target();
+    const std::optional<int> slot =
+        WorkingAreaRestrictionSlot(craneData().WorkingArea, crane.CraneTypeCode, crane.SwingAngle);
     if (!slot) return;
     if (*slot == 0) {
         lblRestriction->hide();
@@ -698,7 +717,9 @@ void frmInputIT::lblInput_Click() {
     auto redraw = [] {
         if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
     };
-    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(q);
+    Crane& crane = Target();
+    if (q == kQuantityTrolley) TakeTrolleyRange();
+    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(crane, q);
     if (!question) {
         redraw();
         return;
@@ -712,24 +733,25 @@ void frmInputIT::lblInput_Click() {
         app().ErrorReported = true;
         return;
     }
-    const float v = HoldExactEntry(q, *read);
-    const float feet = ExactEntryInFeet(q, v);
+    if (q == kQuantityTrolley) TakeTrolleyRange();
+    const float v = HoldExactEntry(crane, q, *read);
+    const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
         (void)FindAngleForRadius(feet, true);
-        const QuantityBar bar = DescribeQuantity(q);
-        if (const std::optional<int> p = EncodeBar(bar, pose().LoadRadius)) HScroll1->setValue(*p);
-        SetLabel(QuantityLabel(DescribeQuantity(q), pose().LoadRadius));
+        const QuantityBar bar = Describe(q);
+        if (const std::optional<int> p = EncodeBar(bar, crane.LoadRadius)) HScroll1->setValue(*p);
+        SetLabel(QuantityLabel(Describe(q), crane.LoadRadius));
         redraw();
         return;
     }
     // The bar to the nearest step first: a move applies the stepped value as
     // a change of the bar, and the exact value is written over it.
-    const QuantityBar bar = DescribeQuantity(q);
+    const QuantityBar bar = Describe(q);
     if (const std::optional<int> p = EncodeBar(bar, feet)) {
         QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
         s->setValue(*p);
     }
-    SetLabel(StoreExactValue(q, feet));
+    SetLabel(StoreExactValue(crane, q, feet));
     redraw();
 }
 

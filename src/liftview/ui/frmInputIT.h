@@ -18,6 +18,9 @@ class QToolButton;
 
 namespace veltrano {
 
+struct Crane;
+struct QuantityBar;
+
 class frmInputIT : public QDialog {
     Q_OBJECT
 public:
@@ -81,6 +84,13 @@ private:
     void chkSnap_Click();
     void lblInput_Click();
     void cmdClose_Click();
+
+    // The crane the tool steps.
+    Crane& Target();
+    // Its trolley range taken again from its model (a tower posed last).
+    void TakeTrolleyRange();
+    // The bar of one of its quantities, the trolley's range taken first.
+    QuantityBar Describe(int quantity);
 
     void Place(QWidget* w, int left, int top, int width, int height);
     void SetWindowTwips(int width, int height);

@@ -32,6 +32,7 @@
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
 #include "scene/crane_type_registry.h"
+#include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
@@ -614,7 +615,8 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    StartAdjustTool();
+    StartAdjustTool(SelectedCraneRecord());
+    StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
     imgUp->setVisible(liftView().QuickButtonState == 56);
@@ -627,7 +629,7 @@ bool frmLiftDisplay::ShowAll() {
     CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     w.DrawScene();
     w.ShowingAll = true;
     w.show();
