@@ -39,6 +39,7 @@ struct QuantityBar {
     float value = 0;      // the present value
     BarDirection direction = BarDirection::Normal;
     int captionSlot = 0; // window caption text slot
+    bool operator==(const QuantityBar&) const = default;
 };
 
 // The bar of a quantity of `crane` (its limits and present value, the
