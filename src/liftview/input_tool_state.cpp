@@ -16,9 +16,6 @@ InputToolState& inputTool() {
 void ResetInputToolState() {
     g_tool = InputToolState{};
 }
-AdjustToolLimits& adjustLimits() {
-    return SelectedCraneRecord().AdjustLimits;
-}
 void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower) {
     // Only a tower posed last has a range of its own.
     const CraneModelState& model = crane.Model.state;

@@ -193,7 +193,8 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
         SelectedCraneRecord().BoomLengthAdjustable = kOld;
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
-        adjustLimits().InputBoomLengthMin = adjustLimits().InputBoomLengthMax = kOldLimit;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMin =
+            SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = kOldLimit;
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
@@ -204,11 +205,13 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         EXPECT_EQ(liftView().InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMin, craneChoice().MinBoomLength);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMax, craneChoice().MaxBoomLength);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin,
+                      craneChoice().MinBoomLength);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax,
+                      craneChoice().MaxBoomLength);
         } else {
-            EXPECT_EQ(adjustLimits().InputBoomLengthMin, kOldLimit);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMax, kOldLimit);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, kOldLimit);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, kOldLimit);
         }
         // Only the fixed jib of type 224, which the tool cannot step, is
         // lowered to 0.
@@ -223,7 +226,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
 
 TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     MakeCurrent(sample::LuffingCarrier223());
-    AdjustToolLimits& t = adjustLimits();
+    AdjustToolLimits& t = SelectedCraneRecord().AdjustLimits;
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
     liftView().InputBarsActive = 1;
@@ -325,8 +328,8 @@ TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches)
     ASSERT_TRUE(SetCraneCount(2).ok());
     Put(1, true);
     // The planner has narrowed crane 1's X range.
-    adjustLimits().XPositionMin = -20;
-    adjustLimits().XPositionMax = 20;
+    SelectedCraneRecord().AdjustLimits.XPositionMin = -20;
+    SelectedCraneRecord().AdjustLimits.XPositionMax = 20;
     Put(2, true);
     ASSERT_NE(longest[1], longest[2]);
     ASSERT_NE(shortest[1], shortest[2]);
@@ -335,8 +338,8 @@ TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches)
     for (int i : {1, 2, 1, 2}) {
         SCOPED_TRACE("crane " + std::to_string(i));
         Switch(i);
-        // The tool reads the record itself, no copy of it.
-        EXPECT_EQ(&adjustLimits(), &Record(i).AdjustLimits);
+        // The selected record is the crane's own, no copy of it.
+        EXPECT_EQ(&SelectedCraneRecord().AdjustLimits, &Record(i).AdjustLimits);
         const QuantityBar boom = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
         EXPECT_EQ(boom.lo, shortest[i]);
         EXPECT_EQ(boom.hi, longest[i]);
@@ -390,9 +393,9 @@ TEST_F(TwoTelescopicsSetUp, ALatticeBoomKeepsItsLengthLimits) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::LatticeCrawler126());
-    adjustLimits().InputBoomLengthMin = 7;
-    adjustLimits().InputBoomLengthMax = 8;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 7;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 8;
     EXPECT_FALSE(SetBoomLengthLimitsForCurrentCrane());
-    EXPECT_EQ(adjustLimits().InputBoomLengthMin, 7);
-    EXPECT_EQ(adjustLimits().InputBoomLengthMax, 8);
+    EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, 7);
+    EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, 8);
 }

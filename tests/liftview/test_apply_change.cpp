@@ -95,8 +95,8 @@ TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
 
 TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
     CraneDataState& d = craneData();
-    adjustLimits().InputBoomLengthMin = 40;
-    adjustLimits().InputBoomLengthMax = 300;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 40;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 300;
     programValues().pose.BoomLengthStep = 10;
     struct Case {
         const char* name;

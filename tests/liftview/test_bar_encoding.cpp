@@ -52,7 +52,7 @@ protected:
         choice.LuffingOffsetMax = 80;
         choice.LuffingOffset = 30;
         choice.HookHeight = 100;
-        AdjustToolLimits& t = adjustLimits();
+        AdjustToolLimits& t = SelectedCraneRecord().AdjustLimits;
         t.InputBoomLengthMin = 40;
         t.InputBoomLengthMax = 300;
         t.TrolleyRadiusMin = 10;

@@ -57,9 +57,9 @@ TEST_F(ToolEntries, AnswersAreReadOrRefusedWithTheirErrorNumber) {
 }
 
 TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
-    adjustLimits().XPositionMax = 1000;
-    adjustLimits().InputBoomLengthMin = 120;
-    adjustLimits().InputBoomLengthMax = 100;
+    SelectedCraneRecord().AdjustLimits.XPositionMax = 1000;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 120;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 100;
     struct Case {
         const char* name;
         int quantity;

@@ -240,8 +240,8 @@ private slots:
         Opened o;
         QVERIFY(o.w);
         SelectedCraneRecord().BoomLengthAdjustable = 1;
-        adjustLimits().InputBoomLengthMin = 40;
-        adjustLimits().InputBoomLengthMax = 300;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 40;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 300;
         programValues().pose.BoomLengthStep = 1;
         frmInputIT* t = o.OpenTool(kQuantityBoomLength);
         QVERIFY(t);
