@@ -80,7 +80,7 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
     if (in.snapTicked) {
         // This reversed bar grows towards larger angles.
         const bool up = in.lastVerticalValue < in.position;
-        p.BoomAngle = StepBoomAngle(up ? -1 : 1);
+        p.BoomAngle = StepBoomAngle(crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, p.BoomAngle, in, true);
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
@@ -110,7 +110,7 @@ void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& o
     const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomLength);
     if (in.snapTicked) {
         const bool up = in.lastVerticalValue < in.position;
-        choice.BoomLength = StepBoomLength(up ? -1 : 1);
+        choice.BoomLength = StepBoomLength(crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, choice.BoomLength, in, true);
     } else {
         choice.BoomLength = DecodeBar(bar, in.position);

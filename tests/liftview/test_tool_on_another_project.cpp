@@ -3,6 +3,7 @@
 // program's crane and the second project's other crane keep their values.
 #include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/adjust_tool_setup.h"
 #include "liftview/apply_change.h"
@@ -100,6 +101,33 @@ TEST_F(ToolOnAnotherProject, AStepMovesThatProjectsCurrentCraneOnly) {
         EXPECT_NE(c.read(SelectedCraneRecord()), c.value);
         EXPECT_TRUE(*second->CraneAt(1) == other);
         Current().CapacityCheckHeld = 1;
+    }
+}
+
+TEST_F(ToolOnAnotherProject, TheSnapBoxStepsOnFromThatCranesOwnBoomAngle) {
+    // The chart's angles, as the selected crane's chart lists them; the
+    // program's crane stands at 60, the project's current crane at 50.
+    craneData().ChartBoomAngles = {0, 30, 40, 50, 60, 70};
+    struct Step {
+        const char* name;
+        bool up;
+        float want;
+    };
+    const Step steps[] = {{"up from 50", true, 60},
+                          {"up from 60", true, 70},
+                          {"down from 70", false, 60},
+                          {"down from 60", false, 50}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const Crane program = SelectedCraneRecord();
+        BarChangeInput in = At(Current(), kQuantityBoomAngle, Current().BoomAngle);
+        in.snapTicked = true;
+        in.lastVerticalValue = in.position + (step.up ? -1 : 1);
+        const BarChangeOutcome out = ApplyVerticalBarChange(Current(), in);
+        EXPECT_FLOAT_EQ(Current().BoomAngle, step.want);
+        EXPECT_EQ(out.moveBar,
+                  EncodeBar(DescribeQuantity(Current(), kQuantityBoomAngle), step.want));
+        EXPECT_TRUE(SelectedCraneRecord() == program);
     }
 }
 
