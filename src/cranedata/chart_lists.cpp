@@ -76,12 +76,21 @@ bool IsChartBoomLength(float boomLength) {
 }
 
 float StepBoomAngle(int direction) {
+    return StepBoomAngle(pose(), direction);
+}
+
+float StepBoomAngle(const CranePose& from, int direction) {
     if (RefuseWithoutChart()) return 0;
     LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
-    return StepIn(craneData().ChartBoomAngles, pose().BoomAngle, direction);
+    // Read after the chart is loaded, which may turn the selected crane.
+    return StepIn(craneData().ChartBoomAngles, from.BoomAngle, direction);
 }
 
 float StepBoomLength(int direction) {
+    return StepBoomLength(craneChoice(), direction);
+}
+
+float StepBoomLength(const CraneChoice& from, int direction) {
     if (RefuseWithoutChart()) return 0;
     auto& cd = craneData();
     const CraneChoice& choice = craneChoice();
@@ -89,7 +98,7 @@ float StepBoomLength(int direction) {
         LoadListsFromConfiguration(choice.CurrentCraneFile);
     else
         LoadChartFile(choice.CurrentChartFile, ChartOrientation::Unturned);
-    return StepIn(cd.ChartBoomLengths, choice.BoomLength, direction);
+    return StepIn(cd.ChartBoomLengths, from.BoomLength, direction);
 }
 
 void ListConfigurationCharts(const std::vector<std::string>& charts) {

@@ -6,6 +6,9 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+struct CranePose;
+
 // True when the chart offers two or more boom angles.
 bool ChartHasAngleList();
 // True when the chart offers two or more boom lengths, or (with a fixed jib
@@ -15,11 +18,15 @@ bool ChartHasBoomLengthList();
 // display precision. With no boom length listed, no length is a chart length.
 bool IsChartBoomLength(float boomLength);
 // The chart's next boom angle up (direction -1) or down from BoomAngle; 0 when
-// refused or when the chart lists no angles.
+// refused or when the chart lists no angles. The angle is the selected
+// crane's, or that of `from`; the chart's list is the selected crane's.
 float StepBoomAngle(int direction);
+float StepBoomAngle(const CranePose& from, int direction);
 // The chart's next boom length up (direction -1) or down from BoomLength; 0
-// when refused or when the chart lists no boom lengths.
+// when refused or when the chart lists no boom lengths. The length is the
+// selected crane's, or that of `from`; the lists are the selected crane's.
 float StepBoomLength(int direction);
+float StepBoomLength(const CraneChoice& from, int direction);
 // Rebuilds ResultRows: one row per chart of `charts` (a ChartFileList, the
 // charts of the configuration chosen; element 0 holds none) that belongs to
 // the current configuration.

@@ -335,8 +335,11 @@ void ChooseDataColumnIfCapFile(bool force) {
 }
 
 void ClampLuffingJibAngle() {
+    ClampLuffingJibAngle(craneChoice());
+}
+
+void ClampLuffingJibAngle(CraneChoice& choice) {
     auto& cd = craneData();
-    CraneChoice& choice = craneChoice();
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
     choice.LuffingOffsetMin = p.P;

@@ -20,6 +20,8 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+
 // Equal at display precision (EqualAtDisplayPrecision), with a cheap first
 // test: values that show alike differ by less than a tenth, so most rows of
 // a chart are passed over without the rounding work.
@@ -85,8 +87,10 @@ void ChooseDataColumn(bool applyToLift);
 void ChooseDataColumnIfCapFile(bool force);
 
 // With value Q above 0: the luffing-jib angle range becomes P..Q and the
-// luffing-jib angle is kept inside it.
+// luffing-jib angle is kept inside it: of the selected crane's choice, or of
+// `choice`.
 void ClampLuffingJibAngle();
+void ClampLuffingJibAngle(CraneChoice& choice);
 // The working-area code: value R when non-zero, else from the chart's
 // working-area text (1 over front or end, 2 over rear, 3 side, 4 side with
 // rear, 0 none of these).

@@ -93,13 +93,12 @@ std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& f, std::int16_t curren
     return current;
 }
 
-AdjustToolFacts CurrentAdjustToolFacts() {
+AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice) {
     const CraneDataState& d = craneData();
-    const CraneChoice& choice = craneChoice();
     AdjustToolFacts f;
     f.CraneTypeCode = choice.CraneTypeCode;
     f.LuffingJibAngleMax = d.ConfigurationParameters.Q;
-    f.ChartInCraneFile = IsNonBinChart();
+    f.ChartInCraneFile = choice.CurrentChartFile.find(".bin") == std::string::npos;
     f.HasCraneFile = !choice.CurrentCraneFile.empty();
     f.HasParameterFile = f.HasCraneFile && HasCcgFile(choice.CurrentCraneFile);
     f.UsesChartIndex =
@@ -109,21 +108,19 @@ AdjustToolFacts CurrentAdjustToolFacts() {
     return f;
 }
 
-void StartAdjustTool() {
+void StartAdjustTool(Crane& crane) {
     liftView().InputBarsActive = 0;
-    AdjustToolLimits& t = adjustLimits();
+    AdjustToolLimits& t = crane.AdjustLimits;
     t.XPositionMin = -1000;
     t.XPositionMax = 1000;
     t.ZPositionMin = -1000;
     t.ZPositionMax = 1000;
     t.SwingAngleMin = -180;
     t.SwingAngleMax = 540;
-    Crane& x = SelectedCraneRecord();
-    x.LuffingOffsetAdjustable =
-        OffsetSwitchAtStartUp(CurrentAdjustToolFacts(), x.LuffingOffsetAdjustable);
+    crane.LuffingOffsetAdjustable =
+        OffsetSwitchAtStartUp(AdjustToolFactsOf(crane), crane.LuffingOffsetAdjustable);
     t.HookHeightMin = -50;
     t.HookHeightMax = 1000;
-    StoreCraneState(scene().CurrentCrane);
 }
 
 void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& choice) {
@@ -131,45 +128,45 @@ void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& c
     limits.InputBoomLengthMax = choice.MaxBoomLength;
 }
 
-bool SetBoomLengthLimitsForCurrentCrane() {
-    const AdjustToolFacts facts = CurrentAdjustToolFacts();
+bool SetBoomLengthLimits(Crane& crane) {
+    const AdjustToolFacts facts = AdjustToolFactsOf(crane);
     if (SkipsTypeSetUp(facts) ||
         !ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax).TelescopicSetUp)
         return false;
-    TakeConfigurationBoomLengths(adjustLimits(), craneChoice());
+    TakeConfigurationBoomLengths(crane.AdjustLimits, crane);
     return true;
+}
+
+bool SetBoomLengthLimitsForCurrentCrane() {
+    return SetBoomLengthLimits(SelectedCraneRecord());
 }
 
 namespace {
 
 // The boom-length limits of the configuration, the chart read again and the
 // boom length made the working one, with the tool's section labels.
-void SetUpTelescopicBoom() {
-    CraneChoice& choice = craneChoice();
-    TakeConfigurationBoomLengths(adjustLimits(), choice);
-    LoadChartFile(choice.CurrentChartFile, true);
-    SetWorkingBoomLength(craneChoice().BoomLength);
+void SetUpTelescopicBoom(Crane& crane) {
+    TakeConfigurationBoomLengths(crane.AdjustLimits, crane);
+    LoadChartFile(crane.CurrentChartFile, true);
+    SetWorkingBoomLength(crane.BoomLength);
     ShowSectionLabels();
 }
 
 } // namespace
 
-bool SetUpAdjustToolForCurrentCrane() {
-    const AdjustToolFacts facts = CurrentAdjustToolFacts();
+bool SetUpAdjustTool(Crane& crane) {
+    const AdjustToolFacts facts = AdjustToolFactsOf(crane);
     bool ran = false;
     if (!SkipsTypeSetUp(facts)) {
         DrawLiftScene(nullptr);
         const CraneTypeToolSetup s =
             ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax);
-        if (s.BoomLengthAdjustable)
-            SelectedCraneRecord().BoomLengthAdjustable = *s.BoomLengthAdjustable;
-        if (s.TelescopicSetUp) SetUpTelescopicBoom();
-        if (s.LuffingOffsetAdjustable)
-            SelectedCraneRecord().LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
-        CraneChoice& choice = craneChoice();
-        if (s.OffsetFromFixedJib) choice.LuffingOffset = choice.FixedJibOffset;
-        if (s.ZeroOffset) choice.LuffingOffset = 0;
-        if (s.ClampLuffingJib) ClampLuffingJibAngle();
+        if (s.BoomLengthAdjustable) crane.BoomLengthAdjustable = *s.BoomLengthAdjustable;
+        if (s.TelescopicSetUp) SetUpTelescopicBoom(crane);
+        if (s.LuffingOffsetAdjustable) crane.LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
+        if (s.OffsetFromFixedJib) crane.LuffingOffset = crane.FixedJibOffset;
+        if (s.ZeroOffset) crane.LuffingOffset = 0;
+        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane);
         if (s.Listed) {
             liftView().InputBarsActive = 1;
             DrawLiftScene(nullptr);
@@ -179,7 +176,7 @@ bool SetUpAdjustToolForCurrentCrane() {
     // The data column again for the crane as it now stands; a crane whose
     // chart is not in the data folder has none to choose (and is not told so
     // each time it is shown).
-    if (DataFilePresent(craneChoice().CurrentChartFile)) ChooseDataColumn(false);
+    if (DataFilePresent(crane.CurrentChartFile)) ChooseDataColumn(false);
     return ran;
 }
 

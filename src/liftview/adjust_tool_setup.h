@@ -11,6 +11,7 @@
 namespace veltrano {
 
 struct AdjustToolLimits;
+struct Crane;
 struct CraneChoice;
 
 // What the set-up reads of a crane.
@@ -60,32 +61,35 @@ bool SkipsTypeSetUp(const AdjustToolFacts& facts);
 // otherwise `current`.
 std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& facts, std::int16_t current);
 
-// The facts of the current crane (its choice, configuration and files).
-AdjustToolFacts CurrentAdjustToolFacts();
+// The facts of a crane: its choice, with the configuration and crane list
+// the crane data folder gave for the selected crane.
+AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice);
 
-// The lift view's start-up values of the tool for the current crane: the
-// bars idle, its position, swing and hook-height limits at their wide
-// defaults, the offset switch (OffsetSwitchAtStartUp); the crane's record
-// holds them.
-void StartAdjustTool();
+// The lift view's start-up values of the tool for `crane`: the bars idle, its
+// position, swing and hook-height limits at their wide defaults, its offset
+// switch (OffsetSwitchAtStartUp); the crane's record holds them.
+void StartAdjustTool(Crane& crane);
 
 // The boom-length limits of a telescopic boom: its configuration's shortest
 // and longest boom.
 void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& choice);
 
-// The current crane's boom-length limits made its configuration's, as its
-// type set-up makes them, when its type telescopes the boom and the set-up is
-// not skipped; other limits and cranes are left as they are. Run when another
-// crane becomes current or a project is read in the lift view, so that a crane
+// The crane's boom-length limits made its configuration's, as its type set-up
+// makes them, when its type telescopes the boom and the set-up is not skipped;
+// other limits and cranes are left as they are. Run when another crane
+// becomes current or a project is read in the lift view, so that a crane
 // whose set-up has not run since is stepped within its own configuration's
 // lengths. Returns whether the limits were set.
+bool SetBoomLengthLimits(Crane& crane);
+// SetBoomLengthLimits of the selected crane.
 bool SetBoomLengthLimitsForCurrentCrane();
 
-// The crane-type set-up of the current crane, run when the lift view shows a
-// crane: the geometry worked out, the switches and limits set by
-// ToolSetupForType (the bars then act), the geometry worked out again; then
-// the chart's data column chosen again when the chart is in the data folder.
-// Returns whether the type set-up ran.
-bool SetUpAdjustToolForCurrentCrane();
+// The crane-type set-up of `crane`, run when the lift view shows it: the
+// geometry worked out, its switches and limits set by ToolSetupForType (the
+// bars then act), the geometry worked out again; then the chart's data column
+// chosen again when the chart is in the data folder. The geometry and the data
+// column are the scene update's, of the selected crane. Returns whether the
+// type set-up ran.
+bool SetUpAdjustTool(Crane& crane);
 
 } // namespace veltrano

@@ -17,8 +17,10 @@
 #include "liftview/load_radius_search.h"
 #include "liftview/tool_labels.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_pose_inputs.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hoist_rules.h"
+#include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 
@@ -51,9 +53,9 @@ std::optional<int> PositionOf(const QuantityBar& bar, float value, const BarChan
     return p;
 }
 
-void ApplySwing(const BarChangeInput& in, BarChangeOutcome& out) {
-    CranePose& p = pose();
-    const QuantityBar bar = DescribeQuantity(kQuantitySwing);
+void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
+    CranePose& p = crane;
+    const QuantityBar bar = DescribeQuantity(crane, kQuantitySwing);
     if (in.snapTicked) {
         // The Carrier box: one degree per bar unit, no centre.
         p.CarrierAngle = static_cast<float>(in.position);
@@ -72,13 +74,13 @@ void ApplySwing(const BarChangeInput& in, BarChangeOutcome& out) {
     out.showRestriction = true;
 }
 
-void ApplyBoomAngle(const BarChangeInput& in, BarChangeOutcome& out) {
-    CranePose& p = pose();
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
+    CranePose& p = crane;
+    const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomAngle);
     if (in.snapTicked) {
         // This reversed bar grows towards larger angles.
         const bool up = in.lastVerticalValue < in.position;
-        p.BoomAngle = StepBoomAngle(up ? -1 : 1);
+        p.BoomAngle = StepBoomAngle(crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, p.BoomAngle, in, true);
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
@@ -97,18 +99,18 @@ void ApplyBoomAngle(const BarChangeInput& in, BarChangeOutcome& out) {
     }
     out.label = QuantityLabel(bar, p.BoomAngle);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
-    if (CapacityWindowShown()) UpdateChartMinimumRadius();
+    if (CapacityWindowShown()) UpdateChartMinimumRadius(crane);
     capacityStripWindow().DataColumnRecheckPending = true;
-    RePoseTelescopicCrane();
+    RePoseTelescopicCrane(crane);
 }
 
-void ApplyBoomLength(const BarChangeInput& in, BarChangeOutcome& out) {
+void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     CraneDataState& d = craneData();
-    CraneChoice& choice = craneChoice();
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+    CraneChoice& choice = crane;
+    const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomLength);
     if (in.snapTicked) {
         const bool up = in.lastVerticalValue < in.position;
-        choice.BoomLength = StepBoomLength(up ? -1 : 1);
+        choice.BoomLength = StepBoomLength(crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, choice.BoomLength, in, true);
     } else {
         choice.BoomLength = DecodeBar(bar, in.position);
@@ -128,31 +130,30 @@ void ApplyBoomLength(const BarChangeInput& in, BarChangeOutcome& out) {
     out.label = QuantityLabel(bar, choice.BoomLength);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
     capacityStripWindow().DataColumnRecheckPending = true;
-    RePoseTelescopicCrane();
-    if (CapacityWindowShown()) UpdateChartMinimumRadius();
+    RePoseTelescopicCrane(crane);
+    if (CapacityWindowShown()) UpdateChartMinimumRadius(crane);
 }
 
-void ApplyOffset(const BarChangeInput& in, BarChangeOutcome& out) {
+void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     CraneDataState& d = craneData();
-    const QuantityBar bar = DescribeQuantity(kQuantityOffset);
-    craneChoice().LuffingOffset = DecodeBar(bar, in.position);
-    out.label = QuantityLabel(bar, craneChoice().LuffingOffset);
+    const QuantityBar bar = DescribeQuantity(crane, kQuantityOffset);
+    crane.LuffingOffset = DecodeBar(bar, in.position);
+    out.label = QuantityLabel(bar, crane.LuffingOffset);
     const ConfigurationValues& cfg = d.ConfigurationParameters;
-    const std::int16_t t = craneChoice().CraneTypeCode;
+    const std::int16_t t = crane.CraneTypeCode;
     if (cfg.Q > 0 && cfg.L == 0) {
-        craneChoice().FixedJibOffset = craneChoice().LuffingOffset;
-        if (t == 221 || t == 224) RunCurrentModelSetup();
+        crane.FixedJibOffset = crane.LuffingOffset;
+        if (t == 221 || t == 224) RunModelSetup(crane);
     }
-    if (t == 223 || t == 225 || t == 129 || t == 130 || t == 131 || t == 139)
-        RunCurrentModelSetup();
+    if (t == 223 || t == 225 || t == 129 || t == 130 || t == 131 || t == 139) RunModelSetup(crane);
 }
 
-void ApplyHookHeight(const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneChoice& choice = craneChoice();
-    const QuantityBar bar = DescribeQuantity(kQuantityHookHeight);
+void ApplyHookHeight(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
+    CraneChoice& choice = crane;
+    const QuantityBar bar = DescribeQuantity(crane, kQuantityHookHeight);
     choice.HookHeight = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, choice.HookHeight);
-    const float limit = HookHeightCap();
+    const float limit = HookHeightCap(crane);
     if (choice.HookHeight > limit) {
         choice.HookHeight = std::trunc(limit);
         out.replayBar = PositionOf(bar, choice.HookHeight, in, true);
@@ -162,70 +163,69 @@ void ApplyHookHeight(const BarChangeInput& in, BarChangeOutcome& out) {
 
 } // namespace
 
-float HookHeightCap() {
-    const CraneModelState& m = craneModel();
+float HookHeightCap(const Crane& crane) {
+    const CraneModelState& m = crane.Model.state;
     if (!m.GeometryValid) return std::numeric_limits<float>::infinity();
     // The allowance the crane's own set-up wrote, so the tool's ceiling is the
     // one its kinematics keep the hook under.
-    return HookHeightCap(pose().MaxHookHeight, m.HookAllowance, view().DrawingScale);
+    return HookHeightCap(crane.MaxHookHeight, m.HookAllowance, view().DrawingScale);
 }
 
-void UpdateChartMinimumRadius() {
-    const CraneChoice& choice = craneChoice();
+void UpdateChartMinimumRadius(const Crane& crane) {
+    const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     liftView().ChartMinimumRadius =
-        LowestChartRadius(choice.CurrentChartFile, choice.BoomLength, pose().BoomAngle,
+        LowestChartRadius(choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
                           luffing ? choice.LuffingJibLength : choice.FixedJibLength,
                           luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }
 
-void RunCurrentModelSetup() {
-    const CraneTypeProcedures* procs = FindCraneType(craneChoice().CraneTypeCode);
+void RunModelSetup(Crane& crane) {
+    const CraneTypeProcedures* procs = FindCraneType(crane.CraneTypeCode);
     if (!procs || !procs->Setup) return;
     CraneLiftValues lift;
-    CraneTypeContext c = CurrentCraneTypeContext(lift);
+    CraneTypeContext c = CraneTypeContextOf(crane, CurrentPoseSources(), lift);
     (void)procs->Setup(c);
-    StoreLiftValues(lift);
+    StoreLiftValues(lift, crane);
 }
 
-void RePoseTelescopicCrane() {
-    CraneChoice& choice = craneChoice();
-    if (IsRePosedTelescopicType(choice.CraneTypeCode)) {
+void RePoseTelescopicCrane(Crane& crane) {
+    if (IsRePosedTelescopicType(crane.CraneTypeCode)) {
         ChooseDataColumnIfCapFile(true);
-        SetWorkingBoomLength(choice.BoomLength);
+        SetWorkingBoomLength(crane.BoomLength);
         ShowSectionLabels();
-        RunCurrentModelSetup();
+        RunModelSetup(crane);
     }
     capacityStripWindow().DataColumnRecheckPending = true;
 }
 
-BarChangeOutcome ApplyVerticalBarChange(const BarChangeInput& in) {
+BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in) {
     BarChangeOutcome out;
     const LiftViewState& lv = liftView();
     if (lv.InputBarsActive != 1) return out;
     out.applied = true;
-    capacityState().CapacityCheckHeld = 0;
+    crane.CapacityCheckHeld = 0;
     switch (lv.InputQuantity) {
     case kQuantityZ: {
-        const QuantityBar bar = DescribeQuantity(kQuantityZ);
-        pose().CranePositionZ = DecodeBar(bar, in.position);
-        out.label = QuantityLabel(bar, pose().CranePositionZ);
+        const QuantityBar bar = DescribeQuantity(crane, kQuantityZ);
+        crane.CranePositionZ = DecodeBar(bar, in.position);
+        out.label = QuantityLabel(bar, crane.CranePositionZ);
         break;
     }
     case kQuantitySwing:
-        ApplySwing(in, out);
+        ApplySwing(crane, in, out);
         break;
     case kQuantityBoomAngle:
-        ApplyBoomAngle(in, out);
+        ApplyBoomAngle(crane, in, out);
         break;
     case kQuantityBoomLength:
-        ApplyBoomLength(in, out);
+        ApplyBoomLength(crane, in, out);
         break;
     case kQuantityOffset:
-        ApplyOffset(in, out);
+        ApplyOffset(crane, in, out);
         break;
     case kQuantityHookHeight:
-        ApplyHookHeight(in, out);
+        ApplyHookHeight(crane, in, out);
         break;
     default:
         break;
@@ -233,20 +233,20 @@ BarChangeOutcome ApplyVerticalBarChange(const BarChangeInput& in) {
     return out;
 }
 
-BarChangeOutcome ApplyHorizontalBarChange(const BarChangeInput& in) {
+BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in) {
     BarChangeOutcome out;
     const LiftViewState& lv = liftView();
     if (lv.InputBarsActive != 1) return out;
     out.applied = true;
-    capacityState().CapacityCheckHeld = 0;
+    crane.CapacityCheckHeld = 0;
     if (lv.InputQuantity == kQuantityX) {
-        const QuantityBar bar = DescribeQuantity(kQuantityX);
-        pose().CranePositionX = DecodeBar(bar, in.position);
-        out.label = QuantityLabel(bar, pose().CranePositionX);
+        const QuantityBar bar = DescribeQuantity(crane, kQuantityX);
+        crane.CranePositionX = DecodeBar(bar, in.position);
+        out.label = QuantityLabel(bar, crane.CranePositionX);
     } else if (lv.InputQuantity == kQuantityTrolley) {
-        const QuantityBar bar = DescribeQuantity(kQuantityTrolley);
+        const QuantityBar bar = DescribeQuantity(crane, kQuantityTrolley);
         (void)FindAngleForRadius(DecodeBar(bar, in.position), true);
-        out.label = QuantityLabel(bar, pose().LoadRadius);
+        out.label = QuantityLabel(bar, crane.LoadRadius);
     }
     return out;
 }

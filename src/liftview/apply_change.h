@@ -10,6 +10,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 struct BarChangeInput {
     int position = 0;          // the bar's new position
     bool snapTicked = false;   // the Snap box (the Carrier box on the swing)
@@ -31,26 +33,29 @@ struct BarChangeOutcome {
     bool showRestriction = false;
 };
 
-// Quantities 1..6 (the vertical bar). Does nothing unless InputBarsActive is 1.
-BarChangeOutcome ApplyVerticalBarChange(const BarChangeInput& in);
-// Quantities 0 and 7 (the horizontal bar); the trolley is reached through the
-// load-radius search, which redraws the lift itself.
-BarChangeOutcome ApplyHorizontalBarChange(const BarChangeInput& in);
+// Quantities 1..6 (the vertical bar) of `crane`, written into its record. Does
+// nothing unless InputBarsActive is 1.
+BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in);
+// Quantities 0 and 7 (the horizontal bar) of `crane`; the trolley is reached
+// through the load-radius search, which poses the selected crane and redraws
+// the lift itself.
+BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in);
 
 // For the telescopic types: the chart's data column chosen again, the boom
 // length made the working one, the section labels refreshed and the type's
-// model set up; for every type the next data-column check chooses again.
-void RePoseTelescopicCrane();
+// model of `crane` set up; for every type the next data-column check chooses
+// again.
+void RePoseTelescopicCrane(Crane& crane);
 
-// The highest hook height the present pose allows (feet): the top of the
-// hook's range less five hook allowances, as the kinematics hold it.
-float HookHeightCap();
+// The highest hook height the crane's present pose allows (feet): the top of
+// the hook's range less five hook allowances, as the kinematics hold it.
+float HookHeightCap(const Crane& crane);
 
-// The capacity window's smallest chart radius for the present boom and jib.
-void UpdateChartMinimumRadius();
+// The capacity window's smallest chart radius for the crane's boom and jib.
+void UpdateChartMinimumRadius(const Crane& crane);
 
-// The model set-up of the current crane's type, run on the current crane
-// (nothing for a type with no model).
-void RunCurrentModelSetup();
+// The model set-up of the crane's type, run on its record with what the
+// selected crane is posed with (nothing for a type with no model).
+void RunModelSetup(Crane& crane);
 
 } // namespace veltrano

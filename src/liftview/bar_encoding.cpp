@@ -5,6 +5,7 @@
 #include "geometry/crane_pose.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"
@@ -34,15 +35,14 @@ bool FixedJibOffsetQuantity() {
 
 } // namespace
 
-QuantityBar DescribeQuantity(int q) {
+QuantityBar DescribeQuantity(const Crane& crane, int q) {
     QuantityBar b;
     b.quantity = q;
-    const CranePose& p = pose();
-    const CraneChoice& choice = craneChoice();
-    if (q == kQuantityTrolley) TakeTrolleyRangeFromModel();
+    const CranePose& p = crane;
+    const CraneChoice& choice = crane;
     const InputToolState& t = inputTool();
-    // The current crane's own limits.
-    const AdjustToolLimits& limits = adjustLimits();
+    // The crane's own limits.
+    const AdjustToolLimits& limits = crane.AdjustLimits;
     const CranePoseValues& steps = programValues().pose;
     const bool metricUnits = prefs().MetricUnits == 1;
     b.valid = true;

@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 // The quantities of the tool (InputQuantity).
 enum InputQuantityIndex : int {
     kQuantityX = 0,
@@ -37,11 +39,13 @@ struct QuantityBar {
     float value = 0;      // the present value
     BarDirection direction = BarDirection::Normal;
     int captionSlot = 0; // window caption text slot
+    bool operator==(const QuantityBar&) const = default;
 };
 
-// The bar of a quantity as the present state gives it (limits, step, units,
-// present value, caption).
-QuantityBar DescribeQuantity(int quantity);
+// The bar of a quantity of `crane` (its limits and present value, the
+// program's steps and units, the caption). The trolley's range is the one
+// its limits hold: TakeTrolleyRangeFromModel brings it up to date.
+QuantityBar DescribeQuantity(const Crane& crane, int quantity);
 
 // Middle of the limits rounded to a whole number, halves to the even one.
 int BarCentre(float lo, float hi);

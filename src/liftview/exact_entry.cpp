@@ -6,6 +6,7 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
+#include "scene/scene_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -47,8 +48,8 @@ Texts TextsFor(int q) {
 
 } // namespace
 
-std::optional<ExactEntryQuestion> ExactEntryQuestionFor(int q) {
-    const QuantityBar bar = DescribeQuantity(q);
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int q) {
+    const QuantityBar bar = DescribeQuantity(crane, q);
     if (!bar.valid) return std::nullopt;
     const Texts t = TextsFor(q);
     return ExactEntryQuestion{UIText(bar.metric ? t.metrePrompt : t.feetPrompt), UIText(t.title),
@@ -64,12 +65,12 @@ Result<float> ReadExactEntry(const std::string& answer) {
     return static_cast<float>(*v);
 }
 
-float HoldExactEntry(int q, float v) {
-    const QuantityBar bar = DescribeQuantity(q);
+float HoldExactEntry(const Crane& crane, int q, float v) {
+    const QuantityBar bar = DescribeQuantity(crane, q);
     if (!bar.valid) return v;
     const float k = bar.metric ? kMetresPerFoot : 1.0f;
     if (q == kQuantityHookHeight) {
-        const float cap = HookHeightCap() * k;
+        const float cap = HookHeightCap(crane) * k;
         if (v > cap) v = std::trunc(cap);
     }
     // The upper limit first, so that a lower limit above the upper one wins.
@@ -78,8 +79,8 @@ float HoldExactEntry(int q, float v) {
     return v;
 }
 
-float ExactEntryInFeet(int q, float v) {
-    const QuantityBar bar = DescribeQuantity(q);
+float ExactEntryInFeet(const Crane& crane, int q, float v) {
+    const QuantityBar bar = DescribeQuantity(crane, q);
     return bar.metric ? v / kMetresPerFoot : v;
 }
 
@@ -88,10 +89,10 @@ std::string ExactEntryErrorText(int number) {
            UIText(number == errnum::TypeMismatch ? 419 : 420);
 }
 
-std::string StoreExactValue(int q, float v) {
-    CranePose& p = pose();
+std::string StoreExactValue(Crane& crane, int q, float v) {
+    CranePose& p = crane;
     CraneDataState& d = craneData();
-    CraneChoice& choice = craneChoice();
+    CraneChoice& choice = crane;
     switch (q) {
     case kQuantityX:
         p.CranePositionX = v;
@@ -104,11 +105,11 @@ std::string StoreExactValue(int q, float v) {
         break;
     case kQuantityBoomAngle:
         p.BoomAngle = v;
-        RePoseTelescopicCrane();
+        RePoseTelescopicCrane(crane);
         break;
     case kQuantityBoomLength:
         choice.BoomLength = v;
-        RePoseTelescopicCrane();
+        RePoseTelescopicCrane(crane);
         break;
     case kQuantityOffset:
         choice.LuffingOffset = v;
@@ -121,7 +122,7 @@ std::string StoreExactValue(int q, float v) {
     default:
         break;
     }
-    const QuantityBar bar = DescribeQuantity(q);
+    const QuantityBar bar = DescribeQuantity(crane, q);
     return QuantityLabel(bar, v);
 }
 

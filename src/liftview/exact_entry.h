@@ -12,28 +12,32 @@
 
 namespace veltrano {
 
+struct Crane;
+
 struct ExactEntryQuestion {
     std::string prompt, title, defaultText;
 };
 
-// The input box for InputQuantity; nothing for a quantity outside 0..7.
-std::optional<ExactEntryQuestion> ExactEntryQuestionFor(int quantity);
+// The input box for InputQuantity of `crane`; nothing for a quantity outside
+// 0..7.
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int quantity);
 
 // The answer as a Single: error 13 for a text that is no number, 6 for one
 // too large.
 Result<float> ReadExactEntry(const std::string& answer);
 
-// The value in display units held to the quantity's limits.
-float HoldExactEntry(int quantity, float value);
+// The value in display units held to the limits of the crane's quantity.
+float HoldExactEntry(const Crane& crane, int quantity, float value);
 
 // The value in display units in feet or degrees.
-float ExactEntryInFeet(int quantity, float value);
+float ExactEntryInFeet(const Crane& crane, int quantity, float value);
 
 // "Your entry is invalid; Error # " with the number and the hint for it.
 std::string ExactEntryErrorText(int errorNumber);
 
-// Writes the exact value (feet or degrees) over the stepped one, with the
-// follow-up of its quantity, and gives the value label's text.
-std::string StoreExactValue(int quantity, float valueFeet);
+// Writes the exact value (feet or degrees) into the crane's record over the
+// stepped one, with the follow-up of its quantity, and gives the value
+// label's text.
+std::string StoreExactValue(Crane& crane, int quantity, float valueFeet);
 
 } // namespace veltrano

@@ -16,16 +16,12 @@ InputToolState& inputTool() {
 void ResetInputToolState() {
     g_tool = InputToolState{};
 }
-AdjustToolLimits& adjustLimits() {
-    return SelectedCraneRecord().AdjustLimits;
-}
-void TakeTrolleyRangeFromModel() {
+void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower) {
     // Only a tower posed last has a range of its own.
-    if (!scene().TowerModelActive || !craneModel().GeometryValid) return;
-    const TowerModel& t = craneModel().Tower;
-    AdjustToolLimits& limits = adjustLimits();
-    limits.TrolleyRadiusMin = t.TrolleyDistanceMin;
-    limits.TrolleyRadiusMax = t.TrolleyDistanceMax;
+    const CraneModelState& model = crane.Model.state;
+    if (!posedAsTower || !model.GeometryValid) return;
+    crane.AdjustLimits.TrolleyRadiusMin = model.Tower.TrolleyDistanceMin;
+    crane.AdjustLimits.TrolleyRadiusMax = model.Tower.TrolleyDistanceMax;
 }
 
 LiftViewServices& liftViewServices() {

@@ -4,12 +4,14 @@
 // so that the tool's core (applying a change, the load-radius search) can
 // redraw the lift canvas, beep and close the tool without knowing the
 // windows. The limits of the quantities it steps are each crane's own
-// (adjustLimits()).
+// (Crane::AdjustLimits), and the tool's steps take the crane they act on.
 #include "scene/adjust_tool_limits.h"
 
 #include <functional>
 
 namespace veltrano {
+
+struct Crane;
 
 struct InputToolState {
     float TrolleyStep = 1; // feet per bar unit; nothing changes it
@@ -26,13 +28,10 @@ struct InputToolState {
 
 InputToolState& inputTool();
 void ResetInputToolState();
-// The limits the tool steps the current crane within: the selected crane's
-// record's own, read and written in place, so selecting another crane brings
-// its own limits and carries none across.
-AdjustToolLimits& adjustLimits();
-// The trolley range of the tower crane as its model's last set-up gave it,
-// when the crane posed last is a tower; into that crane's limits.
-void TakeTrolleyRangeFromModel();
+// The trolley range of a tower crane as its model's last set-up gave it, into
+// that crane's limits; nothing unless `posedAsTower` (the crane was posed
+// last as a tower, SceneState::TowerModelActive) and its model is valid.
+void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower);
 
 // What the tool's core asks of the lift view's windows; a service not
 // installed is skipped.

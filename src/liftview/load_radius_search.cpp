@@ -12,6 +12,7 @@
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
@@ -41,6 +42,12 @@ float& VariedValue(RadiusSearchValue v) {
     default:
         return pose().BoomAngle;
     }
+}
+
+// The limits of the crane the search poses: the selected one, which each
+// trial poses and draws.
+const AdjustToolLimits& Limits() {
+    return SelectedCraneRecord().AdjustLimits;
 }
 
 void SetPointer(int pointer) {
@@ -79,9 +86,9 @@ private:
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
-                TakeTrolleyRangeFromModel();
-                from = adjustLimits().TrolleyRadiusMin;
-                to = adjustLimits().TrolleyRadiusMax;
+                TakeTrolleyRangeFromModel(SelectedCraneRecord(), scene().TowerModelActive);
+                from = Limits().TrolleyRadiusMin;
+                to = Limits().TrolleyRadiusMax;
             } else if (luffing_) {
                 from = 1;
                 to = 89;
@@ -103,8 +110,8 @@ private:
         // The narrowing passes keep to the trolley's range: beyond it the
         // tower would only hold the trolley at its end.
         if (tower_ && pass > 1) {
-            from = std::max(from, adjustLimits().TrolleyRadiusMin);
-            to = std::min(to, adjustLimits().TrolleyRadiusMax);
+            from = std::max(from, Limits().TrolleyRadiusMin);
+            to = std::min(to, Limits().TrolleyRadiusMax);
         }
         // The values tried, made as the passes have always stepped them.
         std::vector<float> values;

@@ -193,22 +193,25 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
         SelectedCraneRecord().BoomLengthAdjustable = kOld;
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
-        adjustLimits().InputBoomLengthMin = adjustLimits().InputBoomLengthMax = kOldLimit;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMin =
+            SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = kOldLimit;
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
-        EXPECT_EQ(SetUpAdjustToolForCurrentCrane(), c.bars == 1);
+        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord()), c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
         EXPECT_EQ(liftView().InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMin, craneChoice().MinBoomLength);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMax, craneChoice().MaxBoomLength);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin,
+                      craneChoice().MinBoomLength);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax,
+                      craneChoice().MaxBoomLength);
         } else {
-            EXPECT_EQ(adjustLimits().InputBoomLengthMin, kOldLimit);
-            EXPECT_EQ(adjustLimits().InputBoomLengthMax, kOldLimit);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, kOldLimit);
+            EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, kOldLimit);
         }
         // Only the fixed jib of type 224, which the tool cannot step, is
         // lowered to 0.
@@ -223,13 +226,13 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
 
 TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     MakeCurrent(sample::LuffingCarrier223());
-    AdjustToolLimits& t = adjustLimits();
+    AdjustToolLimits& t = SelectedCraneRecord().AdjustLimits;
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
     liftView().InputBarsActive = 1;
     SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
-    StartAdjustTool();
+    StartAdjustTool(SelectedCraneRecord());
 
     EXPECT_EQ(liftView().InputBarsActive, 0);
     EXPECT_EQ(t.XPositionMin, -1000);
@@ -254,12 +257,12 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -291,7 +294,7 @@ protected:
         MakeCurrent(cranes[i - 1]);
         shortest[i] = craneChoice().MinBoomLength;
         longest[i] = craneChoice().MaxBoomLength;
-        if (setUp) SetUpAdjustToolForCurrentCrane();
+        if (setUp) SetUpAdjustTool(SelectedCraneRecord());
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.
@@ -308,14 +311,14 @@ protected:
 float BoomLengthAtBarPosition(int position) {
     liftView().InputQuantity = kQuantityBoomLength;
     liftView().InputBarsActive = 1;
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+    const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
     BarChangeInput in;
     in.position = position;
     const BarEnds ends = BarEndsOf(bar);
     in.vbMin = ends.Min.value_or(0);
     in.vbMax = ends.Max.value_or(0);
     in.lastVerticalValue = EncodeBar(bar, bar.value).value_or(0);
-    (void)ApplyVerticalBarChange(in);
+    (void)ApplyVerticalBarChange(SelectedCraneRecord(), in);
     return craneChoice().BoomLength;
 }
 
@@ -325,8 +328,8 @@ TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches)
     ASSERT_TRUE(SetCraneCount(2).ok());
     Put(1, true);
     // The planner has narrowed crane 1's X range.
-    adjustLimits().XPositionMin = -20;
-    adjustLimits().XPositionMax = 20;
+    SelectedCraneRecord().AdjustLimits.XPositionMin = -20;
+    SelectedCraneRecord().AdjustLimits.XPositionMax = 20;
     Put(2, true);
     ASSERT_NE(longest[1], longest[2]);
     ASSERT_NE(shortest[1], shortest[2]);
@@ -335,12 +338,12 @@ TEST_F(TwoTelescopicsSetUp, EachCraneKeepsItsOwnLimitsAsTheCurrentCraneSwitches)
     for (int i : {1, 2, 1, 2}) {
         SCOPED_TRACE("crane " + std::to_string(i));
         Switch(i);
-        // The tool reads the record itself, no copy of it.
-        EXPECT_EQ(&adjustLimits(), &Record(i).AdjustLimits);
-        const QuantityBar boom = DescribeQuantity(kQuantityBoomLength);
+        // The selected record is the crane's own, no copy of it.
+        EXPECT_EQ(&SelectedCraneRecord().AdjustLimits, &Record(i).AdjustLimits);
+        const QuantityBar boom = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
         EXPECT_EQ(boom.lo, shortest[i]);
         EXPECT_EQ(boom.hi, longest[i]);
-        const QuantityBar x = DescribeQuantity(kQuantityX);
+        const QuantityBar x = DescribeQuantity(SelectedCraneRecord(), kQuantityX);
         EXPECT_EQ(x.lo, xMin[i]);
         EXPECT_EQ(x.hi, xMax[i]);
         // The other crane's limits are as it left them.
@@ -373,7 +376,7 @@ TEST_F(TwoTelescopicsSetUp, ACraneNotYetSetUpIsTelescopedWithinItsOwnLengths) {
     for (int i : {2, 1, 2}) {
         SCOPED_TRACE("crane " + std::to_string(i));
         Switch(i);
-        const QuantityBar bar = DescribeQuantity(kQuantityBoomLength);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
         const BarEnds ends = BarEndsOf(bar);
         ASSERT_TRUE(ends.Min && ends.Max);
         // Both ends of the bar, whichever way the reversed bar runs: the
@@ -390,9 +393,9 @@ TEST_F(TwoTelescopicsSetUp, ALatticeBoomKeepsItsLengthLimits) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::LatticeCrawler126());
-    adjustLimits().InputBoomLengthMin = 7;
-    adjustLimits().InputBoomLengthMax = 8;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 7;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 8;
     EXPECT_FALSE(SetBoomLengthLimitsForCurrentCrane());
-    EXPECT_EQ(adjustLimits().InputBoomLengthMin, 7);
-    EXPECT_EQ(adjustLimits().InputBoomLengthMax, 8);
+    EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, 7);
+    EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, 8);
 }

@@ -8,6 +8,7 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 
@@ -24,7 +25,7 @@ protected:
     // The change of the bar to the position standing for `value`.
     BarChangeInput At(int quantity, float value, bool snap = false) {
         liftView().InputQuantity = static_cast<std::int16_t>(quantity);
-        const QuantityBar bar = DescribeQuantity(quantity);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), quantity);
         BarChangeInput in;
         in.position = EncodeBar(bar, value).value_or(0);
         const BarEnds ends = BarEndsOf(bar);
@@ -39,8 +40,8 @@ protected:
 TEST_F(ApplyChange, InactiveBarsChangeNothing) {
     liftView().InputBarsActive = 0;
     const CranePose before = pose();
-    EXPECT_FALSE(ApplyVerticalBarChange(At(kQuantityBoomAngle, 70)).applied);
-    EXPECT_FALSE(ApplyHorizontalBarChange(At(kQuantityX, 50)).applied);
+    EXPECT_FALSE(ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomAngle, 70)).applied);
+    EXPECT_FALSE(ApplyHorizontalBarChange(SelectedCraneRecord(), At(kQuantityX, 50)).applied);
     EXPECT_EQ(pose().BoomAngle, before.BoomAngle);
     EXPECT_EQ(pose().CranePositionX, before.CranePositionX);
 }
@@ -63,8 +64,9 @@ TEST_F(ApplyChange, EachQuantityWritesItsPoseValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BarChangeInput in = At(c.quantity, c.value);
-        const BarChangeOutcome out =
-            c.quantity == kQuantityX ? ApplyHorizontalBarChange(in) : ApplyVerticalBarChange(in);
+        const BarChangeOutcome out = c.quantity == kQuantityX
+                                         ? ApplyHorizontalBarChange(SelectedCraneRecord(), in)
+                                         : ApplyVerticalBarChange(SelectedCraneRecord(), in);
         EXPECT_TRUE(out.applied);
         EXPECT_FLOAT_EQ(pose().*c.field, c.value);
         EXPECT_EQ(out.label, c.label);
@@ -76,7 +78,7 @@ TEST_F(ApplyChange, CarrierBoxTurnsTheCarrierOneDegreeAUnit) {
     inputTool().CarrierMode = true;
     BarChangeInput in = At(kQuantitySwing, 0, true);
     in.position = 270;
-    const BarChangeOutcome out = ApplyVerticalBarChange(in);
+    const BarChangeOutcome out = ApplyVerticalBarChange(SelectedCraneRecord(), in);
     EXPECT_FLOAT_EQ(pose().CarrierAngle, 270);
     EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(out.label, "-90.0");
@@ -86,15 +88,15 @@ TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
     prefs().MetricUnits = 1;
     BarChangeInput in = At(kQuantityX, 0);
     in.position = 10;
-    const BarChangeOutcome out = ApplyHorizontalBarChange(in);
+    const BarChangeOutcome out = ApplyHorizontalBarChange(SelectedCraneRecord(), in);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 10);
     EXPECT_EQ(out.label, "3.05");
 }
 
 TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
     CraneDataState& d = craneData();
-    adjustLimits().InputBoomLengthMin = 40;
-    adjustLimits().InputBoomLengthMax = 300;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 40;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 300;
     programValues().pose.BoomLengthStep = 10;
     struct Case {
         const char* name;
@@ -113,11 +115,14 @@ TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
         SCOPED_TRACE(c.name);
         d.ChartBoomLengths = {0, 100, 150, 200, 250};
         d.UseNextHigherBoomLength = c.nextHigher;
-        const BarChangeOutcome out = ApplyVerticalBarChange(At(kQuantityBoomLength, c.value));
+        const BarChangeOutcome out =
+            ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomLength, c.value));
         EXPECT_FLOAT_EQ(craneChoice().BoomLength, c.want);
         EXPECT_EQ(out.moveBar.has_value(), c.barMoved);
         if (c.barMoved) {
-            EXPECT_EQ(*out.moveBar, EncodeBar(DescribeQuantity(kQuantityBoomLength), c.want));
+            EXPECT_EQ(
+                *out.moveBar,
+                EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength), c.want));
             EXPECT_EQ(out.lastVerticalValue, out.moveBar);
         }
         EXPECT_TRUE(capacityStripWindow().DataColumnRecheckPending);
@@ -125,16 +130,20 @@ TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
 }
 
 TEST_F(ApplyChange, HookHeightStopsAtTheCapInWholeFeet) {
-    const float cap = HookHeightCap();
+    const float cap = HookHeightCap(SelectedCraneRecord());
     ASSERT_TRUE(std::isfinite(cap));
     ASSERT_GT(cap, 50);
-    const BarChangeOutcome below = ApplyVerticalBarChange(At(kQuantityHookHeight, 20));
+    const BarChangeOutcome below =
+        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 20));
     EXPECT_FLOAT_EQ(craneChoice().HookHeight, 20);
     EXPECT_FALSE(below.replayBar);
-    const BarChangeOutcome above = ApplyVerticalBarChange(At(kQuantityHookHeight, 900));
+    const BarChangeOutcome above =
+        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 900));
     EXPECT_FLOAT_EQ(craneChoice().HookHeight, std::trunc(cap));
     ASSERT_TRUE(above.replayBar);
-    EXPECT_EQ(*above.replayBar, EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
+    EXPECT_EQ(
+        *above.replayBar,
+        EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityHookHeight), std::trunc(cap)));
 }
 
 } // namespace
@@ -144,7 +153,7 @@ namespace {
 using ExactHookEntry = test::SampleLift;
 
 TEST_F(ExactHookEntry, IsHeldToTheHookCapInWholeDisplayUnits) {
-    const float cap = HookHeightCap();
+    const float cap = HookHeightCap(SelectedCraneRecord());
     ASSERT_TRUE(std::isfinite(cap));
     struct Case {
         const char* name;
@@ -159,7 +168,8 @@ TEST_F(ExactHookEntry, IsHeldToTheHookCapInWholeDisplayUnits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs().MetricUnits = c.metric ? 1 : 0;
-        EXPECT_FLOAT_EQ(HoldExactEntry(kQuantityHookHeight, c.answer), c.want);
+        EXPECT_FLOAT_EQ(HoldExactEntry(SelectedCraneRecord(), kQuantityHookHeight, c.answer),
+                        c.want);
     }
 }
 
@@ -184,7 +194,7 @@ TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
     ASSERT_TRUE(craneModel().GeometryValid);
     const float hookRadius = d.DimensionVector[160];
     ASSERT_GT(hookRadius, 0.0f);
-    EXPECT_NEAR(HookHeightCap(), pose().MaxHookHeight - 5 * hookRadius, 1e-3);
+    EXPECT_NEAR(HookHeightCap(SelectedCraneRecord()), pose().MaxHookHeight - 5 * hookRadius, 1e-3);
 }
 
 } // namespace

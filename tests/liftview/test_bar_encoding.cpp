@@ -4,6 +4,7 @@
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
@@ -51,7 +52,7 @@ protected:
         choice.LuffingOffsetMax = 80;
         choice.LuffingOffset = 30;
         choice.HookHeight = 100;
-        AdjustToolLimits& t = adjustLimits();
+        AdjustToolLimits& t = SelectedCraneRecord().AdjustLimits;
         t.InputBoomLengthMin = 40;
         t.InputBoomLengthMax = 300;
         t.TrolleyRadiusMin = 10;
@@ -106,7 +107,7 @@ TEST_F(QuantityBars, PositionsEndsAndLabelsPerQuantity) {
         SCOPED_TRACE(c.name);
         inputTool().CarrierMode = c.carrier;
         prefs().MetricUnits = c.metric ? 1 : 0;
-        const QuantityBar bar = DescribeQuantity(c.quantity);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), c.quantity);
         ASSERT_TRUE(bar.valid);
         EXPECT_EQ(bar.direction, c.direction);
         EXPECT_EQ(EncodeBar(bar, bar.value), c.position);
@@ -118,8 +119,8 @@ TEST_F(QuantityBars, PositionsEndsAndLabelsPerQuantity) {
         // The position stands for the value again, to within half a step.
         EXPECT_NEAR(DecodeBar(bar, c.position), bar.value, bar.step / 2 + 1e-3f);
     }
-    EXPECT_FALSE(DescribeQuantity(8).valid);
-    EXPECT_FALSE(DescribeQuantity(-1).valid);
+    EXPECT_FALSE(DescribeQuantity(SelectedCraneRecord(), 8).valid);
+    EXPECT_FALSE(DescribeQuantity(SelectedCraneRecord(), -1).valid);
 }
 
 TEST_F(QuantityBars, OneBarUnitIsOneStepInBothUnits) {
@@ -128,7 +129,7 @@ TEST_F(QuantityBars, OneBarUnitIsOneStepInBothUnits) {
             SCOPED_TRACE(testing::Message() << "quantity " << q << " metric " << metric);
             prefs().MetricUnits = static_cast<std::int16_t>(metric);
             inputTool().CarrierMode = false;
-            const QuantityBar bar = DescribeQuantity(q);
+            const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), q);
             const std::optional<int> p = EncodeBar(bar, bar.value);
             ASSERT_TRUE(p);
             EXPECT_NEAR(DecodeBar(bar, *p + 1) - DecodeBar(bar, *p), bar.step, 1e-3f);
@@ -142,7 +143,7 @@ TEST_F(QuantityBars, OneBarUnitIsOneStepInBothUnits) {
 TEST_F(QuantityBars, MetricLengthKeepsTheCentreInFeet) {
     prefs().MetricUnits = 1;
     // Hook height -50..1000 ft: centre 475 ft.
-    const QuantityBar bar = DescribeQuantity(kQuantityHookHeight);
+    const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityHookHeight);
     const std::optional<int> p = EncodeBar(bar, 100);
     ASSERT_TRUE(p);
     EXPECT_EQ(*p, -230); // round((100 - 475) / (0.3048) + 475) x 0.3048)
@@ -151,10 +152,10 @@ TEST_F(QuantityBars, MetricLengthKeepsTheCentreInFeet) {
 
 TEST_F(QuantityBars, PositionsBeyondAScrollBarAreRefused) {
     programValues().pose.XStep = 0;
-    EXPECT_FALSE(EncodeBar(DescribeQuantity(kQuantityX), 10));
+    EXPECT_FALSE(EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityX), 10));
     programValues().pose.XStep = 0.001f; // -1000..1000 ft is two million units
-    EXPECT_FALSE(BarEndsOf(DescribeQuantity(kQuantityX)).Min);
-    EXPECT_TRUE(EncodeBar(DescribeQuantity(kQuantityX), 10)); // 10 000 fits
+    EXPECT_FALSE(BarEndsOf(DescribeQuantity(SelectedCraneRecord(), kQuantityX)).Min);
+    EXPECT_TRUE(EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityX), 10)); // 10 000 fits
 }
 
 TEST(ArrowTicks, MoveTenUnitsOnlyWhenTheWholeStepFits) {

@@ -57,9 +57,9 @@ TEST_F(ToolEntries, AnswersAreReadOrRefusedWithTheirErrorNumber) {
 }
 
 TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
-    adjustLimits().XPositionMax = 1000;
-    adjustLimits().InputBoomLengthMin = 120;
-    adjustLimits().InputBoomLengthMax = 100;
+    SelectedCraneRecord().AdjustLimits.XPositionMax = 1000;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 120;
+    SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 100;
     struct Case {
         const char* name;
         int quantity;
@@ -78,32 +78,32 @@ TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
         SCOPED_TRACE(c.name);
         inputTool().CarrierMode = c.carrier;
         prefs().MetricUnits = c.metric ? 1 : 0;
-        const float held = HoldExactEntry(c.quantity, c.answer);
+        const float held = HoldExactEntry(SelectedCraneRecord(), c.quantity, c.answer);
         EXPECT_FLOAT_EQ(held, c.held);
-        EXPECT_FLOAT_EQ(ExactEntryInFeet(c.quantity, held), c.feet);
+        EXPECT_FLOAT_EQ(ExactEntryInFeet(SelectedCraneRecord(), c.quantity, held), c.feet);
     }
 }
 
 TEST_F(ToolEntries, CarrierEntryIsShownAsASwingFromAhead) {
     inputTool().CarrierMode = true;
-    EXPECT_EQ(StoreExactValue(kQuantitySwing, 540), "180.0");
+    EXPECT_EQ(StoreExactValue(SelectedCraneRecord(), kQuantitySwing, 540), "180.0");
     EXPECT_FLOAT_EQ(pose().CarrierAngle, 540);
     pose().SwingAngle = 270;
     inputTool().CarrierMode = false;
-    const auto q = ExactEntryQuestionFor(kQuantitySwing);
+    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantitySwing);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->prompt, "Enter Swing Angle (°):");
     EXPECT_EQ(q->defaultText, "-90.0");
-    EXPECT_FALSE(ExactEntryQuestionFor(9));
+    EXPECT_FALSE(ExactEntryQuestionFor(SelectedCraneRecord(), 9));
 }
 
 TEST_F(ToolEntries, FixedJibOffsetFollowsTheOffsetEntry) {
     craneData().ConfigurationParameters.Q = 20;
     craneData().ConfigurationParameters.L = 0;
-    const auto q = ExactEntryQuestionFor(kQuantityOffset);
+    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantityOffset);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->title, "Fixed Jib Offset (°): ");
-    (void)StoreExactValue(kQuantityOffset, 12);
+    (void)StoreExactValue(SelectedCraneRecord(), kQuantityOffset, 12);
     EXPECT_FLOAT_EQ(craneChoice().LuffingOffset, 12);
     EXPECT_FLOAT_EQ(craneChoice().FixedJibOffset, 12);
 }

@@ -20,6 +20,8 @@
 #include "liftview/ui/frmPanView.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -77,6 +79,18 @@ void SetBackground(QLabel* label, const QColor& colour) {
         QString("QLabel { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
 }
 
+// Marks the tool's own doing for as long as it lives.
+struct StepGuard {
+    explicit StepGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~StepGuard() { flag_ = was_; }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 bool CapacityExceededOnStrip() {
     const bool shown =
         liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
@@ -85,7 +99,7 @@ bool CapacityExceededOnStrip() {
 
 } // namespace
 
-frmInputIT::frmInputIT(QWidget* owner) : QDialog(owner, Qt::Tool) {
+frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt::Tool) {
     setObjectName("frmInputIT");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -177,6 +191,34 @@ frmInputIT::frmInputIT(QWidget* owner) : QDialog(owner, Qt::Tool) {
     Place(chkSnap, 60, 1080, 1815, 195);
     Place(lblRestriction, 15, 1845, 1560, 255);
     SetWindowTwips(1590, 2115);
+    SetProject(project);
+}
+
+void frmInputIT::SetProject(LiftProject& project) {
+    delete signals_;
+    project_ = &project;
+    shownCrane_ = nullptr;
+    signals_ = new ProjectSignals(project, this);
+    connect(signals_, &ProjectSignals::changed, this,
+            [this](ProjectPart part) { OnProjectChanged(part); });
+}
+
+void frmInputIT::OnProjectChanged(ProjectPart part) {
+    switch (part) {
+    case ProjectPart::Cranes:
+    case ProjectPart::CurrentCrane:
+    case ProjectPart::Pose:
+        break;
+    case ProjectPart::Site:
+    case ProjectPart::Job:
+    case ProjectPart::Clearances:
+        return;
+    }
+    // Its own steps it shows already; a hidden tool is fitted again as it
+    // is shown.
+    if (stepping_ || SettingUp || !isVisible()) return;
+    if (&Target() == shownCrane_ && Describe(liftView().InputQuantity) == shownBar_) return;
+    FitReadouts();
 }
 
 // Destroyed with its owner: nothing may point at it afterwards.
@@ -209,6 +251,34 @@ void frmInputIT::SetLabel(const std::string& text) {
     SetPlainCaption(lblInput, text);
 }
 
+// ---- the crane stepped ---------------------------------------------------
+
+Crane& frmInputIT::Target() {
+    if (Crane* current = project_->CurrentCrane()) return *current;
+    return project_->SelectedCrane();
+}
+
+void frmInputIT::RememberShown() {
+    shownCrane_ = &Target();
+    shownBar_ = Describe(liftView().InputQuantity);
+}
+
+void frmInputIT::RedrawAfterStep() {
+    StepGuard guard(stepping_);
+    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+    project_->Changes.Announce(ProjectPart::Pose);
+    RememberShown();
+}
+
+void frmInputIT::TakeTrolleyRange() {
+    TakeTrolleyRangeFromModel(Target(), scene().TowerModelActive);
+}
+
+QuantityBar frmInputIT::Describe(int quantity) {
+    if (quantity == kQuantityTrolley) TakeTrolleyRange();
+    return DescribeQuantity(Target(), quantity);
+}
+
 // ---- opening, set-up and closing ---------------------------------------
 
 frmInputIT* frmInputIT::Current() {
@@ -219,12 +289,18 @@ bool frmInputIT::IsLoaded() {
     return g_tool != nullptr;
 }
 
-void frmInputIT::ShowInterface() {
+void frmInputIT::ShowInterface(LiftProject& project) {
     if (!g_tool) {
-        g_tool = new frmInputIT(frmLiftDisplay::Window());
+        g_tool = new frmInputIT(frmLiftDisplay::Window(), project);
         g_tool->Load();
+    } else if (g_tool->project_ != &project) {
+        g_tool->SetProject(project);
     }
     g_tool->SetUp();
+}
+
+void frmInputIT::ShowInterface() {
+    if (g_tool) g_tool->SetUp();
 }
 
 void frmInputIT::Load() {
@@ -267,6 +343,13 @@ void frmInputIT::TranslateCaptions() {
 }
 
 void frmInputIT::SetUp() {
+    FitReadouts();
+    show();
+    raise();
+    liftView().InputToolShown = true;
+}
+
+void frmInputIT::FitReadouts() {
     SettingUp = true;
     lblInput->move(Px(180), Px(60));
     cmdClose->move(Px(240), Px(540));
@@ -289,17 +372,15 @@ void frmInputIT::SetUp() {
         l->hide();
 
     SetUpQuantity(liftView().InputQuantity);
-
-    show();
-    raise();
-    liftView().InputToolShown = true;
     SettingUp = false;
+    ++setUps_;
+    RememberShown();
 }
 
 void frmInputIT::SetUpQuantity(int q) {
     LiftViewState& lv = liftView();
     InputToolState& t = inputTool();
-    const QuantityBar bar = DescribeQuantity(q);
+    const QuantityBar bar = Describe(q);
     if (!bar.valid) return;
     const ConfigurationValues& cfg = craneData().ConfigurationParameters;
     setWindowTitle(ToQ(UIText(bar.captionSlot)));
@@ -384,7 +465,7 @@ void frmInputIT::SetUpQuantity(int q) {
         SetLabel(QuantityLabel(bar, bar.value));
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), true);
-        lv.InputBarsActive = SelectedCraneRecord().BoomLengthAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = Target().BoomLengthAdjustable == 1 ? 1 : 0;
         LastVerticalValue = VScroll1->value();
         break;
     }
@@ -397,7 +478,7 @@ void frmInputIT::SetUpQuantity(int q) {
         }
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), false);
-        lv.InputBarsActive = SelectedCraneRecord().LuffingOffsetAdjustable == 1 ? 1 : 0;
+        lv.InputBarsActive = Target().LuffingOffsetAdjustable == 1 ? 1 : 0;
         break;
     default:
         break;
@@ -539,11 +620,12 @@ void frmInputIT::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_A && scene().CraneCount > 1) {
         // The next crane is chosen by the lift view's crane stepping; the
         // tool then opens again for it at its default place.
+        LiftProject& project = *project_;
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         QKeyEvent forwarded(QEvent::KeyPress, Qt::Key_A, e->modifiers());
         QApplication::sendEvent(&lift, &forwarded);
         Unload();
-        ShowInterface();
+        ShowInterface(project);
         return;
     }
     QDialog::keyPressEvent(e);
@@ -562,8 +644,9 @@ void frmInputIT::VScroll1_Change() {
         return;
     }
     if (SettingUp) return;
+    StepGuard guard(stepping_);
     BarChangeInput in{VScroll1->value(), chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_};
-    const BarChangeOutcome out = ApplyVerticalBarChange(in);
+    const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (out.moveBar) {
@@ -574,16 +657,18 @@ void frmInputIT::VScroll1_Change() {
     if (out.lastVerticalValue) LastVerticalValue = VScroll1->value();
     if (out.showRestriction) ShowWorkingAreaRestriction();
     if (out.replayBar) VScroll1->setValue(*out.replayBar);
-    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+    RedrawAfterStep();
 }
 
 void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
+    StepGuard guard(stepping_);
     BarChangeInput in{HScroll1->value(), chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_};
-    const BarChangeOutcome out = ApplyHorizontalBarChange(in);
+    if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
+    const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
-    if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
+    RedrawAfterStep();
 }
 
 // ---- arrows, Snap and Carrier box --------------------------------------
@@ -618,18 +703,20 @@ void frmInputIT::chkSnap_Click() {
     }
     if (lv.InputQuantity != kQuantityBoomAngle) return;
     CraneDataState& d = craneData();
-    CranePose& p = pose();
+    Crane& crane = Target();
+    CranePose& p = crane;
+    CraneChoice& choice = crane;
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMin));
-        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(craneChoice().BoomAngleMax));
-        craneChoice().BoomAngleMin = 0;
-        craneChoice().BoomAngleMax = 90;
+        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
+        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
+        choice.BoomAngleMin = 0;
+        choice.BoomAngleMax = 90;
         lv.BoomAngleSnapOff = true;
     } else {
         lv.BoomAngleSnapOff = false;
-        craneChoice().BoomAngleMin = t.SavedBoomAngleMin;
-        craneChoice().BoomAngleMax = t.SavedBoomAngleMax;
+        choice.BoomAngleMin = t.SavedBoomAngleMin;
+        choice.BoomAngleMax = t.SavedBoomAngleMax;
         if (ChartHasAngleList()) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -637,26 +724,28 @@ void frmInputIT::chkSnap_Click() {
             else if (p.BoomAngle < angles[1])
                 p.BoomAngle = angles[1];
         } else {
-            p.BoomAngle = std::clamp(
-                p.BoomAngle, std::min(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax),
-                std::max(craneChoice().BoomAngleMin, craneChoice().BoomAngleMax));
+            p.BoomAngle =
+                std::clamp(p.BoomAngle, std::min(choice.BoomAngleMin, choice.BoomAngleMax),
+                           std::max(choice.BoomAngleMin, choice.BoomAngleMax));
         }
     }
     // The bar set again from the new limits; the next bar change re-poses.
-    const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+    const QuantityBar bar = Describe(kQuantityBoomAngle);
     const BarEnds ends = BarEndsOf(bar);
     SettingUp = true;
     SetBarEnds(VScroll1, ends.Min.value_or(vMin_), ends.Max.value_or(vMax_));
     SetInputBars(false, EncodeBar(bar, p.BoomAngle).value_or(VScroll1->value()), true);
     SettingUp = false;
     LastVerticalValue = VScroll1->value();
+    RememberShown();
 }
 
 // ---- restriction and section labels ------------------------------------
 
 void frmInputIT::ShowWorkingAreaRestriction() {
-    const std::optional<int> slot = WorkingAreaRestrictionSlot(
-        craneData().WorkingArea, craneChoice().CraneTypeCode, pose().SwingAngle);
+    const Crane& crane = Target();
+    const std::optional<int> slot =
+        WorkingAreaRestrictionSlot(craneData().WorkingArea, crane.CraneTypeCode, crane.SwingAngle);
     if (!slot) return;
     if (*slot == 0) {
         lblRestriction->hide();
@@ -698,7 +787,9 @@ void frmInputIT::lblInput_Click() {
     auto redraw = [] {
         if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
     };
-    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(q);
+    Crane& crane = Target();
+    if (q == kQuantityTrolley) TakeTrolleyRange();
+    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(crane, q);
     if (!question) {
         redraw();
         return;
@@ -712,25 +803,27 @@ void frmInputIT::lblInput_Click() {
         app().ErrorReported = true;
         return;
     }
-    const float v = HoldExactEntry(q, *read);
-    const float feet = ExactEntryInFeet(q, v);
+    if (q == kQuantityTrolley) TakeTrolleyRange();
+    StepGuard guard(stepping_);
+    const float v = HoldExactEntry(crane, q, *read);
+    const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
         (void)FindAngleForRadius(feet, true);
-        const QuantityBar bar = DescribeQuantity(q);
-        if (const std::optional<int> p = EncodeBar(bar, pose().LoadRadius)) HScroll1->setValue(*p);
-        SetLabel(QuantityLabel(DescribeQuantity(q), pose().LoadRadius));
-        redraw();
+        const QuantityBar bar = Describe(q);
+        if (const std::optional<int> p = EncodeBar(bar, crane.LoadRadius)) HScroll1->setValue(*p);
+        SetLabel(QuantityLabel(Describe(q), crane.LoadRadius));
+        RedrawAfterStep();
         return;
     }
     // The bar to the nearest step first: a move applies the stepped value as
     // a change of the bar, and the exact value is written over it.
-    const QuantityBar bar = DescribeQuantity(q);
+    const QuantityBar bar = Describe(q);
     if (const std::optional<int> p = EncodeBar(bar, feet)) {
         QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
         s->setValue(*p);
     }
-    SetLabel(StoreExactValue(q, feet));
-    redraw();
+    SetLabel(StoreExactValue(crane, q, feet));
+    RedrawAfterStep();
 }
 
 // ---- services ----------------------------------------------------------

@@ -5,6 +5,14 @@
 // shows the value (a click asks for an exact one), one scroll bar stands for
 // it, and two big arrows step the bar ten units at once and every 100 ms
 // while held. Every change of the bar re-poses the crane and redraws the lift.
+//
+// The tool is opened on the lift project it adjusts and steps that project's
+// current crane. Each step it applies is announced on the project's notice
+// (ProjectPart::Pose); when another window announces the project's cranes,
+// its current crane or its pose, the tool shows the values again if what it
+// shows has changed.
+#include "liftview/bar_encoding.h"
+
 #include <QDialog>
 
 #include <array>
@@ -18,11 +26,20 @@ class QToolButton;
 
 namespace veltrano {
 
+struct Crane;
+struct LiftProject;
+class ProjectSignals;
+enum class ProjectPart;
+
 class frmInputIT : public QDialog {
     Q_OBJECT
 public:
-    // Fits the tool to InputQuantity, the units and the current crane and
-    // shows it beside the lift view, loading it first when it is not loaded.
+    // Fits the tool to InputQuantity, the units and the current crane of
+    // `project` and shows it beside the lift view, loading it first when it
+    // is not loaded; a tool loaded on another project takes this one.
+    static void ShowInterface(LiftProject& project);
+    // The same for the project the loaded tool holds; nothing when the tool
+    // is not loaded.
     static void ShowInterface();
     static bool IsLoaded();
     static frmInputIT* Current();
@@ -33,6 +50,11 @@ public:
     // view, beeps and closes the tool.
     static void InstallServices();
     ~frmInputIT() override;
+
+    // The project the tool adjusts.
+    LiftProject& Project() const { return *project_; }
+    // How many times the tool has fitted its readouts to its crane.
+    int SetUpCount() const { return setUps_; }
 
     void TranslateCaptions();
     void ShowWorkingAreaRestriction();
@@ -64,9 +86,17 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    explicit frmInputIT(QWidget* owner);
+    frmInputIT(QWidget* owner, LiftProject& project);
+    void SetProject(LiftProject& project);
+    void OnProjectChanged(ProjectPart part);
+    // Redraws the lift through the lift view's service and announces the
+    // step just applied to the tool's crane.
+    void RedrawAfterStep();
     void Load();
     void SetUp();
+    // SetUp without showing the tool: the readouts fitted to its crane.
+    void FitReadouts();
+    void RememberShown();
     void SetUpQuantity(int quantity);
     void SetInputBars(bool horizontal, int position, bool reversed);
     void KeepStepsWithTheArrows(QScrollBar* bar);
@@ -82,6 +112,13 @@ private:
     void lblInput_Click();
     void cmdClose_Click();
 
+    // The crane the tool steps: its project's current crane.
+    Crane& Target();
+    // Its trolley range taken again from its model (a tower posed last).
+    void TakeTrolleyRange();
+    // The bar of one of its quantities, the trolley's range taken first.
+    QuantityBar Describe(int quantity);
+
     void Place(QWidget* w, int left, int top, int width, int height);
     void SetWindowTwips(int width, int height);
     void SetLabel(const std::string& text);
@@ -90,6 +127,16 @@ private:
     // reversed bar).
     int vMin_ = 0, vMax_ = 0, hMin_ = -500, hMax_ = 500;
     int widthTwips_ = 1680, heightTwips_ = 1665;
+
+    LiftProject* project_ = nullptr;
+    ProjectSignals* signals_ = nullptr;
+    // True while the tool applies a step, redraws after it and announces it:
+    // what is announced meanwhile is its own doing.
+    bool stepping_ = false;
+    // What the readouts were last fitted to: the crane and its bar.
+    const Crane* shownCrane_ = nullptr;
+    QuantityBar shownBar_;
+    int setUps_ = 0;
 };
 
 } // namespace veltrano

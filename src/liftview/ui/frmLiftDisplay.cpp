@@ -31,7 +31,9 @@
 #include "platform/picture_port.h"
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
+#include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
@@ -614,7 +616,8 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    StartAdjustTool();
+    StartAdjustTool(SelectedCraneRecord());
+    StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
     imgUp->setVisible(liftView().QuickButtonState == 56);
@@ -627,7 +630,7 @@ bool frmLiftDisplay::ShowAll() {
     CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustToolForCurrentCrane();
+    SetUpAdjustTool(SelectedCraneRecord());
     w.DrawScene();
     w.ShowingAll = true;
     w.show();
@@ -642,7 +645,7 @@ bool frmLiftDisplay::ShowAll() {
     if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
-    if (liftView().InputToolShown) frmInputIT::ShowInterface();
+    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
     // The several-cranes bar comes back with the lift view, and comes up of
     // itself once the site holds more than one crane.
     if (liftView().MultipleCranesShown || scene().CraneCount > 1)
@@ -844,19 +847,19 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
     case 2:
     case 6:
     case 7:
-        frmInputIT::ShowInterface();
+        frmInputIT::ShowInterface(liftProject());
         return;
     case 3:
         if (craneChoice().CraneTypeCode == kTowerCraneTypeCode)
             frmInputIT::Unload();
         else
-            frmInputIT::ShowInterface();
+            frmInputIT::ShowInterface(liftProject());
         return;
     case 4:
     case 5: {
         const Crane& crane = SelectedCraneRecord();
         if ((i == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1)
-            frmInputIT::ShowInterface();
+            frmInputIT::ShowInterface(liftProject());
         else
             frmInputIT::Unload();
         return;

@@ -126,7 +126,7 @@ void frmLiftDisplay::WireOptionsMenu() {
         Rewire(name, [this, item = item] {
             AskInputResolution(item);
             // The shown tool's bars and labels follow the new step.
-            if (liftView().InputToolShown) frmInputIT::ShowInterface();
+            if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
             RedrawLiftView();
         });
 

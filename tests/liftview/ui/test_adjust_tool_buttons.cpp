@@ -84,8 +84,8 @@ private slots:
         const float shortest = craneChoice().MinBoomLength;
         const float longest = craneChoice().MaxBoomLength;
         QVERIFY(longest > shortest);
-        QCOMPARE(adjustLimits().InputBoomLengthMin, shortest);
-        QCOMPARE(adjustLimits().InputBoomLengthMax, longest);
+        QCOMPARE(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, shortest);
+        QCOMPARE(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, longest);
         frmInputIT* t = s.Press(kQuantityBoomLength);
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Boom Length (ft)"));
@@ -196,8 +196,8 @@ private slots:
             const QString which = QString("crane %1: %2 to %3").arg(crane).arg(least).arg(most);
             QVERIFY2(least == shortest[crane], qPrintable(which));
             QVERIFY2(most == longest[crane], qPrintable(which));
-            QCOMPARE(adjustLimits().InputBoomLengthMin, shortest[crane]);
-            QCOMPARE(adjustLimits().InputBoomLengthMax, longest[crane]);
+            QCOMPARE(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, shortest[crane]);
+            QCOMPARE(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, longest[crane]);
         }
         cranesBar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

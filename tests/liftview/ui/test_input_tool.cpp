@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(t->windowTitle(), QString("Boom Angle (°)"));
         QCOMPARE(t->lblInput->text(), QString("60.0"));
         QVERIFY(t->VScroll1->isVisible() && !t->HScroll1->isVisible());
-        const QuantityBar bar = DescribeQuantity(kQuantityBoomAngle);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomAngle);
         QCOMPARE(t->VScroll1->value(), *EncodeBar(bar, 60));
         // Reversed: the largest angle at the top.
         QCOMPARE(t->VScroll1->maximum(), *BarEndsOf(bar).Min);
@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(pose().BoomAngle, 47.3f);
         QCOMPARE(t->lblInput->text(), QString("47.3"));
         // The bar stands at the nearest step; the crane at the exact angle.
-        QCOMPARE(t->VScroll1->value(), *EncodeBar(DescribeQuantity(kQuantityBoomAngle), 47.3f));
+        QCOMPARE(t->VScroll1->value(),
+                 *EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityBoomAngle), 47.3f));
         QCOMPARE(Readout(*o.w, 6).toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
         const float radius = pose().LoadRadius;
 
@@ -224,13 +225,14 @@ private slots:
         frmInputIT* t = o.OpenTool(kQuantityHookHeight);
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Hook Height (ft)"));
-        const float cap = HookHeightCap();
+        const float cap = HookHeightCap(SelectedCraneRecord());
         QVERIFY(cap > 20 && cap < 900);
         // Dragged to the top (the largest height): held at the cap in whole feet.
         t->VScroll1->setValue(t->VScroll1->maximum());
         QCOMPARE(craneChoice().HookHeight, std::trunc(cap));
         QCOMPARE(t->VScroll1->value(),
-                 *EncodeBar(DescribeQuantity(kQuantityHookHeight), std::trunc(cap)));
+                 *EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityHookHeight),
+                            std::trunc(cap)));
         QCOMPARE(t->lblInput->text().toStdString(), FormatNumber(std::trunc(cap), "##0.0#"));
     }
 
@@ -238,8 +240,8 @@ private slots:
         Opened o;
         QVERIFY(o.w);
         SelectedCraneRecord().BoomLengthAdjustable = 1;
-        adjustLimits().InputBoomLengthMin = 40;
-        adjustLimits().InputBoomLengthMax = 300;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 40;
+        SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 300;
         programValues().pose.BoomLengthStep = 1;
         frmInputIT* t = o.OpenTool(kQuantityBoomLength);
         QVERIFY(t);
@@ -253,7 +255,8 @@ private slots:
         const float next = craneChoice().BoomLength;
         QVERIFY(next > 180.0f);
         QVERIFY(std::find(lengths.begin() + 1, lengths.end(), next) != lengths.end());
-        QCOMPARE(t->VScroll1->value(), *EncodeBar(DescribeQuantity(kQuantityBoomLength), next));
+        QCOMPARE(t->VScroll1->value(),
+                 *EncodeBar(DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength), next));
         QCOMPARE(t->LastVerticalValue, t->VScroll1->value());
         t->VScroll1->setValue(t->VScroll1->value() - 25);
         QCOMPARE(craneChoice().BoomLength, 180.0f);
