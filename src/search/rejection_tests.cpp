@@ -105,6 +105,16 @@ std::size_t SlotOf(std::uint32_t key, std::size_t size) {
     return key & (size - 1);
 }
 
+// The cosine and sine of the boom angle b (radians) of a row that gives its
+// boom angle: rows of one angle share them.
+const PoseCache::BoomTurn& BoomTurnOf(double b, PoseCache& cache) {
+    const auto bits = std::bit_cast<std::uint64_t>(b);
+    auto& held = cache.BoomTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
+                                        cache.BoomTurns.size())];
+    if (!(held.Known && held.Angle == bits)) held = {true, bits, std::cos(b), std::sin(b)};
+    return held;
+}
+
 // The jib offset (degrees) that puts the hook at `radius` for the boom at
 // angle b: the jib (and a fixed jib at its offset to it) turns about the jib
 // foot. Beyond the jib's chord no offset reaches the radius.
@@ -126,7 +136,8 @@ PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj
         below = held.Below;
     }
     if (!(chord > 0) || !std::isfinite(chord)) return PoseResult::Unposable;
-    const double foot = Lb * std::cos(b) + e * std::sin(b);
+    const PoseCache::BoomTurn& turn = BoomTurnOf(b, cache);
+    const double foot = Lb * turn.Cos + e * turn.Sin;
     const double q = (static_cast<double>(radius) - c.HeelDistance - foot) / chord;
     if (!std::isfinite(q)) return PoseResult::Unposable;
     if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
@@ -236,7 +247,18 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         slew = {slopeBits, angle, std::cos(angle), std::sin(angle), true, backward};
     }
     const double s = slew.Angle;
-    const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
+    const double cs = slew.Cos, ss = slew.Sin;
+    // A boom angle solved for the radius is the row's own; one the chart
+    // gives is shared by the rows of that angle.
+    double cb, sb;
+    if (byRadius) {
+        cb = std::cos(b);
+        sb = std::sin(b);
+    } else {
+        const PoseCache::BoomTurn& turn = BoomTurnOf(b, cache);
+        cb = turn.Cos;
+        sb = turn.Sin;
+    }
     p.Slew = s;
     p.BoomAngle = b;
     p.JibOffsetRad = DegToRad(p.JibOffset);

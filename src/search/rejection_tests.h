@@ -73,7 +73,8 @@ PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& jo
 
 // What the poses of one chart's rows share, worked out once for the rows
 // alike: the hook point's reach for a boom, jib and offset, the chord of a
-// fixed jib on a jib of one length, and the slew for a direction to the load.
+// fixed jib on a jib of one length, the slew for a direction to the load,
+// and the cosine and sine of a boom angle the chart gives.
 // Keep one for the rows of one chart and one job; the poses are the same as
 // without it.
 struct PoseCache {
@@ -95,10 +96,16 @@ struct PoseCache {
         std::uint32_t Lj = 0; // the float bits of the working jib length
         double Length = 0, Below = 0;
     };
+    struct BoomTurn {
+        bool Known = false;
+        std::uint64_t Angle = 0; // the bits of the boom angle, radians
+        double Cos = 0, Sin = 0;
+    };
     // Sizes are powers of two.
     std::array<Reach, 128> Reaches{};
     std::array<Chord, 16> Chords{};
     std::array<Slew, 64> Slews{};
+    std::array<BoomTurn, 32> BoomTurns{};
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
