@@ -475,7 +475,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     std::vector<JibSlot> jibSlots;
     RatingRows rating(chart, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
-    PoseCache poses;
+    PoseCache& poses = scratch.Poses;
+    poses.Forget();
     RowPose pose; // every row's pose starts afresh in PoseChartRow
 
     // The reach of the room behind the crane toward the load, the same for

@@ -102,8 +102,9 @@ struct EvaluationContext {
 };
 
 // The buffers one worker's chart evaluations reuse from chart to chart (the
-// grouping of a chart's rows for the rating), so that a chart costs no
-// allocations of them once the largest chart met has been grouped. Owned by
+// grouping of a chart's rows for the rating, the pose cache), so that a
+// chart costs no allocations of them once the largest chart met has been
+// grouped, and no clearing of the pose cache. Owned by
 // the worker and handed to each evaluation; never shared between threads.
 struct alignas(64) EvaluationScratch { // on lines of its own beside another worker's
     struct PairSlot {
@@ -126,6 +127,8 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
     std::vector<std::size_t> Picked;
     std::vector<std::size_t> ByBoom;   // pairs with a boom length, shortest first
     std::vector<std::size_t> SortedAt; // each pair's place in ByBoom
+    // What the poses of a chart's rows share; forgotten for each chart.
+    PoseCache Poses;
 };
 
 // The chart percentage's share of a capacity covers the gross load (the

@@ -111,7 +111,8 @@ const PoseCache::BoomTurn& BoomTurnOf(double b, PoseCache& cache) {
     const auto bits = std::bit_cast<std::uint64_t>(b);
     auto& held = cache.BoomTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
                                         cache.BoomTurns.size())];
-    if (!(held.Known && held.Angle == bits)) held = {true, bits, std::cos(b), std::sin(b)};
+    if (!(held.Round == cache.Round && held.Angle == bits))
+        held = {cache.Round, bits, std::cos(b), std::sin(b)};
     return held;
 }
 
@@ -127,10 +128,10 @@ PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj
     if (kind == 5) {
         const std::uint32_t lj = Bits(Lj);
         auto& held = cache.Chords[SlotOf(lj, cache.Chords.size())];
-        if (!(held.Known && held.Lj == lj)) {
+        if (!(held.Round == cache.Round && held.Lj == lj)) {
             const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
             const double cx = a + k * std::cos(f), cy = k * std::sin(f);
-            held = {true, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
+            held = {cache.Round, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
         }
         chord = held.Length;
         below = held.Below;
@@ -197,9 +198,10 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
                                            static_cast<std::uint32_t>(p.Kind),
                                        cache.Reaches.size())];
-        if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
+        if (!(e.Round == cache.Round && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj &&
+              e.Offset == jo)) {
             const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset);
-            e = {true, static_cast<std::int8_t>(p.Kind), lb, lj, jo, h.len, h.phi};
+            e = {cache.Round, lb, lj, jo, static_cast<std::int8_t>(p.Kind), h.len, h.phi};
         }
         reach = &e;
     }
@@ -242,9 +244,9 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     auto& slew = cache.Slews[SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
                                         static_cast<std::uint32_t>(backward),
                                     cache.Slews.size())];
-    if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
+    if (!(slew.Round == cache.Round && slew.Slope == slopeBits && slew.Backward == backward)) {
         const double angle = DirectionAngleOfSlope(slope, backward);
-        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), true, backward};
+        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
     }
     const double s = slew.Angle;
     const double cs = slew.Cos, ss = slew.Sin;
