@@ -74,7 +74,8 @@ PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& jo
 // What the poses of one chart's rows share, worked out once for the rows
 // alike: the hook point's reach for a boom, jib and offset, the chord of a
 // fixed jib on a jib of one length, the slew for a direction to the load,
-// and the cosine and sine of a boom angle the chart gives.
+// and the cosines and sines of a boom angle the chart gives and of a jib
+// offset.
 // Keep one for the rows of one chart and one job, or keep one from chart to
 // chart and call Forget before each; the poses are the same as without it.
 struct PoseCache {
@@ -103,11 +104,17 @@ struct PoseCache {
         std::uint64_t Angle = 0; // the bits of the boom angle, radians
         double Cos = 0, Sin = 0;
     };
+    struct OffsetTurn {
+        std::uint32_t Round = 0;
+        std::uint64_t Offset = 0; // the bits of the jib offset, degrees
+        double Cos = 0, Sin = 0;  // of the jib's turn below the boom
+    };
     // Sizes are powers of two.
     std::array<Reach, 512> Reaches{};
     std::array<Chord, 16> Chords{};
     std::array<Slew, 64> Slews{};
     std::array<BoomTurn, 32> BoomTurns{};
+    std::array<OffsetTurn, 16> OffsetTurns{};
     std::uint32_t Round = 1;
 
     // Forgets every entry held, for another chart or job.
