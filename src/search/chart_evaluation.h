@@ -104,8 +104,8 @@ struct EvaluationContext {
 // The buffers one worker's chart evaluations reuse from chart to chart (the
 // grouping of a chart's rows for the rating, the pose cache), so that a
 // chart costs no allocations of them once the largest chart met has been
-// grouped, and no clearing of the pose cache. Owned by
-// the worker and handed to each evaluation; never shared between threads.
+// grouped, and no clearing of the pose cache. Owned by the worker and handed
+// to each evaluation; never shared between threads.
 struct alignas(64) EvaluationScratch { // on lines of its own beside another worker's
     struct PairSlot {
         std::uint64_t Key = 0;
