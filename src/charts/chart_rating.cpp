@@ -10,14 +10,16 @@ namespace veltrano {
 namespace {
 
 // Equal at display precision; values stored alike need no rounding, and
-// values a tenth or more apart none either (ShownAlike).
-bool SameShown(float a, float b) {
+// values a tenth or more apart none either (ShownAlike). Built into every
+// test of a row: most rows are told apart by the first comparisons, which
+// then cost no call.
+[[gnu::always_inline]] inline bool SameShown(float a, float b) {
     return a == b || ShownAlike(a, b);
 }
 
 // Above b, a never shows below it (the rounding keeps the order): it is at
 // most shown alike.
-bool LessOrEqualShown(float a, float b) {
+[[gnu::always_inline]] inline bool LessOrEqualShown(float a, float b) {
     return a <= b || ShownAlike(a, b);
 }
 

@@ -226,24 +226,29 @@ struct Candidate {
 // file order. The rows are grouped once per chart by their exact boom and
 // jib lengths (rows of one pair of lengths are near a lift's, or not, all
 // alike), and each pair's set is found once, from the pairs within a tenth
-// of it: most often the pair's own rows alone.
+// of it: most often the pair's own rows alone. The grouping lives in the
+// worker's scratch buffers, taken over for the chart.
 class RatingRows {
 public:
-    explicit RatingRows(const ChartFile& chart) : chart_(chart) {}
+    RatingRows(const ChartFile& chart, EvaluationScratch& scratch) : chart_(chart), s_(scratch) {}
     // The numbers of the rows near the boom and jib lengths of the chart's
     // row `row`, in file order.
     std::span<const int> NearRow(std::size_t row) {
-        if (pairs_.empty()) Group();
-        Pair& pair = pairs_[pairOf_[row]];
+        if (!grouped_) Group();
+        Pair& pair = s_.Pairs[s_.PairOf[row]];
         if (!pair.Found) {
             pair.Found = true;
-            PickNear(pairOf_[row]);
-            if (picked_.size() == 1) {
-                pair.Near = OwnRows(pairs_[picked_[0]]);
+            PickNear(s_.PairOf[row]);
+            if (s_.Picked.size() == 1) {
+                pair.Near = OwnRows(s_.Pairs[s_.Picked[0]]);
             } else {
-                std::vector<int>& merged = merged_.emplace_back();
-                for (const std::size_t p : picked_) {
-                    const std::span<const int> own = OwnRows(pairs_[p]);
+                // A set of an earlier chart's buffer is reused; the sets
+                // of this chart stay where they are when the list grows.
+                if (s_.MergedUsed == s_.Merged.size()) s_.Merged.emplace_back();
+                std::vector<int>& merged = s_.Merged[s_.MergedUsed++];
+                merged.clear();
+                for (const std::size_t p : s_.Picked) {
+                    const std::span<const int> own = OwnRows(s_.Pairs[p]);
                     merged.insert(merged.end(), own.begin(), own.end());
                 }
                 std::sort(merged.begin(), merged.end());
@@ -254,55 +259,57 @@ public:
     }
 
 private:
-    struct Pair {
-        float Boom = 0, Jib = 0;
-        std::size_t Begin = 0, End = 0; // its own rows: of order_
-        bool Found = false;
-        std::span<const int> Near; // once found
-    };
+    using Pair = EvaluationScratch::RowPair;
 
     // The pairs whose lengths both lie within a tenth of pair `own`'s, into
-    // picked_. The pairs are walked in order of boom length outwards from
+    // Picked. The pairs are walked in order of boom length outwards from
     // `own`: the boom lengths within a tenth of its own lie next to it in
     // that order (a difference is rounded alike for alike lengths), so the
     // walk stops at the first pair beyond. A pair without a boom length
     // (not a number) is near none.
     void PickNear(std::size_t own) {
-        picked_.clear();
-        const Pair& p = pairs_[own];
+        s_.Picked.clear();
+        const Pair& p = s_.Pairs[own];
         if (std::isnan(p.Boom)) return;
-        if (byBoom_.empty()) SortByBoom();
-        auto nearBoom = [&](std::size_t g) { return std::fabs(pairs_[g].Boom - p.Boom) < 0.1f; };
+        if (!sorted_) SortByBoom();
+        const std::vector<Pair>& pairs = s_.Pairs;
+        const std::vector<std::size_t>& byBoom = s_.ByBoom;
+        auto nearBoom = [&](std::size_t g) { return std::fabs(pairs[g].Boom - p.Boom) < 0.1f; };
         auto take = [&](std::size_t g) {
-            if (std::fabs(pairs_[g].Jib - p.Jib) < 0.1f) picked_.push_back(g);
+            if (std::fabs(pairs[g].Jib - p.Jib) < 0.1f) s_.Picked.push_back(g);
         };
-        const std::size_t at = sortedAt_[own];
-        for (std::size_t k = at; k-- > 0 && nearBoom(byBoom_[k]);)
-            take(byBoom_[k]);
-        for (std::size_t k = at; k < byBoom_.size() && nearBoom(byBoom_[k]); ++k)
-            take(byBoom_[k]);
+        const std::size_t at = s_.SortedAt[own];
+        for (std::size_t k = at; k-- > 0 && nearBoom(byBoom[k]);)
+            take(byBoom[k]);
+        for (std::size_t k = at; k < byBoom.size() && nearBoom(byBoom[k]); ++k)
+            take(byBoom[k]);
         // In the order of the pairs, as their rows were first met.
-        std::sort(picked_.begin(), picked_.end());
+        std::sort(s_.Picked.begin(), s_.Picked.end());
     }
 
     void SortByBoom() {
-        byBoom_.clear();
-        for (std::size_t g = 0; g < pairs_.size(); ++g)
-            if (!std::isnan(pairs_[g].Boom)) byBoom_.push_back(g);
-        std::sort(byBoom_.begin(), byBoom_.end(),
-                  [&](std::size_t a, std::size_t b) { return pairs_[a].Boom < pairs_[b].Boom; });
-        sortedAt_.assign(pairs_.size(), 0);
-        for (std::size_t k = 0; k < byBoom_.size(); ++k)
-            sortedAt_[byBoom_[k]] = k;
+        sorted_ = true;
+        const std::vector<Pair>& pairs = s_.Pairs;
+        std::vector<std::size_t>& byBoom = s_.ByBoom;
+        byBoom.clear();
+        for (std::size_t g = 0; g < pairs.size(); ++g)
+            if (!std::isnan(pairs[g].Boom)) byBoom.push_back(g);
+        std::sort(byBoom.begin(), byBoom.end(),
+                  [&](std::size_t a, std::size_t b) { return pairs[a].Boom < pairs[b].Boom; });
+        s_.SortedAt.assign(pairs.size(), 0);
+        for (std::size_t k = 0; k < byBoom.size(); ++k)
+            s_.SortedAt[byBoom[k]] = k;
     }
 
     std::span<const int> OwnRows(const Pair& p) const {
-        return std::span<const int>(order_).subspan(p.Begin, p.End - p.Begin);
+        return std::span<const int>(s_.Order).subspan(p.Begin, p.End - p.Begin);
     }
 
     // Numbers each distinct pair of lengths (by their bits) in the order
     // first met, and lists the rows of each pair in file order.
     void Group() {
+        grouped_ = true;
+        s_.MergedUsed = 0;
         const std::size_t n = chart_.Rows.size();
         std::size_t size = 16;
         int bits = 4;
@@ -311,13 +318,13 @@ private:
             ++bits;
         }
         // Open addressing on the pair's bits, kept in the slot itself.
-        struct Slot {
-            std::uint64_t Key = 0;
-            std::int32_t Pair = -1;
-        };
-        std::vector<Slot> slots(size);
-        pairs_.reserve(n);
-        pairOf_.resize(n);
+        std::vector<EvaluationScratch::PairSlot>& slots = s_.Slots;
+        slots.assign(size, {});
+        std::vector<Pair>& pairs = s_.Pairs;
+        std::vector<std::uint32_t>& pairOf = s_.PairOf;
+        pairs.clear();
+        pairs.reserve(n);
+        pairOf.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             const ChartRow& r = chart_.Rows[i];
             const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
@@ -330,33 +337,26 @@ private:
             while (slots[at].Pair >= 0 && slots[at].Key != key)
                 at = (at + 1) & (size - 1);
             if (slots[at].Pair < 0) {
-                slots[at] = {key, static_cast<std::int32_t>(pairs_.size())};
-                pairs_.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}});
+                slots[at] = {key, static_cast<std::int32_t>(pairs.size())};
+                pairs.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}});
             }
-            pairOf_[i] = static_cast<std::uint32_t>(slots[at].Pair);
-            ++pairs_[pairOf_[i]].End;
+            pairOf[i] = static_cast<std::uint32_t>(slots[at].Pair);
+            ++pairs[pairOf[i]].End;
         }
         std::size_t begin = 0;
-        for (Pair& p : pairs_) {
+        for (Pair& p : pairs) {
             const std::size_t count = p.End;
             p.Begin = p.End = begin;
             begin += count;
         }
-        order_.resize(n);
+        s_.Order.resize(n);
         for (std::size_t i = 0; i < n; ++i)
-            order_[pairs_[pairOf_[i]].End++] = static_cast<int>(i);
+            s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
     }
 
     const ChartFile& chart_;
-    std::vector<Pair> pairs_;
-    std::vector<std::uint32_t> pairOf_; // of each row
-    std::vector<int> order_;            // row numbers, pair after pair
-    // Sets of more than one pair (their rows stay where they are when the
-    // list of them grows).
-    std::vector<std::vector<int>> merged_;
-    std::vector<std::size_t> picked_;
-    std::vector<std::size_t> byBoom_;   // pairs with a boom length, shortest first
-    std::vector<std::size_t> sortedAt_; // each pair's place in byBoom_
+    EvaluationScratch& s_;
+    bool grouped_ = false, sorted_ = false;
 };
 
 } // namespace
@@ -409,7 +409,8 @@ ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& jo
     return cp;
 }
 
-ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc) {
+ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc,
+                                   EvaluationScratch& scratch) {
     ChartOutcome out;
     out.Error = pc.Error;
     // What the chart leaves behind follows how far it was read.
@@ -472,9 +473,10 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         std::size_t Slot = 0;
     };
     std::vector<JibSlot> jibSlots;
-    RatingRows rating(chart);
+    RatingRows rating(chart, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
-    PoseCache poses;
+    PoseCache& poses = scratch.Poses;
+    poses.Forget();
     RowPose pose; // every row's pose starts afresh in PoseChartRow
 
     // The reach of the room behind the crane toward the load, the same for

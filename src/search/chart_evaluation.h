@@ -10,6 +10,7 @@
 #include "search/rejection_tests.h"
 #include "search/search_job.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -100,6 +101,36 @@ struct EvaluationContext {
     DrawingTarget* Sketch = nullptr;
 };
 
+// The buffers one worker's chart evaluations reuse from chart to chart (the
+// grouping of a chart's rows for the rating, the pose cache), so that a
+// chart costs no allocations of them once the largest chart met has been
+// grouped, and no clearing of the pose cache. Owned by the worker and handed
+// to each evaluation; never shared between threads.
+struct alignas(64) EvaluationScratch { // on lines of its own beside another worker's
+    struct PairSlot {
+        std::uint64_t Key = 0;
+        std::int32_t Pair = -1;
+    };
+    struct RowPair {
+        float Boom = 0, Jib = 0;
+        std::size_t Begin = 0, End = 0; // its own rows: of Order
+        bool Found = false;
+        std::span<const int> Near; // once found
+    };
+    std::vector<PairSlot> Slots;
+    std::vector<RowPair> Pairs;
+    std::vector<std::uint32_t> PairOf; // of each row
+    std::vector<int> Order;            // row numbers, pair after pair
+    // Sets of more than one pair; the first MergedUsed hold this chart's.
+    std::vector<std::vector<int>> Merged;
+    std::size_t MergedUsed = 0;
+    std::vector<std::size_t> Picked;
+    std::vector<std::size_t> ByBoom;   // pairs with a boom length, shortest first
+    std::vector<std::size_t> SortedAt; // each pair's place in ByBoom
+    // What the poses of a chart's rows share; forgotten for each chart.
+    PoseCache Poses;
+};
+
 // The chart percentage's share of a capacity covers the gross load (the
 // whole capacity when the percentage is 1).
 bool CoversLoad(float capacity, float percentage, float gross);
@@ -124,8 +155,9 @@ float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const Pl
 // is posed with for the job.
 ChartPoseValues PoseValuesFor(const PlannedChart& planned, const JobSpecification& job);
 
-// Evaluates one planned chart.
-ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart);
+// Evaluates one planned chart, with the buffers of the worker that runs it.
+ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& chart,
+                                   EvaluationScratch& scratch);
 
 // The jib offsets of the passes over a chart: with a range (Q above 0) P,
 // then Q alone (CheckOnlyLimits 1) or P plus each increment up to Q, the last

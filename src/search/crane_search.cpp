@@ -54,19 +54,21 @@ int ThreadCount(int asked, int charts) {
     return std::min(threads, std::max(charts, 1));
 }
 
-// Runs work(i) for i = 0 .. n-1 on a pool of threads, each index once, and
-// hands the results to take(i, result) on the calling thread in index
-// order. The calling thread is one of the pool: while the result in turn is
-// not ready it works on the next index itself, so `threads` threads work in
-// all. Stops handing out work once the stop token is set, or when take
-// returns false; returns false when it stopped early.
+// Runs work(i, worker) for i = 0 .. n-1 on a pool of threads, each index
+// once, and hands the results to take(i, result) on the calling thread in
+// index order. `worker` (0 .. threads-1) tells which thread runs the work,
+// the calling thread being 0, so that each can keep buffers of its own. The
+// calling thread is one of the pool: while the result in turn is not ready
+// it works on the next index itself, so `threads` threads work in all.
+// Stops handing out work once the stop token is set, or when take returns
+// false; returns false when it stopped early.
 template <class Work, class Take>
 bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, Take take) {
-    using Result = decltype(work(0));
+    using Result = decltype(work(0, 0));
     if (threads <= 1) {
         for (int i = 0; i < n; ++i) {
             if (stop.stop_requested()) return false;
-            Result r = work(i);
+            Result r = work(i, 0);
             if (!take(i, r)) return false;
         }
         return true;
@@ -79,11 +81,11 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
     std::vector<std::jthread> pool;
     pool.reserve(static_cast<std::size_t>(threads - 1));
     for (int t = 1; t < threads; ++t)
-        pool.emplace_back([&](std::stop_token own) {
+        pool.emplace_back([&, t](std::stop_token own) {
             while (!own.stop_requested() && !stop.stop_requested()) {
                 const int i = next.fetch_add(1);
                 if (i >= n) return;
-                Result r = work(i);
+                Result r = work(i, t);
                 {
                     std::lock_guard lock(mutex);
                     slots[static_cast<std::size_t>(i)] = std::move(r);
@@ -105,7 +107,7 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
             if (stop.stop_requested()) break;
             const int j = next.fetch_add(1);
             if (j >= n) break;
-            Result own = work(j);
+            Result own = work(j, 0);
             std::lock_guard lock(mutex);
             slots[static_cast<std::size_t>(j)] = std::move(own);
         }
@@ -184,7 +186,7 @@ Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads,
         bool again = false;
         InOrderOnPool(
             n, ThreadCount(threads, n), std::stop_token{},
-            [&](int i) {
+            [&](int i, int) {
                 const std::string& crane = job.Cranes[static_cast<std::size_t>(i)];
                 ChartListRead r = ReadChartList(index, crane);
                 if (planner && r.Found && !r.Charts.empty()) planner->Prepare(crane);
@@ -297,9 +299,13 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     // are taken in chart order. The graphical search draws, so it runs here.
     Merger merger(job, out);
     const int threads = opt.Sketch ? 1 : ThreadCount(opt.Threads, n);
+    std::vector<EvaluationScratch> scratch(static_cast<std::size_t>(std::max(threads, 1)));
     const bool complete = InOrderOnPool(
         n, threads, opt.Stop,
-        [&](int i) { return find_optimal_capacity(ctx, planner.Plan(gathered.Charts[i])); },
+        [&](int i, int worker) {
+            return find_optimal_capacity(ctx, planner.Plan(gathered.Charts[i]),
+                                         scratch[static_cast<std::size_t>(worker)]);
+        },
         [&](int i, ChartOutcome& co) {
             merger.Take(co);
             if (opt.Progress) opt.Progress(i + 1, n, static_cast<int>(out.Rows.size()));
@@ -325,7 +331,7 @@ BaseChartCounts CountBaseChartKinds(const SearchJob& job, int threads) {
     ChartPlanner planner(job, index);
     InOrderOnPool(
         n, ThreadCount(threads, n), std::stop_token{},
-        [&](int i) {
+        [&](int i, int) {
             const PlannedChart pc = planner.Plan(gathered.Charts[i]);
             return pc.CodeRead && !pc.Error ? static_cast<int>(pc.Parameters.S) : 0;
         },

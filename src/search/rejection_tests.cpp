@@ -41,6 +41,34 @@ int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
 
 namespace {
 
+std::uint32_t Bits(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+// A slot of a cache of `size` (a power of two) for the key: the bits mixed
+// so that round values, whose low bits are all zero, spread too.
+std::size_t SlotOf(std::uint32_t key, std::size_t size) {
+    key ^= key >> 16;
+    key *= 0x7feb352du;
+    key ^= key >> 15;
+    key *= 0x846ca68bu;
+    key ^= key >> 16;
+    return key & (size - 1);
+}
+
+// The cosine and sine of the jib's turn below the boom for a jib offset
+// (degrees): the rows of one offset share them.
+const PoseCache::OffsetTurn& OffsetTurnOf(double jibOffsetDeg, PoseCache& cache) {
+    const auto bits = std::bit_cast<std::uint64_t>(jibOffsetDeg);
+    auto& held = cache.OffsetTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
+                                          cache.OffsetTurns.size())];
+    if (!(held.Round == cache.Round && held.Offset == bits)) {
+        const double jo = DegToRad(jibOffsetDeg);
+        held = {cache.Round, bits, std::cos(-jo), std::sin(-jo)};
+    }
+    return held;
+}
+
 // The point the hook hangs from, in the boom's vertical plane from the boom
 // foot, for the boom lying level (b = 0): the boom along +x, the offsets
 // across it downwards. Posing at boom angle b turns it by b.
@@ -49,15 +77,16 @@ struct PlaneVector {
 };
 
 PlaneVector HookAtLevelBoom(const ChartPoseValues& c, int kind, float Lb, float Lj,
-                            double jibOffsetDeg) {
+                            double jibOffsetDeg, PoseCache& cache) {
     const double g = c.Keys[2], e = c.Keys[3];
     const double jo = DegToRad(jibOffsetDeg);
     // Kind 0, and lifting off the main boom head: the head point.
     if (kind == 0 || (kind <= 2 && c.X > 0)) return {Lb, -g};
     PlaneVector v{Lb + 0.0, -e};
     const double first = kind == 5 ? Lj + std::min(c.J, 0.0f) : Lj;
-    v.x += first * std::cos(-jo);
-    v.y += first * std::sin(-jo);
+    const PoseCache::OffsetTurn& turn = OffsetTurnOf(jibOffsetDeg, cache);
+    v.x += first * turn.Cos;
+    v.y += first * turn.Sin;
     if (kind == 5) {
         const double h = -jo - DegToRad(c.F);
         v.x += std::fabs(c.J) * std::cos(h);
@@ -72,8 +101,9 @@ struct LevelHook {
     double len = 0, phi = 0;
 };
 
-LevelHook LevelHookOf(const ChartPoseValues& c, int kind, float Lb, float Lj, double jibOffsetDeg) {
-    const PlaneVector v = HookAtLevelBoom(c, kind, Lb, Lj, jibOffsetDeg);
+LevelHook LevelHookOf(const ChartPoseValues& c, int kind, float Lb, float Lj, double jibOffsetDeg,
+                      PoseCache& cache) {
+    const PlaneVector v = HookAtLevelBoom(c, kind, Lb, Lj, jibOffsetDeg, cache);
     return {std::hypot(v.x, v.y), std::atan2(v.y, v.x)};
 }
 
@@ -90,19 +120,15 @@ PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& 
     return PoseResult::Posed;
 }
 
-std::uint32_t Bits(float v) {
-    return std::bit_cast<std::uint32_t>(v);
-}
-
-// A slot of a cache of `size` (a power of two) for the key: the bits mixed
-// so that round values, whose low bits are all zero, spread too.
-std::size_t SlotOf(std::uint32_t key, std::size_t size) {
-    key ^= key >> 16;
-    key *= 0x7feb352du;
-    key ^= key >> 15;
-    key *= 0x846ca68bu;
-    key ^= key >> 16;
-    return key & (size - 1);
+// The cosine and sine of the boom angle b (radians) of a row that gives its
+// boom angle: rows of one angle share them.
+const PoseCache::BoomTurn& BoomTurnOf(double b, PoseCache& cache) {
+    const auto bits = std::bit_cast<std::uint64_t>(b);
+    auto& held = cache.BoomTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
+                                        cache.BoomTurns.size())];
+    if (!(held.Round == cache.Round && held.Angle == bits))
+        held = {cache.Round, bits, std::cos(b), std::sin(b)};
+    return held;
 }
 
 // The jib offset (degrees) that puts the hook at `radius` for the boom at
@@ -117,16 +143,17 @@ PoseResult SolveJibOffset(const ChartPoseValues& c, int kind, float Lb, float Lj
     if (kind == 5) {
         const std::uint32_t lj = Bits(Lj);
         auto& held = cache.Chords[SlotOf(lj, cache.Chords.size())];
-        if (!(held.Known && held.Lj == lj)) {
+        if (!(held.Round == cache.Round && held.Lj == lj)) {
             const double a = Lj + std::min(c.J, 0.0f), k = std::fabs(c.J), f = DegToRad(c.F);
             const double cx = a + k * std::cos(f), cy = k * std::sin(f);
-            held = {true, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
+            held = {cache.Round, lj, std::hypot(cx, cy), std::atan2(cy, cx)};
         }
         chord = held.Length;
         below = held.Below;
     }
     if (!(chord > 0) || !std::isfinite(chord)) return PoseResult::Unposable;
-    const double foot = Lb * std::cos(b) + e * std::sin(b);
+    const PoseCache::BoomTurn& turn = BoomTurnOf(b, cache);
+    const double foot = Lb * turn.Cos + e * turn.Sin;
     const double q = (static_cast<double>(radius) - c.HeelDistance - foot) / chord;
     if (!std::isfinite(q)) return PoseResult::Unposable;
     if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
@@ -186,9 +213,10 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
                                            static_cast<std::uint32_t>(p.Kind),
                                        cache.Reaches.size())];
-        if (!(e.Known && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj && e.Offset == jo)) {
-            const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset);
-            e = {true, static_cast<std::int8_t>(p.Kind), lb, lj, jo, h.len, h.phi};
+        if (!(e.Round == cache.Round && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj &&
+              e.Offset == jo)) {
+            const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset, cache);
+            e = {cache.Round, lb, lj, jo, static_cast<std::int8_t>(p.Kind), h.len, h.phi};
         }
         reach = &e;
     }
@@ -231,12 +259,23 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     auto& slew = cache.Slews[SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
                                         static_cast<std::uint32_t>(backward),
                                     cache.Slews.size())];
-    if (!(slew.Known && slew.Slope == slopeBits && slew.Backward == backward)) {
+    if (!(slew.Round == cache.Round && slew.Slope == slopeBits && slew.Backward == backward)) {
         const double angle = DirectionAngleOfSlope(slope, backward);
-        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), true, backward};
+        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
     }
     const double s = slew.Angle;
-    const double cs = slew.Cos, ss = slew.Sin, cb = std::cos(b), sb = std::sin(b);
+    const double cs = slew.Cos, ss = slew.Sin;
+    // A boom angle solved for the radius is the row's own; one the chart
+    // gives is shared by the rows of that angle.
+    double cb, sb;
+    if (byRadius) {
+        cb = std::cos(b);
+        sb = std::sin(b);
+    } else {
+        const PoseCache::BoomTurn& turn = BoomTurnOf(b, cache);
+        cb = turn.Cos;
+        sb = turn.Sin;
+    }
     p.Slew = s;
     p.BoomAngle = b;
     p.JibOffsetRad = DegToRad(p.JibOffset);

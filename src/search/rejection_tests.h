@@ -73,32 +73,54 @@ PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& jo
 
 // What the poses of one chart's rows share, worked out once for the rows
 // alike: the hook point's reach for a boom, jib and offset, the chord of a
-// fixed jib on a jib of one length, and the slew for a direction to the load.
-// Keep one for the rows of one chart and one job; the poses are the same as
-// without it.
+// fixed jib on a jib of one length, the slew for a direction to the load,
+// and the cosines and sines of a boom angle the chart gives and of a jib
+// offset.
+// Keep one for the rows of one chart and one job, or keep one from chart to
+// chart and call Forget before each; the poses are the same as without it.
 struct PoseCache {
-    // Laid out without gaps: the cache is cleared for every chart.
+    // An entry holds for the round it was made in: Forget starts a new
+    // round, so that a cache kept from chart to chart is never cleared entry
+    // by entry. Round 0 is never current: a new cache holds nothing.
     struct Reach {
-        bool Known = false;
-        std::int8_t Kind = 0;
+        std::uint32_t Round = 0;
         std::uint32_t Lb = 0, Lj = 0, Offset = 0; // the float bits
+        std::int8_t Kind = 0;
         double Length = 0, Angle = 0;
     };
     struct Slew {
         std::uint64_t Slope = 0; // the bits of the direction's slope
         double Angle = 0, Cos = 0, Sin = 0;
-        bool Known = false;
+        std::uint32_t Round = 0;
         bool Backward = false;
     };
     struct Chord {
-        bool Known = false;
+        std::uint32_t Round = 0;
         std::uint32_t Lj = 0; // the float bits of the working jib length
         double Length = 0, Below = 0;
     };
+    struct BoomTurn {
+        std::uint32_t Round = 0;
+        std::uint64_t Angle = 0; // the bits of the boom angle, radians
+        double Cos = 0, Sin = 0;
+    };
+    struct OffsetTurn {
+        std::uint32_t Round = 0;
+        std::uint64_t Offset = 0; // the bits of the jib offset, degrees
+        double Cos = 0, Sin = 0;  // of the jib's turn below the boom
+    };
     // Sizes are powers of two.
-    std::array<Reach, 128> Reaches{};
+    std::array<Reach, 512> Reaches{};
     std::array<Chord, 16> Chords{};
     std::array<Slew, 64> Slews{};
+    std::array<BoomTurn, 32> BoomTurns{};
+    std::array<OffsetTurn, 16> OffsetTurns{};
+    std::uint32_t Round = 1;
+
+    // Forgets every entry held, for another chart or job.
+    void Forget() {
+        if (++Round == 0) *this = PoseCache{};
+    }
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);

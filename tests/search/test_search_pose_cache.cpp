@@ -1,7 +1,10 @@
 // Posing a chart's rows one after another with the cache the search keeps
 // per chart gives, to the last bit, the pose of each row posed alone: over a
 // generated library, the rows of every chart in file order, each with its
-// own offset and with the chart's stepped offsets, for a table of jobs.
+// own offset and with the chart's stepped offsets, for a table of jobs; with
+// a new cache for each chart, and with one cache kept from chart to chart and
+// job to job and told to forget before each chart (as a search's worker
+// keeps it), its rounds running over their end on the way.
 #include "crane_library.h"
 #include "cranedata/data_folder_index.h"
 #include "cranedata/list_files.h"
@@ -15,6 +18,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 namespace veltrano {
@@ -64,46 +68,57 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
     SearchSettings stepping;
     stepping.CheckOnlyLimits = 2;
     stepping.OffsetIncrement = 7;
-    long long posed = 0, outcomes[5] = {};
-    for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
-        SCOPED_TRACE(jobName);
-        const DataFolderIndex folder(dir);
-        ChartPlanner planner(sj, folder);
-        for (const std::string& crane : sj.Cranes) {
-            auto list = ReadTextFile(dir / (crane.substr(0, crane.size() - 4) + ".lst"));
-            if (!list) continue;
-            for (const std::string& name : ParseChartIndex(*list)) {
-                SCOPED_TRACE(name);
-                const PlannedChart pc = planner.Plan(name);
-                ASSERT_TRUE(pc.Chart && pc.Config && !pc.Error);
-                const ChartPoseValues cp = PoseValuesFor(pc, sj.Job);
-                const ConfigurationValues& code = pc.Parameters;
-                PoseCache cache;
-                RowPose shared;
-                for (const float stepped : SteppedJibOffsets(code, stepping))
-                    for (ChartRow row : pc.Chart->Rows) {
-                        if (stepped > 0) row.JibOffset = stepped;
-                        RowPose alone;
-                        float shortfallAlone = 0, shortfallShared = 0;
-                        const PoseResult want =
-                            PoseChartRow(cp, sj.Job, row, alone, shortfallAlone);
-                        const PoseResult got =
-                            PoseChartRow(cp, sj.Job, row, shared, shortfallShared, cache);
-                        ASSERT_EQ(got, want);
-                        EXPECT_EQ(B(shortfallShared), B(shortfallAlone));
-                        ExpectSamePose(alone, shared);
-                        ++outcomes[static_cast<int>(want)];
-                        ++posed;
-                    }
+    for (const bool keptFromChartToChart : {false, true}) {
+        SCOPED_TRACE(keptFromChartToChart ? "one cache kept from chart to chart"
+                                          : "a cache per chart");
+        PoseCache kept;
+        const std::uint32_t firstRound = std::numeric_limits<std::uint32_t>::max() - 2;
+        kept.Round = firstRound;
+        long long posed = 0, outcomes[5] = {};
+        for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
+            SCOPED_TRACE(jobName);
+            const DataFolderIndex folder(dir);
+            ChartPlanner planner(sj, folder);
+            for (const std::string& crane : sj.Cranes) {
+                auto list = ReadTextFile(dir / (crane.substr(0, crane.size() - 4) + ".lst"));
+                if (!list) continue;
+                for (const std::string& name : ParseChartIndex(*list)) {
+                    SCOPED_TRACE(name);
+                    const PlannedChart pc = planner.Plan(name);
+                    ASSERT_TRUE(pc.Chart && pc.Config && !pc.Error);
+                    const ChartPoseValues cp = PoseValuesFor(pc, sj.Job);
+                    const ConfigurationValues& code = pc.Parameters;
+                    PoseCache fresh;
+                    if (keptFromChartToChart) kept.Forget();
+                    PoseCache& cache = keptFromChartToChart ? kept : fresh;
+                    RowPose shared;
+                    for (const float stepped : SteppedJibOffsets(code, stepping))
+                        for (ChartRow row : pc.Chart->Rows) {
+                            if (stepped > 0) row.JibOffset = stepped;
+                            RowPose alone;
+                            float shortfallAlone = 0, shortfallShared = 0;
+                            const PoseResult want =
+                                PoseChartRow(cp, sj.Job, row, alone, shortfallAlone);
+                            const PoseResult got =
+                                PoseChartRow(cp, sj.Job, row, shared, shortfallShared, cache);
+                            ASSERT_EQ(got, want);
+                            EXPECT_EQ(B(shortfallShared), B(shortfallAlone));
+                            ExpectSamePose(alone, shared);
+                            ++outcomes[static_cast<int>(want)];
+                            ++posed;
+                        }
+                }
             }
         }
+        // The table reaches every way a pose can end but a rig of no length,
+        // which no generated chart has.
+        EXPECT_GT(posed, 10000);
+        for (PoseResult r : {PoseResult::Posed, PoseResult::NoPlanRoom, PoseResult::BeyondReach,
+                             PoseResult::BeyondMaxBoomAngle})
+            EXPECT_GT(outcomes[static_cast<int>(r)], 0) << "pose result " << static_cast<int>(r);
+        // The rounds ran over their end and began again.
+        if (keptFromChartToChart) EXPECT_LT(kept.Round, firstRound);
     }
-    // The table reaches every way a pose can end but a rig of no length,
-    // which no generated chart has.
-    EXPECT_GT(posed, 10000);
-    for (PoseResult r : {PoseResult::Posed, PoseResult::NoPlanRoom, PoseResult::BeyondReach,
-                         PoseResult::BeyondMaxBoomAngle})
-        EXPECT_GT(outcomes[static_cast<int>(r)], 0) << "pose result " << static_cast<int>(r);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
