@@ -148,8 +148,8 @@ private slots:
             SceneServices& sv = sceneServices();
             const auto keptHang = sv.DrawRiggedLoad;
             int checks = 0;
-            sv.DrawRiggedLoad = [&checks, keptHang](bool back) {
-                if (keptHang) keptHang(back);
+            sv.DrawRiggedLoad = [&checks, keptHang](SceneState& cranes, bool back) {
+                if (keptHang) keptHang(cranes, back);
                 ++checks;
                 liftProject().Changes.Announce(ProjectPart::Pose);
             };
