@@ -2,6 +2,7 @@
 // site objects and cranes, posed from its own records, exactly as the open
 // project would be drawn had it the same contents, while the open project,
 // its cranes, its site and its job are left as they were.
+#include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "project/lift_project.h"
 #include "project/project_scene.h"
@@ -9,6 +10,8 @@
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+#include "settings/preferences_state.h"
+#include "site/scene_order.h"
 #include "site/site_objects.h"
 
 #include "collision/collision_fixtures.h"
@@ -97,6 +100,35 @@ TEST_F(SceneOfAnotherProject, PosesTheSelectedCraneOfThatProjectOnly) {
     EXPECT_EQ(other.Cranes.CranesOnSite[k].BoomAngle, 45);
     EXPECT_GT(other.Cranes.CranesOnSite[k].LoadRadius, openBefore[k].LoadRadius);
     EXPECT_TRUE(liftProject().Cranes.CranesOnSite == openBefore);
+}
+
+// Whichever of its cranes the other project works on, the crane data read
+// for its selection, the crane colours shown and the depth order are the
+// open project's again once it is drawn.
+TEST_F(SceneOfAnotherProject, GivesTheOpenCranesDataBackWhicheverCraneItDrew) {
+    RecordingTarget settle;
+    DrawLiftScene(liftProject(), &settle);
+    const CraneDataState dataBefore = craneData();
+    const std::vector<std::int32_t> orderBefore = sceneOrder().SceneDrawOrder;
+    const CraneRecords cranesBefore = liftProject().Cranes.CranesOnSite;
+    for (std::int16_t current : {std::int16_t{1}, std::int16_t{2}}) {
+        SCOPED_TRACE(current);
+        LiftProject other = liftProject();
+        MakeOtherSite(other);
+        other.Cranes.CurrentCrane = other.Cranes.SelectedCrane = current;
+        other.Cranes.CranesOnSite[static_cast<std::size_t>(current)].LatticeCraneColor =
+            RgbColor(1, 2, 3);
+        RecordingTarget t;
+        DrawLiftScene(other, &t);
+        EXPECT_EQ(other.Cranes.SelectedCrane, current);
+        EXPECT_EQ(craneData().CraneTitle, dataBefore.CraneTitle);
+        EXPECT_EQ(craneData().LoadedChartName, dataBefore.LoadedChartName);
+        EXPECT_EQ(craneData().ChartDisplayName, dataBefore.ChartDisplayName);
+        EXPECT_EQ(craneData().DimensionVector, dataBefore.DimensionVector);
+        EXPECT_EQ(prefs().LatticeCraneColor, liftProject().SelectedCrane().LatticeCraneColor);
+        EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore);
+        EXPECT_TRUE(liftProject().Cranes.CranesOnSite == cranesBefore);
+    }
 }
 
 } // namespace
