@@ -6,7 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/swing/tele_carrier.h"
 #include "files/job_files.h"
-#include "loads/rigged/rigged_load_placement.h"
+#include "jobspec/job_spec.h"
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
 #include "project/project_clearances.h"
@@ -16,6 +16,7 @@
 #include "site/rigged_load_site_link.h"
 #include "site/scene_items.h"
 #include "site/site_list_helpers.h"
+#include "site/site_objects.h"
 #include "tower/tower_files.h"
 #include "update/update_check.h"
 
@@ -26,8 +27,11 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     InstallRiggedLoadSiteLink();
-    // Rigged loads hang on their cranes' hooks for each scene update.
-    sceneServices().DrawRiggedLoad = [](bool afterCranes) { PlaceRiggedLoadOnHook(afterCranes); };
+    // Rigged loads hang on their cranes' hooks for each scene update, among
+    // the objects of the site the site's readers show, the project drawn.
+    sceneServices().DrawRiggedLoad = [](SceneState& cranes, bool afterCranes) {
+        PlaceRiggedLoadsOnHooks(afterCranes, siteObjects(), cranes, jobSpec());
+    };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();

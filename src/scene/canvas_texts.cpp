@@ -106,9 +106,13 @@ void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target) {
 }
 
 void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text) {
+    DrawCraneLabel(viewMode, target, text, pose());
+}
+
+void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text,
+                    const CranePose& p) {
     if (!target || target->kind() == TargetKind::Cad) return;
     const ViewState& v = view();
-    const CranePose& p = pose();
     const double r = DegToRad(v.JobsiteRotation);
     const double xr = p.CranePositionX * std::cos(r) + p.CranePositionZ * std::sin(r);
     Point2 o{xr / v.DrawingScale + v.ViewOriginX, v.ViewOriginY};

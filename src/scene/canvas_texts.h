@@ -2,6 +2,7 @@
 // Texts on the lift canvas, the job-site editor, the print preview and the
 // printer: the origin markers, text measuring in target units, texts kept
 // inside the printed page, and turned texts.
+#include "geometry/crane_pose.h"
 #include "scene/drawing_target.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target);
 // With an empty text marks the origin at the current crane in blue; another
 // text (the crane letter) is written alone at the crane.
 void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text);
+// The same at the crane posed as `crane`.
+void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text,
+                    const CranePose& crane);
 
 // The text's size in the units of the target it will be written on.
 TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);

@@ -10,6 +10,7 @@
 #include "scene/lift_scene.h"
 #include "scene/load_beam.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 
 #include <cmath>
 
@@ -22,8 +23,7 @@ constexpr Rgb kEdgeBlack = RgbColor(0, 0, 0);
 // The heading the load is drawn at before its own turn: with the crane while
 // it hangs (or its site heading when it is to keep that), the heading kept
 // at set-down otherwise; less the job-site rotation.
-float LoadHeading(const HookLoadState& l) {
-    const CranePose& p = pose();
+float LoadHeading(const CranePose& p, const HookLoadState& l) {
     const float r = static_cast<float>(view().JobsiteRotation);
     if (l.LoadAttached != 1) return l.DetachedLoadHeading - r;
     float h = p.CarrierAngle + p.SwingAngle - r;
@@ -31,18 +31,18 @@ float LoadHeading(const HookLoadState& l) {
     return h;
 }
 
-void SetDown(DrawingTarget* liftView) {
+void SetDown(DrawingTarget* liftView, Crane& crane) {
     SceneWindowFlags& flags = sceneWindowFlags();
     const bool rotateOpen = flags.RotateDialogOpen;
     flags.RotateDialogOpen = false;
     DrawLiftScene(liftView);
     flags.RotateDialogOpen = rotateOpen;
     const ViewState& v = view();
-    const Point4& h = craneModel().HoistLinePoint;
+    const Point4& h = crane.Model.state.HoistLinePoint;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
     const double e = (h.x - v.ViewOriginX) * v.DrawingScale;
     const double l = (h.z - v.ViewOriginZ) * v.DrawingScale;
-    LoadTable& t = hookLoad().ShapeTable();
+    LoadTable& t = crane.Load.ShapeTable();
     t.X() = static_cast<float>(l * std::sin(r) + e * std::cos(r));
     t.Z() = static_cast<float>(-e * std::sin(r) + l * std::cos(r));
 }
@@ -51,13 +51,18 @@ void SetDown(DrawingTarget* liftView) {
 
 Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
                 bool& drawn, DrawingTarget* liftView) {
-    HookLoadState& l = hookLoad();
+    return DrawLoad(target, SelectedCraneRecord(), printLike, w, place, drawn, liftView);
+}
+
+Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
+                bool place, bool& drawn, DrawingTarget* liftView) {
+    HookLoadState& l = crane.Load;
     if (!l.ShowBaseLoad) return Status{};
     const Rgb colour = l.CurrentLoadColor;
     drawn = true;
-    const float turn = l.LoadAngle + LoadHeading(l);
+    const float turn = l.LoadAngle + LoadHeading(crane, l);
     if (place) {
-        SetDown(liftView);
+        SetDown(liftView, crane);
         return Status{};
     }
 
@@ -65,9 +70,9 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
     const double s = v.DrawingScale;
     LoadTable& t = l.ShapeTable();
     if (l.LoadAttached == 1) {
-        const Point4& h = craneModel().HoistLinePoint;
+        const Point4& h = crane.Model.state.HoistLinePoint;
         t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);
-        t.CentreHeight() = craneChoice().HookHeight - t.Height() / 2;
+        t.CentreHeight() = crane.HookHeight - t.Height() / 2;
         t.Z() = static_cast<float>((h.z - v.ViewOriginZ) * s);
     }
     double x = t.X(), y = t.CentreHeight(), z = t.Z();
@@ -108,7 +113,7 @@ Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bo
         const float b = static_cast<float>(t.Height() / (2 * s));
         const float d = static_cast<float>(t.Depth() / (2 * s));
         if (cad) {
-            const CranePose& p = pose();
+            const CranePose& p = crane;
             const float by = py - b, ty = py + b;
             Point4 c[8] = {{px - a, by, pz - d, 1}, {px + a, by, pz - d, 1},
                            {px - a, by, pz + d, 1}, {px + a, by, pz + d, 1},

@@ -12,10 +12,16 @@
 
 namespace veltrano {
 
-// Draws the current crane's load; `drawn` becomes true whenever the load
-// display is on. With `place` set nothing is drawn: the lift view is redrawn
-// on `liftView` so that the hoist point is current and the load's site
-// position is set under it (setting the load down).
+struct Crane;
+
+// Draws the load of `crane`, posed, on its hook or where it was set down;
+// `drawn` becomes true whenever the load display is on. With `place` set
+// nothing is drawn: the lift view is redrawn on `liftView` so that the hoist
+// point is current and the load's site position is set under it (setting the
+// load down); `crane` is then the current crane.
+Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
+                bool place, bool& drawn, DrawingTarget* liftView = nullptr);
+// The same for the selected crane.
 Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
                 bool& drawn, DrawingTarget* liftView = nullptr);
 

@@ -26,9 +26,13 @@ float IntoTurn(float a) {
 } // namespace
 
 Point4 LiftArcCentre() {
+    return LiftArcCentre(pose(), craneChoice().CraneTypeCode);
+}
+
+Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
     const ViewState& v = view();
     // The crane where the turned site puts it, as its drawer places it.
-    CranePose p = pose();
+    CranePose p = crane;
     TurnPositionBySiteRotation(p.CranePositionX, p.CranePositionZ, v.JobsiteRotation);
     p.CarrierAngle = static_cast<float>(p.CarrierAngle - v.JobsiteRotation);
     Point4 c{static_cast<float>(p.CranePositionX / v.DrawingScale + v.ViewOriginX),
@@ -37,7 +41,7 @@ Point4 LiftArcCentre() {
     // A tower slews about its mast axis, entry 6 along the carrier's x from
     // the crane position: its arcs, like its load radius, are about the axis.
     const CraneDataState& d = craneData();
-    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
+    if (craneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
         d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
         const double offset = d.DimensionVector[6] / v.DrawingScale;
         c.x = static_cast<float>(c.x + CarrierCos(p) * offset);

@@ -1,5 +1,6 @@
 #pragma once
 // Swing arcs around a crane in plan, each with up to two lines of text along it.
+#include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "scene/drawing_target.h"
 #include "scene/lift_arc.h"
@@ -12,6 +13,8 @@ namespace veltrano {
 // The current crane's slewing centre on the page (a tower's mast axis, entry 6
 // from its position), where the job-site rotation moves the crane.
 Point4 LiftArcCentre();
+// The same for a crane posed from its record (`crane`, of its type code).
+Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode);
 
 // Draws a crane's arcs around the page centre (x and z of `centre`, already
 // moved onto the turned site). Nothing in elevation.

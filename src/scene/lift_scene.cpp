@@ -47,23 +47,23 @@ void SelectCurrentHoistPoint(bool subtractRotation) {
     SelectHoistPoint(c, subtractRotation);
 }
 
-void DrawHookAndLoad(DrawingTarget* target, bool printLike, const WindowValues& w, Rgb hook,
-                     bool hookFirst) {
+void DrawHookAndLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
+                     Rgb hook, bool hookFirst) {
     auto& hookAndLines = sceneServices().DrawHookAndLines;
     bool drawn = false;
     if (hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
-    (void)DrawLoad(target, printLike, w, false, drawn);
+    (void)DrawLoad(target, crane, printLike, w, false, drawn);
     if (!hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
 }
 
 // The current crane's radius marked around its centre: a circle in plan, a
 // bracket eight feet high in elevation.
-void MarkCurrentCrane(DrawingTarget* target, const WindowValues& w) {
+void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w) {
     const ViewState& v = view();
     // About the crane's slewing centre, as its swing arcs are: not every
     // crane type's pose fills in a centre point of its own.
-    const Point4 c = LiftArcCentre();
-    const double r = pose().LoadRadius / v.DrawingScale;
+    const Point4 c = LiftArcCentre(crane, crane.CraneTypeCode);
+    const double r = crane.LoadRadius / v.DrawingScale;
     if (v.ViewMode != kElevationView) {
         (void)DrawFilledCircle(target, c, r, false, w, kCurrentCraneMark, 1, true,
                                kCurrentCraneMark);
@@ -77,14 +77,16 @@ void MarkCurrentCrane(DrawingTarget* target, const WindowValues& w) {
     (void)FillPolygonGdi(target, w, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
 }
 
-void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
+// The tails run once the current crane is selected again.
+void LiftViewTail(DrawingTarget* target, SceneState& cranes, bool forceOrderReady) {
+    const Crane& current = SelectedRecordOf(cranes);
     SceneServices& sv = sceneServices();
-    const CranePose& p = pose();
+    const CranePose& p = current;
     const double factor = prefs().LengthFactor;
     if (sv.ShowLiftReadouts)
         sv.ShowLiftReadouts(FormatNumber(p.TipHeight * factor, "##0.0#"),
                             FormatNumber(p.LoadRadius * factor, "##0.0#"));
-    if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
+    if (prefs().ShowPrintArea) (void)DrawPrintArea(target, cranes.CraneCount);
     if (forceOrderReady) return;
     if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
     const SceneWindowFlags& f = sceneWindowFlags();
@@ -93,18 +95,19 @@ void LiftViewTail(DrawingTarget* target, bool forceOrderReady) {
         sv.UpdateOutriggerLoads();
     if (sv.PrintOutriggerLoads) sv.PrintOutriggerLoads(target);
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
-    if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string());
+    if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string(), current);
     if (sv.MarkJustErased) sv.MarkJustErased();
     if (sv.CheckCollisions) sv.CheckCollisions(target);
 }
 
-void EditorTail(DrawingTarget* target) {
+void EditorTail(DrawingTarget* target, SceneState& cranes) {
+    const Crane& current = SelectedRecordOf(cranes);
     SceneServices& sv = sceneServices();
     if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
-    if (prefs().ShowPrintArea) (void)DrawPrintArea(target);
+    if (prefs().ShowPrintArea) (void)DrawPrintArea(target, cranes.CraneCount);
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (sceneWindowFlags().OriginAtCrane == 1)
-        DrawCraneLabel(view().ViewMode, target, std::string());
+        DrawCraneLabel(view().ViewMode, target, std::string(), current);
 }
 
 // Puts the default mouse pointer back however the update ends.
@@ -124,8 +127,8 @@ private:
     bool on_;
 };
 
-std::int16_t PlanOrderEntry(int i) {
-    const auto& order = scene().PlanCraneOrder;
+std::int16_t PlanOrderEntry(const SceneState& cranes, int i) {
+    const auto& order = cranes.PlanCraneOrder;
     if (static_cast<std::size_t>(i) < order.size() && IsValidCraneIndex(order[i])) return order[i];
     return static_cast<std::int16_t>(i); // no order built yet: site order
 }
@@ -148,13 +151,23 @@ void LoadCraneAscFile() {
     if (FindPathNoCase(d.DataDir, name)) (void)ReadCraneAscFile();
 }
 
-Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber) {
+namespace {
+
+// The posed selected crane of `cranes`, with its letter when it is not the
+// only one.
+Status DrawCraneWithLetter(DrawingTarget& target, SceneState& cranes, CraneNumber craneNumber) {
     Status st = DrawCraneByType(target, DrawsPrintLike(target));
-    if (scene().CraneCount > 1 && prefs().ShowCraneLetter) {
+    if (cranes.CraneCount > 1 && prefs().ShowCraneLetter) {
         const std::string letter(1, static_cast<char>(64 + craneNumber.value));
-        DrawCraneLabel(view().ViewMode, &target, letter);
+        DrawCraneLabel(view().ViewMode, &target, letter, SelectedRecordOf(cranes));
     }
     return st;
+}
+
+} // namespace
+
+Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber) {
+    return DrawCraneWithLetter(target, scene(), craneNumber);
 }
 
 void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
@@ -194,20 +207,21 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
     // The rigged loads hang on the hooks until the update ends, however it
     // ends: the second call always follows the first.
     const auto hang = sv.DrawRiggedLoad;
-    if (hang) hang(false);
+    if (hang) hang(s, false);
     struct TakeRiggedLoadsBack {
-        const std::function<void(bool)>& hang;
+        const std::function<void(SceneState&, bool)>& hang;
+        SceneState& cranes;
         ~TakeRiggedLoadsBack() {
-            if (hang) hang(true);
+            if (hang) hang(cranes, true);
         }
-    } takeBack{hang};
+    } takeBack{hang, s};
 
     const bool elevation = view().ViewMode == kElevationView;
     if (!orderReady) {
         if (elevation) {
-            if (sv.BuildSceneOrder) sv.BuildSceneOrder(target);
+            if (sv.BuildSceneOrder) sv.BuildSceneOrder(s, target);
         } else if (sv.BuildPlanOrder) {
-            sv.BuildPlanOrder();
+            sv.BuildPlanOrder(s);
         }
     }
     if (noClear != -1) {
@@ -220,45 +234,47 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 
     const int count = s.CraneCount;
     for (int i = 1; i <= count; ++i) {
-        const std::int16_t n = PlanOrderEntry(i);
+        const std::int16_t n = PlanOrderEntry(s, i);
         SelectCrane(n);
         LoadCraneAscFile();
         if ((elevation || i == 1) && sv.DrawJobsiteObjects)
-            sv.DrawJobsiteObjects(target, true, printLike, noClear == -1, 0, 0,
+            sv.DrawJobsiteObjects(s, target, true, printLike, noClear == -1, 0, 0,
                                   static_cast<std::int16_t>(i));
         (void)ComputeCraneGeometry();
         if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
         SelectCurrentHoistPoint(true);
 
-        const Rgb hook = IsLatticeType(craneChoice().CraneTypeCode) ? prefs().LatticeCraneColor
-                                                                    : prefs().TelescopicCraneColor;
+        Crane& crane = SelectedRecordOf(s);
+        const Rgb hook = IsLatticeType(crane.CraneTypeCode) ? prefs().LatticeCraneColor
+                                                            : prefs().TelescopicCraneColor;
         if (SceneDrawsCrane()) {
             drawing().CraneDrawingFlag = true;
-            const CranePose& p = pose();
+            const CranePose& p = crane;
             const float a = WrapAngle360(static_cast<float>(view().JobsiteRotation) -
                                          p.CarrierAngle - p.SwingAngle);
             const bool several = s.CraneCount > 1;
             if (elevation) {
-                if (a < 180 && several) DrawHookAndLoad(target, printLike, w, hook, true);
+                if (a < 180 && several) DrawHookAndLoad(target, crane, printLike, w, hook, true);
             } else if (several) {
                 // With one crane the site drawer puts them among the objects.
-                DrawHookAndLoad(target, printLike, w, hook, false);
+                DrawHookAndLoad(target, crane, printLike, w, hook, false);
             }
             if (IsValidCraneIndex(n)) {
                 const auto& arcs = s.CranesOnSite[static_cast<std::size_t>(n)].LiftArcs;
-                DrawLiftArcs(target, arcs, printLike, LiftArcCentre());
+                DrawLiftArcs(target, arcs, printLike, LiftArcCentre(crane, crane.CraneTypeCode));
             }
             if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane)
-                (void)DrawCraneByType(*target, CraneNumber{n});
-            if (elevation && a >= 180 && several) DrawHookAndLoad(target, printLike, w, hook, true);
+                (void)DrawCraneWithLetter(*target, s, CraneNumber{n});
+            if (elevation && a >= 180 && several)
+                DrawHookAndLoad(target, crane, printLike, w, hook, true);
             drawing().CraneDrawingFlag = false;
         }
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
             !printLike)
-            MarkCurrentCrane(target, w);
+            MarkCurrentCrane(target, crane, w);
     }
     if (sv.DrawJobsiteObjects)
-        sv.DrawJobsiteObjects(target, false, printLike, noClear == -1, 0, 0,
+        sv.DrawJobsiteObjects(s, target, false, printLike, noClear == -1, 0, 0,
                               static_cast<std::int16_t>(count));
     SelectCrane(s.CurrentCrane);
 
@@ -267,10 +283,10 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
     } else if (!onPrinter) {
         switch (target->owner()) {
         case CanvasOwner::LiftDisplay:
-            LiftViewTail(target, forceOrderReady != 0);
+            LiftViewTail(target, s, forceOrderReady != 0);
             break;
         case CanvasOwner::DrawJobsite:
-            EditorTail(target);
+            EditorTail(target, s);
             break;
         default:
             break;

@@ -49,7 +49,10 @@ void ResetPrintAreaState() {
 }
 
 Status DrawPrintArea(DrawingTarget* target) {
-    const int craneCount = scene().CraneCount;
+    return DrawPrintArea(target, scene().CraneCount);
+}
+
+Status DrawPrintArea(DrawingTarget* target, int craneCount) {
     if (!target || target->hidePrintArea) return Status{};
     DrawingScaleGuard guard;
     const double D = guard.kept();

@@ -29,6 +29,8 @@ inline constexpr Rgb kPrintAreaColour = RgbColor(130, 130, 130);
 // printer nothing is drawn, the published edges keep their values, the user
 // is told once (not on every redraw) and the error is returned.
 Status DrawPrintArea(DrawingTarget* target);
+// The same for a site with `craneCount` cranes, one info-box block each.
+Status DrawPrintArea(DrawingTarget* target, int craneCount);
 
 // True when (x, y) on the canvas lies on the caption of the last box drawn.
 bool IsOnPrintAreaCaption(float x, float y);

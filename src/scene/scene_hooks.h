@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct Crane;
+struct SceneState;
 
 // The current crane's values that an area above the scene keeps in its own
 // struct, carried between that struct and a crane's record: into the record
@@ -29,16 +30,18 @@ struct CraneValuesCarrier {
 
 struct SceneServices {
     // ---- job-site scene model
+    // Each is handed the cranes the scene update draws.
     // Builds the elevation depth order of the site objects and the cranes
-    // (and scene().PlanCraneOrder).
-    std::function<void(DrawingTarget*)> BuildSceneOrder;
+    // (and the cranes' PlanCraneOrder).
+    std::function<void(SceneState& cranes, DrawingTarget*)> BuildSceneOrder;
     // Orders the cranes and the site objects for the plan view.
-    std::function<void()> BuildPlanOrder;
+    std::function<void(SceneState& cranes)> BuildPlanOrder;
     // Site objects before the crane at place `craneSlot` of the crane order
     // (beforeCrane) or after the last one; with singleObject above 0 only
     // that object, edged in the highlight colour.
-    std::function<void(DrawingTarget*, bool beforeCrane, bool printLike, bool noClear,
-                       std::int32_t singleObject, Rgb highlightColor, std::int16_t craneSlot)>
+    std::function<void(SceneState& cranes, DrawingTarget*, bool beforeCrane, bool printLike,
+                       bool noClear, std::int32_t singleObject, Rgb highlightColor,
+                       std::int16_t craneSlot)>
         DrawJobsiteObjects;
     // Redraws the job-site rotation dialog's preview.
     std::function<void()> ShowRotatePreview;
@@ -57,7 +60,9 @@ struct SceneServices {
     // The lift view's c_just_erased flag.
     std::function<void()> MarkJustErased;
     // ---- loads and rigging
-    std::function<void(bool afterCranes)> DrawRiggedLoad;
+    // Hangs the rigged loads of the cranes drawn on their hooks, or takes
+    // them back after the cranes.
+    std::function<void(SceneState& cranes, bool afterCranes)> DrawRiggedLoad;
     // ---- capacity, outrigger loads, collisions
     std::function<void()> CheckCapacity;
     std::function<void()> UpdateOutriggerLoads;

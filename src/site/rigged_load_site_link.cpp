@@ -1,6 +1,8 @@
 #include "site/rigged_load_site_link.h"
 
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigged/rigged_load_site.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
@@ -12,18 +14,24 @@ namespace veltrano {
 
 namespace {
 
+// The parts of one project it reaches; without them, the open project's
+// through the site's, the scene's and the job's readers.
 class SiteLink final : public RiggedLoadSite {
 public:
-    std::int32_t ObjectCount() const override { return siteObjects().ObjectCount(); }
+    SiteLink() = default;
+    SiteLink(SiteObjectsState& site, SceneState& cranes, JobSpecification& job)
+        : site_(&site), cranes_(&cranes), job_(&job) {}
+
+    std::int32_t ObjectCount() const override { return Site().ObjectCount(); }
     bool IsRiggedLoadPart(std::int32_t i) const override {
-        const auto& s = siteObjects();
+        const auto& s = Site();
         return s.IsObjectIndex(i) && s.at(i).Role == kRiggedLoadPart;
     }
     std::int16_t OwnerCrane(std::int32_t i) const override {
-        const auto& s = siteObjects();
+        const auto& s = Site();
         return s.IsObjectIndex(i) ? s.at(i).OwnerCrane : std::int16_t{0};
     }
-    void DeleteObject(std::int32_t i) override { (void)DeleteSiteObject(siteObjects(), i); }
+    void DeleteObject(std::int32_t i) override { (void)DeleteSiteObject(Site(), i); }
     void AppendPart(const RiggedLoadPart& p, std::int16_t crane) override {
         SiteObject o;
         o.TypeCode = p.TypeCode;
@@ -35,11 +43,11 @@ public:
         o.UseCraneColor = p.LoadBody ? 1 : 0;
         o.Angle = 0.0f;
         o.OwnerCrane = crane;
-        AddSiteObject(siteObjects(), o);
+        AddSiteObject(Site(), o);
     }
     RiggedLoadPartPose ReadPose(std::int32_t i) const override {
         RiggedLoadPartPose pose;
-        const auto& s = siteObjects();
+        const auto& s = Site();
         if (!s.IsObjectIndex(i)) return pose;
         const SiteObject& o = s.at(i);
         pose.X[0] = o.X1, pose.Y[0] = o.Y1, pose.Z[0] = o.Z1;
@@ -53,7 +61,7 @@ public:
         return pose;
     }
     void WritePose(std::int32_t i, const RiggedLoadPartPose& pose) override {
-        auto& s = siteObjects();
+        auto& s = Site();
         if (!s.IsObjectIndex(i)) return;
         SiteObject& o = s.at(i);
         o.X1 = pose.X[0], o.Y1 = pose.Y[0], o.Z1 = pose.Z[0];
@@ -63,12 +71,14 @@ public:
         o.Angle = pose.Angle;
         o.Red = pose.Red, o.Green = pose.Green, o.Blue = pose.Blue;
     }
-    std::int16_t CurrentCrane() const override { return scene().CurrentCrane; }
-    void SetLoadHeight(float feet) override { jobSpec().LoadHeight = feet; }
-    void SetLoadColor(std::int32_t colour) override { hookLoad().CurrentLoadColor = colour; }
+    std::int16_t CurrentCrane() const override { return Cranes().CurrentCrane; }
+    void SetLoadHeight(float feet) override { Job().LoadHeight = feet; }
+    void SetLoadColor(std::int32_t colour) override { SelectedLoad().CurrentLoadColor = colour; }
     std::optional<RiggedLoadCraneHook> CraneHook(std::int16_t crane) const override {
-        if (!IsValidCraneIndex(crane)) return std::nullopt;
-        const Crane& c = scene().CranesOnSite[static_cast<std::size_t>(crane)];
+        const SceneState& cranes = Cranes();
+        if (crane < 1 || static_cast<std::size_t>(crane) >= cranes.CranesOnSite.size())
+            return std::nullopt;
+        const Crane& c = cranes.CranesOnSite[static_cast<std::size_t>(crane)];
         RiggedLoadCraneHook h;
         h.HoistPointX = c.HoistPointX;
         h.HoistPointZ = c.HoistPointZ;
@@ -80,18 +90,28 @@ public:
         h.LoadColor = c.Load.CurrentLoadColor;
         return h;
     }
-    float GrossLoadWeight() const override { return jobSpec().GrossLoadWeight; }
-    void SetLoadWeight(float pounds) override { jobSpec().LoadWeight = pounds; }
-    void UpdateGrossLoadWeight() override { (void)veltrano::UpdateGrossLoadWeight(); }
-    void SetCustomLoadType() override { jobSpec().LoadType = loadtype::Custom; }
+    float GrossLoadWeight() const override { return Job().GrossLoadWeight; }
+    void SetLoadWeight(float pounds) override { Job().LoadWeight = pounds; }
+    void UpdateGrossLoadWeight() override { (void)veltrano::UpdateGrossLoadWeight(Job()); }
+    void SetCustomLoadType() override { Job().LoadType = loadtype::Custom; }
     void ShowRiggedLoad() override {
-        HookLoadState& load = hookLoad();
+        HookLoadState& load = SelectedLoad();
         load.RiggedLoadOn = true;
         load.ShowBaseLoad = true;
         load.LoadAttached = 1;
         programValues().load.ShowBaseLoad = 1;
         programValues().load.LoadAttached = 1;
     }
+
+private:
+    SiteObjectsState& Site() const { return site_ ? *site_ : siteObjects(); }
+    SceneState& Cranes() const { return cranes_ ? *cranes_ : scene(); }
+    JobSpecification& Job() const { return job_ ? *job_ : jobSpec(); }
+    HookLoadState& SelectedLoad() const { return SelectedRecordOf(Cranes()).Load; }
+
+    SiteObjectsState* site_ = nullptr;
+    SceneState* cranes_ = nullptr;
+    JobSpecification* job_ = nullptr;
 };
 
 SiteLink g_link;
@@ -100,6 +120,12 @@ SiteLink g_link;
 
 void InstallRiggedLoadSiteLink() {
     SetRiggedLoadSite(&g_link);
+}
+
+void PlaceRiggedLoadsOnHooks(bool remove, SiteObjectsState& site, SceneState& cranes,
+                             JobSpecification& job) {
+    SiteLink link(site, cranes, job);
+    PlaceRiggedLoadOnHook(remove, link, view());
 }
 
 } // namespace veltrano

@@ -1,13 +1,17 @@
 #include "site/scene_items.h"
 
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "site/scene_order.h"
 #include "site/site_drawer.h"
+#include "site/site_objects.h"
 
 namespace veltrano {
 
-void DrawJobsiteObjects(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
-                        std::int16_t craneSlot, std::int32_t singleObject, Rgb highlightColor) {
+namespace {
+
+SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
+                            std::int16_t craneSlot, std::int32_t singleObject, Rgb highlightColor) {
     SiteDrawRequest r;
     r.target = target;
     r.beforeCrane = beforeCrane;
@@ -16,15 +20,27 @@ void DrawJobsiteObjects(DrawingTarget* target, bool beforeCrane, bool printLike,
     r.craneSlot = craneSlot;
     r.singleObject = singleObject;
     r.highlightColor = highlightColor;
-    DrawJobsiteObjects(r);
+    return r;
+}
+
+} // namespace
+
+void DrawJobsiteObjects(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
+                        std::int16_t craneSlot, std::int32_t singleObject, Rgb highlightColor) {
+    DrawJobsiteObjects(SiteRequest(target, beforeCrane, printLike, noClear, craneSlot, singleObject,
+                                   highlightColor));
 }
 
 void InstallSiteSceneServices() {
-    sceneServices().DrawJobsiteObjects = [](DrawingTarget* target, bool beforeCrane, bool printLike,
-                                            bool noClear, std::int32_t single, Rgb highlight,
-                                            std::int16_t craneSlot) {
-        DrawJobsiteObjects(target, beforeCrane, printLike, noClear, craneSlot, single, highlight);
-    };
+    // The site of the project whose cranes are drawn: the one the site's
+    // readers show.
+    sceneServices().DrawJobsiteObjects =
+        [](SceneState& cranes, DrawingTarget* target, bool beforeCrane, bool printLike,
+           bool noClear, std::int32_t single, Rgb highlight, std::int16_t craneSlot) {
+            DrawJobsiteObjects(
+                siteObjects(), cranes,
+                SiteRequest(target, beforeCrane, printLike, noClear, craneSlot, single, highlight));
+        };
     InstallSceneOrderServices();
 }
 

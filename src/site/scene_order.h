@@ -13,6 +13,7 @@
 #include "geometry/view_state.h"
 #include "scene/drawing_target.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "site/face_depth.h"
 #include "site/item_faces.h"
 #include "site/site_objects.h"
@@ -224,9 +225,13 @@ private:
     bool craneInFrontOfLoad_ = false;
 };
 
-// The program-wide builds the scene update calls (installed as its services):
-// they read the site, the view and every crane (each made current in turn, so
-// the last stays current) and write sceneOrder() and scene().PlanCraneOrder.
+// The builds the scene update calls (installed as its services): they read
+// the site, the view and every crane of `cranes` (each selected in turn, so
+// the last stays selected; `cranes` are those the selected-crane readers
+// show) and write sceneOrder() and the cranes' PlanCraneOrder.
+void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, DrawingTarget* target);
+void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes);
+// The same for the open project's site and cranes.
 void BuildSceneOrder(DrawingTarget* target);
 void BuildPlanOrder();
 void InstallSceneOrderServices();

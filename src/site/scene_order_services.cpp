@@ -1,5 +1,5 @@
-// The scene orders built from the program-wide state: every crane made
-// current in turn (the last stays current), the site, the view and the load.
+// The scene orders built from the site and the cranes handed in: every crane
+// selected in turn (the last stays selected), the site, the view and the load.
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
@@ -24,11 +24,13 @@ float Extent(std::int16_t mode) {
     return ComputeCraneExtent(ExtentUse::DrawingOrder, file, distance, m, second, false);
 }
 
-SceneCrane CurrentSceneCrane(int c, bool withExtents) {
+// The selected crane of `cranes`, crane c of them.
+SceneCrane CurrentSceneCrane(SceneState& cranes, int c, bool withExtents) {
     SceneCrane k;
-    const CranePose& p = pose();
+    const Crane& selected = SelectedRecordOf(cranes);
+    const CranePose& p = selected;
     const CraneDataState& d = craneData();
-    const CraneChoice& choice = craneChoice();
+    const CraneChoice& choice = selected;
     k.CranePositionX = p.CranePositionX;
     k.CranePositionZ = p.CranePositionZ;
     k.CarrierAngle = p.CarrierAngle;
@@ -44,8 +46,8 @@ SceneCrane CurrentSceneCrane(int c, bool withExtents) {
     }
     // The boom line as stored when the crane was last posed; its
     // configuration values are the current ones, the crane being current.
-    if (IsValidCraneIndex(c))
-        k.Boom.P = scene().CranesOnSite[static_cast<std::size_t>(c)].PagePoints;
+    if (c >= 1 && static_cast<std::size_t>(c) < cranes.CranesOnSite.size())
+        k.Boom.P = cranes.CranesOnSite[static_cast<std::size_t>(c)].PagePoints;
     const ConfigurationValues& cfg = d.ConfigurationParameters;
     k.Boom.A = cfg.A;
     k.Boom.Q = cfg.Q;
@@ -55,8 +57,7 @@ SceneCrane CurrentSceneCrane(int c, bool withExtents) {
     return k;
 }
 
-void LoadInputs(SceneOrderInputs& in) {
-    const HookLoadState& l = hookLoad();
+void LoadInputs(SceneOrderInputs& in, const HookLoadState& l) {
     in.load.RiggedLoadOn = l.RiggedLoadOn;
     in.load.LoadAttached = l.LoadAttached;
     in.load.LoadShapeKind = l.LoadShapeKind;
@@ -66,23 +67,23 @@ void LoadInputs(SceneOrderInputs& in) {
     in.load.RotateLoad = l.RotateLoad;
 }
 
-SceneOrderInputs ProgramInputs(bool withExtents) {
+SceneOrderInputs InputsOf(const SiteObjectsState& site, SceneState& cranes, bool withExtents) {
     SceneOrderInputs in;
-    in.site = &siteObjects();
+    in.site = &site;
     in.view = view();
-    const int count = std::max<int>(scene().CraneCount, 1);
+    const int count = std::max<int>(cranes.CraneCount, 1);
     for (int c = 1; c <= count; ++c) {
         if (count > 1) SelectCrane(c);
-        in.cranes.push_back(CurrentSceneCrane(c, withExtents));
+        in.cranes.push_back(CurrentSceneCrane(cranes, c, withExtents));
     }
-    LoadInputs(in);
+    LoadInputs(in, SelectedRecordOf(cranes).Load);
     in.DrawCraneAtBoomTip = sceneOrderOptions().DrawCraneAtBoomTip;
     in.PlanLowersCeiling = sceneOrderOptions().PlanLowersCeiling;
     return in;
 }
 
-void PublishCraneOrder(const SceneOrder& order) {
-    auto& cranes = scene().PlanCraneOrder;
+void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
+    auto& cranes = drawn.PlanCraneOrder;
     cranes.assign(1, 0);
     for (std::size_t k = 1; k < order.PlanCraneOrder.size(); ++k)
         cranes.push_back(static_cast<std::int16_t>(order.PlanCraneOrder[k]));
@@ -90,11 +91,11 @@ void PublishCraneOrder(const SceneOrder& order) {
 
 } // namespace
 
-void BuildSceneOrder(DrawingTarget* target) {
+void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, DrawingTarget* target) {
     const std::int16_t style = view().SiteDrawStyle;
     const bool quick =
-        style == 0 && siteObjects().NextSiteObject > 100 && (view().JobsiteRotation % 90) == 0;
-    SceneOrderInputs in = ProgramInputs(!quick);
+        style == 0 && site.NextSiteObject > 100 && (view().JobsiteRotation % 90) == 0;
+    SceneOrderInputs in = InputsOf(site, cranes, !quick);
     if (target && target->kind() == TargetKind::Canvas) {
         in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
         in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
@@ -103,22 +104,30 @@ void BuildSceneOrder(DrawingTarget* target) {
     builder.BuildSceneOrder();
     // A stop switched the site to the cranes-first style.
     if (builder.Stopped) view().SiteDrawStyle = 2;
-    PublishCraneOrder(sceneOrder());
+    PublishCraneOrder(sceneOrder(), cranes);
+}
+
+void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes) {
+    SceneOrderInputs in = InputsOf(site, cranes, false);
+    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
+    builder.BuildPlanOrder();
+    PublishCraneOrder(sceneOrder(), cranes);
+}
+
+void BuildSceneOrder(DrawingTarget* target) {
+    BuildSceneOrder(siteObjects(), scene(), target);
 }
 
 void BuildPlanOrder() {
-    SceneOrderInputs in = ProgramInputs(false);
-    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
-    builder.BuildPlanOrder();
-    PublishCraneOrder(sceneOrder());
+    BuildPlanOrder(siteObjects(), scene());
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {
     SceneOrderInputs in;
     in.site = &siteObjects();
     in.view = view();
-    in.cranes = {CurrentSceneCrane(scene().CurrentCrane, false)};
-    LoadInputs(in);
+    in.cranes = {CurrentSceneCrane(scene(), scene().CurrentCrane, false)};
+    LoadInputs(in, SelectedCraneRecord().Load);
     SceneOrder point;
     SceneOrderRun run;
     SceneOrderBuilder(in, point, run).ComputeLoadPoint();
@@ -128,8 +137,14 @@ void ComputeLoadPoint(float& x, float& y, float& z) {
 }
 
 void InstallSceneOrderServices() {
-    sceneServices().BuildSceneOrder = [](DrawingTarget* target) { BuildSceneOrder(target); };
-    sceneServices().BuildPlanOrder = [] { BuildPlanOrder(); };
+    // The site of the project whose cranes are drawn: the one the site's
+    // readers show.
+    sceneServices().BuildSceneOrder = [](SceneState& cranes, DrawingTarget* target) {
+        BuildSceneOrder(siteObjects(), cranes, target);
+    };
+    sceneServices().BuildPlanOrder = [](SceneState& cranes) {
+        BuildPlanOrder(siteObjects(), cranes);
+    };
 }
 
 } // namespace veltrano

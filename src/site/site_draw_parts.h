@@ -6,6 +6,7 @@
 #include "geometry/view_state.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
+#include "scene/scene_state.h"
 #include "site/site_objects.h"
 #include "util/app_error.h"
 
@@ -33,6 +34,10 @@ struct SiteDrawContext {
     // Width of a lattice box's chords (pixels).
     std::int16_t latticeChordWidth = 1;
     float swingAngle = 0; // the current crane's, for discs
+    // The objects drawn, and the selected crane of the cranes drawn, whose
+    // load and hook stand among them.
+    const SiteObjectsState* site = nullptr;
+    Crane* crane = nullptr;
     // The info-box font, for texts without a font of their own.
     CanvasFont infoFont;
 };

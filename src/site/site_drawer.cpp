@@ -62,12 +62,12 @@ std::int16_t RoundHalfEven(float v) {
     return static_cast<std::int16_t>(std::nearbyint(v));
 }
 
-// The width a lattice box's chords take: that of the current crane's
-// lattice sections.
-std::int16_t LatticeChordWidth() {
-    const std::vector<float>& d = craneModel().ScaledDimensions;
+// The width a lattice box's chords take: that of the crane's lattice
+// sections.
+std::int16_t LatticeChordWidth(const Crane& crane) {
+    const std::vector<float>& d = crane.Model.state.ScaledDimensions;
     auto entry = [&](std::size_t k) { return k < d.size() ? d[k] : 0.0f; };
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const std::int16_t type = crane.CraneTypeCode;
     float width = 0;
     if (type == 300)
         width = entry(36) / 2;
@@ -98,7 +98,7 @@ void DrawTheLoad(const SiteDrawContext& c) {
     if (g_report) g_report->loadAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
     bool drawn = false;
-    (void)DrawLoad(c.target, c.printLike, c.window, false, drawn);
+    (void)DrawLoad(c.target, *c.crane, c.printLike, c.window, false, drawn);
 }
 
 void DrawTheHook(const SiteDrawContext& c) {
@@ -128,21 +128,26 @@ std::int32_t OrderEntry(const std::vector<std::int32_t>& order, std::int32_t i) 
                                                                 : 0;
 }
 
-std::int16_t CraneAtPlace(std::int32_t place) {
-    const auto& order = scene().PlanCraneOrder;
+bool NamesCrane(const SceneState& cranes, int i) {
+    return i >= 1 && static_cast<std::size_t>(i) < cranes.CranesOnSite.size();
+}
+
+std::int16_t CraneAtPlace(const SceneState& cranes, std::int32_t place) {
+    const auto& order = cranes.PlanCraneOrder;
     if (place >= 1 && static_cast<std::size_t>(place) < order.size() &&
-        IsValidCraneIndex(order[static_cast<std::size_t>(place)]))
+        NamesCrane(cranes, order[static_cast<std::size_t>(place)]))
         return order[static_cast<std::size_t>(place)];
     return static_cast<std::int16_t>(place);
 }
 
-bool RiggedPartShown(const SiteObject& o, const DrawingTarget& t, bool elevation) {
-    if (t.owner() == CanvasOwner::DrawJobsite && !t.isPrinter() && !scene().EditorShowsCrane)
+bool RiggedPartShown(const SceneState& cranes, const HookLoadState& load, const SiteObject& o,
+                     const DrawingTarget& t, bool elevation) {
+    if (t.owner() == CanvasOwner::DrawJobsite && !t.isPrinter() && !cranes.EditorShowsCrane)
         return false;
-    if (!hookLoad().ShowBaseLoad) return false;
-    if (!elevation) return hookLoad().RiggedLoadOn;
-    if (!IsValidCraneIndex(o.OwnerCrane)) return false;
-    return scene().CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].Load.RiggedLoadOn;
+    if (!load.ShowBaseLoad) return false;
+    if (!elevation) return load.RiggedLoadOn;
+    if (!NamesCrane(cranes, o.OwnerCrane)) return false;
+    return cranes.CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].Load.RiggedLoadOn;
 }
 
 Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
@@ -164,7 +169,7 @@ Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObj
 
 // One object of the stretch; false when it was skipped.
 bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
-    SiteObjectsState& site = siteObjects();
+    const SiteObjectsState& site = *c.site;
     if (!site.IsObjectIndex(index)) return false;
     const SiteObject& o = site.at(index);
     if (!Drawable(o)) return false;
@@ -188,8 +193,11 @@ bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
 } // namespace
 
 void UpdateSetupDimensions(float x) {
+    UpdateSetupDimensions(siteObjects(), x);
+}
+
+void UpdateSetupDimensions(SiteObjectsState& site, float x) {
     if (!Finite(x)) return;
-    SiteObjectsState& site = siteObjects();
     for (std::int32_t i = 1; i < site.NextSiteObject; ++i) {
         if (!site.IsObjectIndex(i)) break;
         SiteObject& o = site.at(i);
@@ -206,6 +214,11 @@ void UpdateSetupDimensions(float x) {
 }
 
 SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
+    return DrawJobsiteObjects(siteObjects(), scene(), r);
+}
+
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
+                                  const SiteDrawRequest& r) {
     SiteDrawReport report;
     DrawingTarget* target = r.target;
     if (!target) return report;
@@ -221,11 +234,14 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
     c.isCad = IsCadTarget(target);
     c.isPrinter = target->isPrinter();
     c.showsLabels = c.isPrinter || target->owner() != CanvasOwner::RotateJobsite;
-    c.textLabelsOn = siteObjects().ShowTextLabels;
+    c.textLabelsOn = site.ShowTextLabels;
     c.printLike = r.printLike;
     c.highlightColor = r.highlightColor;
     c.singleObject = r.singleObject;
-    c.swingAngle = pose().SwingAngle;
+    Crane& crane = SelectedRecordOf(cranes);
+    c.site = &site;
+    c.crane = &crane;
+    c.swingAngle = crane.SwingAngle;
     const bool elevation = c.view.ViewMode == kElevationView;
     // In 3-D only the elevation is drawn.
     if (c.isCad && !elevation) return report;
@@ -246,14 +262,13 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
             target->Font.size = infoSize;
         }
     }
-    c.craneColor = IsLatticeType(craneChoice().CraneTypeCode) ? prefs().LatticeCraneColor
-                                                              : prefs().TelescopicCraneColor;
-    c.latticeChordWidth = LatticeChordWidth();
+    c.craneColor = IsLatticeType(crane.CraneTypeCode) ? prefs().LatticeCraneColor
+                                                      : prefs().TelescopicCraneColor;
+    c.latticeChordWidth = LatticeChordWidth(crane);
 
     const SceneOrder& order = sceneOrder();
-    SiteObjectsState& site = siteObjects();
     const std::int32_t nso = site.NextSiteObject;
-    const std::int16_t craneCount = scene().CraneCount;
+    const std::int16_t craneCount = cranes.CraneCount;
 
     // The stretch of slots this call draws.
     std::int32_t first = 1, last = nso - 1;
@@ -261,12 +276,12 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
         first = last = r.singleObject;
     } else {
         const std::int32_t craneStart =
-            elevation ? OrderEntry(order.CraneScenePosition, CraneAtPlace(r.craneSlot))
+            elevation ? OrderEntry(order.CraneScenePosition, CraneAtPlace(cranes, r.craneSlot))
                       : order.PlanCranePosition;
         if (r.beforeCrane) {
-            first = r.craneSlot < 2
-                        ? 1
-                        : OrderEntry(order.CraneScenePosition, CraneAtPlace(r.craneSlot - 1));
+            first = r.craneSlot < 2 ? 1
+                                    : OrderEntry(order.CraneScenePosition,
+                                                 CraneAtPlace(cranes, r.craneSlot - 1));
             last = craneStart - 1;
         } else {
             first = craneStart;
@@ -280,16 +295,17 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
     if (!c.isCad) SetupDrawingScale(target, r.printLike, c.window);
     // The setup-distance measure follows the current crane, once per scene.
     if (r.beforeCrane && r.craneSlot == 1 && r.singleObject == 0 &&
-        IsValidCraneIndex(scene().CurrentCrane))
+        NamesCrane(cranes, cranes.CurrentCrane))
         UpdateSetupDimensions(
-            scene().CranesOnSite[static_cast<std::size_t>(scene().CurrentCrane)].CranePositionX);
+            site,
+            cranes.CranesOnSite[static_cast<std::size_t>(cranes.CurrentCrane)].CranePositionX);
 
     // Who draws the load and the hook.
     bool loadHere = (order.LoadBeforeCrane != 0 || !elevation) ? r.beforeCrane : !r.beforeCrane;
     bool hookHere = (order.HookBeforeCrane != 0 && elevation) ? r.beforeCrane : !r.beforeCrane;
-    const bool noCrane = craneChoice().CurrentCraneFile.empty() || craneChoice().CraneTypeCode == 0;
+    const bool noCrane = crane.CurrentCraneFile.empty() || crane.CraneTypeCode == 0;
     const bool editorHidesCrane =
-        !c.isPrinter && target->owner() == CanvasOwner::DrawJobsite && !scene().EditorShowsCrane;
+        !c.isPrinter && target->owner() == CanvasOwner::DrawJobsite && !cranes.EditorShowsCrane;
     if (noCrane || editorHidesCrane || r.singleObject > 0 || craneCount > 1)
         loadHere = hookHere = false;
 
@@ -308,7 +324,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
             const std::int32_t index = r.singleObject > 0 ? i : OrderEntry(order.SceneDrawOrder, i);
             if (!site.IsObjectIndex(index)) continue;
             if (site.at(index).Role == kRiggedLoadPart) {
-                if (!RiggedPartShown(site.at(index), *target, true)) continue;
+                if (!RiggedPartShown(cranes, crane.Load, site.at(index), *target, true)) continue;
                 const CraneDrawing on;
                 DrawOneObject(c, index);
                 continue;
@@ -322,7 +338,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
         // higher than it; one that stands higher than the boom tips comes
         // just before the crane. The hook, at the boom tip's height, by the
         // call after the crane, at its slot or straight after the crane.
-        const bool anyCrane = craneChoice().CraneTypeCode > 0;
+        const bool anyCrane = crane.CraneTypeCode > 0;
         const std::int32_t loadSlot = std::min(order.PlanLoadPosition, order.PlanCranePosition);
         const std::int32_t hookSlot = std::max(order.PlanHookPosition, order.PlanCranePosition);
         const bool drawLoad = anyCrane && loadHere && r.beforeCrane;
@@ -337,7 +353,7 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
                 r.singleObject > 0 ? i : OrderEntry(order.PlanObjectOrder, i);
             if (!site.IsObjectIndex(index)) continue;
             if (site.at(index).Role == kRiggedLoadPart &&
-                !RiggedPartShown(site.at(index), *target, false))
+                !RiggedPartShown(cranes, crane.Load, site.at(index), *target, false))
                 continue;
             DrawOneObject(c, index);
         }

@@ -6,6 +6,8 @@
 // plan only before the first) and once after the last one; the collision
 // display calls it to redraw one object alone in a highlight colour.
 #include "scene/drawing_target.h"
+#include "scene/scene_state.h"
+#include "site/site_objects.h"
 
 #include <cstdint>
 
@@ -33,13 +35,19 @@ struct SiteDrawReport {
     std::int32_t hookAtSlot = 0;
 };
 
-// Never fails to its caller: a step that fails leaves its piece undrawn and
-// drawing goes on.
+// Draws the objects of `site` with the cranes `cranes` on it: the load and
+// the hook are those of their selected crane. Never fails to its caller: a
+// step that fails leaves its piece undrawn and drawing goes on.
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
+                                  const SiteDrawRequest& request);
+// The same for the open project's site and cranes.
 SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& request);
 
 // The role-2 measure of the crane's distance from the site origin along X
 // takes the crane position: from 0 to the crane and its caption the length.
 // The scene update does it once per scene for the current crane.
+void UpdateSetupDimensions(SiteObjectsState& site, float cranePositionX);
+// The same on the open project's site.
 void UpdateSetupDimensions(float cranePositionX);
 
 // The red that marks selected objects.

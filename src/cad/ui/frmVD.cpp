@@ -20,6 +20,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
@@ -756,7 +757,7 @@ void frmVD::DrawScene(bool bringForward) {
     doc.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
     CadTarget target(doc);
     drawingScene_ = true;
-    veltrano::DrawLiftScene(&target, false, 0, 0);
+    veltrano::DrawLiftScene(*project_, &target, false, 0, 0);
     drawingScene_ = false;
     v.ViewMode = kept;
     vd->Redraw();

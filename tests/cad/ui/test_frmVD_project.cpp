@@ -11,7 +11,10 @@
 #include "cad/ui/cad_canvas.h"
 #include "cad/ui/frmVD.h"
 #include "files/job_files.h"
+#include "geometry/crane_pose.h"
 #include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
+#include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
@@ -29,6 +32,21 @@
 using namespace veltrano;
 
 namespace {
+
+// The corners of what the view's document holds, entity by entity.
+std::vector<CadPoint> CornersDrawn(frmVD& w) {
+    std::vector<CadPoint> corners;
+    auto add = [&corners](const CadDocEntity& e) {
+        corners.insert(corners.end(), e.points.begin(), e.points.end());
+        corners.insert(corners.end(), e.vertices.begin(), e.vertices.end());
+    };
+    for (const auto& e : w.vd->ActiveDocument().entities())
+        add(e);
+    for (const auto& b : w.vd->ActiveDocument().blocks())
+        for (const auto& e : b.entities)
+            add(e);
+    return corners;
+}
 
 int EntitiesDrawn(frmVD& w) {
     int n = int(w.vd->ActiveDocument().entities().size());
@@ -130,8 +148,8 @@ private slots:
             SceneServices& sv = sceneServices();
             const auto keptHang = sv.DrawRiggedLoad;
             int checks = 0;
-            sv.DrawRiggedLoad = [&checks, keptHang](bool back) {
-                if (keptHang) keptHang(back);
+            sv.DrawRiggedLoad = [&checks, keptHang](SceneState& cranes, bool back) {
+                if (keptHang) keptHang(cranes, back);
                 ++checks;
                 liftProject().Changes.Announce(ProjectPart::Pose);
             };
@@ -167,6 +185,54 @@ private slots:
         liftProject().Changes.Announce(ProjectPart::Site);
         QApplication::processEvents();
         QCOMPARE(w.SceneDrawCount(), before);
+    }
+
+    // A view opened on a second project draws that project: its object and
+    // its crane where its record stands, whatever the program's project
+    // holds or does, and the program's crane is not changed by it.
+    void drawsTheProjectItHolds() {
+        test::MakeSampleCraneCurrent(*env);
+        if (QTest::currentTestFailed()) return;
+        cadState().CadMode = 3;
+        DrawLiftScene(nullptr);
+        fixture = std::make_unique<LiftProject>(liftProject());
+        AddSiteObject(fixture->Site, Box(-120));
+        fixture->SelectedCrane().CranePositionX = 40;
+
+        // The same contents drawn from the program's project, for reference.
+        frmVD::DrawLiftScene(liftProject());
+        const std::vector<CadPoint> programDrawn = CornersDrawn(*frmVD::Current());
+        delete frmVD::Current();
+
+        const Crane programCrane = SelectedCraneRecord();
+        frmVD::DrawLiftScene(*fixture);
+        frmVD& w = *frmVD::Current();
+        QCOMPARE(&w.Project(), fixture.get());
+        const std::vector<CadPoint> fixtureDrawn = CornersDrawn(w);
+        QVERIFY(fixtureDrawn.size() > programDrawn.size()); // the box only it has
+        QVERIFY(SelectedCraneRecord() == programCrane);
+        QCOMPARE(siteObjects().ObjectCount(), 0);
+
+        // The program's crane moved and its project's notices: nothing drawn
+        // again. The view's own project's pose announced: the same drawing.
+        const int draws = w.SceneDrawCount();
+        pose().CranePositionX -= 60;
+        DrawLiftScene(nullptr);
+        liftProject().Changes.Announce(ProjectPart::Pose);
+        QApplication::processEvents();
+        QCOMPARE(w.SceneDrawCount(), draws);
+        fixture->Changes.Announce(ProjectPart::Pose);
+        QApplication::processEvents();
+        QCOMPARE(w.SceneDrawCount(), draws + 1);
+        QVERIFY(CornersDrawn(w) == fixtureDrawn);
+
+        // The program's project given the same box and crane place draws
+        // what the view drew of its own.
+        pose().CranePositionX = 40;
+        AddSiteObject(Box(-120));
+        delete frmVD::Current();
+        frmVD::DrawLiftScene(liftProject());
+        QVERIFY(CornersDrawn(*frmVD::Current()) == fixtureDrawn);
     }
 
     void importsIntoTheProjectItWasGiven() {

@@ -1,0 +1,135 @@
+// The scene update draws the lift project it is handed: a second project's
+// site objects and cranes, posed from its own records, exactly as the open
+// project would be drawn had it the same contents, while the open project,
+// its cranes, its site and its job are left as they were.
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
+#include "project/two_sample_cranes.h"
+#include "scene/cranes_on_site.h"
+#include "scene/lift_scene.h"
+#include "scene/recording_target.h"
+#include "settings/preferences_state.h"
+#include "site/scene_order.h"
+#include "site/site_objects.h"
+
+#include "collision/collision_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace veltrano {
+namespace {
+
+// What a recording holds, one primitive a line.
+std::string Drawn(const RecordingTarget& t) {
+    std::ostringstream out;
+    for (const RecordedPrimitive& p : t.primitives) {
+        out << static_cast<int>(p.kind) << ' ' << p.colour << ' ' << p.text;
+        for (std::size_t i = 0; i < p.xs.size(); ++i)
+            out << ' ' << p.xs[i] << ',' << (i < p.ys.size() ? p.ys[i] : 0.0);
+        out << ' ' << p.radius << '\n';
+    }
+    return out.str();
+}
+
+std::string DrawnFrom(LiftProject& project) {
+    RecordingTarget t;
+    DrawLiftScene(project, &t);
+    return Drawn(t);
+}
+
+// A wall east of both cranes, only in the second project, and that
+// project's crane 2 moved further east.
+void MakeOtherSite(LiftProject& p) {
+    AddSiteObject(p.Site, test::BoxObject(150, 0, -40, 170, 50, 40));
+    p.Cranes.CranesOnSite[2].CranePositionX = 90;
+}
+
+class SceneOfAnotherProject : public test::TwoSampleCranes {};
+
+TEST_F(SceneOfAnotherProject, DrawsThatProjectAndLeavesTheOpenOneAsItWas) {
+    LiftProject& open = liftProject();
+    const std::string openDrawn = DrawnFrom(open);
+    ASSERT_FALSE(openDrawn.empty());
+
+    LiftProject other = open;
+    MakeOtherSite(other);
+    const CraneRecords cranesBefore = open.Cranes.CranesOnSite;
+    const std::int16_t currentBefore = open.Cranes.CurrentCrane;
+    const std::int16_t selectedBefore = open.Cranes.SelectedCrane;
+    const float pedestalBefore = open.Job.PedestalHeight;
+    const std::string chartBefore = craneData().LoadedChartName;
+
+    const std::string otherDrawn = DrawnFrom(other);
+    EXPECT_NE(otherDrawn, openDrawn);
+
+    // The open project, its selected crane's files and what it draws, as
+    // they were.
+    EXPECT_TRUE(open.Cranes.CranesOnSite == cranesBefore);
+    EXPECT_EQ(open.Cranes.CurrentCrane, currentBefore);
+    EXPECT_EQ(open.Cranes.SelectedCrane, selectedBefore);
+    EXPECT_EQ(open.Site.ObjectCount(), 0);
+    EXPECT_EQ(open.Job.PedestalHeight, pedestalBefore);
+    EXPECT_EQ(craneData().LoadedChartName, chartBefore);
+    EXPECT_EQ(&SelectedCraneRecord(), open.CraneAt(selectedBefore));
+    EXPECT_EQ(DrawnFrom(open), openDrawn);
+
+    // Moving the open project's crane changes its drawing, not the other's.
+    pose().CranePositionX -= 30;
+    EXPECT_NE(DrawnFrom(open), openDrawn);
+    EXPECT_EQ(DrawnFrom(other), otherDrawn);
+
+    // The open project given the same wall and crane place draws what the
+    // other project drew: its objects and its crane came from that project.
+    pose().CranePositionX += 30;
+    MakeOtherSite(open);
+    EXPECT_EQ(DrawnFrom(open), otherDrawn);
+}
+
+TEST_F(SceneOfAnotherProject, PosesTheSelectedCraneOfThatProjectOnly) {
+    LiftProject other = liftProject();
+    const std::size_t k = static_cast<std::size_t>(other.Cranes.SelectedCrane);
+    other.Cranes.CranesOnSite[k].BoomAngle = 45;
+    const CraneRecords openBefore = liftProject().Cranes.CranesOnSite;
+    DrawLiftScene(other, nullptr);
+    // Posed from its own record: the lower boom reaches further out.
+    EXPECT_EQ(other.Cranes.CranesOnSite[k].BoomAngle, 45);
+    EXPECT_GT(other.Cranes.CranesOnSite[k].LoadRadius, openBefore[k].LoadRadius);
+    EXPECT_TRUE(liftProject().Cranes.CranesOnSite == openBefore);
+}
+
+// Whichever of its cranes the other project works on, the crane data read
+// for its selection, the crane colours shown and the depth order are the
+// open project's again once it is drawn.
+TEST_F(SceneOfAnotherProject, GivesTheOpenCranesDataBackWhicheverCraneItDrew) {
+    RecordingTarget settle;
+    DrawLiftScene(liftProject(), &settle);
+    const CraneDataState dataBefore = craneData();
+    const std::vector<std::int32_t> orderBefore = sceneOrder().SceneDrawOrder;
+    const CraneRecords cranesBefore = liftProject().Cranes.CranesOnSite;
+    for (std::int16_t current : {std::int16_t{1}, std::int16_t{2}}) {
+        SCOPED_TRACE(current);
+        LiftProject other = liftProject();
+        MakeOtherSite(other);
+        other.Cranes.CurrentCrane = other.Cranes.SelectedCrane = current;
+        other.Cranes.CranesOnSite[static_cast<std::size_t>(current)].LatticeCraneColor =
+            RgbColor(1, 2, 3);
+        RecordingTarget t;
+        DrawLiftScene(other, &t);
+        EXPECT_EQ(other.Cranes.SelectedCrane, current);
+        EXPECT_EQ(craneData().CraneTitle, dataBefore.CraneTitle);
+        EXPECT_EQ(craneData().LoadedChartName, dataBefore.LoadedChartName);
+        EXPECT_EQ(craneData().ChartDisplayName, dataBefore.ChartDisplayName);
+        EXPECT_EQ(craneData().DimensionVector, dataBefore.DimensionVector);
+        EXPECT_EQ(prefs().LatticeCraneColor, liftProject().SelectedCrane().LatticeCraneColor);
+        EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore);
+        EXPECT_TRUE(liftProject().Cranes.CranesOnSite == cranesBefore);
+    }
+}
+
+} // namespace
+} // namespace veltrano
