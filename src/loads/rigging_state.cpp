@@ -1,29 +1,34 @@
 #include "loads/rigging_state.h"
 
+#include "util/unfilled_slot.h"
+
 namespace veltrano {
 
 namespace {
-RiggingState g_rigging;
+// The open project's rigging (SetOpenProjectRigging).
+RiggingState* g_rigging = nullptr;
 } // namespace
 
-RiggingState& riggingState() {
-    return g_rigging;
+void SetOpenProjectRigging(RiggingState& rigging) {
+    g_rigging = &rigging;
 }
-void ResetRiggingState() {
-    g_rigging = RiggingState{};
+
+RiggingState& riggingState() {
+    if (!g_rigging) FailUnfilledSlot("The open project's rigging");
+    return *g_rigging;
 }
 
 float GetRiggedLoadHeight() {
-    return RiggedLoadHeightOf(g_rigging.RiggedLoadPoints, g_rigging.RiggedLoadStepped);
+    return RiggedLoadHeightOf(riggingState().RiggedLoadPoints, riggingState().RiggedLoadStepped);
 }
 
 float GetRiggedLoadLength(bool ignoreTurn) {
-    const auto& r = g_rigging;
+    const auto& r = riggingState();
     return RiggedLoadLengthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 
 float GetRiggedLoadWidth(bool ignoreTurn) {
-    const auto& r = g_rigging;
+    const auto& r = riggingState();
     return RiggedLoadWidthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 

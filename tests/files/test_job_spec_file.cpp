@@ -70,7 +70,7 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     const RiggingState rig = riggingState();
 
     ResetJobSpecState();
-    ResetRiggingState();
+    riggingState() = RiggingState{};
     ASSERT_TRUE(ReadJobSpecs(path.string(), -1));
     const auto& j = jobSpec();
     EXPECT_EQ(j.LiftDepth, written.LiftDepth);
@@ -137,7 +137,7 @@ TEST_F(JobSpecFileTest, ASpreaderBarSetUpIsKeptWhole) {
     const auto path = env.userDir() / "bars.spc";
     ASSERT_TRUE(WriteJobSpecs(path.string(), -1));
     const auto items = r.SpreaderBarItems;
-    ResetRiggingState();
+    riggingState() = RiggingState{};
     ASSERT_TRUE(ReadJobSpecs(path.string(), -1));
     EXPECT_EQ(riggingState().NumSpreaderBars, 1);
     EXPECT_EQ(riggingState().SpreaderBarItems, items);
