@@ -5,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -45,7 +46,9 @@ TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
     riggingState().UseRiggingWeights = true;
     ASSERT_TRUE(UpdateGrossLoadWeight().ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 12000);
-    EXPECT_FLOAT_EQ(ApplyRiggingDeduction(20000, false), 16150);
+    EXPECT_FLOAT_EQ(
+        ApplyRiggingDeduction(20000, false, liftProject().Rigging, attachedJib().AttachedJibOn),
+        16150);
     riggingState().UseRiggingWeights = false;
     ASSERT_TRUE(UpdateGrossLoadWeight().ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 10000);

@@ -19,6 +19,7 @@
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/hook_load.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -234,7 +235,7 @@ private slots:
         w.afterChange = [&] { ++redraws; };
         QVERIFY(w.chkUseRiggingWeights->isChecked());
         // A refused weight leaves the strip as it was.
-        (void)check_capacity();
+        (void)check_capacity(liftProject().Rigging);
         const bool ratedBefore = capacityStrip().Rated;
         env.dialogs().answerText("-1");
         w.Label2_Click(4);
