@@ -28,7 +28,10 @@ void ResetJobSpecState() {
 }
 
 Status UpdateGrossLoadWeight(JobSpecification& j) {
-    const auto& r = riggingState();
+    return UpdateGrossLoadWeight(j, riggingState());
+}
+
+Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
     if (!r.UseRiggingWeights) {
         j.GrossLoadWeight = j.LoadWeight;
         return {};

@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // Load shapes (LoadType).
 namespace loadtype {
 constexpr std::int16_t Box = 1;
@@ -78,9 +80,11 @@ void ResetJobSpecState();
 
 // GrossLoadWeight = LoadWeight plus the first four rigging weights while they
 // are in use, else LoadWeight. A sum beyond the float range leaves the gross
-// weight as it was and reports an overflow.
+// weight as it was and reports an overflow. Without the rigging, the open
+// project's.
 Status UpdateGrossLoadWeight();
 Status UpdateGrossLoadWeight(JobSpecification& j);
+Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
 // The rigging weights and the deduction become 0, the chart-percentage limit
 // 100, and the gross load weight is worked out again.
 void ClearRiggingValues();

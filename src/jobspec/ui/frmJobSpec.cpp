@@ -242,7 +242,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFile(a.CommandLineFile, j); !s)
+        if (Status s = ReadJobSpecFile(a.CommandLineFile, j, project_.Rigging); !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
     }

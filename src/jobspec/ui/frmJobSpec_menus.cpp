@@ -501,7 +501,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
-    if (Status s = ReadJobSpecFile(*chosen, Job()); !s) {
+    if (Status s = ReadJobSpecFile(*chosen, Job(), Project().Rigging); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -522,7 +522,7 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
-    if (Status s = WriteJobSpecFile(path, Job()); !s) {
+    if (Status s = WriteJobSpecFile(path, Job(), Project().Rigging); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
