@@ -5,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -233,7 +234,7 @@ void frmLiftWizard5::chkRotate_Click() {
 
 void frmLiftWizard5::cmdImportLoad_Click() {
     Job().JSmnuImportLoadFromSlingwise_Click();
-    const bool round = riggingState().RiggedLoadRound;
+    const bool round = liftProject().Rigging.RiggedLoadRound;
     lblCaption[1]->setText(Ui(round ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(!round);
     lblCaption[2]->setVisible(!round);
