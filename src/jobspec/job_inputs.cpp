@@ -318,13 +318,13 @@ struct Applier {
 
     void loadHeight(const std::string& text) {
         if (j.LoadType == loadtype::Custom) {
-            const float before = GetRiggedLoadHeight();
+            const float before = GetRiggedLoadHeight(riggingState());
             if (auto v = acceptValue(jobinput::LoadHeight, text, before)) {
-                if (Status s = SetRiggedLoadHeight(*v); !s)
+                if (Status s = SetRiggedLoadHeight(riggingState(), *v); !s)
                     MsgBox(s.error().description, mb::Exclamation);
-                out.changed = out.changed || GetRiggedLoadHeight() != before;
+                out.changed = out.changed || GetRiggedLoadHeight(riggingState()) != before;
             }
-            out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight());
+            out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight(riggingState()));
         } else {
             plainLength(jobinput::LoadHeight, text, j.LoadHeight);
         }
@@ -458,8 +458,8 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWind
     b.text[3] = LengthBoxText(j.LiftDepth);
     b.text[4] = LengthBoxText(j.LiftOffset);
     b.text[5] = LengthBoxText(j.LoadElevation);
-    b.text[6] =
-        LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight);
+    b.text[6] = LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(riggingState())
+                                                             : j.LoadHeight);
     b.text[7] = LoadDimensionTextsFor(j).text;
     b.text[8] = WeightBoxText(j.GrossLoadWeight);
     b.text[9] = ShowSetupDistanceText(j);

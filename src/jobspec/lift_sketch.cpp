@@ -137,7 +137,7 @@ struct Sketcher {
     }
     double farFace() const { return obstructionFace(count() + 1); }
     float loadHeight() const {
-        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight;
+        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(riggingState()) : j.LoadHeight;
     }
 
     void hdim(double x1, double x2, double y, const std::string& text, int n, double p, double q) {
@@ -401,8 +401,8 @@ struct Sketcher {
             vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
         if (j.LoadType == loadtype::Custom) {
-            const float Lr = GetRiggedLoadLength(false);
-            const float Hr = GetRiggedLoadHeight();
+            const float Lr = GetRiggedLoadLength(riggingState(), false);
+            const float Hr = GetRiggedLoadHeight(riggingState());
             const auto& r = riggingState();
             const double hr =
                 r.RiggedLoadPoints.LoadBoxTop[0].y - r.RiggedLoadPoints.LoadBoxBottom[0].y;
@@ -465,7 +465,8 @@ struct Sketcher {
         const double cy = kSketchPlanY - j.LiftOffset * sc;
         const bool noOffset = j.LiftOffset == 0.0f;
         if (j.LoadType == loadtype::Custom) {
-            const float Lr = GetRiggedLoadLength(false), Wr = GetRiggedLoadWidth(false);
+            const float Lr = GetRiggedLoadLength(riggingState(), false),
+                        Wr = GetRiggedLoadWidth(riggingState(), false);
             if (noOffset && shown(7, 11))
                 hdim(cx - Lr * sc / 2.0, cx + Lr * sc / 2.0, cy + Wr * sc / 2.0 + 120,
                      FormatLengthText(Lr), 11, cy + Wr * sc / 2.0, cy + Wr * sc / 2.0);

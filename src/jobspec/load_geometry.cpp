@@ -33,10 +33,10 @@ LoadDimensionTexts SetBoxLoadDimensionCaption(const JobSpecification& j) {
 
 LoadDimensionTexts SetComplexLoadDimensionCaption() {
     if (riggingState().RiggedLoadRound)
-        return {cylinderLabel(), {}, FormatScaledValue(GetRiggedLoadLength(false))};
+        return {cylinderLabel(), {}, FormatScaledValue(GetRiggedLoadLength(riggingState(), false))};
     return {sizeLabel(), sizeToolTip(),
-            FormatScaledValue(GetRiggedLoadWidth(false)) + " x " +
-                FormatScaledValue(GetRiggedLoadLength(false))};
+            FormatScaledValue(GetRiggedLoadWidth(riggingState(), false)) + " x " +
+                FormatScaledValue(GetRiggedLoadLength(riggingState(), false))};
 }
 
 LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j) {
@@ -71,7 +71,7 @@ LoadDimensionTexts SwitchLoadToBox(JobSpecification& j) {
 LoadDimensionTexts SwitchLoadToCustom(JobSpecification& j) {
     j.LoadType = loadtype::Custom;
     // Taken before anything else changes.
-    j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+    j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
     riggingState().RiggedLoadOn = true;
     return LoadDimensionTextsFor(j);
 }

@@ -74,9 +74,9 @@ InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification&
         b.apply(jobinput::LoadDimension, box7);
         break;
     default:
-        SetRiggedLoadLength(10.0f, false);
-        SetRiggedLoadWidth(10.0f, false);
-        j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+        SetRiggedLoadLength(riggingState(), 10.0f, false);
+        SetRiggedLoadWidth(riggingState(), 10.0f, false);
+        j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
         box7 = SetComplexLoadDimensionCaption().text;
         b.apply(jobinput::LoadDimension, box7);
         break;

@@ -43,9 +43,9 @@ bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, s
         return true;
     }
     // No rigging built: the load's box alone.
-    const float length = GetRiggedLoadLength(false);
-    const float width = GetRiggedLoadWidth(false);
-    const float height = GetRiggedLoadHeight();
+    const float length = GetRiggedLoadLength(riggingState(), false);
+    const float width = GetRiggedLoadWidth(riggingState(), false);
+    const float height = GetRiggedLoadHeight(riggingState());
     if (scale <= 0.0 || target == nullptr) {
         if (view != 1 || pointSelector != 0) return false;
         out1 = j.LiftDepth + r.RiggedLoadPoints.LoadBoxTop[0].x;

@@ -83,7 +83,7 @@ RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues
         x += j.ObstructionX[i];
     }
     if (j.LoadType == loadtype::Custom) {
-        const float top = j.LoadElevation + GetRiggedLoadHeight();
+        const float top = j.LoadElevation + GetRiggedLoadHeight(riggingState());
         float ox = 0.0f, oy = 0.0f;
         const SketchBoomTip tip{r.JobTipX, r.JobTipZ};
         if (DrawRiggedLoadSketch(j, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);

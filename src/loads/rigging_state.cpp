@@ -18,17 +18,15 @@ RiggingState& riggingState() {
     return *g_rigging;
 }
 
-float GetRiggedLoadHeight() {
-    return RiggedLoadHeightOf(riggingState().RiggedLoadPoints, riggingState().RiggedLoadStepped);
+float GetRiggedLoadHeight(const RiggingState& r) {
+    return RiggedLoadHeightOf(r.RiggedLoadPoints, r.RiggedLoadStepped);
 }
 
-float GetRiggedLoadLength(bool ignoreTurn) {
-    const auto& r = riggingState();
+float GetRiggedLoadLength(const RiggingState& r, bool ignoreTurn) {
     return RiggedLoadLengthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 
-float GetRiggedLoadWidth(bool ignoreTurn) {
-    const auto& r = riggingState();
+float GetRiggedLoadWidth(const RiggingState& r, bool ignoreTurn) {
     return RiggedLoadWidthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 

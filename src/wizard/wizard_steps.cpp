@@ -395,9 +395,9 @@ namespace {
 void FillRiggedLoad(Step5Shows& s) {
     const auto& r = riggingState();
     s.Option = 2;
-    s.Input = {FormatScaledValue(GetRiggedLoadHeight()),
-               FormatScaledValue(GetRiggedLoadLength(false)),
-               FormatScaledValue(GetRiggedLoadWidth(false))};
+    s.Input = {FormatScaledValue(GetRiggedLoadHeight(riggingState())),
+               FormatScaledValue(GetRiggedLoadLength(riggingState(), false)),
+               FormatScaledValue(GetRiggedLoadWidth(riggingState(), false))};
     s.RadiusCaption = r.RiggedLoadRound;
     s.WidthShown = !r.RiggedLoadRound;
     s.ImportShown = true;
@@ -470,13 +470,13 @@ void CommitStep5(JobSpecWriter& job, int input, int option, const std::string& t
         if (e.error) {
             job.Fail(*e.error);
         } else if (e.feet) {
-            const Status s =
-                length ? SetRiggedLoadLength(*e.feet, false) : SetRiggedLoadWidth(*e.feet, false);
+            const Status s = length ? SetRiggedLoadLength(riggingState(), *e.feet, false)
+                                    : SetRiggedLoadWidth(riggingState(), *e.feet, false);
             if (!s)
                 job.Fail(s.error());
             else
                 job.out.changed = true;
-            j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+            j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
         }
     }
     job.out.boxes.text[jobinput::LoadDimension] = SetComplexLoadDimensionCaption().text;

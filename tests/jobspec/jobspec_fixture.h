@@ -6,6 +6,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -44,7 +45,7 @@ protected:
         r.NumSpreaderBars = 0;
         r.HitchType = 8;
         r.HitchDims = {"0' 0''", "13' 0''"};
-        ASSERT_TRUE(BuildRiggedLoad(false));
+        ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     }
     // Leaves a box without typing.
     InputOutcome tab(int index) {

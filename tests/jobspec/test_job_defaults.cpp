@@ -8,6 +8,7 @@
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/reg_api.h"
 
 using namespace veltrano;
@@ -132,8 +133,8 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
 TEST_F(JobSpecTest, CustomLoadCaptions) {
     auto& j = jobSpec();
     describeRiggedBox();
-    SetRiggedLoadLength(16.0f, false);
-    SetRiggedLoadWidth(6.0f, false);
+    SetRiggedLoadLength(liftProject().Rigging, 16.0f, false);
+    SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
     SwitchLoadToCustom(j);
     EXPECT_EQ(j.LoadCylinderRadius, 8.0f);
     EXPECT_TRUE(riggingState().RiggedLoadOn);

@@ -6,6 +6,7 @@
 #include "settings/app_state.h"
 
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/reg_api.h"
 
 #include <functional>
@@ -349,10 +350,10 @@ TEST_F(JobSpecTest, TheRadiusOfABoxLoadIsNotTyped) {
 TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
     jobSpec().LoadType = loadtype::Custom;
     describeRiggedBox();
-    SetRiggedLoadLength(16.0f, false);
-    SetRiggedLoadWidth(6.0f, false);
+    SetRiggedLoadLength(liftProject().Rigging, 16.0f, false);
+    SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
     enter(6, "7");
-    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(), 7.0f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(liftProject().Rigging), 7.0f);
     EXPECT_EQ(jobSpec().LoadHeight, 20.0f);
     EXPECT_EQ(boxes.text[6], "7.0");
 }

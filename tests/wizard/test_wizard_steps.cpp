@@ -5,6 +5,7 @@
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/wizard_steps.h"
 
@@ -437,8 +438,8 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
         CommitStep5(job, 1, 2, "14");
         CommitStep5(job, 2, 2, " ");
     });
-    EXPECT_NEAR(GetRiggedLoadLength(false), 14.0f, 0.01f);
-    EXPECT_NEAR(GetRiggedLoadWidth(false), 10.0f, 0.01f);
+    EXPECT_NEAR(GetRiggedLoadLength(liftProject().Rigging, false), 14.0f, 0.01f);
+    EXPECT_NEAR(GetRiggedLoadWidth(liftProject().Rigging, false), 10.0f, 0.01f);
     EXPECT_EQ(boxes.text[jobinput::LoadDimension], "10 x 14");
 }
 

@@ -214,7 +214,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     if (j.LoadType == loadtype::Custom) {
         // The rigged load hangs from the current crane again; the weights
         // were taken at its import and are not taken again.
-        if (Status s = BuildRiggedLoad(false); !s) MsgBox(s.error().description, mb::Exclamation);
+        if (Status s = BuildRiggedLoad(riggingState(), false); !s)
+            MsgBox(s.error().description, mb::Exclamation);
         rig.RiggedLoadOn = true;
         programValues().load.ShowBaseLoad = 1;
         programValues().load.LoadAttached = 1;

@@ -262,7 +262,7 @@ void frmJobSpec::txtObstruct_Click(int index) {
             j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
             SetBoxLoadDimensionCaption();
         } else {
-            j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+            j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
             SetComplexLoadDimensionCaption();
         }
         w.SelectedDimension = 0;

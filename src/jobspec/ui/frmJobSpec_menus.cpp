@@ -186,7 +186,7 @@ void frmJobSpec::BuildMenus() {
     connect(JSmnu_KeepLowerSlingsStraight, &QAction::triggered, this, [this](bool on) {
         auto& r = riggingState();
         r.KeepLowerSlingsStraight = on;
-        if (Status s = BuildRiggedLoad(false); !s) {
+        if (Status s = BuildRiggedLoad(riggingState(), false); !s) {
             r.KeepLowerSlingsStraight = !on;
             MsgBox(s.error().description, mb::Exclamation);
         }
@@ -630,7 +630,7 @@ void frmJobSpec::JS_mnuOptimalCranes_Click() {
 
 void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {
     JobStep step(*this);
-    if (!ImportRiggedLoadForJobSpec()) return;
+    if (!ImportRiggedLoadForJobSpec(riggingState())) return;
     ApplyLoadDimensionTexts(SwitchLoadToCustom(Job()));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();

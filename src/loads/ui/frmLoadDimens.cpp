@@ -49,9 +49,9 @@ bool RiggedLoadOnSite() {
 float RowSize(int row, LoadKind kind) {
     HookLoadState& l = hookLoad();
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return GetRiggedLoadLength(false);
-        if (row == loadrow::Second) return GetRiggedLoadHeight();
-        return GetRiggedLoadWidth(false);
+        if (row == loadrow::First) return GetRiggedLoadLength(liftProject().Rigging, false);
+        if (row == loadrow::Second) return GetRiggedLoadHeight(liftProject().Rigging);
+        return GetRiggedLoadWidth(liftProject().Rigging, false);
     }
     // Row 3 is always the box's depth, whatever the shape says.
     LoadTable& t =
@@ -64,9 +64,9 @@ float RowSize(int row, LoadKind kind) {
 Status StoreRowSize(int row, LoadKind kind, float feet) {
     HookLoadState& l = hookLoad();
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return SetRiggedLoadLength(feet, false);
-        if (row == loadrow::Second) return SetRiggedLoadHeight(feet);
-        return SetRiggedLoadWidth(feet, false);
+        if (row == loadrow::First) return SetRiggedLoadLength(liftProject().Rigging, feet, false);
+        if (row == loadrow::Second) return SetRiggedLoadHeight(liftProject().Rigging, feet);
+        return SetRiggedLoadWidth(liftProject().Rigging, feet, false);
     }
     LoadTable& t =
         kind == LoadKind::Cylinder && row != loadrow::Third ? l.LoadCylinderTable : l.LoadBoxTable;
@@ -390,7 +390,7 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
 void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
     if (SetupGuard) return;
     liftProject().Rigging.KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
-    if (Status built = BuildRiggedLoad(false); !built)
+    if (Status built = BuildRiggedLoad(liftProject().Rigging, false); !built)
         MsgBox(built.error().description, mb::OKOnly | mb::Exclamation);
     ShowSizeRows();
     Changed();

@@ -198,7 +198,8 @@ private slots:
         r.NumSpreaderBars = 0;
         r.HitchType = 11;
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
-        if (!BuildRiggedLoad(false)) QSKIP("this load type builds no rigged load here");
+        if (!BuildRiggedLoad(liftProject().Rigging, false))
+            QSKIP("this load type builds no rigged load here");
         hookLoad().LoadShapeKind = 2;
         frmLoadDimens w;
         w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
