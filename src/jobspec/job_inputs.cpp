@@ -335,7 +335,7 @@ struct Applier {
             plainLength(jobinput::LoadDimension, text, j.LoadCylinderRadius);
         } else {
             // Box and rigged loads are sized in the list editor.
-            out.boxes.text[7] = LoadDimensionTextsFor(j).text;
+            out.boxes.text[7] = LoadDimensionTextsFor(j, riggingState()).text;
         }
     }
 
@@ -460,7 +460,7 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWind
     b.text[5] = LengthBoxText(j.LoadElevation);
     b.text[6] = LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(riggingState())
                                                              : j.LoadHeight);
-    b.text[7] = LoadDimensionTextsFor(j).text;
+    b.text[7] = LoadDimensionTextsFor(j, riggingState()).text;
     b.text[8] = WeightBoxText(j.GrossLoadWeight);
     b.text[9] = ShowSetupDistanceText(j);
     b.text[10] = LengthBoxText(j.CeilingHeight);

@@ -77,7 +77,7 @@ InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification&
         SetRiggedLoadLength(riggingState(), 10.0f, false);
         SetRiggedLoadWidth(riggingState(), 10.0f, false);
         j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
-        box7 = SetComplexLoadDimensionCaption().text;
+        box7 = SetComplexLoadDimensionCaption(riggingState()).text;
         b.apply(jobinput::LoadDimension, box7);
         break;
     }

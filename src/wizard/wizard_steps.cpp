@@ -479,7 +479,8 @@ void CommitStep5(JobSpecWriter& job, int input, int option, const std::string& t
             j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
         }
     }
-    job.out.boxes.text[jobinput::LoadDimension] = SetComplexLoadDimensionCaption().text;
+    job.out.boxes.text[jobinput::LoadDimension] =
+        SetComplexLoadDimensionCaption(riggingState()).text;
 }
 
 // ---- step 6 ---------------------------------------------------------------------

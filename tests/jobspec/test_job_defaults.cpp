@@ -99,7 +99,7 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
     struct Case {
         const char* name;
         float radius, length, width;
-        std::function<LoadDimensionTexts(JobSpecification&)> first, second;
+        std::function<LoadDimensionTexts(JobSpecification&, RiggingState&)> first, second;
         float wantRadius, wantLength, wantWidth;
     };
     const Case cases[] = {
@@ -117,17 +117,17 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
         j.LoadCylinderRadius = c.radius;
         j.BoxLoadLength = c.length;
         j.BoxLoadWidth = c.width;
-        c.first(j);
-        if (c.second) c.second(j);
+        c.first(j, liftProject().Rigging);
+        if (c.second) c.second(j, liftProject().Rigging);
         EXPECT_EQ(j.LoadCylinderRadius, c.wantRadius);
         EXPECT_EQ(j.BoxLoadLength, c.wantLength);
         EXPECT_EQ(j.BoxLoadWidth, c.wantWidth);
     }
-    LoadDimensionTexts box = SwitchLoadToBox(j);
+    LoadDimensionTexts box = SwitchLoadToBox(j, liftProject().Rigging);
     EXPECT_EQ(j.LoadType, loadtype::Box);
     EXPECT_EQ(box.label, "Load Width x Length (ft)");
     EXPECT_EQ(box.toolTip, "Dimensions of box load (ft)");
-    EXPECT_EQ(SwitchLoadToCylinder(j).label, "Load Cylinder Radius (ft)");
+    EXPECT_EQ(SwitchLoadToCylinder(j, liftProject().Rigging).label, "Load Cylinder Radius (ft)");
 }
 
 TEST_F(JobSpecTest, CustomLoadCaptions) {
@@ -135,14 +135,14 @@ TEST_F(JobSpecTest, CustomLoadCaptions) {
     describeRiggedBox();
     SetRiggedLoadLength(liftProject().Rigging, 16.0f, false);
     SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
-    SwitchLoadToCustom(j);
+    SwitchLoadToCustom(j, liftProject().Rigging);
     EXPECT_EQ(j.LoadCylinderRadius, 8.0f);
     EXPECT_TRUE(riggingState().RiggedLoadOn);
-    EXPECT_EQ(SetComplexLoadDimensionCaption().text, "6 x 16");
-    EXPECT_EQ(RotateRiggedLoad90(true).text, "16 x 6");
-    EXPECT_EQ(RotateRiggedLoad90(false).text, "6 x 16");
+    EXPECT_EQ(SetComplexLoadDimensionCaption(liftProject().Rigging).text, "6 x 16");
+    EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, true).text, "16 x 6");
+    EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, false).text, "6 x 16");
     riggingState().RiggedLoadRound = true;
-    LoadDimensionTexts round = SetComplexLoadDimensionCaption();
+    LoadDimensionTexts round = SetComplexLoadDimensionCaption(liftProject().Rigging);
     EXPECT_EQ(round.label, "Load Cylinder Radius (ft)");
     EXPECT_EQ(round.text, "16");
 }

@@ -411,7 +411,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     EXPECT_FLOAT_EQ(j.LoadCylinderRadius, 6.0f);
 
     // A box: length and width stored, the job's size box reads width x length.
-    SwitchLoadToBox(j);
+    SwitchLoadToBox(j, liftProject().Rigging);
     boxes = JobSpecBoxesFromRecord(j, w);
     Run([](JobSpecWriter& job) {
         CommitStep5(job, 1, 1, "20");
@@ -428,7 +428,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
 
     // A rigged load is sized through its description; a blank entry is passed over.
     describeRiggedBox();
-    SwitchLoadToCustom(j);
+    SwitchLoadToCustom(j, liftProject().Rigging);
     boxes = JobSpecBoxesFromRecord(j, w);
     s = PrepareStep5(j, boxes);
     EXPECT_EQ(s.Option, 2);

@@ -202,7 +202,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& j = Job();
     auto& w = jobSpecWindow();
     auto& reg = AppRegistry();
-    auto& rig = riggingState();
+    auto& rig = project_.Rigging;
 
     // The load shape the user worked with last; a rigged load opens as such
     // only while one is defined.
@@ -214,7 +214,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     if (j.LoadType == loadtype::Custom) {
         // The rigged load hangs from the current crane again; the weights
         // were taken at its import and are not taken again.
-        if (Status s = BuildRiggedLoad(riggingState(), false); !s)
+        if (Status s = BuildRiggedLoad(rig, false); !s)
             MsgBox(s.error().description, mb::Exclamation);
         rig.RiggedLoadOn = true;
         programValues().load.ShowBaseLoad = 1;
@@ -745,11 +745,11 @@ void frmJobSpec::RefreshJobSpecInputs() {
     if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
     ApplyBoxes(JobSpecBoxesFromRecord(j, w));
     SetLoadRadiusCaption(w.NoObstructionMode);
-    ApplyLoadDimensionTexts(LoadDimensionTextsFor(j));
+    ApplyLoadDimensionTexts(LoadDimensionTextsFor(j, project_.Rigging));
     FitCaptions();
     chkUseActualSetupDist->setChecked(j.ExactSetupDistance);
-    JSmnuRotate90->setChecked(riggingState().LoadRotated90);
-    JSmnu_KeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);
+    JSmnuRotate90->setChecked(project_.Rigging.LoadRotated90);
+    JSmnu_KeepLowerSlingsStraight->setChecked(project_.Rigging.KeepLowerSlingsStraight);
 }
 
 void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
@@ -768,7 +768,7 @@ void frmJobSpec::SetBoxLoadDimensionCaption() {
 }
 
 void frmJobSpec::SetComplexLoadDimensionCaption() {
-    ApplyLoadDimensionTexts(veltrano::SetComplexLoadDimensionCaption());
+    ApplyLoadDimensionTexts(veltrano::SetComplexLoadDimensionCaption(project_.Rigging));
 }
 
 void frmJobSpec::RedrawSketch() {

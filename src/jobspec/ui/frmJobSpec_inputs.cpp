@@ -10,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec_common.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -262,7 +263,7 @@ void frmJobSpec::txtObstruct_Click(int index) {
             j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
             SetBoxLoadDimensionCaption();
         } else {
-            j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
+            j.LoadCylinderRadius = GetRiggedLoadLength(Project().Rigging, false) / 2.0f;
             SetComplexLoadDimensionCaption();
         }
         w.SelectedDimension = 0;
