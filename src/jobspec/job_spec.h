@@ -85,9 +85,10 @@ void ResetJobSpecState();
 Status UpdateGrossLoadWeight();
 Status UpdateGrossLoadWeight(JobSpecification& j);
 Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
-// The rigging weights and the deduction become 0, the chart-percentage limit
-// 100, and the gross load weight is worked out again.
-void ClearRiggingValues();
+// The rigging weights and the deduction of the job's `rigging` become 0, the
+// chart-percentage limit 100, and the job's gross load weight is worked out
+// again.
+void ClearRiggingValues(JobSpecification& job, RiggingState& rigging);
 
 // Sets the obstruction count and sizes both 1-based lists to it.
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);

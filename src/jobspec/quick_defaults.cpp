@@ -52,7 +52,7 @@ InputOutcome SetDefaultLoadElevation(const JobSpecBoxes& boxes, JobSpecification
 }
 
 InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification& j,
-                                    JobSpecWindowState& w) {
+                                    JobSpecWindowState& w, RiggingState& rigging) {
     BoxWriter b{j, w, InputOutcome{boxes, std::nullopt, false}};
     if (j.NumObstructions == 1) {
         b.apply(jobinput::ObstructionDepth, FormatScaledValue(100.0f));
@@ -74,10 +74,10 @@ InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification&
         b.apply(jobinput::LoadDimension, box7);
         break;
     default:
-        SetRiggedLoadLength(riggingState(), 10.0f, false);
-        SetRiggedLoadWidth(riggingState(), 10.0f, false);
-        j.LoadCylinderRadius = GetRiggedLoadLength(riggingState(), false) / 2.0f;
-        box7 = SetComplexLoadDimensionCaption(riggingState()).text;
+        SetRiggedLoadLength(rigging, 10.0f, false);
+        SetRiggedLoadWidth(rigging, 10.0f, false);
+        j.LoadCylinderRadius = GetRiggedLoadLength(rigging, false) / 2.0f;
+        box7 = SetComplexLoadDimensionCaption(rigging).text;
         b.apply(jobinput::LoadDimension, box7);
         break;
     }

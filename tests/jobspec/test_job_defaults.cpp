@@ -38,7 +38,7 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
     jobSpec().ExactSetupDistance = true;
     jobSpec().CeilingHeight = 90.0f;
     boxes = JobSpecBoxesFromRecord(jobSpec(), w);
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     const auto& j = jobSpec();
     EXPECT_FALSE(out.error);
     EXPECT_EQ(j.ObstructionX[1], 100.0f);
@@ -59,7 +59,7 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
 }
 
 TEST_F(JobSpecTest, QuickSearchKeepsSeveralObstructions) {
-    SetQuickSearchDefaults(boxes, jobSpec(), w);
+    SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(jobSpec().ObstructionX, (std::vector<float>{0, 15, 15, 15}));
     EXPECT_EQ(jobSpec().BuildingWidths, 100.0f);
 }
@@ -68,7 +68,7 @@ TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
     boxes.text[0] = "0";
     UpdateCalculations(0, boxes, jobSpec(), w);
     boxes = JobSpecBoxesFromRecord(jobSpec(), w);
-    SetQuickSearchDefaults(boxes, jobSpec(), w);
+    SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FALSE(w.NoObstructionMode);
     EXPECT_EQ(jobSpec().NumObstructions, 1);
     EXPECT_EQ(jobSpec().ObstructionX[1], 100.0f);
@@ -77,7 +77,7 @@ TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
 
 TEST_F(JobSpecTest, QuickSearchInMetricUnits) {
     useMetric();
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(out.boxes.text[9], "4.57");
     // 15 ft already shows as 4.57 m: the exact value stays. A new value
     // comes through its two-decimal text.
@@ -88,7 +88,7 @@ TEST_F(JobSpecTest, QuickSearchInMetricUnits) {
 
 TEST_F(JobSpecTest, QuickSearchWithABoxLoad) {
     jobSpec().LoadType = loadtype::Box;
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(jobSpec().BoxLoadLength, 10.0f);
     EXPECT_EQ(jobSpec().BoxLoadWidth, 10.0f);
     EXPECT_EQ(out.boxes.text[7], "10 x 10");
