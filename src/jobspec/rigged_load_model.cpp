@@ -9,8 +9,8 @@
 namespace veltrano {
 
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
+                                                     const RiggingState& r,
                                                      const SketchBoomTip& tip) {
-    const auto& r = riggingState();
     RiggedLoadSketchInputs in;
     in.LoadHeight = j.LoadHeight;
     in.LoadElevation = j.LoadElevation;
@@ -32,7 +32,7 @@ bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, s
                           std::int16_t pointSelector, float& out1, float& out2) {
     const auto& r = riggingState();
     if (r.NumSpreaderBars >= 0) {
-        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(j, tip);
+        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(j, r, tip);
         if (scale <= 0.0 || target == nullptr) {
             if (view != 1 || r.NumSpreaderBars > 3) return false;
             DrawRiggedLoadSketch(in, 1, 0.0, 0, 0, 0, nullptr, pointSelector, out1, out2);

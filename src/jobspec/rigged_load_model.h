@@ -17,6 +17,7 @@ struct SketchBoomTip {
 
 // The sketch's inputs from the job, the rigging and the boom tip.
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
+                                                     const RiggingState& rigging,
                                                      const SketchBoomTip& tip);
 
 // The job-specification sketch's form, on the job, the program-wide rigging

@@ -575,7 +575,8 @@ void frmJobSpec::Command1_Click() {
     job.Job = Job();
     job.Settings.OptimizeRearClearance = Job().OptimizeRearClearance;
     const RequiredTip& tip = Picture1->Drawn.tip;
-    job.RiggedLoad = CurrentRiggedLoadSketchInputs(Job(), {tip.JobTipX, tip.JobTipZ});
+    job.RiggedLoad =
+        CurrentRiggedLoadSketchInputs(Job(), Project().Rigging, {tip.JobTipX, tip.JobTipZ});
     // The base height is asked once, before the search, when a chart needs it.
     if (!(Job().PedestalHeight > 0)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
