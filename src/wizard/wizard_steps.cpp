@@ -78,14 +78,14 @@ void JobSpecWriter::Apply(int index, const std::string& text) {
 }
 
 void JobSpecWriter::Reapply(int index) {
-    InputOutcome step = UpdateCalculations(index, out.boxes, j, w);
+    InputOutcome step = UpdateCalculations(index, out.boxes, j, w, riggingState());
     out.boxes = std::move(step.boxes);
     out.changed = out.changed || step.changed;
     if (step.error && !out.error) out.error = std::move(step.error);
 }
 
 void JobSpecWriter::Refresh() {
-    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, w);
+    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, w, riggingState());
     fresh.toolTip = out.boxes.toolTip;
     out.boxes = std::move(fresh);
 }
@@ -209,7 +209,7 @@ bool LoadElevationDefaultDue(const JobSpecification& j) {
 }
 
 void ResetLoadElevationToDefault(JobSpecWriter& job) {
-    InputOutcome step = SetDefaultLoadElevation(job.out.boxes, job.j, job.w);
+    InputOutcome step = SetDefaultLoadElevation(job.out.boxes, job.j, job.w, riggingState());
     job.out.boxes = std::move(step.boxes);
     job.out.changed = job.out.changed || step.changed;
     if (step.error) job.Fail(*step.error);
@@ -260,7 +260,7 @@ void CommitStep2(JobSpecWriter& job, int input, const std::string& text) {
     case 2:
         // The job specification's own load-weight entry: the box shows the
         // gross weight, so a changed entry asks about rigging weights first.
-        ConfirmLoadWeightEntry(text, j, job.w);
+        ConfirmLoadWeightEntry(text, j, job.w, riggingState());
         job.Apply(jobinput::LoadWeight, text);
         return;
     default:

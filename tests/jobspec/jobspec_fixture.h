@@ -21,18 +21,18 @@ protected:
         SetLabelsToEnglish();
         global_initialize();
         jobSpec().LoadType = loadtype::Cylinder;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     }
     void useMetric() {
         prefs().MetricUnits = 1;
         prefs().LengthFactor = 0.3048;
         prefs().WeightFactor = 0.0004536;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     }
     // Types the text into a box and leaves it.
     InputOutcome enter(int index, const std::string& text) {
         boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
         boxes = out.boxes;
         return out;
     }

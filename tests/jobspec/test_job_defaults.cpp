@@ -15,20 +15,20 @@ using namespace veltrano;
 using veltrano::test::JobSpecTest;
 
 TEST_F(JobSpecTest, DefaultLoadElevationIsOverTheHighestObstruction) {
-    InputOutcome out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    InputOutcome out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 47.0f);
     EXPECT_EQ(out.boxes.text[5], "47.0");
 
     global_initialize();
     useMetric();
-    out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_NEAR(jobSpec().LoadElevation, 47.0f, 1e-4);
     EXPECT_EQ(out.boxes.text[5], "14.33");
 
     global_initialize();
     prefs().LengthFactor = 1.0;
     SetObstructions({0}, {0});
-    out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 2.0f);
 }
 
@@ -37,7 +37,7 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
     jobSpec().BuildingWidths = 60.0f;
     jobSpec().ExactSetupDistance = true;
     jobSpec().CeilingHeight = 90.0f;
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     const auto& j = jobSpec();
     EXPECT_FALSE(out.error);
@@ -66,8 +66,8 @@ TEST_F(JobSpecTest, QuickSearchKeepsSeveralObstructions) {
 
 TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w);
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FALSE(w.NoObstructionMode);
     EXPECT_EQ(jobSpec().NumObstructions, 1);

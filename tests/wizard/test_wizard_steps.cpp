@@ -27,7 +27,7 @@ public:
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w);
+        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     }
     JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w); }
     // Runs one step action on the job and keeps the boxes it leaves.
@@ -161,7 +161,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         {"step 6: 0 changes nothing, 40 is a minimum, 30 exact", false,
          [&](WizardStepsTest& t) {
              j.SetupDistance = 20.0f;
-             t.boxes = JobSpecBoxesFromRecord(j, t.w);
+             t.boxes = JobSpecBoxesFromRecord(j, t.w, liftProject().Rigging);
              t.Run([&](JobSpecWriter& job) {
                  EXPECT_FALSE(CommitStep6(job, 0, "0").Applied);
                  EXPECT_FLOAT_EQ(j.SetupDistance, 20.0f);
@@ -293,7 +293,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w);
+        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
         c.act(*this);
         c.check(*this);
     }
@@ -342,7 +342,7 @@ TEST_F(WizardStepsTest, TheLoadWeightGoesThroughTheJobSpecificationsOwnEntry) {
     r.RiggingWeights[rigging::HookBlock] = 600.0f;
     r.RiggingWeights[rigging::Rigging] = 400.0f;
     ASSERT_TRUE(UpdateGrossLoadWeight(j));
-    boxes = JobSpecBoxesFromRecord(j, w);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     std::string shown;
     Run([&](JobSpecWriter& job) { shown = PrepareStep2(job).Input[2]; });
     EXPECT_EQ(shown, "11,000"); // the gross weight, as the job's box shows it
@@ -412,7 +412,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
 
     // A box: length and width stored, the job's size box reads width x length.
     SwitchLoadToBox(j, liftProject().Rigging);
-    boxes = JobSpecBoxesFromRecord(j, w);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     Run([](JobSpecWriter& job) {
         CommitStep5(job, 1, 1, "20");
         CommitStep5(job, 2, 1, "8");
@@ -429,7 +429,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     // A rigged load is sized through its description; a blank entry is passed over.
     describeRiggedBox();
     SwitchLoadToCustom(j, liftProject().Rigging);
-    boxes = JobSpecBoxesFromRecord(j, w);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     s = PrepareStep5(j, boxes);
     EXPECT_EQ(s.Option, 2);
     EXPECT_TRUE(s.ImportShown && s.RotateShown && s.WidthShown);

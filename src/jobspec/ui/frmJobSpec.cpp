@@ -126,7 +126,7 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     SketchBoxTexts boxes;
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    draw_lift(&target, false, form->Job(), jobSpecWindow(), boxes, Drawn);
+    draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn);
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));
@@ -743,7 +743,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
     if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
-    ApplyBoxes(JobSpecBoxesFromRecord(j, w));
+    ApplyBoxes(JobSpecBoxesFromRecord(j, w, project_.Rigging));
     SetLoadRadiusCaption(w.NoObstructionMode);
     ApplyLoadDimensionTexts(LoadDimensionTextsFor(j, project_.Rigging));
     FitCaptions();

@@ -308,7 +308,8 @@ void frmJobSpec::AskForLoadRadius() {
 
 bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
-    const InputOutcome out = UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow());
+    const InputOutcome out =
+        UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow(), Project().Rigging);
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
@@ -345,7 +346,8 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
             }
         }
     }
-    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w)) picSelect->hide();
+    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w, Project().Rigging))
+        picSelect->hide();
     w.SelectedDimension = 0;
     // A load elevation the user typed here stands until a building height
     // or the boom clearance changes; the lift wizard keeps it.
