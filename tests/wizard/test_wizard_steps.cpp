@@ -29,7 +29,7 @@ public:
         j.LoadWeight = j.GrossLoadWeight = 10000.0f;
         boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     }
-    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w); }
+    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w, liftProject().Rigging); }
     // Runs one step action on the job and keeps the boxes it leaves.
     void Run(const std::function<void(JobSpecWriter&)>& action) {
         JobSpecWriter job = Writer();
@@ -403,7 +403,7 @@ TEST_F(WizardStepsTest, RefusedValuesKeepTheirMessageAndTheOldValue) {
 TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     auto& j = jobSpec();
     // A cylinder shows the job's height and radius boxes.
-    Step5Shows s = PrepareStep5(j, boxes);
+    Step5Shows s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 0);
     EXPECT_TRUE(s.RadiusCaption);
     EXPECT_FALSE(s.WidthShown || s.ImportShown || s.RotateShown);
@@ -421,7 +421,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     EXPECT_FLOAT_EQ(j.BoxLoadWidth, 8.0f);
     EXPECT_FLOAT_EQ(j.LoadCylinderRadius, 10.0f);
     EXPECT_EQ(boxes.text[jobinput::LoadDimension], "8 x 20");
-    s = PrepareStep5(j, boxes);
+    s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 1);
     EXPECT_EQ(s.Input[1], "20");
     EXPECT_TRUE(s.WidthShown);
@@ -430,7 +430,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     describeRiggedBox();
     SwitchLoadToCustom(j, liftProject().Rigging);
     boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
-    s = PrepareStep5(j, boxes);
+    s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 2);
     EXPECT_TRUE(s.ImportShown && s.RotateShown && s.WidthShown);
     EXPECT_EQ(s.Input[1], "10");

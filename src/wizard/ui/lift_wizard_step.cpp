@@ -63,7 +63,7 @@ frmJobSpec& LiftWizardStep::Job() const {
 }
 
 JobSpecWriter LiftWizardStep::Writer() const {
-    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow());
+    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
 }
 
 void LiftWizardStep::Show(const JobSpecWriter& job) {
