@@ -20,6 +20,7 @@
 #include "loads/rigging_state.h"
 #include "platform/file_checks.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
@@ -49,7 +50,8 @@ struct Watched {
 };
 
 void Rate(benchmark::State& state) {
-    if (!check_capacity().Rated) state.SkipWithError("the bench lift is not rated");
+    if (!check_capacity(liftProject().Rigging).Rated)
+        state.SkipWithError("the bench lift is not rated");
 }
 
 // Checks again and again; `newRound` starts a check round before each.
@@ -57,9 +59,10 @@ void CheckLoop(benchmark::State& state, bool watch, bool newRound) {
     ChartFolder folder;
     Watched watched(watch);
     Rate(state);
+    RiggingState& rigging = liftProject().Rigging;
     for (auto _ : state) {
         if (newRound) StartFileCheckRound();
-        benchmark::DoNotOptimize(check_capacity().Rated);
+        benchmark::DoNotOptimize(check_capacity(rigging).Rated);
     }
 }
 
@@ -103,7 +106,7 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
     cranes[1].LoadRadius = 50;
     CapacityCheckInputs in;
     in.Data = &craneData();
-    in.Rigging = &riggingState();
+    in.Rigging = &liftProject().Rigging;
     in.Preferences = &prefs();
     for (Crane& c : cranes)
         if (!CheckCapacity(c, jobSpec(), in).Rated)

@@ -6,6 +6,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 
 #include "bench_chart_folder.h"
 
@@ -25,16 +26,16 @@ void BM_ChartCapacityCold(benchmark::State& state) {
     ChartFolder folder;
     for (auto _ : state) {
         ClearParseCaches();
-        benchmark::DoNotOptimize(ChartCapacity(false));
+        benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
     }
 }
 BENCHMARK(BM_ChartCapacityCold);
 
 void BM_ChartCapacityCached(benchmark::State& state) {
     ChartFolder folder;
-    benchmark::DoNotOptimize(ChartCapacity(false));
+    benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChartCapacity(false));
+        benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
 }
 BENCHMARK(BM_ChartCapacityCached);
 

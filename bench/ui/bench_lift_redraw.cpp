@@ -23,6 +23,7 @@
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/file_checks.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -70,7 +71,7 @@ bool MakeSampleCraneCurrent() {
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     capacityStripWindow().CapacityWindowOpen = 1;
-    sceneServices().CheckCapacity = [] { check_capacity(); };
+    sceneServices().CheckCapacity = [] { check_capacity(liftProject().Rigging); };
     return true;
 }
 

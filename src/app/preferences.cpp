@@ -21,6 +21,7 @@
 #include "util/today_date.h"
 
 #include "platform/file_exists.h"
+#include "project/lift_project.h"
 #include "util/number_text.h"
 #include <cstdlib>
 #include <system_error>
@@ -380,7 +381,9 @@ void load_defaults() {
     applyPreferencesFile(reg);
     if (prefs().MetricUnits == 1) MMmnuMetric_Click();
     // A missing default job specification leaves the built-in one.
-    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1); !s)
+    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, liftProject().Job,
+                                liftProject().Rigging);
+        !s)
         WriteLogLine("Default job specification not read: " + s.error().description);
     save_defaults();
 }
@@ -422,7 +425,9 @@ void save_defaults() {
 
     // The two files are independent: one that cannot be written does not
     // keep the other from being saved.
-    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath()); !s)
+    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), liftProject().Job,
+                                             liftProject().Rigging);
+        !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
     // The library window edits its own nodes; once it has been opened they are
     // what the folders file must hold, or the user's folder edits are lost.

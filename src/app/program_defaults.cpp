@@ -7,6 +7,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -58,7 +59,7 @@ void setJobSpecStartValues() {
 
 // The rigging weights and deduction cleared, and the attached jib switched off.
 void clearRiggingAndAttachedJib() {
-    ClearRiggingValues();
+    ClearRiggingValues(liftProject().Job, liftProject().Rigging);
     programValues().load.AttachedJibOn = false;
     programValues().load.AttachedJibLength = 0.0f;
     programValues().load.AttachedJibOffset = 0.0f;

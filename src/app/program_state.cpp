@@ -21,7 +21,6 @@
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigged/rigged_load_placement.h"
-#include "loads/rigging_state.h"
 #include "print/print_setup.h"
 #include "project/lift_project.h"
 #include "scene/drawing_state.h"
@@ -64,12 +63,11 @@ void ResetAllProgramState() {
     ResetProgramExitState();
     ResetJobFilesState();
     ResetJobSpecState();
-    ResetRiggingState();
     ResetRiggedLoadPlacement();
     ResetJobSpecWindowState();
     ResetCraneLibraryState();
     // The open project: its site, its cranes (each with its pose, model state
-    // and load) and its job.
+    // and load), its job and the job's rigging.
     ResetLiftProject();
     ResetSceneGuardState();
     ResetSceneServices();

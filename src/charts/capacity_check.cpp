@@ -307,14 +307,6 @@ struct JibBracket {
 
 } // namespace
 
-std::string RiggingValuesProblem() {
-    return RiggingValuesProblem(jobSpec());
-}
-
-std::string RiggingValuesProblem(const JobSpecification& job) {
-    return RiggingValuesProblem(job, riggingState(), attachedJib().AttachedJibOn);
-}
-
 std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& r,
                                  bool attachedJibOn) {
     const float limit = r.RiggingWeights[rigging::SafetyFactor];
@@ -343,9 +335,9 @@ const CapacityStripView& capacityStrip() {
     return g_strip;
 }
 
-bool CapacityCheckForRedraw(bool drawsLift) {
+bool CapacityCheckForRedraw(bool drawsLift, RiggingState& rigging) {
     if (!drawsLift || capacityStripWindow().CapacityWindowOpen != 1) return false;
-    check_capacity();
+    check_capacity(rigging);
     return true;
 }
 
@@ -353,10 +345,10 @@ void ResetCapacityStrip() {
     g_strip = CapacityStripView{};
 }
 
-CapacityCheckInputs SelectedCraneCapacityInputs() {
+CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging) {
     CapacityCheckInputs in;
     in.Data = &craneData();
-    in.Rigging = &riggingState();
+    in.Rigging = &rigging;
     in.Preferences = &prefs();
     in.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
     in.Pose = [](Crane&) { return RefreshCraneGeometry(); };
@@ -634,9 +626,10 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 }
 } // namespace
 
-const CapacityStripView& check_capacity() {
+const CapacityStripView& check_capacity(RiggingState& rigging) {
     CapacityStripView v;
-    if (RateInto(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(), v)) v.Held = true;
+    if (RateInto(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging), v))
+        v.Held = true;
     g_strip = std::move(v);
     return g_strip;
 }

@@ -47,10 +47,10 @@ struct CapacityCheckInputs {
     std::function<Status(Crane&)> Pose;
 };
 
-// The inputs of the selected crane: the crane data, the job's rigging, the
-// preferences, the strip's percentage mode and the chart lookups' re-pose of
-// the current crane (RefreshCraneGeometry).
-CapacityCheckInputs SelectedCraneCapacityInputs();
+// The inputs of the selected crane: the crane data, the job's rigging handed
+// in, the preferences, the strip's percentage mode and the chart lookups'
+// re-pose of the current crane (RefreshCraneGeometry).
+CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
 
 // Rates a crane's lift: the crane posed first, at its load radius or boom
 // angle, on its own chart (its CurrentChartFile, through the parse cache)
@@ -65,21 +65,19 @@ CapacityCheckInputs SelectedCraneCapacityInputs();
 // releases the hold.
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
                                 const CapacityCheckInputs& inputs);
-// CheckCapacity of the selected crane and the job, kept in capacityStrip().
-const CapacityStripView& check_capacity();
+// CheckCapacity of the selected crane and the job with the job's rigging
+// handed in, kept in capacityStrip().
+const CapacityStripView& check_capacity(RiggingState& rigging);
 const CapacityStripView& capacityStrip();
 void ResetCapacityStrip();
 
 // The scene update's hook: rates the lift only when the redraw draws a lift
 // (drawsLift) and the strip is open. True when the check ran.
-bool CapacityCheckForRedraw(bool drawsLift);
+bool CapacityCheckForRedraw(bool drawsLift, RiggingState& rigging);
 
 // Rigging values the check refuses to rate with: a chart-percentage limit
 // outside 0..100, a negative deduction or a negative load or rigging weight.
-// Empty when they are sound, else the message to show. Without the rigging
-// the job's and the selected crane's attached jib.
-std::string RiggingValuesProblem();
-std::string RiggingValuesProblem(const JobSpecification& job);
+// Empty when they are sound, else the message to show.
 std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& rigging,
                                  bool attachedJibOn);
 

@@ -104,7 +104,7 @@ AttachedJibDistances AttachedJibDistancesFor(const std::string& configFile,
     return out;
 }
 
-std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric) {
+std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric, const RiggingState& r) {
     struct Field {
         const std::string* text;
         int slot;
@@ -125,7 +125,6 @@ std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric) {
     }
     const bool on = choice.show && values[0] > 0;
     if (on) {
-        const RiggingState& r = riggingState();
         if (!r.UseRiggingWeights || !(r.RiggingWeights[rigging::AttachedJibDeduction] > 0))
             return "An attached jib needs its capacity deduction: switch the rigging weights on "
                    "and enter an attached jib capacity deduction above 0 first. Nothing was "

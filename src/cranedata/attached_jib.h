@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // A value as the window shows it: one to three decimals, "12", "12.5", "0.305".
 std::string FormatAttachedJibValue(float value);
 
@@ -48,8 +50,10 @@ struct AttachedJibChoice {
 // Stores the choice: the jib is on for "Yes" with a length above 0. A field
 // that is not a number is refused by name and nothing is stored; so is
 // "Yes" while the rigging weights carry no deduction above 0 (the jib would
-// be rated as if it were not there). Empty when stored, else the refusal.
-std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric);
+// be rated as if it were not there) in the job's `rigging`. Empty when
+// stored, else the refusal.
+std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric,
+                             const RiggingState& rigging);
 
 // Switches the attached jib on or off with its values (length, offset, A, T
 // in feet and degrees). The configuration's fixed-jib length and offset and

@@ -58,8 +58,4 @@ float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& r, bo
     return (capacity - deduction) * limit / 100.0f;
 }
 
-float ApplyRiggingDeduction(float capacity, bool deductOnly) {
-    return ApplyRiggingDeduction(capacity, deductOnly, riggingState(), attachedJib().AttachedJibOn);
-}
-
 } // namespace veltrano

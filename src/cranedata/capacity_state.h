@@ -81,7 +81,5 @@ void SuspendAttachedJib();
 // chart rates the main boom without it.
 float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& rigging,
                             bool attachedJibOn);
-// The same with the job's rigging and the selected crane's attached jib.
-float ApplyRiggingDeduction(float capacity, bool deductOnly);
 
 } // namespace veltrano

@@ -137,7 +137,7 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
     return out;
 }
 
-float ChartCapacity(bool deductOnly) {
+float ChartCapacity(bool deductOnly, RiggingState& rigging) {
     auto& cd = craneData();
     auto& cap = capacityState();
     const bool attached = attachedJib().AttachedJibOn;
@@ -204,7 +204,7 @@ float ChartCapacity(bool deductOnly) {
                                   r.Row.JibOffset};
         }
     }
-    return ApplyRiggingDeduction(best, deductOnly);
+    return ApplyRiggingDeduction(best, deductOnly, rigging, attachedJib().AttachedJibOn);
 }
 
 float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,

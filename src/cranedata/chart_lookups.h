@@ -69,11 +69,13 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
 // else 0 (no row qualifies).
 float RatedBoomLength(const ChartFile& chart, float boomLength, bool useNextHigher);
 
-// Capacity of the current lift from CurrentChartFile, with the rigging
-// deduction applied; -1 after the invalid-data-file message; 0 (less the
-// deduction) when no row qualifies or when a configuration without a chart
-// index has no chart.
-float ChartCapacity(bool deductOnly);
+struct RiggingState;
+
+// Capacity of the current lift from CurrentChartFile, with the deduction of
+// the rigging handed in (and the selected crane's attached jib) applied; -1
+// after the invalid-data-file message; 0 (less the deduction) when no row
+// qualifies or when a configuration without a chart index has no chart.
+float ChartCapacity(bool deductOnly, RiggingState& rigging);
 // Smallest radius of the chart's rows for the boom and jib; 1000 when none
 // matches; -1 after the invalid-data-file message.
 float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,

@@ -157,7 +157,10 @@ void ClearAttachedJib() {
 }
 
 bool IsRiggingDeductionActive() {
-    const auto& r = riggingState();
+    return IsRiggingDeductionActive(riggingState());
+}
+
+bool IsRiggingDeductionActive(const RiggingState& r) {
     const CraneChoice& choice = craneChoice();
     const AttachedJibState& jib = attachedJib();
     // While an attached jib is on, the fixed jib the configuration carries is

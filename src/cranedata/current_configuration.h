@@ -8,6 +8,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // Makes the configuration current (unless the name is "ALREADY LOADED") and
 // fills SearchKeyDimensions from its dimensions by crane type. Always 0.
 float MakeConfigurationCurrent(const std::string& configFile);
@@ -27,8 +29,10 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t typeCode,
                                                SearchKeyDimensionArray keys = {});
 // The attached jib is off, its length and offset 0 (values A and T stay).
 void ClearAttachedJib();
-// True when a deduction is set, rigging weights are in use, and neither a
-// fixed jib nor a luffing jib is.
+// True when a deduction is set in the job's `rigging`, its weights are in
+// use, and neither a fixed jib nor a luffing jib is. Without the rigging, the
+// open project's.
+bool IsRiggingDeductionActive(const RiggingState& rigging);
 bool IsRiggingDeductionActive();
 // A site object's line width as a pen width: size x line-width factor x 0.5 /
 // drawing scale, at least 1.

@@ -11,13 +11,18 @@
 
 namespace veltrano {
 
-// Reads a job-specification file into jobSpec() (fileNumber -1: the reader
-// opens `path` itself). A file that does not read whole changes nothing and
-// the error says why.
-Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber);
-// Writes jobSpec() in the form ReadJobSpecs reads; with fileNumber -1 the
-// writer creates `path` itself.
-Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber);
+struct JobSpecification;
+struct RiggingState;
+
+// Reads a job-specification file into `job` and its `rigging` (fileNumber
+// -1: the reader opens `path` itself). A file that does not read whole
+// changes nothing and the error says why.
+Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber, JobSpecification& job,
+                    RiggingState& rigging);
+// Writes `job` and its `rigging` in the form ReadJobSpecs reads; with
+// fileNumber -1 the writer creates `path` itself.
+Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber, const JobSpecification& job,
+                     const RiggingState& rigging);
 
 // ---- saving ----------------------------------------------------------------
 

@@ -129,7 +129,7 @@ std::function<void(float)> g_mattingReceiver;
 void commitProject(const JobDocument& doc) {
     const ProjectItems& p = *doc.Project;
     CraneDataState& d = craneData();
-    ClearRiggingValues();
+    ClearRiggingValues(jobSpec(), riggingState());
     ClearAttachedJib();
 
     craneChoice().CurrentChartFile = doc.ChartFile;

@@ -485,37 +485,34 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
     return out;
 }
 
-Status ReadJobSpecFile(const std::filesystem::path& path) {
-    return ReadJobSpecFile(path, jobSpec());
-}
-
-Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target) {
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target,
+                       RiggingState& rigging) {
     const std::string where = "The job specification file \"" + path.string() + "\"";
     auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
         return AppError{lines.error().number,
                         where + " could not be read: " + lines.error().description};
     std::size_t pos = 0;
-    auto section = ParseJobSpecSection(*lines, pos, target, riggingState());
+    auto section = ParseJobSpecSection(*lines, pos, target, rigging);
     if (!section)
         return AppError{section.error().number,
                         where + " is not a job specification this " + "program can read (" +
                             section.error().description + "). The job was left as it was."};
     JobSpecification job = section->job;
-    if (Status s = UpdateGrossLoadWeight(job); !s)
+    if (Status s = UpdateGrossLoadWeight(job, section->rigging); !s)
         return AppError{s.error().number,
                         where + ": the load and rigging weights add up to more than can be held. "
                                 "The job was left as it was."};
     // Taken whole only once every value has been read.
     target = job;
-    riggingState() = section->rigging;
+    rigging = section->rigging;
     return {};
 }
 
 namespace {
-std::string JobSpecFileText(const JobSpecification& job) {
+std::string JobSpecFileText(const JobSpecification& job, const RiggingState& rigging) {
     std::string text;
-    for (const auto& line : JobSpecSectionLines(job, riggingState(), app().ProgramVersion))
+    for (const auto& line : JobSpecSectionLines(job, rigging, app().ProgramVersion))
         text += line + "\r\n";
     return text;
 }
@@ -530,16 +527,14 @@ Status WriteJobSpecText(const std::filesystem::path& path, const std::string& te
 }
 } // namespace
 
-Status WriteJobSpecFile(const std::filesystem::path& path) {
-    return WriteJobSpecFile(path, jobSpec());
+Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job,
+                        const RiggingState& rigging) {
+    return WriteJobSpecText(path, JobSpecFileText(job, rigging));
 }
 
-Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job) {
-    return WriteJobSpecText(path, JobSpecFileText(job));
-}
-
-Status WriteJobSpecFileIfChanged(const std::filesystem::path& path) {
-    const std::string text = JobSpecFileText(jobSpec());
+Status WriteJobSpecFileIfChanged(const std::filesystem::path& path, const JobSpecification& job,
+                                 const RiggingState& rigging) {
+    const std::string text = JobSpecFileText(job, rigging);
     // Anything that does not read back as exactly these bytes is written.
     if (auto old = ReadCheckedFileHead(path, text.size() + 1, kAnyFileKind);
         old && old.value() == text)

@@ -42,22 +42,21 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
                                            const JobSpecification& base,
                                            const RiggingState& baseRigging);
 
-// A whole ".spc" file into jobSpec() and riggingState(), the gross load weight
-// recomputed. A file that cannot be read, or does not read as a job
-// specification, is refused whole: the job stays as it was and the error says
-// which file and why.
-Status ReadJobSpecFile(const std::filesystem::path& path);
-// The same into `job` (and riggingState()).
-Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& job);
-// jobSpec() and riggingState() written to a ".spc" file, replacing it whole
-// (a failure leaves an existing file as it was). Its folder is made when
+// A whole ".spc" file into `job` and its `rigging`, the gross load weight
+// recomputed with the rigging read. A file that cannot be read, or does not
+// read as a job specification, is refused whole: the job and the rigging stay
+// as they were and the error says which file and why.
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& job,
+                       RiggingState& rigging);
+// `job` and its `rigging` written to a ".spc" file, replacing it whole (a
+// failure leaves an existing file as it was). Its folder is made when
 // missing. The error's description is the message to show.
-Status WriteJobSpecFile(const std::filesystem::path& path);
-// The same of `job` (and riggingState()).
-Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job);
+Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job,
+                        const RiggingState& rigging);
 // The same, but a file that already holds exactly those bytes is left as it
 // is: the default job specification is saved at every start and after each
 // change of preferences, mostly unchanged, and each write waits for the disk.
-Status WriteJobSpecFileIfChanged(const std::filesystem::path& path);
+Status WriteJobSpecFileIfChanged(const std::filesystem::path& path, const JobSpecification& job,
+                                 const RiggingState& rigging);
 
 } // namespace veltrano

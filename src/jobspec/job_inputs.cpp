@@ -162,6 +162,7 @@ bool sameAsShownLength(const Entry& e, float storedFeet) {
 struct Applier {
     JobSpecification& j;
     JobSpecWindowState& w;
+    RiggingState& rig; // the job's
     InputOutcome out;
 
     void fail(AppError e) {
@@ -318,13 +319,13 @@ struct Applier {
 
     void loadHeight(const std::string& text) {
         if (j.LoadType == loadtype::Custom) {
-            const float before = GetRiggedLoadHeight();
+            const float before = GetRiggedLoadHeight(rig);
             if (auto v = acceptValue(jobinput::LoadHeight, text, before)) {
-                if (Status s = SetRiggedLoadHeight(*v); !s)
+                if (Status s = SetRiggedLoadHeight(rig, *v); !s)
                     MsgBox(s.error().description, mb::Exclamation);
-                out.changed = out.changed || GetRiggedLoadHeight() != before;
+                out.changed = out.changed || GetRiggedLoadHeight(rig) != before;
             }
-            out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight());
+            out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight(rig));
         } else {
             plainLength(jobinput::LoadHeight, text, j.LoadHeight);
         }
@@ -335,18 +336,18 @@ struct Applier {
             plainLength(jobinput::LoadDimension, text, j.LoadCylinderRadius);
         } else {
             // Box and rigged loads are sized in the list editor.
-            out.boxes.text[7] = LoadDimensionTextsFor(j).text;
+            out.boxes.text[7] = LoadDimensionTextsFor(j, rig).text;
         }
     }
 
     void loadWeight(const std::string& text) {
         if (w.KeepRiggingWeights) {
             w.KeepRiggingWeights = false;
-            if (auto s = UpdateGrossLoadWeight(j); !s) fail(s.error());
+            if (auto s = UpdateGrossLoadWeight(j, rig); !s) fail(s.error());
         } else if (auto v = acceptValue(jobinput::LoadWeight, text, j.GrossLoadWeight)) {
             const float before = j.LoadWeight;
             j.LoadWeight = *v;
-            if (auto s = UpdateGrossLoadWeight(j); !s) {
+            if (auto s = UpdateGrossLoadWeight(j, rig); !s) {
                 j.LoadWeight = before;
                 fail(conversionError(errnum::Overflow));
             } else {
@@ -443,7 +444,8 @@ std::string ShowSetupDistanceText(const JobSpecification& j) {
     return FormatScaledValue(j.SetupDistance);
 }
 
-JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w) {
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w,
+                                    const RiggingState& rigging) {
     JobSpecBoxes b;
     const float y1 = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
     const float x1 = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
@@ -459,8 +461,8 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWind
     b.text[4] = LengthBoxText(j.LiftOffset);
     b.text[5] = LengthBoxText(j.LoadElevation);
     b.text[6] =
-        LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight);
-    b.text[7] = LoadDimensionTextsFor(j).text;
+        LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(rigging) : j.LoadHeight);
+    b.text[7] = LoadDimensionTextsFor(j, rigging).text;
     b.text[8] = WeightBoxText(j.GrossLoadWeight);
     b.text[9] = ShowSetupDistanceText(j);
     b.text[10] = LengthBoxText(j.CeilingHeight);
@@ -482,9 +484,8 @@ bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j) 
 }
 
 bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
-                            JobSpecWindowState& w) {
+                            JobSpecWindowState& w, RiggingState& r) {
     if (!LoadWeightEntryChanges(text, j)) return false;
-    auto& r = riggingState();
     if (!r.UseRiggingWeights) {
         r.gcRigLegend1.clear();
         return false;
@@ -553,15 +554,15 @@ LengthEntry ReadLengthEntry(const std::string& name, const std::string& text) {
 }
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
-                                JobSpecWindowState& w) {
-    Applier a{j, w, InputOutcome{boxes, std::nullopt, false}};
+                                JobSpecWindowState& w, RiggingState& rigging) {
+    Applier a{j, w, rigging, InputOutcome{boxes, std::nullopt, false}};
     if (index < 0 || index >= kJobSpecInputCount) return a.out;
     a.apply(index, boxes.text[static_cast<std::size_t>(index)]);
     return a.out;
 }
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes) {
-    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow());
+    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow(), riggingState());
     app().ErrorReported = out.error.has_value();
     return out;
 }

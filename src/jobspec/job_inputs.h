@@ -69,10 +69,12 @@ struct InputOutcome {
     bool changed = false; // some stored value changed
 };
 
-// Applies boxes.text[index] to the job. An index outside 0 to 12 changes nothing.
+// Applies boxes.text[index] to the job and its rigging. An index outside 0 to
+// 12 changes nothing.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
-                                JobSpecWindowState& w);
-// The same on the program-wide job and window state; sets ErrorReported.
+                                JobSpecWindowState& w, RiggingState& rigging);
+// The same on the open project's job and rigging and the program-wide window
+// state; sets ErrorReported.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes);
 
 // The box texts from the stored values: lengths "##0.0#" in display units,
@@ -82,8 +84,10 @@ std::string WeightBoxText(float pounds);
 std::string CountBoxText(int count);
 // The setup-distance box: FormatScaledValue of the setup distance.
 std::string ShowSetupDistanceText(const JobSpecification& j);
-// Every box text from the stored values (the load dimension by shape).
-JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w);
+// Every box text from the stored values (the load dimension by shape, a
+// rigged load's from the job's rigging).
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w,
+                                    const RiggingState& rigging);
 
 // The message of a conversion error: "Your entry is invalid; Error # ", the
 // number and the matching advice.
@@ -97,7 +101,7 @@ bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j);
 // them and the entry is then passed over), else the last import's legend is
 // dropped. An entry that changes nothing asks nothing. True when asked.
 bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
-                            JobSpecWindowState& w);
+                            JobSpecWindowState& w, RiggingState& rigging);
 
 // A length typed for a value that is stored straight into the job (a
 // further building's size, a clearance): its value in feet, checked as the

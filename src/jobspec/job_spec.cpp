@@ -28,7 +28,10 @@ void ResetJobSpecState() {
 }
 
 Status UpdateGrossLoadWeight(JobSpecification& j) {
-    const auto& r = riggingState();
+    return UpdateGrossLoadWeight(j, riggingState());
+}
+
+Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
     if (!r.UseRiggingWeights) {
         j.GrossLoadWeight = j.LoadWeight;
         return {};
@@ -49,12 +52,12 @@ Status UpdateGrossLoadWeight() {
     return UpdateGrossLoadWeight(jobSpec());
 }
 
-void ClearRiggingValues() {
-    auto& w = riggingState().RiggingWeights;
+void ClearRiggingValues(JobSpecification& job, RiggingState& r) {
+    auto& w = r.RiggingWeights;
     for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)
         w[i] = 0.0f;
     w[rigging::SafetyFactor] = 100.0f;
-    UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(job, r);
 }
 
 void SetObstructions(JobSpecification& j, const std::vector<float>& x,

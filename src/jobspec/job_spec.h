@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // Load shapes (LoadType).
 namespace loadtype {
 constexpr std::int16_t Box = 1;
@@ -78,12 +80,15 @@ void ResetJobSpecState();
 
 // GrossLoadWeight = LoadWeight plus the first four rigging weights while they
 // are in use, else LoadWeight. A sum beyond the float range leaves the gross
-// weight as it was and reports an overflow.
+// weight as it was and reports an overflow. Without the rigging, the open
+// project's.
 Status UpdateGrossLoadWeight();
 Status UpdateGrossLoadWeight(JobSpecification& j);
-// The rigging weights and the deduction become 0, the chart-percentage limit
-// 100, and the gross load weight is worked out again.
-void ClearRiggingValues();
+Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
+// The rigging weights and the deduction of the job's `rigging` become 0, the
+// chart-percentage limit 100, and the job's gross load weight is worked out
+// again.
+void ClearRiggingValues(JobSpecification& job, RiggingState& rigging);
 
 // Sets the obstruction count and sizes both 1-based lists to it.
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);

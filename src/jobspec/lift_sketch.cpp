@@ -109,6 +109,7 @@ void extension(DrawingTarget& t, bool horizontal, double at, double line, double
 struct Sketcher {
     DrawingTarget* t;
     const JobSpecification& j;
+    const RiggingState& rig; // the job's
     const JobSpecWindowState& w;
     const SketchBoxTexts& texts;
     LiftSketchState& s;
@@ -137,7 +138,7 @@ struct Sketcher {
     }
     double farFace() const { return obstructionFace(count() + 1); }
     float loadHeight() const {
-        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight() : j.LoadHeight;
+        return j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(rig) : j.LoadHeight;
     }
 
     void hdim(double x1, double x2, double y, const std::string& text, int n, double p, double q) {
@@ -201,7 +202,8 @@ struct Sketcher {
         const LoadBox lb = elevationLoad();
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(j, boomTip(), 1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1, o2);
+            DrawRiggedLoadSketch(j, rig, boomTip(), 1, sc, kLoad, lb.xm, kSketchGroundY, t, 1, o1,
+                                 o2);
         } else {
             t->Box(lb.xl, lb.ylow, lb.xr, lb.ytop, kLoad, true);
         }
@@ -274,7 +276,7 @@ struct Sketcher {
         const RequiredTip& res = s.tip;
         if (j.LoadType == loadtype::Custom) {
             float o1 = 0, o2 = 0;
-            DrawRiggedLoadSketch(j, boomTip(), 2, sc, kLoad, cx, cy, t, 1, o1, o2);
+            DrawRiggedLoadSketch(j, rig, boomTip(), 2, sc, kLoad, cx, cy, t, 1, o1, o2);
         } else if (j.LoadType == loadtype::Box) {
             const double a = directionAngle(res.JobTipX * sc, -res.JobTipZ * sc);
             const double L = j.BoxLoadLength * sc / 2.0, W = j.BoxLoadWidth * sc / 2.0;
@@ -401,9 +403,9 @@ struct Sketcher {
             vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
         if (j.LoadType == loadtype::Custom) {
-            const float Lr = GetRiggedLoadLength(false);
-            const float Hr = GetRiggedLoadHeight();
-            const auto& r = riggingState();
+            const float Lr = GetRiggedLoadLength(rig, false);
+            const float Hr = GetRiggedLoadHeight(rig);
+            const auto& r = rig;
             const double hr =
                 r.RiggedLoadPoints.LoadBoxTop[0].y - r.RiggedLoadPoints.LoadBoxBottom[0].y;
             const double side = lb.xm + Lr * sc / 2.0;
@@ -465,7 +467,7 @@ struct Sketcher {
         const double cy = kSketchPlanY - j.LiftOffset * sc;
         const bool noOffset = j.LiftOffset == 0.0f;
         if (j.LoadType == loadtype::Custom) {
-            const float Lr = GetRiggedLoadLength(false), Wr = GetRiggedLoadWidth(false);
+            const float Lr = GetRiggedLoadLength(rig, false), Wr = GetRiggedLoadWidth(rig, false);
             if (noOffset && shown(7, 11))
                 hdim(cx - Lr * sc / 2.0, cx + Lr * sc / 2.0, cy + Wr * sc / 2.0 + 120,
                      FormatLengthText(Lr), 11, cy + Wr * sc / 2.0, cy + Wr * sc / 2.0);
@@ -582,16 +584,17 @@ void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t se
 }
 
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
-               const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s) {
+               const RiggingState& rigging, const JobSpecWindowState& w,
+               const SketchBoxTexts& boxes, LiftSketchState& s) {
     const CraneClassValues& c = w.ClassValues;
-    Sketcher k{target, j, w, boxes, s};
+    Sketcher k{target, j, rigging, w, boxes, s};
     k.sc = j.SketchScale;
     k.A = j.SetupDistance;
     k.d = j.BoomClearance + 2.0;
     k.footHeight = SketchBoomFootHeight(j, c);
 
     // The requirement first: the plan's load faces the tip it needs.
-    const RequiredTip r = ComputeRequiredTip(j, c);
+    const RequiredTip r = ComputeRequiredTip(j, rigging, c);
     s.tip = r;
     pose().TipHeight = r.JobTipHeight;
     craneChoice().MinBoomLength = r.MinBoomLength;

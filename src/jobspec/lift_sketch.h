@@ -51,8 +51,10 @@ struct SketchBoxTexts {
 // the view of j.SketchView, and writes the outputs into `s` (the tip it
 // worked out among them) and into the program-wide values: the current tip
 // height and the boom length the job needs.
+// The rigged load is the job's `rigging`.
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
-               const JobSpecWindowState& w, const SketchBoxTexts& boxes, LiftSketchState& s);
+               const RiggingState& rigging, const JobSpecWindowState& w,
+               const SketchBoxTexts& boxes, LiftSketchState& s);
 
 // The dimension drawers: a horizontal dimension between x1 and x2 at height
 // y (p, q: where the extension lines at x1 and x2 start, 0 none, p -999 the

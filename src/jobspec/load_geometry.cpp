@@ -31,20 +31,20 @@ LoadDimensionTexts SetBoxLoadDimensionCaption(const JobSpecification& j) {
     return {sizeLabel(), sizeToolTip(), BoxLoadDimensionCaption(j)};
 }
 
-LoadDimensionTexts SetComplexLoadDimensionCaption() {
-    if (riggingState().RiggedLoadRound)
-        return {cylinderLabel(), {}, FormatScaledValue(GetRiggedLoadLength(false))};
+LoadDimensionTexts SetComplexLoadDimensionCaption(const RiggingState& r) {
+    if (r.RiggedLoadRound)
+        return {cylinderLabel(), {}, FormatScaledValue(GetRiggedLoadLength(r, false))};
     return {sizeLabel(), sizeToolTip(),
-            FormatScaledValue(GetRiggedLoadWidth(false)) + " x " +
-                FormatScaledValue(GetRiggedLoadLength(false))};
+            FormatScaledValue(GetRiggedLoadWidth(r, false)) + " x " +
+                FormatScaledValue(GetRiggedLoadLength(r, false))};
 }
 
-LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j) {
+LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j, const RiggingState& rigging) {
     switch (j.LoadType) {
     case loadtype::Box:
         return SetBoxLoadDimensionCaption(j);
     case loadtype::Custom:
-        return SetComplexLoadDimensionCaption();
+        return SetComplexLoadDimensionCaption(rigging);
     default:
         return {cylinderLabel(),
                 {},
@@ -52,33 +52,33 @@ LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j) {
     }
 }
 
-LoadDimensionTexts SwitchLoadToCylinder(JobSpecification& j) {
+LoadDimensionTexts SwitchLoadToCylinder(JobSpecification& j, RiggingState& rigging) {
     j.LoadType = loadtype::Cylinder;
     // A box dimension of 0 would give a load without size: keep the radius then.
     if (j.BoxLoadLength > 0.0f) j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
-    riggingState().RiggedLoadOn = false;
-    return LoadDimensionTextsFor(j);
+    rigging.RiggedLoadOn = false;
+    return LoadDimensionTextsFor(j, rigging);
 }
 
-LoadDimensionTexts SwitchLoadToBox(JobSpecification& j) {
+LoadDimensionTexts SwitchLoadToBox(JobSpecification& j, RiggingState& rigging) {
     j.LoadType = loadtype::Box;
     if (j.BoxLoadLength == 0.0f) j.BoxLoadLength = 2.0f * j.LoadCylinderRadius;
     if (j.BoxLoadWidth == 0.0f) j.BoxLoadWidth = 2.0f * j.LoadCylinderRadius;
-    riggingState().RiggedLoadOn = false;
-    return LoadDimensionTextsFor(j);
+    rigging.RiggedLoadOn = false;
+    return LoadDimensionTextsFor(j, rigging);
 }
 
-LoadDimensionTexts SwitchLoadToCustom(JobSpecification& j) {
+LoadDimensionTexts SwitchLoadToCustom(JobSpecification& j, RiggingState& rigging) {
     j.LoadType = loadtype::Custom;
     // Taken before anything else changes.
-    j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
-    riggingState().RiggedLoadOn = true;
-    return LoadDimensionTextsFor(j);
+    j.LoadCylinderRadius = GetRiggedLoadLength(rigging, false) / 2.0f;
+    rigging.RiggedLoadOn = true;
+    return LoadDimensionTextsFor(j, rigging);
 }
 
-LoadDimensionTexts RotateRiggedLoad90(bool rotated) {
-    riggingState().LoadRotated90 = rotated;
-    return SetComplexLoadDimensionCaption();
+LoadDimensionTexts RotateRiggedLoad90(RiggingState& rigging, bool rotated) {
+    rigging.LoadRotated90 = rotated;
+    return SetComplexLoadDimensionCaption(rigging);
 }
 
 } // namespace veltrano

@@ -20,16 +20,17 @@ std::string BoxLoadDimensionCaption(const JobSpecification& j);
 LoadDimensionTexts SetBoxLoadDimensionCaption(const JobSpecification& j);
 // The rigged load's caption: one number under the cylinder-radius label for
 // a round load, else width x length (following the 90-degree turn).
-LoadDimensionTexts SetComplexLoadDimensionCaption();
+LoadDimensionTexts SetComplexLoadDimensionCaption(const RiggingState& rigging);
 // The texts input 7 shows for the job's load type.
-LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j);
+LoadDimensionTexts LoadDimensionTextsFor(const JobSpecification& j, const RiggingState& rigging);
 
-// The shape switches of the Load Geometry menu. Each returns the texts the
-// load-dimension input takes; the window then refreshes its inputs and redraws.
-LoadDimensionTexts SwitchLoadToCylinder(JobSpecification& j);
-LoadDimensionTexts SwitchLoadToBox(JobSpecification& j);
-LoadDimensionTexts SwitchLoadToCustom(JobSpecification& j);
+// The shape switches of the Load Geometry menu, for the job and its rigging.
+// Each returns the texts the load-dimension input takes; the window then
+// refreshes its inputs and redraws.
+LoadDimensionTexts SwitchLoadToCylinder(JobSpecification& j, RiggingState& rigging);
+LoadDimensionTexts SwitchLoadToBox(JobSpecification& j, RiggingState& rigging);
+LoadDimensionTexts SwitchLoadToCustom(JobSpecification& j, RiggingState& rigging);
 // Turns the rigged load by 90 degrees or back; `rotated` is the new state.
-LoadDimensionTexts RotateRiggedLoad90(bool rotated);
+LoadDimensionTexts RotateRiggedLoad90(RiggingState& rigging, bool rotated);
 
 } // namespace veltrano

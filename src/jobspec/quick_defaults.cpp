@@ -17,11 +17,12 @@ namespace {
 struct BoxWriter {
     JobSpecification& j;
     JobSpecWindowState& w;
+    RiggingState& rigging;
     InputOutcome out;
 
     void apply(int index, const std::string& text) {
         out.boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome step = UpdateCalculations(index, out.boxes, j, w);
+        InputOutcome step = UpdateCalculations(index, out.boxes, j, w, rigging);
         out.boxes = step.boxes;
         out.changed = out.changed || step.changed;
         if (step.error && !out.error) out.error = step.error;
@@ -45,15 +46,15 @@ void defaultLoadElevation(BoxWriter& b) {
 } // namespace
 
 InputOutcome SetDefaultLoadElevation(const JobSpecBoxes& boxes, JobSpecification& j,
-                                     JobSpecWindowState& w) {
-    BoxWriter b{j, w, InputOutcome{boxes, std::nullopt, false}};
+                                     JobSpecWindowState& w, RiggingState& rigging) {
+    BoxWriter b{j, w, rigging, InputOutcome{boxes, std::nullopt, false}};
     defaultLoadElevation(b);
     return b.out;
 }
 
 InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification& j,
-                                    JobSpecWindowState& w) {
-    BoxWriter b{j, w, InputOutcome{boxes, std::nullopt, false}};
+                                    JobSpecWindowState& w, RiggingState& rigging) {
+    BoxWriter b{j, w, rigging, InputOutcome{boxes, std::nullopt, false}};
     if (j.NumObstructions == 1) {
         b.apply(jobinput::ObstructionDepth, FormatScaledValue(100.0f));
         j.BuildingWidths = 100.0f;
@@ -74,10 +75,10 @@ InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification&
         b.apply(jobinput::LoadDimension, box7);
         break;
     default:
-        SetRiggedLoadLength(10.0f, false);
-        SetRiggedLoadWidth(10.0f, false);
-        j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
-        box7 = SetComplexLoadDimensionCaption().text;
+        SetRiggedLoadLength(rigging, 10.0f, false);
+        SetRiggedLoadWidth(rigging, 10.0f, false);
+        j.LoadCylinderRadius = GetRiggedLoadLength(rigging, false) / 2.0f;
+        box7 = SetComplexLoadDimensionCaption(rigging).text;
         b.apply(jobinput::LoadDimension, box7);
         break;
     }

@@ -9,9 +9,10 @@ namespace veltrano {
 
 // The load's bottom at the highest obstruction plus the boom clearance.
 InputOutcome SetDefaultLoadElevation(const JobSpecBoxes& boxes, JobSpecification& j,
-                                     JobSpecWindowState& w);
-// The quick-search defaults; the first error of any step is returned.
+                                     JobSpecWindowState& w, RiggingState& rigging);
+// The quick-search defaults, a rigged load in the job's `rigging` sized
+// among them; the first error of any step is returned.
 InputOutcome SetQuickSearchDefaults(const JobSpecBoxes& boxes, JobSpecification& j,
-                                    JobSpecWindowState& w);
+                                    JobSpecWindowState& w, RiggingState& rigging);
 
 } // namespace veltrano

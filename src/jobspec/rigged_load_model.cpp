@@ -9,8 +9,8 @@
 namespace veltrano {
 
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
+                                                     const RiggingState& r,
                                                      const SketchBoomTip& tip) {
-    const auto& r = riggingState();
     RiggedLoadSketchInputs in;
     in.LoadHeight = j.LoadHeight;
     in.LoadElevation = j.LoadElevation;
@@ -30,9 +30,16 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
 bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, std::int16_t view,
                           double scale, Rgb colour, double x, double y, DrawingTarget* target,
                           std::int16_t pointSelector, float& out1, float& out2) {
-    const auto& r = riggingState();
+    return DrawRiggedLoadSketch(j, riggingState(), tip, view, scale, colour, x, y, target,
+                                pointSelector, out1, out2);
+}
+
+bool DrawRiggedLoadSketch(const JobSpecification& j, const RiggingState& r,
+                          const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
+                          double x, double y, DrawingTarget* target, std::int16_t pointSelector,
+                          float& out1, float& out2) {
     if (r.NumSpreaderBars >= 0) {
-        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(j, tip);
+        const RiggedLoadSketchInputs in = CurrentRiggedLoadSketchInputs(j, r, tip);
         if (scale <= 0.0 || target == nullptr) {
             if (view != 1 || r.NumSpreaderBars > 3) return false;
             DrawRiggedLoadSketch(in, 1, 0.0, 0, 0, 0, nullptr, pointSelector, out1, out2);
@@ -43,9 +50,9 @@ bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, s
         return true;
     }
     // No rigging built: the load's box alone.
-    const float length = GetRiggedLoadLength(false);
-    const float width = GetRiggedLoadWidth(false);
-    const float height = GetRiggedLoadHeight();
+    const float length = GetRiggedLoadLength(r, false);
+    const float width = GetRiggedLoadWidth(r, false);
+    const float height = GetRiggedLoadHeight(r);
     if (scale <= 0.0 || target == nullptr) {
         if (view != 1 || pointSelector != 0) return false;
         out1 = j.LiftDepth + r.RiggedLoadPoints.LoadBoxTop[0].x;

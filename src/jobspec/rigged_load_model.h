@@ -17,14 +17,21 @@ struct SketchBoomTip {
 
 // The sketch's inputs from the job, the rigging and the boom tip.
 RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
+                                                     const RiggingState& rigging,
                                                      const SketchBoomTip& tip);
 
-// The job-specification sketch's form, on the job, the program-wide rigging
+// The job-specification sketch's form, on the job, its rigging
 // and the boom tip: with rigging built, the full sketch of the rigged load; without,
 // the load's box from its corners (elevation: centred on x over the ground
 // line y; plan: centred on (x, y), turned toward the boom tip). Measuring
 // (scale 0, view 1) gives the near top corner; false when there is nothing to
 // give.
+// The rigging is the job's handed in; without it, the open project's (the
+// search's sketch).
+bool DrawRiggedLoadSketch(const JobSpecification& j, const RiggingState& rigging,
+                          const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
+                          double x, double y, DrawingTarget* target, std::int16_t pointSelector,
+                          float& out1, float& out2);
 bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, std::int16_t view,
                           double scale, Rgb colour, double x, double y, DrawingTarget* target,
                           std::int16_t pointSelector, float& out1, float& out2);

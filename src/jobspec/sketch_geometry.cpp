@@ -60,7 +60,8 @@ float SketchBoomFootHeight(const JobSpecification& j, const CraneClassValues& c)
     return c.BoomFootHeight + j.MattingDistance;
 }
 
-RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues& c) {
+RequiredTip ComputeRequiredTip(const JobSpecification& j, const RiggingState& rigging,
+                               const CraneClassValues& c) {
     RequiredTip r;
     const float d = j.BoomClearance + 2.0f;
     const float A = j.SetupDistance;
@@ -83,11 +84,13 @@ RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues
         x += j.ObstructionX[i];
     }
     if (j.LoadType == loadtype::Custom) {
-        const float top = j.LoadElevation + GetRiggedLoadHeight();
+        const float top = j.LoadElevation + GetRiggedLoadHeight(rigging);
         float ox = 0.0f, oy = 0.0f;
         const SketchBoomTip tip{r.JobTipX, r.JobTipZ};
-        if (DrawRiggedLoadSketch(j, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy)) fold(A + ox, oy);
-        if (DrawRiggedLoadSketch(j, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy)) fold(A + ox, oy);
+        if (DrawRiggedLoadSketch(j, rigging, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 1, ox, oy))
+            fold(A + ox, oy);
+        if (DrawRiggedLoadSketch(j, rigging, tip, 1, 0.0, 0, 0.0, 0.0, nullptr, 0, ox, oy))
+            fold(A + ox, oy);
         fold(A + j.LiftDepth, top);
     } else {
         // The near top edge of the load as it is drawn: half the box's

@@ -41,6 +41,7 @@ struct RequiredTip {
 float SketchBoomFootHeight(const JobSpecification& j, const CraneClassValues& c);
 // The tip over every obstruction corner and the load's near top edge, with
 // the boom keeping BoomClearance + 2 ft from each.
-RequiredTip ComputeRequiredTip(const JobSpecification& j, const CraneClassValues& c);
+RequiredTip ComputeRequiredTip(const JobSpecification& j, const RiggingState& rigging,
+                               const CraneClassValues& c);
 
 } // namespace veltrano

@@ -23,22 +23,23 @@ std::string RiggingRowCaption(int place, bool metric) {
     return UIText(kCaptionSlots[place]) + " " + UIText(metric ? 169 : 168);
 }
 
-std::string RiggingRowValue(int place, bool metric) {
+std::string RiggingRowValue(int place, bool metric, const RiggingState& rigging) {
     if (place < 0 || place > 5) return {};
-    const float v = riggingState().RiggingWeights[place];
+    const float v = rigging.RiggingWeights[place];
     if (place == rigging::SafetyFactor) {
         // A plain number: no fixed digits and no lone decimal separator.
         std::string s = FormatNumber(v, "##########0.######");
         const std::string& point = numberLocale().decimal;
-        if (s.size() >= point.size() && s.compare(s.size() - point.size(), point.size(), point) == 0)
+        if (s.size() >= point.size() &&
+            s.compare(s.size() - point.size(), point.size(), point) == 0)
             s.erase(s.size() - point.size());
         return s;
     }
     return FormatWeight(metric ? v * kTonnesPerPound : v);
 }
 
-RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric,
-                               bool attachedJibOn) {
+RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric, bool attachedJibOn,
+                               RiggingState& rigging) {
     RiggingEntry out;
     if (place < 0 || place > 5) return out;
     const std::optional<double> read = ReadLocaleNumber(answer);
@@ -73,7 +74,7 @@ RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric,
             return out;
         }
     }
-    riggingState().RiggingWeights[place] = static_cast<float>(value);
+    rigging.RiggingWeights[place] = static_cast<float>(value);
     out.stored = true;
     return out;
 }

@@ -1,29 +1,32 @@
 #include "loads/rigging_state.h"
 
+#include "util/unfilled_slot.h"
+
 namespace veltrano {
 
 namespace {
-RiggingState g_rigging;
+// The open project's rigging (SetOpenProjectRigging).
+RiggingState* g_rigging = nullptr;
 } // namespace
 
+void SetOpenProjectRigging(RiggingState& rigging) {
+    g_rigging = &rigging;
+}
+
 RiggingState& riggingState() {
-    return g_rigging;
-}
-void ResetRiggingState() {
-    g_rigging = RiggingState{};
+    if (!g_rigging) FailUnfilledSlot("The open project's rigging");
+    return *g_rigging;
 }
 
-float GetRiggedLoadHeight() {
-    return RiggedLoadHeightOf(g_rigging.RiggedLoadPoints, g_rigging.RiggedLoadStepped);
+float GetRiggedLoadHeight(const RiggingState& r) {
+    return RiggedLoadHeightOf(r.RiggedLoadPoints, r.RiggedLoadStepped);
 }
 
-float GetRiggedLoadLength(bool ignoreTurn) {
-    const auto& r = g_rigging;
+float GetRiggedLoadLength(const RiggingState& r, bool ignoreTurn) {
     return RiggedLoadLengthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 
-float GetRiggedLoadWidth(bool ignoreTurn) {
-    const auto& r = g_rigging;
+float GetRiggedLoadWidth(const RiggingState& r, bool ignoreTurn) {
     return RiggedLoadWidthOf(r.RiggedLoadPoints, r.RiggedLoadStepped, r.LoadRotated90, ignoreTurn);
 }
 

@@ -61,15 +61,17 @@ struct RiggingState {
     RiggedLoadPointSets RiggedLoadPoints;
 };
 
+// The open project's rigging (LiftProject::Rigging), through the slot the
+// project fills as the program starts.
 RiggingState& riggingState();
-void ResetRiggingState();
+void SetOpenProjectRigging(RiggingState& rigging);
 
 // The rigged load's sizes from the load box of the last build (0 before
 // any): its height; its length along X (or, turned 90 degrees and not
 // ignoring the turn, its width along Z), and its width the other way.
-float GetRiggedLoadHeight();
-float GetRiggedLoadLength(bool ignoreTurn);
-float GetRiggedLoadWidth(bool ignoreTurn);
+float GetRiggedLoadHeight(const RiggingState& rigging);
+float GetRiggedLoadLength(const RiggingState& rigging, bool ignoreTurn);
+float GetRiggedLoadWidth(const RiggingState& rigging, bool ignoreTurn);
 
 // Size edits of the rigged load (loads/rigged/rigged_load_build.cpp): the
 // new size, in feet, replaces the description's entry that holds it (as a
@@ -77,8 +79,8 @@ float GetRiggedLoadWidth(bool ignoreTurn);
 // flag false follows the 90-degree turn. An edit the load cannot take (no
 // such entry, a size not above 0, a build that fails) changes nothing and
 // says why.
-Status SetRiggedLoadHeight(float feet);
-Status SetRiggedLoadLength(float feet, bool flag);
-Status SetRiggedLoadWidth(float feet, bool flag);
+Status SetRiggedLoadHeight(RiggingState& rigging, float feet);
+Status SetRiggedLoadLength(RiggingState& rigging, float feet, bool flag);
+Status SetRiggedLoadWidth(RiggingState& rigging, float feet, bool flag);
 
 } // namespace veltrano

@@ -169,11 +169,12 @@ PrintedCapacity RatePrintedCapacity() {
     PrintedCapacity out;
     auto& cd = craneData();
     // The strip's own rating of the lift: paper rates as the strip does.
-    const CapacityStripView& strip = check_capacity();
-    const auto& r = riggingState();
+    auto& r = riggingState();
+    const CapacityStripView& strip = check_capacity(r);
     out.ChartCapacity = strip.ChartCapacity;
     out.Capacity = strip.RatedCapacity;
-    out.DeductedOnly = ApplyRiggingDeduction(strip.ChartCapacity, true);
+    out.DeductedOnly =
+        ApplyRiggingDeduction(strip.ChartCapacity, true, r, attachedJib().AttachedJibOn);
     out.LimitInForce = r.UseRiggingWeights ? (r.RiggingWeights[rigging::SafetyFactor] == 0
                                                   ? 100.0f
                                                   : r.RiggingWeights[rigging::SafetyFactor])
@@ -183,7 +184,7 @@ PrintedCapacity RatePrintedCapacity() {
                              index < static_cast<int>(cd.CraneList.size()) &&
                              !cd.CraneList[index].HasChartIndex;
     out.ChartValuesBlank = noChartList;
-    const std::string problem = RiggingValuesProblem();
+    const std::string problem = RiggingValuesProblem(jobSpec(), r, attachedJib().AttachedJibOn);
     if (strip.FailedRead) {
         out.Reason = strip.Message.empty() ? "the load chart cannot be read" : strip.Message;
     } else if (!problem.empty()) {

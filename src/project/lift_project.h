@@ -2,15 +2,16 @@
 // The lift project the program has open, as one document: the job site's
 // objects, the cranes on the site as records (each a Crane owning its pose,
 // its extras and its model state, with its crane data, load and capacity
-// values), and the job specification. Which crane is current is an index
-// into the cranes, never a copy.
+// values), the job specification and its rigging. Which crane is current is
+// an index into the cranes, never a copy.
 //
 // The older areas reach the parts through their own accessors (scene(),
-// siteObjects(), jobSpec(), pose(), craneModel()); those are
+// siteObjects(), jobSpec(), riggingState(), pose(), craneModel()); those are
 // views of this document. New code takes the document, or the part it reads,
 // as an argument, and a window that shows it listens to Changes.
 #include "collision/clearance_check.h"
 #include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 #include "project/project_changes.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
@@ -23,6 +24,11 @@ struct LiftProject {
     SiteObjectsState Site; // the job site's objects
     SceneState Cranes;     // the cranes on the site, the current and the selected one
     JobSpecification Job;  // the lift as the user states it
+    // The job's rigging between hook and load: the weights that add to the
+    // load, the chart deduction and limit the capacity check applies, and
+    // the custom rigged load. One for the job; the ".spc" section holds it
+    // with the job.
+    RiggingState Rigging;
     // The lift view's last clearance check of these cranes: what the panel
     // shows, kept from one redraw to the next.
     ClearanceCheck Clearances;
@@ -46,7 +52,8 @@ struct LiftProject {
 
 // The project the program has open.
 LiftProject& liftProject();
-// An empty project: no objects, one unposed crane, an empty job.
+// An empty project: no objects, one unposed crane, an empty job and no
+// rigging.
 void ResetLiftProject();
 
 } // namespace veltrano

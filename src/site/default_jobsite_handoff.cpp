@@ -31,9 +31,9 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     // Parts above 255 are full: the unset default (256 each) is white.
     auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
     in.groundColour = RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
-    in.riggedLength = GetRiggedLoadLength(false);
-    in.riggedWidth = GetRiggedLoadWidth(false);
-    in.riggedHeight = GetRiggedLoadHeight();
+    in.riggedLength = GetRiggedLoadLength(riggingState(), false);
+    in.riggedWidth = GetRiggedLoadWidth(riggingState(), false);
+    in.riggedHeight = GetRiggedLoadHeight(riggingState());
     DefaultSite built = BuildDefaultSite(job, in);
     siteObjects().SiteObjects = std::move(built.site.SiteObjects);
     siteObjects().NextSiteObject = built.site.NextSiteObject;
@@ -44,7 +44,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     // The new site holds no rigged load: the current crane's is built again.
     // Its description was built before, so it builds as it did then.
     if (job.LoadType == loadtype::Custom && !riggingState().RiggedLoadDimensions.empty())
-        (void)BuildRiggedLoad(false);
+        (void)BuildRiggedLoad(riggingState(), false);
 
     // The crane base.
     ProgramValues& pv = programValues();

@@ -68,8 +68,8 @@ std::string NameOf(int slot) {
 // ---- the writer ----------------------------------------------------------------
 
 JobSpecWriter::JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& job,
-                             JobSpecWindowState& window)
-    : j(job), w(window), out{boxes, std::nullopt, false} {}
+                             JobSpecWindowState& window, RiggingState& jobRigging)
+    : j(job), w(window), rigging(jobRigging), out{boxes, std::nullopt, false} {}
 
 void JobSpecWriter::Apply(int index, const std::string& text) {
     if (index < 0 || index >= kJobSpecInputCount) return;
@@ -78,14 +78,14 @@ void JobSpecWriter::Apply(int index, const std::string& text) {
 }
 
 void JobSpecWriter::Reapply(int index) {
-    InputOutcome step = UpdateCalculations(index, out.boxes, j, w);
+    InputOutcome step = UpdateCalculations(index, out.boxes, j, w, rigging);
     out.boxes = std::move(step.boxes);
     out.changed = out.changed || step.changed;
     if (step.error && !out.error) out.error = std::move(step.error);
 }
 
 void JobSpecWriter::Refresh() {
-    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, w);
+    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, w, rigging);
     fresh.toolTip = out.boxes.toolTip;
     out.boxes = std::move(fresh);
 }
@@ -209,7 +209,7 @@ bool LoadElevationDefaultDue(const JobSpecification& j) {
 }
 
 void ResetLoadElevationToDefault(JobSpecWriter& job) {
-    InputOutcome step = SetDefaultLoadElevation(job.out.boxes, job.j, job.w);
+    InputOutcome step = SetDefaultLoadElevation(job.out.boxes, job.j, job.w, job.rigging);
     job.out.boxes = std::move(step.boxes);
     job.out.changed = job.out.changed || step.changed;
     if (step.error) job.Fail(*step.error);
@@ -260,7 +260,7 @@ void CommitStep2(JobSpecWriter& job, int input, const std::string& text) {
     case 2:
         // The job specification's own load-weight entry: the box shows the
         // gross weight, so a changed entry asks about rigging weights first.
-        ConfirmLoadWeightEntry(text, j, job.w);
+        ConfirmLoadWeightEntry(text, j, job.w, job.rigging);
         job.Apply(jobinput::LoadWeight, text);
         return;
     default:
@@ -392,12 +392,11 @@ void ChooseNoOffset(JobSpecWriter& job) {
 
 namespace {
 
-void FillRiggedLoad(Step5Shows& s) {
-    const auto& r = riggingState();
+void FillRiggedLoad(Step5Shows& s, const RiggingState& r) {
     s.Option = 2;
-    s.Input = {FormatScaledValue(GetRiggedLoadHeight()),
-               FormatScaledValue(GetRiggedLoadLength(false)),
-               FormatScaledValue(GetRiggedLoadWidth(false))};
+    s.Input = {FormatScaledValue(GetRiggedLoadHeight(r)),
+               FormatScaledValue(GetRiggedLoadLength(r, false)),
+               FormatScaledValue(GetRiggedLoadWidth(r, false))};
     s.RadiusCaption = r.RiggedLoadRound;
     s.WidthShown = !r.RiggedLoadRound;
     s.ImportShown = true;
@@ -407,7 +406,8 @@ void FillRiggedLoad(Step5Shows& s) {
 
 } // namespace
 
-Step5Shows PrepareStep5(const JobSpecification& j, const JobSpecBoxes& boxes) {
+Step5Shows PrepareStep5(const JobSpecification& j, const RiggingState& rigging,
+                        const JobSpecBoxes& boxes) {
     Step5Shows s;
     switch (j.LoadType) {
     case loadtype::Cylinder:
@@ -422,13 +422,13 @@ Step5Shows PrepareStep5(const JobSpecification& j, const JobSpecBoxes& boxes) {
         s.WidthShown = true;
         break;
     default:
-        FillRiggedLoad(s);
+        FillRiggedLoad(s, rigging);
         break;
     }
     return s;
 }
 
-Step5Shows Step5AfterOption(const JobSpecification& j, int option) {
+Step5Shows Step5AfterOption(const JobSpecification& j, const RiggingState& rigging, int option) {
     Step5Shows s;
     s.Option = option;
     if (option == 0) {
@@ -439,7 +439,7 @@ Step5Shows Step5AfterOption(const JobSpecification& j, int option) {
                    FormatScaledValue(j.BoxLoadWidth)};
         s.WidthShown = true;
     } else {
-        FillRiggedLoad(s);
+        FillRiggedLoad(s, rigging);
     }
     return s;
 }
@@ -470,16 +470,16 @@ void CommitStep5(JobSpecWriter& job, int input, int option, const std::string& t
         if (e.error) {
             job.Fail(*e.error);
         } else if (e.feet) {
-            const Status s =
-                length ? SetRiggedLoadLength(*e.feet, false) : SetRiggedLoadWidth(*e.feet, false);
+            const Status s = length ? SetRiggedLoadLength(job.rigging, *e.feet, false)
+                                    : SetRiggedLoadWidth(job.rigging, *e.feet, false);
             if (!s)
                 job.Fail(s.error());
             else
                 job.out.changed = true;
-            j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+            j.LoadCylinderRadius = GetRiggedLoadLength(job.rigging, false) / 2.0f;
         }
     }
-    job.out.boxes.text[jobinput::LoadDimension] = SetComplexLoadDimensionCaption().text;
+    job.out.boxes.text[jobinput::LoadDimension] = SetComplexLoadDimensionCaption(job.rigging).text;
 }
 
 // ---- step 6 ---------------------------------------------------------------------

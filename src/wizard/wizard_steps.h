@@ -20,7 +20,8 @@ namespace veltrano {
 // first error and whether anything changed; the window shows the outcome.
 class JobSpecWriter {
 public:
-    JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& j, JobSpecWindowState& w);
+    JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& j, JobSpecWindowState& w,
+                  RiggingState& rigging);
 
     // Box `index` := text, then applied.
     void Apply(int index, const std::string& text);
@@ -36,6 +37,7 @@ public:
 
     JobSpecification& j;
     JobSpecWindowState& w;
+    RiggingState& rigging; // the job's
     InputOutcome out;
 };
 
@@ -143,9 +145,10 @@ struct Step5Shows {
     bool RotateShown = false;
     bool RotateTicked = false;
 };
-Step5Shows PrepareStep5(const JobSpecification& j, const JobSpecBoxes& boxes);
+Step5Shows PrepareStep5(const JobSpecification& j, const RiggingState& rigging,
+                        const JobSpecBoxes& boxes);
 // The inputs after a load-type option was chosen and its menu action ran.
-Step5Shows Step5AfterOption(const JobSpecification& j, int option);
+Step5Shows Step5AfterOption(const JobSpecification& j, const RiggingState& rigging, int option);
 void CommitStep5(JobSpecWriter& job, int input, int option, const std::string& text);
 
 // ---- step 6 ---------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "files/job_spec_file.h"
 #include "geometry/view_state.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -334,7 +335,7 @@ TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
     save_defaults();
     EXPECT_NE(inode(), first);
     jobSpec().LoadHeight = 0.0f;
-    ASSERT_TRUE(ReadJobSpecFile(spc));
+    ASSERT_TRUE(ReadJobSpecFile(spc, liftProject().Job, liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadHeight, 37.0f);
 
     // A file cut short, or one that goes on past the job, is written again.

@@ -12,6 +12,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
@@ -89,7 +90,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         Lift(100, c.radius, c.load);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(AllChartCellsGreen(v), c.rated);
         EXPECT_EQ(v.MessageCell, c.cell);
@@ -101,7 +102,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
     // Beyond the chart: the load-radius error, never the minimum-radius warning.
     Lift(100, 20.5f, 100);
     capacityState().CapacityCheckHeld = 0;
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.MessageKind, StripMessage::Error);
     EXPECT_EQ(v.Message, "The selected load chart does not contain the current load radius.");
     EXPECT_EQ(v.Cells[10], "-");
@@ -110,7 +111,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
 TEST_F(CapacityCheckTest, BelowTheMinimumRadiusWarnsAndLeavesNoGreen) {
     SetChart(Chart({R(100, 30, 50000), R(100, 40, 40000)}));
     Lift(100, 25, 100);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.MessageKind, StripMessage::Warning);
     EXPECT_EQ(v.Message,
               "The selected load chart's minimum radius is greater than the current load radius.");
@@ -147,7 +148,7 @@ TEST_F(CapacityCheckTest, BoomLengthsTheChartLacks) {
         craneData().UseNextHigherBoomLength = c.nextHigher;
         craneData().ConfigurationParameters.X = 1; // tower cranes: not matched on boom angle
         Lift(c.boom, 12, 1000);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         if (c.rated) {
             EXPECT_EQ(v.Cells[5], c.shownBoom);
@@ -194,7 +195,7 @@ TEST_F(CapacityCheckTest, DataColumnsFreeLockedAndByCode) {
         cap.DataColumnLetter = "a";
         cap.CapacityChartRow = -1;
         Lift(100, 12, 1000);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.ChartCapacity, c.capacity);
         EXPECT_EQ(v.ChartRow, c.row);
@@ -218,7 +219,7 @@ TEST_F(CapacityCheckTest, DataColumnsFreeLockedAndByCode) {
 TEST_F(CapacityCheckTest, FreeColumnTieGoesToTheLaterRowAndShowsItsColumn) {
     SetChart(Chart({R(100, 15, 40000, 1), R(100, 15, 40000, 2)}));
     Lift(100, 15, 1000);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(v.Rated);
     EXPECT_EQ(v.ChartRow, 1);
     EXPECT_EQ(capacityState().CapacityChartRow, 1);
@@ -233,7 +234,7 @@ TEST_F(CapacityCheckTest, TooManyCandidatesIsTheDataFileMessage) {
         rows.push_back(R(100, 15, 1000.0f * k, static_cast<float>(k)));
     SetChart(Chart(rows));
     Lift(100, 15, 10);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(v.FailedRead);
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(MessagesShown(), 1);
@@ -243,17 +244,17 @@ TEST_F(CapacityCheckTest, TooManyCandidatesIsTheDataFileMessage) {
     // Seven are fine.
     rows.pop_back();
     SetChart(Chart(rows));
-    EXPECT_TRUE(check_capacity().Rated);
+    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
 }
 
 TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
     SetChart(Chart({R(100, 15, 40000)}));
     Lift(100, 15, 1000);
-    ASSERT_TRUE(check_capacity().Rated);
+    ASSERT_TRUE(check_capacity(liftProject().Rigging).Rated);
     Write("C.bin", std::string("\x05\x00"
                                "ab",
                                4)); // cut short
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(v.FailedRead);
     EXPECT_FALSE(v.Rated);
     EXPECT_FALSE(AnyGreen(v));
@@ -262,38 +263,38 @@ TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
     EXPECT_EQ(MessagesShown(), 1);
     // A missing chart too, and nothing is held: the next redraw says it again.
     craneChoice().CurrentChartFile = "Missing.bin";
-    EXPECT_TRUE(check_capacity().FailedRead);
+    EXPECT_TRUE(check_capacity(liftProject().Rigging).FailedRead);
     EXPECT_EQ(MessagesShown(), 2);
 }
 
 TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
     SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
     Lift(100, 30, 1000);
-    const auto& v1 = check_capacity();
+    const auto& v1 = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v1.MessageCell, 8);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
     // A redraw alone leaves the message.
-    const auto& v2 = check_capacity();
+    const auto& v2 = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(v2.Held);
     EXPECT_EQ(v2.MessageCell, 8);
     // The lift moves into the chart: rated again.
     pose().LoadRadius = 15;
-    const auto& v3 = check_capacity();
+    const auto& v3 = check_capacity(liftProject().Rigging);
     EXPECT_FALSE(v3.Held);
     EXPECT_TRUE(v3.Rated);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
 
     // Held at the minimum radius; a heavier load is rated again, not frozen.
     Lift(100, 5, 1000);
-    EXPECT_EQ(check_capacity().MessageKind, StripMessage::Warning);
+    EXPECT_EQ(check_capacity(liftProject().Rigging).MessageKind, StripMessage::Warning);
     jobSpec().GrossLoadWeight = jobSpec().LoadWeight = 60000;
-    EXPECT_FALSE(check_capacity().Held);
+    EXPECT_FALSE(check_capacity(liftProject().Rigging).Held);
 
     // A chart rewritten under a hold is read again.
     Lift(100, 30, 1000);
-    EXPECT_EQ(check_capacity().MessageCell, 8);
+    EXPECT_EQ(check_capacity(liftProject().Rigging).MessageCell, 8);
     SetChart(Chart({R(100, 10, 50000), R(100, 35, 4000)}));
-    const auto& v4 = check_capacity();
+    const auto& v4 = check_capacity(liftProject().Rigging);
     EXPECT_FALSE(v4.Held);
     EXPECT_TRUE(v4.Rated);
     EXPECT_EQ(v4.Cells[8], "35.0");
@@ -325,7 +326,7 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         riggingState().UseRiggingWeights = c.rigging;
         riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.Cells[9], c.capacity);
         EXPECT_EQ(v.Cells[4], c.weight);
@@ -356,12 +357,13 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
         riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         riggingState().RiggingWeights[0] = c.weight;
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_FALSE(v.Rated);
         EXPECT_FALSE(AnyGreen(v));
         EXPECT_EQ(v.MessageKind, StripMessage::Error);
         EXPECT_FALSE(v.Message.empty());
-        EXPECT_EQ(v.Message, RiggingValuesProblem());
+        EXPECT_EQ(v.Message, RiggingValuesProblem(jobSpec(), liftProject().Rigging,
+                                                  attachedJib().AttachedJibOn));
     }
 }
 
@@ -375,7 +377,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     riggingState().UseRiggingWeights = false;
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     Lift(100, 15, 36000);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.ChartRow, 0); // the main-boom row
     EXPECT_EQ(v.RatedCapacity, 35000);
     EXPECT_FALSE(v.Rated);
@@ -388,10 +390,10 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(cd.ConfigurationParameters.T, 3);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
     jobSpec().GrossLoadWeight = 35000;
-    EXPECT_TRUE(check_capacity().Rated);
+    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
     // Also after a failed read.
     craneChoice().CurrentChartFile = "Missing.bin";
-    check_capacity();
+    check_capacity(liftProject().Rigging);
     EXPECT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
 }
@@ -417,7 +419,7 @@ TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
         craneChoice().FixedJibLength = c.jib;
         craneChoice().FixedJibOffset = c.offset;
         Lift(100, 15, 1000);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageCell, c.cell);
         if (c.rated) EXPECT_EQ(v.Cells[7], "10.0 - 30.0");
@@ -428,7 +430,7 @@ TEST_F(CapacityCheckTest, ZeroCapacityRowIsNotSkippedForAFartherRadius) {
     // Not rated at 15 ft: the 20 ft capacity must not stand in for it.
     SetChart(Chart({R(100, 15, 0), R(100, 20, 30000)}));
     Lift(100, 12, 0);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_FALSE(v.Rated);
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(v.Cells[8], "15.0");
@@ -439,24 +441,24 @@ TEST_F(CapacityCheckTest, PercentageCellAndLine) {
     Lift(100, 15, 15000);
     auto& window = capacityStripWindow();
     window.PercentageDisplayMode = 0;
-    EXPECT_EQ(check_capacity().Percentage, "");
+    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "");
     EXPECT_FALSE(capacityStrip().Tall);
     window.PercentageDisplayMode = 2;
-    EXPECT_EQ(check_capacity().Percentage, "75%");
+    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "75%");
     EXPECT_EQ(capacityStrip().MessageKind, StripMessage::None);
     window.PercentageDisplayMode = 1;
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.Percentage, "75%");
     EXPECT_EQ(v.MessageKind, StripMessage::Info);
     EXPECT_EQ(v.Message, "% Chart Capacity: 75%");
     riggingState().UseRiggingWeights = true;
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     riggingState().RiggingWeights[rigging::SafetyFactor] = 100;
-    EXPECT_EQ(check_capacity().Message,
+    EXPECT_EQ(check_capacity(liftProject().Rigging).Message,
               "% Chart Capacity: 100%  (Includes Attached Jib Deduction - Limit currently set at "
               "100%)");
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 25000;
-    EXPECT_EQ(check_capacity().Percentage, "--%");
+    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "--%");
 }
 
 TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
@@ -466,23 +468,23 @@ TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
     craneChoice().LuffingOffset = 40;
     pose().BoomAngle = 75;
     Lift(100, 15, 1000);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.MessageKind, StripMessage::Warning);
     EXPECT_EQ(v.Message, "The selected load chart does not contain the current boom angle.");
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(v.Sound, StripSound::None);
     capacityState().CapacityCheckHeld = 0;
     pose().BoomAngle = 70;
-    EXPECT_TRUE(check_capacity().Rated);
+    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
 }
 
 TEST_F(CapacityCheckTest, ChartsComeFromTheParseCache) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 1000);
-    check_capacity();
+    check_capacity(liftProject().Rigging);
     const auto before = ParseCacheCounters().fileReads;
     for (int k = 0; k < 5; ++k)
-        check_capacity();
+        check_capacity(liftProject().Rigging);
     EXPECT_EQ(ParseCacheCounters().fileReads, before);
 }
 
@@ -490,12 +492,12 @@ TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 1000);
     capacityStripWindow().CapacityWindowOpen = 1;
-    EXPECT_FALSE(CapacityCheckForRedraw(false));
+    EXPECT_FALSE(CapacityCheckForRedraw(false, liftProject().Rigging));
     EXPECT_TRUE(capacityStrip().Cells[0].empty());
     capacityStripWindow().CapacityWindowOpen = 0;
-    EXPECT_FALSE(CapacityCheckForRedraw(true));
+    EXPECT_FALSE(CapacityCheckForRedraw(true, liftProject().Rigging));
     capacityStripWindow().CapacityWindowOpen = 1;
-    EXPECT_TRUE(CapacityCheckForRedraw(true));
+    EXPECT_TRUE(CapacityCheckForRedraw(true, liftProject().Rigging));
     EXPECT_TRUE(capacityStrip().Rated);
 }
 
@@ -532,7 +534,7 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
         cd.ConfigurationParameters.i = c.i;
         capacityState().DataColumnValue = c.value;
         Lift(c.boom, 15, 1000);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(AnyGreen(v), c.rated);
         if (c.rated) EXPECT_EQ(v.ChartCapacity, 40000);
@@ -550,12 +552,12 @@ TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
     c.HeelDistance = 4;
     SetChart(c);
     Lift(100, 60, 1000);
-    const auto plain = check_capacity();
+    const auto plain = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(plain.Rated) << plain.Message;
     EXPECT_EQ(plain.Cells[7], "10.0");
     cd.ConfigurationParameters.A = 5;
     cd.ConfigurationParameters.L = 1;
-    const auto computed = check_capacity();
+    const auto computed = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(computed.Rated);
     EXPECT_EQ(computed.ChartCapacity, plain.ChartCapacity);
     const auto want = JibAngleForRadius(4, 105, 60, 60, 30, BoomTipOffsets{});
@@ -589,7 +591,7 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
                        "J=40,F=5"));
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 20, 1000);
-        const auto& v = check_capacity();
+        const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_TRUE(v.Rated) << v.Message;
         EXPECT_EQ(v.Cells[1], c.crane);
         EXPECT_EQ(v.Cells[6], c.chart);
@@ -605,7 +607,7 @@ TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
     craneChoice().CraneTypeCode = 136;
     craneData().DimensionVector = {2.0f, 1.0f, 1.0f};
     Lift(100, 12, 20000);
-    const CapacityStripView& v = check_capacity();
+    const CapacityStripView& v = check_capacity(liftProject().Rigging);
     EXPECT_FALSE(v.Rated);
     EXPECT_EQ(v.MessageKind, StripMessage::Error);
     EXPECT_NE(v.Message.find("not rated"), std::string::npos) << v.Message;
@@ -622,7 +624,7 @@ TEST_F(CapacityCheckTest, ACapacityInTonnesIsCutNeverRoundedUp) {
     prefs().LengthFactor = 0.3048;
     prefs().WeightFactor = 0.0004536;
     Lift(100, 10, 5000);
-    const auto& v = check_capacity();
+    const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_TRUE(v.Rated);
     EXPECT_EQ(v.Cells[9], "4.53");
     EXPECT_EQ(v.RatedCapacity, 10000);

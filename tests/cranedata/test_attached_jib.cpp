@@ -11,6 +11,7 @@
 #include "cranedata/list_files.h"
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "text/ui_text.h"
 
 using namespace veltrano;
@@ -153,7 +154,7 @@ protected:
 };
 
 TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
-    EXPECT_EQ(StoreAttachedJib(Choice(true, "30.48"), true), "");
+    EXPECT_EQ(StoreAttachedJib(Choice(true, "30.48"), true, liftProject().Rigging), "");
     const AttachedJibState& jib = attachedJib();
     EXPECT_TRUE(jib.AttachedJibOn);
     EXPECT_FLOAT_EQ(jib.AttachedJibValues[0], 100.0f);
@@ -173,27 +174,29 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     };
     for (const Case& c : {Case{true, "0", false}, Case{true, "-5", false}, Case{false, "30", false},
                           Case{true, "30", true}}) {
-        EXPECT_EQ(StoreAttachedJib(Choice(c.show, c.length), false), "") << c.length;
+        EXPECT_EQ(StoreAttachedJib(Choice(c.show, c.length), false, liftProject().Rigging), "")
+            << c.length;
         EXPECT_EQ(attachedJib().AttachedJibOn, c.on) << c.length;
     }
     // Off again: the configuration no longer carries the jib's length.
-    EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false), "");
+    EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false, liftProject().Rigging), "");
     EXPECT_EQ(craneChoice().FixedJibLength, 0.0f);
     // Without a deduction "Yes" is refused and nothing changes.
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 0;
-    EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false), "");
+    EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false, liftProject().Rigging), "");
     EXPECT_FALSE(attachedJib().AttachedJibOn);
 }
 
 TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
-    ASSERT_EQ(StoreAttachedJib(Choice(true, "30"), false), "");
+    ASSERT_EQ(StoreAttachedJib(Choice(true, "30"), false, liftProject().Rigging), "");
     AttachedJibChoice c = Choice(true, "45");
     c.adapter = "four";
-    const std::string refusal = StoreAttachedJib(c, false);
+    const std::string refusal = StoreAttachedJib(c, false, liftProject().Rigging);
     EXPECT_NE(refusal.find("Adapter Distance"), std::string::npos);
     EXPECT_FLOAT_EQ(attachedJib().AttachedJibValues[0], 30.0f);
     c = Choice(true, "1e40");
-    EXPECT_NE(StoreAttachedJib(c, false).find("Attached Jib Length"), std::string::npos);
+    EXPECT_NE(StoreAttachedJib(c, false, liftProject().Rigging).find("Attached Jib Length"),
+              std::string::npos);
 }
 
 TEST_F(AttachedJibStoreTest, ListsFromFileOrConfiguration) {

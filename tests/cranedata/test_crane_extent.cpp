@@ -5,6 +5,7 @@
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 
 using namespace veltrano;
@@ -189,7 +190,7 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     EXPECT_FALSE(IsRiggingDeductionActive());
     job.LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
-    ClearRiggingValues();
+    ClearRiggingValues(jobSpec(), liftProject().Rigging);
     EXPECT_EQ(rig.RiggingWeights, (std::array<float, 6>{0, 0, 0, 0, 0, 100}));
     EXPECT_EQ(job.GrossLoadWeight, 1000);
     EXPECT_EQ(ScaledPenWidth(1, 1, 2), 1);

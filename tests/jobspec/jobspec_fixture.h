@@ -6,6 +6,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -20,18 +21,18 @@ protected:
         SetLabelsToEnglish();
         global_initialize();
         jobSpec().LoadType = loadtype::Cylinder;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     }
     void useMetric() {
         prefs().MetricUnits = 1;
         prefs().LengthFactor = 0.3048;
         prefs().WeightFactor = 0.0004536;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     }
     // Types the text into a box and leaves it.
     InputOutcome enter(int index, const std::string& text) {
         boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
         boxes = out.boxes;
         return out;
     }
@@ -44,7 +45,7 @@ protected:
         r.NumSpreaderBars = 0;
         r.HitchType = 8;
         r.HitchDims = {"0' 0''", "13' 0''"};
-        ASSERT_TRUE(BuildRiggedLoad(false));
+        ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     }
     // Leaves a box without typing.
     InputOutcome tab(int index) {

@@ -8,26 +8,27 @@
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/reg_api.h"
 
 using namespace veltrano;
 using veltrano::test::JobSpecTest;
 
 TEST_F(JobSpecTest, DefaultLoadElevationIsOverTheHighestObstruction) {
-    InputOutcome out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    InputOutcome out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 47.0f);
     EXPECT_EQ(out.boxes.text[5], "47.0");
 
     global_initialize();
     useMetric();
-    out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_NEAR(jobSpec().LoadElevation, 47.0f, 1e-4);
     EXPECT_EQ(out.boxes.text[5], "14.33");
 
     global_initialize();
     prefs().LengthFactor = 1.0;
     SetObstructions({0}, {0});
-    out = SetDefaultLoadElevation(boxes, jobSpec(), w);
+    out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 2.0f);
 }
 
@@ -36,8 +37,8 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
     jobSpec().BuildingWidths = 60.0f;
     jobSpec().ExactSetupDistance = true;
     jobSpec().CeilingHeight = 90.0f;
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     const auto& j = jobSpec();
     EXPECT_FALSE(out.error);
     EXPECT_EQ(j.ObstructionX[1], 100.0f);
@@ -58,16 +59,16 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
 }
 
 TEST_F(JobSpecTest, QuickSearchKeepsSeveralObstructions) {
-    SetQuickSearchDefaults(boxes, jobSpec(), w);
+    SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(jobSpec().ObstructionX, (std::vector<float>{0, 15, 15, 15}));
     EXPECT_EQ(jobSpec().BuildingWidths, 100.0f);
 }
 
 TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w);
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
-    SetQuickSearchDefaults(boxes, jobSpec(), w);
+    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FALSE(w.NoObstructionMode);
     EXPECT_EQ(jobSpec().NumObstructions, 1);
     EXPECT_EQ(jobSpec().ObstructionX[1], 100.0f);
@@ -76,7 +77,7 @@ TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
 
 TEST_F(JobSpecTest, QuickSearchInMetricUnits) {
     useMetric();
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(out.boxes.text[9], "4.57");
     // 15 ft already shows as 4.57 m: the exact value stays. A new value
     // comes through its two-decimal text.
@@ -87,7 +88,7 @@ TEST_F(JobSpecTest, QuickSearchInMetricUnits) {
 
 TEST_F(JobSpecTest, QuickSearchWithABoxLoad) {
     jobSpec().LoadType = loadtype::Box;
-    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w);
+    InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(jobSpec().BoxLoadLength, 10.0f);
     EXPECT_EQ(jobSpec().BoxLoadWidth, 10.0f);
     EXPECT_EQ(out.boxes.text[7], "10 x 10");
@@ -98,7 +99,7 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
     struct Case {
         const char* name;
         float radius, length, width;
-        std::function<LoadDimensionTexts(JobSpecification&)> first, second;
+        std::function<LoadDimensionTexts(JobSpecification&, RiggingState&)> first, second;
         float wantRadius, wantLength, wantWidth;
     };
     const Case cases[] = {
@@ -116,32 +117,32 @@ TEST_F(JobSpecTest, LoadShapeSwitches) {
         j.LoadCylinderRadius = c.radius;
         j.BoxLoadLength = c.length;
         j.BoxLoadWidth = c.width;
-        c.first(j);
-        if (c.second) c.second(j);
+        c.first(j, liftProject().Rigging);
+        if (c.second) c.second(j, liftProject().Rigging);
         EXPECT_EQ(j.LoadCylinderRadius, c.wantRadius);
         EXPECT_EQ(j.BoxLoadLength, c.wantLength);
         EXPECT_EQ(j.BoxLoadWidth, c.wantWidth);
     }
-    LoadDimensionTexts box = SwitchLoadToBox(j);
+    LoadDimensionTexts box = SwitchLoadToBox(j, liftProject().Rigging);
     EXPECT_EQ(j.LoadType, loadtype::Box);
     EXPECT_EQ(box.label, "Load Width x Length (ft)");
     EXPECT_EQ(box.toolTip, "Dimensions of box load (ft)");
-    EXPECT_EQ(SwitchLoadToCylinder(j).label, "Load Cylinder Radius (ft)");
+    EXPECT_EQ(SwitchLoadToCylinder(j, liftProject().Rigging).label, "Load Cylinder Radius (ft)");
 }
 
 TEST_F(JobSpecTest, CustomLoadCaptions) {
     auto& j = jobSpec();
     describeRiggedBox();
-    SetRiggedLoadLength(16.0f, false);
-    SetRiggedLoadWidth(6.0f, false);
-    SwitchLoadToCustom(j);
+    SetRiggedLoadLength(liftProject().Rigging, 16.0f, false);
+    SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
+    SwitchLoadToCustom(j, liftProject().Rigging);
     EXPECT_EQ(j.LoadCylinderRadius, 8.0f);
     EXPECT_TRUE(riggingState().RiggedLoadOn);
-    EXPECT_EQ(SetComplexLoadDimensionCaption().text, "6 x 16");
-    EXPECT_EQ(RotateRiggedLoad90(true).text, "16 x 6");
-    EXPECT_EQ(RotateRiggedLoad90(false).text, "6 x 16");
+    EXPECT_EQ(SetComplexLoadDimensionCaption(liftProject().Rigging).text, "6 x 16");
+    EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, true).text, "16 x 6");
+    EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, false).text, "6 x 16");
     riggingState().RiggedLoadRound = true;
-    LoadDimensionTexts round = SetComplexLoadDimensionCaption();
+    LoadDimensionTexts round = SetComplexLoadDimensionCaption(liftProject().Rigging);
     EXPECT_EQ(round.label, "Load Cylinder Radius (ft)");
     EXPECT_EQ(round.text, "16");
 }

@@ -6,6 +6,7 @@
 #include "settings/app_state.h"
 
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/reg_api.h"
 
 #include <functional>
@@ -112,7 +113,7 @@ TEST_F(JobSpecTest, SenselessEntriesAreRefusedWithAMessageAndChangeNothing) {
         jobSpec().LoadType = loadtype::Cylinder;
         SetObstructions({30.0f}, {40.0f});
         if (c.metric) useMetric();
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
         const JobSpecBoxes before = boxes;
         const JobSpecification job = jobSpec();
         InputOutcome out = enter(c.index, c.text);
@@ -142,7 +143,7 @@ TEST_F(JobSpecTest, TheObstructionCountIsClamped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         global_initialize();
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
         enter(0, c.text);
         EXPECT_EQ(jobSpec().NumObstructions, c.want);
         EXPECT_EQ(jobSpec().ObstructionX.size(), std::size_t(c.want) + 1);
@@ -274,7 +275,7 @@ TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
     r.RiggingWeights[rigging::HookBlock] = 200.0f;
     UpdateGrossLoadWeight();
     EXPECT_EQ(jobSpec().GrossLoadWeight, 2500.0f);
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[8], "2,500");
     EXPECT_FALSE(LoadWeightEntryChanges(boxes.text[8], jobSpec()));
     tab(8);
@@ -303,12 +304,12 @@ TEST_F(JobSpecTest, KeptRiggingWeightsDiscardTheWeightEntry) {
 
 TEST_F(JobSpecTest, TheGreatestHeightIsShown) {
     SetObstructions({10, 10}, {50.4f, 50.3f});
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[1], "50.4");
     SetObstructions({10, 10}, {10.4f, 12.25f});
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w).text[1], "12.25");
+    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging).text[1], "12.25");
     useMetric();
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w).text[1], "3.73");
+    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging).text[1], "3.73");
 }
 
 TEST_F(JobSpecTest, SeveralObstructionsAreEditedInTheListOnly) {
@@ -349,10 +350,10 @@ TEST_F(JobSpecTest, TheRadiusOfABoxLoadIsNotTyped) {
 TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
     jobSpec().LoadType = loadtype::Custom;
     describeRiggedBox();
-    SetRiggedLoadLength(16.0f, false);
-    SetRiggedLoadWidth(6.0f, false);
+    SetRiggedLoadLength(liftProject().Rigging, 16.0f, false);
+    SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
     enter(6, "7");
-    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(), 7.0f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(liftProject().Rigging), 7.0f);
     EXPECT_EQ(jobSpec().LoadHeight, 20.0f);
     EXPECT_EQ(boxes.text[6], "7.0");
 }
@@ -360,7 +361,7 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
 TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
     const JobSpecification job = jobSpec();
     for (int index : {13, -1}) {
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
         EXPECT_FALSE(out.error);
         EXPECT_EQ(jobSpec(), job);
     }

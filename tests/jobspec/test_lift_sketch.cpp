@@ -10,6 +10,7 @@
 #include "jobspec/lift_sketch.h"
 #include "jobspec/sketch_geometry.h"
 #include "jobspec/sketch_picking.h"
+#include "project/lift_project.h"
 #include "scene/recording_target.h"
 
 #include <algorithm>
@@ -42,8 +43,8 @@ protected:
         jobSpec().SketchView = view;
         target =
             std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
-        draw_lift(target.get(), false, jobSpec(), w, SketchBoxTexts{boxes.text[3], boxes.text[4]},
-                  s);
+        draw_lift(target.get(), false, jobSpec(), liftProject().Rigging, w,
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
         return *target;
     }
     // The dimension numbers whose label boxes were recorded.
@@ -236,7 +237,7 @@ TEST_F(LiftSketch, WhichDimensionsAreDrawn) {
         j.BoxLoadLength = 10.0f;
         j.BoxLoadWidth = 8.0f;
         j.LiftOffset = c.offset;
-        boxes = JobSpecBoxesFromRecord(j, w);
+        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
         tickAll(c.ticks);
         w.SelectedDimension = c.selected;
         RecordingTarget& t = draw(c.view);
@@ -276,7 +277,7 @@ TEST_F(LiftSketch, PlanLabelsOfDepthAndOffsetAreTheBoxTexts) {
 TEST_F(LiftSketch, NoObstructionDrawsNoObstructionDimensions) {
     tickAll(true);
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w);
+    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
     draw(1);
     for (int n : recorded()) {
         SCOPED_TRACE(n);

@@ -7,6 +7,7 @@
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
+#include "project/lift_project.h"
 #include "util/number_format.h"
 
 namespace veltrano {
@@ -24,7 +25,7 @@ TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
     ASSERT_FLOAT_EQ(pose().LoadRadius, steep);
     // Lowered, not redrawn: the strip poses the crane before it rates.
     pose().BoomAngle = 40;
-    const CapacityStripView& v = check_capacity();
+    const CapacityStripView& v = check_capacity(liftProject().Rigging);
     EXPECT_FLOAT_EQ(pose().LoadRadius, low);
     EXPECT_EQ(v.Cells[3], FormatNumber(low, "##0.0#"));
     EXPECT_GE(std::stof(v.Cells[8]), low);

@@ -16,6 +16,7 @@
 #include "geometry/view_state.h"
 #include "liftview/view_navigation.h"
 #include "print/report_fields.h"
+#include "project/lift_project.h"
 #include "scene/lift_scene.h"
 #include "search/result_pose.h"
 #include "support/test_env.h"
@@ -157,7 +158,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         if (r.trolley > 0) EXPECT_NE(D(6), 0.0);
 
         // The capacity strip shows the radius it rated the lift at.
-        const CapacityStripView& strip = check_capacity();
+        const CapacityStripView& strip = check_capacity(liftProject().Rigging);
         EXPECT_EQ(strip.Cells[3], FormatNumber(pose().LoadRadius, "##0.0#"));
         EXPECT_NEAR(std::stod(strip.Cells[3]), want, 0.01);
         // The printed page carries it.

@@ -6,6 +6,7 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigged/rigged_load_builder.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -449,14 +450,14 @@ protected:
 
 TEST_F(RiggedLoadOnSite, ABuildReplacesTheCurrentCranesParts) {
     scene().CurrentCrane = 2;
-    ASSERT_TRUE(BuildRiggedLoad(false));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     scene().CurrentCrane = 1;
-    ASSERT_TRUE(BuildRiggedLoad(false));
-    ASSERT_TRUE(BuildRiggedLoad(false));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     using V = std::vector<std::int16_t>;
     EXPECT_EQ(Owners(), (V{-1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1}));
     EXPECT_FLOAT_EQ(jobSpec().LoadHeight, 12.0f);
-    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(), 4.0f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(liftProject().Rigging), 4.0f);
     const SiteObject& body = siteObjects().at(11);
     EXPECT_EQ(body.UseCraneColor, 1);
     EXPECT_EQ(body.OutlineWidth, 1);
@@ -471,12 +472,12 @@ TEST_F(RiggedLoadOnSite, ABuildReplacesTheCurrentCranesParts) {
 }
 
 TEST_F(RiggedLoadOnSite, ARefusedBuildLeavesTheLoadAsItWas) {
-    ASSERT_TRUE(BuildRiggedLoad(false));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     const auto parts = siteObjects().ObjectCount();
     const auto points = riggingState().RiggedLoadPoints.PickPoints;
     jobSpec().LoadHeight = 12.0f;
     riggingState().HitchDims[1] = "deep";
-    Status s = BuildRiggedLoad(false);
+    Status s = BuildRiggedLoad(liftProject().Rigging, false);
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().description.find("\"deep\""), std::string::npos);
     EXPECT_EQ(siteObjects().ObjectCount(), parts);
@@ -486,23 +487,23 @@ TEST_F(RiggedLoadOnSite, ARefusedBuildLeavesTheLoadAsItWas) {
 
 TEST_F(RiggedLoadOnSite, SizeEdits) {
     auto& r = riggingState();
-    ASSERT_TRUE(BuildRiggedLoad(false));
-    ASSERT_TRUE(SetRiggedLoadHeight(5.99f));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
+    ASSERT_TRUE(SetRiggedLoadHeight(liftProject().Rigging, 5.99f));
     EXPECT_EQ(r.RiggedLoadDimensions[1], "6' 0''");
-    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(), 6.0f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(liftProject().Rigging), 6.0f);
     EXPECT_FLOAT_EQ(jobSpec().LoadHeight, 14.0f);
     r.LoadRotated90 = true;
-    ASSERT_TRUE(SetRiggedLoadLength(7.5f, false)); // turned: the width entry
+    ASSERT_TRUE(SetRiggedLoadLength(liftProject().Rigging, 7.5f, false)); // turned: the width entry
     EXPECT_EQ(r.RiggedLoadDimensions[2], "7' 6''");
-    EXPECT_FLOAT_EQ(GetRiggedLoadLength(false), 7.5f);
-    EXPECT_FLOAT_EQ(GetRiggedLoadLength(true), 10.0f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadLength(liftProject().Rigging, false), 7.5f);
+    EXPECT_FLOAT_EQ(GetRiggedLoadLength(liftProject().Rigging, true), 10.0f);
     // A size the rig cannot take changes nothing.
     const auto before = r.RiggedLoadDimensions;
-    EXPECT_FALSE(SetRiggedLoadHeight(-1.0f));
+    EXPECT_FALSE(SetRiggedLoadHeight(liftProject().Rigging, -1.0f));
     EXPECT_EQ(r.RiggedLoadDimensions, before);
     // So does one whose build is refused: the entry comes back.
     r.HitchDims[1] = "deep";
-    EXPECT_FALSE(SetRiggedLoadHeight(3.0f));
+    EXPECT_FALSE(SetRiggedLoadHeight(liftProject().Rigging, 3.0f));
     EXPECT_EQ(r.RiggedLoadDimensions, before);
 }
 
@@ -530,15 +531,15 @@ TEST(RiggedLoadDimensionEdits, EntriesByLoadType) {
     for (const auto& c : cases) {
         r.RiggedLoadType = c.type;
         r.RiggedLoadDimensions = c.dims;
-        ASSERT_TRUE(SetRiggedLoadDimension(c.which, c.feet)) << c.type;
+        ASSERT_TRUE(SetRiggedLoadDimension(liftProject().Rigging, c.which, c.feet)) << c.type;
         EXPECT_EQ(r.RiggedLoadDimensions, c.want) << c.type;
     }
     r.RiggedLoadType = 1;
     r.RiggedLoadDimensions = {"1' 0''"};
-    EXPECT_FALSE(SetRiggedLoadDimension(riggedextent::Width, 2));
+    EXPECT_FALSE(SetRiggedLoadDimension(liftProject().Rigging, riggedextent::Width, 2));
     EXPECT_EQ(r.RiggedLoadDimensions, (std::vector<std::string>{"1' 0''"}));
     r.RiggedLoadType = 30;
-    EXPECT_FALSE(SetRiggedLoadDimension(riggedextent::Length, 2));
+    EXPECT_FALSE(SetRiggedLoadDimension(liftProject().Rigging, riggedextent::Length, 2));
 }
 
 // ---- the point table's helpers

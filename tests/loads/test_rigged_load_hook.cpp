@@ -7,6 +7,7 @@
 #include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigged/rigging_weights.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
@@ -375,7 +376,7 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
         << m[0];
     // The layout's parts are the builder's, part for part.
     const auto layout = siteObjects().SiteObjects;
-    ASSERT_TRUE(BuildRiggedLoad(false));
+    ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     const auto& built = siteObjects().SiteObjects;
     ASSERT_EQ(layout.size(), built.size());
     for (std::size_t i = 1; i + 1 < built.size(); ++i) {
@@ -392,7 +393,7 @@ TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
     (void)UpdateGrossLoadWeight();
     riggingState().KeepLowerSlingsStraight = true;
     env.dialogs().answerText(path);
-    ASSERT_TRUE(ImportRiggedLoadForJobSpec());
+    ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadType, loadtype::Custom);
     EXPECT_FALSE(riggingState().KeepLowerSlingsStraight);
     EXPECT_EQ(hookLoad().CurrentLoadColor, RgbColor(200, 100, 100)); // kept

@@ -5,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -22,15 +23,21 @@ TEST_F(RiggingEntryTest, CaptionsAndValues) {
     EXPECT_EQ(RiggingRowCaption(rigging::RiggingBeam, false), "Weight of the Rigging Beam (lb)");
     EXPECT_EQ(RiggingRowCaption(rigging::HookBlock, true), "Weight of the Hook Block (t)");
     EXPECT_EQ(RiggingRowCaption(rigging::SafetyFactor, true), "% of Chart Capacity (%)");
-    EXPECT_TRUE(EnterRiggingValue(rigging::HookBlock, "1", true, false).stored);
+    EXPECT_TRUE(
+        EnterRiggingValue(rigging::HookBlock, "1", true, false, liftProject().Rigging).stored);
     EXPECT_NEAR(riggingState().RiggingWeights[rigging::HookBlock], 2204.59, 0.01);
-    EXPECT_EQ(RiggingRowValue(rigging::HookBlock, true), "1");
-    EXPECT_TRUE(EnterRiggingValue(rigging::RiggingBeam, "1234.5", false, false).stored);
-    EXPECT_EQ(RiggingRowValue(rigging::RiggingBeam, false), "1,234.5");
-    EXPECT_TRUE(EnterRiggingValue(rigging::SafetyFactor, "87.5", false, false).stored);
-    EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false), "87.5");
-    EXPECT_TRUE(EnterRiggingValue(rigging::SafetyFactor, "100", false, false).stored);
-    EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false), "100");
+    EXPECT_EQ(RiggingRowValue(rigging::HookBlock, true, liftProject().Rigging), "1");
+    EXPECT_TRUE(
+        EnterRiggingValue(rigging::RiggingBeam, "1234.5", false, false, liftProject().Rigging)
+            .stored);
+    EXPECT_EQ(RiggingRowValue(rigging::RiggingBeam, false, liftProject().Rigging), "1,234.5");
+    EXPECT_TRUE(
+        EnterRiggingValue(rigging::SafetyFactor, "87.5", false, false, liftProject().Rigging)
+            .stored);
+    EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false, liftProject().Rigging), "87.5");
+    EXPECT_TRUE(EnterRiggingValue(rigging::SafetyFactor, "100", false, false, liftProject().Rigging)
+                    .stored);
+    EXPECT_EQ(RiggingRowValue(rigging::SafetyFactor, false, liftProject().Rigging), "100");
 }
 
 TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
@@ -40,12 +47,14 @@ TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
                                {rigging::Rigging, "300"},
                                {rigging::AttachedJibDeduction, "1000"},
                                {rigging::SafetyFactor, "85"}})
-        ASSERT_TRUE(EnterRiggingValue(place, text, false, false).stored);
+        ASSERT_TRUE(EnterRiggingValue(place, text, false, false, liftProject().Rigging).stored);
     jobSpec().LoadWeight = 10000;
     riggingState().UseRiggingWeights = true;
     ASSERT_TRUE(UpdateGrossLoadWeight().ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 12000);
-    EXPECT_FLOAT_EQ(ApplyRiggingDeduction(20000, false), 16150);
+    EXPECT_FLOAT_EQ(
+        ApplyRiggingDeduction(20000, false, liftProject().Rigging, attachedJib().AttachedJibOn),
+        16150);
     riggingState().UseRiggingWeights = false;
     ASSERT_TRUE(UpdateGrossLoadWeight().ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 10000);
@@ -73,11 +82,14 @@ TEST_F(RiggingEntryTest, RefusedValuesChangeNothing) {
         SCOPED_TRACE(c.answer);
         riggingState().RiggingWeights = {10, 20, 30, 40, 50, 90};
         const auto before = riggingState().RiggingWeights;
-        const RiggingEntry e = EnterRiggingValue(c.place, c.answer, false, c.jibOn);
+        const RiggingEntry e =
+            EnterRiggingValue(c.place, c.answer, false, c.jibOn, liftProject().Rigging);
         EXPECT_FALSE(e.stored);
         EXPECT_EQ(!e.refusal.empty(), c.message);
         EXPECT_EQ(riggingState().RiggingWeights, before);
     }
     // A deduction above 0 with an attached jib is taken.
-    EXPECT_TRUE(EnterRiggingValue(rigging::AttachedJibDeduction, "250", false, true).stored);
+    EXPECT_TRUE(
+        EnterRiggingValue(rigging::AttachedJibDeduction, "250", false, true, liftProject().Rigging)
+            .stored);
 }

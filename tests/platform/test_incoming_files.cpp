@@ -14,6 +14,7 @@
 #include "loads/rigged/rigging_export.h"
 #include "platform/checked_read.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "site/object_library.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -103,7 +104,9 @@ std::vector<Reader> readers() {
          [](const fs::path& p) { return refusalOf(ReadJobFileForLoad(p, kProjectFile)); }},
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },
-         [](const fs::path& p) { return refusalOf(ReadJobSpecFile(p)); }},
+         [](const fs::path& p) {
+             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().Rigging));
+         }},
         {"crane library folders", kCraneGroupFileKind,
          [](test::TestEnv& env) {
              craneData().DataDir = (env.root() / "data").string();

@@ -11,6 +11,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "print/report_fields.h"
+#include "project/lift_project.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"
 #include "text/ui_text.h"
@@ -199,7 +200,7 @@ TEST_F(PrintedCapacityTest, PaperRatesAsTheStrip) {
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     riggingState().RiggingWeights[rigging::SafetyFactor] = 85;
     const ReportValues v = GatherReportValues();
-    const float strip = check_capacity().RatedCapacity;
+    const float strip = check_capacity(liftProject().Rigging).RatedCapacity;
     ASSERT_TRUE(v.Capacity.Rated);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, strip);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, (40000 - 1000) * 0.85f);

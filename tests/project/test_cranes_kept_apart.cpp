@@ -109,7 +109,7 @@ protected:
     Shown Redraw(int i) {
         target.primitives.clear();
         DrawLiftScene(&target);
-        const CapacityStripView& v = check_capacity();
+        const CapacityStripView& v = check_capacity(liftProject().Rigging);
         Shown s;
         s.boomAngle = pose().BoomAngle;
         s.radius = pose().LoadRadius;
@@ -287,7 +287,7 @@ TEST_F(CranesKeptApart, TheStripWindowIsOneForEveryCrane) {
             Select(i);
             (void)Redraw(i);
             EXPECT_EQ(capacityStripWindow().PercentageDisplayMode, mode);
-            EXPECT_EQ(check_capacity().Percentage.empty(), mode == 0);
+            EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage.empty(), mode == 0);
         }
     }
 }
@@ -508,7 +508,7 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         JobSpecification job = jobSpec();
         job.LoadWeight = job.GrossLoadWeight = c.load;
         const CapacityCheckInputs in =
-            c.crane == &first ? SelectedCraneCapacityInputs() : InputsOf(2);
+            c.crane == &first ? SelectedCraneCapacityInputs(liftProject().Rigging) : InputsOf(2);
         const CapacityStripView v = CheckCapacity(*c.crane, job, in);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageKind == StripMessage::Error, c.error) << v.Message;
@@ -521,7 +521,8 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         if (c.crane == &second) {
             // Selected, it is rated the same.
             Select(2);
-            EXPECT_TRUE(CheckCapacity(second, job, SelectedCraneCapacityInputs()) == v);
+            EXPECT_TRUE(CheckCapacity(second, job,
+                                      SelectedCraneCapacityInputs(liftProject().Rigging)) == v);
             Select(1);
         }
     }
@@ -609,7 +610,7 @@ TEST_F(CranesKeptApart, AnyCraneIsRatedInTurnAsItIsRatedAlone) {
         Select(i);
         pose().BoomAngle = steps[i - 1][0].angle;
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = steps[i - 1][0].load;
-        const CapacityStripView& v = check_capacity();
+        const CapacityStripView& v = check_capacity(liftProject().Rigging);
         EXPECT_TRUE(v == alone[i - 1][0].view) << v.Message;
         Record(i) = start[i];
     }

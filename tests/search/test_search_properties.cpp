@@ -19,6 +19,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
@@ -115,7 +116,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     attachedJib().AttachedJibOn = false;
     capacityStripWindow().CapacityWindowOpen = 1;
     riggingState().UseRiggingWeights = false;
-    const CapacityStripView& v = check_capacity();
+    const CapacityStripView& v = check_capacity(liftProject().Rigging);
     return {v.Rated, v.ChartCapacity};
 }
 

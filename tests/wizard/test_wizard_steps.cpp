@@ -5,6 +5,7 @@
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/wizard_steps.h"
 
@@ -26,9 +27,9 @@ public:
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w);
+        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     }
-    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w); }
+    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w, liftProject().Rigging); }
     // Runs one step action on the job and keeps the boxes it leaves.
     void Run(const std::function<void(JobSpecWriter&)>& action) {
         JobSpecWriter job = Writer();
@@ -160,7 +161,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         {"step 6: 0 changes nothing, 40 is a minimum, 30 exact", false,
          [&](WizardStepsTest& t) {
              j.SetupDistance = 20.0f;
-             t.boxes = JobSpecBoxesFromRecord(j, t.w);
+             t.boxes = JobSpecBoxesFromRecord(j, t.w, liftProject().Rigging);
              t.Run([&](JobSpecWriter& job) {
                  EXPECT_FALSE(CommitStep6(job, 0, "0").Applied);
                  EXPECT_FLOAT_EQ(j.SetupDistance, 20.0f);
@@ -292,7 +293,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w);
+        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
         c.act(*this);
         c.check(*this);
     }
@@ -341,7 +342,7 @@ TEST_F(WizardStepsTest, TheLoadWeightGoesThroughTheJobSpecificationsOwnEntry) {
     r.RiggingWeights[rigging::HookBlock] = 600.0f;
     r.RiggingWeights[rigging::Rigging] = 400.0f;
     ASSERT_TRUE(UpdateGrossLoadWeight(j));
-    boxes = JobSpecBoxesFromRecord(j, w);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     std::string shown;
     Run([&](JobSpecWriter& job) { shown = PrepareStep2(job).Input[2]; });
     EXPECT_EQ(shown, "11,000"); // the gross weight, as the job's box shows it
@@ -402,7 +403,7 @@ TEST_F(WizardStepsTest, RefusedValuesKeepTheirMessageAndTheOldValue) {
 TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     auto& j = jobSpec();
     // A cylinder shows the job's height and radius boxes.
-    Step5Shows s = PrepareStep5(j, boxes);
+    Step5Shows s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 0);
     EXPECT_TRUE(s.RadiusCaption);
     EXPECT_FALSE(s.WidthShown || s.ImportShown || s.RotateShown);
@@ -410,8 +411,8 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     EXPECT_FLOAT_EQ(j.LoadCylinderRadius, 6.0f);
 
     // A box: length and width stored, the job's size box reads width x length.
-    SwitchLoadToBox(j);
-    boxes = JobSpecBoxesFromRecord(j, w);
+    SwitchLoadToBox(j, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     Run([](JobSpecWriter& job) {
         CommitStep5(job, 1, 1, "20");
         CommitStep5(job, 2, 1, "8");
@@ -420,16 +421,16 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     EXPECT_FLOAT_EQ(j.BoxLoadWidth, 8.0f);
     EXPECT_FLOAT_EQ(j.LoadCylinderRadius, 10.0f);
     EXPECT_EQ(boxes.text[jobinput::LoadDimension], "8 x 20");
-    s = PrepareStep5(j, boxes);
+    s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 1);
     EXPECT_EQ(s.Input[1], "20");
     EXPECT_TRUE(s.WidthShown);
 
     // A rigged load is sized through its description; a blank entry is passed over.
     describeRiggedBox();
-    SwitchLoadToCustom(j);
-    boxes = JobSpecBoxesFromRecord(j, w);
-    s = PrepareStep5(j, boxes);
+    SwitchLoadToCustom(j, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 2);
     EXPECT_TRUE(s.ImportShown && s.RotateShown && s.WidthShown);
     EXPECT_EQ(s.Input[1], "10");
@@ -437,8 +438,8 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
         CommitStep5(job, 1, 2, "14");
         CommitStep5(job, 2, 2, " ");
     });
-    EXPECT_NEAR(GetRiggedLoadLength(false), 14.0f, 0.01f);
-    EXPECT_NEAR(GetRiggedLoadWidth(false), 10.0f, 0.01f);
+    EXPECT_NEAR(GetRiggedLoadLength(liftProject().Rigging, false), 14.0f, 0.01f);
+    EXPECT_NEAR(GetRiggedLoadWidth(liftProject().Rigging, false), 10.0f, 0.01f);
     EXPECT_EQ(boxes.text[jobinput::LoadDimension], "10 x 14");
 }
 

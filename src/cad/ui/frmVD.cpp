@@ -640,7 +640,7 @@ void frmVD::cmdCreateObjects_Click() {
     PlaceCadObjects(placed, load);
     if (load) {
         project_->SelectedCrane().Load.RiggedLoadOn = true;
-        riggingState().RiggedLoadOn = true;
+        project_->Rigging.RiggedLoadOn = true;
         if (Crane* current = project_->CraneAt(in.currentCrane)) current->Load.RiggedLoadOn = true;
     }
     jobFiles().JobSiteModified = true;

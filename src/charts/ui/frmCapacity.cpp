@@ -15,6 +15,7 @@
 #include "liftview/ui/frmPanView.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
@@ -228,7 +229,7 @@ void frmCapacity::BuildMenus() {
     rigging->setCheckable(true);
     connect(rigging, &QAction::triggered, this, [this, rigging] {
         // The tick follows the value, not the click.
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = !r.UseRiggingWeights;
         (void)UpdateGrossLoadWeight();
         rigging->setChecked(r.UseRiggingWeights);
@@ -347,7 +348,7 @@ void frmCapacity::SetCapacityCaptions() {
 }
 
 void frmCapacity::SetRiggingCheckMenu() {
-    Item("CDmnuShowRiggingAdjustments")->setChecked(riggingState().UseRiggingWeights);
+    Item("CDmnuShowRiggingAdjustments")->setChecked(liftProject().Rigging.UseRiggingWeights);
     Item("CDmnuShowPercentage")->setChecked(capacityStripWindow().PercentageDisplayMode > 0);
 }
 
@@ -370,7 +371,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
 // ---- painting -------------------------------------------------------------
 
 void frmCapacity::RunCheck() {
-    const CapacityStripView& v = check_capacity();
+    const CapacityStripView& v = check_capacity(liftProject().Rigging);
     if (g_strip) g_strip->Paint(v);
     if (!v.Held) PlayCapacitySound();
 }

@@ -126,7 +126,7 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     SketchBoxTexts boxes;
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    draw_lift(&target, false, form->Job(), jobSpecWindow(), boxes, Drawn);
+    draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn);
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));
@@ -202,7 +202,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& j = Job();
     auto& w = jobSpecWindow();
     auto& reg = AppRegistry();
-    auto& rig = riggingState();
+    auto& rig = project_.Rigging;
 
     // The load shape the user worked with last; a rigged load opens as such
     // only while one is defined.
@@ -214,7 +214,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     if (j.LoadType == loadtype::Custom) {
         // The rigged load hangs from the current crane again; the weights
         // were taken at its import and are not taken again.
-        if (Status s = BuildRiggedLoad(false); !s) MsgBox(s.error().description, mb::Exclamation);
+        if (Status s = BuildRiggedLoad(rig, false); !s)
+            MsgBox(s.error().description, mb::Exclamation);
         rig.RiggedLoadOn = true;
         programValues().load.ShowBaseLoad = 1;
         programValues().load.LoadAttached = 1;
@@ -242,7 +243,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFile(a.CommandLineFile, j); !s)
+        if (Status s = ReadJobSpecFile(a.CommandLineFile, j, project_.Rigging); !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
     }
@@ -742,13 +743,13 @@ void frmJobSpec::RefreshJobSpecInputs() {
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
     if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
-    ApplyBoxes(JobSpecBoxesFromRecord(j, w));
+    ApplyBoxes(JobSpecBoxesFromRecord(j, w, project_.Rigging));
     SetLoadRadiusCaption(w.NoObstructionMode);
-    ApplyLoadDimensionTexts(LoadDimensionTextsFor(j));
+    ApplyLoadDimensionTexts(LoadDimensionTextsFor(j, project_.Rigging));
     FitCaptions();
     chkUseActualSetupDist->setChecked(j.ExactSetupDistance);
-    JSmnuRotate90->setChecked(riggingState().LoadRotated90);
-    JSmnu_KeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);
+    JSmnuRotate90->setChecked(project_.Rigging.LoadRotated90);
+    JSmnu_KeepLowerSlingsStraight->setChecked(project_.Rigging.KeepLowerSlingsStraight);
 }
 
 void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
@@ -767,7 +768,7 @@ void frmJobSpec::SetBoxLoadDimensionCaption() {
 }
 
 void frmJobSpec::SetComplexLoadDimensionCaption() {
-    ApplyLoadDimensionTexts(veltrano::SetComplexLoadDimensionCaption());
+    ApplyLoadDimensionTexts(veltrano::SetComplexLoadDimensionCaption(project_.Rigging));
 }
 
 void frmJobSpec::RedrawSketch() {

@@ -10,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec_common.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -262,7 +263,7 @@ void frmJobSpec::txtObstruct_Click(int index) {
             j.LoadCylinderRadius = j.BoxLoadLength / 2.0f;
             SetBoxLoadDimensionCaption();
         } else {
-            j.LoadCylinderRadius = GetRiggedLoadLength(false) / 2.0f;
+            j.LoadCylinderRadius = GetRiggedLoadLength(Project().Rigging, false) / 2.0f;
             SetComplexLoadDimensionCaption();
         }
         w.SelectedDimension = 0;
@@ -307,7 +308,8 @@ void frmJobSpec::AskForLoadRadius() {
 
 bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
-    const InputOutcome out = UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow());
+    const InputOutcome out =
+        UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow(), Project().Rigging);
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
@@ -344,7 +346,8 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
             }
         }
     }
-    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w)) picSelect->hide();
+    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w, Project().Rigging))
+        picSelect->hide();
     w.SelectedDimension = 0;
     // A load elevation the user typed here stands until a building height
     // or the boom clearance changes; the lift wizard keeps it.

@@ -184,9 +184,9 @@ void frmJobSpec::BuildMenus() {
     connect(JSmnuLoadCustom, &QAction::triggered, this, &frmJobSpec::JSmnuLoadCustom_Click);
     connect(JSmnuRotate90, &QAction::triggered, this, &frmJobSpec::JSmnuRotate90_Click);
     connect(JSmnu_KeepLowerSlingsStraight, &QAction::triggered, this, [this](bool on) {
-        auto& r = riggingState();
+        auto& r = Project().Rigging;
         r.KeepLowerSlingsStraight = on;
-        if (Status s = BuildRiggedLoad(false); !s) {
+        if (Status s = BuildRiggedLoad(r, false); !s) {
             r.KeepLowerSlingsStraight = !on;
             MsgBox(s.error().description, mb::Exclamation);
         }
@@ -246,7 +246,7 @@ void frmJobSpec::BuildMenus() {
     connect(JSmnuOptions, &QMenu::aboutToShow, this, [this] {
         SetOptionsMenuCaptions();
         const auto& j = Job();
-        const auto& r = riggingState();
+        const auto& r = Project().Rigging;
         JSmnuRotate90->setEnabled(j.LoadType == loadtype::Custom);
         JSmnu_KeepLowerSlingsStraight->setEnabled(j.LoadType == loadtype::Custom &&
                                                   r.NumSpreaderBars > 0);
@@ -446,7 +446,7 @@ void frmJobSpec::JSmnuRangesIncrement_Click() {
 
 void frmJobSpec::JSmnuLoadCylinder_Click() {
     JobStep step(*this);
-    ApplyLoadDimensionTexts(SwitchLoadToCylinder(Job()));
+    ApplyLoadDimensionTexts(SwitchLoadToCylinder(Job(), Project().Rigging));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
@@ -455,7 +455,7 @@ void frmJobSpec::JSmnuLoadCylinder_Click() {
 
 void frmJobSpec::JSmnuLoadBox_Click() {
     JobStep step(*this);
-    ApplyLoadDimensionTexts(SwitchLoadToBox(Job()));
+    ApplyLoadDimensionTexts(SwitchLoadToBox(Job(), Project().Rigging));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
@@ -463,7 +463,7 @@ void frmJobSpec::JSmnuLoadBox_Click() {
 }
 
 void frmJobSpec::JSmnuLoadCustom_Click() {
-    if (riggingState().RiggedLoadDimensions.empty()) {
+    if (Project().Rigging.RiggedLoadDimensions.empty()) {
         // A rigged load is made by the rigging import; none is defined.
         SetLoadGeometryTicks();
         MsgBox("No rigged load is defined yet: import one from the rigging program with File > "
@@ -472,7 +472,7 @@ void frmJobSpec::JSmnuLoadCustom_Click() {
         return;
     }
     JobStep step(*this);
-    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job()));
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job(), Project().Rigging));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();
@@ -480,8 +480,8 @@ void frmJobSpec::JSmnuLoadCustom_Click() {
 }
 
 void frmJobSpec::JSmnuRotate90_Click() {
-    const bool rotated = !riggingState().LoadRotated90;
-    ApplyLoadDimensionTexts(RotateRiggedLoad90(rotated));
+    const bool rotated = !Project().Rigging.LoadRotated90;
+    ApplyLoadDimensionTexts(RotateRiggedLoad90(Project().Rigging, rotated));
     JSmnuRotate90->setChecked(rotated);
     RedrawSketch();
 }
@@ -501,7 +501,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
-    if (Status s = ReadJobSpecFile(*chosen, Job()); !s) {
+    if (Status s = ReadJobSpecFile(*chosen, Job(), Project().Rigging); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -522,7 +522,7 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
-    if (Status s = WriteJobSpecFile(path, Job()); !s) {
+    if (Status s = WriteJobSpecFile(path, Job(), Project().Rigging); !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -575,7 +575,8 @@ void frmJobSpec::Command1_Click() {
     job.Job = Job();
     job.Settings.OptimizeRearClearance = Job().OptimizeRearClearance;
     const RequiredTip& tip = Picture1->Drawn.tip;
-    job.RiggedLoad = CurrentRiggedLoadSketchInputs(Job(), {tip.JobTipX, tip.JobTipZ});
+    job.RiggedLoad =
+        CurrentRiggedLoadSketchInputs(Job(), Project().Rigging, {tip.JobTipX, tip.JobTipZ});
     // The base height is asked once, before the search, when a chart needs it.
     if (!(Job().PedestalHeight > 0)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -630,8 +631,8 @@ void frmJobSpec::JS_mnuOptimalCranes_Click() {
 
 void frmJobSpec::JSmnuImportLoadFromSlingwise_Click() {
     JobStep step(*this);
-    if (!ImportRiggedLoadForJobSpec()) return;
-    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job()));
+    if (!ImportRiggedLoadForJobSpec(Project().Rigging)) return;
+    ApplyLoadDimensionTexts(SwitchLoadToCustom(Job(), Project().Rigging));
     SetLoadGeometryTicks();
     RefreshJobSpecInputs();
     SetJobSpecCaptions();

@@ -8,8 +8,7 @@
 
 namespace veltrano {
 
-Result<RiggedLoadDescription> CurrentRiggedLoadDescription(bool fromImport) {
-    const RiggingState& r = riggingState();
+Result<RiggedLoadDescription> CurrentRiggedLoadDescription(const RiggingState& r, bool fromImport) {
     RiggedLoadDescription d;
     d.RiggedLoadType = r.RiggedLoadType;
     d.RiggedLoadDimensions = r.RiggedLoadDimensions;
@@ -34,8 +33,8 @@ enum class Commit { Build, Layout };
 
 constexpr std::int32_t kLayoutGrey = 150 | (150 << 8) | (150 << 16);
 
-Status buildAndCommit(bool fromImport, Commit what) {
-    auto description = CurrentRiggedLoadDescription(fromImport);
+Status buildAndCommit(RiggingState& r, bool fromImport, Commit what) {
+    auto description = CurrentRiggedLoadDescription(r, fromImport);
     if (!description) return description.error();
     auto build = ComputeRiggedLoad(*description);
     if (!build) return build.error();
@@ -49,7 +48,6 @@ Status buildAndCommit(bool fromImport, Commit what) {
     for (const RiggedLoadPart& p : build->Parts)
         AddRiggedLoadPrimitive(*site, p.X1, p.Y1, p.Z1, p.X2, p.Y2, p.Z2, p.Red, p.Green, p.Blue,
                                p.TypeCode, p.LoadBody);
-    RiggingState& r = riggingState();
     const SpreaderSetup& s = description->Spreaders;
     r.Spreaders = s;
     r.NumSpreaderBars = s.NumSpreaderBars > 0 ? s.NumSpreaderBars : std::int16_t{0};
@@ -71,16 +69,15 @@ Status buildAndCommit(bool fromImport, Commit what) {
 
 } // namespace
 
-Status BuildRiggedLoad(bool fromImport) {
-    return buildAndCommit(fromImport, Commit::Build);
+Status BuildRiggedLoad(RiggingState& rigging, bool fromImport) {
+    return buildAndCommit(rigging, fromImport, Commit::Build);
 }
 
-Status BuildRiggingLayoutObjects(bool fromImport) {
-    return buildAndCommit(fromImport, Commit::Layout);
+Status BuildRiggingLayoutObjects(RiggingState& rigging, bool fromImport) {
+    return buildAndCommit(rigging, fromImport, Commit::Layout);
 }
 
-Status SetRiggedLoadDimension(int which, float feet) {
-    RiggingState& r = riggingState();
+Status SetRiggedLoadDimension(RiggingState& r, int which, float feet) {
     auto refuse = [](const std::string& why) {
         return AppError{errnum::InvalidCall, "The rigged load's size cannot be changed: " + why};
     };
@@ -122,29 +119,28 @@ namespace {
 
 // One size edit: the entry changes and the load is built anew; when the
 // build refuses the new size, the old entry comes back.
-Status editAndBuild(int which, float feet) {
-    RiggingState& r = riggingState();
+Status editAndBuild(RiggingState& r, int which, float feet) {
     const std::vector<std::string> before = r.RiggedLoadDimensions;
-    if (Status s = SetRiggedLoadDimension(which, feet); !s) return s;
-    Status built = BuildRiggedLoad(false);
+    if (Status s = SetRiggedLoadDimension(r, which, feet); !s) return s;
+    Status built = BuildRiggedLoad(r, false);
     if (!built) r.RiggedLoadDimensions = before;
     return built;
 }
 
 } // namespace
 
-Status SetRiggedLoadHeight(float feet) {
-    return editAndBuild(riggedextent::Height, feet);
+Status SetRiggedLoadHeight(RiggingState& rigging, float feet) {
+    return editAndBuild(rigging, riggedextent::Height, feet);
 }
 
-Status SetRiggedLoadLength(float feet, bool flag) {
-    const bool swap = riggingState().LoadRotated90 && !flag;
-    return editAndBuild(swap ? riggedextent::Width : riggedextent::Length, feet);
+Status SetRiggedLoadLength(RiggingState& rigging, float feet, bool flag) {
+    const bool swap = rigging.LoadRotated90 && !flag;
+    return editAndBuild(rigging, swap ? riggedextent::Width : riggedextent::Length, feet);
 }
 
-Status SetRiggedLoadWidth(float feet, bool flag) {
-    const bool swap = riggingState().LoadRotated90 && !flag;
-    return editAndBuild(swap ? riggedextent::Length : riggedextent::Width, feet);
+Status SetRiggedLoadWidth(RiggingState& rigging, float feet, bool flag) {
+    const bool swap = rigging.LoadRotated90 && !flag;
+    return editAndBuild(rigging, swap ? riggedextent::Length : riggedextent::Width, feet);
 }
 
 } // namespace veltrano

@@ -24,7 +24,7 @@ AppError refused(const std::string& why) {
 } // namespace
 
 Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path& path,
-                                                     RiggingImportRoad road) {
+                                                     RiggingImportRoad road, RiggingState& r) {
     RiggedLoadSite* site = riggedLoadSite();
     if (site == nullptr) return refused("A rigged load cannot be imported: there is no job site.");
     auto record = ReadRiggingExport(path);
@@ -37,7 +37,6 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
                        "was changed.");
 
     // The description as it will be committed, checked whole first.
-    RiggingState& r = riggingState();
     RiggedLoadDescription d;
     d.RiggedLoadType = *in.RiggedLoadType;
     d.RiggedLoadDimensions = in.RiggedLoadDimensions;
@@ -77,14 +76,14 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
     r.RiggedLoadType = d.RiggedLoadType;
     r.HitchType = d.HitchType;
     r.KeepLowerSlingsStraight = d.KeepLowerSlingsStraight;
-    Status built = BuildRiggedLoad(true);
-    if (built && road == RiggingImportRoad::LiftView) built = BuildRiggingLayoutObjects(true);
+    Status built = BuildRiggedLoad(r, true);
+    if (built && road == RiggingImportRoad::LiftView) built = BuildRiggingLayoutObjects(r, true);
     if (!built) {
         r = kept;
         return built.error();
     }
     if (road == RiggingImportRoad::JobSpecification) site->SetCustomLoadType();
-    ApplyImportedRiggingWeights(*weights, *site);
+    ApplyImportedRiggingWeights(*weights, *site, r);
     out.Notes = weights->Notes;
     r.RiggedLoadOn = true;
     site->ShowRiggedLoad();
@@ -115,14 +114,14 @@ std::string HeavierLoadMessage(float previousPounds, float newPounds) {
 
 namespace {
 
-bool importByChoice(RiggingImportRoad road) {
+bool importByChoice(RiggingImportRoad road, RiggingState& rigging) {
     FileDialogRequest request;
     request.title = "Import Load";
     request.filter = "Rigging project exports|*.txt";
     request.initialFolder = RiggingExportStartFolder();
     const auto chosen = dialogs().OpenFileName(request);
     if (!chosen || TrimBlanks(*chosen).empty()) return false;
-    auto outcome = ImportRiggingExportFile(TrimBlanks(*chosen), road);
+    auto outcome = ImportRiggingExportFile(TrimBlanks(*chosen), road, rigging);
     if (!outcome) {
         MsgBox(outcome.error().description, mb::Exclamation);
         return false;
@@ -139,11 +138,15 @@ bool importByChoice(RiggingImportRoad road) {
 } // namespace
 
 bool ImportRiggedLoad() {
-    return importByChoice(RiggingImportRoad::LiftView);
+    return ImportRiggedLoad(riggingState());
 }
 
-bool ImportRiggedLoadForJobSpec() {
-    return importByChoice(RiggingImportRoad::JobSpecification);
+bool ImportRiggedLoad(RiggingState& rigging) {
+    return importByChoice(RiggingImportRoad::LiftView, rigging);
+}
+
+bool ImportRiggedLoadForJobSpec(RiggingState& rigging) {
+    return importByChoice(RiggingImportRoad::JobSpecification, rigging);
 }
 
 } // namespace veltrano

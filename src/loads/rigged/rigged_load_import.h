@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // The import of the lift view and the job-site editor (the parts built
 // again as the layout, the load painted grey) or of the job specification
 // (the load type becomes the rigged load).
@@ -22,9 +24,9 @@ struct RiggingImportOutcome {
     std::vector<std::string> Notes;
 };
 
-// Imports the export at `path`.
+// Imports the export at `path` into the job's `rigging`.
 Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path& path,
-                                                     RiggingImportRoad road);
+                                                     RiggingImportRoad road, RiggingState& rigging);
 
 // The folder the file choice starts in: the rigging program's last export
 // folder when it names one that exists, else ProjectDir.
@@ -34,9 +36,11 @@ std::string RiggingExportStartFolder();
 // display units.
 std::string HeavierLoadMessage(float previousPounds, float newPounds);
 
-// The commands: choose the file (the dialog port), import, tell the user.
-// True when a load was imported.
+// The commands: choose the file (the dialog port), import into `rigging`,
+// tell the user. True when a load was imported. Without the rigging, into
+// the open project's (the lift view's and the job-site editor's menus).
 bool ImportRiggedLoad();
-bool ImportRiggedLoadForJobSpec();
+bool ImportRiggedLoad(RiggingState& rigging);
+bool ImportRiggedLoadForJobSpec(RiggingState& rigging);
 
 } // namespace veltrano

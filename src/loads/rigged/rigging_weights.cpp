@@ -130,9 +130,9 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     return w;
 }
 
-void ApplyImportedRiggingWeights(const ImportedRiggingWeights& w, RiggedLoadSite& site) {
+void ApplyImportedRiggingWeights(const ImportedRiggingWeights& w, RiggedLoadSite& site,
+                                 RiggingState& r) {
     if (!w.Given) return;
-    RiggingState& r = riggingState();
     r.ImportWeightFactor = w.ImportWeightFactor;
     r.RiggingWeights[rigging::RiggingBeam] = w.RiggingBeam;
     r.RiggingWeights[rigging::SuspendedLoadLine] = 0.0f;

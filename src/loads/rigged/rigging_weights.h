@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 enum class ExportWeightUnit { Pounds, Tonnes, Kilograms, Unknown };
 
 // The unit named in parentheses in the legend's first entry, in any letter
@@ -50,6 +52,7 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
 // and the load weight when the legend gave it. The gross load weight is the
 // caller's to recompute.
 class RiggedLoadSite;
-void ApplyImportedRiggingWeights(const ImportedRiggingWeights& weights, RiggedLoadSite& site);
+void ApplyImportedRiggingWeights(const ImportedRiggingWeights& weights, RiggedLoadSite& site,
+                                 RiggingState& rigging);
 
 } // namespace veltrano

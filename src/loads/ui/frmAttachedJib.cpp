@@ -6,6 +6,7 @@
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -152,7 +153,7 @@ bool frmAttachedJib::StoreAttachedJib() {
     c.offset = FromQ(cmbParam[5]->currentText());
     c.adapter = FromQ(cmbParam[0]->currentText());
     c.transition = FromQ(cmbParam[15]->currentText());
-    const std::string refusal = veltrano::StoreAttachedJib(c, Metric());
+    const std::string refusal = veltrano::StoreAttachedJib(c, Metric(), liftProject().Rigging);
     if (!refusal.empty()) {
         MsgBox(refusal, mb::OKOnly | mb::Exclamation);
         return false;

@@ -10,6 +10,7 @@
 #include "loads/rigging_state.h"
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/hook_load.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -36,7 +37,7 @@ bool Metric() {
 
 LoadKind CurrentKind() {
     const HookLoadState& l = hookLoad();
-    return LoadKindOf(l.RiggedLoadOn, riggingState().RiggedLoadRound, l.LoadShapeKind);
+    return LoadKindOf(l.RiggedLoadOn, liftProject().Rigging.RiggedLoadRound, l.LoadShapeKind);
 }
 
 bool RiggedLoadOnSite() {
@@ -48,9 +49,9 @@ bool RiggedLoadOnSite() {
 float RowSize(int row, LoadKind kind) {
     HookLoadState& l = hookLoad();
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return GetRiggedLoadLength(false);
-        if (row == loadrow::Second) return GetRiggedLoadHeight();
-        return GetRiggedLoadWidth(false);
+        if (row == loadrow::First) return GetRiggedLoadLength(liftProject().Rigging, false);
+        if (row == loadrow::Second) return GetRiggedLoadHeight(liftProject().Rigging);
+        return GetRiggedLoadWidth(liftProject().Rigging, false);
     }
     // Row 3 is always the box's depth, whatever the shape says.
     LoadTable& t =
@@ -63,9 +64,9 @@ float RowSize(int row, LoadKind kind) {
 Status StoreRowSize(int row, LoadKind kind, float feet) {
     HookLoadState& l = hookLoad();
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return SetRiggedLoadLength(feet, false);
-        if (row == loadrow::Second) return SetRiggedLoadHeight(feet);
-        return SetRiggedLoadWidth(feet, false);
+        if (row == loadrow::First) return SetRiggedLoadLength(liftProject().Rigging, feet, false);
+        if (row == loadrow::Second) return SetRiggedLoadHeight(liftProject().Rigging, feet);
+        return SetRiggedLoadWidth(liftProject().Rigging, feet, false);
     }
     LoadTable& t =
         kind == LoadKind::Cylinder && row != loadrow::Third ? l.LoadCylinderTable : l.LoadBoxTable;
@@ -174,10 +175,10 @@ frmLoadDimens::frmLoadDimens(QWidget* parent) : QDialog(parent) {
     const HookLoadState& l = hookLoad();
     chkRotateLoad->setChecked(l.RotateLoad);
     SetupGuard = true;
-    chkUseRiggingWeights->setChecked(riggingState().UseRiggingWeights);
-    chkKeepLowerSlingsStraight->setChecked(riggingState().KeepLowerSlingsStraight);
+    chkUseRiggingWeights->setChecked(liftProject().Rigging.UseRiggingWeights);
+    chkKeepLowerSlingsStraight->setChecked(liftProject().Rigging.KeepLowerSlingsStraight);
     SetupGuard = false;
-    chkKeepLowerSlingsStraight->setVisible(riggingState().NumSpreaderBars >= 1);
+    chkKeepLowerSlingsStraight->setVisible(liftProject().Rigging.NumSpreaderBars >= 1);
     ShowColour();
     chkLatticeLoad->setChecked(l.LatticeLoad);
 }
@@ -248,7 +249,7 @@ void frmLoadDimens::Label2_Click(int index) {
             NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
         l.LoadShapeKind = next.HookLoadShape;
         l.RiggedLoadOn = next.RiggedLoadOn;
-        riggingState().RiggedLoadOn = next.RiggedLoadOn;
+        liftProject().Rigging.RiggedLoadOn = next.RiggedLoadOn;
         const LoadKind kind = CurrentKind();
         Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
         ShowSizeRows();
@@ -260,7 +261,7 @@ void frmLoadDimens::Label2_Click(int index) {
         cmdLoadAnglePlus->setVisible(true);
         chkRotateLoad->setVisible(true);
         chkKeepLowerSlingsStraight->setVisible(IsRiggedKind(kind) &&
-                                               riggingState().NumSpreaderBars > 0);
+                                               liftProject().Rigging.NumSpreaderBars > 0);
         break;
     }
     case loadrow::First:
@@ -303,10 +304,10 @@ void frmLoadDimens::EditValue(int row) {
     if (e.outcome == LoadEntry::Stored) {
         Status stored = StoreRowSize(row, kind, e.value);
         // A rigged load of types 4 and 5 has one value for height and width.
-        const bool coupled =
-            IsRiggedKind(kind) && stored &&
-            (riggingState().RiggedLoadType == 4 || riggingState().RiggedLoadType == 5) &&
-            (row == loadrow::Second || row == loadrow::Third);
+        const bool coupled = IsRiggedKind(kind) && stored &&
+                             (liftProject().Rigging.RiggedLoadType == 4 ||
+                              liftProject().Rigging.RiggedLoadType == 5) &&
+                             (row == loadrow::Second || row == loadrow::Third);
         if (coupled)
             stored = StoreRowSize(row == loadrow::Second ? loadrow::Third : loadrow::Second, kind,
                                   e.value);
@@ -370,7 +371,7 @@ void frmLoadDimens::chkLatticeLoad_Click() {
 void frmLoadDimens::chkUseRiggingWeights_Click() {
     if (SetupGuard) return;
     SetupGuard = true;
-    RiggingState& r = riggingState();
+    RiggingState& r = liftProject().Rigging;
     if (r.UseRiggingWeights) {
         r.UseRiggingWeights = false;
         chkUseRiggingWeights->setChecked(false);
@@ -388,8 +389,8 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
 
 void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
     if (SetupGuard) return;
-    riggingState().KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
-    if (Status built = BuildRiggedLoad(false); !built)
+    liftProject().Rigging.KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
+    if (Status built = BuildRiggedLoad(liftProject().Rigging, false); !built)
         MsgBox(built.error().description, mb::OKOnly | mb::Exclamation);
     ShowSizeRows();
     Changed();
@@ -398,7 +399,7 @@ void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
 void frmLoadDimens::cmdRigging_Click() {
     frmRigging::ShowModal(this, afterChange);
     chkUseRiggingWeights->blockSignals(true);
-    chkUseRiggingWeights->setChecked(riggingState().UseRiggingWeights);
+    chkUseRiggingWeights->setChecked(liftProject().Rigging.UseRiggingWeights);
     chkUseRiggingWeights->blockSignals(false);
     ShowWeight();
 }

@@ -9,6 +9,7 @@
 #include "loads/rigging_state.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -60,7 +61,7 @@ frmRigging::frmRigging(QWidget* parent) : QDialog(parent) {
     cmdEditAttachedJib->setObjectName("cmdEditAttachedJib");
     grid->addWidget(cmdDone, row, 0);
     grid->addWidget(cmdEditAttachedJib, row, 1);
-    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
+    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdEditAttachedJib, &QPushButton::clicked, this,
             [this] { frmAttachedJib::ShowModal(this, afterChange); });
@@ -76,7 +77,7 @@ void frmRigging::ShowModal(QWidget* parent, std::function<void()> afterChange) {
 void frmRigging::ShowRiggingValues() {
     const bool metric = prefs().MetricUnits != 0;
     for (int place = 0; place < 6; ++place)
-        Label2[place]->setText(Q(RiggingRowValue(place, metric)));
+        Label2[place]->setText(Q(RiggingRowValue(place, metric, liftProject().Rigging)));
 }
 
 void frmRigging::EnterValue(int place) {
@@ -84,16 +85,18 @@ void frmRigging::EnterValue(int place) {
     const auto answer =
         InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
     if (!answer) return;
-    const RiggingEntry e = EnterRiggingValue(place, *answer, metric, attachedJib().AttachedJibOn);
+    RiggingState& rigging = liftProject().Rigging;
+    const RiggingEntry e =
+        EnterRiggingValue(place, *answer, metric, attachedJib().AttachedJibOn, rigging);
     if (!e.refusal.empty()) {
         MsgBox(e.refusal, mb::OKOnly | mb::Exclamation);
         return;
     }
     if (!e.stored) return;
     if (place == rigging::AttachedJibDeduction)
-        cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive());
+        cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(rigging));
     ShowRiggingValues();
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(liftProject().Job, rigging);
     if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }

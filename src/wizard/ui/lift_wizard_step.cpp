@@ -5,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/quick_defaults.h"
 #include "jobspec/ui/frmJobSpec.h"
+#include "project/lift_project.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "wizard/ui/frmInterface.h"
@@ -62,7 +63,7 @@ frmJobSpec& LiftWizardStep::Job() const {
 }
 
 JobSpecWriter LiftWizardStep::Writer() const {
-    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow());
+    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
 }
 
 void LiftWizardStep::Show(const JobSpecWriter& job) {
@@ -202,7 +203,8 @@ void LiftWizardStep::Navigate(WizardButton button) {
     const WizardMove move = NextWizardMove(id_, button, ctx);
     if (move.QuickSearchDefaults) {
         JobSpecWriter job = Writer();
-        job.out = SetQuickSearchDefaults(job.out.boxes, jobSpec(), jobSpecWindow());
+        job.out = SetQuickSearchDefaults(job.out.boxes, jobSpec(), jobSpecWindow(),
+                                         liftProject().Rigging);
         w.TypedLoadElevation.Set = false;
         Show(job);
     }

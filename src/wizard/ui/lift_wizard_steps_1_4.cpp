@@ -7,6 +7,7 @@
 #include "jobspec/ui/frmJobSpec_common.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/ui/text_widgets.h"
@@ -197,7 +198,7 @@ void frmLiftWizard1::cmdBuilding_Click(int b) {
         }
     }
     frmJobSpec& js = frmJobSpec::Instance();
-    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), jobSpecWindow());
+    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
     ChooseEnvironment(job, count);
     js.ApplyOutcome(job.out);
     SetCurrentWizardWindow(WizardWindow::Step1, this);

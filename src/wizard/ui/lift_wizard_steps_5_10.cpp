@@ -5,6 +5,7 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -162,13 +163,13 @@ void frmLiftWizard5::PrepareToShow() {
     chkRotate->setText(Ui(1452));
     cmdImportLoad->setText(Ui(1453));
     const JobSpecification& j = jobSpec();
-    const Step5Shows s = PrepareStep5(j, Job().CurrentBoxes());
+    const Step5Shows s = PrepareStep5(j, liftProject().Rigging, Job().CurrentBoxes());
     ShowInputs(s);
     // Choosing the job's shape runs its option when that changes the
     // choice: a box or a rigged load is applied again.
     optLoadType[static_cast<std::size_t>(s.Option)]->setChecked(true);
     if (s.Option == 2) {
-        const Step5Shows now = PrepareStep5(jobSpec(), Job().CurrentBoxes());
+        const Step5Shows now = PrepareStep5(jobSpec(), liftProject().Rigging, Job().CurrentBoxes());
         ShowInputs(now);
         cmdImportLoad->setVisible(true);
         chkRotate->setVisible(now.RotateShown);
@@ -187,7 +188,7 @@ void frmLiftWizard5::optLoadType_Click(int option) {
     frmJobSpec& js = Job();
     if (option == 0) {
         // The cylinder keeps the radius the step showed, not the menu's proposal.
-        const Step5Shows before = Step5AfterOption(jobSpec(), 0);
+        const Step5Shows before = Step5AfterOption(jobSpec(), liftProject().Rigging, 0);
         js.JSmnuLoadCylinder_Click();
         ShowInputs(before);
         JobSpecWriter job = Writer();
@@ -195,7 +196,7 @@ void frmLiftWizard5::optLoadType_Click(int option) {
         Show(job);
     } else if (option == 1) {
         js.JSmnuLoadBox_Click();
-        ShowInputs(Step5AfterOption(jobSpec(), 1));
+        ShowInputs(Step5AfterOption(jobSpec(), liftProject().Rigging, 1));
         js.SetBoxLoadDimensionCaption();
         JobSpecWriter job = Writer();
         job.Reapply(jobinput::LoadDimension);
@@ -209,7 +210,7 @@ void frmLiftWizard5::optLoadType_Click(int option) {
             optLoadType[static_cast<std::size_t>(back)]->setChecked(true);
             return;
         }
-        const Step5Shows s = Step5AfterOption(jobSpec(), 2);
+        const Step5Shows s = Step5AfterOption(jobSpec(), liftProject().Rigging, 2);
         ShowInputs(s);
         js.SetComplexLoadDimensionCaption();
         JobSpecWriter job = Writer();
@@ -233,7 +234,7 @@ void frmLiftWizard5::chkRotate_Click() {
 
 void frmLiftWizard5::cmdImportLoad_Click() {
     Job().JSmnuImportLoadFromSlingwise_Click();
-    const bool round = riggingState().RiggedLoadRound;
+    const bool round = liftProject().Rigging.RiggedLoadRound;
     lblCaption[1]->setText(Ui(round ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(!round);
     lblCaption[2]->setVisible(!round);

@@ -645,7 +645,7 @@ private slots:
         r.HitchType = 11;
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
         r.RiggedLoadOn = true;
-        QVERIFY(BuildRiggedLoad(false));
+        QVERIFY(BuildRiggedLoad(liftProject().Rigging, false));
         hookLoad().RiggedLoadOn = true;
         hookLoad().ShowBaseLoad = true;
         QVERIFY(frmLiftDisplay::ShowAll());

@@ -17,6 +17,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/text_file.h"
 #include "print/ui/app_printer.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -122,7 +123,7 @@ private slots:
     void highlightsTheGoverningRow() {
         Fixture f;
         capacityStripWindow().CapacityWindowOpen = 1;
-        const CapacityStripView& strip = check_capacity();
+        const CapacityStripView& strip = check_capacity(liftProject().Rigging);
         QCOMPARE(strip.ChartRow, 20);
         capacityState().CapacityChartRow = -1;
         app().CallerForm = "frmLiftDisplay";

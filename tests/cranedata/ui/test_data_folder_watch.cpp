@@ -13,6 +13,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "platform/file_checks.h"
+#include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
 #include "support/test_env.h"
 
@@ -67,17 +68,17 @@ private slots:
     void aChartChangedOnDiskIsReadAgainBeforeTheNextCheck() {
         DataFolderWatch watch;
         QVERIFY(FilesWatched());
-        QVERIFY(check_capacity().Rated);
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
         const auto reads = ParseCacheCounters().fileReads;
         for (int k = 0; k < 5; ++k)
-            QVERIFY(check_capacity().Rated);
+            QVERIFY(check_capacity(liftProject().Rigging).Rated);
         QCOMPARE(ParseCacheCounters().fileReads, reads);
 
         // Rewritten in place with a capacity below the load: not rated any more.
         auto round = FileCheckRound();
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
         QTRY_VERIFY(FileCheckRound() != round);
-        const auto& lower = check_capacity();
+        const auto& lower = check_capacity(liftProject().Rigging);
         QVERIFY(!lower.Rated);
         QCOMPARE(lower.Cells[9], std::string("20000.0"));
         QCOMPARE(ParseCacheCounters().fileReads, reads + 1);
@@ -89,23 +90,23 @@ private slots:
         QVERIFY(std::rename(aside.toLocal8Bit().constData(), chartPath.toLocal8Bit().constData()) ==
                 0);
         QTRY_VERIFY(FileCheckRound() != round);
-        QCOMPARE(check_capacity().Cells[9], std::string("35000.0"));
-        QVERIFY(check_capacity().Rated);
+        QCOMPARE(check_capacity(liftProject().Rigging).Cells[9], std::string("35000.0"));
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
 
         // Cut short: the check says the chart cannot be read, never a stale rating.
         round = FileCheckRound();
         QVERIFY(WriteInPlace(chartPath, std::string("\x05\x00ab", 4)));
         QTRY_VERIFY(FileCheckRound() != round);
-        QVERIFY(check_capacity().FailedRead);
-        QVERIFY(!check_capacity().Rated);
+        QVERIFY(check_capacity(liftProject().Rigging).FailedRead);
+        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
 
         // Removed: the chart is missing.
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(40000))));
-        QTRY_VERIFY(check_capacity().Rated);
+        QTRY_VERIFY(check_capacity(liftProject().Rigging).Rated);
         round = FileCheckRound();
         QVERIFY(QFile::remove(chartPath));
         QTRY_VERIFY(FileCheckRound() != round);
-        QVERIFY(check_capacity().FailedRead);
+        QVERIFY(check_capacity(liftProject().Rigging).FailedRead);
     }
 
     void aClickStartsANewRound() {
@@ -127,9 +128,9 @@ private slots:
 
     void withoutAWatchEveryLookupChecksTheFile() {
         QVERIFY(!FilesWatched());
-        QVERIFY(check_capacity().Rated);
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
-        QVERIFY(!check_capacity().Rated);
+        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
     }
 };
 

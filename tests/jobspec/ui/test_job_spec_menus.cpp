@@ -228,7 +228,7 @@ private slots:
         const auto path = env.userDir() / "start.spc";
         jobSpec().LiftDepth = 33.0f;
         jobSpec().SketchScale = 25.0;
-        QVERIFY(WriteJobSpecs(path.string(), -1));
+        QVERIFY(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
         jobSpec().LiftDepth = 20.0f;
         jobSpec().SketchScale = 50.0;
         app().OpenJobSpecAtStart = true;

@@ -95,7 +95,8 @@ private slots:
         env.dialogs().answerText(path);
         w.JSmnuSaveJobSpecs->trigger();
         JobSpecification saved;
-        QVERIFY(ReadJobSpecFile(path + ".spc", saved).ok());
+        RiggingState savedRigging;
+        QVERIFY(ReadJobSpecFile(path + ".spc", saved, savedRigging).ok());
         QCOMPARE(saved.SetupDistance, 45.0f);
         QCOMPARE(saved.LiftDepth, 25.0f);
         fixture->Job.LiftDepth = 99.0f;

@@ -9,6 +9,7 @@
 #include "jobspec/crane_class.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
+#include "project/lift_project.h"
 #include "scene/ui/qpainter_target.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -59,13 +60,14 @@ QImage render(std::int16_t view, LiftSketchState& s) {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     j.SketchView = view;
-    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, w);
+    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     QImage img(kPixels, kPixels, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
         QPainterTarget t(img, TargetKind::Canvas, CanvasOwner::Other);
         t.Font = CanvasFont{"Sans Serif", 8.25f, true, false};
-        draw_lift(&t, false, j, w, SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+        draw_lift(&t, false, j, liftProject().Rigging, w,
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
     }
     return img;
 }

@@ -19,6 +19,7 @@
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/hook_load.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -197,7 +198,8 @@ private slots:
         r.NumSpreaderBars = 0;
         r.HitchType = 11;
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
-        if (!BuildRiggedLoad(false)) QSKIP("this load type builds no rigged load here");
+        if (!BuildRiggedLoad(liftProject().Rigging, false))
+            QSKIP("this load type builds no rigged load here");
         hookLoad().LoadShapeKind = 2;
         frmLoadDimens w;
         w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
@@ -234,7 +236,7 @@ private slots:
         w.afterChange = [&] { ++redraws; };
         QVERIFY(w.chkUseRiggingWeights->isChecked());
         // A refused weight leaves the strip as it was.
-        (void)check_capacity();
+        (void)check_capacity(liftProject().Rigging);
         const bool ratedBefore = capacityStrip().Rated;
         env.dialogs().answerText("-1");
         w.Label2_Click(4);

@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
@@ -86,7 +87,7 @@ private slots:
         r.HitchType = 11;
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
         r.RiggedLoadOn = true;
-        QVERIFY(BuildRiggedLoad(false));
+        QVERIFY(BuildRiggedLoad(liftProject().Rigging, false));
         hookLoad().RiggedLoadOn = true;
         hookLoad().ShowBaseLoad = true;
         hookLoad().CurrentLoadColor = kLoadColour;

@@ -14,6 +14,7 @@
 #include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "search/crane_search.h"
 #include "search/result_list.h"
 #include "search/result_view.h"
@@ -184,7 +185,7 @@ private slots:
                 (void)FindAngleForRadius(row.Values[6], false);
                 QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f,
                          row.Texts[0].c_str());
-                const CapacityStripView& v = check_capacity();
+                const CapacityStripView& v = check_capacity(liftProject().Rigging);
                 QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
                 QVERIFY2(v.RatedCapacity >= jobSpec().GrossLoadWeight, row.Texts[0].c_str());
             }
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
         QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
         QVERIFY(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
-        QVERIFY(check_capacity().Rated);
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
                                  "job_road_hand_over.png"));
         auto* gotoResults = frmLiftDisplay::Window()->findChild<QAction*>("LDmnuGotoResults");
