@@ -72,7 +72,8 @@ public:
     // box (drawing units, corners in any order), which ends the pick with
     // EndPrintZoomBox once the page is done.
     std::function<void(const PrintZoomBox& box)> printZoomChosen;
-    // True when a printer is installed; without the hook there is none.
+    // True when there is something to print on (the window counts the PDF
+    // file a print falls back to); without the hook there is nothing.
     std::function<bool()> printerInstalled;
     // The job site turns to the picked object: the rotations to show one
     // after another (the last is the one already set).

@@ -13,7 +13,6 @@
 #include "liftview/ui/toolbar_pictures.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
-#include "print/ui/app_printer.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
@@ -409,7 +408,10 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
     m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
     m.viewChanged = [this] { RefreshAfterView(); };
-    m.printerInstalled = [] { return SystemHasPrinter(); };
+    // A PDF can always be printed: without a printer the page goes to a PDF
+    // file, as Entire Drawing's and the lift view's zoom box do, so the
+    // command never stops at the no-printer messages.
+    m.printerInstalled = [] { return true; };
     // A zoom box to print opens the preview beside the editor; the page
     // done, the pick ends and the print area comes back.
     m.printZoomChosen = [this](const PrintZoomBox& box) {
