@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +12,6 @@
 namespace veltrano {
 
 namespace {
-
-constexpr std::size_t kChunkBytes = 64 * 1024;
 
 std::string quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -82,23 +79,31 @@ Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const File
 
 // Reads on to the end or to `stopAt` bytes; past the kind's size the file is
 // refused (a file that grows while it is read is held to the same bound).
+// The bytes the file's size promises are read straight into the result; a
+// small buffer only takes what comes beyond them, and tells the end.
 Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& kind, int fd,
                              std::size_t expected, std::size_t stopAt) {
-    std::string bytes;
-    bytes.reserve(std::min(expected, stopAt));
-    std::vector<char> chunk(kChunkBytes);
-    while (bytes.size() < stopAt) {
-        const std::size_t want = std::min(chunk.size(), stopAt - bytes.size());
-        const ssize_t n = ::read(fd, chunk.data(), want);
+    std::string bytes(std::min(expected, stopAt), '\0');
+    std::size_t have = 0;
+    char beyond[4096];
+    while (have < stopAt) {
+        const bool direct = have < bytes.size();
+        char* into = direct ? bytes.data() + have : beyond;
+        const std::size_t want =
+            std::min(direct ? bytes.size() - have : sizeof beyond, stopAt - have);
+        const ssize_t n = ::read(fd, into, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             return AppError{errnum::PathFileAccess,
                             "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
         }
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > kind.maxBytes) return tooLarge(path, kind);
-        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+        const auto got = static_cast<std::size_t>(n);
+        if (have + got > kind.maxBytes) return tooLarge(path, kind);
+        if (!direct) bytes.append(beyond, got);
+        have += got;
     }
+    bytes.resize(have);
     return bytes;
 }
 

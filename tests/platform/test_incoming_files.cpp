@@ -203,6 +203,13 @@ TEST(IncomingFiles, CheckedReadTakesARegularFileWholeAndHoldsItToItsKind) {
     ASSERT_FALSE(over);
     EXPECT_NE(over.error().description.find("is too large for a test file"), std::string::npos);
 
+    // A file that holds more than its size said when it was opened (here one
+    // whose size reads 0 while it has lines) is still read to its end.
+    auto status = ReadCheckedFile("/proc/self/status", kAnyFileKind);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
+    EXPECT_EQ(status->back(), '\n');
+
     auto missing = ReadCheckedFile(env.userDir() / "none.txt", kAnyFileKind);
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().number, errnum::FileNotFound);
