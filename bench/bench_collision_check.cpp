@@ -137,7 +137,7 @@ struct Check {
             c.lift.HookHeight = static_cast<float>((Load(c).load.py - 300) / 52.0 + 3);
             SelectHoistPoint(c.ctx, true);
         };
-        st.Inputs = [this] { return Inputs(); };
+        st.Inputs = [this](int) { return Inputs(); };
         auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
         st.CraneParts = [this, crane](int i) {
             const MeasureInputs in = Inputs();

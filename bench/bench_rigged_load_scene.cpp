@@ -53,7 +53,7 @@ void PrepareSite(bool rigged) {
         o.Red = 120, o.Green = 120, o.Blue = 200;
         AddSiteObject(o);
     }
-    hookLoad().RiggedLoadOn = true;
+    SelectedCraneRecord().Load.RiggedLoadOn = true;
     riggingState().RiggedLoadOn = true;
     // One scene update to settle the hoist point, then the 60 parts: at
     // rest below the hook, or as plain objects where the hook puts them.

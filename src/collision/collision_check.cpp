@@ -85,6 +85,15 @@ void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const Che
     notes.push_back(line);
 }
 
+// The record of the crane measured: its own load and flags, whichever crane
+// is selected (element 0 for a number that names no crane).
+const Crane& MeasuredCrane(int crane) {
+    const SceneState& cranes = scene();
+    const auto k = static_cast<std::size_t>(crane);
+    if (crane >= 1 && k < cranes.CranesOnSite.size()) return cranes.CranesOnSite[k];
+    return SelectedCraneRecord();
+}
+
 } // namespace
 
 const CraneClearanceResult& ClearanceResults::Crane(int i) const {
@@ -134,13 +143,13 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
     CollisionState& s = check.State;
     SiteSolidCache& cache = check.Cache;
     CollisionCheckSteps st;
-    auto inputs = [liftView, usePrefilter] {
-        MeasureInputs in = CurrentMeasureInputs(liftView);
+    auto inputs = [liftView, usePrefilter](int crane) {
+        MeasureInputs in = CurrentMeasureInputs(MeasuredCrane(crane), liftView);
         in.UsePrefilter = usePrefilter;
         return in;
     };
-    auto prepared = [inputs, &s, &cache] {
-        MeasureInputs in = inputs();
+    auto prepared = [inputs, &s, &cache](int crane) {
+        MeasureInputs in = inputs(crane);
         SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                      in.view.ViewOriginZ, in.CollisionObjectMargin};
         cache.Prepare(siteObjects(), f, s);
@@ -159,8 +168,8 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
     };
     st.SlewCentre = [&s] { ComputeSlewCentre(s); };
     st.Inputs = inputs;
-    st.CraneParts = [prepared, &s, &cache](int) {
-        const MeasureInputs in = prepared();
+    st.CraneParts = [prepared, &s, &cache](int crane) {
+        const MeasureInputs in = prepared(crane);
         // The crane as its 3-D drawing holds it, so that every part drawn is
         // measured too. The lattice lacing lies within the boom's chords,
         // which the part tests measure, so it is left out of this drawing;
@@ -175,17 +184,17 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
             (void)DrawCraneByType(c, drawing, false);
             hide = shown;
         }
-        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(), siteObjects(), cache,
-                                      craneModel(), CurrentCranePartInputs(),
+        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(MeasuredCrane(crane)),
+                                      siteObjects(), cache, craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());
     };
-    st.HoistLines = [prepared, &s, &cache](int) {
-        const MeasureInputs in = prepared();
+    st.HoistLines = [prepared, &s, &cache](int crane) {
+        const MeasureInputs in = prepared(crane);
         return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints());
     };
     st.Load = [prepared, &s, &cache](int crane) {
-        const MeasureInputs in = prepared();
-        const PartLoadInputs load = CurrentPartLoadInputs();
+        const MeasureInputs in = prepared(crane);
+        const PartLoadInputs load = CurrentPartLoadInputs(MeasuredCrane(crane));
         if (crane == 1)
             NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), cache);
@@ -251,7 +260,7 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
         r.BoomToLoad = s.DistBoomToLoad;
         r.JibToLoad = s.DistJibToLoad;
 
-        const MeasureInputs in = st.Inputs ? st.Inputs() : MeasureInputs{};
+        const MeasureInputs in = st.Inputs ? st.Inputs(i) : MeasureInputs{};
         r.LoadShown = in.ShowBaseLoad;
         if (craneMeasured) craneMeasured(i, s, in);
 
@@ -284,7 +293,7 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
         cc.LinesToAllCranes = c.LinesToAllCranesOn;
         cc.LineColour = c.CraneCraneLineColor;
         cc.Metric = metric;
-        MeasureInputs in = st.Inputs ? st.Inputs() : MeasureInputs{};
+        MeasureInputs in = st.Inputs ? st.Inputs(cranes.CurrentCrane) : MeasureInputs{};
         try {
             const CraneToCraneResult r = CheckCraneToCrane(s, in, cc);
             collided = collided || r.collided;

@@ -30,8 +30,9 @@ struct CollisionCheckSteps {
     std::function<CheckResult(int crane)> CraneParts;
     std::function<CheckResult(int crane)> HoistLines;
     std::function<CheckResult(int crane)> Load;
-    // The values a crane's lines and labels and the crane-to-crane test read.
-    std::function<MeasureInputs()> Inputs;
+    // The values crane `crane`'s lines and labels and the crane-to-crane test
+    // read.
+    std::function<MeasureInputs(int crane)> Inputs;
     std::function<void()> PlaySound;
 };
 

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,9 +47,9 @@ void CheckResult::Merge(const CheckResult& o) {
     }
 }
 
-PartLoadInputs CurrentPartLoadInputs() {
-    const HookLoadState& l = hookLoad();
-    const CranePose& p = pose();
+PartLoadInputs CurrentPartLoadInputs(const Crane& measured) {
+    const HookLoadState& l = measured.Load;
+    const CranePose& p = measured;
     PartLoadInputs in;
     in.shown = l.ShowBaseLoad;
     in.attached = l.LoadAttached;

@@ -60,7 +60,8 @@ struct PartLoadInputs {
     float swingPlusCarrier = 0; // degrees, for the load-side test
 };
 
-PartLoadInputs CurrentPartLoadInputs();
+// The load of `measured` as the lift view draws it, turned with its pose.
+PartLoadInputs CurrentPartLoadInputs(const Crane& measured);
 
 // The load's solid in the site frame (drawing units); false (and nothing
 // built) when a size is 0, negative or not a number.

@@ -12,17 +12,17 @@
 
 namespace veltrano {
 
-MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView) {
+MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView) {
     MeasureInputs in;
     const auto& c = programValues().collision;
     in.view = view();
     in.CollisionClearance = c.CollisionClearance;
     in.CollisionObjectMargin = c.CollisionObjectMargin;
     in.CraneCount = scene().CraneCount;
-    in.RiggedLoadOn = hookLoad().RiggedLoadOn;
-    in.ShowBaseLoad = hookLoad().ShowBaseLoad;
-    in.LoadAttached = hookLoad().LoadAttached;
-    in.BoomJibOnly = SelectedCraneRecord().BoomJibOnly;
+    in.RiggedLoadOn = measured.Load.RiggedLoadOn;
+    in.ShowBaseLoad = measured.Load.ShowBaseLoad;
+    in.LoadAttached = measured.Load.LoadAttached;
+    in.BoomJibOnly = measured.BoomJibOnly;
     in.CollidingPartColor = c.CollidingPartColor;
     in.CollidingObjectColor = c.CollidingObjectColor;
     in.CollidingObjectWidth = c.CollidingObjectWidth;

@@ -25,6 +25,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 // What a measurement reads of the program: filled from the current values by
 // CurrentMeasureInputs, or by hand in tests.
 struct MeasureInputs {
@@ -44,7 +46,9 @@ struct MeasureInputs {
     bool UsePrefilter = true;
 };
 
-MeasureInputs CurrentMeasureInputs(DrawingTarget* liftView);
+// The inputs of measuring `measured` (its load flags and Boom / Jib Only)
+// with the program's view and collision values.
+MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView);
 
 // The solids of the site objects with the bounds tree over them.
 class SiteSolidCache {

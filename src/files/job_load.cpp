@@ -205,7 +205,7 @@ void commitProject(const JobDocument& doc) {
     }
 
     // After the reading.
-    HookLoadState& load = hookLoad();
+    HookLoadState& load = SelectedRecordOf(s).Load;
     load.ShowBaseLoad = true;
     if (load.LoadAttached == 0) {
         const LoadTable* t = load.LoadShapeKind == 1   ? &load.LoadBoxTable
@@ -299,7 +299,7 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging) {
         bool rigged = false;
         for (std::int32_t i = 1; i < list.NextSiteObject; ++i)
             if (list.at(i).Role == kRiggedLoadPart) rigged = true;
-        HookLoadState& load = hookLoad();
+        HookLoadState& load = SelectedCraneRecord().Load;
         load.RiggedLoadOn = rigged;
         riggingState().RiggedLoadOn = rigged;
         if (rigged) {

@@ -264,7 +264,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
         in.liftPoints.push_back(onCanvas(hx, p.TipHeight, hz));
         in.liftPoints.push_back(onCanvas(hx, craneChoice().HookHeight, hz));
         in.liftPoints.push_back(onCanvas(p.CranePositionX, 0, p.CranePositionZ));
-        if (!hookLoad().RiggedLoadOn) {
+        if (!SelectedCraneRecord().Load.RiggedLoadOn) {
             float lx = 0, ly = 0, lz = 0;
             ComputeLoadPoint(lx, ly, lz);
             in.liftPoints.push_back(onCanvas(lx, ly, lz));

@@ -1,7 +1,7 @@
 #pragma once
 // The load on a crane's hook: its shape and size, where it hangs or was set
 // down, and how it is drawn. Each crane on the site holds its own in its
-// record (Crane::Load); hookLoad() is the selected crane's.
+// record (Crane::Load), read and written there.
 #include "scene/drawing_target.h"
 
 #include <array>
@@ -62,8 +62,7 @@ struct HookLoadState {
     bool operator==(const HookLoadState&) const = default;
 };
 
-// The selected crane's load (its record's own) and its reset.
-HookLoadState& hookLoad();
+// Puts the selected crane's load back as a new one.
 void ResetHookLoadState();
 
 } // namespace veltrano

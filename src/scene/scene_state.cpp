@@ -50,9 +50,6 @@ Crane& SelectedCraneRecord() {
     return SelectedRecordOf(scene());
 }
 
-HookLoadState& hookLoad() {
-    return SelectedCraneRecord().Load;
-}
 void ResetHookLoadState() {
     SelectedCraneRecord().Load = HookLoadState{};
 }

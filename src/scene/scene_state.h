@@ -3,7 +3,7 @@
 // site is a Crane record that owns its pose, its model state, its load, its
 // attached jib, its choice of files and lift values, its capacity state and
 // the values below; the program-wide accessors of those (pose(), craneModel(),
-// hookLoad(), attachedJib(), craneChoice(), capacityState()) are views of the
+// attachedJib(), craneChoice(), capacityState()) are views of the
 // record of the crane selected last, so switching the current crane moves an
 // index and copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
@@ -69,8 +69,8 @@ struct DerivedPadLoads {
 // chart, type, lift values and hook), its capacity state (CapacityState: the
 // governing chart row and column, the locked column, the held message) and
 // its load are its own parts, read and written where they are: the
-// program-wide pose(), attachedJib(), craneChoice(), capacityState() and
-// hookLoad() of the selected crane are this record's.
+// program-wide pose(), attachedJib(), craneChoice() and capacityState() of
+// the selected crane are this record's; its load is read from the record.
 // Lengths in feet, angles in degrees.
 struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
     // A crane added to the site starts unposed, at the origin, all zero.
@@ -91,7 +91,7 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, Cap
     // The value-adjust tool's limits for this crane, read and written in
     // place while it is selected (never copied to another crane).
     AdjustToolLimits AdjustLimits;
-    // Its load: hookLoad() while it is selected.
+    // Its load, read and written here.
     HookLoadState Load;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
     DerivedModelState Model;

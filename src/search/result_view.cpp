@@ -12,6 +12,7 @@
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "search/result_pose.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -112,7 +113,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
         so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));
     }
     if (jobSpec().LoadType == loadtype::Custom)
-        hookLoad().LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+        SelectedCraneRecord().Load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
     if (!site) {
         out.status = site;
         out.siteWriteFailed = true;

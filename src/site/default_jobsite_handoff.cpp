@@ -8,6 +8,7 @@
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
@@ -71,7 +72,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     pose().SwingAngle = static_cast<float>(180.0 - std::trunc(-theta * 180.0 / 3.141592654));
 
     // The load hangs on the hook at its height.
-    HookLoadState& load = hookLoad();
+    HookLoadState& load = SelectedCraneRecord().Load;
     load.ShowBaseLoad = true;
     load.LoadAttached = 1;
     load.LoadAngle = 0;

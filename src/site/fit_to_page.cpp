@@ -15,6 +15,7 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
@@ -45,7 +46,7 @@ float Reach(ExtentUse use, std::int16_t mode) {
     return ComputeCraneExtent(use, file, room, m, base, true) + kMarginFeet;
 }
 
-bool ObjectCounts(const SiteObject& o, bool elevation) {
+bool ObjectCounts(const SiteObject& o, bool elevation, const HookLoadState& load) {
     if (IsTextOrDimensionType(o.TypeCode)) {
         if (!siteObjects().ShowTextLabels) return false;
         if (!ShownAtSiteRotation(o, view().JobsiteRotation)) return false;
@@ -54,7 +55,7 @@ bool ObjectCounts(const SiteObject& o, bool elevation) {
     }
     if (!elevation && (o.Role == kGroundObject || o.Role == kPlanTransparentBlock)) return false;
     if (!elevation && o.Z1 == -300 && o.Z2 == 300) return false;
-    if (o.Role == kRiggedLoadPart && !hookLoad().RiggedLoadOn) return false;
+    if (o.Role == kRiggedLoadPart && !load.RiggedLoadOn) return false;
     return true;
 }
 
@@ -111,6 +112,7 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
     const int count = scene().CraneCount;
     for (int i = 1; i <= count; ++i) {
         SelectCrane(i);
+        const HookLoadState& load = SelectedCraneRecord().Load;
         const CraneDataState& d = craneData();
         float rear, front, side;
         if (craneChoice().CraneTypeCode == 300) {
@@ -127,7 +129,8 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
         const SiteObjectsState& so = siteObjects();
         for (std::int32_t k = 1; k < so.NextSiteObject; ++k) {
             if (static_cast<std::size_t>(k) >= so.SiteObjects.size()) break;
-            if (!ObjectCounts(so.SiteObjects[static_cast<std::size_t>(k)], elevation)) continue;
+            if (!ObjectCounts(so.SiteObjects[static_cast<std::size_t>(k)], elevation, load))
+                continue;
             float minH, maxH, maxV, minV;
             if (!GetObjectViewExtents(k, minH, maxH, maxV, minV)) continue;
             // Crossed on purpose: a small object is covered with margin to
@@ -138,7 +141,6 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
             GrowMax(e.top, minV + m);
         }
 
-        const HookLoadState& load = hookLoad();
         if (!load.RiggedLoadOn) {
             float lx, ly, lz;
             ComputeLoadPoint(lx, ly, lz);

@@ -7,6 +7,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "tower/tower_files.h"
@@ -83,14 +84,14 @@ TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
     return out;
 }
 
-float ApplyTowerHeight(float mastTotal) {
-    CraneChoice& choice = craneChoice();
+float ApplyTowerHeight(Crane& crane, float mastTotal) {
+    CraneChoice& choice = crane;
     const float towerHeight = Entry(7) + mastTotal;
     choice.BoomLength = mastTotal;
     choice.FixedJibOffset = 90.0f;
     choice.HookHeight = towerHeight;
-    hookLoad().ShowBaseLoad = false;
-    pose().TrolleyDistance = choice.FixedJibLength + choice.LuffingJibLength - Entry(72);
+    crane.Load.ShowBaseLoad = false;
+    crane.TrolleyDistance = choice.FixedJibLength + choice.LuffingJibLength - Entry(72);
     return towerHeight;
 }
 

@@ -10,6 +10,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 // A tower length as the window shows it: the value in feet times 0.3048
 // in metres (not when `raw`), in "###,###,##0.0#" without a trailing ".0",
 // followed by the unit ("'" or "m") when `withUnit`.
@@ -35,8 +37,8 @@ TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts);
 // The hook height and the lift values that follow from the mast total: the
 // mast length, the tower height (entry 7 plus the total), the jib offset of
 // 90, the hook at the tower height and the trolley near the tip. Returns the
-// tower height in feet.
-float ApplyTowerHeight(float mastTotal);
+// tower height in feet. The values are those of `crane`; its load is hidden.
+float ApplyTowerHeight(Crane& crane, float mastTotal);
 
 // Jib choice: jib length `item` (1-based) of the configuration's jib list,
 // as the list holds it. False for an item the list does not have.

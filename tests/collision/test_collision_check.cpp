@@ -77,7 +77,7 @@ protected:
         };
         st.SelectCrane = [this](int i) { calls.push_back("select " + std::to_string(i)); };
         st.SlewCentre = [this] { calls.push_back("slew"); };
-        st.Inputs = [this, mode] { return Inputs(mode); };
+        st.Inputs = [this, mode](int) { return Inputs(mode); };
         st.CraneParts = [this, f, at](int i) {
             CollisionState& s = check.State;
             calls.push_back("parts " + std::to_string(i) + " from " +
@@ -230,6 +230,45 @@ TEST_F(CollisionCheckTest, EachCraneDrawsItsLinesByItsOwnSwitches) {
         // Every crane is measured whatever its switches.
         for (int i = 1; i <= 3; ++i)
             EXPECT_LT(check.Results.Crane(i).CraneToObject, 9999.f);
+    }
+}
+
+TEST_F(CollisionCheckTest, TheProgramStepsReadTheLoadOfTheCraneMeasuredNotOfTheSelectedOne) {
+    struct Case {
+        const char* name;
+        bool rigged, shown;
+        std::int16_t attached;
+        bool boomJibOnly;
+    };
+    const Case cases[] = {
+        {"rigged, shown, on the hook", true, true, 1, false},
+        {"hidden and set down", false, false, 0, true},
+        {"shown, set down, Boom / Jib Only", false, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCranes(3);
+        // The selected crane's load is the opposite of the others'.
+        for (std::size_t i = 1; i <= 3; ++i) {
+            HookLoadState& l = scene().CranesOnSite[i].Load;
+            const bool selected = i == 1;
+            l.RiggedLoadOn = selected ? !c.rigged : c.rigged;
+            l.ShowBaseLoad = selected ? !c.shown : c.shown;
+            l.LoadAttached = static_cast<std::int16_t>(selected ? 1 - c.attached : c.attached);
+            scene().CranesOnSite[i].BoomJibOnly = selected ? !c.boomJibOnly : c.boomJibOnly;
+        }
+        scene().SelectedCrane = 1;
+        const CollisionCheckSteps st = ProgramCollisionCheckSteps(nullptr, check);
+        for (int k = 2; k <= 3; ++k) {
+            SCOPED_TRACE(k);
+            const MeasureInputs in = st.Inputs(k);
+            EXPECT_EQ(in.RiggedLoadOn, c.rigged);
+            EXPECT_EQ(in.ShowBaseLoad, c.shown);
+            EXPECT_EQ(in.LoadAttached, c.attached);
+            EXPECT_EQ(in.BoomJibOnly, c.boomJibOnly);
+        }
+        EXPECT_EQ(st.Inputs(1).RiggedLoadOn, !c.rigged);
+        EXPECT_EQ(scene().SelectedCrane, 1);
     }
 }
 
@@ -637,7 +676,7 @@ RunOutput RunSample126(bool prefilter, float swing) {
     };
     CollisionCheckSteps st;
     st.SelectCrane = [&](int) { (void)ComputeCraneGeometry(crane.ctx); };
-    st.Inputs = inputs;
+    st.Inputs = [&](int) { return inputs(); };
     st.CraneParts = [&](int) {
         const MeasureInputs in = inputs();
         cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, check.State);

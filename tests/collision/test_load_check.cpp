@@ -114,6 +114,7 @@ TEST(CollisionLoad, SizesThatCannotBeMeasured) {
 #include "collision/part_solid.h"
 #include "geometry/view_state.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "support/test_env.h"
 
 namespace veltrano {
@@ -130,7 +131,7 @@ TEST(CollisionLoad, ASetDownLoadIsMeasuredWhereItWasSetDown) {
         ViewState& v = view();
         v = ViewState{};
         v.JobsiteRotation = rotation;
-        HookLoadState& l = hookLoad();
+        HookLoadState& l = SelectedCraneRecord().Load;
         l.LoadShapeKind = 1;
         LoadTable& t = l.LoadBoxTable;
         t.X() = 30;
@@ -144,7 +145,7 @@ TEST(CollisionLoad, ASetDownLoadIsMeasuredWhereItWasSetDown) {
         bool drawn = false;
         ASSERT_TRUE(DrawLoad(nullptr, false, WindowValues{}, false, drawn).ok());
         LoadRig r(rotation);
-        r.load = CurrentPartLoadInputs();
+        r.load = CurrentPartLoadInputs(SelectedCraneRecord());
         AddSiteObject(r.objects, BoxObject(-100, 0, 14, 100, 20, 16));
         EXPECT_EQ(r.Run().answer, CheckAnswer::Clear);
         EXPECT_NEAR(r.state.DistLoadToObject, 2.0f, 1e-3);

@@ -328,7 +328,7 @@ protected:
         jobSpec().LoadWeight = 5000;
         jobSpec().LoadType = loadtype::Box;
         (void)UpdateGrossLoadWeight();
-        hookLoad().CurrentLoadColor = RgbColor(200, 100, 100);
+        SelectedCraneRecord().Load.CurrentLoadColor = RgbColor(200, 100, 100);
         path = env.writeUserFile("rig.txt", ExportText("(LB)", "12000")).string();
     }
     std::vector<std::string> Messages() {
@@ -364,8 +364,8 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
     EXPECT_FLOAT_EQ(r.RiggingWeights[rigging::Rigging], 150);
     EXPECT_TRUE(r.UseRiggingWeights);
     EXPECT_FLOAT_EQ(jobSpec().LoadHeight, 12);
-    EXPECT_TRUE(hookLoad().RiggedLoadOn);
-    EXPECT_EQ(hookLoad().CurrentLoadColor, RgbColor(150, 150, 150));
+    EXPECT_TRUE(SelectedCraneRecord().Load.RiggedLoadOn);
+    EXPECT_EQ(SelectedCraneRecord().Load.CurrentLoadColor, RgbColor(150, 150, 150));
     // The heavier load is told, in pounds.
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
@@ -396,7 +396,7 @@ TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
     ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadType, loadtype::Custom);
     EXPECT_FALSE(riggingState().KeepLowerSlingsStraight);
-    EXPECT_EQ(hookLoad().CurrentLoadColor, RgbColor(200, 100, 100)); // kept
+    EXPECT_EQ(SelectedCraneRecord().Load.CurrentLoadColor, RgbColor(200, 100, 100)); // kept
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -25,6 +25,7 @@
 #include "scene/hook_load_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
@@ -238,7 +239,7 @@ void ExpectSame(const LoadAndJib& a, const LoadAndJib& b) {
 // The selected crane's load (in the table its shape names) and attached jib
 // given the values.
 void GiveLoadAndJib(const LoadAndJib& v) {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = SelectedCraneRecord().Load;
     l.LoadShapeKind = v.shape;
     LoadTable& t = l.ShapeTable();
     t.Size() = v.size;
@@ -253,7 +254,7 @@ void GiveLoadAndJib(const LoadAndJib& v) {
 }
 
 LoadAndJib ShownLoadAndJib() {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = SelectedCraneRecord().Load;
     LoadAndJib v;
     v.shape = l.LoadShapeKind;
     LoadTable& t = l.ShapeTable();
@@ -317,7 +318,7 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnLoadAndAttachedJib) {
     for (const Step& s : steps) {
         SCOPED_TRACE("crane " + std::to_string(s.crane));
         SelectCrane(s.crane);
-        EXPECT_EQ(&hookLoad(), &Record(s.crane).Load);
+        EXPECT_EQ(&SelectedCraneRecord().Load, &Record(s.crane).Load);
         EXPECT_EQ(&attachedJib(), static_cast<AttachedJibState*>(&Record(s.crane)));
         ExpectSame(ShownLoadAndJib(), now[s.crane]);
         if (s.load) {

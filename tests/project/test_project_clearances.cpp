@@ -29,7 +29,7 @@ namespace {
 CollisionCheckSteps RecordSteps(const LiftProject& p, CollisionState& s,
                                 std::vector<std::string>& calls) {
     CollisionCheckSteps st;
-    st.Inputs = [] {
+    st.Inputs = [](int) {
         MeasureInputs in;
         in.view.DrawingScale = 1.0;
         in.view.ViewMode = kElevationView;

@@ -34,9 +34,9 @@ void SetGlobals(const CraneValues& v) {
     choice.HookHeight = v.hookHeight;
     choice.CurrentCraneDescription = v.description;
     craneChoice().HookBlock = v.hookBlock;
-    hookLoad().LoadBoxTable.Size() = v.loadWidth;
-    hookLoad().LoadShapeKind = 1;
-    hookLoad().CurrentLoadColor = v.loadColour;
+    SelectedCraneRecord().Load.LoadBoxTable.Size() = v.loadWidth;
+    SelectedCraneRecord().Load.LoadShapeKind = 1;
+    SelectedCraneRecord().Load.CurrentLoadColor = v.loadColour;
     SelectedCraneRecord().AdjustRanges[7] = v.x * 2;
     attachedJib().AttachedJibValues[2] = v.z;
 }
@@ -74,8 +74,8 @@ TEST_F(SceneTest, SelectAndStoreRoundTripEveryFieldOfSeveralCranes) {
         EXPECT_EQ(craneChoice().BoomLength, v.boomLength);
         EXPECT_EQ(craneChoice().CurrentCraneDescription, v.description);
         EXPECT_EQ(craneChoice().HookBlock, v.hookBlock);
-        EXPECT_EQ(hookLoad().LoadBoxTable.Size(), v.loadWidth);
-        EXPECT_EQ(hookLoad().CurrentLoadColor, v.loadColour);
+        EXPECT_EQ(SelectedCraneRecord().Load.LoadBoxTable.Size(), v.loadWidth);
+        EXPECT_EQ(SelectedCraneRecord().Load.CurrentLoadColor, v.loadColour);
         EXPECT_EQ(SelectedCraneRecord().AdjustRanges[7], v.x * 2);
         EXPECT_EQ(attachedJib().AttachedJibValues[2], v.z);
         // Derived again for this crane's pose by the selection.

@@ -7,6 +7,7 @@
 #include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
 #include "scene_fixture.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -24,8 +25,8 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         app().CallerForm = "frmLiftDisplay";
-        hookLoad().LoadCylinderTable.Size() = 1;
-        hookLoad().LoadCylinderTable.Height() = 2;
+        SelectedCraneRecord().Load.LoadCylinderTable.Size() = 1;
+        SelectedCraneRecord().Load.LoadCylinderTable.Height() = 2;
     }
     float PageX(float feet) const {
         return static_cast<float>(feet / view().DrawingScale + view().ViewOriginX);
@@ -103,7 +104,7 @@ TEST_F(ExtentsTest, WhichObjectsCountInEachView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSiteObjectsState();
-        hookLoad().RiggedLoadOn = c.riggedLoad;
+        SelectedCraneRecord().Load.RiggedLoadOn = c.riggedLoad;
         StoreCraneState(1); // the switch travels with the crane's record
         for (std::int16_t mode : {kElevationView, kPlanView}) {
             view().ViewMode = mode;

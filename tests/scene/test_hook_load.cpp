@@ -5,6 +5,7 @@
 #include "geometry/view_state.h"
 #include "scene/hook_load.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,12 @@ constexpr Rgb kLoad = RgbColor(10, 200, 30);
 class HookLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hookLoad().CurrentLoadColor = kLoad;
-        hookLoad().LoadCylinderTable.Size() = 4;    // radius
-        hookLoad().LoadCylinderTable.Height() = 10; // height
-        hookLoad().LoadBoxTable.Size() = 8;
-        hookLoad().LoadBoxTable.Height() = 6;
-        hookLoad().LoadBoxTable.Depth() = 4;
+        SelectedCraneRecord().Load.CurrentLoadColor = kLoad;
+        SelectedCraneRecord().Load.LoadCylinderTable.Size() = 4;    // radius
+        SelectedCraneRecord().Load.LoadCylinderTable.Height() = 10; // height
+        SelectedCraneRecord().Load.LoadBoxTable.Size() = 8;
+        SelectedCraneRecord().Load.LoadBoxTable.Height() = 6;
+        SelectedCraneRecord().Load.LoadBoxTable.Depth() = 4;
         craneChoice().HookHeight = 50;
         craneModel().HoistLinePoint = Point4{4520, 3000, 3270, 1}; // 10 ft right of the origin
     }
@@ -38,9 +39,9 @@ protected:
 TEST_F(HookLoadTest, AHangingLoadTopsAtTheHook) {
     ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
     EXPECT_TRUE(drawn);
-    EXPECT_FLOAT_EQ(hookLoad().LoadCylinderTable.CentreHeight(), 45.0f);
-    EXPECT_NEAR(hookLoad().LoadCylinderTable.X(), 10.0, 1e-3);
-    const LoadOutlineRect& o = hookLoad().LoadOutline;
+    EXPECT_FLOAT_EQ(SelectedCraneRecord().Load.LoadCylinderTable.CentreHeight(), 45.0f);
+    EXPECT_NEAR(SelectedCraneRecord().Load.LoadCylinderTable.X(), 10.0, 1e-3);
+    const LoadOutlineRect& o = SelectedCraneRecord().Load.LoadOutline;
     EXPECT_NEAR(o.Top, 50 / s() + view().ViewOriginY, 1e-2);
     EXPECT_NEAR(o.Bottom, 40 / s() + view().ViewOriginY, 1e-2);
     const auto boxes = target.Only(PrimitiveKind::Box);
@@ -51,18 +52,19 @@ TEST_F(HookLoadTest, AHangingLoadTopsAtTheHook) {
 }
 
 TEST_F(HookLoadTest, NothingWhileTheLoadIsHidden) {
-    hookLoad().ShowBaseLoad = false;
+    SelectedCraneRecord().Load.ShowBaseLoad = false;
     ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(target.primitives.empty());
 }
 
 TEST_F(HookLoadTest, ARiggedLoadIsPlacedButNotDrawn) {
-    hookLoad().RiggedLoadOn = true;
+    SelectedCraneRecord().Load.RiggedLoadOn = true;
     ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
     EXPECT_TRUE(target.primitives.empty());
-    EXPECT_NEAR(hookLoad().LoadPointX, 4520, 1e-2);
-    EXPECT_GT(hookLoad().LoadOutline.Top, hookLoad().LoadOutline.Bottom);
+    EXPECT_NEAR(SelectedCraneRecord().Load.LoadPointX, 4520, 1e-2);
+    EXPECT_GT(SelectedCraneRecord().Load.LoadOutline.Top,
+              SelectedCraneRecord().Load.LoadOutline.Bottom);
 }
 
 TEST_F(HookLoadTest, ACylinderInPlanIsACircleOnPaperAndAPolygonOnScreen) {
@@ -81,7 +83,7 @@ TEST_F(HookLoadTest, ACylinderInPlanIsACircleOnPaperAndAPolygonOnScreen) {
 
 TEST_F(HookLoadTest, WithRotateLoadAHangingBoxKeepsItsSiteHeadingWhileTheCraneSwings) {
     view().ViewMode = kPlanView;
-    hookLoad().LoadShapeKind = 1;
+    SelectedCraneRecord().Load.LoadShapeKind = 1;
     auto cornersAt = [&](float swing) {
         pose().SwingAngle = swing;
         RecordingTarget t;
@@ -89,27 +91,29 @@ TEST_F(HookLoadTest, WithRotateLoadAHangingBoxKeepsItsSiteHeadingWhileTheCraneSw
         const auto fills = t.Only(PrimitiveKind::FillPolygon);
         return fills.empty() ? std::vector<double>{} : fills[0].xs;
     };
-    hookLoad().RotateLoad = true;
+    SelectedCraneRecord().Load.RotateLoad = true;
     EXPECT_EQ(cornersAt(0), cornersAt(35));
-    hookLoad().RotateLoad = false;
+    SelectedCraneRecord().Load.RotateLoad = false;
     EXPECT_NE(cornersAt(0), cornersAt(35));
 }
 
 TEST_F(HookLoadTest, ADetachedLoadTurnsWithTheSite) {
-    hookLoad().LoadAttached = 0;
-    LoadTable& t = hookLoad().LoadCylinderTable;
+    SelectedCraneRecord().Load.LoadAttached = 0;
+    LoadTable& t = SelectedCraneRecord().Load.LoadCylinderTable;
     t.X() = 100;
     t.Z() = 0;
     t.CentreHeight() = 5;
     view().JobsiteRotation = 30;
     ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
     const double r = 30 * 3.141592654 / 180;
-    EXPECT_NEAR(hookLoad().LoadPointX, 100 * std::cos(r) / s() + view().ViewOriginX, 1e-2);
-    EXPECT_NEAR(hookLoad().LoadPointZ, 100 * std::sin(r) / s() + view().ViewOriginZ, 1e-2);
+    EXPECT_NEAR(SelectedCraneRecord().Load.LoadPointX, 100 * std::cos(r) / s() + view().ViewOriginX,
+                1e-2);
+    EXPECT_NEAR(SelectedCraneRecord().Load.LoadPointZ, 100 * std::sin(r) / s() + view().ViewOriginZ,
+                1e-2);
 }
 
 TEST_F(HookLoadTest, ABoxInTheCadViewIsABox) {
-    hookLoad().LoadShapeKind = 1;
+    SelectedCraneRecord().Load.LoadShapeKind = 1;
     RecordingTarget cad(TargetKind::Cad);
     ASSERT_TRUE(DrawLoad(&cad, false, w, false, drawn));
     EXPECT_TRUE(cad.primitives.empty());

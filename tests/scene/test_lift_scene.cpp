@@ -11,6 +11,7 @@
 #include "scene/recording_target.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "scene_fixture.h"
 #include "site/scene_items.h"
 #include "site/scene_order.h"
@@ -150,9 +151,9 @@ int FirstOf(const RecordingTarget& t, Rgb colour, std::size_t from = 0) {
 TEST_F(SceneTest, HookAndLoadGoBeforeACraneFacingAwayAndAfterOneFacingTheViewer) {
     InstallCountingServices();
     ASSERT_TRUE(SetCraneCount(2));
-    hookLoad().CurrentLoadColor = kLoadColour;
-    hookLoad().LoadCylinderTable.Size() = 3;
-    hookLoad().LoadCylinderTable.Height() = 4;
+    SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
+    SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;
+    SelectedCraneRecord().Load.LoadCylinderTable.Height() = 4;
     // Crane 2: a = 360 - 0 - 90 = 270, boom toward the viewer.
     PlaceCrane(2, 50, 0, 0, 90);
     // Crane 1, the current one, last: a = 360 - 0 - 270 = 90, boom away.
@@ -182,9 +183,9 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
     sceneServices().DrawHookAndLines = [](DrawingTarget* t, std::int16_t, Rgb) {
         t->Line(0, 0, 2, 2, kHookMarker);
     };
-    hookLoad().CurrentLoadColor = kLoadColour;
-    hookLoad().LoadCylinderTable.Size() = 3;
-    hookLoad().LoadCylinderTable.Height() = 4;
+    SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
+    SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;
+    SelectedCraneRecord().Load.LoadCylinderTable.Height() = 4;
     // Whichever side of the crane the scene order puts the hook and the load
     // (the depth rules are the site's own tests), they are painted there.
     for (float swing : {270.0f, 190.0f, 0.0f, 180.0f, 90.0f}) {
@@ -229,8 +230,8 @@ TEST_F(SceneTest, InPlanTheSiteDrawerPutsTheLoadUnderTheCraneAndTheHookOverIt) {
     // The site's own pass places the load and the hook of a single crane.
     InstallSiteSceneServices();
     view().ViewMode = kPlanView;
-    hookLoad().CurrentLoadColor = kLoadColour;
-    hookLoad().LoadCylinderTable.Size() = 3;
+    SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
+    SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;
     RecordingTarget target;
     DrawLiftScene(&target);
     const int hook = FirstOf(target, kHookMarker);

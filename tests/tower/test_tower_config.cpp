@@ -76,12 +76,12 @@ TEST_F(TowerConfigTest, TheHeightSetsTheLiftValues) {
     EXPECT_FALSE(ChooseTowerJib(4));
     EXPECT_FALSE(ChooseTowerJib(0));
     choice.LuffingJibLength = 0;
-    const float h = ApplyTowerHeight(60);
+    const float h = ApplyTowerHeight(SelectedCraneRecord(), 60);
     EXPECT_EQ(h, 72.0f); // entry 7 is 12
     EXPECT_EQ(choice.BoomLength, 60.0f);
     EXPECT_EQ(choice.HookHeight, 72.0f);
     EXPECT_EQ(choice.FixedJibOffset, 90.0f);
-    EXPECT_FALSE(hookLoad().ShowBaseLoad);
+    EXPECT_FALSE(SelectedCraneRecord().Load.ShowBaseLoad);
     EXPECT_NEAR(pose().TrolleyDistance, 164.042f - 4.0f, 1e-3);
 }
 
@@ -135,7 +135,7 @@ TEST_F(TowerConfigTest, TwoTowersOnOneSiteKeepTheirOwnBase) {
 }
 
 TEST_F(TowerConfigTest, ContinueRefusesAMastOfNothing) {
-    ApplyTowerHeight(0);
+    ApplyTowerHeight(SelectedCraneRecord(), 0);
     const Status st = ContinueTowerConfiguration();
     ASSERT_FALSE(st);
     EXPECT_EQ(st.error().description, kNoMastSectionsMessage);

@@ -31,12 +31,17 @@ namespace veltrano {
 
 namespace {
 
+// The load this window shows and edits: the selected crane's.
+HookLoadState& EditedLoad() {
+    return SelectedCraneRecord().Load;
+}
+
 bool Metric() {
     return prefs().MetricUnits != 0;
 }
 
 LoadKind CurrentKind() {
-    const HookLoadState& l = hookLoad();
+    const HookLoadState& l = EditedLoad();
     return LoadKindOf(l.RiggedLoadOn, liftProject().Rigging.RiggedLoadRound, l.LoadShapeKind);
 }
 
@@ -47,7 +52,7 @@ bool RiggedLoadOnSite() {
 
 // The size a row shows, in feet.
 float RowSize(int row, LoadKind kind) {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (IsRiggedKind(kind)) {
         if (row == loadrow::First) return GetRiggedLoadLength(liftProject().Rigging, false);
         if (row == loadrow::Second) return GetRiggedLoadHeight(liftProject().Rigging);
@@ -62,7 +67,7 @@ float RowSize(int row, LoadKind kind) {
 }
 
 Status StoreRowSize(int row, LoadKind kind, float feet) {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (IsRiggedKind(kind)) {
         if (row == loadrow::First) return SetRiggedLoadLength(liftProject().Rigging, feet, false);
         if (row == loadrow::Second) return SetRiggedLoadHeight(liftProject().Rigging, feet);
@@ -172,7 +177,7 @@ frmLoadDimens::frmLoadDimens(QWidget* parent) : QDialog(parent) {
     // Opening: every value read again from the program's load.
     SetLoadDimensTexts();
     ShowWeight();
-    const HookLoadState& l = hookLoad();
+    const HookLoadState& l = EditedLoad();
     chkRotateLoad->setChecked(l.RotateLoad);
     SetupGuard = true;
     chkUseRiggingWeights->setChecked(liftProject().Rigging.UseRiggingWeights);
@@ -198,7 +203,7 @@ void frmLoadDimens::SetLoadDimensTexts() {
         Label1[static_cast<std::size_t>(row)]->setText(Caption(LoadRowCaption(row, kind, metric)));
     Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
     ShowSizeRows();
-    Label2[loadrow::Angle]->setText(ToQ(LoadAngleText(hookLoad().LoadAngle)));
+    Label2[loadrow::Angle]->setText(ToQ(LoadAngleText(EditedLoad().LoadAngle)));
     Command1->setText(ToQ(UIText(159)));
     cmdRigging->setText(ToQ(UIText(1355)));
     chkUseRiggingWeights->setText(ToQ(UIText(1356)));
@@ -226,7 +231,7 @@ void frmLoadDimens::ShowWeight() {
 }
 
 void frmLoadDimens::ShowColour() {
-    const QColor c = ToQColor(hookLoad().CurrentLoadColor);
+    const QColor c = ToQColor(EditedLoad().CurrentLoadColor);
     Label2[loadrow::Colour]->setStyleSheet(
         QString("QLabel { background: %1; border: 1px solid #808080; }").arg(c.name()));
 }
@@ -244,7 +249,7 @@ void frmLoadDimens::RecheckStrip() {
 void frmLoadDimens::Label2_Click(int index) {
     switch (index) {
     case loadrow::Shape: {
-        HookLoadState& l = hookLoad();
+        HookLoadState& l = EditedLoad();
         const LoadShapeChoice next =
             NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
         l.LoadShapeKind = next.HookLoadShape;
@@ -317,7 +322,7 @@ void frmLoadDimens::EditValue(int row) {
 }
 
 void frmLoadDimens::EditAngle() {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
         return;
@@ -332,7 +337,7 @@ void frmLoadDimens::EditAngle() {
 }
 
 void frmLoadDimens::PickColour() {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (const auto picked = dialogs().PickColor(UIText(1301), l.CurrentLoadColor)) {
         l.CurrentLoadColor = StoredLoadColour(*picked);
         programValues().load.LoadColor = l.CurrentLoadColor;
@@ -342,7 +347,7 @@ void frmLoadDimens::PickColour() {
 }
 
 void frmLoadDimens::cmdLoadAngle_Click(int direction) {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
         return;
@@ -353,7 +358,7 @@ void frmLoadDimens::cmdLoadAngle_Click(int direction) {
 }
 
 void frmLoadDimens::chkRotateLoad_Click() {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
         chkRotateLoad->setChecked(l.RotateLoad); // the box shows what holds
@@ -364,7 +369,7 @@ void frmLoadDimens::chkRotateLoad_Click() {
 }
 
 void frmLoadDimens::chkLatticeLoad_Click() {
-    hookLoad().LatticeLoad = chkLatticeLoad->isChecked();
+    EditedLoad().LatticeLoad = chkLatticeLoad->isChecked();
     Changed();
 }
 

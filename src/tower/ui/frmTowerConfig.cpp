@@ -7,6 +7,7 @@
 #include "cranedata/data_folder.h"
 #include "library/ui/frmCraneSpec.h"
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -400,7 +401,7 @@ void frmTowerConfig::UpdateTowerHeight() {
         cboNumSections[i]->setStyleSheet(static_cast<int>(i) == total.BadRow
                                              ? "QComboBox { background-color: rgb(255,220,220); }"
                                              : QString());
-    TowerHeight = ApplyTowerHeight(total.Total);
+    TowerHeight = ApplyTowerHeight(SelectedCraneRecord(), total.Total);
     lblHookHeight->setText(ToQ(FormatTowerLength(TowerHeight, true, false)));
 }
 

@@ -513,7 +513,7 @@ private slots:
         QCOMPARE(siteObjects().ObjectCount(), 1);
         QVERIFY(l.env.dialogs().shown.back().prompt.find("no parts for the load") !=
                 std::string::npos);
-        QVERIFY(!hookLoad().RiggedLoadOn);
+        QVERIFY(!SelectedCraneRecord().Load.RiggedLoadOn);
         QVERIFY(frmVD::IsLoaded());
     }
 
@@ -554,7 +554,7 @@ private slots:
         QCOMPARE(std::min({part.X1, part.X2, part.X3, part.X4}), -5.0f);
         QCOMPARE(std::max({part.X1, part.X2, part.X3, part.X4}), 5.0f);
         QCOMPARE(std::max({part.Y1, part.Y2, part.Y3, part.Y4}), -0.01f);
-        QVERIFY(hookLoad().RiggedLoadOn);
+        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn);
         QVERIFY(jobFiles().JobSiteModified);
         QTRY_VERIFY(!frmVD::IsLoaded());
 
@@ -646,8 +646,8 @@ private slots:
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
         r.RiggedLoadOn = true;
         QVERIFY(BuildRiggedLoad(liftProject().Rigging, false));
-        hookLoad().RiggedLoadOn = true;
-        hookLoad().ShowBaseLoad = true;
+        SelectedCraneRecord().Load.RiggedLoadOn = true;
+        SelectedCraneRecord().Load.ShowBaseLoad = true;
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         lift.resize(1280, 800);

@@ -140,12 +140,12 @@ private slots:
             t->Load.ShowBaseLoad = true;
             t->Load.LoadAttached = 1;
         }
-        hookLoad().LoadShapeKind = 1;
-        hookLoad().LoadBoxTable.at(1, 2) = 10;
-        hookLoad().LoadBoxTable.at(2, 2) = 8;
-        hookLoad().LoadBoxTable.at(3, 2) = 10;
-        hookLoad().ShowBaseLoad = true;
-        hookLoad().LoadAttached = 1;
+        SelectedCraneRecord().Load.LoadShapeKind = 1;
+        SelectedCraneRecord().Load.LoadBoxTable.at(1, 2) = 10;
+        SelectedCraneRecord().Load.LoadBoxTable.at(2, 2) = 8;
+        SelectedCraneRecord().Load.LoadBoxTable.at(3, 2) = 10;
+        SelectedCraneRecord().Load.ShowBaseLoad = true;
+        SelectedCraneRecord().Load.LoadAttached = 1;
         lift.RedrawLiftView();
         QCOMPARE(int(craneChoice().CraneTypeCode), 126);
 
@@ -161,7 +161,8 @@ private slots:
         AddSiteObject(Building(mid.x - 1.5, mid.x + 1.5, mid.y - 13, mid.z - 30, mid.z + 30));
         // A low shed beside the load, 6 ft out from its side.
         const Feet load =
-            ToFeet(hookLoad().LoadPointX, hookLoad().LoadPointY, hookLoad().LoadPointZ);
+            ToFeet(SelectedCraneRecord().Load.LoadPointX, SelectedCraneRecord().Load.LoadPointY,
+                   SelectedCraneRecord().Load.LoadPointZ);
         AddSiteObject(Building(load.x + 11, load.x + 31, load.y + 2, load.z - 15, load.z + 15));
 
         auto port = std::make_unique<RecordingSoundPort>();

@@ -21,6 +21,7 @@
 #include "platform/text_file.h"
 #include "project/lift_project.h"
 #include "scene/hook_load.h"
+#include "scene/scene_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
@@ -48,7 +49,7 @@ int CountMessages(test::TestEnv& env) {
 }
 
 void BoxLoad() {
-    HookLoadState& l = hookLoad();
+    HookLoadState& l = SelectedCraneRecord().Load;
     l.LoadShapeKind = 1;
     l.RiggedLoadOn = false;
     l.LoadBoxTable.Size() = 10;
@@ -114,14 +115,14 @@ private slots:
         QVERIFY(!w.chkKeepLowerSlingsStraight->isVisibleTo(&w));
         env.dialogs().answerText("12.5");
         w.Label2_Click(1);
-        QCOMPARE(hookLoad().LoadBoxTable.Size(), 12.5f);
+        QCOMPARE(SelectedCraneRecord().Load.LoadBoxTable.Size(), 12.5f);
         QCOMPARE(w.Label2[1]->text(), QString("12.5"));
         QCOMPARE(env.dialogs().shown.back().prompt, std::string("Enter x dimension (ft):"));
         QCOMPARE(redraws, 1);
         // Letters: one message, nothing stored; the lift view is still redrawn.
         env.dialogs().answerText("abc");
         w.Label2_Click(3);
-        QCOMPARE(hookLoad().LoadBoxTable.Depth(), 8.0f);
+        QCOMPARE(SelectedCraneRecord().Load.LoadBoxTable.Depth(), 8.0f);
         QCOMPARE(CountMessages(env), 1);
         QVERIFY(env.dialogs().shown.back().prompt.find("Error # 13") != std::string::npos);
         QCOMPARE(redraws, 2);
@@ -138,19 +139,19 @@ private slots:
         QCOMPARE(jobSpec().LoadWeight, 10000.0f);
         // The angle steps and the typed angle.
         w.cmdLoadAngle_Click(-1);
-        QCOMPARE(hookLoad().LoadAngle, 355.0f);
+        QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 355.0f);
         env.dialogs().answerText("370");
         w.Label2_Click(5);
-        QCOMPARE(hookLoad().LoadAngle, 10.0f);
+        QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 10.0f);
         QCOMPARE(w.Label2[5]->text(), QString("10"));
         // Black is stored as 1, in the load and the settings.
         env.dialogs().answerText("0");
         w.Label2_Click(6);
-        QCOMPARE(hookLoad().CurrentLoadColor, 1);
+        QCOMPARE(SelectedCraneRecord().Load.CurrentLoadColor, 1);
         QCOMPARE(AppRegistry().QueryValue(kDefaultsKey, "LoadColor"), SettingValue(1));
-        hookLoad().CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
+        SelectedCraneRecord().Load.CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
         w.Label2_Click(6); // cancelled: the colour stays
-        QCOMPARE(hookLoad().CurrentLoadColor, 200 | (100 << 8) | (100 << 16));
+        QCOMPARE(SelectedCraneRecord().Load.CurrentLoadColor, 200 | (100 << 8) | (100 << 16));
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_box_feet.png");
     }
@@ -160,7 +161,7 @@ private slots:
         SetLabelsToEnglish();
         BoxLoad();
         prefs().MetricUnits = 1;
-        hookLoad().LoadShapeKind = 2;
+        SelectedCraneRecord().Load.LoadShapeKind = 2;
         frmLoadDimens w;
         QCOMPARE(w.Label2[0]->text(), QString("Cylinder"));
         QCOMPARE(w.Label1[1]->text(), QString("Radius (m)"));
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(!w.Label2[3]->isVisibleTo(&w));
         // Turning a cylinder changes nothing and says why.
         w.cmdLoadAngle_Click(1);
-        QCOMPARE(hookLoad().LoadAngle, 0.0f);
+        QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 0.0f);
         QCOMPARE(env.dialogs().shown.back().prompt, UIText(1546));
         // One tonne typed stores 2,204.59 lb and reads 1.0 again.
         env.dialogs().answerText("1");
@@ -200,11 +201,11 @@ private slots:
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
         if (!BuildRiggedLoad(liftProject().Rigging, false))
             QSKIP("this load type builds no rigged load here");
-        hookLoad().LoadShapeKind = 2;
+        SelectedCraneRecord().Load.LoadShapeKind = 2;
         frmLoadDimens w;
         w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
         QCOMPARE(w.Label2[0]->text(), QString("Custom"));
-        QVERIFY(hookLoad().RiggedLoadOn && riggingState().RiggedLoadOn);
+        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && riggingState().RiggedLoadOn);
         env.dialogs().answerText("8");
         w.Label2_Click(2);
         QCOMPARE(w.Label2[2]->text(), w.Label2[3]->text());

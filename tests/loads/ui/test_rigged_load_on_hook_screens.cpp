@@ -88,9 +88,9 @@ private slots:
         r.HitchDims = {"1' 0''", "10' 0''", "2' 0''"};
         r.RiggedLoadOn = true;
         QVERIFY(BuildRiggedLoad(liftProject().Rigging, false));
-        hookLoad().RiggedLoadOn = true;
-        hookLoad().ShowBaseLoad = true;
-        hookLoad().CurrentLoadColor = kLoadColour;
+        SelectedCraneRecord().Load.RiggedLoadOn = true;
+        SelectedCraneRecord().Load.ShowBaseLoad = true;
+        SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
 
         for (std::int16_t mode : {kElevationView, kPlanView}) {
             view().ViewMode = mode;
