@@ -137,10 +137,6 @@ bool importByChoice(RiggingImportRoad road, RiggingState& rigging) {
 
 } // namespace
 
-bool ImportRiggedLoad() {
-    return ImportRiggedLoad(riggingState());
-}
-
 bool ImportRiggedLoad(RiggingState& rigging) {
     return importByChoice(RiggingImportRoad::LiftView, rigging);
 }
