@@ -369,12 +369,12 @@ TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
 
 TEST_F(JobSpecTest, TheProgramWideFormReportsItsError) {
     boxes.text[3] = "1e39";
-    InputOutcome out = UpdateCalculations(3, boxes);
+    InputOutcome out = UpdateCalculations(3, boxes, liftProject().Rigging);
     ASSERT_TRUE(out.error);
     EXPECT_EQ(out.error->number, 6);
     EXPECT_TRUE(app().ErrorReported);
     boxes.text[3] = "12";
-    UpdateCalculations(3, boxes);
+    UpdateCalculations(3, boxes, liftProject().Rigging);
     EXPECT_FALSE(app().ErrorReported);
 }
 
