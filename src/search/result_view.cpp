@@ -39,7 +39,8 @@ std::string DescriptionOf(const std::string& line) {
 
 } // namespace
 
-ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
+                                    const RiggingState& rigging) {
     ResultViewOutcome out;
     CraneDataState& cd = craneData();
     const std::string& chart = row.Texts[1];
@@ -112,7 +113,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
         so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));
     }
     if (jobSpec().LoadType == loadtype::Custom)
-        hookLoad().LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+        hookLoad().LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
     if (!site) {
         out.status = site;
         out.siteWriteFailed = true;
