@@ -40,7 +40,7 @@ std::string DescriptionOf(const std::string& line) {
 } // namespace
 
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
-                                    const RiggingState& rigging) {
+                                    RiggingState& rigging) {
     ResultViewOutcome out;
     CraneDataState& cd = craneData();
     const std::string& chart = row.Texts[1];
@@ -80,7 +80,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     searchState().CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
         BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
-                            liftView().MattingThickness, handOver);
+                            liftView().MattingThickness, rigging, handOver);
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;

@@ -19,8 +19,8 @@ struct RiggingState;
 // "Jobspec.job"; the preview builds the site in memory only. A row whose
 // files are missing or unreadable answers an error naming the file; a
 // failed "Jobspec.job" write is answered as an error after the crane was
-// made current and posed (siteWriteFailed set). A custom load turns with
-// the job's `rigging`.
+// made current and posed (siteWriteFailed set). A custom load is built
+// again from, and turned by, the job's `rigging`.
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -28,7 +28,7 @@ struct ResultViewOutcome {
     bool told = false;
 };
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
-                                    const RiggingState& rigging);
+                                    RiggingState& rigging);
 
 // The preview picture: 8000 x 6540 drawing units.
 inline constexpr float kPreviewUnitsWide = 8000.0f;
