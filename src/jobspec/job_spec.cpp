@@ -27,10 +27,6 @@ void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
 }
 
-Status UpdateGrossLoadWeight(JobSpecification& j) {
-    return UpdateGrossLoadWeight(j, riggingState());
-}
-
 Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
     if (!r.UseRiggingWeights) {
         j.GrossLoadWeight = j.LoadWeight;
@@ -49,7 +45,7 @@ Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
 }
 
 Status UpdateGrossLoadWeight() {
-    return UpdateGrossLoadWeight(jobSpec());
+    return UpdateGrossLoadWeight(jobSpec(), riggingState());
 }
 
 void ClearRiggingValues(JobSpecification& job, RiggingState& r) {
