@@ -179,7 +179,7 @@ void commitProject(const JobDocument& doc) {
         r.UseRiggingWeights = p.UseRiggingWeights;
         r.RiggingWeights = p.RiggingWeights;
     }
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), r);
 
     if (p.HasCraneList) {
         (void)SetCraneCount(static_cast<int>(p.Cranes.size()));

@@ -44,10 +44,6 @@ Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
     return {};
 }
 
-Status UpdateGrossLoadWeight() {
-    return UpdateGrossLoadWeight(jobSpec(), riggingState());
-}
-
 void ClearRiggingValues(JobSpecification& job, RiggingState& r) {
     auto& w = r.RiggingWeights;
     for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)

@@ -327,7 +327,7 @@ protected:
         SetLabelsToEnglish();
         jobSpec().LoadWeight = 5000;
         jobSpec().LoadType = loadtype::Box;
-        (void)UpdateGrossLoadWeight();
+        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         hookLoad().CurrentLoadColor = RgbColor(200, 100, 100);
         path = env.writeUserFile("rig.txt", ExportText("(LB)", "12000")).string();
     }
@@ -390,7 +390,7 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
 
 TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
     jobSpec().LoadWeight = 50000;
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     riggingState().KeepLowerSlingsStraight = true;
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));

@@ -295,7 +295,7 @@ void frmLoadDimens::EditValue(int row) {
     if (row == loadrow::Weight) {
         if (e.outcome == LoadEntry::Stored) {
             jobSpec().LoadWeight = e.value;
-            (void)UpdateGrossLoadWeight();
+            (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         }
         ShowWeight();
         RecheckStrip();
@@ -382,7 +382,7 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
         chkUseRiggingWeights->setChecked(true);
     }
     SetupGuard = false;
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), r);
     ShowWeight();
     RecheckStrip();
 }
