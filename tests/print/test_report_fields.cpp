@@ -199,7 +199,7 @@ TEST_F(PrintedCapacityTest, PaperRatesAsTheStrip) {
     riggingState().UseRiggingWeights = true;
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     riggingState().RiggingWeights[rigging::SafetyFactor] = 85;
-    const ReportValues v = GatherReportValues();
+    const ReportValues v = GatherReportValues(liftProject().Rigging);
     const float strip = check_capacity(liftProject().Rigging).RatedCapacity;
     ASSERT_TRUE(v.Capacity.Rated);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, strip);
@@ -226,7 +226,7 @@ TEST_F(PrintedCapacityTest, NotRatedCases) {
         SCOPED_TRACE(c.what);
         SetUp();
         c.set();
-        const ReportValues v = GatherReportValues();
+        const ReportValues v = GatherReportValues(liftProject().Rigging);
         EXPECT_FALSE(v.Capacity.Rated);
         EXPECT_FALSE(v.Capacity.Reason.empty());
         TitleBlockItemTable table{};
