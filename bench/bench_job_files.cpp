@@ -8,6 +8,7 @@
 #include "files/job_load.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 
@@ -106,12 +107,12 @@ void open(benchmark::State& state, std::int16_t kind) {
         return;
     }
     for (auto _ : state) {
-        auto doc = ReadJobFileForLoad(path, kind);
+        auto doc = ReadJobFileForLoad(path, kind, liftProject().Rigging);
         if (!doc) {
             state.SkipWithError(doc.error().description.c_str());
             break;
         }
-        CommitJobDocument(*doc, SiteRigging::FromSite);
+        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
     }
     state.counters["objects"] = siteObjects().ObjectCount();
     fs::remove_all(path.parent_path());

@@ -8,6 +8,7 @@
 #include "jobspec/job_spec.h"
 #include "library/crane_library_selection.h"
 #include "liftview/lift_view_state.h"
+#include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
@@ -47,7 +48,7 @@ void InstallCoreAreaLinks() {
                         .TowerCraneTaken = [] { ForgetTowerBaseChoice(); }});
     // The current crane's values the job keeps travel with it between the
     // job and the cranes' records.
-    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier()};
+    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier(liftProject().Rigging)};
 }
 
 } // namespace veltrano

@@ -54,7 +54,7 @@ void setJobSpecStartValues() {
     j.SketchCraneSize = 10.0f;
     j.OptimizeRearClearance = false;
     SetObstructions({15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
-    UpdateGrossLoadWeight();
+    UpdateGrossLoadWeight(j, liftProject().Rigging);
 }
 
 // The rigging weights and deduction cleared, and the attached jib switched off.

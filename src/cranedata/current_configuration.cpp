@@ -156,10 +156,6 @@ void ClearAttachedJib() {
     jib.AttachedJibValues[1] = 0;
 }
 
-bool IsRiggingDeductionActive() {
-    return IsRiggingDeductionActive(riggingState());
-}
-
 bool IsRiggingDeductionActive(const RiggingState& r) {
     const CraneChoice& choice = craneChoice();
     const AttachedJibState& jib = attachedJib();

@@ -30,10 +30,8 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t typeCode,
 // The attached jib is off, its length and offset 0 (values A and T stay).
 void ClearAttachedJib();
 // True when a deduction is set in the job's `rigging`, its weights are in
-// use, and neither a fixed jib nor a luffing jib is. Without the rigging, the
-// open project's.
+// use, and neither a fixed jib nor a luffing jib is.
 bool IsRiggingDeductionActive(const RiggingState& rigging);
-bool IsRiggingDeductionActive();
 // A site object's line width as a pen width: size x line-width factor x 0.5 /
 // drawing scale, at least 1.
 float ScaledPenWidth(std::int16_t size, float lineWidthFactor, double drawingScale);

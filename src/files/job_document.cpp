@@ -18,7 +18,8 @@ float PackBaseDistance(float pedestalHeight, float mattingDistance, bool matting
     return mattingVisible ? base : -base;
 }
 
-JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs) {
+JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
+                               const RiggingState& rigging) {
     JobDocument d;
     d.Kind = kind == kProjectFile ? kProjectFile : kJobSiteFile;
     const SiteObjectsState& list = siteObjects();
@@ -55,9 +56,8 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs) {
         for (int i = 1; i <= kTitleBlockItemCount; ++i)
             p.TitleBlock[static_cast<std::size_t>(i - 1)] =
                 pr.TitleBlockItems[static_cast<std::size_t>(i)];
-        const RiggingState& r = riggingState();
-        p.UseRiggingWeights = r.UseRiggingWeights;
-        p.RiggingWeights = r.RiggingWeights;
+        p.UseRiggingWeights = rigging.UseRiggingWeights;
+        p.RiggingWeights = rigging.RiggingWeights;
         p.CurrentCrane = s.CurrentCrane;
         const std::size_t stored = s.CranesOnSite.empty() ? 0 : s.CranesOnSite.size() - 1;
         const std::size_t count =
@@ -68,7 +68,7 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs) {
         d.Project = std::move(p);
     }
     if (includeJobSpecs)
-        d.JobSpecLines = JobSpecSectionLines(jobSpec(), riggingState(), app().ProgramVersion);
+        d.JobSpecLines = JobSpecSectionLines(jobSpec(), rigging, app().ProgramVersion);
     return d;
 }
 

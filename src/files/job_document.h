@@ -92,8 +92,10 @@ float PackBaseDistance(float pedestalHeight, float mattingDistance, bool matting
 
 // The document of the program's current job site (kind 1) or project (2),
 // with the job specification when asked. The current crane's record is
-// written from the live values; nothing in the program changes.
-JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs);
+// written from the live values; the rigging is the job's `rigging`. Nothing
+// in the program changes.
+JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
+                               const RiggingState& rigging);
 
 // What writing a document found worth telling.
 struct JobWriteResult {

@@ -126,10 +126,10 @@ void commitSite(const JobDocument& doc) {
 
 std::function<void(float)> g_mattingReceiver;
 
-void commitProject(const JobDocument& doc) {
+void commitProject(const JobDocument& doc, RiggingState& r) {
     const ProjectItems& p = *doc.Project;
     CraneDataState& d = craneData();
-    ClearRiggingValues(jobSpec(), riggingState());
+    ClearRiggingValues(jobSpec(), r);
     ClearAttachedJib();
 
     craneChoice().CurrentChartFile = doc.ChartFile;
@@ -170,7 +170,6 @@ void commitProject(const JobDocument& doc) {
             pr.TitleBlockItems[static_cast<std::size_t>(i)] =
                 p.TitleBlock[static_cast<std::size_t>(i - 1)];
     }
-    RiggingState& r = riggingState();
     if (doc.ReadJobSpec) {
         jobSpec() = doc.ReadJobSpec->job;
         r = doc.ReadJobSpec->rigging;
@@ -179,7 +178,7 @@ void commitProject(const JobDocument& doc) {
         r.UseRiggingWeights = p.UseRiggingWeights;
         r.RiggingWeights = p.RiggingWeights;
     }
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), r);
 
     if (p.HasCraneList) {
         (void)SetCraneCount(static_cast<int>(p.Cranes.size()));
@@ -285,13 +284,13 @@ void SetMattingThicknessReceiver(std::function<void(float)> receiver) {
     g_mattingReceiver = std::move(receiver);
 }
 
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging) {
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging) {
     JobFilesState& files = jobFiles();
     craneRoad().ConvertingOldProject = false;
     files.JobFileVersion = doc.Version;
     commitSite(doc);
     const bool project = doc.Kind == kProjectFile && doc.Project;
-    if (project) commitProject(doc);
+    if (project) commitProject(doc, jobRigging);
 
     SiteObjectsState& list = siteObjects();
     if (list.NextSiteObject > 50) view().SiteDrawStyle = 2;
@@ -301,7 +300,7 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging) {
             if (list.at(i).Role == kRiggedLoadPart) rigged = true;
         HookLoadState& load = SelectedCraneRecord().Load;
         load.RiggedLoadOn = rigged;
-        riggingState().RiggedLoadOn = rigged;
+        jobRigging.RiggedLoadOn = rigged;
         if (rigged) {
             load.ShowBaseLoad = true;
             load.LoadAttached = 1;
@@ -310,23 +309,26 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging) {
     if (project && !craneData().CraneFileFound) noteOldCrane();
 }
 
-Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind) {
+Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
+                                       const RiggingState& baseRigging) {
     auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
     if (!bytes)
         return AppError{bytes.error().number,
                         "The file \"" + path.string() +
                             "\" could not be read: " + bytes.error().description};
-    return ParseJobFile(*bytes, kind, path.string());
+    return ParseJobFile(*bytes, kind, path.string(), baseRigging);
 }
 
 bool loadit(const std::string& path, SiteRigging rigging) {
     const std::int16_t kind = jobFiles().JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
-    auto doc = ReadJobFileForLoad(path, kind);
+    // The open project's rigging.
+    RiggingState& jobRigging = riggingState();
+    auto doc = ReadJobFileForLoad(path, kind, jobRigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
-    CommitJobDocument(*doc, rigging);
+    CommitJobDocument(*doc, rigging, jobRigging);
     return true;
 }
 
@@ -349,7 +351,9 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
         if (!chosen || TrimBlanks(*chosen).empty()) return false;
         name = *chosen;
     }
-    auto doc = ReadJobFileForLoad(name, kind);
+    // The open project's rigging.
+    RiggingState& jobRigging = riggingState();
+    auto doc = ReadJobFileForLoad(name, kind, jobRigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
@@ -358,7 +362,7 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
     if (startNewJob) NewJob();
     d.ChartDisplayName.clear();
     d.WorkingArea.clear();
-    CommitJobDocument(*doc, SiteRigging::FromSite);
+    CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
     fileName = name;
     files.LastJobFileName = name;
     files.OldProjectFileTitle = fs::path(name).filename().string();

@@ -38,11 +38,14 @@ void SetMattingThicknessReceiver(std::function<void(float)> receiver);
 // Loads `path` as JobFileKind says, without a dialog; a failure is shown.
 bool loadit(const std::string& path, SiteRigging rigging);
 
-// The file read and checked whole, nothing changed.
-Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind);
+// The file read and checked whole, nothing changed; a project's job
+// specification takes what it does not hold from `baseRigging`.
+Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind,
+                                       const RiggingState& baseRigging);
 // Takes a document that read whole into the program: the site, the view
 // items and, for a project, the crane, lift, title block, load, rigging,
 // cranes on the site and job specification, then the work after a load.
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging);
+// The rigging read goes into the job's `jobRigging`.
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging);
 
 } // namespace veltrano

@@ -821,7 +821,7 @@ float JobFileVersionOf(const std::string& firstItem) {
 }
 
 Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
-                                 const std::string& fileName) {
+                                 const std::string& fileName, const RiggingState& baseRigging) {
     const std::string text = DecodeText(bytes);
     ItemReader in(SplitLines(text), fileName);
     in.countBytes(text.size());
@@ -920,7 +920,7 @@ Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
     if (!project && !tail) return refuse(project.error());
     if (tail) {
         std::size_t pos = in.nextLineIndex();
-        auto section = ParseJobSpecSection(in.lines(), pos, jobSpec(), riggingState());
+        auto section = ParseJobSpecSection(in.lines(), pos, jobSpec(), baseRigging);
         if (!section)
             return refuse(AppError{section.error().number,
                                    "in the job specification, " + section.error().description});

@@ -13,9 +13,11 @@
 namespace veltrano {
 
 // What the file holds; kind 1 reads a job site (anything after the view items
-// is left unread), kind 2 a project. `fileName` names the file in errors.
+// is left unread), kind 2 a project. `fileName` names the file in errors. A
+// project's job specification takes what it does not hold from the job's
+// `baseRigging`, which is left as it is.
 Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
-                                 const std::string& fileName);
+                                 const std::string& fileName, const RiggingState& baseRigging);
 
 // The version item of a file: a number with "." (or ","); a first item
 // without one is the line count of the oldest files, version 3.1.

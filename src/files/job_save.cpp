@@ -2,6 +2,7 @@
 // saves of the hand-off and backup files.
 #include "files/job_document.h"
 #include "files/job_files.h"
+#include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -42,7 +43,8 @@ std::string notesOf(const JobWriteResult& r) {
 }
 
 Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool includeJobSpecs) {
-    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs));
+    // The open project's rigging.
+    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs, riggingState()));
     if (!written)
         return AppError{written.error().number, failureMessage(path, written.error().description)};
     if (Status s = WriteFileAtomic(path, written->bytes); !s)

@@ -9,10 +9,10 @@ void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord) {
     CarryCraneValue(job.LoadWeight, record.LoadWeight, toRecord);
 }
 
-CraneValuesCarrier JobCraneValuesCarrier() {
+CraneValuesCarrier JobCraneValuesCarrier(const RiggingState& rigging) {
     return {.Carry = [](Crane& record,
                         bool toRecord) { CarryJobCraneValues(jobSpec(), record, toRecord); },
-            .Selected = [] { (void)UpdateGrossLoadWeight(); }};
+            .Selected = [&rigging] { (void)UpdateGrossLoadWeight(jobSpec(), rigging); }};
 }
 
 } // namespace veltrano

@@ -17,7 +17,8 @@ namespace veltrano {
 void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord);
 
 // The carrier the shell installs for the open project's job: its values
-// carried, and the gross load weight worked out again on a selection.
-CraneValuesCarrier JobCraneValuesCarrier();
+// carried, and the gross load weight worked out again, with the project's
+// `rigging`, on a selection.
+CraneValuesCarrier JobCraneValuesCarrier(const RiggingState& rigging);
 
 } // namespace veltrano

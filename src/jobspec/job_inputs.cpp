@@ -561,8 +561,8 @@ InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecifi
     return a.out;
 }
 
-InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes) {
-    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow(), riggingState());
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging) {
+    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow(), rigging);
     app().ErrorReported = out.error.has_value();
     return out;
 }

@@ -73,9 +73,9 @@ struct InputOutcome {
 // 12 changes nothing.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
                                 JobSpecWindowState& w, RiggingState& rigging);
-// The same on the open project's job and rigging and the program-wide window
-// state; sets ErrorReported.
-InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes);
+// The same on the open project's job, the program-wide window state and the
+// `rigging` handed in; sets ErrorReported.
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging);
 
 // The box texts from the stored values: lengths "##0.0#" in display units,
 // the gross load weight "###,##0" lb or "##0.0#" t, the count "#0".

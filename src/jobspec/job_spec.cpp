@@ -27,10 +27,6 @@ void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
 }
 
-Status UpdateGrossLoadWeight(JobSpecification& j) {
-    return UpdateGrossLoadWeight(j, riggingState());
-}
-
 Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
     if (!r.UseRiggingWeights) {
         j.GrossLoadWeight = j.LoadWeight;
@@ -46,10 +42,6 @@ Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
                                           "than a weight can hold."};
     j.GrossLoadWeight = static_cast<float>(sum);
     return {};
-}
-
-Status UpdateGrossLoadWeight() {
-    return UpdateGrossLoadWeight(jobSpec());
 }
 
 void ClearRiggingValues(JobSpecification& job, RiggingState& r) {

@@ -80,10 +80,7 @@ void ResetJobSpecState();
 
 // GrossLoadWeight = LoadWeight plus the first four rigging weights while they
 // are in use, else LoadWeight. A sum beyond the float range leaves the gross
-// weight as it was and reports an overflow. Without the rigging, the open
-// project's.
-Status UpdateGrossLoadWeight();
-Status UpdateGrossLoadWeight(JobSpecification& j);
+// weight as it was and reports an overflow.
 Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
 // The rigging weights and the deduction of the job's `rigging` become 0, the
 // chart-percentage limit 100, and the job's gross load weight is worked out

@@ -27,13 +27,6 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
     return in;
 }
 
-bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, std::int16_t view,
-                          double scale, Rgb colour, double x, double y, DrawingTarget* target,
-                          std::int16_t pointSelector, float& out1, float& out2) {
-    return DrawRiggedLoadSketch(j, riggingState(), tip, view, scale, colour, x, y, target,
-                                pointSelector, out1, out2);
-}
-
 bool DrawRiggedLoadSketch(const JobSpecification& j, const RiggingState& r,
                           const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
                           double x, double y, DrawingTarget* target, std::int16_t pointSelector,

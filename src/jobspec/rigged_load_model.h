@@ -26,14 +26,10 @@ RiggedLoadSketchInputs CurrentRiggedLoadSketchInputs(const JobSpecification& j,
 // line y; plan: centred on (x, y), turned toward the boom tip). Measuring
 // (scale 0, view 1) gives the near top corner; false when there is nothing to
 // give.
-// The rigging is the job's handed in; without it, the open project's (the
-// search's sketch).
+// The rigging is the job's, handed in.
 bool DrawRiggedLoadSketch(const JobSpecification& j, const RiggingState& rigging,
                           const SketchBoomTip& tip, std::int16_t view, double scale, Rgb colour,
                           double x, double y, DrawingTarget* target, std::int16_t pointSelector,
                           float& out1, float& out2);
-bool DrawRiggedLoadSketch(const JobSpecification& j, const SketchBoomTip& tip, std::int16_t view,
-                          double scale, Rgb colour, double x, double y, DrawingTarget* target,
-                          std::int16_t pointSelector, float& out1, float& out2);
 
 } // namespace veltrano

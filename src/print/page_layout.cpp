@@ -196,13 +196,16 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.Box(W - 30, 0, W, 6555, white, true);
     t.fillStyle = FillStyle::Transparent;
     const auto& p = prefs();
-    if (p.TitleMode >= 0 && p.ShowInfoBox) {
+    if (p.TitleMode >= 0 && p.ShowInfoBox && (page.Source || page.Rigging)) {
         TitleBlockLayout layout = ProgramTitleBlockLayout(W, page.Setup.UnitsPerInch);
-        ProgramTitleBlockSource program(t.printedPage.PageScaleFeetPerInch);
-        TitleBlockSource& source = page.Source ? *page.Source : program;
-        (void)PrintNewInfobox(t, layout, source, page.Logo);
-    } else if (p.TitleMode >= 0) {
-        FillReportFields(t.printedPage.PageScaleFeetPerInch);
+        if (page.Source) {
+            (void)PrintNewInfobox(t, layout, *page.Source, page.Logo);
+        } else {
+            ProgramTitleBlockSource program(*page.Rigging, t.printedPage.PageScaleFeetPerInch);
+            (void)PrintNewInfobox(t, layout, program, page.Logo);
+        }
+    } else if (p.TitleMode >= 0 && !p.ShowInfoBox && page.Rigging) {
+        FillReportFields(*page.Rigging, t.printedPage.PageScaleFeetPerInch);
     }
     t.DrawWidth = 1;
     t.drawStyle = DrawStyle::Solid;

@@ -55,6 +55,9 @@ struct PageDrawing {
     // The info-box font for the clearance labels, at its size on the target.
     CanvasFont LabelFont;
     TitleBlockSource* Source = nullptr; // null: the program's cranes
+    // The job's rigging the program's cranes are rated with in the title
+    // block; null fills no report fields.
+    RiggingState* Rigging = nullptr;
     // The clearance lines of the lift view's last check; null draws none.
     const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;

@@ -165,11 +165,10 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
 
 namespace {
 
-PrintedCapacity RatePrintedCapacity() {
+PrintedCapacity RatePrintedCapacity(RiggingState& r) {
     PrintedCapacity out;
     auto& cd = craneData();
     // The strip's own rating of the lift: paper rates as the strip does.
-    auto& r = riggingState();
     const CapacityStripView& strip = check_capacity(r);
     out.ChartCapacity = strip.ChartCapacity;
     out.Capacity = strip.RatedCapacity;
@@ -213,7 +212,7 @@ PrintedCapacity RatePrintedCapacity() {
 
 } // namespace
 
-ReportValues GatherReportValues(float pageScaleFeetPerInch) {
+ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
     ReportValues v;
     const auto& p = prefs();
     const auto& cd = craneData();
@@ -242,9 +241,9 @@ ReportValues GatherReportValues(float pageScaleFeetPerInch) {
     v.LuffingOffset = choice.LuffingOffset;
     v.HookHeight = choice.HookHeight;
     v.LoadWeight = jobSpec().LoadWeight;
-    v.UseRiggingWeights = riggingState().UseRiggingWeights;
-    v.RiggingWeights = riggingState().RiggingWeights;
-    v.Capacity = RatePrintedCapacity();
+    v.UseRiggingWeights = rigging.UseRiggingWeights;
+    v.RiggingWeights = rigging.RiggingWeights;
+    v.Capacity = RatePrintedCapacity(rigging);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         // A tower's jib is the one its chart rates; the configuration keeps
         // it as the fixed jib, not as a luffing jib.
@@ -263,8 +262,9 @@ ReportValues GatherReportValues(float pageScaleFeetPerInch) {
     return v;
 }
 
-ReportMarks FillReportFields(float pageScaleFeetPerInch) {
-    return FillReportFieldsFrom(GatherReportValues(pageScaleFeetPerInch), prefs().TitleBlockItems);
+ReportMarks FillReportFields(RiggingState& rigging, float pageScaleFeetPerInch) {
+    return FillReportFieldsFrom(GatherReportValues(rigging, pageScaleFeetPerInch),
+                                prefs().TitleBlockItems);
 }
 
 } // namespace veltrano

@@ -9,6 +9,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // The capacity printed on paper, rated exactly as the capacity strip rates
 // the lift. A lift the strip cannot rate prints no number.
 struct PrintedCapacity {
@@ -61,12 +63,13 @@ ReportMarks FillReportFieldsFrom(const ReportValues& values, TitleBlockItemTable
 // The values of the current crane (CurrentCrane, already selected), rated
 // as the capacity strip rates it. pageScaleFeetPerInch is the scale the page
 // is printed at when an entire drawing had to enlarge the printer scale to
-// hold the whole lift; 0 shows the printer scale.
-ReportValues GatherReportValues(float pageScaleFeetPerInch = 0);
+// hold the whole lift; 0 shows the printer scale. The rigging lines and the
+// rating are the job's `rigging`.
+ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch = 0);
 
 // Fills prefs().TitleBlockItems for the current crane; returns the marks of
 // the fill.
-ReportMarks FillReportFields(float pageScaleFeetPerInch = 0);
+ReportMarks FillReportFields(RiggingState& rigging, float pageScaleFeetPerInch = 0);
 
 // Number texts of the page. Capacities are cut toward zero at the digits
 // shown, so paper never rates a lift higher than its chart; load weights and

@@ -127,7 +127,7 @@ CraneBlock ProgramTitleBlockSource::Block(int i) {
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
     CraneBlock b;
-    const ReportValues values = GatherReportValues(pageScaleFeetPerInch_);
+    const ReportValues values = GatherReportValues(rigging_, pageScaleFeetPerInch_);
     b.Marks = FillReportFieldsFrom(values, prefs().TitleBlockItems);
     b.Items = prefs().TitleBlockItems;
     b.Capacity = values.Capacity;
@@ -139,7 +139,7 @@ void ProgramTitleBlockSource::Restore(int i) {
     if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
-    FillReportFields(pageScaleFeetPerInch_);
+    FillReportFields(rigging_, pageScaleFeetPerInch_);
 }
 
 TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,

@@ -68,18 +68,20 @@ public:
     virtual void Restore(int i) = 0;
 };
 
-// The cranes on the site: SelectCrane and FillReportFields for each, at the
-// scale the page is printed at (0: the printer scale).
+// The cranes on the site: SelectCrane and FillReportFields for each, with
+// the job's `rigging`, at the scale the page is printed at (0: the printer
+// scale).
 class ProgramTitleBlockSource : public TitleBlockSource {
 public:
-    explicit ProgramTitleBlockSource(float pageScaleFeetPerInch = 0)
-        : pageScaleFeetPerInch_(pageScaleFeetPerInch) {}
+    explicit ProgramTitleBlockSource(RiggingState& rigging, float pageScaleFeetPerInch = 0)
+        : rigging_(rigging), pageScaleFeetPerInch_(pageScaleFeetPerInch) {}
     int CraneCount() override;
     int CurrentCrane() override;
     CraneBlock Block(int i) override;
     void Restore(int i) override;
 
 private:
+    RiggingState& rigging_;
     float pageScaleFeetPerInch_ = 0;
 };
 

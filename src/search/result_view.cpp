@@ -40,7 +40,8 @@ std::string DescriptionOf(const std::string& line) {
 
 } // namespace
 
-ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
+                                    RiggingState& rigging) {
     ResultViewOutcome out;
     CraneDataState& cd = craneData();
     const std::string& chart = row.Texts[1];
@@ -80,7 +81,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
     searchState().CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
         BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
-                            liftView().MattingThickness, handOver);
+                            liftView().MattingThickness, rigging, handOver);
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
@@ -113,7 +114,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver) {
         so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));
     }
     if (jobSpec().LoadType == loadtype::Custom)
-        SelectedCraneRecord().Load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+        SelectedCraneRecord().Load.LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
     if (!site) {
         out.status = site;
         out.siteWriteFailed = true;

@@ -13,18 +13,22 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // handOver: for the lift view, which also writes the job site to
 // "Jobspec.job"; the preview builds the site in memory only. A row whose
 // files are missing or unreadable answers an error naming the file; a
 // failed "Jobspec.job" write is answered as an error after the crane was
-// made current and posed (siteWriteFailed set).
+// made current and posed (siteWriteFailed set). A custom load is built
+// again from, and turned by, the job's `rigging`.
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
     // The error was shown to the user already (by the configuration loader).
     bool told = false;
 };
-ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver);
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
+                                    RiggingState& rigging);
 
 // The preview picture: 8000 x 6540 drawing units.
 inline constexpr float kPreviewUnitsWide = 8000.0f;

@@ -13,6 +13,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 inline constexpr std::int32_t kNoSetupDimension = -999;
 
 // What the site is built from besides the job specification.
@@ -70,9 +72,10 @@ struct DefaultJobsiteBuilt {
 // shows; a failed write is returned (naming the file) after everything else
 // was done. The crane stands on the lift view's base: `baseKind` (1 pedestal,
 // 2 tower, else matting) is read, and `mattingThickness` is set to the
-// pedestal's height or the matting's.
+// pedestal's height or the matting's. A custom load is built again from, and
+// turned by, the job's `rigging`.
 DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
-                                        bool writeFile = true);
+                                        RiggingState& rigging, bool writeFile = true);
 
 } // namespace veltrano

@@ -23,7 +23,7 @@ namespace veltrano {
 
 DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
-                                        bool writeFile) {
+                                        RiggingState& rigging, bool writeFile) {
     const JobSpecification& job = jobSpec();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
@@ -32,9 +32,9 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     // Parts above 255 are full: the unset default (256 each) is white.
     auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
     in.groundColour = RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
-    in.riggedLength = GetRiggedLoadLength(riggingState(), false);
-    in.riggedWidth = GetRiggedLoadWidth(riggingState(), false);
-    in.riggedHeight = GetRiggedLoadHeight(riggingState());
+    in.riggedLength = GetRiggedLoadLength(rigging, false);
+    in.riggedWidth = GetRiggedLoadWidth(rigging, false);
+    in.riggedHeight = GetRiggedLoadHeight(rigging);
     DefaultSite built = BuildDefaultSite(job, in);
     siteObjects().SiteObjects = std::move(built.site.SiteObjects);
     siteObjects().NextSiteObject = built.site.NextSiteObject;
@@ -44,8 +44,8 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     out.SetupDimensionIndex = built.SetupDimensionIndex;
     // The new site holds no rigged load: the current crane's is built again.
     // Its description was built before, so it builds as it did then.
-    if (job.LoadType == loadtype::Custom && !riggingState().RiggedLoadDimensions.empty())
-        (void)BuildRiggedLoad(riggingState(), false);
+    if (job.LoadType == loadtype::Custom && !rigging.RiggedLoadDimensions.empty())
+        (void)BuildRiggedLoad(rigging, false);
 
     // The crane base.
     ProgramValues& pv = programValues();
@@ -87,7 +87,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     }
     craneChoice().HookHeight = job.LoadHeight + job.LoadElevation;
     if (!fromResults && job.LoadType == loadtype::Custom)
-        load.LoadAngle = riggingState().LoadRotated90 ? 90.0f : 0.0f;
+        load.LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
 
     if (!writeFile) return out;
     // The hand-over file, without the job specification.

@@ -92,7 +92,9 @@ public:
     }
     float GrossLoadWeight() const override { return Job().GrossLoadWeight; }
     void SetLoadWeight(float pounds) override { Job().LoadWeight = pounds; }
-    void UpdateGrossLoadWeight() override { (void)veltrano::UpdateGrossLoadWeight(Job()); }
+    void UpdateGrossLoadWeight(const RiggingState& rigging) override {
+        (void)veltrano::UpdateGrossLoadWeight(Job(), rigging);
+    }
     void SetCustomLoadType() override { Job().LoadType = loadtype::Custom; }
     void ShowRiggedLoad() override {
         HookLoadState& load = SelectedLoad();

@@ -163,7 +163,7 @@ TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
     // The configuration carries the jib for the chart lookups.
     EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 100.0f);
     EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
-    EXPECT_TRUE(IsRiggingDeductionActive());
+    EXPECT_TRUE(IsRiggingDeductionActive(liftProject().Rigging));
 }
 
 TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {

@@ -182,12 +182,12 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
     rig.UseRiggingWeights = true;
-    EXPECT_TRUE(IsRiggingDeductionActive());
+    EXPECT_TRUE(IsRiggingDeductionActive(rig));
     choice.FixedJibLength = 30;
-    EXPECT_FALSE(IsRiggingDeductionActive());
+    EXPECT_FALSE(IsRiggingDeductionActive(rig));
     choice.FixedJibLength = 0;
     choice.LuffingJibLength = 60;
-    EXPECT_FALSE(IsRiggingDeductionActive());
+    EXPECT_FALSE(IsRiggingDeductionActive(rig));
     job.LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
     ClearRiggingValues(jobSpec(), liftProject().Rigging);

@@ -5,6 +5,7 @@
 // exactly from the version that adds it.
 #include "files/job_document.h"
 #include "files/job_read.h"
+#include "project/lift_project.h"
 #include "site/site_objects.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST(JobFileGates, EachVersionAddsItsFields) {
         SCOPED_TRACE(std::string("version ") + text);
         const float v = std::stof(text);
         const Built b = JobSiteOfVersion(text);
-        auto r = ParseJobFile(b.bytes, kJobSiteFile, "gates.job");
+        auto r = ParseJobFile(b.bytes, kJobSiteFile, "gates.job", liftProject().Rigging);
         ASSERT_TRUE(r.ok()) << r.error().description;
         const JobDocument& d = *r;
         ASSERT_EQ(d.Objects.size(), b.objects);

@@ -12,6 +12,7 @@
 #include "library/crane_library_session.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "settings/app_state.h"
@@ -44,13 +45,13 @@ std::string repeat(const std::string& line, int n) {
 }
 
 JobDocument parse(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "fixture");
+    auto r = ParseJobFile(bytes, kind, "fixture", liftProject().Rigging);
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().description);
     return r.ok() ? *r : JobDocument{};
 }
 
 std::string refusal(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "damaged.prj");
+    auto r = ParseJobFile(bytes, kind, "damaged.prj", liftProject().Rigging);
     EXPECT_FALSE(r.ok());
     return r.ok() ? std::string() : r.error().description;
 }
@@ -579,7 +580,7 @@ void fillProgram(int objects) {
 }
 
 std::string programBytes() {
-    return WriteJobDocument(CaptureJobDocument(kProjectFile, true))->bytes;
+    return WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))->bytes;
 }
 
 } // namespace
@@ -619,9 +620,9 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             const fs::path path = env.writeUserFile("round.prj", bytes);
             ResetSceneState();
             ClearSiteObjects();
-            auto doc = ReadJobFileForLoad(path, kProjectFile);
+            auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc, SiteRigging::FromSite);
+            CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -638,6 +639,53 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         load(once);
         EXPECT_EQ(programBytes(), once);
         std::setlocale(LC_ALL, old.c_str());
+    }
+}
+
+// A project is saved from, read on and committed into the rigging handed in,
+// a second project's here: its weights and, with the job specification, its
+// rigged load travel through the file, and the open project's rigging is
+// left as it was.
+TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
+    for (const bool withJobSpecs : {true, false}) {
+        SCOPED_TRACE(withJobSpecs ? "with the job specification" : "without it");
+        test::TestEnv env;
+        fillProgram(5);
+        RiggingState& open = liftProject().Rigging;
+        open.UseRiggingWeights = false;
+        open.RiggingWeights = {1, 2, 3, 4, 0, 100};
+        open.RiggedLoadDimensions = {"5"};
+        open.RiggedLoadOn = false;
+
+        LiftProject saved;
+        saved.Rigging.UseRiggingWeights = true;
+        saved.Rigging.RiggingWeights = {100, 200, 300, 400, 500, 90};
+        saved.Rigging.NumSpreaderBars = 1;
+        saved.Rigging.SpreaderBarItems = {{"NumSpreaderBarLevels", "1"},
+                                          {"SlingsPerBottomSpreaderBar", "2"}};
+        saved.Rigging.RiggedLoadDimensions = {"10", "20"};
+        const std::string bytes =
+            WriteJobDocument(CaptureJobDocument(kProjectFile, withJobSpecs, saved.Rigging))->bytes;
+
+        LiftProject read;
+        read.Rigging.RiggedLoadDimensions = {"7"};
+        read.Rigging.RiggedLoadOn = true;
+        const fs::path path = env.writeUserFile("second.prj", bytes);
+        auto doc = ReadJobFileForLoad(path, kProjectFile, read.Rigging);
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        CommitJobDocument(*doc, SiteRigging::FromSite, read.Rigging);
+
+        EXPECT_TRUE(read.Rigging.UseRiggingWeights);
+        EXPECT_EQ(read.Rigging.RiggingWeights, saved.Rigging.RiggingWeights);
+        EXPECT_EQ(read.Rigging.RiggedLoadDimensions, withJobSpecs
+                                                         ? saved.Rigging.RiggedLoadDimensions
+                                                         : std::vector<std::string>{"7"});
+        EXPECT_FALSE(read.Rigging.RiggedLoadOn); // the site holds no rigged-load parts
+
+        EXPECT_FALSE(open.UseRiggingWeights);
+        EXPECT_EQ(open.RiggingWeights, (std::array<float, 6>{1, 2, 3, 4, 0, 100}));
+        EXPECT_EQ(open.RiggedLoadDimensions, std::vector<std::string>{"5"});
+        EXPECT_FALSE(open.RiggedLoadOn);
     }
 }
 

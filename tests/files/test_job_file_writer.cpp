@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -389,7 +390,7 @@ TEST(JobFileWriter, TailCarriesTheJobSpecificationSection) {
     riggingState().HitchType = 2;
     riggingState().HitchParamNames = {"Sling"};
     riggingState().HitchDims = {"12'-6\""};
-    JobDocument doc = CaptureJobDocument(kJobSiteFile, true);
+    JobDocument doc = CaptureJobDocument(kJobSiteFile, true, liftProject().Rigging);
     auto lines = DecodeText(write(doc));
     auto all = SplitLines(lines);
     auto marker = std::find(all.begin(), all.end(), "\"job_spec\"");
@@ -520,7 +521,7 @@ TEST(ProjectFileWriter, CurrentCraneIsWrittenFromTheLiveValues) {
     s.CranesOnSite[2].LiftArcs = {arc};
     craneChoice().CurrentCraneFile = "live.cfg";
     pose().SwingAngle = 75;
-    JobDocument doc = CaptureJobDocument(kProjectFile, false);
+    JobDocument doc = CaptureJobDocument(kProjectFile, false, liftProject().Rigging);
     ASSERT_TRUE(doc.Project);
     ASSERT_EQ(doc.Project->Cranes.size(), 2u);
     EXPECT_EQ(doc.Project->Cranes[0].CurrentCraneFile, "first.cfg");

@@ -4,6 +4,7 @@
 // that version on, and before it the new-project default stands.
 #include "files/job_document.h"
 #include "files/job_read.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "support/test_env.h"
 
@@ -93,7 +94,8 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
           "3.81", "3.82", "3.83", "3.85", "3.9", "4.0", "4.4"}) {
         SCOPED_TRACE(std::string("version ") + text);
         const float v = std::stof(text);
-        auto r = ParseJobFile(ProjectOfVersion(text), kProjectFile, "gates.prj");
+        auto r =
+            ParseJobFile(ProjectOfVersion(text), kProjectFile, "gates.prj", liftProject().Rigging);
         ASSERT_TRUE(r.ok()) << r.error().description;
         ASSERT_TRUE(r->Project);
         const ProjectItems& p = *r->Project;
@@ -174,7 +176,7 @@ TEST(ProjectGates, AProjectCutShortIsRefusedFromVersion36) {
         // Drop the last line.
         f.resize(f.size() - 2);
         f.resize(f.rfind("\r\n") + 2);
-        auto r = ParseJobFile(f, kProjectFile, "cut.prj");
+        auto r = ParseJobFile(f, kProjectFile, "cut.prj", liftProject().Rigging);
         ASSERT_FALSE(r.ok());
         EXPECT_NE(r.error().description.find("cut.prj"), std::string::npos)
             << r.error().description;

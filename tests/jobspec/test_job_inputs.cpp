@@ -258,7 +258,7 @@ TEST_F(JobSpecTest, TabbingThroughBoxesChangesNothing) {
 
 TEST_F(JobSpecTest, TabbingInMetricUnitsKeepsTheExactValues) {
     jobSpec().LoadWeight = 2000.0f;
-    UpdateGrossLoadWeight();
+    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     useMetric();
     EXPECT_EQ(boxes.text[8], "0.91");
     const JobSpecification job = jobSpec();
@@ -273,7 +273,7 @@ TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::RiggingBeam] = 300.0f;
     r.RiggingWeights[rigging::HookBlock] = 200.0f;
-    UpdateGrossLoadWeight();
+    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     EXPECT_EQ(jobSpec().GrossLoadWeight, 2500.0f);
     boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[8], "2,500");
@@ -369,12 +369,12 @@ TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
 
 TEST_F(JobSpecTest, TheProgramWideFormReportsItsError) {
     boxes.text[3] = "1e39";
-    InputOutcome out = UpdateCalculations(3, boxes);
+    InputOutcome out = UpdateCalculations(3, boxes, liftProject().Rigging);
     ASSERT_TRUE(out.error);
     EXPECT_EQ(out.error->number, 6);
     EXPECT_TRUE(app().ErrorReported);
     boxes.text[3] = "12";
-    UpdateCalculations(3, boxes);
+    UpdateCalculations(3, boxes, liftProject().Rigging);
     EXPECT_FALSE(app().ErrorReported);
 }
 
@@ -383,13 +383,13 @@ TEST_F(JobSpecTest, GrossLoadWeight) {
     jobSpec().LoadWeight = 1000.0f;
     r.RiggingWeights = {1, 2, 3, 4, 500, 100};
     r.UseRiggingWeights = false;
-    UpdateGrossLoadWeight();
+    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     EXPECT_EQ(jobSpec().GrossLoadWeight, 1000.0f);
     r.UseRiggingWeights = true;
-    UpdateGrossLoadWeight();
+    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     EXPECT_EQ(jobSpec().GrossLoadWeight, 1010.0f); // the deduction and limit are no weights
     jobSpec().LoadWeight = 3.0e38f;
     r.RiggingWeights[rigging::RiggingBeam] = 3.0e38f;
-    EXPECT_FALSE(UpdateGrossLoadWeight());
+    EXPECT_FALSE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging));
     EXPECT_EQ(jobSpec().GrossLoadWeight, 1010.0f);
 }

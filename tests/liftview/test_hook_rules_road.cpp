@@ -148,7 +148,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         ASSERT_EQ(pose().BoomAngle, r.boomAngle);
         if (r.tip) EXPECT_NEAR(pose().TipHeight, r.tip(entry, b), 0.01);
         if (!r.radius) {
-            EXPECT_NEAR(GatherReportValues().TipHeight, r.tip(entry, b), 0.01);
+            EXPECT_NEAR(GatherReportValues(liftProject().Rigging).TipHeight, r.tip(entry, b), 0.01);
             continue;
         }
         const double want = r.radius(entry, b);
@@ -162,7 +162,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         EXPECT_EQ(strip.Cells[3], FormatNumber(pose().LoadRadius, "##0.0#"));
         EXPECT_NEAR(std::stod(strip.Cells[3]), want, 0.01);
         // The printed page carries it.
-        const ReportValues page = GatherReportValues();
+        const ReportValues page = GatherReportValues(liftProject().Rigging);
         EXPECT_NEAR(page.LoadRadius, want, 0.01);
 
         // The search, posing the crane for this radius from another boom

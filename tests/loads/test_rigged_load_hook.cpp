@@ -327,7 +327,7 @@ protected:
         SetLabelsToEnglish();
         jobSpec().LoadWeight = 5000;
         jobSpec().LoadType = loadtype::Box;
-        (void)UpdateGrossLoadWeight();
+        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         SelectedCraneRecord().Load.CurrentLoadColor = RgbColor(200, 100, 100);
         path = env.writeUserFile("rig.txt", ExportText("(LB)", "12000")).string();
     }
@@ -346,7 +346,7 @@ protected:
 TEST_F(RiggingImport, ACancelledChoiceChangesNothing) {
     riggingState().RiggedLoadDimensions = {"1' 0''", "1' 0''", "1' 0''"};
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(ImportRiggedLoad());
+    EXPECT_FALSE(ImportRiggedLoad(liftProject().Rigging));
     EXPECT_EQ(riggingState().RiggedLoadDimensions.size(), 3u);
     EXPECT_EQ(siteObjects().ObjectCount(), 0);
     EXPECT_TRUE(Messages().empty());
@@ -354,7 +354,7 @@ TEST_F(RiggingImport, ACancelledChoiceChangesNothing) {
 
 TEST_F(RiggingImport, TheLiftViewRoad) {
     env.dialogs().answerText(path);
-    ASSERT_TRUE(ImportRiggedLoad());
+    ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
     const auto& r = riggingState();
     EXPECT_EQ(r.RiggedLoadType, 1);
     EXPECT_EQ(r.HitchType, 11);
@@ -390,7 +390,7 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
 
 TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
     jobSpec().LoadWeight = 50000;
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
     riggingState().KeepLowerSlingsStraight = true;
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));
@@ -403,7 +403,7 @@ TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
 TEST_F(RiggingImport, TonnesWhenMetric) {
     prefs().MetricUnits = 1;
     env.dialogs().answerText(path);
-    ASSERT_TRUE(ImportRiggedLoad());
+    ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_NE(m[0].find("(t) is greater than"), std::string::npos) << m[0];
@@ -413,7 +413,7 @@ TEST_F(RiggingImport, TonnesWhenMetric) {
 TEST_F(RiggingImport, ARefusedExportChangesNothing) {
     // A build first, so that there is something to keep.
     env.dialogs().answerText(path);
-    ASSERT_TRUE(ImportRiggedLoad());
+    ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
     const auto parts = siteObjects().SiteObjects.size();
     const RiggingState before = riggingState();
     const float weight = jobSpec().LoadWeight;
@@ -429,7 +429,7 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
     for (const auto& [name, text] : bad) {
         env.dialogs().shown.clear();
         env.dialogs().answerText(env.writeUserFile(name, text).string());
-        EXPECT_FALSE(ImportRiggedLoad()) << name;
+        EXPECT_FALSE(ImportRiggedLoad(liftProject().Rigging)) << name;
         const auto m = Messages();
         ASSERT_EQ(m.size(), 1u) << name;
         EXPECT_NE(m[0].find(name), std::string::npos) << m[0];

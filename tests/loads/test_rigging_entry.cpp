@@ -50,13 +50,13 @@ TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
         ASSERT_TRUE(EnterRiggingValue(place, text, false, false, liftProject().Rigging).stored);
     jobSpec().LoadWeight = 10000;
     riggingState().UseRiggingWeights = true;
-    ASSERT_TRUE(UpdateGrossLoadWeight().ok());
+    ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 12000);
     EXPECT_FLOAT_EQ(
         ApplyRiggingDeduction(20000, false, liftProject().Rigging, attachedJib().AttachedJibOn),
         16150);
     riggingState().UseRiggingWeights = false;
-    ASSERT_TRUE(UpdateGrossLoadWeight().ok());
+    ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 10000);
 }
 

@@ -99,9 +99,13 @@ std::vector<Reader> readers() {
     return {
         {"job site", kJobSiteFileKind,
          [](test::TestEnv& env) { return env.userDir() / "site.job"; },
-         [](const fs::path& p) { return refusalOf(ReadJobFileForLoad(p, kJobSiteFile)); }},
+         [](const fs::path& p) {
+             return refusalOf(ReadJobFileForLoad(p, kJobSiteFile, liftProject().Rigging));
+         }},
         {"project", kProjectFileKind, [](test::TestEnv& env) { return env.userDir() / "lift.prj"; },
-         [](const fs::path& p) { return refusalOf(ReadJobFileForLoad(p, kProjectFile)); }},
+         [](const fs::path& p) {
+             return refusalOf(ReadJobFileForLoad(p, kProjectFile, liftProject().Rigging));
+         }},
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },
          [](const fs::path& p) {

@@ -199,7 +199,7 @@ TEST_F(PrintedCapacityTest, PaperRatesAsTheStrip) {
     riggingState().UseRiggingWeights = true;
     riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     riggingState().RiggingWeights[rigging::SafetyFactor] = 85;
-    const ReportValues v = GatherReportValues();
+    const ReportValues v = GatherReportValues(liftProject().Rigging);
     const float strip = check_capacity(liftProject().Rigging).RatedCapacity;
     ASSERT_TRUE(v.Capacity.Rated);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, strip);
@@ -226,11 +226,40 @@ TEST_F(PrintedCapacityTest, NotRatedCases) {
         SCOPED_TRACE(c.what);
         SetUp();
         c.set();
-        const ReportValues v = GatherReportValues();
+        const ReportValues v = GatherReportValues(liftProject().Rigging);
         EXPECT_FALSE(v.Capacity.Rated);
         EXPECT_FALSE(v.Capacity.Reason.empty());
         TitleBlockItemTable table{};
         FillReportFieldsFrom(v, table);
         EXPECT_EQ(table[13].text.rfind("Capacity: not rated", 0), 0u) << table[13].text;
+    }
+}
+
+// The report rates and prints the rigging lines of the rigging handed in, a
+// second project's here; the open project's rigging is left as it was.
+TEST_F(PrintedCapacityTest, TheReportReadsTheRiggingHandedIn) {
+    struct Case {
+        const char* what;
+        bool use;
+        float capacity, limit;
+    };
+    for (const Case c : {Case{"weights in use", true, (40000 - 1000) * 0.85f, 85},
+                         Case{"weights not in use", false, 40000, 100}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        RiggingState& open = liftProject().Rigging;
+        open.UseRiggingWeights = true;
+        open.RiggingWeights = {1, 2, 3, 4, 5000, 50};
+        LiftProject second;
+        second.Rigging.UseRiggingWeights = c.use;
+        second.Rigging.RiggingWeights = {10, 20, 30, 40, 1000, 85};
+        const ReportValues v = GatherReportValues(second.Rigging);
+        ASSERT_TRUE(v.Capacity.Rated);
+        EXPECT_FLOAT_EQ(v.Capacity.Capacity, c.capacity);
+        EXPECT_FLOAT_EQ(v.Capacity.LimitInForce, c.limit);
+        EXPECT_EQ(v.UseRiggingWeights, c.use);
+        EXPECT_EQ(v.RiggingWeights, second.Rigging.RiggingWeights);
+        EXPECT_TRUE(open.UseRiggingWeights);
+        EXPECT_EQ(open.RiggingWeights, (std::array<float, 6>{1, 2, 3, 4, 5000, 50}));
     }
 }

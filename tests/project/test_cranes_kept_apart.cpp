@@ -104,7 +104,7 @@ protected:
         Select(i);
         pose().BoomAngle = boomAngle;
         jobSpec().LoadWeight = load;
-        (void)UpdateGrossLoadWeight();
+        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         return Redraw(i);
     }
     Shown Redraw(int i) {

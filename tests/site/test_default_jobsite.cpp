@@ -2,6 +2,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_inputs.h"
 #include "liftview/lift_view_state.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -147,9 +148,10 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
     SetJobSiteWriter([](const std::filesystem::path&, std::int16_t, bool) {
         return Status{AppError{errnum::PermissionDenied, "disk full"}};
     });
-    const Status st = BuildDefaultJobsite(false, searchState().CurrentSetupDistance,
-                                          liftView().BaseKind, liftView().MattingThickness)
-                          .written;
+    const Status st =
+        BuildDefaultJobsite(false, searchState().CurrentSetupDistance, liftView().BaseKind,
+                            liftView().MattingThickness, liftProject().Rigging)
+            .written;
     SetJobSiteWriter({});
     ASSERT_FALSE(st.ok());
     EXPECT_NE(st.error().description.find("Jobspec.job"), std::string::npos);
@@ -160,7 +162,7 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
     ASSERT_TRUE(BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
-                                    liftView().MattingThickness)
+                                    liftView().MattingThickness, liftProject().Rigging)
                     .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
@@ -181,7 +183,8 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
         jobSpec().PedestalHeight = c.pedestal;
         jobSpec().MattingDistance = c.matting;
         ASSERT_TRUE(BuildDefaultJobsite(false, searchState().CurrentSetupDistance,
-                                        liftView().BaseKind, liftView().MattingThickness)
+                                        liftView().BaseKind, liftView().MattingThickness,
+                                        liftProject().Rigging)
                         .written.ok());
         EXPECT_EQ(liftView().MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);

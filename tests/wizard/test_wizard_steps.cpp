@@ -341,7 +341,7 @@ TEST_F(WizardStepsTest, TheLoadWeightGoesThroughTheJobSpecificationsOwnEntry) {
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::HookBlock] = 600.0f;
     r.RiggingWeights[rigging::Rigging] = 400.0f;
-    ASSERT_TRUE(UpdateGrossLoadWeight(j));
+    ASSERT_TRUE(UpdateGrossLoadWeight(j, r));
     boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
     std::string shown;
     Run([&](JobSpecWriter& job) { shown = PrepareStep2(job).Input[2]; });

@@ -231,7 +231,7 @@ void frmCapacity::BuildMenus() {
         // The tick follows the value, not the click.
         auto& r = liftProject().Rigging;
         r.UseRiggingWeights = !r.UseRiggingWeights;
-        (void)UpdateGrossLoadWeight();
+        (void)UpdateGrossLoadWeight(jobSpec(), r);
         rigging->setChecked(r.UseRiggingWeights);
         RunCheck();
     });

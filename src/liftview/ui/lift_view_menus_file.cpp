@@ -78,7 +78,7 @@ void frmLiftDisplay::WireFileMenu() {
     });
     Rewire("LDmnuClearJobsite", [this] { ClearJobsite(); });
     Rewire("LDmnuImportFromSlingwise", [this] {
-        ImportRiggedLoad();
+        ImportRiggedLoad(liftProject().Rigging);
         DrawScene();
     });
     Rewire("LDmnuImportCadLoad", [this] {

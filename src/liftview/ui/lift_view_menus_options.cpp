@@ -226,7 +226,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
                 !d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
         Item("LDmnuConfigParams")->setEnabled(enabled);
     }
-    Item("LDmnuAttachedJib")->setEnabled(IsRiggingDeductionActive());
+    Item("LDmnuAttachedJib")->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
     Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
     Item("LDmnuMattingVisible")->setChecked(programValues().view.MattingVisible);
     Item("LDmnuMattingIsLattice")->setChecked(programValues().view.MattingIsLattice);

@@ -87,7 +87,7 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
     out.Notes = weights->Notes;
     r.RiggedLoadOn = true;
     site->ShowRiggedLoad();
-    site->UpdateGrossLoadWeight();
+    site->UpdateGrossLoadWeight(r);
     out.GrossWeight = site->GrossLoadWeight();
     return out;
 }
@@ -136,10 +136,6 @@ bool importByChoice(RiggingImportRoad road, RiggingState& rigging) {
 }
 
 } // namespace
-
-bool ImportRiggedLoad() {
-    return ImportRiggedLoad(riggingState());
-}
 
 bool ImportRiggedLoad(RiggingState& rigging) {
     return importByChoice(RiggingImportRoad::LiftView, rigging);

@@ -37,9 +37,7 @@ std::string RiggingExportStartFolder();
 std::string HeavierLoadMessage(float previousPounds, float newPounds);
 
 // The commands: choose the file (the dialog port), import into `rigging`,
-// tell the user. True when a load was imported. Without the rigging, into
-// the open project's (the lift view's and the job-site editor's menus).
-bool ImportRiggedLoad();
+// tell the user. True when a load was imported.
 bool ImportRiggedLoad(RiggingState& rigging);
 bool ImportRiggedLoadForJobSpec(RiggingState& rigging);
 

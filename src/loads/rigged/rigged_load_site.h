@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // A rigged-load part as the builder makes it: an object type (1 box; 2, 3, 4
 // cylinders along X, Y, Z; 6 to 9 lines), two corners in feet relative to
 // the hook, a colour and whether it is the load body (painted in its crane's
@@ -70,9 +72,10 @@ public:
 
     // The job's load: its net and gross weights (pounds), its recomputation,
     // the rigged load as the job's load type, and the load shown on the hook.
+    // The gross weight is worked out with the job's `rigging`.
     virtual float GrossLoadWeight() const = 0;
     virtual void SetLoadWeight(float pounds) = 0;
-    virtual void UpdateGrossLoadWeight() = 0;
+    virtual void UpdateGrossLoadWeight(const RiggingState& rigging) = 0;
     virtual void SetCustomLoadType() = 0;
     virtual void ShowRiggedLoad() = 0;
 };

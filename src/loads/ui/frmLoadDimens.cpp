@@ -300,7 +300,7 @@ void frmLoadDimens::EditValue(int row) {
     if (row == loadrow::Weight) {
         if (e.outcome == LoadEntry::Stored) {
             jobSpec().LoadWeight = e.value;
-            (void)UpdateGrossLoadWeight();
+            (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         }
         ShowWeight();
         RecheckStrip();
@@ -387,7 +387,7 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
         chkUseRiggingWeights->setChecked(true);
     }
     SetupGuard = false;
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), r);
     ShowWeight();
     RecheckStrip();
 }

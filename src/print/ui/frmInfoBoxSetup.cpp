@@ -6,6 +6,7 @@
 #include "print/title_block.h"
 #include "print/title_block_editor.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -165,7 +166,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     SetInfoboxCaptions();
     IBMnuOptionsTextOnly->setChecked(prefs().TitleMode == 1);
     IBMnuOptionsTextWithBorder->setChecked(prefs().TitleMode == 0);
-    FillReportFields();
+    FillReportFields(liftProject().Rigging);
     RedrawInfoboxPreview();
     busy_ = true;
     FillInfoboxList();
@@ -279,7 +280,7 @@ void frmInfoBoxSetup::cmdEdit_Click() {
 void frmInfoBoxSetup::cmdLoadDefaults_Click() {
     LoadTitleBlockDefaults();
     ShowOptionBoxes();
-    FillReportFields();
+    FillReportFields(liftProject().Rigging);
     RedrawInfoboxPreview();
     busy_ = true;
     FillInfoboxList();
@@ -343,7 +344,7 @@ void frmInfoBoxSetup::RedrawInfoboxPreview() {
         QPainterTarget target(image, TargetKind::Canvas, CanvasOwner::PrintPreview);
         target.Scale(0, kPreviewSheetTop, W, kPreviewSheetTop - height);
         const TitleBlockLayout layout = PreviewTitleBlockLayout(W, enlarged);
-        ProgramTitleBlockSource source;
+        ProgramTitleBlockSource source(liftProject().Rigging);
         (void)PrintNewInfobox(target, layout, source, &PageLogoPort());
         // A logo that is there but is no picture this program reads is told,
         // except while the window opens; a missing file is passed over.

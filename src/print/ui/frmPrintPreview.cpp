@@ -146,6 +146,7 @@ PageDrawing frmPrintPreview::Drawing() const {
     d.Logo = &PageLogoPort();
     // The clearance lines the lift view's last check of the open project drew.
     d.ClearanceLines = &liftProject().Clearances.State.ClearanceLines;
+    d.Rigging = &liftProject().Rigging;
     return d;
 }
 
@@ -188,7 +189,7 @@ std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetu
         target.Font = PageInfoBoxFont();
         const float W = setup.PageWidthUnits;
         target.Scale(0, 6540, W, 0);
-        ProgramTitleBlockSource source;
+        ProgramTitleBlockSource source(liftProject().Rigging);
         (void)PrintNewInfobox(target, ProgramTitleBlockLayout(W, setup.UnitsPerInch), source,
                               &PageLogoPort());
         const double ux = std::abs(target.UnitsPerPixelX());

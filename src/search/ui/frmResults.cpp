@@ -29,6 +29,7 @@
 #include "liftview/ui/view_panning.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
@@ -620,7 +621,7 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o = MakeResultCurrent(r, !preview);
+    const ResultViewOutcome o = MakeResultCurrent(r, !preview, liftProject().Rigging);
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of

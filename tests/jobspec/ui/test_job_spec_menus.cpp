@@ -332,7 +332,7 @@ private slots:
         auto& r = riggingState();
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::HookBlock] = 500.0f;
-        UpdateGrossLoadWeight();
+        UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

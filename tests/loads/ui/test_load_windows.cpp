@@ -59,7 +59,7 @@ void BoxLoad() {
     l.LoadCylinderTable.Height() = 12;
     l.CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
     jobSpec().LoadWeight = 10000;
-    (void)UpdateGrossLoadWeight();
+    (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
 }
 
 // A data folder with configuration T.cfg, its chart list and one chart
@@ -228,7 +228,7 @@ private slots:
         auto& r = riggingState();
         r.UseRiggingWeights = true;
         r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
-        (void)UpdateGrossLoadWeight();
+        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         attachedJib().AttachedJibOn = true;
         attachedJib().AttachedJibValues = {30, 0, 4, 12};
         capacityStripWindow().CapacityWindowOpen = 1;

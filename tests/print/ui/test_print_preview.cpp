@@ -14,6 +14,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/report_fields.h"
 #include "print/ui/app_printer.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
@@ -81,7 +82,7 @@ void PrintPreviewTest::pageInFeetAndPounds() {
     QVERIFY(text.contains("Lift supervisor: J. Doe"));
     QVERIFY(text.contains("Kestrand Veltrano"));
     // The capacity on paper is the strip's.
-    const ReportValues v = GatherReportValues();
+    const ReportValues v = GatherReportValues(liftProject().Rigging);
     if (v.Capacity.Rated) {
         const QString cap =
             QString::fromStdString(FormatCapacity(v.Capacity.Capacity, "#,###,##0.0"))

@@ -78,7 +78,7 @@ void frmDrawJobsite::BuildMenus() {
     item(file, "DJmnuClearJobsite", [this] { ApplyFileResult(EditorClearJobSite()); });
     file->addSeparator();
     item(file, "DJmnuImportFromSlingwise", [this] {
-        ImportRiggedLoad();
+        ImportRiggedLoad(project_->Rigging);
         ApplyRedraw(EditorRedraw::Full);
     });
     file->addSeparator();
