@@ -15,6 +15,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
@@ -144,7 +145,9 @@ void EditorCanvas::RedrawScene(bool full) {
         if (!full && sceneOrder().SceneDrawOrder.size() < objects) orderReady = 0;
         if (!full && view().ViewMode == kPlanView && sceneOrder().PlanObjectOrder.size() < objects)
             orderReady = 0;
-        DrawLiftScene(&target, false, -1, orderReady, 0);
+        // The project the editor edits: another project than the open one
+        // is shown to the scene's readers while it is drawn.
+        DrawLiftScene(owner_->Project(), &target, false, -1, orderReady, 0);
     }
     update();
 }
