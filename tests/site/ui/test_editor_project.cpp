@@ -197,6 +197,53 @@ private slots:
         QCOMPARE(siteObjects().ObjectCount(), 1);
     }
 
+    // The hover and the click find the objects of the project edited, by the
+    // depth order of its own drawing, and a drag moves the object in that
+    // project; the program's site is left as it was.
+    void selectsAndMovesTheObjectsOfItsProject() {
+        AddSiteObject(Box(100, 0, 0, 110, 5, 5)); // the program's own
+        fixture = ProjectWithOneBox();
+        AddSiteObject(fixture->Site, Box(30, 0, 0, 40, 8, 8));
+        Open(*fixture);
+        struct Case {
+            const char* name;
+            double x, y;
+            std::int32_t object;
+        };
+        const Case cases[] = {
+            {"the first box", 10, 5, 1},
+            {"the second box", 35, 4, 2},
+            {"bare ground", 60, 4, 0},
+            {"where the program's box stands", 105, 3, 0},
+        };
+        for (const Case& c : cases) {
+            Move(At(c.x, c.y));
+            QVERIFY2(
+                editor().HighlightedObject == c.object,
+                qPrintable(
+                    QString("hover on %1: object %2").arg(c.name).arg(editor().HighlightedObject)));
+        }
+        // Each quick redraw after the first drawing keeps the order it built.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(35, 4));
+        QCOMPARE(editor().SelectedObject, 2);
+        QVERIFY(fixture->Site.at(2).Selected);
+        QVERIFY(!fixture->Site.at(1).Selected);
+        Drag(At(35, 4), At(39, 6));
+        QCOMPARE(fixture->Site.at(2).X1, 34.0f);
+        QCOMPARE(fixture->Site.at(2).X2, 44.0f);
+        QCOMPARE(fixture->Site.at(1).X1, 0.0f);
+        QCOMPARE(fixture->Site.at(1).X2, 20.0f);
+        // After the move's full drawing the moved box is found where it went.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(60, 4));
+        QCOMPARE(editor().SelectedObject, 0);
+        Move(At(43, 4));
+        QCOMPARE(editor().HighlightedObject, 2);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QCOMPARE(siteObjects().at(1).X1, 100.0f);
+        QCOMPARE(siteObjects().at(1).X2, 110.0f);
+        QVERIFY(!siteObjects().at(1).Selected);
+    }
+
     // Each step of the user's asks for the redraws it always asked for, and a
     // step that changes the site says so once.
     void eachStepRedrawsAsBefore() {
