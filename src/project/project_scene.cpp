@@ -9,6 +9,7 @@
 #include "site/scene_order.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace veltrano {
@@ -64,6 +65,19 @@ private:
     std::function<void(DrawingTarget*)> checkCollisions_;
 };
 
+// For as long as it lives, `order` is the program's depth order; then the
+// program's order it had again, and `order` holds what was built meanwhile.
+class OrderInUse {
+public:
+    explicit OrderInUse(SceneOrder& order) : order_(order) { std::swap(order_, sceneOrder()); }
+    ~OrderInUse() { std::swap(order_, sceneOrder()); }
+    OrderInUse(const OrderInUse&) = delete;
+    OrderInUse& operator=(const OrderInUse&) = delete;
+
+private:
+    SceneOrder& order_;
+};
+
 } // namespace
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
@@ -80,6 +94,18 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t forceOrderReady) {
     std::int16_t orderReady = 0;
     DrawLiftScene(project, target, printLike, noClear, orderReady, forceOrderReady);
+}
+
+void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target, bool printLike,
+                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
+    if (&order == &sceneOrder()) {
+        DrawLiftScene(project, target, printLike, noClear, orderReady, forceOrderReady);
+        return;
+    }
+    std::optional<OtherProjectShown> shown;
+    if (&project != &liftProject()) shown.emplace(project);
+    const OrderInUse inUse(order);
+    DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 } // namespace veltrano

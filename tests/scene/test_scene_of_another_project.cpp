@@ -20,6 +20,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace veltrano {
 namespace {
@@ -129,6 +130,44 @@ TEST_F(SceneOfAnotherProject, GivesTheOpenCranesDataBackWhicheverCraneItDrew) {
         EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore);
         EXPECT_TRUE(liftProject().Cranes.CranesOnSite == cranesBefore);
     }
+}
+
+// Drawn by an order of its own, the other project's drawing builds that
+// order and a drawing that keeps its order paints by it, while the
+// program's order stays the open project's.
+TEST_F(SceneOfAnotherProject, DrawsByTheOrderItIsGivenAndLeavesTheBuiltOneInIt) {
+    RecordingTarget settle;
+    DrawLiftScene(liftProject(), &settle);
+    const SceneOrder openOrder = sceneOrder();
+    LiftProject other = liftProject();
+    MakeOtherSite(other);
+    AddSiteObject(other.Site, test::BoxObject(-170, 0, -40, -150, 30, 40));
+    const std::string built = DrawnFrom(other);
+
+    SceneOrder kept;
+    struct Case {
+        const char* name;
+        std::int16_t orderReady;
+    };
+    for (const Case c : {Case{"the order built", 0}, Case{"the order kept", 1}}) {
+        SCOPED_TRACE(c.name);
+        std::int16_t orderReady = c.orderReady;
+        RecordingTarget t;
+        DrawLiftScene(other, kept, &t, false, 0, orderReady, 0);
+        EXPECT_EQ(Drawn(t), built);
+        ASSERT_EQ(kept.SceneDrawOrder.size(), 3u);
+        EXPECT_EQ(sceneOrder().SceneDrawOrder, openOrder.SceneDrawOrder);
+        EXPECT_EQ(sceneOrder().PlanObjectOrder, openOrder.PlanObjectOrder);
+    }
+
+    // The two objects the other way round in the order kept: a drawing
+    // that keeps its order paints them so.
+    std::swap(kept.SceneDrawOrder[1], kept.SceneDrawOrder[2]);
+    std::int16_t orderReady = 1;
+    RecordingTarget t;
+    DrawLiftScene(other, kept, &t, false, 0, orderReady, 0);
+    EXPECT_NE(Drawn(t), built);
+    EXPECT_EQ(sceneOrder().SceneDrawOrder, openOrder.SceneDrawOrder);
 }
 
 } // namespace

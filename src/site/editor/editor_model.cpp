@@ -12,6 +12,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/job_files_state.h"
+#include "site/scene_order.h"
 #include "site/site_list_helpers.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -123,6 +124,10 @@ void EditorModel::Redraw(EditorRedraw kind) const {
     if (redraw) redraw(kind);
 }
 
+const SceneOrder& EditorModel::DrawnOrder() const {
+    return drawnOrder ? drawnOrder() : sceneOrder();
+}
+
 void EditorModel::SiteChanged() const {
     if (siteChanged) siteChanged();
 }
@@ -215,7 +220,7 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
     }
     if (e.DrawTool == drawtool::Selected && in.button == 1 && !press_.MultiSelectKey) {
         const std::int32_t r =
-            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
+            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), DrawnOrder(), Options());
         if (r > 0 && r != e.SelectedObject && EditedSite().at(r).Selected) {
             e.SelectedObject = r;
             press_.ClickFromCode = true;
@@ -334,7 +339,7 @@ void EditorModel::HighlightObject() {
     e.SelectedObject = 0;
     e.CopyEnabled = e.PropertiesEnabled = false;
     const std::int32_t hit =
-        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), sceneOrder(), Options());
+        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), DrawnOrder(), Options());
     e.SelectedObject = hit;
     if (hit != e.HighlightedObject) {
         e.HighlightedObject = hit;
@@ -503,7 +508,7 @@ void EditorModel::Click() {
     const std::int32_t previous = e.SelectedObject;
     if (!press_.ClickFromCode)
         e.SelectedObject =
-            FindObjectAt(e.CursorX, e.CursorY, site, view(), sceneOrder(), Options());
+            FindObjectAt(e.CursorX, e.CursorY, site, view(), DrawnOrder(), Options());
     if ((e.DrawTool != drawtool::Selected || e.SelectedObject != previous) &&
         !press_.ClickFromCode) {
         if (!press_.MultiSelectKey) ClearSelection();

@@ -20,6 +20,8 @@
 
 namespace veltrano {
 
+struct SceneOrder;
+
 // What a change needs repainted: only the marks over the scene, the scene
 // with its order kept, or the scene with its order built again.
 enum class EditorRedraw { None = 0, Overlay = 1, Quick = 2, Full = 3 };
@@ -82,6 +84,9 @@ public:
     std::function<void(int shape)> setPointer;
     // The view switched or the scale changed: captions and checks.
     std::function<void()> viewChanged;
+    // The depth order of the drawing the window shows, which the hover and
+    // the click find objects by; without it the program's (sceneOrder()).
+    std::function<const SceneOrder&()> drawnOrder;
 
     EditorGeometryOptions Options() const;
 
@@ -173,6 +178,7 @@ public:
 
 private:
     void Redraw(EditorRedraw kind) const;
+    const SceneOrder& DrawnOrder() const;
     void SiteChanged() const;
     void Pointer(int shape) const;
     double Snap(double c, bool vertical) const;

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,26 @@ std::unique_ptr<LiftProject> ProjectWithOneBox() {
     auto p = std::make_unique<LiftProject>();
     AddSiteObject(p->Site, Box(0, 0, 0, 20, 10, 10));
     return p;
+}
+
+SiteObject Coloured(SiteObject o, std::int16_t r, std::int16_t g, std::int16_t b) {
+    o.Red = r, o.Green = g, o.Blue = b;
+    return o;
+}
+
+// Pixels of the picture near a colour of its own (each channel within 40 of
+// the one given), the shade of a face included.
+int PixelsNear(const QImage& picture, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 &&
+                std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
 }
 
 QString KindsText(const std::vector<EditorRedraw>& kinds) {
@@ -140,6 +161,87 @@ private slots:
         Drag(At(30, 0), At(40, 8));
         QCOMPARE(siteObjects().ObjectCount(), 2);
         QCOMPARE(fixture->Site.ObjectCount(), 1);
+    }
+
+    // The drawing box shows the objects of the project the editor edits, and
+    // none of another project's.
+    void drawsTheProjectItEdits_data() {
+        QTest::addColumn<bool>("onTheFixture");
+        QTest::newRow("a project of its own") << true;
+        QTest::newRow("the program's project") << false;
+    }
+    void drawsTheProjectItEdits() {
+        QFETCH(bool, onTheFixture);
+        const QColor fixtureColour(200, 30, 30), programColour(30, 180, 30);
+        AddSiteObject(Coloured(Box(30, 0, 0, 45, 8, 8), 30, 180, 30)); // the program's own
+        fixture = std::make_unique<LiftProject>();
+        AddSiteObject(fixture->Site, Coloured(Box(0, 0, 0, 20, 10, 10), 200, 30, 30));
+        Open(onTheFixture ? *fixture : liftProject());
+        // A full drawing and a quick one, each of the project edited.
+        for (bool full : {true, false}) {
+            const char* drawing = full ? "full" : "quick";
+            canvas()->RedrawScene(full);
+            const QImage shown = canvas()->grab().toImage();
+            const int fixturePixels = PixelsNear(shown, fixtureColour);
+            const int programPixels = PixelsNear(shown, programColour);
+            QVERIFY2(
+                (fixturePixels > 0) == onTheFixture,
+                qPrintable(
+                    QString("%1: %2 pixels of the fixture's box").arg(drawing).arg(fixturePixels)));
+            QVERIFY2(
+                (programPixels > 0) == !onTheFixture,
+                qPrintable(
+                    QString("%1: %2 pixels of the program's box").arg(drawing).arg(programPixels)));
+        }
+        QCOMPARE(&siteObjects(), &liftProject().Site);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+    }
+
+    // The hover and the click find the objects of the project edited, by the
+    // depth order of its own drawing, and a drag moves the object in that
+    // project; the program's site is left as it was.
+    void selectsAndMovesTheObjectsOfItsProject() {
+        AddSiteObject(Box(100, 0, 0, 110, 5, 5)); // the program's own
+        fixture = ProjectWithOneBox();
+        AddSiteObject(fixture->Site, Box(30, 0, 0, 40, 8, 8));
+        Open(*fixture);
+        struct Case {
+            const char* name;
+            double x, y;
+            std::int32_t object;
+        };
+        const Case cases[] = {
+            {"the first box", 10, 5, 1},
+            {"the second box", 35, 4, 2},
+            {"bare ground", 60, 4, 0},
+            {"where the program's box stands", 105, 3, 0},
+        };
+        for (const Case& c : cases) {
+            Move(At(c.x, c.y));
+            QVERIFY2(
+                editor().HighlightedObject == c.object,
+                qPrintable(
+                    QString("hover on %1: object %2").arg(c.name).arg(editor().HighlightedObject)));
+        }
+        // Each quick redraw after the first drawing keeps the order it built.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(35, 4));
+        QCOMPARE(editor().SelectedObject, 2);
+        QVERIFY(fixture->Site.at(2).Selected);
+        QVERIFY(!fixture->Site.at(1).Selected);
+        Drag(At(35, 4), At(39, 6));
+        QCOMPARE(fixture->Site.at(2).X1, 34.0f);
+        QCOMPARE(fixture->Site.at(2).X2, 44.0f);
+        QCOMPARE(fixture->Site.at(1).X1, 0.0f);
+        QCOMPARE(fixture->Site.at(1).X2, 20.0f);
+        // After the move's full drawing the moved box is found where it went.
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(60, 4));
+        QCOMPARE(editor().SelectedObject, 0);
+        Move(At(43, 4));
+        QCOMPARE(editor().HighlightedObject, 2);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QCOMPARE(siteObjects().at(1).X1, 100.0f);
+        QCOMPARE(siteObjects().at(1).X2, 110.0f);
+        QVERIFY(!siteObjects().at(1).Selected);
     }
 
     // Each step of the user's asks for the redraws it always asked for, and a

@@ -15,6 +15,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
@@ -140,11 +141,14 @@ void EditorCanvas::RedrawScene(bool full) {
         DrawGroundBand(target.painter(), px, window);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
+        SceneOrder& order = owner_->DrawnOrder();
         const auto objects = static_cast<std::size_t>(owner_->Project().Site.NextSiteObject);
-        if (!full && sceneOrder().SceneDrawOrder.size() < objects) orderReady = 0;
-        if (!full && view().ViewMode == kPlanView && sceneOrder().PlanObjectOrder.size() < objects)
+        if (!full && order.SceneDrawOrder.size() < objects) orderReady = 0;
+        if (!full && view().ViewMode == kPlanView && order.PlanObjectOrder.size() < objects)
             orderReady = 0;
-        DrawLiftScene(&target, false, -1, orderReady, 0);
+        // The project the editor edits: another project than the open one
+        // is shown to the scene's readers while it is drawn, by its own order.
+        DrawLiftScene(owner_->Project(), order, &target, false, -1, orderReady, 0);
     }
     update();
 }
@@ -408,6 +412,7 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     m.openCustomScale = [this] { frmCustomScale::ShowFor(this); };
     m.showTurn = [this](const std::vector<std::int16_t>& steps) { PlayTurn(steps); };
     m.viewChanged = [this] { RefreshAfterView(); };
+    m.drawnOrder = [this]() -> const SceneOrder& { return DrawnOrder(); };
     // A PDF can always be printed: without a printer the page goes to a PDF
     // file, as Entire Drawing's and the lift view's zoom box do, so the
     // command never stops at the no-printer messages.
@@ -465,6 +470,7 @@ frmDrawJobsite::~frmDrawJobsite() = default;
 void frmDrawJobsite::SetProject(LiftProject& project) {
     delete signals_;
     project_ = &project;
+    projectOrder_ = SceneOrder{}; // built by the next drawing
     model.EditSite(project.Site);
     signals_ = new ProjectSignals(project, this);
     // A site changed elsewhere (the 3-D view's import among them) is drawn
@@ -474,6 +480,10 @@ void frmDrawJobsite::SetProject(LiftProject& project) {
         if (part != ProjectPart::Site || announcing_ || leaving_) return;
         ApplyRedraw(EditorRedraw::Full);
     });
+}
+
+SceneOrder& frmDrawJobsite::DrawnOrder() {
+    return project_ == &liftProject() ? sceneOrder() : projectOrder_;
 }
 
 void frmDrawJobsite::AnnounceSiteChange() {

@@ -8,6 +8,7 @@
 // the site announced by anyone else draws it again in full.
 #include "scene/canvas_window.h"
 #include "site/editor/editor_model.h"
+#include "site/scene_order.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -94,6 +95,10 @@ public:
 
     // The project the editor edits.
     LiftProject& Project() const { return *project_; }
+    // The depth order of the drawing box's scene, which its quick redraws
+    // keep and its hover and clicks find objects by: the program's on the
+    // open project; on another, the one the editor's own drawing built.
+    SceneOrder& DrawnOrder();
 
     EditorModel model;
     EditorCanvas* Picture1 = nullptr;
@@ -176,6 +181,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);
 
     LiftProject* project_;
+    // The depth order drawn of a project other than the open one.
+    SceneOrder projectOrder_;
     ProjectSignals* signals_ = nullptr;
     bool announcing_ = false;
     std::map<std::string, QAction*> items_;
