@@ -11,6 +11,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "site/ui/editor_test_view.h"
 #include "support/test_env.h"
 #include "support/ui/cups_queue.h"
 #include "text/ui_text.h"
@@ -70,14 +71,7 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         printFonts().InfoBoxFontName = "Arial";
-        prefs().DrawIncrement = 1;
-        view().ViewMode = kElevationView;
-        // 1 ft = 52 drawing units, origin low left.
-        view().DrawingScale = 1.0 / 52;
-        view().ViewOriginX = 1000;
-        view().ViewOriginY = 1000;
-        view().ViewOriginZ = 5000;
-        view().JobsiteRotation = 0;
+        test::UseEditorTestView();
         QVERIFY(frmDrawJobsite::Show(liftProject()));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);

@@ -10,6 +10,7 @@
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "site/ui/editor_test_view.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -118,14 +119,7 @@ private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
-        prefs().DrawIncrement = 1;
-        view().ViewMode = kElevationView;
-        // 1 ft = 52 drawing units, origin low left.
-        view().DrawingScale = 1.0 / 52;
-        view().ViewOriginX = 1000;
-        view().ViewOriginY = 1000;
-        view().ViewOriginZ = 5000;
-        view().JobsiteRotation = 0;
+        test::UseEditorTestView();
         asked.clear();
     }
     void cleanup() {

@@ -13,6 +13,7 @@
 #include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/scene_order.h"
+#include "site/ui/editor_test_view.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -89,14 +90,7 @@ private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
-        prefs().DrawIncrement = 1;
-        view().ViewMode = kElevationView;
-        // 1 ft = 52 drawing units, origin low left.
-        view().DrawingScale = 1.0 / 52;
-        view().ViewOriginX = 1000;
-        view().ViewOriginY = 1000;
-        view().ViewOriginZ = 5000;
-        view().JobsiteRotation = 0;
+        test::UseEditorTestView();
         QVERIFY(frmDrawJobsite::Show(liftProject()));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);
