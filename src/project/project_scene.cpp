@@ -82,12 +82,7 @@ private:
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    if (&project == &liftProject()) {
-        DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
-        return;
-    }
-    const OtherProjectShown shown(project);
-    DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
+    DrawLiftScene(project, sceneOrder(), target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
@@ -98,13 +93,11 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
 
 void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    if (&order == &sceneOrder()) {
-        DrawLiftScene(project, target, printLike, noClear, orderReady, forceOrderReady);
-        return;
-    }
+    // The open project with the program's order is the plain scene update.
     std::optional<OtherProjectShown> shown;
     if (&project != &liftProject()) shown.emplace(project);
-    const OrderInUse inUse(order);
+    std::optional<OrderInUse> inUse;
+    if (&order != &sceneOrder()) inUse.emplace(order);
     DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
 }
 
