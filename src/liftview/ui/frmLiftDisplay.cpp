@@ -41,6 +41,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/print_zoom_box.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -472,7 +473,8 @@ void frmLiftDisplay::BuildMenus() {
         RedrawLiftView();
     });
     rewire("LDmnuPrintZoom", [this] {
-        MsgBox(UIText(368), mb::OKOnly, UIText(369));
+        // A PDF can always be printed, as for the entire drawing.
+        (void)PromptForPrintZoomBox(true);
         Picture1->StartZoomBoxPick();
         RedrawLiftView();
     });
