@@ -68,7 +68,7 @@ void frmLiftDisplay::WireNavigationMenus() {
     Rewire("LDmnuGotoJobSpec", [this] { GotoJobSpec(); });
     Rewire("LDmnuGotoResults", [this] { GotoResults(); });
     Rewire("LDmnuBaseLoadProps", [this] {
-        frmLoadDimens::ShowModal(this, [this] { RedrawLiftView(); });
+        frmLoadDimens::ShowModal(liftProject(), this, [this] { RedrawLiftView(); });
         RedrawLiftView();
     });
     Rewire("LDmnuInfoBox", [this] {
