@@ -716,7 +716,7 @@ TEST(JobFileReader, CutProjectChangesNothing) {
         env.dialogs().shown.clear();
         const std::string before = programBytes();
         std::string name = path.string();
-        if (!DoLoad(name)) {
+        if (!DoLoad(name, liftProject().Rigging)) {
             ++refused;
             ASSERT_EQ(env.dialogs().shown.size(), 1u) << cut;
             EXPECT_NE(env.dialogs().shown[0].prompt.find(path.string()), std::string::npos);
@@ -739,10 +739,10 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     jobFiles().JobFileKind = 1;
     std::string none;
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(DoLoad(none, true));
+    EXPECT_FALSE(DoLoad(none, true, liftProject().Rigging));
     const fs::path bad = env.writeUserFile("bad.job", file({"4.4", "x"}));
     std::string name = bad.string();
-    EXPECT_FALSE(DoLoad(name, true));
+    EXPECT_FALSE(DoLoad(name, true, liftProject().Rigging));
     EXPECT_EQ(siteObjects().ObjectCount(), 1);
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
@@ -762,7 +762,7 @@ TEST(JobFileReader, MissingPictureAskedOnceAfterTheLoad) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerButton(mb::Cancel);
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name));
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].kind, "msgbox");
     EXPECT_EQ(siteObjects().at(3).ImageFileLeft, b.ImageFileFront);
@@ -783,7 +783,7 @@ TEST(JobFileReader, Project31IsImported) {
     SetPhraseVariable(938, "Importing this project from an older version.");
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name));
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
     bool told = false;
     for (const auto& shown : env.dialogs().shown)
         told = told || shown.prompt == UIText(938);
