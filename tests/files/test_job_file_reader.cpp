@@ -573,7 +573,7 @@ void fillProgram(int objects) {
     j.NumObstructions = 2;
     j.ObstructionX = {0, 20, 40};
     j.ObstructionY = {0, 10, 15};
-    RiggingState& r = riggingState();
+    RiggingState& r = liftProject().Rigging;
     r.NumSpreaderBars = 1;
     r.SpreaderBarItems = {{"NumSpreaderBarLevels", "1"}, {"SlingsPerBottomSpreaderBar", "2"}};
     r.RiggedLoadDimensions = {"10", "20"};
@@ -632,7 +632,8 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         EXPECT_EQ(scene().CranesOnSite[3].LiftArcs.size(), 3u);
         EXPECT_EQ(prefs().TitleBlockItems[1].text, "Job: ''North yard''");
         EXPECT_EQ(jobSpec().LiftDepth, 35.5f);
-        EXPECT_EQ(riggingState().RiggedLoadDimensions, (std::vector<std::string>{"10", "20"}));
+        EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions,
+                  (std::vector<std::string>{"10", "20"}));
         // The crane data folder holds none of these cranes.
         EXPECT_TRUE(craneRoad().ConvertingOldProject);
         const std::string once = programBytes();

@@ -261,7 +261,7 @@ private slots:
         SetLabelsToEnglish();
         InstallRiggedLoadSiteLink();
         BoxLoad();
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 4;
         r.RiggedLoadDimensions = {"20' 0''", "6' 0''", "6' 0''"};
         r.NumSpreaderBars = 0;
@@ -273,7 +273,7 @@ private slots:
         frmLoadDimens w(liftProject());
         w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
         QCOMPARE(w.Label2[0]->text(), QString("Custom"));
-        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && riggingState().RiggedLoadOn);
+        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && liftProject().Rigging.RiggedLoadOn);
         env.dialogs().answerText("8");
         w.Label2_Click(2);
         QCOMPARE(w.Label2[2]->text(), w.Label2[3]->text());
@@ -284,7 +284,7 @@ private slots:
         test::SaveScreen(w, "loads", "load_custom_feet.png");
         w.Label2_Click(0);
         QCOMPARE(w.Label2[0]->text(), QString("Box"));
-        QVERIFY(!riggingState().RiggedLoadOn);
+        QVERIFY(!liftProject().Rigging.RiggedLoadOn);
     }
 
     void riggingOffEndsTheAttachedJibAndRechecksTheStrip() {
@@ -293,7 +293,7 @@ private slots:
         SetLabelsToEnglish();
         WriteJibCrane(env);
         BoxLoad();
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
         (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
@@ -336,7 +336,7 @@ private slots:
         test::TestEnv env;
         SetLabelsToEnglish();
         WriteJibCrane(env);
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
         {
@@ -392,8 +392,8 @@ private slots:
         // Yes without a deduction is refused.
         w.cmdOK_Click();
         QVERIFY(!attachedJib().AttachedJibOn);
-        riggingState().UseRiggingWeights = true;
-        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 500;
+        liftProject().Rigging.UseRiggingWeights = true;
+        liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 500;
         w.cmdApply_Click();
         QVERIFY(attachedJib().AttachedJibOn);
         QCOMPARE(attachedJib().AttachedJibValues[0], 100.0f);
