@@ -77,7 +77,7 @@ void BM_SaveJobSite1000(benchmark::State& state) {
     fillSite();
     const fs::path path = benchFolder() / "site.job";
     for (auto _ : state) {
-        Status s = WriteJobFile(path, kJobSiteFile, false);
+        Status s = WriteJobFile(path, kJobSiteFile, false, liftProject().Rigging);
         if (!s) state.SkipWithError(s.error().description.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
@@ -90,7 +90,7 @@ void BM_SaveProject1000ThreeCranesJobSpec(benchmark::State& state) {
     fillCranes();
     const fs::path path = benchFolder() / "site.prj";
     for (auto _ : state) {
-        Status s = WriteJobFile(path, kProjectFile, true);
+        Status s = WriteJobFile(path, kProjectFile, true, liftProject().Rigging);
         if (!s) state.SkipWithError(s.error().description.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
@@ -102,7 +102,7 @@ void open(benchmark::State& state, std::int16_t kind) {
     fillSite();
     if (kind == kProjectFile) fillCranes();
     const fs::path path = benchFolder() / (kind == kProjectFile ? "site.prj" : "site.job");
-    if (Status s = WriteJobFile(path, kind, kind == kProjectFile); !s) {
+    if (Status s = WriteJobFile(path, kind, kind == kProjectFile, liftProject().Rigging); !s) {
         state.SkipWithError(s.error().description.c_str());
         return;
     }

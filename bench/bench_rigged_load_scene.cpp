@@ -11,6 +11,7 @@
 #include "geometry/view_state.h"
 #include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -54,7 +55,7 @@ void PrepareSite(bool rigged) {
         AddSiteObject(o);
     }
     SelectedCraneRecord().Load.RiggedLoadOn = true;
-    riggingState().RiggedLoadOn = true;
+    liftProject().Rigging.RiggedLoadOn = true;
     // One scene update to settle the hoist point, then the 60 parts: at
     // rest below the hook, or as plain objects where the hook puts them.
     RecordingTarget settle(TargetKind::Canvas, CanvasOwner::LiftDisplay);

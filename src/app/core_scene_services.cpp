@@ -44,7 +44,7 @@ void InstallCoreSceneServices() {
     // The generated job site's copy for the user ("Jobspec.job"); the lift
     // view reads it back only when this session wrote it.
     SetJobSiteWriter([](const std::filesystem::path& path, std::int16_t kind, bool withJobSpecs) {
-        Status s = WriteJobFile(path, kind, withJobSpecs);
+        Status s = WriteJobFile(path, kind, withJobSpecs, liftProject().Rigging);
         if (s && path.filename() == kHandOffJobFileName) jobFiles().HandOffWritten = true;
         return s;
     });

@@ -7,6 +7,7 @@
 #include "files/job_files.h"
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
+#include "project/lift_project.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -78,7 +79,7 @@ ExitOutcome ExitProgram(bool allowCancel) {
         }
         if (answer != mb::Yes) break; // No: the changes are dropped by choice
         files.JobFileKind = files.ProjectModified ? 2 : 1;
-        if (DoSave(false)) break;
+        if (DoSave(false, liftProject().Rigging)) break;
         // Not saved (cancelled or failed): ask again rather than lose the work.
     }
     save_defaults();

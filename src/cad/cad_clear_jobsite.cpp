@@ -9,7 +9,7 @@
 
 namespace veltrano {
 
-bool CadClearJobsite(SiteObjectsState& site) {
+bool CadClearJobsite(SiteObjectsState& site, const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
@@ -22,7 +22,7 @@ bool CadClearJobsite(SiteObjectsState& site) {
         if (answer == mb::No) {
             // A save that was cancelled or failed keeps the site as it is.
             files.JobFileKind = 1;
-            if (!DoSave(false)) return false;
+            if (!DoSave(false, rigging)) return false;
             files.JobSiteModified = false;
         }
     }

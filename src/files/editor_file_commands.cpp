@@ -20,13 +20,13 @@ enum class ClearAnswer { Clear, Kept };
 
 // "Clear without saving?" for a modified job: Yes clears; No saves (the
 // flags of what was saved cleared) and clears nothing; Cancel keeps all.
-ClearAnswer AskClearWithoutSaving(std::int16_t kind) {
+ClearAnswer AskClearWithoutSaving(std::int16_t kind, const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     const int answer = MsgBox(UIText(331), kSaveQuestion);
     if (answer == mb::Yes) return ClearAnswer::Clear;
     if (answer == mb::No) {
         files.JobFileKind = kind;
-        if (DoSave(false)) {
+        if (DoSave(false, rigging)) {
             files.JobSiteModified = false;
             if (kind == 2) files.ProjectModified = false;
         }
@@ -36,11 +36,11 @@ ClearAnswer AskClearWithoutSaving(std::int16_t kind) {
 
 } // namespace
 
-FileCommandResult EditorClearJobSite() {
+FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     files.JobFileKind = 1;
-    if (files.JobSiteModified && AskClearWithoutSaving(1) == ClearAnswer::Kept) return r;
+    if (files.JobSiteModified && AskClearWithoutSaving(1, rigging) == ClearAnswer::Kept) return r;
     NewEmptyJobsite();
     files.JobSiteModified = false;
     r.changed = true;
@@ -62,11 +62,11 @@ void ResetProject() {
 
 } // namespace
 
-FileCommandResult EditorClearProject() {
+FileCommandResult EditorClearProject(const RiggingState& rigging) {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     if ((files.JobSiteModified || files.ProjectModified) &&
-        AskClearWithoutSaving(2) == ClearAnswer::Kept)
+        AskClearWithoutSaving(2, rigging) == ClearAnswer::Kept)
         return r;
     ResetProject();
     NewEmptyJobsite();
@@ -77,11 +77,11 @@ FileCommandResult EditorClearProject() {
     return r;
 }
 
-FileCommandResult EditorLoadJobSite(EditorModel& model) {
+FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
     jobFiles().JobFileKind = 1;
     std::string name;
-    const bool loaded = DoLoad(name);
+    const bool loaded = DoLoad(name, rigging);
     if (loaded) {
         model.ClearSelection();
         editor().SelectedObject = 0;
@@ -95,11 +95,11 @@ FileCommandResult EditorLoadJobSite(EditorModel& model) {
     return r;
 }
 
-FileCommandResult EditorLoadProject(EditorModel& model) {
+FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
     jobFiles().JobFileKind = 2;
     std::string name;
-    const bool loaded = DoLoad(name);
+    const bool loaded = DoLoad(name, rigging);
     model.RememberCeilingObject();
     if (loaded) {
         model.ClearSelection();
@@ -120,22 +120,22 @@ FileCommandResult EditorLoadProject(EditorModel& model) {
     return r;
 }
 
-bool SaveFromEditor(bool project, bool includeJobSpecs) {
+bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     files.JobFileKind = project ? 2 : 1;
-    if (DoSaveFile(includeJobSpecs) != SaveOutcome::Saved) return false;
+    if (DoSaveFile(includeJobSpecs, rigging) != SaveOutcome::Saved) return false;
     files.JobSiteModified = false;
     if (project) files.ProjectModified = false;
     return true;
 }
 
-FileCommandResult LeaveForMainMenu() {
+FileCommandResult LeaveForMainMenu(const RiggingState& rigging) {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     if (files.JobSiteModified || files.ProjectModified) {
         const int answer = MsgBox(UIText(515), kSaveQuestion);
         if (answer == mb::Cancel) return r;
-        if (answer == mb::Yes && !SaveFromEditor(files.ProjectModified, false)) return r;
+        if (answer == mb::Yes && !SaveFromEditor(files.ProjectModified, false, rigging)) return r;
     }
     r.stay = false;
     return r;

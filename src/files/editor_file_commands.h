@@ -6,6 +6,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // What a file command did, for the window to redraw and enable.
 struct FileCommandResult {
     bool changed = false;        // the site in memory changed (redraw)
@@ -15,16 +17,17 @@ struct FileCommandResult {
     bool projectRead = false;    // a project was read from its file
 };
 
-FileCommandResult EditorClearJobSite();
-FileCommandResult EditorClearProject();
-FileCommandResult EditorLoadJobSite(EditorModel& model);
-FileCommandResult EditorLoadProject(EditorModel& model);
+// Each takes the rigging of the job it saves or loads into.
+FileCommandResult EditorClearJobSite(const RiggingState& rigging);
+FileCommandResult EditorClearProject(const RiggingState& rigging);
+FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging);
+FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging);
 // Save Job Site (project false) and Save Project (with or without the job
 // specification); the flags of what was saved are cleared.
-bool SaveFromEditor(bool project, bool includeJobSpecs);
+bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging);
 // Goto > Main Menu and the close box without the lift view: asks to save
 // when anything changed; Yes saves the project when it changed, else the
 // job site. stay is false when the editor may be left.
-FileCommandResult LeaveForMainMenu();
+FileCommandResult LeaveForMainMenu(const RiggingState& rigging);
 
 } // namespace veltrano

@@ -34,18 +34,21 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // extension gets ".job" or ".prj". Saved: the file is whole on the disk and
 // LastJobFileName names it. Cancelled: nothing happened. Failed: one message
 // named the file and the error; the old file and every flag are as they were.
-SaveOutcome DoSaveFile(bool include_job_specs);
+// A project and a job specification written take the job's `rigging`.
+SaveOutcome DoSaveFile(bool include_job_specs, const RiggingState& rigging);
 // True only when the file was written.
-bool DoSave(bool include_job_specs);
+bool DoSave(bool include_job_specs, const RiggingState& rigging);
 
-// Writes the current job site or project (JobFileKind) to `path`, replacing
-// the file whole or not at all; a failure is shown in one message naming the
-// file and the error. True when written. Changes no program state.
-bool savit(const std::string& path, bool include_job_specs);
+// Writes the current job site or project (JobFileKind), with the job's
+// `rigging`, to `path`, replacing the file whole or not at all; a failure is
+// shown in one message naming the file and the error. True when written.
+// Changes no program state.
+bool savit(const std::string& path, bool include_job_specs, const RiggingState& rigging);
 
 // The quiet form: writes the job site (kind 1) or project (2) to `path` and
 // shows nothing; the error's description is the message a caller would show.
-Status WriteJobFile(const std::filesystem::path& path, std::int16_t kind, bool include_job_specs);
+Status WriteJobFile(const std::filesystem::path& path, std::int16_t kind, bool include_job_specs,
+                    const RiggingState& rigging);
 
 // "My Projects" in the user data folder: the hand-off file, the editor's
 // backup and the default job specification live there.
@@ -56,8 +59,8 @@ std::filesystem::path HandOffJobFilePath();
 std::filesystem::path BackupJobFilePath();
 // The job site without the job specification, quietly, into those two files
 // (My Projects made when missing).
-Status SaveHandOffJobFile();
-Status SaveBackupJobFile();
+Status SaveHandOffJobFile(const RiggingState& rigging);
+Status SaveBackupJobFile(const RiggingState& rigging);
 
 // The Save dialog's proposal: the last file's name with the kind's extension
 // in place of its own (added when it has none); empty for no last file.

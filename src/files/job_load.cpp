@@ -319,10 +319,8 @@ Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
     return ParseJobFile(*bytes, kind, path.string(), baseRigging);
 }
 
-bool loadit(const std::string& path, SiteRigging rigging) {
+bool loadit(const std::string& path, SiteRigging rigging, RiggingState& jobRigging) {
     const std::int16_t kind = jobFiles().JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
-    // The open project's rigging.
-    RiggingState& jobRigging = riggingState();
     auto doc = ReadJobFileForLoad(path, kind, jobRigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
@@ -332,11 +330,11 @@ bool loadit(const std::string& path, SiteRigging rigging) {
     return true;
 }
 
-bool DoLoad(std::string& fileName) {
-    return DoLoad(fileName, false);
+bool DoLoad(std::string& fileName, RiggingState& jobRigging) {
+    return DoLoad(fileName, false, jobRigging);
 }
 
-bool DoLoad(std::string& fileName, bool startNewJob) {
+bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
     JobFilesState& files = jobFiles();
     const bool project = files.JobFileKind == kProjectFile;
     const std::int16_t kind = project ? kProjectFile : kJobSiteFile;
@@ -351,8 +349,6 @@ bool DoLoad(std::string& fileName, bool startNewJob) {
         if (!chosen || TrimBlanks(*chosen).empty()) return false;
         name = *chosen;
     }
-    // The open project's rigging.
-    RiggingState& jobRigging = riggingState();
     auto doc = ReadJobFileForLoad(name, kind, jobRigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);

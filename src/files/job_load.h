@@ -23,8 +23,11 @@ inline constexpr FileKind kProjectFileKind{"a project", 64 * kMegabyte};
 // the user cancelled or the file could not be loaded, which the user is told.
 // With startNewJob the program starts a new job just before the file's
 // contents are taken, so a cancelled or refused load keeps the old one.
-bool DoLoad(std::string& fileName);
-bool DoLoad(std::string& fileName, bool startNewJob);
+// `jobRigging` is the rigging of the job the file is read into: a project's
+// job specification takes what it does not hold from it, and the rigging
+// read goes into it.
+bool DoLoad(std::string& fileName, RiggingState& jobRigging);
+bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging);
 
 // Whether a job site read switches the rigged load on and off by the rigged
 // load's parts on the site (a project's always does): the site the search
@@ -35,8 +38,9 @@ enum class SiteRigging { FromSite, AsSet };
 // view, which keeps it; the shell installs it, and without it none is kept.
 void SetMattingThicknessReceiver(std::function<void(float)> receiver);
 
-// Loads `path` as JobFileKind says, without a dialog; a failure is shown.
-bool loadit(const std::string& path, SiteRigging rigging);
+// Loads `path` as JobFileKind says, without a dialog, into the job whose
+// rigging is `jobRigging`; a failure is shown.
+bool loadit(const std::string& path, SiteRigging rigging, RiggingState& jobRigging);
 
 // The file read and checked whole, nothing changed; a project's job
 // specification takes what it does not hold from `baseRigging`.

@@ -42,9 +42,9 @@ std::string notesOf(const JobWriteResult& r) {
     return text;
 }
 
-Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool includeJobSpecs) {
-    // The open project's rigging.
-    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs, riggingState()));
+Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool includeJobSpecs,
+                                 const RiggingState& rigging) {
+    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs, rigging));
     if (!written)
         return AppError{written.error().number, failureMessage(path, written.error().description)};
     if (Status s = WriteFileAtomic(path, written->bytes); !s)
@@ -52,22 +52,23 @@ Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool i
     return written;
 }
 
-Status saveQuietly(const fs::path& path) {
+Status saveQuietly(const fs::path& path, const RiggingState& rigging) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    return WriteJobFile(path, kJobSiteFile, false);
+    return WriteJobFile(path, kJobSiteFile, false, rigging);
 }
 
 } // namespace
 
-Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_specs) {
-    auto r = writeFile(path, kind, include_job_specs);
+Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_specs,
+                    const RiggingState& rigging) {
+    auto r = writeFile(path, kind, include_job_specs, rigging);
     if (!r) return r.error();
     return {};
 }
 
-bool savit(const std::string& path, bool include_job_specs) {
-    auto r = writeFile(path, jobFiles().JobFileKind, include_job_specs);
+bool savit(const std::string& path, bool include_job_specs, const RiggingState& rigging) {
+    auto r = writeFile(path, jobFiles().JobFileKind, include_job_specs, rigging);
     if (!r) {
         MsgBox(r.error().description, mb::OKOnly | mb::Exclamation);
         return false;
@@ -91,7 +92,7 @@ std::string WithJobFileExtension(const std::string& chosen, std::int16_t kind) {
     return p.string();
 }
 
-SaveOutcome DoSaveFile(bool include_job_specs) {
+SaveOutcome DoSaveFile(bool include_job_specs, const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     const std::int16_t kind = files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
     FileDialogRequest request;
@@ -103,13 +104,13 @@ SaveOutcome DoSaveFile(bool include_job_specs) {
     if (!chosen || TrimBlanks(*chosen).empty()) return SaveOutcome::Cancelled;
     fs::path path = WithJobFileExtension(*chosen, kind);
     if (path.is_relative() && !files.WorkFolder.empty()) path = fs::path(files.WorkFolder) / path;
-    if (!savit(path.string(), include_job_specs)) return SaveOutcome::Failed;
+    if (!savit(path.string(), include_job_specs, rigging)) return SaveOutcome::Failed;
     files.LastJobFileName = path.string();
     return SaveOutcome::Saved;
 }
 
-bool DoSave(bool include_job_specs) {
-    return DoSaveFile(include_job_specs) == SaveOutcome::Saved;
+bool DoSave(bool include_job_specs, const RiggingState& rigging) {
+    return DoSaveFile(include_job_specs, rigging) == SaveOutcome::Saved;
 }
 
 fs::path MyProjectsFolder() {
@@ -121,13 +122,13 @@ fs::path HandOffJobFilePath() {
 fs::path BackupJobFilePath() {
     return MyProjectsFolder() / kBackupJobFileName;
 }
-Status SaveHandOffJobFile() {
-    Status s = saveQuietly(HandOffJobFilePath());
+Status SaveHandOffJobFile(const RiggingState& rigging) {
+    Status s = saveQuietly(HandOffJobFilePath(), rigging);
     if (s) jobFiles().HandOffWritten = true;
     return s;
 }
-Status SaveBackupJobFile() {
-    return saveQuietly(BackupJobFilePath());
+Status SaveBackupJobFile(const RiggingState& rigging) {
+    return saveQuietly(BackupJobFilePath(), rigging);
 }
 
 } // namespace veltrano

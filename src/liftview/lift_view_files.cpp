@@ -23,7 +23,7 @@ void EmptyJobSite() {
     site.PlanHitOrder.assign(2, 0);
 }
 
-ClearOutcome ClearJobsite() {
+ClearOutcome ClearJobsite(const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
@@ -31,7 +31,7 @@ ClearOutcome ClearJobsite() {
         if (answer == mb::Cancel) return ClearOutcome::Cancelled;
         if (answer == mb::No) {
             files.JobFileKind = 1;
-            if (DoSave(false)) files.JobSiteModified = false;
+            if (DoSave(false, rigging)) files.JobSiteModified = false;
             lv.ConfirmJobSiteClear = 1;
             return ClearOutcome::Saved;
         }
@@ -43,14 +43,14 @@ ClearOutcome ClearJobsite() {
     return ClearOutcome::Cleared;
 }
 
-ClearOutcome ClearProject() {
+ClearOutcome ClearProject(const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     if (files.JobSiteModified || files.ProjectModified) {
         const int answer = MsgBox(UIText(331), kSaveQuestion);
         if (answer == mb::Cancel) return ClearOutcome::Cancelled;
         if (answer == mb::No) {
             files.JobFileKind = 2;
-            if (DoSave(false)) {
+            if (DoSave(false, rigging)) {
                 files.JobSiteModified = false;
                 files.ProjectModified = false;
             }
@@ -60,7 +60,7 @@ ClearOutcome ClearProject() {
     liftView().ConfirmJobSiteClear = 0;
     CraneDataState& d = craneData();
     craneChoice().CraneTypeCode = 0;
-    ClearJobsite();
+    ClearJobsite(rigging);
     files.JobSiteModified = false;
     files.ProjectModified = false;
     d.ChartDisplayName.clear();
@@ -70,7 +70,7 @@ ClearOutcome ClearProject() {
     return ClearOutcome::Cleared;
 }
 
-bool AskSaveBeforeLeaving() {
+bool AskSaveBeforeLeaving(const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     if (!files.JobSiteModified && !files.ProjectModified) return true;
     const int answer = MsgBox(UIText(367), kSaveQuestion);
@@ -79,15 +79,15 @@ bool AskSaveBeforeLeaving() {
         files.JobFileKind = 2;
         // A save that failed has told the user why; going on could replace
         // the unsaved site.
-        if (DoSaveFile(false) == SaveOutcome::Failed) return false;
+        if (DoSaveFile(false, rigging) == SaveOutcome::Failed) return false;
     }
     return true;
 }
 
-bool SaveFromLiftView(bool project, bool includeJobSpecs) {
+bool SaveFromLiftView(bool project, bool includeJobSpecs, const RiggingState& rigging) {
     JobFilesState& files = jobFiles();
     files.JobFileKind = project ? 2 : 1;
-    if (!DoSave(includeJobSpecs)) return false;
+    if (!DoSave(includeJobSpecs, rigging)) return false;
     files.JobSiteModified = false;
     if (project) files.ProjectModified = false;
     return true;

@@ -5,6 +5,10 @@
 // redraws and navigates; everything else is here.
 namespace veltrano {
 
+struct RiggingState;
+
+// Each save below writes the job's `rigging` with the project.
+
 // The site's objects and order lists emptied to their single spare record.
 void EmptyJobSite();
 
@@ -13,22 +17,22 @@ enum class ClearOutcome { Cleared, Saved, Cancelled };
 // Clear Job Site: a changed site is asked about first (unless the project
 // clear already asked); No saves it instead of clearing, Cancel changes
 // nothing. Cleared: the site is empty and named "clear.job".
-ClearOutcome ClearJobsite();
+ClearOutcome ClearJobsite(const RiggingState& rigging);
 
 // Clear Project: asks once when anything changed; Yes clears the job site
 // without a second question and forgets the crane type, the chart and crane
 // texts (the crane file is kept). Cleared means the lift view goes on to the
 // main menu; Saved and Cancelled keep it.
-ClearOutcome ClearProject();
+ClearOutcome ClearProject(const RiggingState& rigging);
 
 // The question before leaving for the job specification or the search
 // results while the work is changed: Yes saves the project (saved or the
 // dialog cancelled, the road goes on; a failed save stops it), No goes on,
 // Cancel stops. False: stop.
-bool AskSaveBeforeLeaving();
+bool AskSaveBeforeLeaving(const RiggingState& rigging);
 
 // Save Job Site, Save Project, Save Project with Job Specification: the save
 // and the change flags it clears. True when written.
-bool SaveFromLiftView(bool project, bool includeJobSpecs);
+bool SaveFromLiftView(bool project, bool includeJobSpecs, const RiggingState& rigging);
 
 } // namespace veltrano

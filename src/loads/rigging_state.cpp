@@ -1,22 +1,6 @@
 #include "loads/rigging_state.h"
 
-#include "util/unfilled_slot.h"
-
 namespace veltrano {
-
-namespace {
-// The open project's rigging (SetOpenProjectRigging).
-RiggingState* g_rigging = nullptr;
-} // namespace
-
-void SetOpenProjectRigging(RiggingState& rigging) {
-    g_rigging = &rigging;
-}
-
-RiggingState& riggingState() {
-    if (!g_rigging) FailUnfilledSlot("The open project's rigging");
-    return *g_rigging;
-}
 
 float GetRiggedLoadHeight(const RiggingState& r) {
     return RiggedLoadHeightOf(r.RiggedLoadPoints, r.RiggedLoadStepped);

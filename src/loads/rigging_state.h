@@ -61,11 +61,6 @@ struct RiggingState {
     RiggedLoadPointSets RiggedLoadPoints;
 };
 
-// The open project's rigging (LiftProject::Rigging), through the slot the
-// project fills as the program starts.
-RiggingState& riggingState();
-void SetOpenProjectRigging(RiggingState& rigging);
-
 // The rigged load's sizes from the load box of the last build (0 before
 // any): its height; its length along X (or, turned 90 degrees and not
 // ignoring the turn, its width along Z), and its width the other way.

@@ -8,14 +8,14 @@ namespace {
 LiftProject g_project;
 
 // The older areas read the parts of the open project through accessors of
-// their own (scene(), siteObjects(), jobSpec(), riggingState(), and pose()
-// and craneModel() of the selected crane); the project fills their slots with
-// its parts. Its address never changes, so this is done once.
+// their own (scene(), siteObjects(), jobSpec(), and pose() and craneModel()
+// of the selected crane); the project fills their slots with its parts. Its
+// address never changes, so this is done once. The rigging has no accessor:
+// whoever reads it is handed it.
 bool InstallOpenProject() {
     SetOpenProjectCranes(g_project.Cranes);
     SetOpenProjectSite(g_project.Site);
     SetOpenProjectJob(g_project.Job);
-    SetOpenProjectRigging(g_project.Rigging);
     return true;
 }
 } // namespace

@@ -6,9 +6,10 @@
 // an index into the cranes, never a copy.
 //
 // The older areas reach the parts through their own accessors (scene(),
-// siteObjects(), jobSpec(), riggingState(), pose(), craneModel()); those are
-// views of this document. New code takes the document, or the part it reads,
-// as an argument, and a window that shows it listens to Changes.
+// siteObjects(), jobSpec(), pose(), craneModel()); those are views of this
+// document. The rigging has no accessor: its readers are handed it. New code
+// takes the document, or the part it reads, as an argument, and a window
+// that shows it listens to Changes.
 #include "collision/clearance_check.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"

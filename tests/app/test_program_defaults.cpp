@@ -5,6 +5,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preference_keys.h"
@@ -86,7 +87,7 @@ TEST_F(ProgramDefaults, StartValues) {
     EXPECT_EQ(j.ObstructionY, (std::vector<float>{0, 15, 30, 45}));
     EXPECT_EQ(j.CraneClass, 2);
     EXPECT_DOUBLE_EQ(j.SketchScale, 50.0);
-    EXPECT_EQ(riggingState().RiggingWeights[rigging::SafetyFactor], 100.0f);
+    EXPECT_EQ(liftProject().Rigging.RiggingWeights[rigging::SafetyFactor], 100.0f);
 
     const auto& p = prefs();
     EXPECT_EQ(p.OwnerName, "VELTRANO");

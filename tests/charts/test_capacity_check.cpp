@@ -323,15 +323,15 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 15, c.load);
         job.GrossLoadWeight = c.gross;
-        riggingState().UseRiggingWeights = c.rigging;
-        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
-        riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
+        liftProject().Rigging.UseRiggingWeights = c.rigging;
+        liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
+        liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = c.limit;
         const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.Cells[9], c.capacity);
         EXPECT_EQ(v.Cells[4], c.weight);
         EXPECT_EQ(v.CellColours[4] == StripColour::Yellow, c.weightYellow);
-        EXPECT_NE(riggingState().RiggingWeights[rigging::SafetyFactor], 0);
+        EXPECT_NE(liftProject().Rigging.RiggingWeights[rigging::SafetyFactor], 0);
     }
 }
 
@@ -353,10 +353,10 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 15, c.load);
-        riggingState().UseRiggingWeights = true;
-        riggingState().RiggingWeights[rigging::SafetyFactor] = c.limit;
-        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
-        riggingState().RiggingWeights[0] = c.weight;
+        liftProject().Rigging.UseRiggingWeights = true;
+        liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = c.limit;
+        liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
+        liftProject().Rigging.RiggingWeights[0] = c.weight;
         const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_FALSE(v.Rated);
         EXPECT_FALSE(AnyGreen(v));
@@ -374,8 +374,8 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     jib.AttachedJibOn = true;
     jib.AttachedJibValues = {30, 10, 2, 3};
     RestoreAttachedJib();
-    riggingState().UseRiggingWeights = false;
-    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
+    liftProject().Rigging.UseRiggingWeights = false;
+    liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     Lift(100, 15, 36000);
     const auto& v = check_capacity(liftProject().Rigging);
     EXPECT_EQ(v.ChartRow, 0); // the main-boom row
@@ -451,13 +451,13 @@ TEST_F(CapacityCheckTest, PercentageCellAndLine) {
     EXPECT_EQ(v.Percentage, "75%");
     EXPECT_EQ(v.MessageKind, StripMessage::Info);
     EXPECT_EQ(v.Message, "% Chart Capacity: 75%");
-    riggingState().UseRiggingWeights = true;
-    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 5000;
-    riggingState().RiggingWeights[rigging::SafetyFactor] = 100;
+    liftProject().Rigging.UseRiggingWeights = true;
+    liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 5000;
+    liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 100;
     EXPECT_EQ(check_capacity(liftProject().Rigging).Message,
               "% Chart Capacity: 100%  (Includes Attached Jib Deduction - Limit currently set at "
               "100%)");
-    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 25000;
+    liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 25000;
     EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "--%");
 }
 

@@ -145,8 +145,8 @@ protected:
         SetLabelsToEnglish();
         ForgetAttachedJibFilesInMemory();
         craneChoice().CurrentCraneFile = "T.cfg";
-        riggingState().UseRiggingWeights = true;
-        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+        liftProject().Rigging.UseRiggingWeights = true;
+        liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     }
     AttachedJibChoice Choice(bool show, std::string length) {
         return {show, std::move(length), "10", "4", "12"};
@@ -182,7 +182,7 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false, liftProject().Rigging), "");
     EXPECT_EQ(craneChoice().FixedJibLength, 0.0f);
     // Without a deduction "Yes" is refused and nothing changes.
-    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 0;
+    liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 0;
     EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false, liftProject().Rigging), "");
     EXPECT_FALSE(attachedJib().AttachedJibOn);
 }

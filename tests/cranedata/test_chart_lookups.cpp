@@ -175,7 +175,7 @@ TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
     EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 10000);
     choice.FixedJibLength = 0;
     choice.FixedJibOffset = 0;
-    auto& rig = riggingState();
+    auto& rig = liftProject().Rigging;
     rig.UseRiggingWeights = true;
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     rig.RiggingWeights[rigging::SafetyFactor] = 75;

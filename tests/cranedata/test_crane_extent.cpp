@@ -178,7 +178,7 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
 
 TEST_F(CraneDataTest, RiggingAndPenWidth) {
     auto& job = jobSpec();
-    auto& rig = riggingState();
+    auto& rig = liftProject().Rigging;
     CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
     rig.UseRiggingWeights = true;

@@ -573,7 +573,7 @@ void fillProgram(int objects) {
     j.NumObstructions = 2;
     j.ObstructionX = {0, 20, 40};
     j.ObstructionY = {0, 10, 15};
-    RiggingState& r = riggingState();
+    RiggingState& r = liftProject().Rigging;
     r.NumSpreaderBars = 1;
     r.SpreaderBarItems = {{"NumSpreaderBarLevels", "1"}, {"SlingsPerBottomSpreaderBar", "2"}};
     r.RiggedLoadDimensions = {"10", "20"};
@@ -632,7 +632,8 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         EXPECT_EQ(scene().CranesOnSite[3].LiftArcs.size(), 3u);
         EXPECT_EQ(prefs().TitleBlockItems[1].text, "Job: ''North yard''");
         EXPECT_EQ(jobSpec().LiftDepth, 35.5f);
-        EXPECT_EQ(riggingState().RiggedLoadDimensions, (std::vector<std::string>{"10", "20"}));
+        EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions,
+                  (std::vector<std::string>{"10", "20"}));
         // The crane data folder holds none of these cranes.
         EXPECT_TRUE(craneRoad().ConvertingOldProject);
         const std::string once = programBytes();
@@ -716,7 +717,7 @@ TEST(JobFileReader, CutProjectChangesNothing) {
         env.dialogs().shown.clear();
         const std::string before = programBytes();
         std::string name = path.string();
-        if (!DoLoad(name)) {
+        if (!DoLoad(name, liftProject().Rigging)) {
             ++refused;
             ASSERT_EQ(env.dialogs().shown.size(), 1u) << cut;
             EXPECT_NE(env.dialogs().shown[0].prompt.find(path.string()), std::string::npos);
@@ -739,10 +740,10 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     jobFiles().JobFileKind = 1;
     std::string none;
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(DoLoad(none, true));
+    EXPECT_FALSE(DoLoad(none, true, liftProject().Rigging));
     const fs::path bad = env.writeUserFile("bad.job", file({"4.4", "x"}));
     std::string name = bad.string();
-    EXPECT_FALSE(DoLoad(name, true));
+    EXPECT_FALSE(DoLoad(name, true, liftProject().Rigging));
     EXPECT_EQ(siteObjects().ObjectCount(), 1);
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
@@ -762,7 +763,7 @@ TEST(JobFileReader, MissingPictureAskedOnceAfterTheLoad) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerButton(mb::Cancel);
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name));
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].kind, "msgbox");
     EXPECT_EQ(siteObjects().at(3).ImageFileLeft, b.ImageFileFront);
@@ -783,7 +784,7 @@ TEST(JobFileReader, Project31IsImported) {
     SetPhraseVariable(938, "Importing this project from an older version.");
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name));
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
     bool told = false;
     for (const auto& shown : env.dialogs().shown)
         told = told || shown.prompt == UIText(938);

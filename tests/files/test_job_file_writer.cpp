@@ -387,9 +387,9 @@ TEST(JobFileWriter, FilesAreWindows1252WheneverEveryTextFits) {
 TEST(JobFileWriter, TailCarriesTheJobSpecificationSection) {
     test::TestEnv env;
     jobSpec().LiftDepth = 42.5f;
-    riggingState().HitchType = 2;
-    riggingState().HitchParamNames = {"Sling"};
-    riggingState().HitchDims = {"12'-6\""};
+    liftProject().Rigging.HitchType = 2;
+    liftProject().Rigging.HitchParamNames = {"Sling"};
+    liftProject().Rigging.HitchDims = {"12'-6\""};
     JobDocument doc = CaptureJobDocument(kJobSiteFile, true, liftProject().Rigging);
     auto lines = DecodeText(write(doc));
     auto all = SplitLines(lines);

@@ -3,6 +3,7 @@
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -68,7 +69,7 @@ TEST(JobSaveNames, ProposalAndTypedNames) {
 TEST_F(JobSave, SavedSetsTheLastNameAndAddsTheExtension) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerText((env.userDir() / "yard").string());
-    EXPECT_EQ(DoSaveFile(false), SaveOutcome::Saved);
+    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Saved);
     const fs::path saved = env.userDir() / "yard.job";
     EXPECT_EQ(jobFiles().LastJobFileName, saved.string());
     EXPECT_EQ(jobFiles().WorkFolder, env.userDir().string());
@@ -81,8 +82,8 @@ TEST_F(JobSave, SavedSetsTheLastNameAndAddsTheExtension) {
 TEST_F(JobSave, CancelledChangesNothing) {
     jobFiles().LastJobFileName = "/before.job";
     env.dialogs().answerText(std::nullopt);
-    EXPECT_EQ(DoSaveFile(false), SaveOutcome::Cancelled);
-    EXPECT_FALSE(DoSave(false)); // the script is dry: cancelled again
+    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Cancelled);
+    EXPECT_FALSE(DoSave(false, liftProject().Rigging)); // the script is dry: cancelled again
     EXPECT_EQ(jobFiles().LastJobFileName, "/before.job");
 }
 
@@ -102,7 +103,7 @@ TEST_F(JobSave, FaultAtEveryStageKeepsTheOldFile) {
         jobFiles().JobSiteModified = true;
         jobFiles().LastJobFileName = "/earlier.job";
         env.dialogs().answerText(target.string());
-        EXPECT_EQ(DoSaveFile(false), SaveOutcome::Failed);
+        EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Failed);
         EXPECT_EQ(bytesOf(target), old);
         EXPECT_EQ(entriesIn(env.userDir()), 1u);
         EXPECT_TRUE(jobFiles().JobSiteModified);
@@ -113,7 +114,7 @@ TEST_F(JobSave, FaultAtEveryStageKeepsTheOldFile) {
     }
     SetAtomicWriteHook(nullptr);
     env.dialogs().answerText(target.string());
-    EXPECT_EQ(DoSaveFile(false), SaveOutcome::Saved);
+    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Saved);
     EXPECT_NE(bytesOf(target), old);
 }
 
@@ -121,7 +122,7 @@ TEST_F(JobSave, ReplacingKeepsThePermissions) {
     const fs::path target = env.userDir() / "shared.job";
     env.writeFile(target, "x");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    ASSERT_TRUE(WriteJobFile(target, kJobSiteFile, false).ok());
+    ASSERT_TRUE(WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging).ok());
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -130,7 +131,7 @@ TEST_F(JobSave, ReplacingKeepsThePermissions) {
 TEST_F(JobSave, FolderAsNameAndReadOnlyFolderAreRefusedWithThePath) {
     const fs::path folder = env.userDir() / "site.job";
     fs::create_directories(folder);
-    auto asFolder = WriteJobFile(folder, kJobSiteFile, false);
+    auto asFolder = WriteJobFile(folder, kJobSiteFile, false, liftProject().Rigging);
     ASSERT_FALSE(asFolder.ok());
     EXPECT_NE(asFolder.error().description.find(folder.string()), std::string::npos);
 
@@ -139,7 +140,7 @@ TEST_F(JobSave, FolderAsNameAndReadOnlyFolderAreRefusedWithThePath) {
         fs::create_directories(locked);
         env.writeFile(locked / "a.job", "old");
         ::chmod(locked.c_str(), 0555);
-        auto denied = WriteJobFile(locked / "a.job", kJobSiteFile, false);
+        auto denied = WriteJobFile(locked / "a.job", kJobSiteFile, false, liftProject().Rigging);
         ::chmod(locked.c_str(), 0755);
         ASSERT_FALSE(denied.ok());
         EXPECT_NE(denied.error().description.find((locked / "a.job").string()), std::string::npos);
@@ -151,7 +152,7 @@ TEST_F(JobSave, RefusedValueKeepsTheOldFile) {
     const fs::path target = env.userDir() / "kept.job";
     env.writeFile(target, "old");
     siteObjects().at(1).X1 = std::numeric_limits<float>::quiet_NaN();
-    auto s = WriteJobFile(target, kJobSiteFile, false);
+    auto s = WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
     ASSERT_FALSE(s.ok());
     EXPECT_NE(s.error().description.find("box 1: X1 is not a finite number"), std::string::npos);
     EXPECT_EQ(bytesOf(target), "old");
@@ -183,7 +184,7 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
         ::close(fds[0]);
         g_pipe = fds[1];
         SetAtomicWriteHook(pauseHalfway);
-        (void)WriteJobFile(target, kJobSiteFile, false);
+        (void)WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
         ::_exit(0);
     }
     ::close(fds[1]);
@@ -197,12 +198,13 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
     EXPECT_EQ(bytesOf(target), old);
 
     // Killed after the rename: the whole new file.
-    ASSERT_TRUE(WriteJobFile(env.userDir() / "whole.job", kJobSiteFile, false).ok());
+    ASSERT_TRUE(
+        WriteJobFile(env.userDir() / "whole.job", kJobSiteFile, false, liftProject().Rigging).ok());
     const std::string whole = bytesOf(env.userDir() / "whole.job");
     const pid_t second = ::fork();
     ASSERT_GE(second, 0);
     if (second == 0) {
-        (void)WriteJobFile(target, kJobSiteFile, false);
+        (void)WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
         ::pause();
         ::_exit(0);
     }
@@ -215,8 +217,8 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
 
 TEST_F(JobSave, QuietSavesGoToMyProjectsInTheUserFolder) {
     jobFiles().JobFileKind = 2;
-    ASSERT_TRUE(SaveHandOffJobFile().ok());
-    ASSERT_TRUE(SaveBackupJobFile().ok());
+    ASSERT_TRUE(SaveHandOffJobFile(liftProject().Rigging).ok());
+    ASSERT_TRUE(SaveBackupJobFile(liftProject().Rigging).ok());
     EXPECT_EQ(HandOffJobFilePath(), env.userDir() / "My Projects" / "Jobspec.job");
     EXPECT_EQ(BackupJobFilePath(), env.userDir() / "My Projects" / "last_jobsite_backup.job");
     auto lines = env.readLines(HandOffJobFilePath());

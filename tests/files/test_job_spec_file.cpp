@@ -46,7 +46,7 @@ protected:
         j.LoadHeight = 8.0f;
         j.LoadCylinderRadius = 15.0f;
         SetObstructions({40.0f, 60.0f, 80.0f}, {10.0f, 15.5f, 20.0f});
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.LoadRotated90 = true;
         r.RiggedLoadType = 4;
         r.HitchType = 2;
@@ -68,10 +68,10 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     const auto path = env.userDir() / "My Projects" / "lift.spc";
     ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
     const JobSpecification written = jobSpec();
-    const RiggingState rig = riggingState();
+    const RiggingState rig = liftProject().Rigging;
 
     ResetJobSpecState();
-    riggingState() = RiggingState{};
+    liftProject().Rigging = RiggingState{};
     ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
     const auto& j = jobSpec();
     EXPECT_EQ(j.LiftDepth, written.LiftDepth);
@@ -100,7 +100,7 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(j.ObstructionX, written.ObstructionX);
     EXPECT_EQ(j.ObstructionY, written.ObstructionY);
 
-    const auto& r = riggingState();
+    const auto& r = liftProject().Rigging;
     EXPECT_TRUE(r.LoadRotated90);
     EXPECT_EQ(r.RiggedLoadType, 4);
     EXPECT_EQ(r.HitchType, 2);
@@ -129,7 +129,7 @@ TEST_F(JobSpecFileTest, TheFileHoldsTheLabelsAndNumbersWithADecimalPoint) {
 
 TEST_F(JobSpecFileTest, ASpreaderBarSetUpIsKeptWhole) {
     FillJob();
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     r.NumSpreaderBars = 1;
     r.SpreaderBarItems = {{"NumSpreaderBarLevels", "1"},
                           {"KeepLowerSlingsStraight", "#TRUE#"},
@@ -138,12 +138,12 @@ TEST_F(JobSpecFileTest, ASpreaderBarSetUpIsKeptWhole) {
     const auto path = env.userDir() / "bars.spc";
     ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
     const auto items = r.SpreaderBarItems;
-    riggingState() = RiggingState{};
+    liftProject().Rigging = RiggingState{};
     ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
-    EXPECT_EQ(riggingState().NumSpreaderBars, 1);
-    EXPECT_EQ(riggingState().SpreaderBarItems, items);
-    EXPECT_TRUE(riggingState().KeepLowerSlingsStraight);
-    EXPECT_TRUE(riggingState().LoadRotated90);
+    EXPECT_EQ(liftProject().Rigging.NumSpreaderBars, 1);
+    EXPECT_EQ(liftProject().Rigging.SpreaderBarItems, items);
+    EXPECT_TRUE(liftProject().Rigging.KeepLowerSlingsStraight);
+    EXPECT_TRUE(liftProject().Rigging.LoadRotated90);
 }
 
 TEST_F(JobSpecFileTest, ValuesOutsideTheirRangeTakeTheirDefaults) {

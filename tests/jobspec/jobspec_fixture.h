@@ -39,7 +39,7 @@ protected:
     // A rigged box, 10 ft by 4 ft high by 10 ft, hung on one leg with its
     // top 13 ft below the hook.
     void describeRiggedBox() {
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 1;
         r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "10' 0''"};
         r.NumSpreaderBars = 0;

@@ -137,11 +137,11 @@ TEST_F(JobSpecTest, CustomLoadCaptions) {
     SetRiggedLoadWidth(liftProject().Rigging, 6.0f, false);
     SwitchLoadToCustom(j, liftProject().Rigging);
     EXPECT_EQ(j.LoadCylinderRadius, 8.0f);
-    EXPECT_TRUE(riggingState().RiggedLoadOn);
+    EXPECT_TRUE(liftProject().Rigging.RiggedLoadOn);
     EXPECT_EQ(SetComplexLoadDimensionCaption(liftProject().Rigging).text, "6 x 16");
     EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, true).text, "16 x 6");
     EXPECT_EQ(RotateRiggedLoad90(liftProject().Rigging, false).text, "6 x 16");
-    riggingState().RiggedLoadRound = true;
+    liftProject().Rigging.RiggedLoadRound = true;
     LoadDimensionTexts round = SetComplexLoadDimensionCaption(liftProject().Rigging);
     EXPECT_EQ(round.label, "Load Cylinder Radius (ft)");
     EXPECT_EQ(round.text, "16");

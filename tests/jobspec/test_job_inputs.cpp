@@ -269,7 +269,7 @@ TEST_F(JobSpecTest, TabbingInMetricUnitsKeepsTheExactValues) {
 }
 
 TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::RiggingBeam] = 300.0f;
     r.RiggingWeights[rigging::HookBlock] = 200.0f;
@@ -379,7 +379,7 @@ TEST_F(JobSpecTest, TheProgramWideFormReportsItsError) {
 }
 
 TEST_F(JobSpecTest, GrossLoadWeight) {
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     jobSpec().LoadWeight = 1000.0f;
     r.RiggingWeights = {1, 2, 3, 4, 500, 100};
     r.UseRiggingWeights = false;

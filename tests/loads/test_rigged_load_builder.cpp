@@ -426,7 +426,7 @@ TEST(RiggedLoadBuilder, RefusesWhatItCannotBuild) {
 class RiggedLoadOnSite : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 1;
         r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "6' 0''"};
         r.NumSpreaderBars = 0;
@@ -474,19 +474,19 @@ TEST_F(RiggedLoadOnSite, ABuildReplacesTheCurrentCranesParts) {
 TEST_F(RiggedLoadOnSite, ARefusedBuildLeavesTheLoadAsItWas) {
     ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     const auto parts = siteObjects().ObjectCount();
-    const auto points = riggingState().RiggedLoadPoints.PickPoints;
+    const auto points = liftProject().Rigging.RiggedLoadPoints.PickPoints;
     jobSpec().LoadHeight = 12.0f;
-    riggingState().HitchDims[1] = "deep";
+    liftProject().Rigging.HitchDims[1] = "deep";
     Status s = BuildRiggedLoad(liftProject().Rigging, false);
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().description.find("\"deep\""), std::string::npos);
     EXPECT_EQ(siteObjects().ObjectCount(), parts);
-    EXPECT_FLOAT_EQ(riggingState().RiggedLoadPoints.PickPoints[3].x, points[3].x);
+    EXPECT_FLOAT_EQ(liftProject().Rigging.RiggedLoadPoints.PickPoints[3].x, points[3].x);
     EXPECT_FLOAT_EQ(jobSpec().LoadHeight, 12.0f);
 }
 
 TEST_F(RiggedLoadOnSite, SizeEdits) {
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     ASSERT_TRUE(BuildRiggedLoad(liftProject().Rigging, false));
     ASSERT_TRUE(SetRiggedLoadHeight(liftProject().Rigging, 5.99f));
     EXPECT_EQ(r.RiggedLoadDimensions[1], "6' 0''");
@@ -509,7 +509,7 @@ TEST_F(RiggedLoadOnSite, SizeEdits) {
 
 TEST(RiggedLoadDimensionEdits, EntriesByLoadType) {
     test::TestEnv env;
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     struct Case {
         std::int16_t type;
         std::vector<std::string> dims;

@@ -344,10 +344,10 @@ protected:
 } // namespace
 
 TEST_F(RiggingImport, ACancelledChoiceChangesNothing) {
-    riggingState().RiggedLoadDimensions = {"1' 0''", "1' 0''", "1' 0''"};
+    liftProject().Rigging.RiggedLoadDimensions = {"1' 0''", "1' 0''", "1' 0''"};
     env.dialogs().answerText(std::nullopt);
     EXPECT_FALSE(ImportRiggedLoad(liftProject().Rigging));
-    EXPECT_EQ(riggingState().RiggedLoadDimensions.size(), 3u);
+    EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions.size(), 3u);
     EXPECT_EQ(siteObjects().ObjectCount(), 0);
     EXPECT_TRUE(Messages().empty());
 }
@@ -355,7 +355,7 @@ TEST_F(RiggingImport, ACancelledChoiceChangesNothing) {
 TEST_F(RiggingImport, TheLiftViewRoad) {
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
-    const auto& r = riggingState();
+    const auto& r = liftProject().Rigging;
     EXPECT_EQ(r.RiggedLoadType, 1);
     EXPECT_EQ(r.HitchType, 11);
     EXPECT_EQ(jobSpec().LoadType, loadtype::Box); // the lift view keeps it
@@ -391,11 +391,11 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
 TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
     jobSpec().LoadWeight = 50000;
     (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
-    riggingState().KeepLowerSlingsStraight = true;
+    liftProject().Rigging.KeepLowerSlingsStraight = true;
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadType, loadtype::Custom);
-    EXPECT_FALSE(riggingState().KeepLowerSlingsStraight);
+    EXPECT_FALSE(liftProject().Rigging.KeepLowerSlingsStraight);
     EXPECT_EQ(SelectedCraneRecord().Load.CurrentLoadColor, RgbColor(200, 100, 100)); // kept
     EXPECT_TRUE(Messages().empty());
 }
@@ -415,7 +415,7 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
     const auto parts = siteObjects().SiteObjects.size();
-    const RiggingState before = riggingState();
+    const RiggingState before = liftProject().Rigging;
     const float weight = jobSpec().LoadWeight;
     const std::pair<const char*, std::string> bad[] = {
         {"short.txt", "[LoadType=1]*\r\nLength: 10' 0''\r\n[HitchType=8]*\r\nDepth: 3' 0''\r\n"},
@@ -434,8 +434,8 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
         ASSERT_EQ(m.size(), 1u) << name;
         EXPECT_NE(m[0].find(name), std::string::npos) << m[0];
         EXPECT_EQ(siteObjects().SiteObjects.size(), parts) << name;
-        EXPECT_EQ(riggingState().RiggedLoadDimensions, before.RiggedLoadDimensions) << name;
-        EXPECT_EQ(riggingState().gcRigLegend1, before.gcRigLegend1) << name;
+        EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions, before.RiggedLoadDimensions) << name;
+        EXPECT_EQ(liftProject().Rigging.gcRigLegend1, before.gcRigLegend1) << name;
         EXPECT_FLOAT_EQ(jobSpec().LoadWeight, weight) << name;
     }
 }

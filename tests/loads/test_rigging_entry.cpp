@@ -25,7 +25,7 @@ TEST_F(RiggingEntryTest, CaptionsAndValues) {
     EXPECT_EQ(RiggingRowCaption(rigging::SafetyFactor, true), "% of Chart Capacity (%)");
     EXPECT_TRUE(
         EnterRiggingValue(rigging::HookBlock, "1", true, false, liftProject().Rigging).stored);
-    EXPECT_NEAR(riggingState().RiggingWeights[rigging::HookBlock], 2204.59, 0.01);
+    EXPECT_NEAR(liftProject().Rigging.RiggingWeights[rigging::HookBlock], 2204.59, 0.01);
     EXPECT_EQ(RiggingRowValue(rigging::HookBlock, true, liftProject().Rigging), "1");
     EXPECT_TRUE(
         EnterRiggingValue(rigging::RiggingBeam, "1234.5", false, false, liftProject().Rigging)
@@ -49,13 +49,13 @@ TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
                                {rigging::SafetyFactor, "85"}})
         ASSERT_TRUE(EnterRiggingValue(place, text, false, false, liftProject().Rigging).stored);
     jobSpec().LoadWeight = 10000;
-    riggingState().UseRiggingWeights = true;
+    liftProject().Rigging.UseRiggingWeights = true;
     ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 12000);
     EXPECT_FLOAT_EQ(
         ApplyRiggingDeduction(20000, false, liftProject().Rigging, attachedJib().AttachedJibOn),
         16150);
-    riggingState().UseRiggingWeights = false;
+    liftProject().Rigging.UseRiggingWeights = false;
     ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
     EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 10000);
 }
@@ -80,13 +80,13 @@ TEST_F(RiggingEntryTest, RefusedValuesChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        riggingState().RiggingWeights = {10, 20, 30, 40, 50, 90};
-        const auto before = riggingState().RiggingWeights;
+        liftProject().Rigging.RiggingWeights = {10, 20, 30, 40, 50, 90};
+        const auto before = liftProject().Rigging.RiggingWeights;
         const RiggingEntry e =
             EnterRiggingValue(c.place, c.answer, false, c.jibOn, liftProject().Rigging);
         EXPECT_FALSE(e.stored);
         EXPECT_EQ(!e.refusal.empty(), c.message);
-        EXPECT_EQ(riggingState().RiggingWeights, before);
+        EXPECT_EQ(liftProject().Rigging.RiggingWeights, before);
     }
     // A deduction above 0 with an attached jib is taken.
     EXPECT_TRUE(

@@ -196,9 +196,9 @@ protected:
 };
 
 TEST_F(PrintedCapacityTest, PaperRatesAsTheStrip) {
-    riggingState().UseRiggingWeights = true;
-    riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 1000;
-    riggingState().RiggingWeights[rigging::SafetyFactor] = 85;
+    liftProject().Rigging.UseRiggingWeights = true;
+    liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+    liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 85;
     const ReportValues v = GatherReportValues(liftProject().Rigging);
     const float strip = check_capacity(liftProject().Rigging).RatedCapacity;
     ASSERT_TRUE(v.Capacity.Rated);
@@ -217,8 +217,8 @@ TEST_F(PrintedCapacityTest, NotRatedCases) {
         {"no row", [] { pose().LoadRadius = 40; }},
         {"refused rigging",
          [] {
-             riggingState().UseRiggingWeights = true;
-             riggingState().RiggingWeights[rigging::SafetyFactor] = 150;
+             liftProject().Rigging.UseRiggingWeights = true;
+             liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 150;
          }},
         {"unreadable chart", [this] { Write("C.bin", "not a chart"); }},
     };

@@ -87,7 +87,7 @@ protected:
         CapacityCheckInputs in;
         CraneDataState* own = &data[static_cast<std::size_t>(i)];
         in.Data = own;
-        in.Rigging = &riggingState();
+        in.Rigging = &liftProject().Rigging;
         in.Preferences = &prefs();
         in.Pose = [own](Crane& crane) {
             CranePoseSources sources = CurrentPoseSources();

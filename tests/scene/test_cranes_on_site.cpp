@@ -6,6 +6,7 @@
 #include "geometry/crane_model_state.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
@@ -96,8 +97,8 @@ TEST_F(SceneTest, TheJobsValuesTravelWithEachCrane) {
         std::int16_t hookBlock;
     };
     const Case cranes[] = {{0, 1200, -1}, {6.5f, 8000, 2}, {12, 450.5f, 0}};
-    riggingState().UseRiggingWeights = true;
-    riggingState().RiggingWeights = {100, 20, 30, 4, 0, 100};
+    liftProject().Rigging.UseRiggingWeights = true;
+    liftProject().Rigging.RiggingWeights = {100, 20, 30, 4, 0, 100};
     ASSERT_TRUE(SetCraneCount(3));
     for (int i = 1; i <= 3; ++i) {
         HandCurrentValuesTo(i);

@@ -115,7 +115,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     cap.DataColumnValue = -1;
     attachedJib().AttachedJibOn = false;
     capacityStripWindow().CapacityWindowOpen = 1;
-    riggingState().UseRiggingWeights = false;
+    liftProject().Rigging.UseRiggingWeights = false;
     const CapacityStripView& v = check_capacity(liftProject().Rigging);
     return {v.Rated, v.ChartCapacity};
 }

@@ -5,6 +5,7 @@
 #include "cranedata/crane_choice.h"
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/editor/editor_menus.h"
@@ -167,7 +168,8 @@ TEST_F(EditorMenusTest, ClearsByFlagsAndAnswers) {
         env.dialogs().shown.clear();
         if (c.answer) env.dialogs().answerButton(c.answer);
         if (c.answer == mb::No) env.dialogs().answerText(c.saveTo);
-        const FileCommandResult r = c.project ? EditorClearProject() : EditorClearJobSite();
+        const FileCommandResult r = c.project ? EditorClearProject(liftProject().Rigging)
+                                              : EditorClearJobSite(liftProject().Rigging);
         EXPECT_EQ(r.changed, c.cleared) << c.name;
         EXPECT_EQ(siteObjects().ObjectCount(), c.cleared ? 0 : 1) << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, c.modifiedAfter) << c.name;
@@ -196,7 +198,7 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
     ClearSiteObjects();
     AddSiteObject(Obj(1, 0, 0, 0, 1, 1, 1));
     AddSiteObject(Obj(1, 5, 0, 0, 6, 1, 1));
-    ASSERT_TRUE(WriteJobFile(other, 1, false));
+    ASSERT_TRUE(WriteJobFile(other, 1, false, liftProject().Rigging));
     const std::string broken = env.writeUserFile("broken.job", "not a job file\r\n").string();
     const std::string missingFolder = (env.userDir() / "missing" / "x" / "s.job").string();
 
@@ -218,7 +220,7 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
         editor().UndoEnabled = true;
         jobFiles().JobSiteModified = true;
         env.dialogs().answerText(c.chosen);
-        const FileCommandResult r = EditorLoadJobSite(model);
+        const FileCommandResult r = EditorLoadJobSite(model, liftProject().Rigging);
         EXPECT_TRUE(r.changed) << c.name; // redrawn in every case
         EXPECT_EQ(siteObjects().ObjectCount(), c.loaded ? 2 : 1) << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, !c.loaded) << c.name;
@@ -245,7 +247,7 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
         jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
         env.dialogs().answerText(c.chosen);
         env.dialogs().answerButton(mb::OK); // the failure message, when there is one
-        EXPECT_EQ(SaveFromEditor(c.project, c.withSpecs), c.saved) << c.name;
+        EXPECT_EQ(SaveFromEditor(c.project, c.withSpecs, liftProject().Rigging), c.saved) << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, !c.saved) << c.name;
         // Saving the job site alone leaves the project's flag.
         EXPECT_EQ(jobFiles().ProjectModified, !(c.saved && c.project)) << c.name;
@@ -276,13 +278,13 @@ TEST_F(EditorMenusTest, MainMenuSavesTheProjectWhenItChanged) {
         env.dialogs().answerButton(c.answer);
         if (c.answer == mb::Yes) env.dialogs().answerText(c.saveTo);
         if (c.name == std::string("yes failed")) env.dialogs().answerButton(mb::OK);
-        const FileCommandResult r = LeaveForMainMenu();
+        const FileCommandResult r = LeaveForMainMenu(liftProject().Rigging);
         EXPECT_EQ(r.stay, c.stay) << c.name;
         EXPECT_EQ(jobFiles().ProjectModified, c.flagsAfter) << c.name;
         if (c.answer == mb::Yes) EXPECT_EQ(jobFiles().JobFileKind, 2) << c.name;
     }
     jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
-    EXPECT_FALSE(LeaveForMainMenu().stay); // nothing changed: no question
+    EXPECT_FALSE(LeaveForMainMenu(liftProject().Rigging).stay); // nothing changed: no question
 }
 
 TEST_F(EditorMenusTest, PresetScales) {

@@ -3,6 +3,7 @@
 // (turned objects and groups), and the one-level undo over every change.
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
+#include "project/lift_project.h"
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"
 #include "settings/app_state.h"
@@ -606,14 +607,14 @@ TEST_F(EditorToolsTest, ANewSiteOrALoadEndsTheUndoButKeepsTheCopy) {
     model.mtPasteObject();
     ASSERT_TRUE(editor().UndoEnabled);
     const std::filesystem::path file = env.userDir() / "two.job";
-    ASSERT_TRUE(WriteJobFile(file, 1, false));
+    ASSERT_TRUE(WriteJobFile(file, 1, false, liftProject().Rigging));
     NewEmptyJobsite();
     EXPECT_FALSE(editor().UndoEnabled);
     EXPECT_TRUE(editor().HaveCopiedObject);
     model.mtPasteObject();
     ASSERT_TRUE(editor().UndoEnabled);
     env.dialogs().answerText(file.string());
-    (void)EditorLoadJobSite(model);
+    (void)EditorLoadJobSite(model, liftProject().Rigging);
     ASSERT_EQ(siteObjects().ObjectCount(), 2);
     EXPECT_FALSE(editor().UndoEnabled);
 }

@@ -337,7 +337,7 @@ TEST_F(WizardStepsTest, ATypedElevationStandsUntilABuildingOrTheClearanceChanges
 
 TEST_F(WizardStepsTest, TheLoadWeightGoesThroughTheJobSpecificationsOwnEntry) {
     auto& j = jobSpec();
-    auto& r = riggingState();
+    auto& r = liftProject().Rigging;
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::HookBlock] = 600.0f;
     r.RiggingWeights[rigging::Rigging] = 400.0f;

@@ -615,7 +615,7 @@ bool frmMainMenu::MMmnuLoadJobsite_Click() {
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
     // A new job starts only when the file has been read whole: a cancel or a
     // refused file keeps the job that was open.
-    if (!DoLoad(name, true)) return false;
+    if (!DoLoad(name, true, liftProject().Rigging)) return false;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
     if (craneChoice().CurrentCraneFile.empty() || c.DataDir.empty() ||
@@ -636,7 +636,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name, true)) return false;
+    if (!DoLoad(name, true, liftProject().Rigging)) return false;
     // The chart viewer and the lift view go on from a project just read.
     app().CallerForm = "frmJobLoadSave";
     if (files.JobFileKind != 2) return false;
@@ -685,7 +685,7 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
         jobFiles().JobFileKind = 1;
         QApplication::processEvents();
         std::string none;
-        if (!DoLoad(none)) return;
+        if (!DoLoad(none, liftProject().Rigging)) return;
     }
     if (frmDrawJobsite::Show(liftProject())) ShowOtherMainWindow(frmDrawJobsite::Window());
 }

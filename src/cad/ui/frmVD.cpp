@@ -596,7 +596,7 @@ void frmVD::cmdCreateObjects_Click() {
         const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
         if (answer == mb::Cancel) return;
         // A clear that was cancelled, or whose save failed, ends the command.
-        if (answer == mb::Yes && !CadClearJobsite(project_->Site)) return;
+        if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
     }
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;

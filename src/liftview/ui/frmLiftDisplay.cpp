@@ -574,7 +574,8 @@ void frmLiftDisplay::StartUp() {
     if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) && jobFiles().HandOffWritten) {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string(),
-                     app().CallerForm == "frmResults" ? SiteRigging::AsSet : SiteRigging::FromSite);
+                     app().CallerForm == "frmResults" ? SiteRigging::AsSet : SiteRigging::FromSite,
+                     liftProject().Rigging);
     }
     // A crane being added to the site keeps the place the crane library
     // found for it clear of the others.

@@ -53,11 +53,11 @@ namespace veltrano {
 void frmLiftDisplay::WireFileMenu() {
     Rewire("LDmnuLoadProject", [this] { LoadProject(); });
     Rewire("LDmnuSaveProject", [this] {
-        SaveFromLiftView(true, false);
+        SaveFromLiftView(true, false, liftProject().Rigging);
         RedrawLiftView();
     });
     Rewire("LDmnuSaveProjectWithJobSpecs", [this] {
-        SaveFromLiftView(true, true);
+        SaveFromLiftView(true, true, liftProject().Rigging);
         RedrawLiftView();
     });
     Rewire("LDmnuClearProject", [this] { ClearProject(); });
@@ -67,7 +67,7 @@ void frmLiftDisplay::WireFileMenu() {
     });
     Rewire("LDmnuLoadJobsite", [this] { LoadJobsite(); });
     Rewire("LDmnuSaveJobsite", [this] {
-        SaveFromLiftView(false, false);
+        SaveFromLiftView(false, false, liftProject().Rigging);
         RedrawLiftView();
     });
     Rewire("LDmnuExportCadFile", [this] {
@@ -108,12 +108,12 @@ void frmLiftDisplay::WireFileMenu() {
 }
 
 void frmLiftDisplay::ClearJobsite() {
-    if (veltrano::ClearJobsite() != ClearOutcome::Cleared) return;
+    if (veltrano::ClearJobsite(liftProject().Rigging) != ClearOutcome::Cleared) return;
     RedrawLiftView();
 }
 
 void frmLiftDisplay::ClearProject() {
-    if (veltrano::ClearProject() != ClearOutcome::Cleared) return;
+    if (veltrano::ClearProject(liftProject().Rigging) != ClearOutcome::Cleared) return;
     CraneDescription.clear();
     SetPlainCaption(CraneDesc, std::string());
     // No redraw: the lift view goes on to the main menu at once, and a scene
@@ -125,7 +125,7 @@ void frmLiftDisplay::LoadJobsite() {
     JobFilesState& files = jobFiles();
     files.JobFileKind = 1;
     std::string name;
-    if (DoLoad(name)) {
+    if (DoLoad(name, liftProject().Rigging)) {
         files.JobSiteModified = false;
         searchState().SearchResultsAvailable = false;
     }
@@ -138,7 +138,7 @@ void frmLiftDisplay::LoadProject() {
     JobFilesState& files = jobFiles();
     files.JobFileKind = 2;
     std::string name;
-    if (DoLoad(name)) {
+    if (DoLoad(name, liftProject().Rigging)) {
         // The chart viewer and the lift view go on from a project just read;
         // the tool steps its current crane within that crane's configuration.
         SetBoomLengthLimitsForCurrentCrane();

@@ -68,7 +68,7 @@ void frmLiftDisplay::WireNavigationMenus() {
     Rewire("LDmnuGotoJobSpec", [this] { GotoJobSpec(); });
     Rewire("LDmnuGotoResults", [this] { GotoResults(); });
     Rewire("LDmnuBaseLoadProps", [this] {
-        frmLoadDimens::ShowModal(this, [this] { RedrawLiftView(); });
+        frmLoadDimens::ShowModal(liftProject(), this, [this] { RedrawLiftView(); });
         RedrawLiftView();
     });
     Rewire("LDmnuInfoBox", [this] {
@@ -138,7 +138,7 @@ void frmLiftDisplay::GotoCraneConfig() {
 }
 
 void frmLiftDisplay::GotoJobSpec() {
-    if (!AskSaveBeforeLeaving()) return;
+    if (!AskSaveBeforeLeaving(liftProject().Rigging)) return;
     EmptyJobSite();
     if (liftView().DisplayIdle != 1) return;
     BusyPointer busy;
@@ -152,7 +152,7 @@ void frmLiftDisplay::GotoResults() {
         Item("LDmnuGotoResults")->setEnabled(false);
         return;
     }
-    if (!AskSaveBeforeLeaving()) return;
+    if (!AskSaveBeforeLeaving(liftProject().Rigging)) return;
     pose().CarrierAngle = 180;
     view().JobsiteRotation = 0;
     if (frmResults::Show()) UnloadLater();

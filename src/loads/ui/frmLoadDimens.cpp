@@ -31,18 +31,12 @@ namespace veltrano {
 
 namespace {
 
-// The load this window shows and edits: the selected crane's.
-HookLoadState& EditedLoad() {
-    return SelectedCraneRecord().Load;
-}
-
 bool Metric() {
     return prefs().MetricUnits != 0;
 }
 
-LoadKind CurrentKind() {
-    const HookLoadState& l = EditedLoad();
-    return LoadKindOf(l.RiggedLoadOn, liftProject().Rigging.RiggedLoadRound, l.LoadShapeKind);
+LoadKind KindOf(const HookLoadState& l, const RiggingState& rigging) {
+    return LoadKindOf(l.RiggedLoadOn, rigging.RiggedLoadRound, l.LoadShapeKind);
 }
 
 bool RiggedLoadOnSite() {
@@ -51,12 +45,11 @@ bool RiggedLoadOnSite() {
 }
 
 // The size a row shows, in feet.
-float RowSize(int row, LoadKind kind) {
-    HookLoadState& l = EditedLoad();
+float RowSize(HookLoadState& l, const RiggingState& rigging, int row, LoadKind kind) {
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return GetRiggedLoadLength(liftProject().Rigging, false);
-        if (row == loadrow::Second) return GetRiggedLoadHeight(liftProject().Rigging);
-        return GetRiggedLoadWidth(liftProject().Rigging, false);
+        if (row == loadrow::First) return GetRiggedLoadLength(rigging, false);
+        if (row == loadrow::Second) return GetRiggedLoadHeight(rigging);
+        return GetRiggedLoadWidth(rigging, false);
     }
     // Row 3 is always the box's depth, whatever the shape says.
     LoadTable& t =
@@ -66,12 +59,11 @@ float RowSize(int row, LoadKind kind) {
     return t.Depth();
 }
 
-Status StoreRowSize(int row, LoadKind kind, float feet) {
-    HookLoadState& l = EditedLoad();
+Status StoreRowSize(HookLoadState& l, RiggingState& rigging, int row, LoadKind kind, float feet) {
     if (IsRiggedKind(kind)) {
-        if (row == loadrow::First) return SetRiggedLoadLength(liftProject().Rigging, feet, false);
-        if (row == loadrow::Second) return SetRiggedLoadHeight(liftProject().Rigging, feet);
-        return SetRiggedLoadWidth(liftProject().Rigging, feet, false);
+        if (row == loadrow::First) return SetRiggedLoadLength(rigging, feet, false);
+        if (row == loadrow::Second) return SetRiggedLoadHeight(rigging, feet);
+        return SetRiggedLoadWidth(rigging, feet, false);
     }
     LoadTable& t =
         kind == LoadKind::Cylinder && row != loadrow::Third ? l.LoadCylinderTable : l.LoadBoxTable;
@@ -94,7 +86,8 @@ QString Caption(const std::string& text) {
 
 } // namespace
 
-frmLoadDimens::frmLoadDimens(QWidget* parent) : QDialog(parent) {
+frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
+    : QDialog(parent), project_(&project) {
     setObjectName("frmLoadDimens");
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
@@ -174,29 +167,30 @@ frmLoadDimens::frmLoadDimens(QWidget* parent) : QDialog(parent) {
     connect(cmdRigging, &QPushButton::clicked, this, [this] { cmdRigging_Click(); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Opening: every value read again from the program's load.
+    // Opening: every value read again from the project's load.
     SetLoadDimensTexts();
     ShowWeight();
     const HookLoadState& l = EditedLoad();
     chkRotateLoad->setChecked(l.RotateLoad);
     SetupGuard = true;
-    chkUseRiggingWeights->setChecked(liftProject().Rigging.UseRiggingWeights);
-    chkKeepLowerSlingsStraight->setChecked(liftProject().Rigging.KeepLowerSlingsStraight);
+    chkUseRiggingWeights->setChecked(project_->Rigging.UseRiggingWeights);
+    chkKeepLowerSlingsStraight->setChecked(project_->Rigging.KeepLowerSlingsStraight);
     SetupGuard = false;
-    chkKeepLowerSlingsStraight->setVisible(liftProject().Rigging.NumSpreaderBars >= 1);
+    chkKeepLowerSlingsStraight->setVisible(project_->Rigging.NumSpreaderBars >= 1);
     ShowColour();
     chkLatticeLoad->setChecked(l.LatticeLoad);
 }
 
-void frmLoadDimens::ShowModal(QWidget* parent, std::function<void()> afterChange) {
-    frmLoadDimens w(parent);
+void frmLoadDimens::ShowModal(LiftProject& project, QWidget* parent,
+                              std::function<void()> afterChange) {
+    frmLoadDimens w(project, parent);
     w.afterChange = std::move(afterChange);
     w.exec();
 }
 
 void frmLoadDimens::SetLoadDimensTexts() {
     const bool metric = Metric();
-    const LoadKind kind = CurrentKind();
+    const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
     setWindowTitle(ToQ(UIText(683) + prefs().OwnerName));
     SetPlainCaption(Label0, UIText(684));
     for (int row = 0; row < 7; ++row)
@@ -215,11 +209,11 @@ void frmLoadDimens::SetLoadDimensTexts() {
 
 void frmLoadDimens::ShowSizeRows() {
     const bool metric = Metric();
-    const LoadKind kind = CurrentKind();
+    const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
     for (int row = loadrow::First; row <= loadrow::Third; ++row) {
         Label1[static_cast<std::size_t>(row)]->setText(Caption(LoadRowCaption(row, kind, metric)));
         Label2[static_cast<std::size_t>(row)]->setText(
-            ToQ(LoadLengthText(RowSize(row, kind), metric)));
+            ToQ(LoadLengthText(RowSize(EditedLoad(), project_->Rigging, row, kind), metric)));
     }
     const bool third = ShowsThirdDimension(kind);
     Label1[loadrow::Third]->setVisible(third);
@@ -227,7 +221,7 @@ void frmLoadDimens::ShowSizeRows() {
 }
 
 void frmLoadDimens::ShowWeight() {
-    Label2[loadrow::Weight]->setText(ToQ(LoadWeightText(jobSpec().LoadWeight, Metric())));
+    Label2[loadrow::Weight]->setText(ToQ(LoadWeightText(project_->Job.LoadWeight, Metric())));
 }
 
 void frmLoadDimens::ShowColour() {
@@ -254,8 +248,8 @@ void frmLoadDimens::Label2_Click(int index) {
             NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
         l.LoadShapeKind = next.HookLoadShape;
         l.RiggedLoadOn = next.RiggedLoadOn;
-        liftProject().Rigging.RiggedLoadOn = next.RiggedLoadOn;
-        const LoadKind kind = CurrentKind();
+        project_->Rigging.RiggedLoadOn = next.RiggedLoadOn;
+        const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
         Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
         ShowSizeRows();
         for (int row : {loadrow::First, loadrow::Second, loadrow::Angle}) {
@@ -266,7 +260,7 @@ void frmLoadDimens::Label2_Click(int index) {
         cmdLoadAnglePlus->setVisible(true);
         chkRotateLoad->setVisible(true);
         chkKeepLowerSlingsStraight->setVisible(IsRiggedKind(kind) &&
-                                               liftProject().Rigging.NumSpreaderBars > 0);
+                                               project_->Rigging.NumSpreaderBars > 0);
         break;
     }
     case loadrow::First:
@@ -289,32 +283,34 @@ void frmLoadDimens::Label2_Click(int index) {
 
 void frmLoadDimens::EditValue(int row) {
     const bool metric = Metric();
-    const LoadKind kind = CurrentKind();
-    const std::string proposed = row == loadrow::Weight
-                                     ? LoadWeightText(jobSpec().LoadWeight, metric)
-                                     : LoadLengthText(RowSize(row, kind), metric);
+    const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
+    const std::string proposed =
+        row == loadrow::Weight
+            ? LoadWeightText(project_->Job.LoadWeight, metric)
+            : LoadLengthText(RowSize(EditedLoad(), project_->Rigging, row, kind), metric);
     const LoadPrompt p = LoadRowPrompt(row, kind, metric);
     const std::optional<std::string> answer = InputBox(p.prompt, p.title, proposed);
     const LoadEntry e = ReadLoadRowEntry(row, answer.value_or(std::string()), proposed, metric);
     if (e.outcome == LoadEntry::Refused) MsgBox(e.message, mb::OKOnly | mb::Exclamation);
     if (row == loadrow::Weight) {
         if (e.outcome == LoadEntry::Stored) {
-            jobSpec().LoadWeight = e.value;
-            (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+            project_->Job.LoadWeight = e.value;
+            (void)UpdateGrossLoadWeight(project_->Job, project_->Rigging);
         }
         ShowWeight();
         RecheckStrip();
         return;
     }
     if (e.outcome == LoadEntry::Stored) {
-        Status stored = StoreRowSize(row, kind, e.value);
+        Status stored = StoreRowSize(EditedLoad(), project_->Rigging, row, kind, e.value);
         // A rigged load of types 4 and 5 has one value for height and width.
-        const bool coupled = IsRiggedKind(kind) && stored &&
-                             (liftProject().Rigging.RiggedLoadType == 4 ||
-                              liftProject().Rigging.RiggedLoadType == 5) &&
-                             (row == loadrow::Second || row == loadrow::Third);
+        const bool coupled =
+            IsRiggedKind(kind) && stored &&
+            (project_->Rigging.RiggedLoadType == 4 || project_->Rigging.RiggedLoadType == 5) &&
+            (row == loadrow::Second || row == loadrow::Third);
         if (coupled)
-            stored = StoreRowSize(row == loadrow::Second ? loadrow::Third : loadrow::Second, kind,
+            stored = StoreRowSize(EditedLoad(), project_->Rigging,
+                                  row == loadrow::Second ? loadrow::Third : loadrow::Second, kind,
                                   e.value);
         if (!stored) MsgBox(stored.error().description, mb::OKOnly | mb::Exclamation);
     }
@@ -376,7 +372,7 @@ void frmLoadDimens::chkLatticeLoad_Click() {
 void frmLoadDimens::chkUseRiggingWeights_Click() {
     if (SetupGuard) return;
     SetupGuard = true;
-    RiggingState& r = liftProject().Rigging;
+    RiggingState& r = project_->Rigging;
     if (r.UseRiggingWeights) {
         r.UseRiggingWeights = false;
         chkUseRiggingWeights->setChecked(false);
@@ -387,15 +383,15 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
         chkUseRiggingWeights->setChecked(true);
     }
     SetupGuard = false;
-    (void)UpdateGrossLoadWeight(jobSpec(), r);
+    (void)UpdateGrossLoadWeight(project_->Job, r);
     ShowWeight();
     RecheckStrip();
 }
 
 void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
     if (SetupGuard) return;
-    liftProject().Rigging.KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
-    if (Status built = BuildRiggedLoad(liftProject().Rigging, false); !built)
+    project_->Rigging.KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
+    if (Status built = BuildRiggedLoad(project_->Rigging, false); !built)
         MsgBox(built.error().description, mb::OKOnly | mb::Exclamation);
     ShowSizeRows();
     Changed();
@@ -404,9 +400,14 @@ void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
 void frmLoadDimens::cmdRigging_Click() {
     frmRigging::ShowModal(this, afterChange);
     chkUseRiggingWeights->blockSignals(true);
-    chkUseRiggingWeights->setChecked(liftProject().Rigging.UseRiggingWeights);
+    chkUseRiggingWeights->setChecked(project_->Rigging.UseRiggingWeights);
     chkUseRiggingWeights->blockSignals(false);
     ShowWeight();
+}
+
+HookLoadState& frmLoadDimens::EditedLoad() const {
+    if (Crane* current = project_->CurrentCrane()) return current->Load;
+    return project_->SelectedCrane().Load;
 }
 
 bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {

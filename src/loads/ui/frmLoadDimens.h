@@ -6,6 +6,11 @@
 // slings straight. There is no Cancel: each change is stored at once and
 // the lift view is redrawn behind the window; the capacity strip is
 // rechecked while it is open.
+//
+// The window edits the lift project it was opened on: its rigging, the job's
+// load weight and the load of its current crane. The rigging window it opens,
+// the attached jib that rigging off ends and the capacity strip it rechecks
+// are still the open project's.
 #include <QDialog>
 
 #include <array>
@@ -18,14 +23,20 @@ class QPushButton;
 namespace veltrano {
 
 class LanguageKeyButton;
+struct HookLoadState;
+struct LiftProject;
 
 class frmLoadDimens : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLoadDimens(QWidget* parent = nullptr);
-    // Shown modally over the lift view; afterChange runs after each change
-    // (the lift view's redraw).
-    static void ShowModal(QWidget* parent = nullptr, std::function<void()> afterChange = {});
+    explicit frmLoadDimens(LiftProject& project, QWidget* parent = nullptr);
+    // Shown modally over the lift view on `project`; afterChange runs after
+    // each change (the lift view's redraw).
+    static void ShowModal(LiftProject& project, QWidget* parent = nullptr,
+                          std::function<void()> afterChange = {});
+
+    // The project the window edits.
+    LiftProject& Project() const { return *project_; }
 
     // Captions, the shape and size rows, the angle and the button texts.
     void SetLoadDimensTexts();
@@ -57,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The load the window shows and edits: the project's current crane's.
+    HookLoadState& EditedLoad() const;
     void ShowWeight();
     void ShowSizeRows();
     void ShowColour();
@@ -66,6 +79,7 @@ private:
     void EditAngle();
     void PickColour();
     bool SetupGuard = false;
+    LiftProject* project_;
 };
 
 } // namespace veltrano

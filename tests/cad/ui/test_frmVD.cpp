@@ -638,7 +638,7 @@ private slots:
         // High enough that the load hangs clear above the 70 ft block.
         craneChoice().HookHeight = 100;
         // A box load on four legs, 10 ft below the hook.
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 1;
         r.RiggedLoadDimensions = {"20' 0''", "6' 0''", "12' 0''"};
         r.NumSpreaderBars = 0;

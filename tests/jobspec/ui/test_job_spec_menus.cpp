@@ -329,7 +329,7 @@ private slots:
     void changingTheWeightAsksAboutTheRiggingWeights() {
         test::TestEnv env;
         ReferenceJob();
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::HookBlock] = 500.0f;
         UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);

@@ -37,6 +37,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 using namespace veltrano;
 
 namespace {
@@ -94,6 +97,23 @@ void WriteJibCrane(test::TestEnv& env) {
     pose().LoadRadius = 30;
 }
 
+// A copy of the open project with a second crane, current, whose box load
+// is sized otherwise; the rigging weights are off.
+std::unique_ptr<LiftProject> CopyWithSecondCraneCurrent() {
+    auto p = std::make_unique<LiftProject>(liftProject());
+    p->Cranes.CraneCount = 2;
+    p->Cranes.CranesOnSite.assign(3, SelectedCraneRecord());
+    HookLoadState& second = p->CraneAt(2)->Load;
+    second.LoadBoxTable.Size() = 20;
+    second.LoadBoxTable.Height() = 7;
+    second.LoadBoxTable.Depth() = 9;
+    p->Cranes.CurrentCrane = 2;
+    p->Cranes.SelectedCrane = 2;
+    p->Rigging.UseRiggingWeights = false;
+    p->Rigging.RiggingWeights = {500, 200, 1000, 300, 0, 100};
+    return p;
+}
+
 } // namespace
 
 class LoadWindowsTest : public QObject {
@@ -106,7 +126,7 @@ private slots:
         SetLabelsToEnglish();
         BoxLoad();
         int redraws = 0;
-        frmLoadDimens w;
+        frmLoadDimens w(liftProject());
         w.afterChange = [&] { ++redraws; };
         QCOMPARE(w.Label2[0]->text(), QString("Box"));
         QCOMPARE(w.Label1[1]->text(), QString("X Dimension (ft)"));
@@ -156,13 +176,61 @@ private slots:
         test::SaveScreen(w, "loads", "load_box_feet.png");
     }
 
+    // Opened on another project, the window shows and changes that project's
+    // current crane's load and rigging; the open project's stay as they were.
+    void editsTheProjectItWasOpenedOn() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        BoxLoad();
+        struct Case {
+            const char* name;
+            std::function<void(test::TestEnv&, frmLoadDimens&)> act;
+            std::function<bool(LiftProject&)> changed;
+        };
+        const Case cases[] = {
+            {"x dimension",
+             [](test::TestEnv& e, frmLoadDimens& w) {
+                 e.dialogs().answerText("25");
+                 w.Label2_Click(1);
+             },
+             [](LiftProject& p) { return p.CraneAt(2)->Load.LoadBoxTable.Size() == 25; }},
+            {"angle step", [](test::TestEnv&, frmLoadDimens& w) { w.cmdLoadAngle_Click(1); },
+             [](LiftProject& p) { return p.CraneAt(2)->Load.LoadAngle == 5; }},
+            {"lattice", [](test::TestEnv&, frmLoadDimens& w) { w.chkLatticeLoad->click(); },
+             [](LiftProject& p) { return p.CraneAt(2)->Load.LatticeLoad; }},
+            {"shape", [](test::TestEnv&, frmLoadDimens& w) { w.Label2_Click(0); },
+             [](LiftProject& p) { return p.CraneAt(2)->Load.LoadShapeKind == 2; }},
+            {"rigging weights",
+             [](test::TestEnv&, frmLoadDimens& w) { w.chkUseRiggingWeights->click(); },
+             [](LiftProject& p) {
+                 return p.Rigging.UseRiggingWeights && p.Job.GrossLoadWeight == 12000;
+             }},
+        };
+        for (const Case& c : cases) {
+            std::unique_ptr<LiftProject> fixture = CopyWithSecondCraneCurrent();
+            const Crane openCrane = SelectedCraneRecord();
+            const Crane otherCrane = *fixture->CraneAt(1);
+            const bool openWeights = liftProject().Rigging.UseRiggingWeights;
+            const float openGross = jobSpec().GrossLoadWeight;
+            frmLoadDimens w(*fixture);
+            QVERIFY2(&w.Project() == fixture.get(), c.name);
+            QVERIFY2(w.Label2[1]->text() == QString("20.0"), c.name);
+            c.act(env, w);
+            QVERIFY2(c.changed(*fixture), c.name);
+            QVERIFY2(*fixture->CraneAt(1) == otherCrane, c.name);
+            QVERIFY2(SelectedCraneRecord() == openCrane, c.name);
+            QVERIFY2(liftProject().Rigging.UseRiggingWeights == openWeights, c.name);
+            QVERIFY2(jobSpec().GrossLoadWeight == openGross, c.name);
+        }
+    }
+
     void cylinderInMetres() {
         test::TestEnv env;
         SetLabelsToEnglish();
         BoxLoad();
         prefs().MetricUnits = 1;
         SelectedCraneRecord().Load.LoadShapeKind = 2;
-        frmLoadDimens w;
+        frmLoadDimens w(liftProject());
         QCOMPARE(w.Label2[0]->text(), QString("Cylinder"));
         QCOMPARE(w.Label1[1]->text(), QString("Radius (m)"));
         QCOMPARE(w.Label2[2]->text(), QString("3.7"));
@@ -193,7 +261,7 @@ private slots:
         SetLabelsToEnglish();
         InstallRiggedLoadSiteLink();
         BoxLoad();
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 4;
         r.RiggedLoadDimensions = {"20' 0''", "6' 0''", "6' 0''"};
         r.NumSpreaderBars = 0;
@@ -202,10 +270,10 @@ private slots:
         if (!BuildRiggedLoad(liftProject().Rigging, false))
             QSKIP("this load type builds no rigged load here");
         SelectedCraneRecord().Load.LoadShapeKind = 2;
-        frmLoadDimens w;
+        frmLoadDimens w(liftProject());
         w.Label2_Click(0); // Cylinder -> Custom: a rigged load is on the site
         QCOMPARE(w.Label2[0]->text(), QString("Custom"));
-        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && riggingState().RiggedLoadOn);
+        QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && liftProject().Rigging.RiggedLoadOn);
         env.dialogs().answerText("8");
         w.Label2_Click(2);
         QCOMPARE(w.Label2[2]->text(), w.Label2[3]->text());
@@ -216,7 +284,7 @@ private slots:
         test::SaveScreen(w, "loads", "load_custom_feet.png");
         w.Label2_Click(0);
         QCOMPARE(w.Label2[0]->text(), QString("Box"));
-        QVERIFY(!riggingState().RiggedLoadOn);
+        QVERIFY(!liftProject().Rigging.RiggedLoadOn);
     }
 
     void riggingOffEndsTheAttachedJibAndRechecksTheStrip() {
@@ -225,7 +293,7 @@ private slots:
         SetLabelsToEnglish();
         WriteJibCrane(env);
         BoxLoad();
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
         (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
@@ -233,7 +301,7 @@ private slots:
         attachedJib().AttachedJibValues = {30, 0, 4, 12};
         capacityStripWindow().CapacityWindowOpen = 1;
         int redraws = 0;
-        frmLoadDimens w;
+        frmLoadDimens w(liftProject());
         w.afterChange = [&] { ++redraws; };
         QVERIFY(w.chkUseRiggingWeights->isChecked());
         // A refused weight leaves the strip as it was.
@@ -268,7 +336,7 @@ private slots:
         test::TestEnv env;
         SetLabelsToEnglish();
         WriteJibCrane(env);
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
         {
@@ -324,8 +392,8 @@ private slots:
         // Yes without a deduction is refused.
         w.cmdOK_Click();
         QVERIFY(!attachedJib().AttachedJibOn);
-        riggingState().UseRiggingWeights = true;
-        riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 500;
+        liftProject().Rigging.UseRiggingWeights = true;
+        liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 500;
         w.cmdApply_Click();
         QVERIFY(attachedJib().AttachedJibOn);
         QCOMPARE(attachedJib().AttachedJibValues[0], 100.0f);

@@ -80,7 +80,7 @@ private slots:
         craneChoice().HookHeight = 60;
         // A box 40 ft by 6 ft high by 30 ft on four legs, its top 10 ft
         // below the hook: wide enough to show round the boom head in plan.
-        auto& r = riggingState();
+        auto& r = liftProject().Rigging;
         r.RiggedLoadType = 1;
         r.RiggedLoadDimensions = {"40' 0''", "6' 0''", "30' 0''"};
         r.NumSpreaderBars = 0;

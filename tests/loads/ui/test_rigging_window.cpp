@@ -6,6 +6,7 @@
 
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -24,7 +25,7 @@ private slots:
         test::TestEnv env;
         SetLabelsToEnglish();
         jobSpec().LoadWeight = 10000;
-        riggingState().UseRiggingWeights = true;
+        liftProject().Rigging.UseRiggingWeights = true;
         int redraws = 0;
         frmRigging w;
         w.afterChange = [&] { ++redraws; };
@@ -38,7 +39,7 @@ private slots:
         // A limit above 100 % is refused with a message; nothing changes.
         env.dialogs().answerText("120");
         w.EnterValue(rigging::SafetyFactor);
-        QCOMPARE(riggingState().RiggingWeights[rigging::SafetyFactor], 100.0f);
+        QCOMPARE(liftProject().Rigging.RiggingWeights[rigging::SafetyFactor], 100.0f);
         QCOMPARE(env.dialogs().shown.back().kind, std::string("msgbox"));
         QCOMPARE(redraws, 1);
         w.adjustSize();
@@ -48,7 +49,7 @@ private slots:
         test::TestEnv env;
         SetLabelsToEnglish();
         prefs().MetricUnits = 1;
-        riggingState().RiggingWeights[rigging::HookBlock] = 2500;
+        liftProject().Rigging.RiggingWeights[rigging::HookBlock] = 2500;
         frmRigging w;
         QCOMPARE(w.Label1[rigging::HookBlock]->text(), QString("Weight of the Hook Block (t)"));
         QCOMPARE(w.Label2[rigging::HookBlock]->text(), QString("1.13"));

@@ -112,10 +112,10 @@ void PrintPreviewTest::pageVariants() {
          {"Boom Length: 180.0 (ft)", "Load Weight: 8,000.0 (lb)"}},
         {"page_rigging.png",
          [] {
-             riggingState().UseRiggingWeights = true;
-             riggingState().RiggingWeights[rigging::HookBlock] = 1500;
-             riggingState().RiggingWeights[rigging::AttachedJibDeduction] = 500;
-             riggingState().RiggingWeights[rigging::SafetyFactor] = 85;
+             liftProject().Rigging.UseRiggingWeights = true;
+             liftProject().Rigging.RiggingWeights[rigging::HookBlock] = 1500;
+             liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 500;
+             liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 85;
              jobSpec().GrossLoadWeight = 9500;
          },
          {"* Load weight includes rigging", "* Load chart capacity has been adjusted"}},

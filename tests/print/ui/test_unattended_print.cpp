@@ -9,6 +9,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "print/unattended_print.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
@@ -88,10 +89,10 @@ private slots:
             prefs().TitleBlockItems[n] = {n <= 13 || n == 21 ? "1" : "0", "", std::to_string(n)};
         prefs().TitleBlockItems[21].text = "Lift supervisor: J. Doe";
         const auto prj = env->root() / "site.prj";
-        QVERIFY(WriteJobFile(prj, kProjectFile, false).ok());
+        QVERIFY(WriteJobFile(prj, kProjectFile, false, liftProject().Rigging).ok());
         project = QString::fromStdString(prj.string());
         const auto job = env->root() / "site.job";
-        QVERIFY(WriteJobFile(job, kJobSiteFile, false).ok());
+        QVERIFY(WriteJobFile(job, kJobSiteFile, false, liftProject().Rigging).ok());
         jobSite = QString::fromStdString(job.string());
     }
     void cleanupTestCase() { env.reset(); }

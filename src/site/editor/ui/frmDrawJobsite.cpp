@@ -834,7 +834,7 @@ void frmDrawJobsite::DJmnuLiftDisplay_Click() {
 }
 
 bool frmDrawJobsite::DJmnuGotomain_Click() {
-    if (LeaveForMainMenu().stay) return false;
+    if (LeaveForMainMenu(liftProject().Rigging).stay) return false;
     QWidget* mm = &MainMenu();
     CenterOverCurrentForm(mm);
     Leave(mm);

@@ -63,19 +63,27 @@ void frmDrawJobsite::BuildMenus() {
     };
 
     QMenu* file = menu(nullptr, "DJmnuFile");
+    // The File commands load and save the open project, so they hand its
+    // rigging.
     item(file, "DJmnuLoadProject", [this] {
-        const FileCommandResult r = EditorLoadProject(model);
+        const FileCommandResult r = EditorLoadProject(model, liftProject().Rigging);
         // The chart viewer and the lift view go on from a project just read.
         if (r.projectRead) app().CallerForm = "frmJobLoadSave";
         ApplyFileResult(r);
     });
-    item(file, "DJmnuSaveProject", [this] { (void)SaveFromEditor(true, false); });
-    item(file, "DJmnuSaveProjectWithJobSpecs", [this] { (void)SaveFromEditor(true, true); });
-    item(file, "DJmnuClearProject", [this] { ApplyFileResult(EditorClearProject()); });
+    item(file, "DJmnuSaveProject",
+         [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
+    item(file, "DJmnuSaveProjectWithJobSpecs",
+         [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
+    item(file, "DJmnuClearProject",
+         [this] { ApplyFileResult(EditorClearProject(liftProject().Rigging)); });
     file->addSeparator();
-    item(file, "DJmnuLoadJobsite", [this] { ApplyFileResult(EditorLoadJobSite(model)); });
-    item(file, "DJmnuSaveJobsite", [this] { (void)SaveFromEditor(false, false); });
-    item(file, "DJmnuClearJobsite", [this] { ApplyFileResult(EditorClearJobSite()); });
+    item(file, "DJmnuLoadJobsite",
+         [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
+    item(file, "DJmnuSaveJobsite",
+         [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
+    item(file, "DJmnuClearJobsite",
+         [this] { ApplyFileResult(EditorClearJobSite(liftProject().Rigging)); });
     file->addSeparator();
     item(file, "DJmnuImportFromSlingwise", [this] {
         ImportRiggedLoad(project_->Rigging);
