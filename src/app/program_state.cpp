@@ -55,7 +55,6 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
-    ResetInputToolState();
     ResetLiftViewServices();
     ResetPrintFontState();
     ResetPreferencesState();
