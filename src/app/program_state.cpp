@@ -41,7 +41,6 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "wizard/lift_wizard.h"
-#include "wizard/optimal_crane_selection.h"
 
 namespace veltrano {
 
@@ -81,7 +80,6 @@ void ResetAllProgramState() {
     ResetDrawingState();
     ResetPrintAreaState();
     ResetSearchState();
-    ResetOptimalCraneSelection();
     ResetLiftWizardState();
     ResetJobSiteFileState();
     ResetCraneLibraryModelState();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -20,6 +21,11 @@ struct SearchState {
     std::array<float, 23> DiscardMinExcess{};
     bool SearchCancelled = false;
     bool SearchAdvancedMode = false; // the filter's Advanced section is open
+    // The cranes the optimal-crane finder chose, as configuration file names
+    // (1-based; element 0 unused): the finder's results window sets them as
+    // it hands over to the search, and the search filter ticks them when any
+    // is present. Empty until the finder has run.
+    std::vector<std::string> OptimalCraneSelection{""};
 };
 
 SearchState& searchState();
