@@ -35,7 +35,6 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "site/editor/editor_state.h"
-#include "site/new_job.h"
 #include "site/scene_order.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
@@ -81,7 +80,6 @@ void ResetAllProgramState() {
     ResetPrintAreaState();
     ResetSearchState();
     ResetLiftWizardState();
-    ResetJobSiteFileState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();
     ClearCraneTypeCache();
