@@ -35,13 +35,11 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "site/editor/editor_state.h"
-#include "site/new_job.h"
 #include "site/scene_order.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "wizard/lift_wizard.h"
-#include "wizard/optimal_crane_selection.h"
 
 namespace veltrano {
 
@@ -55,7 +53,6 @@ void ResetAllProgramState() {
     ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
-    ResetInputToolState();
     ResetLiftViewServices();
     ResetPrintFontState();
     ResetPreferencesState();
@@ -82,9 +79,7 @@ void ResetAllProgramState() {
     ResetDrawingState();
     ResetPrintAreaState();
     ResetSearchState();
-    ResetOptimalCraneSelection();
     ResetLiftWizardState();
-    ResetJobSiteFileState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();
     ClearCraneTypeCache();

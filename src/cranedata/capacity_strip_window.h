@@ -15,8 +15,6 @@ struct CapacityStripWindowState {
     // The strip's percentage display: 0 no percentage, 1 cell and
     // information line, 2 cell only.
     std::int16_t PercentageDisplayMode = 0;
-    // Whether the capacity strip window is loaded.
-    bool CapacityStripLoaded = false;
     // Set by the value-adjust tool when a change may call for another data
     // column; the next ChooseDataColumnIfCapFile(false) rechecks it once.
     bool DataColumnRecheckPending = false;

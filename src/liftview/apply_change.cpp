@@ -12,7 +12,6 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/load_radius_search.h"
 #include "liftview/tool_labels.h"
@@ -55,7 +54,7 @@ std::optional<int> PositionOf(const QuantityBar& bar, float value, const BarChan
 
 void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     CranePose& p = crane;
-    const QuantityBar bar = DescribeQuantity(crane, kQuantitySwing);
+    const QuantityBar bar = DescribeQuantity(crane, kQuantitySwing, in.carrierMode);
     if (in.snapTicked) {
         // The Carrier box: one degree per bar unit, no centre.
         p.CarrierAngle = static_cast<float>(in.position);
@@ -64,7 +63,7 @@ void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     }
     p.SwingAngle = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, p.SwingAngle);
-    if (inputTool().SuppressControlEvents) return;
+    if (in.settingBarsItself) return;
     CraneDataState& d = craneData();
     if (d.WorkingArea.find("360 Deg") != std::string::npos || !CurrentCraneHasListFile()) return;
     if (d.ChartWarningPending) {

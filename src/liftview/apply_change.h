@@ -17,6 +17,10 @@ struct BarChangeInput {
     bool snapTicked = false;   // the Snap box (the Carrier box on the swing)
     int lastVerticalValue = 0; // the vertical bar's position after the last boom change
     int vbMin = 0, vbMax = 0;  // the bar's ends as the tool set them
+    bool carrierMode = false;  // the swing turns the carrier (the tool's Carrier box)
+    // The tool sets its bars itself: the swing's working-area checks are
+    // skipped.
+    bool settingBarsItself = false;
 };
 
 struct BarChangeOutcome {

@@ -3,7 +3,6 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
-#include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -20,6 +19,8 @@ namespace {
 
 constexpr float kMetresPerFoot = 0.3048f;
 constexpr float kCarrierMin = -180, kCarrierMax = 540;
+// The trolley's step, feet per bar unit.
+constexpr float kTrolleyStep = 1;
 
 std::optional<int> ToBarInt(double v) {
     if (!std::isfinite(v)) return std::nullopt;
@@ -35,12 +36,11 @@ bool FixedJibOffsetQuantity() {
 
 } // namespace
 
-QuantityBar DescribeQuantity(const Crane& crane, int q) {
+QuantityBar DescribeQuantity(const Crane& crane, int q, bool carrierMode) {
     QuantityBar b;
     b.quantity = q;
     const CranePose& p = crane;
     const CraneChoice& choice = crane;
-    const InputToolState& t = inputTool();
     // The crane's own limits.
     const AdjustToolLimits& limits = crane.AdjustLimits;
     const CranePoseValues& steps = programValues().pose;
@@ -74,7 +74,7 @@ QuantityBar DescribeQuantity(const Crane& crane, int q) {
              metricUnits ? 564 : 563};
         break;
     case kQuantitySwing:
-        if (t.CarrierMode)
+        if (carrierMode)
             b = {true,        q,           true, false,          false,
                  kCarrierMin, kCarrierMax, 1.0f, p.CarrierAngle, BarDirection::Normal,
                  1162};
@@ -151,7 +151,7 @@ QuantityBar DescribeQuantity(const Crane& crane, int q) {
              metricUnits,
              limits.TrolleyRadiusMin,
              limits.TrolleyRadiusMax,
-             t.TrolleyStep,
+             kTrolleyStep,
              p.LoadRadius,
              BarDirection::Horizontal,
              metricUnits ? 1588 : 1587};

@@ -43,9 +43,10 @@ struct QuantityBar {
 };
 
 // The bar of a quantity of `crane` (its limits and present value, the
-// program's steps and units, the caption). The trolley's range is the one
+// program's steps and units, the caption); the swing's bar turns the carrier
+// when `carrierMode` (the tool's Carrier box). The trolley's range is the one
 // its limits hold: TakeTrolleyRangeFromModel brings it up to date.
-QuantityBar DescribeQuantity(const Crane& crane, int quantity);
+QuantityBar DescribeQuantity(const Crane& crane, int quantity, bool carrierMode = false);
 
 // Middle of the limits rounded to a whole number, halves to the even one.
 int BarCentre(float lo, float hi);

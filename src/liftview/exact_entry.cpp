@@ -5,7 +5,6 @@
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/input_tool_state.h"
 #include "scene/scene_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -48,8 +47,9 @@ Texts TextsFor(int q) {
 
 } // namespace
 
-std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int q) {
-    const QuantityBar bar = DescribeQuantity(crane, q);
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int q,
+                                                        bool carrierMode) {
+    const QuantityBar bar = DescribeQuantity(crane, q, carrierMode);
     if (!bar.valid) return std::nullopt;
     const Texts t = TextsFor(q);
     return ExactEntryQuestion{UIText(bar.metric ? t.metrePrompt : t.feetPrompt), UIText(t.title),
@@ -65,8 +65,8 @@ Result<float> ReadExactEntry(const std::string& answer) {
     return static_cast<float>(*v);
 }
 
-float HoldExactEntry(const Crane& crane, int q, float v) {
-    const QuantityBar bar = DescribeQuantity(crane, q);
+float HoldExactEntry(const Crane& crane, int q, float v, bool carrierMode) {
+    const QuantityBar bar = DescribeQuantity(crane, q, carrierMode);
     if (!bar.valid) return v;
     const float k = bar.metric ? kMetresPerFoot : 1.0f;
     if (q == kQuantityHookHeight) {
@@ -89,7 +89,7 @@ std::string ExactEntryErrorText(int number) {
            UIText(number == errnum::TypeMismatch ? 419 : 420);
 }
 
-std::string StoreExactValue(Crane& crane, int q, float v) {
+std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
     CranePose& p = crane;
     CraneDataState& d = craneData();
     CraneChoice& choice = crane;
@@ -101,7 +101,7 @@ std::string StoreExactValue(Crane& crane, int q, float v) {
         p.CranePositionZ = v;
         break;
     case kQuantitySwing:
-        (inputTool().CarrierMode ? p.CarrierAngle : p.SwingAngle) = v;
+        (carrierMode ? p.CarrierAngle : p.SwingAngle) = v;
         break;
     case kQuantityBoomAngle:
         p.BoomAngle = v;
@@ -122,7 +122,7 @@ std::string StoreExactValue(Crane& crane, int q, float v) {
     default:
         break;
     }
-    const QuantityBar bar = DescribeQuantity(crane, q);
+    const QuantityBar bar = DescribeQuantity(crane, q, carrierMode);
     return QuantityLabel(bar, v);
 }
 

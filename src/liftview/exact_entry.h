@@ -19,15 +19,17 @@ struct ExactEntryQuestion {
 };
 
 // The input box for InputQuantity of `crane`; nothing for a quantity outside
-// 0..7.
-std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int quantity);
+// 0..7. The swing's is the carrier's when `carrierMode` (the tool's Carrier
+// box), here and below.
+std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int quantity,
+                                                        bool carrierMode);
 
 // The answer as a Single: error 13 for a text that is no number, 6 for one
 // too large.
 Result<float> ReadExactEntry(const std::string& answer);
 
 // The value in display units held to the limits of the crane's quantity.
-float HoldExactEntry(const Crane& crane, int quantity, float value);
+float HoldExactEntry(const Crane& crane, int quantity, float value, bool carrierMode);
 
 // The value in display units in feet or degrees.
 float ExactEntryInFeet(const Crane& crane, int quantity, float value);
@@ -38,6 +40,6 @@ std::string ExactEntryErrorText(int errorNumber);
 // Writes the exact value (feet or degrees) into the crane's record over the
 // stepped one, with the follow-up of its quantity, and gives the value
 // label's text.
-std::string StoreExactValue(Crane& crane, int quantity, float valueFeet);
+std::string StoreExactValue(Crane& crane, int quantity, float valueFeet, bool carrierMode);
 
 } // namespace veltrano

@@ -6,16 +6,9 @@
 namespace veltrano {
 
 namespace {
-InputToolState g_tool;
 LiftViewServices g_services;
 } // namespace
 
-InputToolState& inputTool() {
-    return g_tool;
-}
-void ResetInputToolState() {
-    g_tool = InputToolState{};
-}
 void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower) {
     // Only a tower posed last has a range of its own.
     const CraneModelState& model = crane.Model.state;

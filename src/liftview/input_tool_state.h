@@ -1,10 +1,11 @@
 #pragma once
-// The value-adjust tool's program-wide values: the carrier switch, the saved
-// boom-angle limits of the Snap box, and the services the lift view installs
-// so that the tool's core (applying a change, the load-radius search) can
-// redraw the lift canvas, beep and close the tool without knowing the
-// windows. The limits of the quantities it steps are each crane's own
-// (Crane::AdjustLimits), and the tool's steps take the crane they act on.
+// The services the lift view installs so that the value-adjust tool's core
+// (applying a change, the load-radius search) can redraw the lift canvas,
+// beep and close the tool without knowing the windows, and the trolley range
+// taken from a tower's model. The limits of the quantities the tool steps are
+// each crane's own (Crane::AdjustLimits), the tool's steps take the crane they
+// act on, and its switches are the lift view's values (LiftViewState) handed
+// to them.
 #include "scene/adjust_tool_limits.h"
 
 #include <functional>
@@ -13,21 +14,6 @@ namespace veltrano {
 
 struct Crane;
 
-struct InputToolState {
-    float TrolleyStep = 1; // feet per bar unit; nothing changes it
-
-    // Quantity 2 turns the carrier instead of the upper works.
-    bool CarrierMode = false;
-    // True while code sets the bars itself: the swing's working-area checks
-    // are skipped.
-    bool SuppressControlEvents = false;
-    // The boom-angle limits saved, to whole degrees, when the Snap box is
-    // unticked.
-    float SavedBoomAngleMin = 0, SavedBoomAngleMax = 0;
-};
-
-InputToolState& inputTool();
-void ResetInputToolState();
 // The trolley range of a tower crane as its model's last set-up gave it, into
 // that crane's limits; nothing unless `posedAsTower` (the crane was posed
 // last as a tower, SceneState::TowerModelActive) and its model is valid.

@@ -2,8 +2,10 @@
 // The lift values the lift view keeps for the current crane besides those of
 // the crane data (the height of the crane base above the ground, the
 // value-adjust tool's boom-angle snap switch), and the state of
-// the lift view's tools: the toolbar quantity, the shown flags of its floating
-// windows, the measuring line and the zoom box.
+// the lift view's tools: the toolbar quantity, the value-adjust tool's
+// switches (which outlive the tool: it is unloaded as it closes and opened
+// again for the next crane), the shown flags of its floating windows, the
+// measuring line and the zoom box.
 #include <cstdint>
 
 namespace veltrano {
@@ -16,11 +18,17 @@ struct LiftViewState {
     float MattingThickness = 0.0f;
     // True while the boom angle is not held to the configuration's limits.
     bool BoomAngleSnapOff = false;
+    // The boom-angle limits saved, to whole degrees, when the value-adjust
+    // tool's Snap box is unticked; ticking it again gives them back.
+    float SavedBoomAngleMin = 0, SavedBoomAngleMax = 0;
 
     // The value-adjust tool's quantity (0 crane X .. 7 trolley radius; 9 while
     // the pan pad was the last toolbar choice) and the one before it.
     std::int16_t InputQuantity = 0;
     std::int16_t PreviousInputQuantity = 0;
+    // The tool's quantity 2 turns the carrier instead of the upper works (its
+    // Carrier box).
+    bool CarrierMode = false;
     // The value-adjust tool's bars act on the crane only while this is 1.
     std::int16_t InputBarsActive = 0;
     // Whether the tool may step the boom length or the offset is the

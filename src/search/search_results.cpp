@@ -15,29 +15,14 @@
 
 namespace veltrano {
 
-namespace {
-SearchResultTable g_results;
-} // namespace
-
-SearchResultTable& searchResults() {
-    return g_results;
-}
-
-void ResetSearchResults() {
-    g_results = SearchResultTable{};
-}
-
-void SortSearchResults() {
-    SortSearchResults(g_results.Rows);
-}
-
 void ApplySearchOutcome(const SearchOutcome& o) {
-    g_results.Rows = o.Rows;
-    g_results.Errors = o.Errors;
-    g_results.SkippedBaseCharts = o.SkippedBaseCharts;
-    g_results.BeyondReachRows = o.BeyondReachRows;
-    g_results.UnratedRows = o.UnratedRows;
     auto& s = searchState();
+    SearchResultTable& table = s.Results;
+    table.Rows = o.Rows;
+    table.Errors = o.Errors;
+    table.SkippedBaseCharts = o.SkippedBaseCharts;
+    table.BeyondReachRows = o.BeyondReachRows;
+    table.UnratedRows = o.UnratedRows;
     s.DiscardCounts = o.Discards.Counts;
     s.DiscardMinExcess = o.Discards.MinExcess;
     s.SearchCancelled = o.Status == SearchStatus::Cancelled;

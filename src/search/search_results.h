@@ -1,28 +1,11 @@
 #pragma once
-// The search result table the results window shows: the rows of the last
-// search, kept here (the chart picker's list has its own rows), and the
-// hand-over of a finished search's outcome to the program.
+// The hand-over of a finished search's outcome to the program (the result
+// table the results window shows is the search state's, SearchState::Results;
+// the chart picker's list has its own rows), the search of the program's
+// present values, and what to tell the user after it.
 #include "search/search_job.h"
 
-#include <vector>
-
 namespace veltrano {
-
-struct SearchResultTable {
-    std::vector<SearchResultRow> Rows; // sorted by capacity ratio, highest first
-    // Charts the search could not read: the list may be incomplete.
-    std::vector<SearchError> Errors;
-    int SkippedBaseCharts = 0;
-    // Rows turned down beyond reach, and unrated by the capacity check.
-    long long BeyondReachRows = 0, UnratedRows = 0;
-};
-
-SearchResultTable& searchResults();
-void ResetSearchResults();
-
-// Sorts the program-wide table: descending capacity ratio, equal ratios in
-// the order they were found.
-void SortSearchResults();
 
 // Applies a search's outcome on the window thread: the result table, the
 // discard statistics, the cancel flag, and the state the serial order of

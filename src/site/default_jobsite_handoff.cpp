@@ -12,7 +12,6 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
-#include "site/new_job.h"
 #include "site/site_list_helpers.h"
 
 #include <algorithm>
@@ -91,7 +90,6 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
 
     if (!writeFile) return out;
     // The hand-over file, without the job specification.
-    jobSiteFile().JobFileName = kJobSpecSiteFileName;
     const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;
     const std::filesystem::path file = folder / kJobSpecSiteFileName;
     // The file is a copy for the user; the lift view works from memory, so

@@ -9,15 +9,6 @@
 
 namespace veltrano {
 
-static JobSiteFileState g_jobSiteFile;
-
-JobSiteFileState& jobSiteFile() {
-    return g_jobSiteFile;
-}
-void ResetJobSiteFileState() {
-    g_jobSiteFile = JobSiteFileState{};
-}
-
 void NewJob() {
     craneChoice().CraneTypeCode = 0;
     craneData().ChartDisplayName.clear();
@@ -31,7 +22,6 @@ void NewJob() {
     v.site.PlanHitOrder.assign(2, 0);
     // The orders the drawer walks point into the old site.
     sceneOrder() = SceneOrder{};
-    g_jobSiteFile.JobFileName = "clear.job";
 }
 
 } // namespace veltrano

@@ -75,9 +75,9 @@ TEST_F(ApplyChange, EachQuantityWritesItsPoseValue) {
 }
 
 TEST_F(ApplyChange, CarrierBoxTurnsTheCarrierOneDegreeAUnit) {
-    inputTool().CarrierMode = true;
     BarChangeInput in = At(kQuantitySwing, 0, true);
     in.position = 270;
+    in.carrierMode = true;
     const BarChangeOutcome out = ApplyVerticalBarChange(SelectedCraneRecord(), in);
     EXPECT_FLOAT_EQ(pose().CarrierAngle, 270);
     EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
@@ -168,7 +168,7 @@ TEST_F(ExactHookEntry, IsHeldToTheHookCapInWholeDisplayUnits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs().MetricUnits = c.metric ? 1 : 0;
-        EXPECT_FLOAT_EQ(HoldExactEntry(SelectedCraneRecord(), kQuantityHookHeight, c.answer),
+        EXPECT_FLOAT_EQ(HoldExactEntry(SelectedCraneRecord(), kQuantityHookHeight, c.answer, false),
                         c.want);
     }
 }

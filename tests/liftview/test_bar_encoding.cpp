@@ -3,7 +3,6 @@
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/input_tool_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -105,9 +104,8 @@ TEST_F(QuantityBars, PositionsEndsAndLabelsPerQuantity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inputTool().CarrierMode = c.carrier;
         prefs().MetricUnits = c.metric ? 1 : 0;
-        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), c.quantity);
+        const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), c.quantity, c.carrier);
         ASSERT_TRUE(bar.valid);
         EXPECT_EQ(bar.direction, c.direction);
         EXPECT_EQ(EncodeBar(bar, bar.value), c.position);
@@ -128,8 +126,7 @@ TEST_F(QuantityBars, OneBarUnitIsOneStepInBothUnits) {
         for (int q : {0, 1, 2, 3, 4, 5, 6, 7}) {
             SCOPED_TRACE(testing::Message() << "quantity " << q << " metric " << metric);
             prefs().MetricUnits = static_cast<std::int16_t>(metric);
-            inputTool().CarrierMode = false;
-            const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), q);
+            const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), q, false);
             const std::optional<int> p = EncodeBar(bar, bar.value);
             ASSERT_TRUE(p);
             EXPECT_NEAR(DecodeBar(bar, *p + 1) - DecodeBar(bar, *p), bar.step, 1e-3f);

@@ -7,7 +7,6 @@
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
-#include "liftview/input_tool_state.h"
 #include "liftview/lift_arc_angles.h"
 #include "liftview/tool_labels.h"
 #include "scene/cranes_on_site.h"
@@ -76,34 +75,31 @@ TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inputTool().CarrierMode = c.carrier;
         prefs().MetricUnits = c.metric ? 1 : 0;
-        const float held = HoldExactEntry(SelectedCraneRecord(), c.quantity, c.answer);
+        const float held = HoldExactEntry(SelectedCraneRecord(), c.quantity, c.answer, c.carrier);
         EXPECT_FLOAT_EQ(held, c.held);
         EXPECT_FLOAT_EQ(ExactEntryInFeet(SelectedCraneRecord(), c.quantity, held), c.feet);
     }
 }
 
 TEST_F(ToolEntries, CarrierEntryIsShownAsASwingFromAhead) {
-    inputTool().CarrierMode = true;
-    EXPECT_EQ(StoreExactValue(SelectedCraneRecord(), kQuantitySwing, 540), "180.0");
+    EXPECT_EQ(StoreExactValue(SelectedCraneRecord(), kQuantitySwing, 540, true), "180.0");
     EXPECT_FLOAT_EQ(pose().CarrierAngle, 540);
     pose().SwingAngle = 270;
-    inputTool().CarrierMode = false;
-    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantitySwing);
+    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantitySwing, false);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->prompt, "Enter Swing Angle (°):");
     EXPECT_EQ(q->defaultText, "-90.0");
-    EXPECT_FALSE(ExactEntryQuestionFor(SelectedCraneRecord(), 9));
+    EXPECT_FALSE(ExactEntryQuestionFor(SelectedCraneRecord(), 9, false));
 }
 
 TEST_F(ToolEntries, FixedJibOffsetFollowsTheOffsetEntry) {
     craneData().ConfigurationParameters.Q = 20;
     craneData().ConfigurationParameters.L = 0;
-    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantityOffset);
+    const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantityOffset, false);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->title, "Fixed Jib Offset (°): ");
-    (void)StoreExactValue(SelectedCraneRecord(), kQuantityOffset, 12);
+    (void)StoreExactValue(SelectedCraneRecord(), kQuantityOffset, 12, false);
     EXPECT_FLOAT_EQ(craneChoice().LuffingOffset, 12);
     EXPECT_FLOAT_EQ(craneChoice().FixedJibOffset, 12);
 }

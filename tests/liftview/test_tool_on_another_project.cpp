@@ -148,9 +148,9 @@ TEST_F(ToolOnAnotherProject, AnExactValueIsStoredInThatProjectsCurrentCraneOnly)
         SCOPED_TRACE(c.name);
         const Crane program = SelectedCraneRecord();
         const Crane other = *second->CraneAt(1);
-        const float held = HoldExactEntry(Current(), c.quantity, c.value + 0.25f);
+        const float held = HoldExactEntry(Current(), c.quantity, c.value + 0.25f, false);
         const float feet = ExactEntryInFeet(Current(), c.quantity, held);
-        const std::string label = StoreExactValue(Current(), c.quantity, feet);
+        const std::string label = StoreExactValue(Current(), c.quantity, feet, false);
         EXPECT_FLOAT_EQ(c.read(Current()), feet);
         EXPECT_EQ(label, QuantityLabel(DescribeQuantity(Current(), c.quantity), feet));
         EXPECT_TRUE(SelectedCraneRecord() == program);

@@ -276,7 +276,7 @@ void frmInputIT::TakeTrolleyRange() {
 
 QuantityBar frmInputIT::Describe(int quantity) {
     if (quantity == kQuantityTrolley) TakeTrolleyRange();
-    return DescribeQuantity(Target(), quantity);
+    return DescribeQuantity(Target(), quantity, liftView().CarrierMode);
 }
 
 // ---- opening, set-up and closing ---------------------------------------
@@ -379,7 +379,6 @@ void frmInputIT::FitReadouts() {
 
 void frmInputIT::SetUpQuantity(int q) {
     LiftViewState& lv = liftView();
-    InputToolState& t = inputTool();
     const QuantityBar bar = Describe(q);
     if (!bar.valid) return;
     const ConfigurationValues& cfg = craneData().ConfigurationParameters;
@@ -412,12 +411,12 @@ void frmInputIT::SetUpQuantity(int q) {
         chkSnap->show();
         chkSnap->setText(ToQ(UIText(1163)));
         chkSnap->setToolTip(ToQ(UIText(1163)));
-        chkSnap->setChecked(t.CarrierMode);
-        t.SuppressControlEvents = true;
+        chkSnap->setChecked(lv.CarrierMode);
+        settingBarsItself_ = true;
         setEnds(VScroll1);
         SetInputBars(false, position(VScroll1), false);
-        if (!t.CarrierMode) ShowWorkingAreaRestriction();
-        t.SuppressControlEvents = false;
+        if (!lv.CarrierMode) ShowWorkingAreaRestriction();
+        settingBarsItself_ = false;
         lv.InputBarsActive = 1;
         if (texts().UILanguage == lang::BrazilianPortuguese) {
             SetWindowTwips(1900, heightTwips_);
@@ -645,7 +644,8 @@ void frmInputIT::VScroll1_Change() {
     }
     if (SettingUp) return;
     StepGuard guard(stepping_);
-    BarChangeInput in{VScroll1->value(), chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_};
+    BarChangeInput in{VScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_,
+                      liftView().CarrierMode, settingBarsItself_};
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
@@ -663,7 +663,8 @@ void frmInputIT::VScroll1_Change() {
 void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
-    BarChangeInput in{HScroll1->value(), chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_};
+    BarChangeInput in{HScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_,
+                      liftView().CarrierMode, settingBarsItself_};
     if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
     const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;
@@ -695,9 +696,8 @@ void frmInputIT::Timer1_Timer() {
 
 void frmInputIT::chkSnap_Click() {
     LiftViewState& lv = liftView();
-    InputToolState& t = inputTool();
     if (lv.InputQuantity == kQuantitySwing) {
-        t.CarrierMode = chkSnap->isChecked();
+        lv.CarrierMode = chkSnap->isChecked();
         ShowInterface();
         return;
     }
@@ -708,15 +708,15 @@ void frmInputIT::chkSnap_Click() {
     CraneChoice& choice = crane;
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        t.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
-        t.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
+        lv.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
+        lv.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
         choice.BoomAngleMin = 0;
         choice.BoomAngleMax = 90;
         lv.BoomAngleSnapOff = true;
     } else {
         lv.BoomAngleSnapOff = false;
-        choice.BoomAngleMin = t.SavedBoomAngleMin;
-        choice.BoomAngleMax = t.SavedBoomAngleMax;
+        choice.BoomAngleMin = lv.SavedBoomAngleMin;
+        choice.BoomAngleMax = lv.SavedBoomAngleMax;
         if (ChartHasAngleList()) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -789,7 +789,8 @@ void frmInputIT::lblInput_Click() {
     };
     Crane& crane = Target();
     if (q == kQuantityTrolley) TakeTrolleyRange();
-    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(crane, q);
+    const bool carrier = lv.CarrierMode;
+    const std::optional<ExactEntryQuestion> question = ExactEntryQuestionFor(crane, q, carrier);
     if (!question) {
         redraw();
         return;
@@ -805,7 +806,7 @@ void frmInputIT::lblInput_Click() {
     }
     if (q == kQuantityTrolley) TakeTrolleyRange();
     StepGuard guard(stepping_);
-    const float v = HoldExactEntry(crane, q, *read);
+    const float v = HoldExactEntry(crane, q, *read, carrier);
     const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
         (void)FindAngleForRadius(feet, true);
@@ -822,7 +823,7 @@ void frmInputIT::lblInput_Click() {
         QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
         s->setValue(*p);
     }
-    SetLabel(StoreExactValue(crane, q, feet));
+    SetLabel(StoreExactValue(crane, q, feet, carrier));
     RedrawAfterStep();
 }
 

@@ -130,6 +130,9 @@ private:
 
     LiftProject* project_ = nullptr;
     ProjectSignals* signals_ = nullptr;
+    // True while the tool sets its bars itself: the swing's working-area
+    // checks are skipped.
+    bool settingBarsItself_ = false;
     // True while the tool applies a step, redraws after it and announces it:
     // what is announced meanwhile is its own doing.
     bool stepping_ = false;

@@ -13,7 +13,6 @@
 #include "settings/program_values.h"
 #include "text/language_keys.h"
 #include "util/text_edit.h"
-#include "wizard/optimal_crane_selection.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,7 +132,7 @@ void frmLimitCranes::Form_Load() {
     open_config();
     // Pre-ticks: the finder's selection, else the previous search.
     const PreTicks pre =
-        PreTickCranes(cranes_, OptimalCraneSelection(), programValues().search.SearchCraneList);
+        PreTickCranes(cranes_, s.OptimalCraneSelection, programValues().search.SearchCraneList);
     settingBoxes_ = true;
     for (int r = 0; r < lstDoCrane->count(); ++r)
         lstDoCrane->item(r)->setCheckState(pre.Ticked[static_cast<std::size_t>(r)] ? Qt::Checked

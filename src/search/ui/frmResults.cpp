@@ -34,7 +34,6 @@
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
 #include "search/results_layout.h"
-#include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
@@ -430,7 +429,7 @@ void frmResults::SetCapacityColumnHeader() {
 
 void frmResults::sort_and_show_results() {
     filling_ = true;
-    const auto& table = searchResults();
+    const auto& table = searchState().Results;
     ResultListSettings set = PrefsSettings();
     shown_ = BuildShownList(table.Rows, set);
     if (shown_.ShowedJibsAfterAll) {
@@ -477,8 +476,8 @@ void frmResults::sort_and_show_results() {
     filling_ = false;
     if (shown_.Rows.empty() && !table.Rows.empty() && shown_.OutsideExcessWindow > 0)
         QTimer::singleShot(0, this, [this] {
-            MsgBox(HiddenResultsMessage(searchResults().Rows.size(), prefs().MinExcessCapacity,
-                                        prefs().MaxExcessCapacity),
+            MsgBox(HiddenResultsMessage(searchState().Results.Rows.size(),
+                                        prefs().MinExcessCapacity, prefs().MaxExcessCapacity),
                    mb::Information);
         });
 }
@@ -572,8 +571,9 @@ void frmResults::Command4_Click() {
     const auto& s = searchState();
     std::string text = DiscardedResultsReport(s.DiscardCounts, s.DiscardMinExcess,
                                               prefs().LengthFactor, prefs().MetricUnits != 0);
-    text += RefusedRowsReport(searchResults().BeyondReachRows, searchResults().UnratedRows);
-    const auto& errors = searchResults().Errors;
+    text +=
+        RefusedRowsReport(searchState().Results.BeyondReachRows, searchState().Results.UnratedRows);
+    const auto& errors = searchState().Results.Errors;
     if (!errors.empty()) {
         text += "\r\n\r\nCharts that could not be searched:";
         for (const auto& e : errors)

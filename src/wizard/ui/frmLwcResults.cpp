@@ -10,10 +10,10 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/dialog_port.h"
 #include "platform/text_file.h"
+#include "search/search_state.h"
 #include "text/ui/text_widgets.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
-#include "wizard/optimal_crane_selection.h"
 #include "wizard/ui/frmLwcOptions.h"
 #include "wizard/ui/wizard_windows.h"
 
@@ -265,7 +265,7 @@ void frmLwcResults::SetLwcResultsCaptions() {
 void frmLwcResults::PrepareToShow() {
     SetLwcResultsCaptions();
     CenterOverCurrentForm(this);
-    ResetOptimalCraneSelection();
+    ClearOptimalCraneSelection();
     IgnoreControlEvents = true;
     const bool telescopic = jobSpec().CraneClass == craneclass::Telescopic;
     optCraneType[telescopic ? 1 : 0]->setChecked(true);
@@ -492,9 +492,13 @@ std::vector<std::string> frmLwcResults::TickedConfigFiles() const {
                                ticks(lstNonOptimal, r.NonOptimal.size()));
 }
 
+void frmLwcResults::ClearOptimalCraneSelection() {
+    searchState().OptimalCraneSelection.assign(1, std::string());
+}
+
 void frmLwcResults::StoreOptimalCraneSelection() {
-    ResetOptimalCraneSelection();
-    auto& sel = OptimalCraneSelection();
+    ClearOptimalCraneSelection();
+    auto& sel = searchState().OptimalCraneSelection;
     for (const std::string& file : TickedConfigFiles())
         sel.push_back(file);
 }
@@ -505,7 +509,7 @@ void frmLwcResults::cmdNext_Click() {
     const auto search = RunCraneSearch;
     close();
     if (search) search();
-    ResetOptimalCraneSelection();
+    ClearOptimalCraneSelection();
 }
 
 void frmLwcResults::cmdCraneSpec_Click() {

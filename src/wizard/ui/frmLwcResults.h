@@ -84,6 +84,8 @@ public:
 
 private:
     void SetLwcResultsCaptions();
+    // The search state's finder selection: emptied, or the ticked cranes.
+    void ClearOptimalCraneSelection();
     void StoreOptimalCraneSelection();
     void SetTicks(QListWidget* list, bool ticked);
     void ClearGraph();

@@ -24,7 +24,7 @@
 #include "print/ui/frmPrintPreview.h"
 #include "print/unattended_print.h"
 #include "project/lift_project.h"
-#include "search/search_results.h"
+#include "search/search_state.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -154,7 +154,7 @@ void ShowSampleSearchResults() {
     BuildCraneList();
     RebuildCraneIndex();
     test::SearchSampleCrawlerLift();
-    QVERIFY2(!searchResults().Rows.empty(), "the sample crawler makes the lift");
+    QVERIFY2(!searchState().Results.Rows.empty(), "the sample crawler makes the lift");
     QVERIFY(frmResults::Show());
     frmResults::Loaded()->PickRow(0);
 }

@@ -13,7 +13,6 @@
 #include "geometry/view_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -272,7 +271,7 @@ private slots:
         QCOMPARE(t->chkSnap->text(), QString("Carrier"));
         Save(*t, "input_tool_swing.png");
         t->chkSnap->click();
-        QVERIFY(inputTool().CarrierMode);
+        QVERIFY(liftView().CarrierMode);
         QCOMPARE(t->windowTitle(), QString("Carrier Angle"));
         QCOMPARE(t->VScroll1->minimum(), -180);
         QCOMPARE(t->VScroll1->maximum(), 540);
@@ -282,7 +281,7 @@ private slots:
         QCOMPARE(t->lblInput->text(), QString("-90.0"));
         QCOMPARE(pose().SwingAngle, 180.0f);
         t->chkSnap->click();
-        QVERIFY(!inputTool().CarrierMode);
+        QVERIFY(!liftView().CarrierMode);
         QCOMPARE(t->windowTitle(), QString("Swing Angle(°)"));
 
         // OK closes the tool.
@@ -290,6 +289,31 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!liftView().InputToolShown);
         QVERIFY(!frmInputIT::IsLoaded());
+    }
+
+    // The tool is unloaded as it closes; the Carrier box is the lift view's
+    // switch and stays as the user left it when the tool opens again.
+    void carrierBoxOutlivesTheTool() {
+        Opened o;
+        QVERIFY(o.w);
+        frmInputIT* t = o.OpenTool(kQuantitySwing);
+        QVERIFY(t);
+        t->chkSnap->click();
+        QCOMPARE(t->windowTitle(), QString("Carrier Angle"));
+        t->cmdClose->click();
+        QApplication::processEvents();
+        QVERIFY(!frmInputIT::IsLoaded());
+
+        t = o.OpenTool(kQuantitySwing);
+        QVERIFY(t);
+        QVERIFY(t->chkSnap->isVisible() && t->chkSnap->isChecked());
+        QCOMPARE(t->windowTitle(), QString("Carrier Angle"));
+        QCOMPARE(t->VScroll1->minimum(), -180);
+        QCOMPARE(t->VScroll1->maximum(), 540);
+        t->VScroll1->setValue(200);
+        QCOMPARE(pose().CarrierAngle, 200.0f);
+        t->cmdClose->click();
+        QApplication::processEvents();
     }
 };
 

@@ -11,7 +11,6 @@
 #include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
-#include "wizard/optimal_crane_selection.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -112,7 +111,7 @@ private slots:
         list = {""};
         for (const auto& p : previous)
             list.push_back(p.toStdString());
-        auto& sel = OptimalCraneSelection();
+        auto& sel = searchState().OptimalCraneSelection;
         sel = {""};
         for (const auto& f : finder)
             sel.push_back(f.toStdString());

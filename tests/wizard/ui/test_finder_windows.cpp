@@ -10,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/search_run.h"
 #include "settings/preferences_state.h"
@@ -19,7 +20,6 @@
 #include "text/ui_text.h"
 #include "wizard/finder/optimal_evaluation.h"
 #include "wizard/lift_wizard.h"
-#include "wizard/optimal_crane_selection.h"
 #include "wizard/ui/frmInterface.h"
 #include "wizard/ui/frmLwcOptions.h"
 #include "wizard/ui/frmLwcResults.h"
@@ -297,7 +297,7 @@ private slots:
         std::vector<std::string> handed;
         std::vector<std::string> filterTicked;
         r->RunCraneSearch = [&] {
-            const auto& sel = OptimalCraneSelection();
+            const auto& sel = searchState().OptimalCraneSelection;
             handed.assign(sel.begin() + 1, sel.end());
             frmLimitCranes filter;
             for (int k = 0; k < filter.lstDoCrane->count(); ++k)
@@ -312,7 +312,7 @@ private slots:
         std::sort(filterTicked.begin(), filterTicked.end());
         QCOMPARE(filterTicked, expected);
         // Emptied once the search has returned.
-        QCOMPARE(OptimalCraneSelection().size(), std::size_t(1));
+        QCOMPARE(searchState().OptimalCraneSelection.size(), std::size_t(1));
         QTRY_VERIFY(!gone);
     }
 
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(ticked, expected);
         QVERIFY(js.user_cancelled);
         QVERIFY(!CraneSearchRun::Current());
-        QCOMPARE(OptimalCraneSelection().size(), std::size_t(1));
+        QCOMPARE(searchState().OptimalCraneSelection.size(), std::size_t(1));
         frmJobSpec::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
