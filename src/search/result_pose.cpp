@@ -7,9 +7,9 @@
 #include "cranedata/crane_types.h"
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
-#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
+#include "models/tower300/model300.h"
 #include "scene/crane_type_registry.h"
 #include "scene/lift_scene.h"
 #include "search/search_state.h"
@@ -281,12 +281,14 @@ void PoseCraneForResult(float& R) {
     evaluated = craneChoice().CurrentCraneFile;
 
     if (j.MovesTrolley) {
-        // The trolley's range as the tower's set-up gives it for this jib.
-        apply(p);
-        DrawLiftScene(nullptr);
-        const TowerModel& tw = craneModel().Tower;
-        j.TrolleyDistanceMin = tw.TrolleyDistanceMin;
-        j.TrolleyDistanceMax = tw.TrolleyDistanceMax;
+        // The range read, not posed: a pose with the trolley outside it
+        // would tell the user of a trolley distance no one asked for.
+        const TowerTrolleyRange range = TrolleyRange300(
+            cd.DimensionVector, craneChoice().FixedJibLength, craneChoice().LuffingJibLength);
+        j.TrolleyDistanceMin = range.Min;
+        j.TrolleyDistanceMax = range.Max;
+        p.TrolleyDistance =
+            std::clamp(p.TrolleyDistance, range.Min, std::max(range.Min, range.Max));
     }
 
     ResultPoseHooks hooks;

@@ -3,12 +3,14 @@
 #include "charts/capacity_check.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "scene/crane_type_registry.h"
+#include "scene/scene_state.h"
 #include "search/crane_search.h"
 #include "search/result_view.h"
 #include "search/search_fixtures.h"
@@ -62,10 +64,15 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
     RiggingState rigging;
     for (const SearchResultRow& row : out.Rows) {
         SCOPED_TRACE(row.Texts[0] + " " + row.Texts[1] + " at " + std::to_string(row.Values[6]));
+        dataMessages().LastMessage.clear();
+        scene().CraneWarningsTold.clear();
         const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;
+        // Nothing on the way posed the tower with a trolley it does not have.
+        EXPECT_EQ(dataMessages().LastMessage.find("trolley"), std::string::npos)
+            << dataMessages().LastMessage;
         const TowerModel& tw = craneModel().Tower;
         EXPECT_FALSE(GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
         if (pose().TrolleyDistance >= tw.TrolleyDistanceMax && pose().LoadRadius < row.Values[6])
