@@ -85,8 +85,8 @@ private:
     // one a hair beyond would be rated by the next row out, or by none at the
     // chart's last. On the jib the radius moves with the trolley foot for
     // foot; on an outer jib section that is luffed it moves less, and the
-    // steps close in on it.
-    // False when the trolley is held at an end of its range off the radius.
+    // steps close in on it. False when the trolley is held at an end of its
+    // range off the radius.
     bool RunTrolleyOut() {
         constexpr float kInside = 0.0005f, kWithin = 0.0004f;
         const float target = R_ - kInside;

@@ -35,7 +35,8 @@ struct ResultPoseJob {
     // with X = 1, not with extended dimensions), else the block.
     bool OverhaulBall = false;
     // A tower crane: the trolley, not the boom, is moved to the radius,
-    // within its range along the jib; the tower stays where it stands.
+    // within its range along the jib; the tower stays where it stands unless
+    // that range cannot reach the radius.
     bool MovesTrolley = false;
     float TrolleyDistanceMin = 0, TrolleyDistanceMax = 0;
 };
