@@ -9,6 +9,8 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
+#include "models/tower300/model300.h"
+#include "scene/crane_type_registry.h"
 #include "scene/lift_scene.h"
 #include "search/search_state.h"
 #include "util/number_format.h"
@@ -37,7 +39,13 @@ public:
         lastGood_ = p_.CranePositionX;
         k_ = hooks_.Extent(RearDistance(p_.CranePositionX), p_).Code;
         kGood_ = k_;
-        if (job_.CeilingHeight > 0)
+        if (job_.MovesTrolley) {
+            // Held at an end of its range: the tower is moved as any crane
+            // whose hook cannot reach the radius (back over a load too close).
+            if (!RunTrolleyOut()) MoveBack(false);
+            Orient(k_);
+            Recompute();
+        } else if (job_.CeilingHeight > 0)
             UnderCeiling();
         else
             InTheOpen();
@@ -68,6 +76,35 @@ private:
             p_.LuffingOffset += 1;
         else
             p_.BoomAngle -= 1;
+    }
+
+    // The trolley moved by the radius still missing until the hook hangs at
+    // the radius or just inside it, within the trolley's range. The chart
+    // rates a radius by the nearest tabulated one at or beyond it, so a hook
+    // a hair inside the listed radius is rated by the row the result lists;
+    // one a hair beyond would be rated by the next row out, or by none at the
+    // chart's last. On the jib the radius moves with the trolley foot for
+    // foot; on an outer jib section that is luffed it moves less, and the
+    // steps close in on it. False when the trolley is held at an end of its
+    // range off the radius.
+    bool RunTrolleyOut() {
+        constexpr float kInside = 0.0005f, kWithin = 0.0004f;
+        const float target = R_ - kInside;
+        auto place = [&](float t) {
+            p_.TrolleyDistance =
+                std::clamp(t, job_.TrolleyDistanceMin,
+                           std::max(job_.TrolleyDistanceMin, job_.TrolleyDistanceMax));
+        };
+        place(p_.TrolleyDistance);
+        Recompute();
+        for (int k = 0; k < kResultTrolleySteps && std::abs(radius_ - target) > kWithin; ++k) {
+            const float before = p_.TrolleyDistance;
+            place(before + (target - radius_));
+            if (p_.TrolleyDistance == before) break; // held at an end of the range
+            Recompute();
+            ++n_;
+        }
+        return std::abs(radius_ - target) <= kWithin;
     }
 
     // Under a ceiling the boom is raised until the hook is in, the crane is
@@ -207,6 +244,7 @@ void PoseCraneForResult(float& R) {
     p.SwingAngle = ps.SwingAngle;
     p.CarrierAngle = ps.CarrierAngle;
     p.HookBlock = craneChoice().HookBlock;
+    p.TrolleyDistance = ps.TrolleyDistance;
 
     ResultPoseJob j;
     j.ExactSetupDistance = js.ExactSetupDistance;
@@ -224,6 +262,7 @@ void PoseCraneForResult(float& R) {
     j.StepsLuffingJib = IsLuffingJibType(craneChoice().CraneTypeCode) && !xIsOne;
     j.OverhaulBall = (craneChoice().FixedJibLength != 0 || craneChoice().LuffingJibLength != 0) &&
                      craneChoice().CraneTypeCode != 128 && !xIsOne && !HasExtendedDimensions();
+    j.MovesTrolley = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
 
     auto apply = [&](const ResultPose& q) {
         ps.BoomAngle = q.BoomAngle;
@@ -233,12 +272,24 @@ void PoseCraneForResult(float& R) {
         ps.SwingAngle = q.SwingAngle;
         ps.CarrierAngle = q.CarrierAngle;
         craneChoice().HookBlock = q.HookBlock;
+        ps.TrolleyDistance = q.TrolleyDistance;
     };
     // The configuration and the chart's dimension patches are current: the
     // extent computation must not load the configuration again over them.
     std::string& evaluated = searchState().SearchCraneFile;
     const std::string evaluatedBefore = evaluated;
     evaluated = craneChoice().CurrentCraneFile;
+
+    if (j.MovesTrolley) {
+        // The range read, not posed: a pose with the trolley outside it
+        // would tell the user of a trolley distance no one asked for.
+        const TowerTrolleyRange range = TrolleyRange300(
+            cd.DimensionVector, craneChoice().FixedJibLength, craneChoice().LuffingJibLength);
+        j.TrolleyDistanceMin = range.Min;
+        j.TrolleyDistanceMax = range.Max;
+        p.TrolleyDistance =
+            std::clamp(p.TrolleyDistance, range.Min, std::max(range.Min, range.Max));
+    }
 
     ResultPoseHooks hooks;
     hooks.Recompute = [&](const ResultPose& q) {

@@ -1,6 +1,7 @@
 #pragma once
 // Posing the crane of a picked search result for the lift: the boom (or the
-// luffing jib) stepped until the hook reaches the result's radius, the crane
+// luffing jib) stepped until the hook reaches the result's radius (a tower
+// crane's trolley run out along its jib to it instead), the crane
 // moved back toward the load when it cannot reach it, held at the last spot
 // that keeps the rear clearance and swung off to the side, and the carrier
 // turned by the chart's working area.
@@ -15,6 +16,7 @@ struct ResultPose {
     float CranePositionX = 0, CranePositionZ = 0;
     float SwingAngle = 0, CarrierAngle = 0;
     std::int16_t HookBlock = -1; // 0 overhaul ball, -1 block hook
+    float TrolleyDistance = 0;   // a tower crane's, feet along the jib from its foot
 };
 
 // What it reads of the job and the configuration.
@@ -32,6 +34,11 @@ struct ResultPoseJob {
     // The hook: an overhaul ball when a jib is fitted (not on type 128, not
     // with X = 1, not with extended dimensions), else the block.
     bool OverhaulBall = false;
+    // A tower crane: the trolley, not the boom, is moved to the radius,
+    // within its range along the jib; the tower stays where it stands unless
+    // that range cannot reach the radius.
+    bool MovesTrolley = false;
+    float TrolleyDistanceMin = 0, TrolleyDistanceMax = 0;
 };
 
 // The crane's tail reach for `distance` behind it and the working-area code
@@ -47,9 +54,11 @@ struct ResultPoseHooks {
     std::function<ResultExtent(float distance, const ResultPose&)> Extent;
 };
 
-// The step limits shared by every loop: boom and jib steps, crane positions.
+// The step limits shared by every loop: boom and jib steps, crane positions,
+// trolley moves.
 inline constexpr int kResultAngleSteps = 450;
 inline constexpr int kResultPositionSteps = 500;
+inline constexpr int kResultTrolleySteps = 20;
 
 // Poses `p` for the radius R (replaced by the exact setup distance's radius
 // when the job asks for it). Never fails: every loop stops at the shared

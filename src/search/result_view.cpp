@@ -11,6 +11,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "search/result_pose.h"
@@ -95,7 +96,12 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     const ConfigurationValues& code = cd.ConfigurationParameters;
     if (HasTowerLengthList(craneChoice().CraneTypeCode)) cd.MastLength = code.M;
     if (HasExtraConfigList(craneChoice().CraneTypeCode)) cd.TowerHeight = code.M;
-    if (IsLuffingJibType(craneChoice().CraneTypeCode)) {
+    // A tower crane's row names its jib and the jib's offset as a fixed
+    // jib's, as the tower's pose and its capacity check read them: the jib
+    // stands level out from the tower head and the trolley runs along it. No
+    // outer jib section is fitted; the chart rates the jib alone.
+    const bool tower = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
+    if (IsLuffingJibType(craneChoice().CraneTypeCode) && !tower) {
         craneChoice().LuffingJibLength = row.Values[3];
         craneChoice().FixedJibLength = code.J > 0 ? code.J : 0;
         craneChoice().FixedJibOffset = code.J > 0 ? code.F : 0;

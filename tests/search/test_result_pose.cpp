@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -172,6 +173,64 @@ TEST(ResultPose, EveryLoopStopsAtTheSharedStepLimit) {
     }
 }
 
+// A stand-in tower: the jib's foot 4 ft beyond the mast axis, a level jib
+// of 100 ft, and past it an outer section luffed up 30 degrees, on which the
+// radius grows by the cosine of the luff per foot of trolley.
+float TowerRadiusOf(const ResultPose& p) {
+    constexpr float kFoot = 4, kJib = 100;
+    const float onOuter = std::max(0.0f, p.TrolleyDistance - kJib);
+    return kFoot + std::min(p.TrolleyDistance, kJib) +
+           static_cast<float>(onOuter * std::cos(30 * std::numbers::pi / 180.0));
+}
+
+TEST(ResultPose, ATowerRunsItsTrolleyToTheRadiusAndStaysWhereItStands) {
+    struct Case {
+        const char* name;
+        float startTrolley, R;
+        float trolley; // where it ends, within 0.001 ft
+        float craneX;  // where the tower ends, within half a foot
+    };
+    const float outer = static_cast<float>(100 + 16 / std::cos(30 * std::numbers::pi / 180.0));
+    const Case cases[] = {
+        {"from none at all, out along the jib", 0, 168 - 64, 100, -10},
+        {"in from near the tip", 95, 60, 56, -10},
+        {"onto the luffed outer section", 20, 120, outer, -10},
+        // Out of reach: held at the tip, the tower where it stands.
+        {"beyond the range", 20, 200, 120, -10},
+        // Held at its least, 12 ft out: moved back 7 ft, the hook over the load.
+        {"inside the mast", 50, 5, 8, -17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int recomputes = 0;
+        ResultPoseHooks hooks;
+        hooks.Recompute = [&](const ResultPose& p) {
+            ++recomputes;
+            return TowerRadiusOf(p);
+        };
+        hooks.Extent = [](float, const ResultPose&) { return ResultExtent{6, 0}; };
+        ResultPoseJob job = OpenJob();
+        job.MovesTrolley = true;
+        job.TrolleyDistanceMin = 8;
+        job.TrolleyDistanceMax = 120;
+        ResultPose p = StartPose(90);
+        p.TrolleyDistance = c.startTrolley;
+        float R = c.R;
+        EXPECT_LE(PoseForResult(R, p, job, hooks), kResultTrolleySteps + kResultPositionSteps);
+        EXPECT_NEAR(p.TrolleyDistance, c.trolley, 0.001);
+        EXPECT_NEAR(p.CranePositionX, c.craneX, 0.5);
+        if (c.trolley > 8 && c.trolley < 120) {
+            // At the radius or just inside it, never beyond it.
+            EXPECT_LE(TowerRadiusOf(p), c.R);
+            EXPECT_NEAR(TowerRadiusOf(p), c.R, 0.001);
+            EXPECT_LT(recomputes, 2 * kResultTrolleySteps);
+        }
+        // The tower is never raised or lowered, nor stood off to the side.
+        EXPECT_FLOAT_EQ(p.BoomAngle, 90);
+        EXPECT_FLOAT_EQ(p.CranePositionZ, 0);
+    }
+}
+
 TEST(ResultPreviewZoom, AGridCellStaysBetweenItsLimits) {
     struct Case {
         bool metric, in;
@@ -181,7 +240,7 @@ TEST(ResultPreviewZoom, AGridCellStaysBetweenItsLimits) {
     const Case cases[] = {
         {false, true, 1.2, true},  {false, true, 1.05, false}, {false, false, 18, true},
         {false, false, 19, false}, {true, true, 0.35, true},   {true, true, 0.32, false},
-        {true, false, 8.5, true},    {true, false, 9.5, false},
+        {true, false, 8.5, true},  {true, false, 9.5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cellsBefore);

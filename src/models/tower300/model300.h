@@ -20,6 +20,8 @@
 // as 0 and are told once.
 #include "scene/crane_type_registry.h"
 
+#include <vector>
+
 namespace veltrano {
 
 inline constexpr std::int16_t kCraneType300 = kTowerCraneTypeCode;
@@ -39,6 +41,15 @@ Status BuildModel300(CraneTypeContext& context);
 // range) and writes LoadRadius (from the mast axis), TipHeight, the greatest
 // hook height, the hook radius and the sheave radii.
 Status PoseModel300(CraneTypeContext& context);
+
+// The trolley's range along the jib from its foot, feet, as the set-up holds
+// the trolley to it: from the least trolley distance (entry 2) out to the
+// end of the jib and its outer section. Read without posing the tower.
+struct TowerTrolleyRange {
+    float Min = 0, Max = 0;
+};
+TowerTrolleyRange TrolleyRange300(const std::vector<float>& dimensions, float jibLength,
+                                  float outerJibLength);
 
 void RegisterCraneType300();
 

@@ -96,6 +96,15 @@ void TellMissingEntries(int available, int firstMissing) {
 
 } // namespace
 
+TowerTrolleyRange TrolleyRange300(const std::vector<float>& dimensions, float jibLength,
+                                  float outerJibLength) {
+    const auto feet = Dims300{[&](int k) { return dimensions[static_cast<std::size_t>(k)]; }};
+    TowerTrolleyRange r;
+    if (AvailableEntries(dimensions) >= 2) r.Min = feet.TrolleyDistanceMin();
+    r.Max = jibLength + outerJibLength;
+    return r;
+}
+
 Status BuildModel300(CraneTypeContext& c) {
     if (Status ok = CheckInputs(c); !ok) {
         if (c.Model) c.Model->GeometryValid = false;
@@ -119,8 +128,9 @@ Status BuildModel300(CraneTypeContext& c) {
 
     // The trolley range; a distance outside it would hang the hook inside the
     // mast or beyond the jib's tip, so it is held to the range.
-    tw.TrolleyDistanceMin = e.Feet().TrolleyDistanceMin();
-    tw.TrolleyDistanceMax = lift.FixedJibLength + lift.LuffingJibLength;
+    const TowerTrolleyRange range = TrolleyRange300(dv, lift.FixedJibLength, lift.LuffingJibLength);
+    tw.TrolleyDistanceMin = range.Min;
+    tw.TrolleyDistanceMax = range.Max;
     tw.TrolleyDistanceAsked = pose.TrolleyDistance;
     float trolley = pose.TrolleyDistance;
     if (trolley < tw.TrolleyDistanceMin) trolley = tw.TrolleyDistanceMin;

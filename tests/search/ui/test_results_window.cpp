@@ -192,6 +192,48 @@ private slots:
         }
     }
 
+    // Each tower result of a search of the sample tower, picked and viewed:
+    // the preview and the lift view stand at the listed radius, and no
+    // message of a trolley outside its range comes up on the way.
+    void eachTowerResultIsViewedAtItsListedRadius() {
+        test::SetSampleCrawlerLift(0);
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        programValues().search.SearchCraneList = {"", "TC50.cfg"};
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        QVERIFY(frmResults::Show());
+        const std::size_t count = frmResults::Loaded()->Shown().Rows.size();
+        QVERIFY2(count >= 3, "a result of each jib");
+        auto trolleyTold = [&] {
+            for (const auto& m : env->dialogs().shown)
+                if (m.prompt.find("trolley") != std::string::npos) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            frmResults* w = frmResults::Loaded();
+            QVERIFY(w);
+            const SearchResultRow row = w->Shown().Rows[i];
+            const QByteArray name = QByteArray::fromStdString(row.Texts[0]);
+            w->PickRow(static_cast<int>(i));
+            QVERIFY2(CraneDrawn(*w), name.constData());
+            QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.01f, name.constData());
+            w->Command3->click(); // View Crane
+            QApplication::processEvents();
+            QVERIFY2(frmLiftDisplay::IsLoaded(), name.constData());
+            QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.01f, name.constData());
+            QVERIFY2(!trolleyTold(), name.constData());
+            const CapacityStripView& v = check_capacity(liftProject().Rigging);
+            QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
+            QVERIFY2(v.ChartCapacity <=
+                         sample::SampleTowerCapacity(craneChoice().FixedJibLength, row.Values[6]),
+                     name.constData());
+            auto* gotoResults = frmLiftDisplay::Window()->findChild<QAction*>("LDmnuGotoResults");
+            QVERIFY(gotoResults);
+            gotoResults->trigger();
+            QApplication::processEvents();
+        }
+    }
+
     // The whole road a planner takes: main menu, job specification, filter,
     // search, results with the preview, the load chart and back, the lift view
     // and back to the results.

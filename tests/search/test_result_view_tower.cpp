@@ -1,0 +1,149 @@
+// A tower crane's search result made current: the trolley stands where the
+// hook reaches the radius the result lists.
+#include "charts/capacity_check.h"
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
+#include "cranedata/parse_cache.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
+#include "scene/crane_type_registry.h"
+#include "scene/scene_state.h"
+#include "search/crane_search.h"
+#include "search/result_view.h"
+#include "search/search_fixtures.h"
+#include "search/search_results.h"
+#include "settings/program_values.h"
+#include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include "crane_library.h"
+#include "sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace veltrano {
+namespace {
+
+// A light load 20 ft beyond an obstruction 10 ft out: every tower chart's
+// rows out to the jib's tip lift it.
+void SetLightTowerLift(float setupDistance) {
+    auto& j = jobSpec();
+    j.CraneClass = craneclass::Lattice;
+    j.NumObstructions = 1;
+    j.ObstructionX = {0, 10};
+    j.ObstructionY = {0, 20};
+    j.LiftDepth = 20;
+    j.LoadHeight = 8;
+    j.LoadCylinderRadius = 4;
+    j.LoadWeight = j.GrossLoadWeight = 2000;
+    j.SetupDistance = setupDistance;
+    j.BoomClearance = 3;
+    j.CeilingHeight = 0;
+}
+
+struct TowerRows {
+    int rows = 0;    // tower rows made current
+    int reached = 0; // posed at their listed radius
+};
+
+// Each tower row made current for the lift view. A row whose radius the
+// trolley reaches is posed there, the trolley inside its range and not held
+// at an end of it; with `listedCapacity` (the chart's capacity at a jib
+// length and radius) it is rated by the row the result lists, never by more.
+// A row it does not reach keeps the trolley at the jib's tip, the hook short
+// of the radius.
+TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
+                                            float (*listedCapacity)(float, float) = nullptr) {
+    TowerRows seen;
+    RiggingState rigging;
+    for (const SearchResultRow& row : out.Rows) {
+        SCOPED_TRACE(row.Texts[0] + " " + row.Texts[1] + " at " + std::to_string(row.Values[6]));
+        dataMessages().LastMessage.clear();
+        scene().CraneWarningsTold.clear();
+        const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
+        EXPECT_TRUE(o.status.ok()) << o.status.error().description;
+        if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
+        ++seen.rows;
+        // Nothing on the way posed the tower with a trolley it does not have.
+        EXPECT_EQ(dataMessages().LastMessage.find("trolley"), std::string::npos)
+            << dataMessages().LastMessage;
+        const TowerModel& tw = craneModel().Tower;
+        EXPECT_FALSE(GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
+        if (pose().TrolleyDistance >= tw.TrolleyDistanceMax && pose().LoadRadius < row.Values[6])
+            continue;
+        ++seen.reached;
+        EXPECT_NEAR(pose().LoadRadius, row.Values[6], 0.01);
+        EXPECT_FALSE(tw.TrolleyDistanceClamped) << "asked " << tw.TrolleyDistanceAsked;
+        EXPECT_GE(pose().TrolleyDistance, tw.TrolleyDistanceMin);
+        EXPECT_LE(pose().TrolleyDistance, tw.TrolleyDistanceMax);
+        const CapacityStripView& v = check_capacity(rigging);
+        EXPECT_LE(v.RatedCapacity, v.ChartCapacity);
+        if (!listedCapacity) continue;
+        EXPECT_TRUE(v.Rated) << v.Message;
+        EXPECT_GE(v.RatedCapacity, jobSpec().GrossLoadWeight);
+        EXPECT_LE(v.ChartCapacity, listedCapacity(craneChoice().FixedJibLength, row.Values[6]));
+    }
+    return seen;
+}
+
+class TowerResultView : public ::testing::Test {
+protected:
+    test::TestEnv env;
+    void SetUp() override {
+        SetLabelsToEnglish();
+        ClearParseCaches();
+    }
+    void TearDown() override { ClearParseCaches(); }
+    void UseFolder(const std::filesystem::path& folder) {
+        craneData().DataDir = folder.string();
+        BuildCraneList();
+        RebuildCraneIndex();
+    }
+};
+
+TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
+    const auto folder = env.root() / "data";
+    ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
+    UseFolder(folder);
+    programValues().search.SearchCraneList = {"", "TC50.cfg"};
+    for (const float setup : {10.0f, 60.0f, 130.0f}) {
+        SCOPED_TRACE("setup distance " + std::to_string(setup));
+        SetLightTowerLift(setup);
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        ASSERT_FALSE(out.Rows.empty());
+        const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out, &sample::SampleTowerCapacity);
+        // Every row is a tower's, and every one is reached.
+        EXPECT_EQ(seen.rows, static_cast<int>(out.Rows.size()));
+        EXPECT_EQ(seen.reached, seen.rows);
+    }
+}
+
+TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRadius) {
+    const auto folder = env.root() / "library";
+    sample::LibraryShape shape;
+    shape.Configurations = 48; // six of them towers
+    shape.MinRows = 20;
+    shape.MaxRows = 60;
+    ASSERT_TRUE(sample::GenerateCraneLibrary(folder, shape, 20261220).ok());
+    UseFolder(folder);
+    int reached = 0;
+    for (auto [jobName, sj] : test::OracleJobs(folder)) {
+        SCOPED_TRACE(jobName);
+        sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
+        jobSpec() = sj.Job;
+        const SearchOutcome out = RunCraneSearch(sj);
+        ApplySearchOutcome(out);
+        reached += ExpectTowerRowsPosedAtTheirRadius(out).reached;
+    }
+    EXPECT_GT(reached, 0);
+}
+
+} // namespace
+} // namespace veltrano
