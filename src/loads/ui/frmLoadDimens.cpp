@@ -398,7 +398,7 @@ void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
 }
 
 void frmLoadDimens::cmdRigging_Click() {
-    frmRigging::ShowModal(this, afterChange);
+    frmRigging::ShowModal(*project_, this, afterChange);
     chkUseRiggingWeights->blockSignals(true);
     chkUseRiggingWeights->setChecked(project_->Rigging.UseRiggingWeights);
     chkUseRiggingWeights->blockSignals(false);

@@ -8,9 +8,9 @@
 // rechecked while it is open.
 //
 // The window edits the lift project it was opened on: its rigging, the job's
-// load weight and the load of its current crane. The rigging window it opens,
-// the attached jib that rigging off ends and the capacity strip it rechecks
-// are still the open project's.
+// load weight and the load of its current crane, and opens the rigging window
+// on the same project. The attached jib that rigging off ends and the
+// capacity strip it rechecks are still the open project's.
 #include <QDialog>
 
 #include <array>
