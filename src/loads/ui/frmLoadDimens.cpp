@@ -1,7 +1,6 @@
 #include "loads/ui/frmLoadDimens.h"
 
 #include "charts/ui/frmCapacity.h"
-#include "cranedata/attached_jib.h"
 #include "cranedata/capacity_strip_window.h"
 #include "jobspec/job_spec.h"
 #include "loads/load_entry.h"
@@ -11,6 +10,7 @@
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "scene/crane_attached_jib.h"
 #include "scene/hook_load.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -376,7 +376,9 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
     if (r.UseRiggingWeights) {
         r.UseRiggingWeights = false;
         chkUseRiggingWeights->setChecked(false);
-        EndAttachedJib(); // no deduction without the rigging: no attached jib either
+        // No deduction without the rigging: no attached jib either.
+        Crane& crane = EditedCrane();
+        EndAttachedJib(crane, LoadedConfigurationOf(crane));
         Changed();
     } else {
         r.UseRiggingWeights = true;
@@ -405,9 +407,13 @@ void frmLoadDimens::cmdRigging_Click() {
     ShowWeight();
 }
 
+Crane& frmLoadDimens::EditedCrane() const {
+    if (Crane* current = project_->CurrentCrane()) return *current;
+    return project_->SelectedCrane();
+}
+
 HookLoadState& frmLoadDimens::EditedLoad() const {
-    if (Crane* current = project_->CurrentCrane()) return current->Load;
-    return project_->SelectedCrane().Load;
+    return EditedCrane().Load;
 }
 
 bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {

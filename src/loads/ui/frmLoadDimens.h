@@ -9,8 +9,8 @@
 //
 // The window edits the lift project it was opened on: its rigging, the job's
 // load weight and the load of its current crane, and opens the rigging window
-// on the same project. The attached jib that rigging off ends and the
-// capacity strip it rechecks are still the open project's.
+// on the same project; switching the rigging off ends that crane's attached
+// jib. The capacity strip it rechecks is still the open project's.
 #include <QDialog>
 
 #include <array>
@@ -23,6 +23,7 @@ class QPushButton;
 namespace veltrano {
 
 class LanguageKeyButton;
+struct Crane;
 struct HookLoadState;
 struct LiftProject;
 
@@ -68,7 +69,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The load the window shows and edits: the project's current crane's.
+    // The crane whose load the window shows and edits: the project's current
+    // crane (the selected one when the index names none).
+    Crane& EditedCrane() const;
     HookLoadState& EditedLoad() const;
     void ShowWeight();
     void ShowSizeRows();

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -330,6 +331,44 @@ private slots:
         QVERIFY(r.UseRiggingWeights);
         QCOMPARE(jobSpec().GrossLoadWeight, 7000.0f);
         QCOMPARE(redraws, 1);
+    }
+
+    // Switched off on a copy of the open project, the rigging ends the copy's
+    // current crane's attached jib; the open project's crane keeps its jib and
+    // the loaded configuration the values the jib gave it.
+    void riggingOffOnACopyEndsTheCopysJib() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        WriteJibCrane(env);
+        BoxLoad();
+        attachedJib().AttachedJibOn = true;
+        attachedJib().AttachedJibValues = {30, 5, 4, 12};
+        RestoreAttachedJib();
+        std::unique_ptr<LiftProject> copy = CopyWithSecondCraneCurrent();
+        copy->Rigging.UseRiggingWeights = true;
+        copy->Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+        (void)UpdateGrossLoadWeight(copy->Job, copy->Rigging);
+        const Crane openCrane = SelectedCraneRecord();
+        const Crane otherCrane = *copy->CraneAt(1);
+        const ConfigurationValues openConfiguration = craneData().ConfigurationParameters;
+        QCOMPARE(openConfiguration.X, std::int16_t{1});
+        frmLoadDimens w(*copy);
+        QVERIFY(w.chkUseRiggingWeights->isChecked());
+        w.chkUseRiggingWeights->click();
+        const Crane& ended = *copy->CraneAt(2);
+        QVERIFY(!copy->Rigging.UseRiggingWeights);
+        QVERIFY(!ended.AttachedJibOn);
+        QCOMPARE(ended.AttachedJibValues, (std::array<float, 4>{30, 5, 4, 12}));
+        QCOMPARE(ended.FixedJibLength, 0.0f);
+        QCOMPARE(ended.FixedJibOffset, 0.0f);
+        QCOMPARE(copy->Job.GrossLoadWeight, 10000.0f);
+        QVERIFY(*copy->CraneAt(1) == otherCrane);
+        QVERIFY(SelectedCraneRecord() == openCrane);
+        QVERIFY(attachedJib().AttachedJibOn);
+        QCOMPARE(craneChoice().FixedJibLength, 30.0f);
+        QCOMPARE(craneData().ConfigurationParameters.X, openConfiguration.X);
+        QCOMPARE(craneData().ConfigurationParameters.A, openConfiguration.A);
+        QCOMPARE(craneData().ConfigurationParameters.T, openConfiguration.T);
     }
 
     void attachedJibFromChartsThenFile() {
