@@ -5,7 +5,6 @@
 #include "jobspec/job_spec.h"
 #include "loads/load_entry.h"
 #include "loads/rigged/rigged_load_build.h"
-#include "loads/rigged/rigged_load_site.h"
 #include "loads/rigging_state.h"
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
@@ -16,6 +15,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/site_objects.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/text_edit.h"
@@ -37,11 +37,6 @@ bool Metric() {
 
 LoadKind KindOf(const HookLoadState& l, const RiggingState& rigging) {
     return LoadKindOf(l.RiggedLoadOn, rigging.RiggedLoadRound, l.LoadShapeKind);
-}
-
-bool RiggedLoadOnSite() {
-    const RiggedLoadSite* site = riggedLoadSite();
-    return site && HasRiggedLoadObjects(*site);
 }
 
 // The size a row shows, in feet.
@@ -245,7 +240,7 @@ void frmLoadDimens::Label2_Click(int index) {
     case loadrow::Shape: {
         HookLoadState& l = EditedLoad();
         const LoadShapeChoice next =
-            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
+            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, HasRiggedLoadParts(project_->Site));
         l.LoadShapeKind = next.HookLoadShape;
         l.RiggedLoadOn = next.RiggedLoadOn;
         project_->Rigging.RiggedLoadOn = next.RiggedLoadOn;

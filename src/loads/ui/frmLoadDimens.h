@@ -10,7 +10,8 @@
 // The window edits the lift project it was opened on: its rigging, the job's
 // load weight and the load of its current crane, and opens the rigging window
 // on the same project; switching the rigging off ends that crane's attached
-// jib. The capacity strip it rechecks is still the open project's.
+// jib, and the shape offers the rigged load while that project's site holds
+// one. The capacity strip it rechecks is still the open project's.
 #include <QDialog>
 
 #include <array>

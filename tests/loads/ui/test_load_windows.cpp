@@ -26,6 +26,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/rigged_load_site_link.h"
+#include "site/site_objects.h"
 #include "support/hand_given_radius.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -115,6 +116,15 @@ std::unique_ptr<LiftProject> CopyWithSecondCraneCurrent() {
     return p;
 }
 
+// One part of the second crane's rigged load among the objects of `site`.
+void AddRiggedLoadPart(SiteObjectsState& site) {
+    SiteObject part;
+    part.TypeCode = sitetype::Box;
+    part.Role = kRiggedLoadPart;
+    part.OwnerCrane = 2;
+    AddSiteObject(site, part);
+}
+
 } // namespace
 
 class LoadWindowsTest : public QObject {
@@ -201,6 +211,26 @@ private slots:
              [](LiftProject& p) { return p.CraneAt(2)->Load.LatticeLoad; }},
             {"shape", [](test::TestEnv&, frmLoadDimens& w) { w.Label2_Click(0); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadShapeKind == 2; }},
+            // Past the cylinder the rigged load is offered while the
+            // project's own site holds one, whatever the open site holds.
+            {"rigged load on the project's site",
+             [](test::TestEnv&, frmLoadDimens& w) {
+                 AddRiggedLoadPart(w.Project().Site);
+                 w.Label2_Click(0);
+                 w.Label2_Click(0);
+             },
+             [](LiftProject& p) {
+                 return p.CraneAt(2)->Load.RiggedLoadOn && p.Rigging.RiggedLoadOn;
+             }},
+            {"rigged load on the open site only",
+             [](test::TestEnv&, frmLoadDimens& w) {
+                 AddRiggedLoadPart(siteObjects());
+                 w.Label2_Click(0);
+                 w.Label2_Click(0);
+             },
+             [](LiftProject& p) {
+                 return p.CraneAt(2)->Load.LoadShapeKind == 1 && !p.CraneAt(2)->Load.RiggedLoadOn;
+             }},
             {"rigging weights",
              [](test::TestEnv&, frmLoadDimens& w) { w.chkUseRiggingWeights->click(); },
              [](LiftProject& p) {
