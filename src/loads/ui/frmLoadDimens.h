@@ -11,7 +11,10 @@
 // load weight and the load of its current crane, and opens the rigging window
 // on the same project; switching the rigging off ends that crane's attached
 // jib, and the shape offers the rigged load while that project's site holds
-// one. The capacity strip it rechecks is still the open project's.
+// one. The capacity strip it rechecks is left as it is: the strip shows only
+// the check of the open project's selected crane with that project's rigging,
+// so the recheck repaints the open project's lift whatever project the
+// window edits.
 #include <QDialog>
 
 #include <array>
@@ -78,7 +81,7 @@ private:
     void ShowSizeRows();
     void ShowColour();
     void Changed();      // the redraw behind the window
-    void RecheckStrip(); // the capacity strip, when open
+    void RecheckStrip(); // the capacity strip, when open (the open project's)
     void EditValue(int row);
     void EditAngle();
     void PickColour();

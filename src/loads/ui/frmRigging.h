@@ -7,7 +7,9 @@
 // The window edits the lift project it was opened on: its rigging and the
 // job's gross load weight, with the deduction refused while the project's
 // current crane carries an attached jib. The attached-jib window it opens
-// and the capacity strip it rechecks are still the open project's.
+// is still the open project's; the capacity strip it rechecks shows only the
+// open project's selected crane, so it is that project's whatever the window
+// edits.
 #include <QDialog>
 
 #include <array>
