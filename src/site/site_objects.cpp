@@ -100,6 +100,12 @@ std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int3
     return FindSiteObjectOfType(siteObjects(), low, high, start);
 }
 
+bool HasRiggedLoadParts(const SiteObjectsState& list) {
+    for (std::int32_t i = 1; list.IsObjectIndex(i); ++i)
+        if (list.at(i).Role == kRiggedLoadPart) return true;
+    return false;
+}
+
 bool IsCylinderType(std::int16_t typeCode) {
     return typeCode >= sitetype::XCylinder && typeCode <= sitetype::ZCylinder;
 }

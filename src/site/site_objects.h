@@ -175,6 +175,10 @@ std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low
                                   std::int32_t start);
 std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start);
 
+// True when `list` holds a part of a rigged load (role kRiggedLoadPart) of
+// any crane among its objects; the spare record does not count.
+bool HasRiggedLoadParts(const SiteObjectsState& list);
+
 // Where an object lands in the current view, in drawing units: the smallest
 // and largest screen-horizontal coordinate and the largest and smallest
 // screen-vertical one (height in elevation, depth in plan). Only the two

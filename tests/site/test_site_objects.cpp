@@ -165,6 +165,33 @@ TEST(SiteObjectList, FindByTypeRange) {
     EXPECT_EQ(FindSiteObjectOfType(SiteObjectsState{}, 1, 128, 1), 0);
 }
 
+TEST(SiteObjectList, RiggedLoadPartsOnTheSite) {
+    struct Case {
+        const char* name;
+        std::vector<std::int16_t> roles; // of the objects, in order
+        bool spareIsPart;                // the spare record made a part
+        bool want;
+    };
+    const Case cases[] = {
+        {"an empty site", {}, false, false},
+        {"user objects only", {kUserObject, kUserObject}, false, false},
+        {"one part last", {kUserObject, kUserObject, kRiggedLoadPart}, false, true},
+        {"one part first", {kRiggedLoadPart, kUserObject}, false, true},
+        {"only the spare record", {kUserObject}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteObjectsState list;
+        for (std::int16_t role : c.roles) {
+            SiteObject o = Marked(1);
+            o.Role = role;
+            AddSiteObject(list, o);
+        }
+        if (c.spareIsPart) list.Spare().Role = kRiggedLoadPart;
+        EXPECT_EQ(HasRiggedLoadParts(list), c.want);
+    }
+}
+
 TEST(SiteObjectList, AnUnreadablePictureKeepsItsNameForTheFile) {
     SiteObject o;
     o.ImageFileFront = "missing.jpg";

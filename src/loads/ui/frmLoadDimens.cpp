@@ -1,21 +1,21 @@
 #include "loads/ui/frmLoadDimens.h"
 
 #include "charts/ui/frmCapacity.h"
-#include "cranedata/attached_jib.h"
 #include "cranedata/capacity_strip_window.h"
 #include "jobspec/job_spec.h"
 #include "loads/load_entry.h"
 #include "loads/rigged/rigged_load_build.h"
-#include "loads/rigged/rigged_load_site.h"
 #include "loads/rigging_state.h"
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "scene/crane_attached_jib.h"
 #include "scene/hook_load.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/site_objects.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/text_edit.h"
@@ -37,11 +37,6 @@ bool Metric() {
 
 LoadKind KindOf(const HookLoadState& l, const RiggingState& rigging) {
     return LoadKindOf(l.RiggedLoadOn, rigging.RiggedLoadRound, l.LoadShapeKind);
-}
-
-bool RiggedLoadOnSite() {
-    const RiggedLoadSite* site = riggedLoadSite();
-    return site && HasRiggedLoadObjects(*site);
 }
 
 // The size a row shows, in feet.
@@ -245,7 +240,7 @@ void frmLoadDimens::Label2_Click(int index) {
     case loadrow::Shape: {
         HookLoadState& l = EditedLoad();
         const LoadShapeChoice next =
-            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, RiggedLoadOnSite());
+            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, HasRiggedLoadParts(project_->Site));
         l.LoadShapeKind = next.HookLoadShape;
         l.RiggedLoadOn = next.RiggedLoadOn;
         project_->Rigging.RiggedLoadOn = next.RiggedLoadOn;
@@ -376,7 +371,9 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
     if (r.UseRiggingWeights) {
         r.UseRiggingWeights = false;
         chkUseRiggingWeights->setChecked(false);
-        EndAttachedJib(); // no deduction without the rigging: no attached jib either
+        // No deduction without the rigging: no attached jib either.
+        Crane& crane = EditedCrane();
+        EndAttachedJib(crane, LoadedConfigurationOf(crane));
         Changed();
     } else {
         r.UseRiggingWeights = true;
@@ -398,16 +395,20 @@ void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
 }
 
 void frmLoadDimens::cmdRigging_Click() {
-    frmRigging::ShowModal(this, afterChange);
+    frmRigging::ShowModal(*project_, this, afterChange);
     chkUseRiggingWeights->blockSignals(true);
     chkUseRiggingWeights->setChecked(project_->Rigging.UseRiggingWeights);
     chkUseRiggingWeights->blockSignals(false);
     ShowWeight();
 }
 
+Crane& frmLoadDimens::EditedCrane() const {
+    if (Crane* current = project_->CurrentCrane()) return *current;
+    return project_->SelectedCrane();
+}
+
 HookLoadState& frmLoadDimens::EditedLoad() const {
-    if (Crane* current = project_->CurrentCrane()) return current->Load;
-    return project_->SelectedCrane().Load;
+    return EditedCrane().Load;
 }
 
 bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {

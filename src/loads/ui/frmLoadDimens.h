@@ -8,9 +8,13 @@
 // rechecked while it is open.
 //
 // The window edits the lift project it was opened on: its rigging, the job's
-// load weight and the load of its current crane. The rigging window it opens,
-// the attached jib that rigging off ends and the capacity strip it rechecks
-// are still the open project's.
+// load weight and the load of its current crane, and opens the rigging window
+// on the same project; switching the rigging off ends that crane's attached
+// jib, and the shape offers the rigged load while that project's site holds
+// one. The capacity strip it rechecks is left as it is: the strip shows only
+// the check of the open project's selected crane with that project's rigging,
+// so the recheck repaints the open project's lift whatever project the
+// window edits.
 #include <QDialog>
 
 #include <array>
@@ -23,6 +27,7 @@ class QPushButton;
 namespace veltrano {
 
 class LanguageKeyButton;
+struct Crane;
 struct HookLoadState;
 struct LiftProject;
 
@@ -68,13 +73,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The load the window shows and edits: the project's current crane's.
+    // The crane whose load the window shows and edits: the project's current
+    // crane (the selected one when the index names none).
+    Crane& EditedCrane() const;
     HookLoadState& EditedLoad() const;
     void ShowWeight();
     void ShowSizeRows();
     void ShowColour();
     void Changed();      // the redraw behind the window
-    void RecheckStrip(); // the capacity strip, when open
+    void RecheckStrip(); // the capacity strip, when open (the open project's)
     void EditValue(int row);
     void EditAngle();
     void PickColour();

@@ -1,5 +1,4 @@
 #include "loads/ui/frmRigging.h"
-#include "cranedata/attached_jib_state.h"
 
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_strip_window.h"
@@ -10,6 +9,7 @@
 #include "loads/ui/frmAttachedJib.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -24,9 +24,17 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// The crane whose attached jib the deduction is for: the project's current
+// crane, or its selected one when the index names none.
+const Crane& JibCraneOf(LiftProject& project) {
+    if (const Crane* current = project.CurrentCrane()) return *current;
+    return project.SelectedCrane();
+}
 } // namespace
 
-frmRigging::frmRigging(QWidget* parent) : QDialog(parent) {
+frmRigging::frmRigging(LiftProject& project, QWidget* parent)
+    : QDialog(parent), project_(&project) {
     setObjectName("frmRigging");
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(Q(UIText(1341)));
@@ -61,15 +69,16 @@ frmRigging::frmRigging(QWidget* parent) : QDialog(parent) {
     cmdEditAttachedJib->setObjectName("cmdEditAttachedJib");
     grid->addWidget(cmdDone, row, 0);
     grid->addWidget(cmdEditAttachedJib, row, 1);
-    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
+    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(project_->Rigging));
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdEditAttachedJib, &QPushButton::clicked, this,
             [this] { frmAttachedJib::ShowModal(this, afterChange); });
     ShowRiggingValues();
 }
 
-void frmRigging::ShowModal(QWidget* parent, std::function<void()> afterChange) {
-    frmRigging w(parent);
+void frmRigging::ShowModal(LiftProject& project, QWidget* parent,
+                           std::function<void()> afterChange) {
+    frmRigging w(project, parent);
     w.afterChange = std::move(afterChange);
     w.exec();
 }
@@ -77,7 +86,7 @@ void frmRigging::ShowModal(QWidget* parent, std::function<void()> afterChange) {
 void frmRigging::ShowRiggingValues() {
     const bool metric = prefs().MetricUnits != 0;
     for (int place = 0; place < 6; ++place)
-        Label2[place]->setText(Q(RiggingRowValue(place, metric, liftProject().Rigging)));
+        Label2[place]->setText(Q(RiggingRowValue(place, metric, project_->Rigging)));
 }
 
 void frmRigging::EnterValue(int place) {
@@ -85,9 +94,9 @@ void frmRigging::EnterValue(int place) {
     const auto answer =
         InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
     if (!answer) return;
-    RiggingState& rigging = liftProject().Rigging;
+    RiggingState& rigging = project_->Rigging;
     const RiggingEntry e =
-        EnterRiggingValue(place, *answer, metric, attachedJib().AttachedJibOn, rigging);
+        EnterRiggingValue(place, *answer, metric, JibCraneOf(*project_).AttachedJibOn, rigging);
     if (!e.refusal.empty()) {
         MsgBox(e.refusal, mb::OKOnly | mb::Exclamation);
         return;
@@ -96,7 +105,7 @@ void frmRigging::EnterValue(int place) {
     if (place == rigging::AttachedJibDeduction)
         cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(rigging));
     ShowRiggingValues();
-    (void)UpdateGrossLoadWeight(liftProject().Job, rigging);
+    (void)UpdateGrossLoadWeight(project_->Job, rigging);
     if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }

@@ -3,6 +3,13 @@
 // the load, the chart-percentage limit and the attached-jib deduction. Each
 // value is stored the moment it is entered; the gross load weight is worked
 // out again, the lift view redrawn and the capacity strip rechecked.
+//
+// The window edits the lift project it was opened on: its rigging and the
+// job's gross load weight, with the deduction refused while the project's
+// current crane carries an attached jib. The attached-jib window it opens
+// is still the open project's; the capacity strip it rechecks shows only the
+// open project's selected crane, so it is that project's whatever the window
+// edits.
 #include <QDialog>
 
 #include <array>
@@ -13,12 +20,19 @@ class QPushButton;
 
 namespace veltrano {
 
+struct LiftProject;
+
 class frmRigging : public QDialog {
     Q_OBJECT
 public:
-    explicit frmRigging(QWidget* parent = nullptr);
-    // Shown modally; afterChange runs after each stored value (the lift view's redraw).
-    static void ShowModal(QWidget* parent = nullptr, std::function<void()> afterChange = {});
+    explicit frmRigging(LiftProject& project, QWidget* parent = nullptr);
+    // Shown modally on `project`; afterChange runs after each stored value
+    // (the lift view's redraw).
+    static void ShowModal(LiftProject& project, QWidget* parent = nullptr,
+                          std::function<void()> afterChange = {});
+
+    // The project the window edits.
+    LiftProject& Project() const { return *project_; }
 
     // Writes the six value labels.
     void ShowRiggingValues();
@@ -34,6 +48,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LiftProject* project_;
 };
 
 } // namespace veltrano

@@ -26,6 +26,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/rigged_load_site_link.h"
+#include "site/site_objects.h"
 #include "support/hand_given_radius.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -112,6 +114,15 @@ std::unique_ptr<LiftProject> CopyWithSecondCraneCurrent() {
     p->Rigging.UseRiggingWeights = false;
     p->Rigging.RiggingWeights = {500, 200, 1000, 300, 0, 100};
     return p;
+}
+
+// One part of the second crane's rigged load among the objects of `site`.
+void AddRiggedLoadPart(SiteObjectsState& site) {
+    SiteObject part;
+    part.TypeCode = sitetype::Box;
+    part.Role = kRiggedLoadPart;
+    part.OwnerCrane = 2;
+    AddSiteObject(site, part);
 }
 
 } // namespace
@@ -200,6 +211,26 @@ private slots:
              [](LiftProject& p) { return p.CraneAt(2)->Load.LatticeLoad; }},
             {"shape", [](test::TestEnv&, frmLoadDimens& w) { w.Label2_Click(0); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadShapeKind == 2; }},
+            // Past the cylinder the rigged load is offered while the
+            // project's own site holds one, whatever the open site holds.
+            {"rigged load on the project's site",
+             [](test::TestEnv&, frmLoadDimens& w) {
+                 AddRiggedLoadPart(w.Project().Site);
+                 w.Label2_Click(0);
+                 w.Label2_Click(0);
+             },
+             [](LiftProject& p) {
+                 return p.CraneAt(2)->Load.RiggedLoadOn && p.Rigging.RiggedLoadOn;
+             }},
+            {"rigged load on the open site only",
+             [](test::TestEnv&, frmLoadDimens& w) {
+                 AddRiggedLoadPart(siteObjects());
+                 w.Label2_Click(0);
+                 w.Label2_Click(0);
+             },
+             [](LiftProject& p) {
+                 return p.CraneAt(2)->Load.LoadShapeKind == 1 && !p.CraneAt(2)->Load.RiggedLoadOn;
+             }},
             {"rigging weights",
              [](test::TestEnv&, frmLoadDimens& w) { w.chkUseRiggingWeights->click(); },
              [](LiftProject& p) {
@@ -330,6 +361,44 @@ private slots:
         QVERIFY(r.UseRiggingWeights);
         QCOMPARE(jobSpec().GrossLoadWeight, 7000.0f);
         QCOMPARE(redraws, 1);
+    }
+
+    // Switched off on a copy of the open project, the rigging ends the copy's
+    // current crane's attached jib; the open project's crane keeps its jib and
+    // the loaded configuration the values the jib gave it.
+    void riggingOffOnACopyEndsTheCopysJib() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        WriteJibCrane(env);
+        BoxLoad();
+        attachedJib().AttachedJibOn = true;
+        attachedJib().AttachedJibValues = {30, 5, 4, 12};
+        RestoreAttachedJib();
+        std::unique_ptr<LiftProject> copy = CopyWithSecondCraneCurrent();
+        copy->Rigging.UseRiggingWeights = true;
+        copy->Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+        (void)UpdateGrossLoadWeight(copy->Job, copy->Rigging);
+        const Crane openCrane = SelectedCraneRecord();
+        const Crane otherCrane = *copy->CraneAt(1);
+        const ConfigurationValues openConfiguration = craneData().ConfigurationParameters;
+        QCOMPARE(openConfiguration.X, std::int16_t{1});
+        frmLoadDimens w(*copy);
+        QVERIFY(w.chkUseRiggingWeights->isChecked());
+        w.chkUseRiggingWeights->click();
+        const Crane& ended = *copy->CraneAt(2);
+        QVERIFY(!copy->Rigging.UseRiggingWeights);
+        QVERIFY(!ended.AttachedJibOn);
+        QCOMPARE(ended.AttachedJibValues, (std::array<float, 4>{30, 5, 4, 12}));
+        QCOMPARE(ended.FixedJibLength, 0.0f);
+        QCOMPARE(ended.FixedJibOffset, 0.0f);
+        QCOMPARE(copy->Job.GrossLoadWeight, 10000.0f);
+        QVERIFY(*copy->CraneAt(1) == otherCrane);
+        QVERIFY(SelectedCraneRecord() == openCrane);
+        QVERIFY(attachedJib().AttachedJibOn);
+        QCOMPARE(craneChoice().FixedJibLength, 30.0f);
+        QCOMPARE(craneData().ConfigurationParameters.X, openConfiguration.X);
+        QCOMPARE(craneData().ConfigurationParameters.A, openConfiguration.A);
+        QCOMPARE(craneData().ConfigurationParameters.T, openConfiguration.T);
     }
 
     void attachedJibFromChartsThenFile() {

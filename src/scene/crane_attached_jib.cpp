@@ -1,0 +1,20 @@
+#include "scene/crane_attached_jib.h"
+
+#include "cranedata/capacity_state.h"
+#include "cranedata/config_code.h"
+#include "cranedata/crane_data_state.h"
+#include "scene/scene_state.h"
+
+namespace veltrano {
+
+ConfigurationValues* LoadedConfigurationOf(const Crane& crane) {
+    return &crane == &SelectedCraneRecord() ? &craneData().ConfigurationParameters : nullptr;
+}
+
+void EndAttachedJib(Crane& crane, ConfigurationValues* configuration) {
+    ConfigurationValues notLoaded;
+    SuspendAttachedJib(crane, crane, configuration ? *configuration : notLoaded);
+    crane.AttachedJibOn = false;
+}
+
+} // namespace veltrano
