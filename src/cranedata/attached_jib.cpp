@@ -142,8 +142,4 @@ void SetAttachedJib(bool on, const std::array<float, 4>& values) {
     RestoreAttachedJib();
 }
 
-void EndAttachedJib() {
-    SetAttachedJib(false, attachedJib().AttachedJibValues);
-}
-
 } // namespace veltrano

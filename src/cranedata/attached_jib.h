@@ -60,7 +60,5 @@ std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric,
 // values A and T follow: taken from the jib while it is on, cleared when it
 // goes off, so a lift never keeps an attached jib's length once it is off.
 void SetAttachedJib(bool on, const std::array<float, 4>& values);
-// The jib off, its values kept.
-void EndAttachedJib();
 
 } // namespace veltrano
