@@ -8,6 +8,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
 #include "search/search_sketch.h"
+#include "search/tower_reach.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -531,7 +532,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
 
             float shortfall = 0;
-            const PoseResult posed = PoseChartRow(cp, job, r, pose, shortfall, poses);
+            const PoseResult posed =
+                TowerReachChecked(cfg.TypeCode, dims, stored.JibLength, pose,
+                                  PoseChartRow(cp, job, r, pose, shortfall, poses));
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);

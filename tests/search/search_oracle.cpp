@@ -11,7 +11,9 @@
 #include "geometry/angles.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "search/rejection_tests.h"
+#include "search/tower_reach.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -345,7 +347,12 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 s.Discards.Count(23, shortfall);
                 continue;
             }
-            if (pr == PoseResult::BeyondReach) {
+            // A tower row posed where its trolley cannot hang the hook (the
+            // row's jib at the pose's offset) cannot be posed as listed.
+            const bool towerOutOfReach =
+                pr == PoseResult::Posed && s.CraneTypeCode == kTowerCraneTypeCode &&
+                !TowerReaches(dims, r.JibLength, pose.JibOffset, pose.Radius);
+            if (pr == PoseResult::BeyondReach || towerOutOfReach) {
                 ++s.BeyondReach;
                 continue;
             }

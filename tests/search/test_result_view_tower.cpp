@@ -140,7 +140,11 @@ TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRad
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
         ApplySearchOutcome(out);
-        reached += ExpectTowerRowsPosedAtTheirRadius(out).reached;
+        const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out);
+        // The search lists no tower row the trolley cannot bring to its
+        // radius: every one stands there, rated by no more than the chart.
+        EXPECT_EQ(seen.reached, seen.rows);
+        reached += seen.reached;
     }
     EXPECT_GT(reached, 0);
 }
