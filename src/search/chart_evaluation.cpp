@@ -87,13 +87,14 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
                      "\", which is not a file of the crane data folder; it was not opened.";
         return slot;
     }
-    auto path = folder_.Find(name);
-    if (!path) {
+    auto read = folder_.Read(
+        name, [&](const std::filesystem::path& path) { return CachedCraneConfigAt(path, name); });
+    if (!read) {
         slot.Error = "The configuration file " + name +
                      " named by the chart is not in the crane data folder.";
         return slot;
     }
-    auto parsed = CachedCraneConfigAt(*path, name);
+    auto& parsed = *read;
     if (!parsed) {
         slot.Error = parsed.error().description;
         return slot;
@@ -147,12 +148,14 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
                                           "folder; it was not opened."};
         return pc;
     }
-    auto path = folder_.Find(chartFile);
-    if (!path) {
+    auto read = folder_.Read(chartFile, [&](const std::filesystem::path& path) {
+        return CachedChartAt(path, chartFile);
+    });
+    if (!read) {
         pc.Error = SearchError{chartFile, "The chart file is not in the crane data folder."};
         return pc;
     }
-    auto chart = CachedChartAt(*path, chartFile);
+    auto& chart = *read;
     if (!chart) {
         pc.Error = SearchError{chartFile, chart.error().description};
         return pc;

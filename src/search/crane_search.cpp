@@ -143,10 +143,11 @@ struct ChartListRead {
 ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& crane) {
     ChartListRead r;
     const std::string lst = TextBefore(crane, ".cfg") + ".lst";
-    auto path = index.Find(lst);
-    if (!path) return r;
+    auto read = index.Read(
+        lst, [&](const std::filesystem::path& path) { return CachedFileBytesAt(path, lst); });
+    if (!read) return r;
     r.Found = true;
-    auto bytes = CachedFileBytesAt(*path, lst);
+    auto& bytes = *read;
     if (!bytes) {
         r.Errors.push_back({lst, bytes.error().description});
         return r;
@@ -276,7 +277,8 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         out.Errors.push_back({"", "The crane data folder is not set."});
         return out;
     }
-    DataFolderIndex index(job.DataFolder);
+    // The folder is listed only if a name is not found as spelled.
+    DataFolderIndex index(job.DataFolder, DataFolderIndex::ListedWhenNeeded{});
     ChartPlanner planner(job, index);
     Gathered gathered = Gather(job, index, opt.Threads, &planner);
     out.ChartFiles = gathered.Charts;

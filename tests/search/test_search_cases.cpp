@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
@@ -491,6 +492,30 @@ TEST_F(SearchFolder, ChartListsAndTheIndexRebuild) {
         EXPECT_TRUE(o.IndexRebuilt);
         EXPECT_EQ(o.ChartFiles.size(), 2u);
         EXPECT_EQ(o.Status, SearchStatus::Completed);
+    }
+}
+
+TEST_F(SearchFolder, NamesSpelledInAnotherCaseAreFound) {
+    // The crane's index, a chart and the configuration a chart names are
+    // spelled otherwise on disk; a chart missing in any spelling is reported.
+    Config("A.cfg", 126);
+    Chart("a.bin", "a.CFG", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
+    Chart("b.bin", "A.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9100, 1}});
+    List("a.lst", "A.BIN\r\nb.bin\r\nmissing.bin\r\n");
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        SearchRunOptions opt;
+        opt.Threads = threads;
+        const SearchOutcome o = RunCraneSearch(Job({"A.cfg"}), opt);
+        EXPECT_EQ(o.ChartFiles, (std::vector<std::string>{"A.BIN", "b.bin", "missing.bin"}));
+        ASSERT_EQ(o.Errors.size(), 1u);
+        EXPECT_EQ(o.Errors[0].File, "missing.bin");
+        EXPECT_EQ(o.Errors[0].Reason, "The chart file is not in the crane data folder.");
+        std::vector<std::string> charts;
+        for (const auto& row : o.Rows)
+            charts.push_back(row.Texts[1]);
+        std::sort(charts.begin(), charts.end());
+        EXPECT_EQ(charts, (std::vector<std::string>{"A.BIN", "b.bin"}));
     }
 }
 
