@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,10 +21,23 @@
 namespace veltrano {
 
 void SortSearchResults(std::vector<SearchResultRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const SearchResultRow& a, const SearchResultRow& b) {
-                         return a.Values[5] > b.Values[5];
-                     });
+    // A row is large (three texts): the order is found on the ratios and row
+    // numbers alone, and each row then moved once into its place.
+    struct Key {
+        float Ratio;
+        std::uint32_t Row;
+    };
+    std::vector<Key> order;
+    order.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        order.push_back({rows[i].Values[5], static_cast<std::uint32_t>(i)});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Key& a, const Key& b) { return a.Ratio > b.Ratio; });
+    std::vector<SearchResultRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Key& k : order)
+        sorted.push_back(std::move(rows[k.Row]));
+    rows = std::move(sorted);
 }
 
 namespace {

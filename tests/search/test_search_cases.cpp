@@ -593,5 +593,26 @@ TEST(SortSearchResults, StableDescendingOnTheCapacityRatio) {
     EXPECT_EQ(order(four), (std::vector<float>{4, 2, 1, 3}));
 }
 
+TEST(SortSearchResults, EachRowKeepsItsTextsAndValues) {
+    // Many ties among a few ratios: the same as a stable sort of the rows.
+    std::vector<SearchResultRow> rows;
+    for (int i = 0; i < 1000; ++i) {
+        SearchResultRow r;
+        r.Texts = {"chart " + std::to_string(i) + " - a description long enough to be held apart",
+                   "C" + std::to_string(i % 7) + ".bin", "crane.cfg"};
+        r.Values[0] = static_cast<float>(i + 1);
+        r.Values[5] = static_cast<float>((i * 37) % 11) / 4.0f;
+        r.Values[8] = static_cast<float>(i) * 0.5f;
+        rows.push_back(r);
+    }
+    std::vector<SearchResultRow> want = rows;
+    std::stable_sort(want.begin(), want.end(),
+                     [](const SearchResultRow& a, const SearchResultRow& b) {
+                         return a.Values[5] > b.Values[5];
+                     });
+    SortSearchResults(rows);
+    EXPECT_EQ(rows, want);
+}
+
 } // namespace
 } // namespace veltrano
