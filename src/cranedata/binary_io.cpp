@@ -70,8 +70,7 @@ bool ByteReader::readFloats(float* out, std::size_t count, const char* what) {
 
 bool ByteReader::readChars(std::size_t count, std::string& out, const char* what) {
     if (!need(count, what)) return false;
-    std::string_view raw = bytes_.substr(pos_, count);
-    out = Windows1252ToUtf8(raw);
+    Windows1252ToUtf8(bytes_.substr(pos_, count), out);
     pos_ += count;
     return true;
 }
