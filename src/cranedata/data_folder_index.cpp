@@ -62,21 +62,29 @@ void DataFolderIndex::List() const {
     ::closedir(dir);
 }
 
+std::filesystem::path DataFolderIndex::PathOf(std::string_view file) const {
+    // Joined as folder_ / file joins a plain name, and parsed once.
+    std::string joined = folder_.native();
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += file;
+    return std::filesystem::path(std::move(joined));
+}
+
 std::optional<std::filesystem::path> DataFolderIndex::Spelled(std::string_view name) const {
     if (!IsPlainDataFileName(name)) return std::nullopt;
-    return folder_ / name;
+    return PathOf(name);
 }
 
 std::optional<std::filesystem::path> DataFolderIndex::Find(std::string_view name) const {
     if (!IsPlainDataFileName(name)) return std::nullopt;
     ListWhenNeeded();
     const auto it = names_.find(ToLowerAscii(name));
-    if (it != names_.end() && it->second == name) return folder_ / it->second;
+    if (it != names_.end() && it->second == name) return PathOf(it->second);
     if (!exact_.empty())
         if (auto other = exact_.find(std::string(name)); other != exact_.end())
-            return folder_ / other->second;
+            return PathOf(other->second);
     if (it == names_.end()) return std::nullopt;
-    return folder_ / it->second;
+    return PathOf(it->second);
 }
 
 bool DataFolderIndex::Contains(std::string_view name) const {

@@ -66,6 +66,8 @@ private:
     // The folder's file of the name's own spelling, not looked at; nothing
     // for a name that is not plain.
     std::optional<std::filesystem::path> Spelled(std::string_view name) const;
+    // The folder's file of that spelling.
+    std::filesystem::path PathOf(std::string_view file) const;
     void ListWhenNeeded() const;
     void List() const;
 

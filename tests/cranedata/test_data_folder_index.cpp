@@ -152,5 +152,23 @@ TEST_F(DataFolderIndexTest, AnIndexListedWhenNeededListsTheFolderAsItIsThen) {
     EXPECT_EQ(index.size(), 4u);
 }
 
+TEST_F(DataFolderIndexTest, PathsJoinTheFolderAsItIsGiven) {
+    for (const std::string& folder :
+         {dir_.string(), dir_.string() + "/", dir_.string() + "/.", dir_.string() + "//"}) {
+        SCOPED_TRACE(folder);
+        const fs::path want = fs::path(folder) / "GL0001_01.bin";
+        const DataFolderIndex listed(folder);
+        ASSERT_TRUE(listed.Find("gl0001_01.bin"));
+        EXPECT_EQ(listed.Find("gl0001_01.bin")->native(), want.native());
+        const DataFolderIndex deferred(folder, DataFolderIndex::ListedWhenNeeded{});
+        std::string read;
+        ASSERT_TRUE(deferred.Read("GL0001_01.bin", [&](const fs::path& path) {
+            read = path.native();
+            return true;
+        }));
+        EXPECT_EQ(read, want.native());
+    }
+}
+
 } // namespace
 } // namespace veltrano
