@@ -15,7 +15,7 @@ bool ByteReader::fail(const std::string& what) {
     return false;
 }
 
-bool ByteReader::need(std::size_t n, const char* what) {
+bool ByteReader::missing(std::size_t n, const char* what) {
     if (failed_) return false;
     if (bytes_.size() - pos_ < n)
         return fail(std::string("it ends before the ") + what + " (at byte " +
@@ -23,20 +23,16 @@ bool ByteReader::need(std::size_t n, const char* what) {
     return true;
 }
 
-bool ByteReader::readInt16(std::int16_t& out, const char* what) {
-    if (!need(2, what)) return false;
-    auto b0 = static_cast<std::uint8_t>(bytes_[pos_]);
-    auto b1 = static_cast<std::uint8_t>(bytes_[pos_ + 1]);
-    out = static_cast<std::int16_t>(static_cast<std::uint16_t>(b0 | (b1 << 8)));
-    pos_ += 2;
-    return true;
-}
-
 bool ByteReader::readInt32(std::int32_t& out, const char* what) {
     if (!need(4, what)) return false;
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's order is the machine's.
+        std::memcpy(&v, bytes_.data() + pos_, 4);
+    } else {
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+    }
     out = static_cast<std::int32_t>(v);
     pos_ += 4;
     return true;

@@ -115,11 +115,13 @@ Result<CraneConfigFile> ParseCraneConfig(std::string_view bytes, const std::stri
                 in.fail("it ends inside the dimension entries");
             else
                 c.Dimensions.reserve(static_cast<std::size_t>(n));
+            // Each entry is read in its place, and dropped again when its
+            // read fails.
             for (int k = 0; k < n && !in.failed(); ++k) {
-                DimensionEntry e;
-                if (in.readText(e.Label, "dimension label") &&
-                    in.readFloat(e.Value, "dimension value"))
-                    c.Dimensions.push_back(std::move(e));
+                DimensionEntry& e = c.Dimensions.emplace_back();
+                if (!in.readText(e.Label, "dimension label") ||
+                    !in.readFloat(e.Value, "dimension value"))
+                    c.Dimensions.pop_back();
             }
         }
     }
