@@ -98,7 +98,7 @@ bool CheckedStamp(const fs::path& path, const std::string& key, FileStamp& out) 
 template <class T, class Parse>
 Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& path,
                                             std::string_view name, Parse parse) {
-    const std::string key = path.string();
+    std::string key = path.string();
     bool held = false;
     typename Cache<T>::Entry kept;
     {
@@ -129,8 +129,8 @@ Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& pat
     if (!parsed) return parsed.error();
     auto value = std::make_shared<const T>(std::move(parsed).value());
     std::lock_guard lock(g_mutex);
-    cache.entries[key] = {stamp, value};
     if (FilesWatched()) g_stampChecks[key] = {true, stamp, round};
+    cache.entries.insert_or_assign(std::move(key), typename Cache<T>::Entry{stamp, value});
     return value;
 }
 
