@@ -295,10 +295,12 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     DataFolderIndex index(job.DataFolder, DataFolderIndex::ListedWhenNeeded{});
     ChartPlanner planner(job, index);
     Gathered gathered = Gather(job, index, opt.Threads, &planner);
-    out.ChartFiles = gathered.Charts;
-    out.Errors = gathered.Errors;
+    // The workers read the chart names from the outcome, where they are kept.
+    out.ChartFiles = std::move(gathered.Charts);
+    out.Errors = std::move(gathered.Errors);
     out.IndexRebuilt = gathered.Rebuilt;
-    const int n = static_cast<int>(gathered.Charts.size());
+    const std::vector<std::string>& charts = out.ChartFiles;
+    const int n = static_cast<int>(charts.size());
 
     EvaluationContext ctx;
     ctx.Job = &job;
@@ -319,7 +321,7 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     const bool complete = InOrderOnPool(
         n, threads, opt.Stop,
         [&](int i, int worker) {
-            return find_optimal_capacity(ctx, planner.Plan(gathered.Charts[i]),
+            return find_optimal_capacity(ctx, planner.Plan(charts[i]),
                                          scratch[static_cast<std::size_t>(worker)]);
         },
         [&](int i, ChartOutcome& co) {
