@@ -81,6 +81,15 @@ bool ByteReader::readText(std::string& out, const char* what) {
     return readChars(static_cast<std::size_t>(len), out, what);
 }
 
+bool ByteReader::skipText(const char* what) {
+    std::int16_t len = 0;
+    if (!readInt16(len, what)) return false;
+    if (len <= 0) return true;
+    if (!need(static_cast<std::size_t>(len), what)) return false;
+    pos_ += static_cast<std::size_t>(len);
+    return true;
+}
+
 void ByteWriter::writeInt16(std::int16_t v) {
     auto u = static_cast<std::uint16_t>(v);
     out_.push_back(static_cast<char>(u & 0xFF));

@@ -35,6 +35,8 @@ public:
     bool readText(std::string& out, const char* what);
     // `count` raw bytes as text (Windows-1252 to UTF-8).
     bool readChars(std::size_t count, std::string& out, const char* what);
+    // Passes over a text field, checked as readText checks it.
+    bool skipText(const char* what);
 
     bool failed() const { return failed_; }
     const AppError& error() const { return error_; }

@@ -61,6 +61,7 @@ template <class T> struct Cache {
 std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
+Cache<CraneConfigDimensions> g_configDimensions;
 Cache<std::string> g_bytes;
 std::unordered_map<std::string, StampCheck> g_stampChecks;
 struct Counters {
@@ -163,6 +164,11 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
     return LookupPath(g_charts, path, name, ParseChart);
 }
 
+Result<std::shared_ptr<const CraneConfigDimensions>>
+CachedCraneConfigDimensionsAt(const fs::path& path, std::string_view name) {
+    return LookupPath(g_configDimensions, path, name, ParseCraneConfigDimensions);
+}
+
 Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const fs::path& path,
                                                              std::string_view name) {
     return LookupPath(g_bytes, path, name,
@@ -186,6 +192,7 @@ void ClearParseCaches() {
     std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();
+    g_configDimensions.entries.clear();
     g_bytes.entries.clear();
     g_stampChecks.clear();
     g_stats.fileReads = 0;

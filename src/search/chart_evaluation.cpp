@@ -87,8 +87,9 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
                      "\", which is not a file of the crane data folder; it was not opened.";
         return slot;
     }
-    auto read = folder_.Read(
-        name, [&](const std::filesystem::path& path) { return CachedCraneConfigAt(path, name); });
+    auto read = folder_.Read(name, [&](const std::filesystem::path& path) {
+        return CachedCraneConfigDimensionsAt(path, name);
+    });
     if (!read) {
         slot.Error = "The configuration file " + name +
                      " named by the chart is not in the crane data folder.";
@@ -99,7 +100,7 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
         slot.Error = parsed.error().description;
         return slot;
     }
-    const CraneConfigFile& f = **parsed;
+    const CraneConfigDimensions& f = **parsed;
     if (!f.KnownType) {
         slot.Error = "The configuration file " + name + " has the unknown crane type " +
                      std::to_string(f.TypeCode) + ".";
@@ -107,11 +108,10 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
     }
     auto c = std::make_shared<SearchConfiguration>();
     c->FileName = name;
-    c->File = *parsed;
     c->TypeCode = f.TypeCode;
-    c->Dimensions.assign(1, static_cast<float>(f.Dimensions.size()));
-    for (const auto& e : f.Dimensions)
-        c->Dimensions.push_back(e.Value);
+    c->Dimensions.reserve(f.Values.size() + 1);
+    c->Dimensions.assign(1, static_cast<float>(f.Values.size()));
+    c->Dimensions.insert(c->Dimensions.end(), f.Values.begin(), f.Values.end());
     c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
     slot.Config = std::move(c);
     return slot;
