@@ -15,7 +15,7 @@ bool ByteReader::fail(const std::string& what) {
     return false;
 }
 
-bool ByteReader::need(std::size_t n, const char* what) {
+bool ByteReader::missing(std::size_t n, const char* what) {
     if (failed_) return false;
     if (bytes_.size() - pos_ < n)
         return fail(std::string("it ends before the ") + what + " (at byte " +
@@ -23,20 +23,16 @@ bool ByteReader::need(std::size_t n, const char* what) {
     return true;
 }
 
-bool ByteReader::readInt16(std::int16_t& out, const char* what) {
-    if (!need(2, what)) return false;
-    auto b0 = static_cast<std::uint8_t>(bytes_[pos_]);
-    auto b1 = static_cast<std::uint8_t>(bytes_[pos_ + 1]);
-    out = static_cast<std::int16_t>(static_cast<std::uint16_t>(b0 | (b1 << 8)));
-    pos_ += 2;
-    return true;
-}
-
 bool ByteReader::readInt32(std::int32_t& out, const char* what) {
     if (!need(4, what)) return false;
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's order is the machine's.
+        std::memcpy(&v, bytes_.data() + pos_, 4);
+    } else {
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<std::uint8_t>(bytes_[pos_ + i]);
+    }
     out = static_cast<std::int32_t>(v);
     pos_ += 4;
     return true;
@@ -70,8 +66,7 @@ bool ByteReader::readFloats(float* out, std::size_t count, const char* what) {
 
 bool ByteReader::readChars(std::size_t count, std::string& out, const char* what) {
     if (!need(count, what)) return false;
-    std::string_view raw = bytes_.substr(pos_, count);
-    out = Windows1252ToUtf8(raw);
+    Windows1252ToUtf8(bytes_.substr(pos_, count), out);
     pos_ += count;
     return true;
 }
@@ -84,6 +79,15 @@ bool ByteReader::readText(std::string& out, const char* what) {
         return true;
     }
     return readChars(static_cast<std::size_t>(len), out, what);
+}
+
+bool ByteReader::skipText(const char* what) {
+    std::int16_t len = 0;
+    if (!readInt16(len, what)) return false;
+    if (len <= 0) return true;
+    if (!need(static_cast<std::size_t>(len), what)) return false;
+    pos_ += static_cast<std::size_t>(len);
+    return true;
 }
 
 void ByteWriter::writeInt16(std::int16_t v) {

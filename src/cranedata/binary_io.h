@@ -18,7 +18,14 @@ public:
     ByteReader(std::string_view bytes, std::string fileName)
         : bytes_(bytes), fileName_(std::move(fileName)) {}
 
-    bool readInt16(std::int16_t& out, const char* what);
+    bool readInt16(std::int16_t& out, const char* what) {
+        if (!need(2, what)) return false;
+        auto b0 = static_cast<std::uint8_t>(bytes_[pos_]);
+        auto b1 = static_cast<std::uint8_t>(bytes_[pos_ + 1]);
+        out = static_cast<std::int16_t>(static_cast<std::uint16_t>(b0 | (b1 << 8)));
+        pos_ += 2;
+        return true;
+    }
     bool readInt32(std::int32_t& out, const char* what);
     bool readFloat(float& out, const char* what);
     // `count` floats one after another, as readFloat reads each.
@@ -28,6 +35,8 @@ public:
     bool readText(std::string& out, const char* what);
     // `count` raw bytes as text (Windows-1252 to UTF-8).
     bool readChars(std::size_t count, std::string& out, const char* what);
+    // Passes over a text field, checked as readText checks it.
+    bool skipText(const char* what);
 
     bool failed() const { return failed_; }
     const AppError& error() const { return error_; }
@@ -38,7 +47,12 @@ public:
     bool fail(const std::string& what);
 
 private:
-    bool need(std::size_t n, const char* what);
+    // Whether `n` more bytes are there; when not, the read fails.
+    bool need(std::size_t n, const char* what) {
+        if (!failed_ && bytes_.size() - pos_ >= n) return true;
+        return missing(n, what);
+    }
+    bool missing(std::size_t n, const char* what);
 
     std::string_view bytes_;
     std::string fileName_;

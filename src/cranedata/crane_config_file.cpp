@@ -56,7 +56,12 @@ Result<CraneFileHeader> ParseCraneHeader(std::string_view bytes, const std::stri
     return h;
 }
 
-Result<CraneConfigFile> ParseCraneConfig(std::string_view bytes, const std::string& fileName) {
+namespace {
+
+// The binary form; with `labels` false the dimension labels are passed over
+// and left empty.
+Result<CraneConfigFile> ParseConfig(std::string_view bytes, const std::string& fileName,
+                                    bool labels) {
     ByteReader in(bytes, fileName);
     CraneConfigFile c;
     CraneFileHeader h;
@@ -115,16 +120,37 @@ Result<CraneConfigFile> ParseCraneConfig(std::string_view bytes, const std::stri
                 in.fail("it ends inside the dimension entries");
             else
                 c.Dimensions.reserve(static_cast<std::size_t>(n));
+            // Each entry is read in its place, and dropped again when its
+            // read fails.
             for (int k = 0; k < n && !in.failed(); ++k) {
-                DimensionEntry e;
-                if (in.readText(e.Label, "dimension label") &&
-                    in.readFloat(e.Value, "dimension value"))
-                    c.Dimensions.push_back(std::move(e));
+                DimensionEntry& e = c.Dimensions.emplace_back();
+                const bool label = labels ? in.readText(e.Label, "dimension label")
+                                          : in.skipText("dimension label");
+                if (!label || !in.readFloat(e.Value, "dimension value")) c.Dimensions.pop_back();
             }
         }
     }
     if (in.failed()) return in.error();
     return c;
+}
+
+} // namespace
+
+Result<CraneConfigFile> ParseCraneConfig(std::string_view bytes, const std::string& fileName) {
+    return ParseConfig(bytes, fileName, true);
+}
+
+Result<CraneConfigDimensions> ParseCraneConfigDimensions(std::string_view bytes,
+                                                         const std::string& fileName) {
+    auto parsed = ParseConfig(bytes, fileName, false);
+    if (!parsed) return parsed.error();
+    CraneConfigDimensions d;
+    d.TypeCode = parsed->TypeCode;
+    d.KnownType = parsed->KnownType;
+    d.Values.reserve(parsed->Dimensions.size());
+    for (const DimensionEntry& e : parsed->Dimensions)
+        d.Values.push_back(e.Value);
+    return d;
 }
 
 std::string WriteCraneConfig(const CraneConfigFile& c) {

@@ -48,6 +48,18 @@ struct CraneConfigFile {
 // Parses the binary form. An unknown type code gives the header only with
 // KnownType false. Truncated or malformed content is an error naming the file.
 Result<CraneConfigFile> ParseCraneConfig(std::string_view bytes, const std::string& fileName);
+// What the crane search reads of a configuration file: its type code and the
+// values of its dimension entries (entry k at index k-1). Every field is
+// checked as ParseCraneConfig checks it, so that a damaged file gives the
+// same message; the texts are passed over.
+struct CraneConfigDimensions {
+    std::int16_t TypeCode = 0;
+    bool KnownType = true;
+    std::vector<float> Values;
+    bool operator==(const CraneConfigDimensions&) const = default;
+};
+Result<CraneConfigDimensions> ParseCraneConfigDimensions(std::string_view bytes,
+                                                         const std::string& fileName);
 // The binary form of a configuration; ParseCraneConfig gives it back.
 std::string WriteCraneConfig(const CraneConfigFile& config);
 

@@ -9,10 +9,30 @@
 namespace veltrano {
 
 DataFolderIndex::DataFolderIndex(std::filesystem::path folder) : folder_(std::move(folder)) {
-    Refresh();
+    List();
+}
+
+DataFolderIndex::DataFolderIndex(std::filesystem::path folder, ListedWhenNeeded)
+    : folder_(std::move(folder)) {
+    // An index of no folder finds nothing, and never tries a name.
+    listed_.store(folder_.empty(), std::memory_order_relaxed);
 }
 
 void DataFolderIndex::Refresh() {
+    std::lock_guard lock(listing_);
+    List();
+    listed_.store(true, std::memory_order_release);
+}
+
+void DataFolderIndex::ListWhenNeeded() const {
+    if (listed_.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(listing_);
+    if (listed_.load(std::memory_order_relaxed)) return;
+    List();
+    listed_.store(true, std::memory_order_release);
+}
+
+void DataFolderIndex::List() const {
     names_.clear();
     exact_.clear();
     if (folder_.empty()) return;
@@ -42,15 +62,45 @@ void DataFolderIndex::Refresh() {
     ::closedir(dir);
 }
 
+std::filesystem::path DataFolderIndex::PathOf(std::string_view file) const {
+    // Joined as folder_ / file joins a plain name, and parsed once.
+    std::string joined = folder_.native();
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += file;
+    return std::filesystem::path(std::move(joined));
+}
+
+std::optional<std::filesystem::path> DataFolderIndex::Spelled(std::string_view name) const {
+    if (!IsPlainDataFileName(name)) return std::nullopt;
+    return PathOf(name);
+}
+
 std::optional<std::filesystem::path> DataFolderIndex::Find(std::string_view name) const {
     if (!IsPlainDataFileName(name)) return std::nullopt;
+    ListWhenNeeded();
     const auto it = names_.find(ToLowerAscii(name));
-    if (it != names_.end() && it->second == name) return folder_ / it->second;
+    if (it != names_.end() && it->second == name) return PathOf(it->second);
     if (!exact_.empty())
         if (auto other = exact_.find(std::string(name)); other != exact_.end())
-            return folder_ / other->second;
+            return PathOf(other->second);
     if (it == names_.end()) return std::nullopt;
-    return folder_ / it->second;
+    return PathOf(it->second);
+}
+
+bool DataFolderIndex::Contains(std::string_view name) const {
+    // Before the listing, a regular file of the name's own spelling is the
+    // file Find would find.
+    if (!listed_.load(std::memory_order_acquire))
+        if (auto spelled = Spelled(name)) {
+            struct stat st {};
+            if (::stat(spelled->c_str(), &st) == 0 && S_ISREG(st.st_mode)) return true;
+        }
+    return Find(name).has_value();
+}
+
+std::size_t DataFolderIndex::size() const {
+    ListWhenNeeded();
+    return names_.size();
 }
 
 } // namespace veltrano

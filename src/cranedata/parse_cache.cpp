@@ -61,6 +61,7 @@ template <class T> struct Cache {
 std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
+Cache<CraneConfigDimensions> g_configDimensions;
 Cache<std::string> g_bytes;
 std::unordered_map<std::string, StampCheck> g_stampChecks;
 struct Counters {
@@ -98,7 +99,7 @@ bool CheckedStamp(const fs::path& path, const std::string& key, FileStamp& out) 
 template <class T, class Parse>
 Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& path,
                                             std::string_view name, Parse parse) {
-    const std::string key = path.string();
+    std::string key = path.string();
     bool held = false;
     typename Cache<T>::Entry kept;
     {
@@ -129,8 +130,8 @@ Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& pat
     if (!parsed) return parsed.error();
     auto value = std::make_shared<const T>(std::move(parsed).value());
     std::lock_guard lock(g_mutex);
-    cache.entries[key] = {stamp, value};
     if (FilesWatched()) g_stampChecks[key] = {true, stamp, round};
+    cache.entries.insert_or_assign(std::move(key), typename Cache<T>::Entry{stamp, value});
     return value;
 }
 
@@ -163,6 +164,11 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
     return LookupPath(g_charts, path, name, ParseChart);
 }
 
+Result<std::shared_ptr<const CraneConfigDimensions>>
+CachedCraneConfigDimensionsAt(const fs::path& path, std::string_view name) {
+    return LookupPath(g_configDimensions, path, name, ParseCraneConfigDimensions);
+}
+
 Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const fs::path& path,
                                                              std::string_view name) {
     return LookupPath(g_bytes, path, name,
@@ -186,6 +192,7 @@ void ClearParseCaches() {
     std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();
+    g_configDimensions.entries.clear();
     g_bytes.entries.clear();
     g_stampChecks.clear();
     g_stats.fileReads = 0;

@@ -26,6 +26,10 @@ Result<std::shared_ptr<const CraneConfigFile>>
 CachedCraneConfigAt(const std::filesystem::path& path, std::string_view name);
 Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::path& path,
                                                        std::string_view name);
+// The type and dimension values of a configuration file already found, kept
+// apart from the whole file (see ParseCraneConfigDimensions).
+Result<std::shared_ptr<const CraneConfigDimensions>>
+CachedCraneConfigDimensionsAt(const std::filesystem::path& path, std::string_view name);
 
 // The bytes of a small data file (a companion file read as text), kept the
 // same way. Safe to call from several threads at once.

@@ -66,14 +66,36 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
+
+// No byte above 0x7F; eight bytes are looked at a time.
+bool IsPlainAscii(std::string_view bytes) {
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        seen |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-    // Plain ASCII, as nearly every name and code is, stays as it is.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-        return std::string(bytes);
     std::string out;
+    Windows1252ToUtf8(bytes, out);
+    return out;
+}
+
+void Windows1252ToUtf8(std::string_view bytes, std::string& out) {
+    // Plain ASCII, as nearly every name and code is, stays as it is.
+    if (IsPlainAscii(bytes)) {
+        out.assign(bytes);
+        return;
+    }
+    out.clear();
     out.reserve(bytes.size());
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
@@ -81,7 +103,6 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
         if (c >= 0x80 && c <= 0x9F && kHigh1252[c - 0x80] != 0) cp = kHigh1252[c - 0x80];
         appendUtf8(out, cp);
     }
-    return out;
 }
 
 std::string Utf8ToWindows1252(std::string_view s) {

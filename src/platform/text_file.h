@@ -13,6 +13,8 @@ namespace veltrano {
 
 bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
+// The same into `out`, whose room is reused; `bytes` must not lie in `out`.
+void Windows1252ToUtf8(std::string_view bytes, std::string& out);
 // UTF-8 text to Windows-1252 bytes; characters it cannot hold become "?".
 std::string Utf8ToWindows1252(std::string_view text);
 // The bytes of a text file as UTF-8 text (a UTF-8 byte-order mark is dropped).

@@ -88,18 +88,20 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
                      "\", which is not a file of the crane data folder; it was not opened.";
         return slot;
     }
-    auto path = folder_.Find(name);
-    if (!path) {
+    auto read = folder_.Read(name, [&](const std::filesystem::path& path) {
+        return CachedCraneConfigDimensionsAt(path, name);
+    });
+    if (!read) {
         slot.Error = "The configuration file " + name +
                      " named by the chart is not in the crane data folder.";
         return slot;
     }
-    auto parsed = CachedCraneConfigAt(*path, name);
+    auto& parsed = *read;
     if (!parsed) {
         slot.Error = parsed.error().description;
         return slot;
     }
-    const CraneConfigFile& f = **parsed;
+    const CraneConfigDimensions& f = **parsed;
     if (!f.KnownType) {
         slot.Error = "The configuration file " + name + " has the unknown crane type " +
                      std::to_string(f.TypeCode) + ".";
@@ -107,11 +109,10 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
     }
     auto c = std::make_shared<SearchConfiguration>();
     c->FileName = name;
-    c->File = *parsed;
     c->TypeCode = f.TypeCode;
-    c->Dimensions.assign(1, static_cast<float>(f.Dimensions.size()));
-    for (const auto& e : f.Dimensions)
-        c->Dimensions.push_back(e.Value);
+    c->Dimensions.reserve(f.Values.size() + 1);
+    c->Dimensions.assign(1, static_cast<float>(f.Values.size()));
+    c->Dimensions.insert(c->Dimensions.end(), f.Values.begin(), f.Values.end());
     c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
     slot.Config = std::move(c);
     return slot;
@@ -148,12 +149,14 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
                                           "folder; it was not opened."};
         return pc;
     }
-    auto path = folder_.Find(chartFile);
-    if (!path) {
+    auto read = folder_.Read(chartFile, [&](const std::filesystem::path& path) {
+        return CachedChartAt(path, chartFile);
+    });
+    if (!read) {
         pc.Error = SearchError{chartFile, "The chart file is not in the crane data folder."};
         return pc;
     }
-    auto chart = CachedChartAt(*path, chartFile);
+    auto& chart = *read;
     if (!chart) {
         pc.Error = SearchError{chartFile, chart.error().description};
         return pc;

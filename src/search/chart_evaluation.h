@@ -25,7 +25,6 @@ namespace veltrano {
 // starts from these) and the key dimensions taken from them.
 struct SearchConfiguration {
     std::string FileName;
-    std::shared_ptr<const CraneConfigFile> File;
     std::int16_t TypeCode = 0;
     std::vector<float> Dimensions{0.0f}; // element 0 the count
     SearchKeyDimensionArray Keys{};

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,10 +21,23 @@
 namespace veltrano {
 
 void SortSearchResults(std::vector<SearchResultRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const SearchResultRow& a, const SearchResultRow& b) {
-                         return a.Values[5] > b.Values[5];
-                     });
+    // A row is large (three texts): the order is found on the ratios and row
+    // numbers alone, and each row then moved once into its place.
+    struct Key {
+        float Ratio;
+        std::uint32_t Row;
+    };
+    std::vector<Key> order;
+    order.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        order.push_back({rows[i].Values[5], static_cast<std::uint32_t>(i)});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Key& a, const Key& b) { return a.Ratio > b.Ratio; });
+    std::vector<SearchResultRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Key& k : order)
+        sorted.push_back(std::move(rows[k.Row]));
+    rows = std::move(sorted);
 }
 
 namespace {
@@ -143,10 +157,11 @@ struct ChartListRead {
 ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& crane) {
     ChartListRead r;
     const std::string lst = TextBefore(crane, ".cfg") + ".lst";
-    auto path = index.Find(lst);
-    if (!path) return r;
+    auto read = index.Read(
+        lst, [&](const std::filesystem::path& path) { return CachedFileBytesAt(path, lst); });
+    if (!read) return r;
     r.Found = true;
-    auto bytes = CachedFileBytesAt(*path, lst);
+    auto& bytes = *read;
     if (!bytes) {
         r.Errors.push_back({lst, bytes.error().description});
         return r;
@@ -276,13 +291,16 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         out.Errors.push_back({"", "The crane data folder is not set."});
         return out;
     }
-    DataFolderIndex index(job.DataFolder);
+    // The folder is listed only if a name is not found as spelled.
+    DataFolderIndex index(job.DataFolder, DataFolderIndex::ListedWhenNeeded{});
     ChartPlanner planner(job, index);
     Gathered gathered = Gather(job, index, opt.Threads, &planner);
-    out.ChartFiles = gathered.Charts;
-    out.Errors = gathered.Errors;
+    // The workers read the chart names from the outcome, where they are kept.
+    out.ChartFiles = std::move(gathered.Charts);
+    out.Errors = std::move(gathered.Errors);
     out.IndexRebuilt = gathered.Rebuilt;
-    const int n = static_cast<int>(gathered.Charts.size());
+    const std::vector<std::string>& charts = out.ChartFiles;
+    const int n = static_cast<int>(charts.size());
 
     EvaluationContext ctx;
     ctx.Job = &job;
@@ -303,7 +321,7 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     const bool complete = InOrderOnPool(
         n, threads, opt.Stop,
         [&](int i, int worker) {
-            return find_optimal_capacity(ctx, planner.Plan(gathered.Charts[i]),
+            return find_optimal_capacity(ctx, planner.Plan(charts[i]),
                                          scratch[static_cast<std::size_t>(worker)]);
         },
         [&](int i, ChartOutcome& co) {

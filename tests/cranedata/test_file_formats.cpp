@@ -1,5 +1,6 @@
 // Every crane data format written with the project's writers reads back to
 // the same value and writes back to the same bytes.
+#include "cranedata/binary_io.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/crane_config_file.h"
@@ -137,6 +138,45 @@ TEST(CraneConfigFormat, TextsKeepEveryWindows1252Byte) {
     auto back = ParseCraneConfig(bytes, "t.cfg");
     ASSERT_TRUE(back) << back.error().description;
     EXPECT_EQ(WriteCraneConfig(*back), bytes);
+}
+
+TEST(BinaryFields, TextsBecomeUtf8WhereverAHighByteLies) {
+    // Texts of 0 to 20 bytes, plain or with a degree sign (0xB0) or a euro
+    // sign (0x80) at each place, read one after another into one string.
+    struct Field {
+        std::string raw, want;
+    };
+    std::vector<Field> fields;
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string plain;
+        for (std::size_t k = 0; k < n; ++k)
+            plain.push_back(static_cast<char>('a' + k % 26));
+        fields.push_back({plain, plain});
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string raw = plain, want = plain;
+            raw[at] = '\xB0';
+            want.replace(at, 1, "\xC2\xB0");
+            fields.push_back({raw, want});
+            raw[at] = '\x80';
+            want = plain;
+            want.replace(at, 1, "\xE2\x82\xAC");
+            fields.push_back({raw, want});
+        }
+    }
+    std::string bytes;
+    for (const Field& f : fields) {
+        bytes.push_back(static_cast<char>(f.raw.size()));
+        bytes.push_back('\0');
+        bytes += f.raw;
+    }
+    ByteReader in(bytes, "t.bin");
+    std::string text = "a text held from before";
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.want);
+        ASSERT_TRUE(in.readText(text, "text"));
+        EXPECT_EQ(text, f.want);
+    }
+    EXPECT_EQ(in.remaining(), 0u);
 }
 
 TEST(ChartFormat, RoundTripsByteExact) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
 using namespace veltrano;
@@ -52,6 +54,57 @@ TEST(MalformedFiles, TruncatedConfigurationFilesFail) {
     luffing.TowerLengths = {"T", {40}};
     luffing.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
     ExpectTruncationsFail(WriteCraneConfig(luffing), ParseCraneConfig);
+}
+
+TEST(MalformedFiles, TheDimensionReadGivesTheWholeReadsOutcome) {
+    // Every cut and many corrupted copies of three layouts: the search's read
+    // of the type and dimension values fails where the whole read fails, with
+    // the same message, and otherwise gives the whole read's type and values.
+    const auto crane = sample::LatticeCrawler126();
+    CraneConfigFile luffing = crane.Config;
+    luffing.TypeCode = 130;
+    luffing.LuffingJibLengths = {"L", {100}};
+    luffing.LuffingJibAngles = {"A", {10, 80}};
+    luffing.TowerLengths = {"T", {40}};
+    luffing.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    CraneConfigFile unknown = crane.Config;
+    unknown.TypeCode = 114;
+    auto expectSame = [](const std::string& bytes) {
+        const auto whole = ParseCraneConfig(bytes, "same.cfg");
+        const auto dims = ParseCraneConfigDimensions(bytes, "same.cfg");
+        ASSERT_EQ(static_cast<bool>(whole), static_cast<bool>(dims));
+        if (!whole) {
+            EXPECT_EQ(dims.error().description, whole.error().description);
+            return;
+        }
+        EXPECT_EQ(dims->TypeCode, whole->TypeCode);
+        EXPECT_EQ(dims->KnownType, whole->KnownType);
+        // Bit for bit: a corrupted value may be no number.
+        std::vector<std::uint32_t> want, got;
+        for (const auto& e : whole->Dimensions)
+            want.push_back(std::bit_cast<std::uint32_t>(e.Value));
+        for (float v : dims->Values)
+            got.push_back(std::bit_cast<std::uint32_t>(v));
+        EXPECT_EQ(got, want);
+    };
+    unsigned seed = 5;
+    const CraneConfigFile* layouts[] = {&crane.Config, &luffing, &unknown};
+    for (const CraneConfigFile* c : layouts) {
+        SCOPED_TRACE(c->TypeCode);
+        const std::string bytes = WriteCraneConfig(*c);
+        for (std::size_t n = 0; n <= bytes.size(); ++n) {
+            SCOPED_TRACE(n);
+            expectSame(bytes.substr(0, n));
+        }
+        std::mt19937 rng(seed++);
+        for (int round = 0; round < 2000; ++round) {
+            std::string copy = bytes;
+            for (int f = 1 + static_cast<int>(rng() % 4); f > 0; --f)
+                copy[rng() % copy.size()] = static_cast<char>(rng());
+            SCOPED_TRACE(round);
+            expectSame(copy);
+        }
+    }
 }
 
 TEST(MalformedFiles, TruncatedChartsFail) {

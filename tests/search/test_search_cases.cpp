@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
@@ -494,6 +495,30 @@ TEST_F(SearchFolder, ChartListsAndTheIndexRebuild) {
     }
 }
 
+TEST_F(SearchFolder, NamesSpelledInAnotherCaseAreFound) {
+    // The crane's index, a chart and the configuration a chart names are
+    // spelled otherwise on disk; a chart missing in any spelling is reported.
+    Config("A.cfg", 126);
+    Chart("a.bin", "a.CFG", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
+    Chart("b.bin", "A.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9100, 1}});
+    List("a.lst", "A.BIN\r\nb.bin\r\nmissing.bin\r\n");
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        SearchRunOptions opt;
+        opt.Threads = threads;
+        const SearchOutcome o = RunCraneSearch(Job({"A.cfg"}), opt);
+        EXPECT_EQ(o.ChartFiles, (std::vector<std::string>{"A.BIN", "b.bin", "missing.bin"}));
+        ASSERT_EQ(o.Errors.size(), 1u);
+        EXPECT_EQ(o.Errors[0].File, "missing.bin");
+        EXPECT_EQ(o.Errors[0].Reason, "The chart file is not in the crane data folder.");
+        std::vector<std::string> charts;
+        for (const auto& row : o.Rows)
+            charts.push_back(row.Texts[1]);
+        std::sort(charts.begin(), charts.end());
+        EXPECT_EQ(charts, (std::vector<std::string>{"A.BIN", "b.bin"}));
+    }
+}
+
 TEST_F(SearchFolder, BadChartsAreReportedByName) {
     Config("A.cfg", 126);
     Chart("good.bin", "A.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
@@ -566,6 +591,27 @@ TEST(SortSearchResults, StableDescendingOnTheCapacityRatio) {
     auto four = rows({1.5f, 2.0f, 1.5f, 3.0f});
     SortSearchResults(four);
     EXPECT_EQ(order(four), (std::vector<float>{4, 2, 1, 3}));
+}
+
+TEST(SortSearchResults, EachRowKeepsItsTextsAndValues) {
+    // Many ties among a few ratios: the same as a stable sort of the rows.
+    std::vector<SearchResultRow> rows;
+    for (int i = 0; i < 1000; ++i) {
+        SearchResultRow r;
+        r.Texts = {"chart " + std::to_string(i) + " - a description long enough to be held apart",
+                   "C" + std::to_string(i % 7) + ".bin", "crane.cfg"};
+        r.Values[0] = static_cast<float>(i + 1);
+        r.Values[5] = static_cast<float>((i * 37) % 11) / 4.0f;
+        r.Values[8] = static_cast<float>(i) * 0.5f;
+        rows.push_back(r);
+    }
+    std::vector<SearchResultRow> want = rows;
+    std::stable_sort(want.begin(), want.end(),
+                     [](const SearchResultRow& a, const SearchResultRow& b) {
+                         return a.Values[5] > b.Values[5];
+                     });
+    SortSearchResults(rows);
+    EXPECT_EQ(rows, want);
 }
 
 } // namespace
