@@ -42,17 +42,23 @@ template <class Parse> void CorruptAndRead(const std::string& bytes, Parse parse
     }
 }
 
+// The crawler's configuration as a luffing-jib type, with the lists only
+// such a type's file holds.
+CraneConfigFile LuffingVariantOf(CraneConfigFile config) {
+    config.TypeCode = 130;
+    config.LuffingJibLengths = {"L", {100}};
+    config.LuffingJibAngles = {"A", {10, 80}};
+    config.TowerLengths = {"T", {40}};
+    config.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    return config;
+}
+
 } // namespace
 
 TEST(MalformedFiles, TruncatedConfigurationFilesFail) {
     const auto crane = sample::LatticeCrawler126();
     ExpectTruncationsFail(WriteCraneConfig(crane.Config), ParseCraneConfig);
-    CraneConfigFile luffing = crane.Config;
-    luffing.TypeCode = 130;
-    luffing.LuffingJibLengths = {"L", {100}};
-    luffing.LuffingJibAngles = {"A", {10, 80}};
-    luffing.TowerLengths = {"T", {40}};
-    luffing.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    const CraneConfigFile luffing = LuffingVariantOf(crane.Config);
     ExpectTruncationsFail(WriteCraneConfig(luffing), ParseCraneConfig);
 }
 
@@ -61,12 +67,7 @@ TEST(MalformedFiles, TheDimensionReadGivesTheWholeReadsOutcome) {
     // of the type and dimension values fails where the whole read fails, with
     // the same message, and otherwise gives the whole read's type and values.
     const auto crane = sample::LatticeCrawler126();
-    CraneConfigFile luffing = crane.Config;
-    luffing.TypeCode = 130;
-    luffing.LuffingJibLengths = {"L", {100}};
-    luffing.LuffingJibAngles = {"A", {10, 80}};
-    luffing.TowerLengths = {"T", {40}};
-    luffing.BoomAngles = CountedBlock{"Boom Angles", {30, 80}};
+    const CraneConfigFile luffing = LuffingVariantOf(crane.Config);
     CraneConfigFile unknown = crane.Config;
     unknown.TypeCode = 114;
     auto expectSame = [](const std::string& bytes) {

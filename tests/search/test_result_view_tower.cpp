@@ -16,6 +16,7 @@
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
 #include "settings/program_values.h"
+#include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -32,19 +33,12 @@ namespace {
 
 // A light load 20 ft beyond an obstruction 10 ft out: every tower chart's
 // rows out to the jib's tip lift it.
+// The sample lift with no ceiling and a lighter load.
 void SetLightTowerLift(float setupDistance) {
+    test::SetSampleCrawlerLift(0);
     auto& j = jobSpec();
-    j.CraneClass = craneclass::Lattice;
-    j.NumObstructions = 1;
-    j.ObstructionX = {0, 10};
-    j.ObstructionY = {0, 20};
-    j.LiftDepth = 20;
-    j.LoadHeight = 8;
-    j.LoadCylinderRadius = 4;
     j.LoadWeight = j.GrossLoadWeight = 2000;
     j.SetupDistance = setupDistance;
-    j.BoomClearance = 3;
-    j.CeilingHeight = 0;
 }
 
 struct TowerRows {
