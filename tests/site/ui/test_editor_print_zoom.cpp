@@ -30,12 +30,7 @@ class EditorPrintZoomTest : public QObject {
 
     EditorCanvas* canvas() { return w->Picture1; }
     // The widget pixel of a world point (feet) in elevation.
-    QPoint At(double x, double y) {
-        const ViewState& v = view();
-        return canvas()
-            ->PixelAt(x / v.DrawingScale + v.ViewOriginX, y / v.DrawingScale + v.ViewOriginY)
-            .toPoint();
-    }
+    QPoint At(double x, double y) { return test::EditorPixelAt(*canvas(), x, y); }
     void Drag(QPoint from, QPoint to) {
         QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
         for (int k = 1; k <= 4; ++k) {

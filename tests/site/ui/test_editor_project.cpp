@@ -28,11 +28,7 @@ using namespace veltrano;
 namespace {
 
 SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1, o.Y1 = y1, o.Z1 = z1, o.X2 = x2, o.Y2 = y2, o.Z2 = z2;
-    o.Red = 64, o.Green = 64, o.Blue = 128;
-    return o;
+    return test::EditorTestBox(x1, y1, z1, x2, y2, z2);
 }
 
 // A project of its own with one box, 20 ft by 10 ft, standing at the origin.
@@ -82,12 +78,7 @@ class TestEditorProject : public QObject {
     std::vector<EditorRedraw> asked;
 
     EditorCanvas* canvas() { return w->Picture1; }
-    QPoint At(double x, double y) {
-        const ViewState& v = view();
-        return canvas()
-            ->PixelAt(x / v.DrawingScale + v.ViewOriginX, y / v.DrawingScale + v.ViewOriginY)
-            .toPoint();
-    }
+    QPoint At(double x, double y) { return test::EditorPixelAt(*canvas(), x, y); }
     void Move(QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
         QMouseEvent e(QEvent::MouseMove, p, canvas()->mapToGlobal(p), Qt::NoButton, buttons, {});
         QApplication::sendEvent(canvas(), &e);

@@ -32,11 +32,7 @@ using namespace veltrano;
 namespace {
 
 SiteObject Box(float x1, float y1, float z1, float x2, float y2, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1, o.Y1 = y1, o.Z1 = z1, o.X2 = x2, o.Y2 = y2, o.Z2 = z2;
-    o.Red = 64, o.Green = 64, o.Blue = 128;
-    return o;
+    return test::EditorTestBox(x1, y1, z1, x2, y2, z2);
 }
 
 // Bounds of the pixels two pictures of the same size differ in.
