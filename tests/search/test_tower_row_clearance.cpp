@@ -2,7 +2,8 @@
 // poses it, clears what the search read it to clear: the search's highest
 // point is no lower than the drawn tower's, its hook no higher, and the
 // clearance it reads between the tower and a load or obstruction corner no
-// wider.
+// wider. The capacity it lists is the one the lift view rates the tower at.
+#include "charts/capacity_check.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
@@ -174,22 +175,6 @@ std::vector<Segment> SearchLines(const RowPose& p) {
     return lines;
 }
 
-struct Worst {
-    float value = -1e9f;
-    std::string where;
-    void Take(float v, const std::string& w) {
-        if (v > value) {
-            value = v;
-            where = w;
-        }
-    }
-};
-
-struct Comparison {
-    int rows = 0;
-    Worst highest, hook, clearance; // the drawn tower's margin over the search's, worst
-};
-
 std::string Num(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.3f", static_cast<double>(v));
@@ -198,8 +183,8 @@ std::string Num(float v) {
 
 // Every listed tower row of a search, made current and compared with the
 // search's pose of it.
-void CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const std::string& job,
-                            Comparison& cmp) {
+int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const std::string& job) {
+    int rows = 0;
     RiggingState rigging;
     for (const SearchResultRow& row : out.Rows) {
         const std::string name = job + " " + row.Texts[1] + " row " +
@@ -209,9 +194,9 @@ void CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const
         SCOPED_TRACE(name);
         jobSpec() = sj.Job;
         const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
-        ASSERT_TRUE(o.status.ok()) << o.status.error().description;
-        if (craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
-        ++cmp.rows;
+        EXPECT_TRUE(o.status.ok()) << o.status.error().description;
+        if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
+        ++rows;
         const RowPose sp = SearchPoseOf(sj, row);
         const DrawnTower d = DrawnTowerOf(sp.SetupDistance, sp.Slew);
         EXPECT_NEAR(d.Radius, row.Values[6], 0.01);
@@ -220,8 +205,13 @@ void CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const
                                     " drawn " + Num(d.Hook);
         EXPECT_GE(sp.Highest, d.Highest - kNoise) << figures;
         EXPECT_LE(sp.HookHeight, d.Hook + kNoise) << figures;
-        cmp.highest.Take(d.Highest - sp.Highest, figures);
-        cmp.hook.Take(sp.HookHeight - d.Hook, figures);
+        {
+            const CapacityStripView& v = check_capacity(rigging);
+            const float listed = row.Values[5] * sj.Job.GrossLoadWeight;
+            // The listed capacity is the one the lift view rates the posed
+            // tower at, but for the rounding of the ratio it is listed as.
+            EXPECT_LE(listed, v.ChartCapacity * (1 + 1e-6f) + kNoise) << v.Message;
+        }
         const std::vector<Segment> searchLines = SearchLines(sp);
         for (const Elevation& c : TestedCorners(sj.Job, sp.Slew)) {
             const float searchClear = ClearanceFrom(searchLines, c);
@@ -230,18 +220,9 @@ void CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const
                                    ") search clearance " + Num(searchClear) + " drawn " +
                                    Num(drawnClear);
             EXPECT_LE(searchClear, drawnClear + kNoise) << at;
-            cmp.clearance.Take(searchClear - drawnClear, at);
         }
     }
-}
-
-void Report(const Comparison& cmp) {
-    std::printf("tower rows %d\n worst highest (drawn above search) %s\n  %s\n"
-                " worst hook (search above drawn) %s\n  %s\n"
-                " worst clearance (search wider) %s\n  %s\n",
-                cmp.rows, Num(cmp.highest.value).c_str(), cmp.highest.where.c_str(),
-                Num(cmp.hook.value).c_str(), cmp.hook.where.c_str(),
-                Num(cmp.clearance.value).c_str(), cmp.clearance.where.c_str());
+    return rows;
 }
 
 class TowerRowClearance : public ::testing::Test {
@@ -297,16 +278,15 @@ TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {
     ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
     UseFolder(folder);
     programValues().search.SearchCraneList = {"", "TC50.cfg"};
-    Comparison cmp;
+    int rows = 0;
     for (const TowerJob& t : kTowerJobs) {
         SCOPED_TRACE(t.name);
         const SearchJob sj = TowerSearchJob(t);
         const SearchOutcome out = RunCraneSearch(sj);
         ApplySearchOutcome(out);
-        CompareListedTowerRows(sj, out, t.name, cmp);
+        rows += CompareListedTowerRows(sj, out, t.name);
     }
-    Report(cmp);
-    EXPECT_GT(cmp.rows, 0);
+    EXPECT_GT(rows, 0);
 }
 
 TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
@@ -317,7 +297,7 @@ TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
     shape.MaxRows = 60;
     ASSERT_TRUE(sample::GenerateCraneLibrary(folder, shape, 20261220).ok());
     UseFolder(folder);
-    Comparison cmp;
+    int rows = 0;
     for (auto [jobName, sj] : test::OracleJobs(folder)) {
         SCOPED_TRACE(jobName);
         if (sj.Job.LoadType == loadtype::Custom) continue;
@@ -325,10 +305,9 @@ TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
         ApplySearchOutcome(out);
-        CompareListedTowerRows(sj, out, jobName, cmp);
+        rows += CompareListedTowerRows(sj, out, jobName);
     }
-    Report(cmp);
-    EXPECT_GT(cmp.rows, 0);
+    EXPECT_GT(rows, 0);
 }
 
 } // namespace
