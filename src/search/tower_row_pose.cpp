@@ -68,7 +68,6 @@ void PoseTowerRow(const std::vector<float>& dimensions, float mastLength, float 
     p.P4 = Vec3f{};
     p.Segments = 2;
     p.FixedJib = false;
-    p.BoomAngle = kPi / 2;
     p.JibOffsetRad = off;
     p.HookHeight = static_cast<float>(jibUp(t, -depth));
 

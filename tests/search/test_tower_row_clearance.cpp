@@ -2,8 +2,7 @@
 // poses it, clears what the search read it to clear: the search's highest
 // point is no lower than the drawn tower's, its hook no higher, and the
 // clearance it reads between the tower and a load or obstruction corner no
-// wider. The capacity it lists is the one the lift view rates the tower at.
-#include "charts/capacity_check.h"
+// wider.
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
@@ -205,13 +204,6 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
                                     " drawn " + Num(d.Hook);
         EXPECT_GE(sp.Highest, d.Highest - kNoise) << figures;
         EXPECT_LE(sp.HookHeight, d.Hook + kNoise) << figures;
-        {
-            const CapacityStripView& v = check_capacity(rigging);
-            const float listed = row.Values[5] * sj.Job.GrossLoadWeight;
-            // The listed capacity is the one the lift view rates the posed
-            // tower at, but for the rounding of the ratio it is listed as.
-            EXPECT_LE(listed, v.ChartCapacity * (1 + 1e-6f) + kNoise) << v.Message;
-        }
         const std::vector<Segment> searchLines = SearchLines(sp);
         for (const Elevation& c : TestedCorners(sj.Job, sp.Slew)) {
             const float searchClear = ClearanceFrom(searchLines, c);

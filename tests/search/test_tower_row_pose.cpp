@@ -2,8 +2,6 @@
 // the tower's dimensions.
 #include "search/tower_row_pose.h"
 
-#include "geometry/angles.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -120,6 +118,7 @@ TEST(TowerRowPose, StandsTheMastUprightAndHangsTheHookUnderTheTrolley) {
         p.SetupDistance = c.setup;
         p.Slew = std::acos(static_cast<double>(c.cosSlew));
         p.JibOffset = c.offset;
+        p.BoomAngle = 0.25;
         PoseTowerRow(tower, c.mast, c.jib, c.ground, p);
         const std::pair<const char*, std::pair<Vec3f, Vec3f>> points[] = {
             {"mast foot", {p.P0, c.P0}},
@@ -136,8 +135,8 @@ TEST(TowerRowPose, StandsTheMastUprightAndHangsTheHookUnderTheTrolley) {
         EXPECT_NEAR(p.HookHeight, c.hook, 1e-3);
         EXPECT_EQ(p.Segments, 2);
         EXPECT_FALSE(p.FixedJib);
-        EXPECT_NEAR(RadToDeg(p.BoomAngle), 90.0, 1e-6);
-        // The row's radius, setup and jib offset stand.
+        // The row's radius, setup, jib offset and boom angle stand.
+        EXPECT_EQ(p.BoomAngle, 0.25);
         EXPECT_EQ(p.Radius, c.radius);
         EXPECT_EQ(p.SetupDistance, c.setup);
         EXPECT_EQ(p.JibOffset, c.offset);
