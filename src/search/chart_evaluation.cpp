@@ -8,7 +8,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
 #include "search/search_sketch.h"
-#include "search/tower_reach.h"
+#include "search/tower_row_pose.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -536,8 +536,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
 
             float shortfall = 0;
             const PoseResult posed =
-                TowerReachChecked(cfg.TypeCode, dims, stored.JibLength, pose,
-                                  PoseChartRow(cp, job, r, pose, shortfall, poses));
+                PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);

@@ -14,6 +14,7 @@
 #include "scene/crane_type_registry.h"
 #include "search/rejection_tests.h"
 #include "search/tower_reach.h"
+#include "search/tower_row_pose.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -360,6 +361,10 @@ void FindOptimalCapacity(State& s, const std::string& chartFile) {
                 ++s.Unposable;
                 continue;
             }
+            // A tower is tested as it stands: mast upright, hook under the
+            // trolley.
+            if (s.CraneTypeCode == kTowerCraneTypeCode)
+                PoseTowerRow(dims, r.BoomLength, r.JibLength, job.MattingDistance, pose);
             const Rejection rj = RunRejectionTests(tc, pose);
             if (rj.Reason != 0) {
                 s.Discards.Count(rj.Reason, rj.Shortfall);

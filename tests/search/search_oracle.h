@@ -4,8 +4,8 @@
 // state struct as the program-wide values of the original design, reads every
 // file again on every pass, finds every file by listing the folder, and sorts
 // the result rows by repeated selection. It shares with the engine only the
-// file formats and the one-row kernel (PoseChartRow, RunRejectionTests), whose
-// numbers the case tables check on their own.
+// file formats and the one-row kernel (PoseChartRow, PoseTowerRow,
+// RunRejectionTests), whose numbers the case tables check on their own.
 #include "search/search_job.h"
 
 #include <functional>
