@@ -83,10 +83,11 @@ private:
     // rates a radius by the nearest tabulated one at or beyond it, so a hook
     // a hair inside the listed radius is rated by the row the result lists;
     // one a hair beyond would be rated by the next row out, or by none at the
-    // chart's last. On the jib the radius moves with the trolley foot for
-    // foot; on an outer jib section that is luffed it moves less, and the
-    // steps close in on it. False when the trolley is held at an end of its
-    // range off the radius.
+    // chart's last. On a level jib the radius moves with the trolley foot for
+    // foot; on a raised jib, or an outer jib section that is luffed, it moves
+    // less, and each step goes by how far the hook moved per foot on the one
+    // before. False when the trolley is held at an end of its range off the
+    // radius.
     bool RunTrolleyOut() {
         constexpr float kInside = 0.0005f, kWithin = 0.0004f;
         const float target = R_ - kInside;
@@ -97,12 +98,17 @@ private:
         };
         place(p_.TrolleyDistance);
         Recompute();
+        float perFoot = 1; // the hook's radius per foot of trolley
         for (int k = 0; k < kResultTrolleySteps && std::abs(radius_ - target) > kWithin; ++k) {
-            const float before = p_.TrolleyDistance;
-            place(before + (target - radius_));
+            const float before = p_.TrolleyDistance, was = radius_;
+            place(before + (target - radius_) / perFoot);
             if (p_.TrolleyDistance == before) break; // held at an end of the range
             Recompute();
             ++n_;
+            // Only a step that moved the hook out with the trolley, and not
+            // more than a level jib would, sets the next one.
+            const float moved = (radius_ - was) / (p_.TrolleyDistance - before);
+            if (moved > 0.01f && moved <= 1) perFoot = moved;
         }
         return std::abs(radius_ - target) <= kWithin;
     }

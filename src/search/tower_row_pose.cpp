@@ -68,6 +68,9 @@ void PoseTowerRow(const std::vector<float>& dimensions, float mastLength, float 
     p.P4 = Vec3f{};
     p.Segments = 2;
     p.FixedJib = false;
+    // The mast stands upright: the tower is listed, and its chart read, at
+    // the boom angle the lift view poses and rates it at.
+    p.BoomAngle = kPi / 2;
     p.JibOffsetRad = off;
     p.HookHeight = static_cast<float>(jibUp(t, -depth));
 

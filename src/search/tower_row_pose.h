@@ -25,8 +25,8 @@ namespace veltrano {
 //           and its top, the counter-jib tie anchors and the jib's chords;
 //   HookHeight the hoist point, the trolley's depth below the jib where the
 //           hook hangs at the radius.
-// The boom angle is left as the search solved it: the chart's capacity is
-// read at it as before.
+// The boom angle is the upright mast's, 90 degrees, as the lift view poses
+// the tower: the row is listed, and its chart rated, at that angle.
 void PoseTowerRow(const std::vector<float>& dimensions, float mastLength, float jibLength,
                   float groundLift, RowPose& pose);
 

@@ -173,13 +173,14 @@ TEST(ResultPose, EveryLoopStopsAtTheSharedStepLimit) {
     }
 }
 
-// A stand-in tower: the jib's foot 4 ft beyond the mast axis, a level jib
-// of 100 ft, and past it an outer section luffed up 30 degrees, on which the
-// radius grows by the cosine of the luff per foot of trolley.
-float TowerRadiusOf(const ResultPose& p) {
+// A stand-in tower: the jib's foot 4 ft beyond the mast axis, a jib of
+// 100 ft, and past it an outer section luffed up 30 degrees, on which the
+// radius grows by the cosine of the luff per foot of trolley. A level jib
+// moves the hook a foot per foot (`perFoot` 1); a raised one less.
+float TowerRadiusOf(const ResultPose& p, float perFoot = 1) {
     constexpr float kFoot = 4, kJib = 100;
     const float onOuter = std::max(0.0f, p.TrolleyDistance - kJib);
-    return kFoot + std::min(p.TrolleyDistance, kJib) +
+    return kFoot + perFoot * std::min(p.TrolleyDistance, kJib) +
            static_cast<float>(onOuter * std::cos(30 * std::numbers::pi / 180.0));
 }
 
@@ -189,12 +190,17 @@ TEST(ResultPose, ATowerRunsItsTrolleyToTheRadiusAndStaysWhereItStands) {
         float startTrolley, R;
         float trolley; // where it ends, within 0.001 ft
         float craneX;  // where the tower ends, within half a foot
+        float perFoot = 1;
     };
+    const float raised = static_cast<float>(std::sin(15 * std::numbers::pi / 180.0));
     const float outer = static_cast<float>(100 + 16 / std::cos(30 * std::numbers::pi / 180.0));
     const Case cases[] = {
         {"from none at all, out along the jib", 0, 168 - 64, 100, -10},
         {"in from near the tip", 95, 60, 56, -10},
         {"onto the luffed outer section", 20, 120, outer, -10},
+        // A jib raised to 15 degrees from upright: a quarter foot per foot,
+        // so the hook's hair inside the radius is four hairs of trolley.
+        {"out along a raised jib", 20, 4 + raised * 80, 80 - 0.0005f / raised, -10, raised},
         // Out of reach: held at the tip, the tower where it stands.
         {"beyond the range", 20, 200, 120, -10},
         // Held at its least, 12 ft out: moved back 7 ft, the hook over the load.
@@ -206,7 +212,7 @@ TEST(ResultPose, ATowerRunsItsTrolleyToTheRadiusAndStaysWhereItStands) {
         ResultPoseHooks hooks;
         hooks.Recompute = [&](const ResultPose& p) {
             ++recomputes;
-            return TowerRadiusOf(p);
+            return TowerRadiusOf(p, c.perFoot);
         };
         hooks.Extent = [](float, const ResultPose&) { return ResultExtent{6, 0}; };
         ResultPoseJob job = OpenJob();
@@ -221,8 +227,8 @@ TEST(ResultPose, ATowerRunsItsTrolleyToTheRadiusAndStaysWhereItStands) {
         EXPECT_NEAR(p.CranePositionX, c.craneX, 0.5);
         if (c.trolley > 8 && c.trolley < 120) {
             // At the radius or just inside it, never beyond it.
-            EXPECT_LE(TowerRadiusOf(p), c.R);
-            EXPECT_NEAR(TowerRadiusOf(p), c.R, 0.001);
+            EXPECT_LE(TowerRadiusOf(p, c.perFoot), c.R);
+            EXPECT_NEAR(TowerRadiusOf(p, c.perFoot), c.R, 0.001);
             EXPECT_LT(recomputes, 2 * kResultTrolleySteps);
         }
         // The tower is never raised or lowered, nor stood off to the side.

@@ -78,9 +78,12 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         EXPECT_LE(pose().TrolleyDistance, tw.TrolleyDistanceMax);
         const CapacityStripView& v = check_capacity(rigging);
         EXPECT_LE(v.RatedCapacity, v.ChartCapacity);
-        if (!listedCapacity) continue;
+        // The lift view rates the lift as listed: the load is covered, and
+        // the capacity listed is no more than the chart gives the posed tower.
         EXPECT_TRUE(v.Rated) << v.Message;
         EXPECT_GE(v.RatedCapacity, jobSpec().GrossLoadWeight);
+        EXPECT_LE(row.Values[5] * jobSpec().GrossLoadWeight, v.ChartCapacity * (1 + 1e-6f));
+        if (!listedCapacity) continue;
         EXPECT_LE(v.ChartCapacity, listedCapacity(craneChoice().FixedJibLength, row.Values[6]));
     }
     return seen;

@@ -20,6 +20,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "scene/crane_type_registry.h"
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
@@ -255,7 +256,10 @@ TEST_F(SearchProperties, EveryListedRowIsPosedAtItsRadiusAndRatedByTheCheck) {
             RowPose p;
             float shortfall = 0;
             ASSERT_EQ(PoseChartRow(cp, job, r, p, shortfall), PoseResult::Posed);
-            EXPECT_EQ(static_cast<float>(RadToDeg(p.BoomAngle)), row.Values[2]);
+            // A tower is listed standing, its mast upright, as the lift
+            // view poses it.
+            const bool tower = cp.TypeCode == kTowerCraneTypeCode;
+            EXPECT_EQ(tower ? 90.0f : static_cast<float>(RadToDeg(p.BoomAngle)), row.Values[2]);
             EXPECT_EQ(p.JibOffset, row.Values[4]);
             EXPECT_EQ(p.SetupDistance, row.Values[8]);
             ++kinds[p.Kind];

@@ -2,6 +2,8 @@
 // the tower's dimensions.
 #include "search/tower_row_pose.h"
 
+#include "geometry/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -135,8 +137,9 @@ TEST(TowerRowPose, StandsTheMastUprightAndHangsTheHookUnderTheTrolley) {
         EXPECT_NEAR(p.HookHeight, c.hook, 1e-3);
         EXPECT_EQ(p.Segments, 2);
         EXPECT_FALSE(p.FixedJib);
-        // The row's radius, setup, jib offset and boom angle stand.
-        EXPECT_EQ(p.BoomAngle, 0.25);
+        // The mast stands upright; the row's radius, setup and jib offset
+        // stand.
+        EXPECT_EQ(p.BoomAngle, kPi / 2);
         EXPECT_EQ(p.Radius, c.radius);
         EXPECT_EQ(p.SetupDistance, c.setup);
         EXPECT_EQ(p.JibOffset, c.offset);
