@@ -69,7 +69,7 @@ bool ChartPickerPassesThrough() {
 }
 
 void UseNoChart(const std::string& shownLine, ChartPickFor pickFor) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentChartFile.clear();
     LoadChartFile("", PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);
@@ -81,7 +81,7 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
               ChartPickFor pickFor) {
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentChartFile = chartFile;
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);

@@ -25,6 +25,7 @@ CraneDataState& craneData() {
 
 void ResetCraneDataState() {
     g_craneData = CraneDataState{};
+    selectedCraneData() = CraneData{};
     // The selected crane's choice of files and lift values went with the
     // crane data it was read with.
     craneChoice() = CraneChoice{};

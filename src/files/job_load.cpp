@@ -128,7 +128,7 @@ std::function<void(float)> g_mattingReceiver;
 
 void commitProject(const JobDocument& doc, RiggingState& r) {
     const ProjectItems& p = *doc.Project;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     ClearRiggingValues(jobSpec(), r);
     ClearAttachedJib();
 
@@ -306,7 +306,7 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState
             load.LoadAttached = 1;
         }
     }
-    if (project && !craneData().CraneFileFound) noteOldCrane();
+    if (project && !selectedCraneData().CraneFileFound) noteOldCrane();
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
@@ -355,9 +355,10 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
         return false;
     }
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     if (startNewJob) NewJob();
-    d.ChartDisplayName.clear();
-    d.WorkingArea.clear();
+    own.ChartDisplayName.clear();
+    own.WorkingArea.clear();
     CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
     fileName = name;
     files.LastJobFileName = name;
@@ -382,11 +383,11 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
     const bool nonBin =
         ToLowerAscii(craneChoice().CurrentChartFile).find(".bin") == std::string::npos;
     if (!chart || !fs::exists(*chart)) {
-        if (nonBin) d.ChartDisplayName = craneChoice().CurrentChartFile;
+        if (nonBin) own.ChartDisplayName = craneChoice().CurrentChartFile;
         craneChoice().CurrentChartFile.clear();
     } else {
-        d.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
-                                    : ReadChartTitle(craneChoice().CurrentChartFile);
+        own.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
+                                      : ReadChartTitle(craneChoice().CurrentChartFile);
     }
     return true;
 }

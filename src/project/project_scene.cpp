@@ -33,7 +33,8 @@ void ShowInReaders(LiftProject& project) {
 class OtherProjectShown {
 public:
     explicit OtherProjectShown(LiftProject& drawn)
-        : data_(craneData()), order_(sceneOrder()), latticeColour_(prefs().LatticeCraneColor),
+        : data_(craneData()), craneData_(selectedCraneData()), order_(sceneOrder()),
+          latticeColour_(prefs().LatticeCraneColor),
           telescopicColour_(prefs().TelescopicCraneColor),
           checkCollisions_(sceneServices().CheckCollisions) {
         ShowInReaders(drawn);
@@ -49,6 +50,7 @@ public:
         ShowInReaders(liftProject());
         sceneServices().CheckCollisions = std::move(checkCollisions_);
         craneData() = std::move(data_);
+        selectedCraneData() = std::move(craneData_);
         sceneOrder() = std::move(order_);
         prefs().LatticeCraneColor = latticeColour_;
         prefs().TelescopicCraneColor = telescopicColour_;
@@ -60,6 +62,7 @@ public:
 
 private:
     CraneDataState data_;
+    CraneData craneData_;
     SceneOrder order_;
     std::int32_t latticeColour_, telescopicColour_;
     std::function<void(DrawingTarget*)> checkCollisions_;

@@ -110,7 +110,7 @@ void StoreCraneState(int i) {
     const CraneModelState& m = craneModel();
     r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
                      m.Lattice.JibTipLeftPage, Point4{}};
-    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     r->ConfigA = cfg.A;
     r->ConfigT = cfg.T;
     r->ConfigK = cfg.K;
@@ -150,17 +150,18 @@ void SelectCrane(int i) {
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Selected) c.Selected();
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     // The readers below take their files from the parse cache, so selecting
     // the cranes of a site in turn reads no unchanged file again.
     // A crane on another chart than the one loaded must not keep that chart's
     // name where its own is not read below (a missing file, or no chart); the
     // name of the chart loaded already stays as it was shown.
-    const bool otherChart = craneChoice().CurrentChartFile != d.LoadedChartName;
+    const bool otherChart = craneChoice().CurrentChartFile != own.LoadedChartName;
     const std::string title = ReadChartTitle(craneChoice().CurrentChartFile);
     if (otherChart)
-        d.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
-                                 ? craneChoice().CurrentChartFile
-                                 : title;
+        own.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
+                                   ? craneChoice().CurrentChartFile
+                                   : title;
     LoadCraneFile();
     LoadChartFile(craneChoice().CurrentChartFile, true);
     // A crane without a chart leaves no chart loaded: the next crane's chart,
@@ -173,7 +174,7 @@ void SelectCrane(int i) {
         d.CurrentCraneListIndex >= 1 &&
         static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
-    if (d.ConfigurationParameters.Q > 0 ||
+    if (own.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
          IsLuffingJibType(craneChoice().CraneTypeCode)))
         SelectedCraneRecord().LuffingOffsetAdjustable = 1;

@@ -71,7 +71,7 @@ protected:
     RecordingTarget target;
     // The crane data each crane's files gave when it was put on the site,
     // 1-based: what a crane that is not selected is posed and rated with.
-    std::array<CraneDataState, 3> data;
+    std::array<CraneData, 3> data;
 
     void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
@@ -79,14 +79,15 @@ protected:
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
     }
-    void Placed(int i) override { data[static_cast<std::size_t>(i)] = craneData(); }
+    void Placed(int i) override { data[static_cast<std::size_t>(i)] = selectedCraneData(); }
 
     // What crane i is rated with, selected or not: its own crane data, posed
     // with it, and the job's rigging and the preferences.
     CapacityCheckInputs InputsOf(int i) {
         CapacityCheckInputs in;
-        CraneDataState* own = &data[static_cast<std::size_t>(i)];
+        CraneData* own = &data[static_cast<std::size_t>(i)];
         in.Data = own;
+        in.Folder = &craneData();
         in.Rigging = &liftProject().Rigging;
         in.Preferences = &prefs();
         in.Pose = [own](Crane& crane) {
@@ -388,7 +389,8 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
     Held now[3];
     for (int i : {1, 2}) {
         SelectCrane(i);
-        now[i] = {craneChoice(), pose().TipHeight, pose().LoadRadius, craneData().DimensionVector};
+        now[i] = {craneChoice(), pose().TipHeight, pose().LoadRadius,
+                  selectedCraneData().DimensionVector};
     }
     for (const Step& s : steps) {
         SCOPED_TRACE("crane " + std::to_string(s.crane) + " on " +
@@ -398,8 +400,8 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
         SelectCrane(s.crane);
         EXPECT_EQ(&craneChoice(), static_cast<CraneChoice*>(&Record(s.crane)));
         EXPECT_TRUE(craneChoice() == now[s.crane].choice);
-        EXPECT_EQ(craneData().DimensionVector, now[s.crane].dimensions);
-        EXPECT_EQ(craneData().LoadedChartName, craneChoice().CurrentChartFile);
+        EXPECT_EQ(selectedCraneData().DimensionVector, now[s.crane].dimensions);
+        EXPECT_EQ(selectedCraneData().LoadedChartName, craneChoice().CurrentChartFile);
         EXPECT_EQ(pose().TipHeight, now[s.crane].tipHeight);
         EXPECT_EQ(pose().LoadRadius, now[s.crane].radius);
         if (s.choice.chart) {
@@ -416,9 +418,9 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
             EXPECT_EQ(craneChoice().CurrentChartFile, s.choice.chart->FileName);
             EXPECT_EQ(craneChoice().BoomLength, row.BoomLength);
             EXPECT_EQ(craneChoice().FixedJibLength, row.JibLength);
-            EXPECT_EQ(craneData().LoadedChartName, s.choice.chart->FileName);
+            EXPECT_EQ(selectedCraneData().LoadedChartName, s.choice.chart->FileName);
             now[s.crane] = {craneChoice(), pose().TipHeight, pose().LoadRadius,
-                            craneData().DimensionVector};
+                            selectedCraneData().DimensionVector};
         }
         EXPECT_EQ(craneChoice().CraneTypeCode, sample.Config.TypeCode);
         // The other crane holds what it held when last chosen, and shows it
@@ -427,7 +429,7 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
         EXPECT_TRUE(static_cast<const CraneChoice&>(Record(other)) == now[other].choice);
         SelectCrane(other);
         EXPECT_TRUE(craneChoice() == now[other].choice);
-        EXPECT_EQ(craneData().DimensionVector, now[other].dimensions);
+        EXPECT_EQ(selectedCraneData().DimensionVector, now[other].dimensions);
         EXPECT_EQ(pose().TipHeight, now[other].tipHeight);
         SelectCrane(s.crane);
     }

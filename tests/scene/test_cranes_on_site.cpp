@@ -135,7 +135,7 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
     for (const char* second : {"MISSING.bin", ""}) {
         SCOPED_TRACE(second);
         ASSERT_TRUE(SetCraneCount(2));
-        CraneDataState& d = craneData();
+        CraneData& d = selectedCraneData();
         SelectCrane(1);
         craneChoice().CurrentChartFile = chartFile;
         craneChoice().CurrentCraneDescription = "first";
