@@ -81,10 +81,11 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
               ChartPickFor pickFor) {
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
-    auto& cd = selectedCraneData();
     craneChoice().CurrentChartFile = chartFile;
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);
+    // The current crane's, selected by the store.
+    auto& cd = selectedCraneData();
     cd.ChartDisplayName = shownLine;
     LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);

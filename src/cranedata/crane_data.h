@@ -2,8 +2,11 @@
 // What one crane's configuration file, load chart and companion files give:
 // the lists, the dimensions, the configuration code, the loaded chart's lists
 // and what the chart lookups found, the companion data. Each crane reads its
-// own from the files of its choice (cranedata/crane_choice.h); the data
-// folder and its lists are craneData() (cranedata/crane_data_state.h).
+// own from the files of its choice (cranedata/crane_choice.h) and holds it in
+// its record; selectedCraneData() is the selected crane's, read through the
+// reader the scene installs with the open project's cranes (as craneChoice()
+// is). The data folder and its lists are craneData()
+// (cranedata/crane_data_state.h).
 // Lengths in feet, angles in degrees.
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
@@ -85,5 +88,8 @@ struct CraneData {
 
 // The selected crane's data.
 CraneData& selectedCraneData();
+
+// Installs the reader selectedCraneData() reads the selected crane's through.
+void SetSelectedCraneDataReader(CraneData& (*reader)());
 
 } // namespace veltrano

@@ -138,6 +138,8 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
     takeCurrentCraneItems(p, live);
     craneChoice().CurrentCraneFile = live.CurrentCraneFile;
     (void)LoadCraneFile();
+    // The crane data just read is that of live's configuration file.
+    live.Data = d;
     live.CurrentChartFile = doc.ChartFile;
     live.CraneTypeCode = d.CraneFileFound ? p.current.CraneTypeCode : std::int16_t{0};
     ApplyCraneRecordValues(live);
@@ -217,7 +219,8 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
     SetWorkingBoomLength(craneChoice().BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
-    if (d.ConfigurationParameters.S > 0) {
+    // The crane selected now: the list read may have selected another.
+    if (selectedCraneData().ConfigurationParameters.S > 0) {
         j.PedestalHeight = SelectedCraneRecord().MattingDistance;
         SelectedCraneRecord().MattingDistance = 0.0f;
     } else {

@@ -25,16 +25,16 @@ void ShowInReaders(LiftProject& project) {
 }
 
 // For as long as it lives, the readers show `drawn` and its selected crane's
-// files are the crane data read; then the open project again, with the crane
-// data, the crane colours shown and the depth order it had, and its
-// clearance check measuring it. Selecting the drawn project's crane reads
-// its files through the parse cache and carries its own values into its own
-// job, so the open project's records and job are never written.
+// files are read into that crane's own record; then the open project again,
+// with the data folder's lists, the crane colours shown and the depth order
+// it had, and its clearance check measuring it. Selecting the drawn
+// project's crane reads its files through the parse cache and carries its
+// own values into its own job, so the open project's records (their crane
+// data among them) and job are never written.
 class OtherProjectShown {
 public:
     explicit OtherProjectShown(LiftProject& drawn)
-        : data_(craneData()), craneData_(selectedCraneData()), order_(sceneOrder()),
-          latticeColour_(prefs().LatticeCraneColor),
+        : data_(craneData()), order_(sceneOrder()), latticeColour_(prefs().LatticeCraneColor),
           telescopicColour_(prefs().TelescopicCraneColor),
           checkCollisions_(sceneServices().CheckCollisions) {
         ShowInReaders(drawn);
@@ -50,7 +50,6 @@ public:
         ShowInReaders(liftProject());
         sceneServices().CheckCollisions = std::move(checkCollisions_);
         craneData() = std::move(data_);
-        selectedCraneData() = std::move(craneData_);
         sceneOrder() = std::move(order_);
         prefs().LatticeCraneColor = latticeColour_;
         prefs().TelescopicCraneColor = telescopicColour_;
@@ -62,7 +61,6 @@ public:
 
 private:
     CraneDataState data_;
-    CraneData craneData_;
     SceneOrder order_;
     std::int32_t latticeColour_, telescopicColour_;
     std::function<void(DrawingTarget*)> checkCollisions_;

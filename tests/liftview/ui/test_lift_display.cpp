@@ -368,7 +368,6 @@ private slots:
         Opened o;
         QVERIFY(o.w);
         frmLiftDisplay& w = *o.w;
-        CraneData& d = selectedCraneData();
         // Crane A: the LC150 on its main-boom chart.
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         LoadChartFile(craneChoice().CurrentChartFile, true);
@@ -393,7 +392,7 @@ private slots:
         QCOMPARE(int(scene().CurrentCrane), 2);
         QVERIFY2(w.CraneDesc->text().startsWith("LC100 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));
-        QCOMPARE(w.CraneDescription, d.ChartDisplayName);
+        QCOMPARE(w.CraneDescription, selectedCraneData().ChartDisplayName);
         bar->lstCranes_Click(0);
         QCOMPARE(int(scene().CurrentCrane), 1);
         QVERIFY2(w.CraneDesc->text().startsWith("LC150 Main Boom - "),
