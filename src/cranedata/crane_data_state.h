@@ -38,6 +38,8 @@ struct CraneDataState {
     bool CraneListReady = false;  // set by the start-up before the first build
     bool IgnoreDataFiles = false; // "&Ignore Data If Data Exists"
     std::vector<CraneListEntry> CraneList{CraneListEntry{}}; // 1..n; element 0 empty
+    // The entry of the selected crane's configuration (FindCurrentCraneIndex)
+    // or of the chart the capacity check rated last.
     int CurrentCraneListIndex = 0;
     std::vector<std::string> ChartFileList{std::string()}; // 1..ChartFileCount
     int ChartFileCount = 0;
@@ -51,6 +53,7 @@ struct CraneDataState {
 };
 
 CraneDataState& craneData();
+// The data folder and its lists, the data messages and the parse caches.
 void ResetCraneDataState();
 
 // Builds CraneList from the data folder's configuration list; does nothing
