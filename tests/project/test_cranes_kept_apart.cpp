@@ -440,6 +440,63 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
     EXPECT_NE(now[1].dimensions, now[2].dimensions);
 }
 
+// The crane data read from each crane's files is its record's own: selecting
+// one crane reads its files into its own record and leaves the other's data
+// exactly as that crane's files gave it, a change to the selected crane's data
+// reaches no other record, and a copy of a record keeps its data whatever the
+// crane does afterwards.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnCraneData) {
+    struct Read {
+        std::vector<float> dimensions;
+        ConfigurationValues configuration;
+        std::vector<float> chartBoomLengths;
+        std::string chartName, loadedChart;
+        bool operator==(const Read&) const = default;
+    };
+    auto readOf = [](const CraneData& d) {
+        return Read{d.DimensionVector, d.ConfigurationParameters, d.ChartBoomLengths,
+                    d.ChartDisplayName, d.LoadedChartName};
+    };
+    std::array<Read, 3> own;
+    for (int i : {1, 2}) {
+        Select(i);
+        EXPECT_EQ(&selectedCraneData(), &Record(i).Data);
+        own[static_cast<std::size_t>(i)] = readOf(Record(i).Data);
+        EXPECT_EQ(own[static_cast<std::size_t>(i)].loadedChart, Record(i).CurrentChartFile);
+    }
+    // The two sample cranes' files give different data.
+    EXPECT_NE(own[1].dimensions, own[2].dimensions);
+    EXPECT_NE(own[1].configuration, own[2].configuration);
+    EXPECT_NE(own[1].chartBoomLengths, own[2].chartBoomLengths);
+    EXPECT_NE(own[1].chartName, own[2].chartName);
+
+    for (int selected : {1, 2, 2, 1}) {
+        SCOPED_TRACE(selected);
+        const int other = 3 - selected;
+        Select(selected);
+        EXPECT_EQ(&selectedCraneData(), &Record(selected).Data);
+        EXPECT_EQ(readOf(Record(selected).Data), own[static_cast<std::size_t>(selected)]);
+        EXPECT_EQ(readOf(Record(other).Data), own[static_cast<std::size_t>(other)]);
+    }
+
+    // Crane 1 is selected. A copy of its record, then a change to its data.
+    Crane copy;
+    ASSERT_TRUE(GetCraneRecord(1, copy));
+    const CraneData otherBefore = Record(2).Data;
+    CraneData& d = selectedCraneData();
+    d.DimensionVector.push_back(123.5f);
+    d.ConfigurationParameters.E += 7;
+    d.ChartBoomLengths.push_back(999);
+    d.ChartDisplayName = "changed";
+    EXPECT_EQ(Record(2).Data, otherBefore);
+    EXPECT_EQ(readOf(copy.Data), own[1]);
+    EXPECT_NE(readOf(Record(1).Data), own[1]);
+    // Selecting crane 2 and back reads crane 1's files into its own record again.
+    Select(2);
+    EXPECT_EQ(readOf(Record(2).Data), own[2]);
+    EXPECT_EQ(readOf(copy.Data), own[1]);
+}
+
 // Each crane's hook is its record's own: a block hook on one crane and an
 // overhaul ball on the other, changed while the crane is selected, stay the
 // crane's and pose its hoist line whichever crane is selected and posed after
