@@ -105,7 +105,8 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
     cranes[1].BoomLength = 150;
     cranes[1].LoadRadius = 50;
     CapacityCheckInputs in;
-    in.Data = &craneData();
+    in.Data = &selectedCraneData();
+    in.Folder = &craneData();
     in.Rigging = &liftProject().Rigging;
     in.Preferences = &prefs();
     for (Crane& c : cranes)

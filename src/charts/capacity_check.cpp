@@ -158,7 +158,7 @@ CapacityRatingInputs InputsOf(const Crane& crane, const JobSpecification& job,
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
     x.ChartStamp =
-        CachedFileStampAt(std::filesystem::path(in.Data->DataDir) / choice.CurrentChartFile);
+        CachedFileStampAt(std::filesystem::path(in.Folder->DataDir) / choice.CurrentChartFile);
     return x;
 }
 
@@ -251,7 +251,7 @@ std::string PercentageText(float chosen, float gross, RiggingState& rigging, boo
 // longer boom never lifts more, but a shorter boom's rows would rate it too
 // high.
 float TargetBoomLength(const std::shared_ptr<const ChartFile>& chart, const Crane& crane,
-                       CraneDataState& data, bool nextHigher, bool columnCoded) {
+                       CraneData& data, bool nextHigher, bool columnCoded) {
     const float boomLength = crane.BoomLength;
     if (const float own = g_chartAnswers.RatedBoom(chart, boomLength, false); own != 0) return own;
     if (columnCoded) {
@@ -347,7 +347,8 @@ void ResetCapacityStrip() {
 
 CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging) {
     CapacityCheckInputs in;
-    in.Data = &craneData();
+    in.Data = &selectedCraneData();
+    in.Folder = &craneData();
     in.Rigging = &rigging;
     in.Preferences = &prefs();
     in.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
@@ -362,7 +363,8 @@ namespace {
 // shown with.
 bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInputs& in,
               CapacityStripView& v) {
-    CraneDataState& cd = *in.Data;
+    CraneData& cd = *in.Data;
+    CraneDataState& folder = *in.Folder;
     CapacityState& cap = crane;
     const CraneChoice& choice = crane;
     const CranePose& pose = crane;
@@ -418,7 +420,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     if (auto t = TranslateChartHeader(chart.WorkingArea, "check_capacity")) area = *t;
     v.Title = chart.Description + " - " + area;
     crane.CurrentCraneFile = chart.ConfigFile;
-    FindCraneListIndex(cd, chart.ConfigFile);
+    FindCraneListIndex(folder, chart.ConfigFile);
     // The chart's own code values, read once for each chart the parse cache
     // gives; a chart without a code has none. The crane data keeps them for
     // the readers after the check.
@@ -426,7 +428,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     float chartJib = 0, P = 0, Q = 0;
     if (chart.CodeLength > 0) {
         const ChartAnswers::Code& code = g_chartAnswers.CodeOf(*parsed);
-        cd.ChartParameters = code.values;
+        folder.ChartParameters = code.values;
         if (!code.parsed) {
             FailRead(v, name, code.parsed.error().description);
             return false;
@@ -521,7 +523,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     if (jibOnLuffingJib) v.Cells[6] += " + " + Num(chartJib * lf);
     v.Cells[7] = Q > 0 ? Num(P) + " - " + Num(Q)
                        : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, chartCode, type,
-                                                            cd.ChartParameters)
+                                                            folder.ChartParameters)
                                            : shown.JibOffset);
     v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
     // A capacity in tonnes is cut, never rounded up, at the shown decimals.

@@ -23,6 +23,7 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneData;
 struct CraneDataState;
 struct JobSpecification;
 struct PreferencesState;
@@ -34,10 +35,12 @@ struct CapacityCheckInputs {
     // The crane data of the crane's configuration file and chart: its
     // configuration's code values (the attached jib is taken out of them
     // while the crane is rated and put back at the end), its telescoping
-    // index, its place in the configuration list, the chart parameters of
-    // its chart (written for the readers after the check) and the strip's
-    // "Use Next Higher Boom Length" tick.
-    CraneDataState* Data = nullptr;
+    // index and the strip's "Use Next Higher Boom Length" tick.
+    CraneData* Data = nullptr;
+    // The data folder: the folder the chart is read from, the crane's place
+    // in its configuration list and the chart parameters of the chart rated
+    // (written for the readers after the check).
+    CraneDataState* Folder = nullptr;
     // The job's rigging; a chart-percentage limit of 0 is written back as 100.
     RiggingState* Rigging = nullptr;
     const PreferencesState* Preferences = nullptr; // the units

@@ -20,7 +20,7 @@ std::int16_t NextPercentageMode(std::int16_t mode) {
 }
 
 bool StripShowsColumnCell() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     if (cd.ConfigurationParameters.i > 0) return true;
     std::string stem = craneChoice().CurrentCraneFile;
     const std::string lower = ToLowerAscii(stem);
@@ -61,7 +61,7 @@ ColumnEntry EnterColumnCode(const std::optional<std::string>& answer) {
 
 ColumnEntry AskForDataColumn() {
     const auto& cap = capacityState();
-    if (craneData().ConfigurationParameters.i > 0)
+    if (selectedCraneData().ConfigurationParameters.i > 0)
         return EnterColumnCode(InputBox(
             SlotText(1541, "Enter the column code (or LK code) to use for checking capacity:"),
             SlotText(1542, "Column Code (LK Code)"), std::to_string(cap.DataColumnValue)));
@@ -74,7 +74,7 @@ ColumnEntry AskForDataColumn() {
 
 bool LockDataColumn() {
     auto& cap = capacityState();
-    if (craneData().ConfigurationParameters.i > 0) {
+    if (selectedCraneData().ConfigurationParameters.i > 0) {
         if (cap.DataColumnValue == -1) return true;
         cap.LockedDataColumn = "z";
         return false;
@@ -85,13 +85,13 @@ bool LockDataColumn() {
 
 void UnlockDataColumn() {
     auto& cap = capacityState();
-    if (craneData().ConfigurationParameters.i > 0) cap.DataColumnValue = -1;
+    if (selectedCraneData().ConfigurationParameters.i > 0) cap.DataColumnValue = -1;
     cap.LockedDataColumn = "-";
     cap.CapacityCheckHeld = 0;
 }
 
 void SetUseNextHigherBoom(bool on) {
-    craneData().UseNextHigherBoomLength = on;
+    selectedCraneData().UseNextHigherBoomLength = on;
     if (on) capacityState().CapacityCheckHeld = 0;
 }
 

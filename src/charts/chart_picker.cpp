@@ -69,7 +69,7 @@ bool ChartPickerPassesThrough() {
 }
 
 void UseNoChart(const std::string& shownLine, ChartPickFor pickFor) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentChartFile.clear();
     LoadChartFile("", PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);
@@ -81,10 +81,11 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
               ChartPickFor pickFor) {
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
-    auto& cd = craneData();
     craneChoice().CurrentChartFile = chartFile;
     ClearAttachedJib();
     StoreCraneState(scene().CurrentCrane);
+    // The current crane's, selected by the store.
+    auto& cd = selectedCraneData();
     cd.ChartDisplayName = shownLine;
     LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation(pickFor));
     SetWorkingBoomLength(craneChoice().BoomLength);

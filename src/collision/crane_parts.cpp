@@ -19,8 +19,8 @@ CranePartInputs CurrentCranePartInputs() {
     c.FixedJibLength = craneChoice().FixedJibLength;
     c.LuffingJibLength = craneChoice().LuffingJibLength;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
-    c.HeadSectionAngle = craneData().ConfigurationParameters.f;
-    const auto& dv = craneData().DimensionVector;
+    c.HeadSectionAngle = selectedCraneData().ConfigurationParameters.f;
+    const auto& dv = selectedCraneData().DimensionVector;
     if (c.TypeCode == 139 && dv.size() > 81) c.PartOption = dv[81];
     return c;
 }

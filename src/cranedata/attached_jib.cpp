@@ -61,7 +61,7 @@ std::string FormatAttachedJibValue(float value) {
 
 AttachedJibView AttachedJibViewFor(const std::string& configFile, bool metric) {
     const AttachedJibState& jib = attachedJib();
-    const CraneDataState& cd = craneData();
+    const CraneData& cd = selectedCraneData();
     AttachedJibView v;
     v.show = jib.AttachedJibOn;
     v.length = Shown(jib.AttachedJibValues[0], metric);

@@ -42,11 +42,11 @@ void SuspendAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
 }
 
 void RestoreAttachedJib() {
-    RestoreAttachedJib(attachedJib(), craneChoice(), craneData().ConfigurationParameters);
+    RestoreAttachedJib(attachedJib(), craneChoice(), selectedCraneData().ConfigurationParameters);
 }
 
 void SuspendAttachedJib() {
-    SuspendAttachedJib(attachedJib(), craneChoice(), craneData().ConfigurationParameters);
+    SuspendAttachedJib(attachedJib(), craneChoice(), selectedCraneData().ConfigurationParameters);
 }
 
 float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& r, bool attachedJibOn) {

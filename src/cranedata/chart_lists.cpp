@@ -51,12 +51,12 @@ float StepIn(const std::vector<float>& list, float current, int direction) {
 bool ChartHasAngleList() {
     if (RefuseWithoutChart()) return false;
     LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
-    return craneData().ChartBoomAngles.size() > 2;
+    return selectedCraneData().ChartBoomAngles.size() > 2;
 }
 
 bool ChartHasBoomLengthList() {
     if (RefuseWithoutChart()) return false;
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
     if (cd.ChartBoomLengths.size() > 2) return true;
     if (craneChoice().FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
@@ -69,7 +69,7 @@ bool ChartHasBoomLengthList() {
 
 bool IsChartBoomLength(float boomLength) {
     // Element 0 is a count or a placeholder, never a boom length.
-    const auto& list = craneData().ChartBoomLengths;
+    const auto& list = selectedCraneData().ChartBoomLengths;
     for (std::size_t k = 1; k < list.size(); ++k)
         if (EqualAtDisplayPrecision(list[k], boomLength)) return true;
     return false;
@@ -83,7 +83,7 @@ float StepBoomAngle(const CranePose& from, int direction) {
     if (RefuseWithoutChart()) return 0;
     LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
     // Read after the chart is loaded, which may turn the selected crane.
-    return StepIn(craneData().ChartBoomAngles, from.BoomAngle, direction);
+    return StepIn(selectedCraneData().ChartBoomAngles, from.BoomAngle, direction);
 }
 
 float StepBoomLength(int direction) {
@@ -92,7 +92,7 @@ float StepBoomLength(int direction) {
 
 float StepBoomLength(const CraneChoice& from, int direction) {
     if (RefuseWithoutChart()) return 0;
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     if (HasCcgFile(choice.CurrentCraneFile) && !CurrentUsesChartIndex())
         LoadListsFromConfiguration(choice.CurrentCraneFile);

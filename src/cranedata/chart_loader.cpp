@@ -38,11 +38,12 @@ void LoadChartFile(const std::string& name, bool keepOrientation) {
 }
 
 void ForgetLoadedChart() {
-    craneData().LoadedChartName.clear();
+    selectedCraneData().LoadedChartName.clear();
 }
 
 void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     auto& p = pose();
     if (name.empty()) {
         const auto& list = cd.CraneList;
@@ -54,34 +55,34 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
             return;
         }
     }
-    if (name == cd.LoadedChartName) return;
+    if (name == own.LoadedChartName) return;
 
     std::vector<float> lengths{0.0f}, angles{0.0f};
     float smallestAngle = 100, largestAngle = -10;
-    const std::string previous = cd.LoadedChartName;
-    cd.ChartBoomLengths = lengths;
-    cd.ChartBoomAngles = angles;
-    cd.PreviousChartName = previous;
-    cd.LoadedChartName = name;
+    const std::string previous = own.LoadedChartName;
+    own.ChartBoomLengths = lengths;
+    own.ChartBoomAngles = angles;
+    own.PreviousChartName = previous;
+    own.LoadedChartName = name;
     if (!DataFilePresent(name)) return;
 
     auto parsed = CachedChart(name);
     if (!parsed) {
         // A chart that cannot be read is not the loaded one: the next call
         // tries again, and nothing evaluates rows that were never read.
-        cd.LoadedChartName.clear();
+        own.LoadedChartName.clear();
         ShowDataMessage(UnreadableConfigFileMessage(name), parsed.error().description);
         return;
     }
     const ChartFile& chart = **parsed;
-    cd.WorkingArea = chart.WorkingArea;
-    cd.ChartDisplayName = chart.Description + " - " + TranslatedChartHeader(cd.WorkingArea);
-    cd.ChartWarningPending = true;
-    cd.ChartHeelHeight = chart.HeelHeight;
-    auto& params = cd.ConfigurationParameters;
+    own.WorkingArea = chart.WorkingArea;
+    own.ChartDisplayName = chart.Description + " - " + TranslatedChartHeader(own.WorkingArea);
+    own.ChartWarningPending = true;
+    own.ChartHeelHeight = chart.HeelHeight;
+    auto& params = own.ConfigurationParameters;
     if (chart.CodeLength > 0) {
         if (Status st = ParseConfigurationCode(chart.ConfigCode, params); !st) {
-            cd.LoadedChartName.clear();
+            own.LoadedChartName.clear();
             ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
             return;
         }
@@ -128,8 +129,8 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     }
     SortFromOne(angles);
     SortFromOne(lengths);
-    cd.ChartBoomLengths = std::move(lengths);
-    cd.ChartBoomAngles = std::move(angles);
+    own.ChartBoomLengths = std::move(lengths);
+    own.ChartBoomAngles = std::move(angles);
     if (smallestAngle != 100 && smallestAngle > craneChoice().BoomAngleMin)
         craneChoice().BoomAngleMin = smallestAngle;
     if (largestAngle != -10 && largestAngle < craneChoice().BoomAngleMax)
@@ -139,7 +140,7 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
 }
 
 std::string ReadChartTitle(const std::string& name) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     if (name.empty()) {
         cd.WorkingArea.clear();
         return craneChoice().CurrentCraneDescription;
@@ -189,13 +190,13 @@ std::string ReadChartConfigCode() {
 }
 
 void ListDataFiles(const std::string& pattern) {
-    auto& list = craneData().DataFileList;
+    auto& list = selectedCraneData().DataFileList;
     list = MatchDataFiles(pattern);
     list.emplace_back();
 }
 
 void LoadListsFromConfiguration(const std::string&) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     auto& p = pose();
     cd.ChartBoomLengths.assign(1, 0.0f);

@@ -139,6 +139,7 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
 
 float ChartCapacity(bool deductOnly, RiggingState& rigging) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     auto& cap = capacityState();
     const bool attached = attachedJib().AttachedJibOn;
     if (attached) SuspendAttachedJib();
@@ -158,7 +159,7 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
     q.JibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
     q.JibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
     q.LuffingType = IsLuffingJibType(type);
-    q.UseNextHigherBoomLength = cd.UseNextHigherBoomLength || type == 300;
+    q.UseNextHigherBoomLength = own.UseNextHigherBoomLength || type == 300;
     q.LockedDataColumn = cap.LockedDataColumn;
     q.DataColumnValue = cap.DataColumnValue;
 
@@ -183,25 +184,25 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
                 return -1;
             }
         }
-        const auto& params = cd.ConfigurationParameters;
+        const auto& params = own.ConfigurationParameters;
         q.U = params.U;
         q.X = params.X;
         q.l = params.l;
         q.OffsetWaiver = (c.CodeLength > 0 && cd.ChartParameters.l != 1) ? cd.ChartParameters.Q : 0;
         // A chart without a code is a chart on matting.
         const std::int16_t base = c.CodeLength > 0 ? cd.ChartParameters.S : 0;
-        cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
+        own.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
         ChartCapacityResult r = FindChartCapacity(c, q);
         if (r.TooManyColumns) {
             ShowDataMessage(InvalidChartMessage(name), TooManyColumnsText());
             return -1;
         }
         // No matching row leaves no row of an earlier lift (or crane) behind.
-        cd.MatchedChartRow = {};
+        own.MatchedChartRow = {};
         if (r.Found) {
             best = r.Capacity;
-            cd.MatchedChartRow = {r.Row.Radius, r.Row.BoomLength, r.Row.BoomAngle, r.Row.JibLength,
-                                  r.Row.JibOffset};
+            own.MatchedChartRow = {r.Row.Radius, r.Row.BoomLength, r.Row.BoomAngle, r.Row.JibLength,
+                                   r.Row.JibOffset};
         }
     }
     return ApplyRiggingDeduction(best, deductOnly, rigging, attachedJib().AttachedJibOn);
@@ -209,7 +210,7 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
 
 float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
                         float jibLength, float jibOffset) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     if (!DataFilePresent(chartFile)) {
         ShowDataMessage(InvalidChartMessage(chartFile),
                         "The chart is not in the crane data folder.");
@@ -240,7 +241,7 @@ float LowestChartRadius(const std::string& chartFile, float boomLength, float bo
 }
 
 void ChooseDataColumn(bool applyToLift) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& cap = capacityState();
     int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
     if (lockedColumn == 0) {
@@ -339,7 +340,7 @@ void ClampLuffingJibAngle() {
 }
 
 void ClampLuffingJibAngle(CraneChoice& choice) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
     choice.LuffingOffsetMin = p.P;
@@ -349,7 +350,7 @@ void ClampLuffingJibAngle(CraneChoice& choice) {
 }
 
 int GetWorkingArea() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     return WorkingAreaCode(cd.ConfigurationParameters, cd.WorkingArea);
 }
 

@@ -35,7 +35,7 @@ bool HasPdfFile(const std::string& f) {
 }
 
 namespace {
-std::string OptionName(const CraneChoice& choice, const CraneDataState& data,
+std::string OptionName(const CraneChoice& choice, const CraneData& data,
                        const std::string& extension) {
     std::string name = TextBefore(choice.CurrentCraneFile, ".cfg");
     const float g = data.ConfigurationParameters.G;
@@ -43,7 +43,7 @@ std::string OptionName(const CraneChoice& choice, const CraneDataState& data,
     return name + extension;
 }
 std::string OptionName(const std::string& extension) {
-    return OptionName(craneChoice(), craneData(), extension);
+    return OptionName(craneChoice(), selectedCraneData(), extension);
 }
 } // namespace
 
@@ -59,7 +59,7 @@ bool HasLocFile() {
 }
 
 Status LoadAuxPictures() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.AuxPictures.assign(1, AuxPicture{});
     const std::string name = CompanionName(craneChoice().CurrentCraneFile, ".aux");
     auto path = DataFilePath(name);
@@ -81,11 +81,11 @@ Status LoadAuxPictures() {
 }
 
 float LoadTelescopingIndex() {
-    return LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, craneData());
+    return LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue,
+                                selectedCraneData());
 }
 
-float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
-                           CraneDataState& cd) {
+float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, CraneData& cd) {
     cd.TelescopingRows.assign(1, TelescopingRow{});
     const std::string name = OptionName(choice, cd, ".bci");
     if (auto path = DataFilePath(name)) {
@@ -142,7 +142,7 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
 }
 
 void LoadBoomComponentLists(const std::string& componentFile) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     if (componentFile == cd.LastComponentFile && cd.LoadedChartName == cd.PreviousChartName) return;
     cd.BoomComponents.assign(1, BoomComponent{});
     cd.LastComponentFile = componentFile;

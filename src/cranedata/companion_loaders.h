@@ -9,7 +9,7 @@
 namespace veltrano {
 
 struct CraneChoice;
-struct CraneDataState;
+struct CraneData;
 
 // The companion of a configuration: its name before ".cfg" (case ignored)
 // followed by the extension given.
@@ -37,8 +37,7 @@ Status LoadAuxPictures();
 float LoadTelescopingIndex();
 // The same for a crane's choice, its column code and the crane data of its
 // configuration, which it writes.
-float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue,
-                           CraneDataState& data);
+float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, CraneData& data);
 // Rebuilds BoomComponents and BoomLocations, unless neither the file name
 // nor the loaded chart changed since the last call.
 void LoadBoomComponentLists(const std::string& componentFile);

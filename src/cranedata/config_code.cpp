@@ -172,25 +172,25 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
 }
 
 void ResetConfigurationCode() {
-    (void)ParseConfigurationCode("Boom", craneData().ConfigurationParameters);
+    (void)ParseConfigurationCode("Boom", selectedCraneData().ConfigurationParameters);
     NoteConfigurationSource(false);
 }
 
 void NoteConfigurationSource(bool fromChartCode) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.ConfigurationCraneFile = craneChoice().CurrentCraneFile;
     cd.ConfigurationFromChartCode = fromChartCode;
 }
 
 bool ConfigurationOfAnotherCrane() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     // Crane file names are looked up without regard to case.
     return !cd.ConfigurationCraneFile.empty() &&
            ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(craneChoice().CurrentCraneFile);
 }
 
 bool ConfigurationFromElsewhere() {
-    return craneData().ConfigurationFromChartCode || ConfigurationOfAnotherCrane();
+    return selectedCraneData().ConfigurationFromChartCode || ConfigurationOfAnotherCrane();
 }
 
 std::string FormatConfigurationCode(const ConfigurationValues& record) {

@@ -30,6 +30,7 @@ void AddWizardRecord(float b, float g, float o, float t, const std::string& char
 int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
     if (!DataFilePresent(chartFile)) return -1;
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     auto& w = craneChoice().Configurations;
     auto chart = CachedChart(chartFile);
     if (!chart) {
@@ -80,8 +81,8 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
         pg = g;
         po = o;
         if (craneChoice().CraneTypeCode == 300 && withOffset) {
-            for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k)
-                AddWizardRecord(cd.BoomLengthList[k], o, g, t, chartFile);
+            for (std::size_t k = 1; k < own.BoomLengthList.size(); ++k)
+                AddWizardRecord(own.BoomLengthList[k], o, g, t, chartFile);
         } else {
             AddWizardRecord(b, g, o, t, chartFile);
         }
@@ -90,7 +91,7 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
 }
 
 void FindChartsForConfiguration() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     if (craneChoice().CurrentCraneFile.empty()) {
         ShowDataMessage(SlotText(1141, "No crane configuration selected"));
         return;

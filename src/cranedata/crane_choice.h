@@ -6,8 +6,9 @@
 // Each crane on the site holds its own in its record; craneChoice() is the
 // selected crane's, read through the reader the scene installs with the open
 // project's cranes (as attachedJib() is). What the files give for that choice
-// (the lists, the dimensions, the loaded chart) stays in craneData(): a
-// selection reads it again. Lengths in feet, angles in degrees.
+// (the lists, the dimensions, the loaded chart) is the crane's CraneData
+// (cranedata/crane_data.h), kept with the choice in its record and read again
+// on a selection. Lengths in feet, angles in degrees.
 #include "cranedata/wizard_records.h"
 
 #include <cstdint>

@@ -24,10 +24,9 @@ CraneDataState& craneData() {
 }
 
 void ResetCraneDataState() {
+    // The data folder and its lists only: each crane's choice of files and
+    // the crane data read from them go with its record (ResetLiftProject).
     g_craneData = CraneDataState{};
-    // The selected crane's choice of files and lift values went with the
-    // crane data it was read with.
-    craneChoice() = CraneChoice{};
     dataMessages() = DataMessageState{};
     ClearParseCaches();
     SetIndexRebuildNotifier(nullptr);

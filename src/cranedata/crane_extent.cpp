@@ -36,7 +36,7 @@ float Max3(float a, float b, float c) {
 } // namespace
 
 CraneExtents ComputeExtentValues() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const auto& p = cd.ConfigurationParameters;
     const std::int16_t type = craneChoice().CraneTypeCode;
     if (type == 127 || type == 130 || type == 140 || type == 141) {

@@ -32,7 +32,7 @@ AppError EmptyListError(const std::string& file, const char* list) {
 
 // Every value that a load fills, back to "no configuration".
 void ClearCurrentConfiguration() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     ResetConfigurationLists();
     choice.CraneTypeCode = 0;
@@ -45,7 +45,7 @@ enum class Source { Binary, Text };
 // Copies a parsed configuration into the current-crane values, taking the
 // limits as the loader does. Nothing is changed when the content is unusable.
 Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Source source) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     const std::int16_t type = c.TypeCode;
     const bool luffing = IsLuffingJibType(type);
@@ -104,7 +104,7 @@ Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Sou
 } // namespace
 
 void ResetConfigurationLists() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     for (auto* list : {&cd.DimensionVector, &cd.BoomLengthList, &cd.JibLengthList,
                        &cd.JibOffsetList, &cd.LuffingJibLengthList, &cd.LuffingJibAngleList,
                        &cd.BoomAngleList, &cd.TowerLengthList, &cd.ExtraConfigList})
@@ -112,7 +112,7 @@ void ResetConfigurationLists() {
 }
 
 Status LoadCraneFile() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const std::string file = craneChoice().CurrentCraneFile;
     if (Status aux = LoadAuxPictures(); !aux) {
         ClearCurrentConfiguration();

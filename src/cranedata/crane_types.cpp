@@ -83,7 +83,7 @@ bool IsRoughTerrainModel(std::int16_t t) {
     if (t == 202 || t == 204) return true;
     if (t != 221 && !In(t, 223, 225)) return false;
     const std::vector<float>& scaled = craneModel().ScaledDimensions;
-    const std::vector<float>& dims = craneData().DimensionVector;
+    const std::vector<float>& dims = selectedCraneData().DimensionVector;
     const bool scaled140 = scaled.size() > 140 && scaled[140] != 0.0f;
     const bool noDim36 = dims.size() <= 36 || dims[36] == 0.0f;
     return scaled140 || noDim36;

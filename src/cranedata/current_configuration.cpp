@@ -36,14 +36,15 @@ struct KeyFiller {
 
 float MakeConfigurationCurrent(const std::string& configFile) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     if (configFile != "ALREADY LOADED") {
         craneChoice().CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
         (void)LoadCraneFile();
         cd.SearchKeyDimensions.fill(0);
     }
-    cd.SearchKeyDimensions = SearchKeyDimensionsFor(craneChoice().CraneTypeCode, cd.DimensionVector,
-                                                    cd.SearchKeyDimensions);
+    cd.SearchKeyDimensions = SearchKeyDimensionsFor(craneChoice().CraneTypeCode,
+                                                    own.DimensionVector, cd.SearchKeyDimensions);
     return 0;
 }
 

@@ -6,8 +6,7 @@
 
 namespace veltrano {
 
-ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneDataState& data,
-                          const ViewState& view) {
+ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneData& data, const ViewState& view) {
     ModelInputs in;
     in.CraneTypeCode = choice.CraneTypeCode;
     in.DimensionVector = &data.DimensionVector;
@@ -17,7 +16,7 @@ ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneDataState& data,
 }
 
 ModelInputs CurrentModelInputs() {
-    return ModelInputsOf(craneChoice(), craneData(), view());
+    return ModelInputsOf(craneChoice(), selectedCraneData(), view());
 }
 
 } // namespace veltrano

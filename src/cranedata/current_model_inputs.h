@@ -7,14 +7,13 @@
 namespace veltrano {
 
 struct CraneChoice;
-struct CraneDataState;
+struct CraneData;
 struct ViewState;
 
 // The type of `choice` and the dimensions of `data` with the scale and origin
 // of `view`; the inputs point at data's dimension vector, so `data` must
 // outlive them.
-ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneDataState& data,
-                          const ViewState& view);
+ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneData& data, const ViewState& view);
 // ModelInputsOf the selected crane's choice, the program's crane data and view.
 ModelInputs CurrentModelInputs();
 

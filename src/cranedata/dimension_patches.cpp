@@ -10,7 +10,7 @@ namespace veltrano {
 namespace {
 // Writes an existing entry; a vector too short for it is left as it is.
 void Put(std::size_t entry, float value) {
-    auto& dv = craneData().DimensionVector;
+    auto& dv = selectedCraneData().DimensionVector;
     if (entry >= 1 && entry < dv.size()) dv[entry] = value;
 }
 } // namespace
@@ -62,7 +62,7 @@ void StoreDimension105(float value) {
 }
 
 void StoreCornerValues(bool reload) {
-    const auto& p = craneData().ConfigurationParameters;
+    const auto& p = selectedCraneData().ConfigurationParameters;
     const float s1 = p.B + p.C + p.D + p.E;
     const float s2 = p.b + p.c + p.d + p.e;
     const int block = CarrierBlockOffset(craneChoice().CraneTypeCode);
@@ -93,7 +93,7 @@ bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>&
 }
 
 bool HasExtendedDimensions() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     return HasExtendedDimensions(craneChoice().CraneTypeCode, cd.DimensionVector);
 }
 

@@ -23,14 +23,14 @@ std::int16_t Nearest(double v) {
 }
 
 float Dim(std::size_t k) {
-    const auto& dv = craneData().DimensionVector;
+    const auto& dv = selectedCraneData().DimensionVector;
     return k < dv.size() ? dv[k] : 0.0f;
 }
 
 std::int16_t SectionCountFromDimensions() {
     const auto type = craneChoice().CraneTypeCode;
     if (Dim(135) != 0) {
-        if ((type == 224 || type == 225) && craneData().DimensionVector.size() > 200 &&
+        if ((type == 224 || type == 225) && selectedCraneData().DimensionVector.size() > 200 &&
             Dim(200) != 0)
             return 6;
         return 5;
@@ -101,7 +101,7 @@ bool ByLetter(std::int16_t kind) {
 
 // The first record of the group whose selector is the data-column letter.
 void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, std::size_t end) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const std::string& letter = capacityState().DataColumnLetter;
     for (std::size_t k = first; k < end && k < list.size(); ++k)
         if (list[k].Text == letter) {
@@ -113,7 +113,7 @@ void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, s
 } // namespace
 
 int SetEqualSectionExtensions(float L) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     const auto type = choice.CraneTypeCode;
     std::int16_t n;
@@ -139,7 +139,7 @@ int SetEqualSectionExtensions(float L) {
 }
 
 void SetWorkingBoomLength(float L) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const auto& cap = capacityState();
     if (cd.ConfigurationParameters.i > 0 && cap.DataColumnValue > 0) {
         cd.EqualTelescoping = false;
@@ -239,7 +239,7 @@ void SetWorkingBoomLength(float L) {
 }
 
 void TelescopeBetweenRecords(float L) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     const auto& list = cd.BoomComponents;
     // The upper record: the first above L whose boom length the chart lists.

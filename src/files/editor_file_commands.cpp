@@ -50,7 +50,7 @@ FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
 namespace {
 
 void ResetProject() {
-    CraneDataState& c = craneData();
+    CraneData& c = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = 0;
     choice.CurrentChartFile.clear();

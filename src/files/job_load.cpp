@@ -128,7 +128,7 @@ std::function<void(float)> g_mattingReceiver;
 
 void commitProject(const JobDocument& doc, RiggingState& r) {
     const ProjectItems& p = *doc.Project;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     ClearRiggingValues(jobSpec(), r);
     ClearAttachedJib();
 
@@ -138,6 +138,8 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
     takeCurrentCraneItems(p, live);
     craneChoice().CurrentCraneFile = live.CurrentCraneFile;
     (void)LoadCraneFile();
+    // The crane data just read is that of live's configuration file.
+    live.Data = d;
     live.CurrentChartFile = doc.ChartFile;
     live.CraneTypeCode = d.CraneFileFound ? p.current.CraneTypeCode : std::int16_t{0};
     ApplyCraneRecordValues(live);
@@ -217,7 +219,8 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
     SetWorkingBoomLength(craneChoice().BoomLength);
     if (auto& show = sceneServices().ShowSectionLabels) show();
     JobSpecification& j = jobSpec();
-    if (d.ConfigurationParameters.S > 0) {
+    // The crane selected now: the list read may have selected another.
+    if (selectedCraneData().ConfigurationParameters.S > 0) {
         j.PedestalHeight = SelectedCraneRecord().MattingDistance;
         SelectedCraneRecord().MattingDistance = 0.0f;
     } else {
@@ -306,7 +309,7 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState
             load.LoadAttached = 1;
         }
     }
-    if (project && !craneData().CraneFileFound) noteOldCrane();
+    if (project && !selectedCraneData().CraneFileFound) noteOldCrane();
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
@@ -355,9 +358,10 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
         return false;
     }
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     if (startNewJob) NewJob();
-    d.ChartDisplayName.clear();
-    d.WorkingArea.clear();
+    own.ChartDisplayName.clear();
+    own.WorkingArea.clear();
     CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
     fileName = name;
     files.LastJobFileName = name;
@@ -382,11 +386,11 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
     const bool nonBin =
         ToLowerAscii(craneChoice().CurrentChartFile).find(".bin") == std::string::npos;
     if (!chart || !fs::exists(*chart)) {
-        if (nonBin) d.ChartDisplayName = craneChoice().CurrentChartFile;
+        if (nonBin) own.ChartDisplayName = craneChoice().CurrentChartFile;
         craneChoice().CurrentChartFile.clear();
     } else {
-        d.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
-                                    : ReadChartTitle(craneChoice().CurrentChartFile);
+        own.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
+                                      : ReadChartTitle(craneChoice().CurrentChartFile);
     }
     return true;
 }

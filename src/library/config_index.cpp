@@ -82,7 +82,7 @@ std::string WizardFileName() {
 }
 
 void SetWizardColumnFlags() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     auto& w = craneChoice().Configurations;
     const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
@@ -165,7 +165,7 @@ Status PrintWizardFile() {
 }
 
 void BuildWizardRecordsFromLengths() {
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
     // A fixed single-precision factor, not LengthFactor, as the lists are
     // multiplied in single precision.

@@ -129,7 +129,7 @@ void ConfigurationMatcher::ShowValidItem(int item, int listNumber) {
 }
 
 void ConfigurationMatcher::StoreValue(int controlIndex, float v, Path path) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const bool tower300 = choice.CraneTypeCode == 300;

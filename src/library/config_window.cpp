@@ -24,7 +24,7 @@ namespace veltrano {
 namespace {
 
 int JibCount() {
-    const auto& list = craneData().JibLengthList;
+    const auto& list = selectedCraneData().JibLengthList;
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
 }
 
@@ -104,7 +104,7 @@ std::vector<int> ColumnLefts(int n, int d) {
 
 std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
     std::array<std::optional<double>, 4> out;
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     if (kind == 0 || choice.BoomLength == 0) return out;
     const double f = prefs().LengthFactor;
@@ -121,7 +121,7 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
 }
 
 void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& w = craneChoice().Configurations;
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
         craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
@@ -216,7 +216,7 @@ std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind) {
 }
 
 Status CompleteConfigurationParameters() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     if (!HasCcgFile(choice.CurrentCraneFile)) return {};
     ConfigurationValues& p = cd.ConfigurationParameters;

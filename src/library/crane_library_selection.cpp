@@ -126,6 +126,7 @@ std::vector<std::pair<float, float>> OtherCranePositions() {
 // The title, subtitle and type code at the head of the current crane file.
 bool ReadCraneFileHeader() {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     auto path = FindPathNoCase(cd.DataDir, choice.CurrentCraneFile);
     std::optional<CraneFileHeader> header;
@@ -136,8 +137,8 @@ bool ReadCraneFileHeader() {
         MsgBox(InvalidCraneFileMessage(choice.CurrentCraneFile), mb::OKOnly);
         return false;
     }
-    cd.CraneTitle = header->Title;
-    cd.RawCraneSubtitle = header->Subtitle;
+    own.CraneTitle = header->Title;
+    own.RawCraneSubtitle = header->Subtitle;
     choice.CraneTypeCode = header->TypeCode;
     return true;
 }
@@ -166,6 +167,7 @@ void SetCraneTakenHooks(CraneTakenHooks hooks) {
 
 NextWindow CraneLibraryNext() {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     if (TrimBlanks(choice.CurrentCraneFile).empty()) return NextWindow::None;
     // A crane whose file cannot be read is not taken on: going on would leave
@@ -178,7 +180,7 @@ NextWindow CraneLibraryNext() {
     auto& road = craneRoad();
     road.ReturnedFromLiftView = false;
     if (g_taken.SnapBoomAngleAgain) g_taken.SnapBoomAngleAgain();
-    if (!LoadCraneFile() || !cd.CraneFileFound) return NextWindow::None;
+    if (!LoadCraneFile() || !own.CraneFileFound) return NextWindow::None;
     // Another crane than the one the configuration's values were filled for
     // starts from none of them; the same crane chosen again keeps its own.
     if (ConfigurationOfAnotherCrane()) ResetConfigurationCode();
@@ -199,7 +201,7 @@ NextWindow CraneLibraryNext() {
             // starts where the first stands: it is moved clear as well.
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
         }
-        if (IsLuffingJibType(choice.CraneTypeCode) && cd.ConfigurationParameters.X == 0)
+        if (IsLuffingJibType(choice.CraneTypeCode) && own.ConfigurationParameters.X == 0)
             p.BoomAngle = choice.BoomAngleMax > 0 ? choice.BoomAngleMax : 60.0f;
         else
             p.BoomAngle = 60.0f;

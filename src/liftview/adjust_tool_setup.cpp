@@ -95,9 +95,10 @@ std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& f, std::int16_t curren
 
 AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice) {
     const CraneDataState& d = craneData();
+    const CraneData& own = selectedCraneData();
     AdjustToolFacts f;
     f.CraneTypeCode = choice.CraneTypeCode;
-    f.LuffingJibAngleMax = d.ConfigurationParameters.Q;
+    f.LuffingJibAngleMax = own.ConfigurationParameters.Q;
     f.ChartInCraneFile = choice.CurrentChartFile.find(".bin") == std::string::npos;
     f.HasCraneFile = !choice.CurrentCraneFile.empty();
     f.HasParameterFile = f.HasCraneFile && HasCcgFile(choice.CurrentCraneFile);

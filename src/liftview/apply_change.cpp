@@ -64,7 +64,7 @@ void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     p.SwingAngle = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, p.SwingAngle);
     if (in.settingBarsItself) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     if (d.WorkingArea.find("360 Deg") != std::string::npos || !CurrentCraneHasListFile()) return;
     if (d.ChartWarningPending) {
         MsgBox(UIText(932), mb::OKOnly + mb::Exclamation, UIText(931));
@@ -84,7 +84,7 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
         if (ChartHasAngleList() && !liftView().BoomAngleSnapOff) {
-            const std::vector<float>& angles = craneData().ChartBoomAngles;
+            const std::vector<float>& angles = selectedCraneData().ChartBoomAngles;
             const float first = angles[1], last = angles.back();
             bool held = true;
             if (p.BoomAngle > last)
@@ -104,7 +104,7 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
 }
 
 void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     CraneChoice& choice = crane;
     const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomLength);
     if (in.snapTicked) {
@@ -134,7 +134,7 @@ void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& o
 }
 
 void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     const QuantityBar bar = DescribeQuantity(crane, kQuantityOffset);
     crane.LuffingOffset = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, crane.LuffingOffset);

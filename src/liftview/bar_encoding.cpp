@@ -30,7 +30,7 @@ std::optional<int> ToBarInt(double v) {
 }
 
 bool FixedJibOffsetQuantity() {
-    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     return cfg.Q > 0 && cfg.L == 0;
 }
 

@@ -23,7 +23,7 @@ struct Texts {
 };
 
 Texts TextsFor(int q) {
-    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     switch (q) {
     case kQuantityX:
         return {572, 573, 574};
@@ -91,7 +91,7 @@ std::string ExactEntryErrorText(int number) {
 
 std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
     CranePose& p = crane;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     CraneChoice& choice = crane;
     switch (q) {
     case kQuantityX:

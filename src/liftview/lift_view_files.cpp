@@ -58,7 +58,7 @@ ClearOutcome ClearProject(const RiggingState& rigging) {
         }
     }
     liftView().ConfirmJobSiteClear = 0;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().CraneTypeCode = 0;
     ClearJobsite(rigging);
     files.JobSiteModified = false;

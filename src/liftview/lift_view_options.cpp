@@ -97,7 +97,7 @@ bool OffMainBoomEntry() {
     // Luffing-jib configurations keep a second set of tip entries for the
     // jib head; the main-boom set applies while the load hangs off the boom.
     return IsLuffingJibType(craneChoice().CraneTypeCode) &&
-           craneData().ConfigurationParameters.X != 1;
+           selectedCraneData().ConfigurationParameters.X != 1;
 }
 
 std::string FeetOrMetresText(float feet) {
@@ -383,17 +383,17 @@ bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool n
 bool AskTipOffset() {
     const bool lattice = !TelescopicFamily(craneChoice().CraneTypeCode) &&
                          LatticeFamily(craneChoice().CraneTypeCode);
-    return AskTipDimension(craneData().DimensionVector, programValues().pose.TipOffset,
+    return AskTipDimension(selectedCraneData().DimensionVector, programValues().pose.TipOffset,
                            TipOffsetEntry(), lattice, 361, 362, 363);
 }
 
 bool AskSheaveRadius() {
-    return AskTipDimension(craneData().DimensionVector, programValues().pose.SheaveRadius,
+    return AskTipDimension(selectedCraneData().DimensionVector, programValues().pose.SheaveRadius,
                            SheaveRadiusEntry(), false, 364, 365, 366);
 }
 
 bool AskHookSize() {
-    std::vector<float>& dimensions = craneData().DimensionVector;
+    std::vector<float>& dimensions = selectedCraneData().DimensionVector;
     const int entry = IsLatticeType(craneChoice().CraneTypeCode) ? 1 : 160;
     const float radius =
         HasEntry(dimensions, entry) ? dimensions[static_cast<std::size_t>(entry)] : 0.0f;
@@ -413,7 +413,7 @@ bool AskHookSize() {
 // ---- crane specification message
 
 std::string CurrentCraneSpecsMessage() {
-    const CraneDataState& d = craneData();
+    const CraneData& d = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     const bool metric = Metric();
     const std::int16_t code = choice.CraneTypeCode;

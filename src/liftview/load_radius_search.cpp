@@ -57,7 +57,7 @@ void SetPointer(int pointer) {
 class SearchRun {
 public:
     SearchRun(float wanted, RadiusSearchOutcome& out) : wanted_(wanted), out_(out) {
-        const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+        const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
         tower_ = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
         luffing_ = cfg.L == 1 && cfg.X != 1;
         checkLuffing_ = luffing_ && cfg.U != 0;
@@ -213,7 +213,7 @@ private:
     // The luffing jib standing at the end of its range that cannot bring the
     // radius nearer: the boom angle is searched instead.
     bool LeaveLuffingMode() {
-        const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+        const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
         const float d0 = pose().LoadRadius - wanted_;
         const float offset = craneChoice().LuffingOffset;
         if ((d0 >= 0 && offset == cfg.P) || (d0 < 0 && offset == cfg.Q)) {

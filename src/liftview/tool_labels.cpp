@@ -45,7 +45,7 @@ std::optional<int> WorkingAreaRestrictionSlot(const std::string& area, std::int1
 
 SectionLabelsView SectionLabels(bool capacityExceeded) {
     SectionLabelsView v;
-    const CraneDataState& d = craneData();
+    const CraneData& d = selectedCraneData();
     if (d.EqualTelescoping || capacityExceeded) {
         v.Captions.fill("--");
         return v;

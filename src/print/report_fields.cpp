@@ -215,7 +215,7 @@ PrintedCapacity RatePrintedCapacity(RiggingState& r) {
 ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
     ReportValues v;
     const auto& p = prefs();
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     v.OwnerName = p.OwnerName;
     const std::time_t now = std::time(nullptr);

@@ -131,7 +131,7 @@ CraneBlock ProgramTitleBlockSource::Block(int i) {
     b.Marks = FillReportFieldsFrom(values, prefs().TitleBlockItems);
     b.Items = prefs().TitleBlockItems;
     b.Capacity = values.Capacity;
-    b.ChartName = craneData().ChartDisplayName;
+    b.ChartName = selectedCraneData().ChartDisplayName;
     return b;
 }
 

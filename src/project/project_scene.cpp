@@ -25,11 +25,12 @@ void ShowInReaders(LiftProject& project) {
 }
 
 // For as long as it lives, the readers show `drawn` and its selected crane's
-// files are the crane data read; then the open project again, with the crane
-// data, the crane colours shown and the depth order it had, and its
-// clearance check measuring it. Selecting the drawn project's crane reads
-// its files through the parse cache and carries its own values into its own
-// job, so the open project's records and job are never written.
+// files are read into that crane's own record; then the open project again,
+// with the data folder's lists, the crane colours shown and the depth order
+// it had, and its clearance check measuring it. Selecting the drawn
+// project's crane reads its files through the parse cache and carries its
+// own values into its own job, so the open project's records (their crane
+// data among them) and job are never written.
 class OtherProjectShown {
 public:
     explicit OtherProjectShown(LiftProject& drawn)

@@ -8,7 +8,8 @@
 namespace veltrano {
 
 ConfigurationValues* LoadedConfigurationOf(const Crane& crane) {
-    return &crane == &SelectedCraneRecord() ? &craneData().ConfigurationParameters : nullptr;
+    return &crane == &SelectedCraneRecord() ? &selectedCraneData().ConfigurationParameters
+                                            : nullptr;
 }
 
 void EndAttachedJib(Crane& crane, ConfigurationValues* configuration) {

@@ -8,7 +8,7 @@ namespace veltrano {
 
 CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& sources,
                                     CraneLiftValues& lift) {
-    CraneDataState& d = *sources.Data;
+    CraneData& d = *sources.Data;
     const CraneChoice& choice = crane;
     lift.BoomLength = choice.BoomLength;
     lift.FixedJibLength = choice.FixedJibLength;

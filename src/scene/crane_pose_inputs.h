@@ -11,7 +11,7 @@
 
 namespace veltrano {
 
-struct CraneDataState;
+struct CraneData;
 struct PreferencesState;
 struct ViewState;
 
@@ -29,7 +29,7 @@ struct LiftViewPoseValues {
 // pointer must outlive the inputs built from it; the dimension vector is
 // written by the pose (its count).
 struct CranePoseSources {
-    CraneDataState* Data = nullptr;
+    CraneData* Data = nullptr;
     const ViewState* View = nullptr;
     const PreferencesState* Preferences = nullptr;
     LiftViewPoseValues LiftView;

@@ -42,8 +42,9 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
 }
 
 // The selected crane's own parts (pose, extras, attached jib, choice of files,
-// lift values and hook, capacity state, load and, unless only the values are
-// asked for, model state) copied into record r;
+// lift values and hook with the crane data read from those files, capacity
+// state, load and, unless only the values are asked for, model state) copied
+// into record r;
 // nothing when r is the selected crane's record.
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
@@ -52,6 +53,7 @@ void CopySelectedParts(Crane& r, bool withModel) {
     static_cast<CurrentCraneExtras&>(r) = selected;
     static_cast<AttachedJibState&>(r) = selected;
     static_cast<CraneChoice&>(r) = selected;
+    r.Data = selected.Data;
     static_cast<CapacityState&>(r) = selected;
     r.Load = selected.Load;
     if (withModel) r.Model = selected.Model;
@@ -110,7 +112,7 @@ void StoreCraneState(int i) {
     const CraneModelState& m = craneModel();
     r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
                      m.Lattice.JibTipLeftPage, Point4{}};
-    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     r->ConfigA = cfg.A;
     r->ConfigT = cfg.T;
     r->ConfigK = cfg.K;
@@ -135,6 +137,7 @@ void ApplyCraneRecordValues(const Crane& record) {
     static_cast<CurrentCraneExtras&>(selected) = record;
     static_cast<AttachedJibState&>(selected) = record;
     static_cast<CraneChoice&>(selected) = record;
+    selected.Data = record.Data;
     static_cast<CapacityState&>(selected) = record;
     selected.Load = record.Load;
 }
@@ -143,25 +146,32 @@ void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
     // The crane's pose, extras, attached jib, choice of files, lift values
-    // and hook, load and model state are its record's own: the selection names
-    // the record and copies none of them.
+    // and hook, crane data, load and model state are its record's own: the
+    // selection names the record and copies none of them.
+    // The chart loaded last, by the crane selected before.
+    const std::string lastLoaded = selectedCraneData().LoadedChartName;
     scene().SelectedCrane = static_cast<std::int16_t>(i);
     CopyHeldElsewhere(*r, false);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Selected) c.Selected();
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     // The readers below take their files from the parse cache, so selecting
     // the cranes of a site in turn reads no unchanged file again.
-    // A crane on another chart than the one loaded must not keep that chart's
-    // name where its own is not read below (a missing file, or no chart); the
-    // name of the chart loaded already stays as it was shown.
-    const bool otherChart = craneChoice().CurrentChartFile != d.LoadedChartName;
+    // A crane on another chart than the one loaded last must not keep that
+    // chart's name where its own is not read below (a missing file, or no
+    // chart); the name of the chart loaded already stays as it was shown.
+    const bool otherChart = craneChoice().CurrentChartFile != lastLoaded;
     const std::string title = ReadChartTitle(craneChoice().CurrentChartFile);
     if (otherChart)
-        d.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
-                                 ? craneChoice().CurrentChartFile
-                                 : title;
+        own.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
+                                   ? craneChoice().CurrentChartFile
+                                   : title;
     LoadCraneFile();
+    // The crane's chart is read again, into its own data, whenever the chart
+    // loaded last is another one (and so whenever its own data holds another
+    // one): it comes after the chart loaded last.
+    if (otherChart) own.LoadedChartName = lastLoaded;
     LoadChartFile(craneChoice().CurrentChartFile, true);
     // A crane without a chart leaves no chart loaded: the next crane's chart,
     // whichever it is, is read again and gives its name.
@@ -173,7 +183,7 @@ void SelectCrane(int i) {
         d.CurrentCraneListIndex >= 1 &&
         static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
-    if (d.ConfigurationParameters.Q > 0 ||
+    if (own.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
          IsLuffingJibType(craneChoice().CraneTypeCode)))
         SelectedCraneRecord().LuffingOffsetAdjustable = 1;

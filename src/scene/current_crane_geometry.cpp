@@ -26,7 +26,7 @@ void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source) {
 
 CranePoseSources CurrentPoseSources() {
     CranePoseSources s;
-    s.Data = &craneData();
+    s.Data = &selectedCraneData();
     s.View = &view();
     s.Preferences = &prefs();
     s.LiftView = g_liftViewValues ? g_liftViewValues() : LiftViewPoseValues{};

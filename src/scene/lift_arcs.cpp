@@ -40,7 +40,7 @@ Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
              static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};
     // A tower slews about its mast axis, entry 6 along the carrier's x from
     // the crane position: its arcs, like its load radius, are about the axis.
-    const CraneDataState& d = craneData();
+    const CraneData& d = selectedCraneData();
     if (craneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
         d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
         const double offset = d.DimensionVector[6] / v.DrawingScale;

@@ -21,6 +21,9 @@ AttachedJibState& SelectedJib() {
 CraneChoice& SelectedChoice() {
     return SelectedCraneRecord();
 }
+CraneData& SelectedData() {
+    return SelectedCraneRecord().Data;
+}
 } // namespace
 
 void SetOpenProjectCranes(SceneState& cranes) {
@@ -28,6 +31,7 @@ void SetOpenProjectCranes(SceneState& cranes) {
     SetSelectedCraneReaders({.Pose = &SelectedPose, .Model = &SelectedModel});
     SetSelectedCraneJibReader(&SelectedJib);
     SetSelectedCraneChoiceReader(&SelectedChoice);
+    SetSelectedCraneDataReader(&SelectedData);
     SetSelectedCraneCapacityReader([]() -> CapacityState& { return SelectedCraneRecord(); });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
-// attached jib, its choice of files and lift values, its capacity state and
-// the values below; the program-wide accessors of those (pose(), craneModel(),
-// attachedJib(), craneChoice(), capacityState()) are views of the
+// attached jib, its choice of files and lift values, the crane data read from
+// those files, its capacity state and the values below; the program-wide
+// accessors of those (pose(), craneModel(), attachedJib(), craneChoice(),
+// selectedCraneData(), capacityState()) are views of the
 // record of the crane selected last, so switching the current crane moves an
 // index and copies none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
@@ -12,6 +13,7 @@
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
@@ -66,11 +68,14 @@ struct DerivedPadLoads {
 // One crane on the site. Everything is held by value, so a copy of a record
 // never changes when the crane changes afterwards. Its pose (CranePose), its
 // extras, its attached jib, its choice (CraneChoice: configuration file,
-// chart, type, lift values and hook), its capacity state (CapacityState: the
+// chart, type, lift values and hook), the crane data its files give
+// (CraneData: the lists, dimensions and configuration code, the loaded
+// chart's lists, the companion data), its capacity state (CapacityState: the
 // governing chart row and column, the locked column, the held message) and
 // its load are its own parts, read and written where they are: the
-// program-wide pose(), attachedJib(), craneChoice() and capacityState() of
-// the selected crane are this record's; its load is read from the record.
+// program-wide pose(), attachedJib(), craneChoice(), selectedCraneData() and
+// capacityState() of the selected crane are this record's; its load is read
+// from the record.
 // Lengths in feet, angles in degrees.
 struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
     // A crane added to the site starts unposed, at the origin, all zero.
@@ -93,6 +98,8 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, Cap
     AdjustToolLimits AdjustLimits;
     // Its load, read and written here.
     HookLoadState Load;
+    // What the files of its choice give: it travels with the choice.
+    CraneData Data;
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
     DerivedModelState Model;
     DerivedPadLoads PadLoads;

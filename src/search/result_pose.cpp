@@ -240,7 +240,7 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
 
 void PoseCraneForResult(float& R) {
     CranePose& ps = pose();
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     const JobSpecification& js = jobSpec();
     ResultPose p;
     p.BoomAngle = ps.BoomAngle;

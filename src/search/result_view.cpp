@@ -44,7 +44,7 @@ std::string DescriptionOf(const std::string& line) {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
                                     RiggingState& rigging) {
     ResultViewOutcome out;
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     const std::string& chart = row.Texts[1];
     const std::string& config = row.Texts[2];
     if (chart.find(".bin") == std::string::npos || config.empty()) {

@@ -27,7 +27,7 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     s.DiscardMinExcess = o.Discards.MinExcess;
     s.SearchCancelled = o.Status == SearchStatus::Cancelled;
     s.SearchResultsAvailable = !s.SearchCancelled;
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     const auto& st = o.State;
     if (st.ConfigurationFile) {
         if (st.ConfigurationFile->empty()) {

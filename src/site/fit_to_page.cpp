@@ -113,7 +113,7 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
     for (int i = 1; i <= count; ++i) {
         SelectCrane(i);
         const HookLoadState& load = SelectedCraneRecord().Load;
-        const CraneDataState& d = craneData();
+        const CraneData& d = selectedCraneData();
         float rear, front, side;
         if (craneChoice().CraneTypeCode == 300) {
             rear = Reach(use, 2);

@@ -11,8 +11,8 @@ namespace veltrano {
 
 void NewJob() {
     craneChoice().CraneTypeCode = 0;
-    craneData().ChartDisplayName.clear();
-    craneData().WorkingArea.clear();
+    selectedCraneData().ChartDisplayName.clear();
+    selectedCraneData().WorkingArea.clear();
     jobFiles().JobSiteModified = false;
     jobFiles().ProjectModified = false;
     auto& v = programValues();

@@ -29,7 +29,7 @@ SceneCrane CurrentSceneCrane(SceneState& cranes, int c, bool withExtents) {
     SceneCrane k;
     const Crane& selected = SelectedRecordOf(cranes);
     const CranePose& p = selected;
-    const CraneDataState& d = craneData();
+    const CraneData& d = selected.Data;
     const CraneChoice& choice = selected;
     k.CranePositionX = p.CranePositionX;
     k.CranePositionZ = p.CranePositionZ;

@@ -19,7 +19,7 @@ namespace veltrano {
 namespace {
 
 float Entry(int k) {
-    const auto& dv = craneData().DimensionVector;
+    const auto& dv = selectedCraneData().DimensionVector;
     return static_cast<std::size_t>(k) < dv.size() ? dv[static_cast<std::size_t>(k)] : 0.0f;
 }
 
@@ -60,7 +60,7 @@ void ForgetTowerBaseChoice() {
 
 TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
     TowerSectionTotal out;
-    const std::vector<float>& lengths = craneData().TowerSectionLengths;
+    const std::vector<float>& lengths = selectedCraneData().TowerSectionLengths;
     double total = 0.0;
     const std::size_t rows = std::min<std::size_t>({countTexts.size(), lengths.size(), 7});
     for (std::size_t i = 0; i < rows; ++i) {
@@ -96,7 +96,7 @@ float ApplyTowerHeight(Crane& crane, float mastTotal) {
 }
 
 bool ChooseTowerJib(int item) {
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     if (item < 1 || static_cast<std::size_t>(item) >= cd.JibLengthList.size()) return false;
     // The length as the list holds it, not as its shown text rounds it.
     craneChoice().FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
@@ -104,7 +104,7 @@ bool ChooseTowerJib(int item) {
 }
 
 Status ContinueTowerConfiguration() {
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     if (!(choice.BoomLength > 0.0f)) return AppError{errnum::InvalidCall, kNoMastSectionsMessage};
     if (HasCcgFile(choice.CurrentCraneFile)) {

@@ -87,7 +87,7 @@ std::string TowerBasePictureName(const std::string& configFile, int n) {
 }
 
 void ReadTowerSectionFile() {
-    CraneDataState& t = craneData();
+    CraneData& t = selectedCraneData();
     t.TowerSectionLengths.assign(1, 0.0f);
     t.TowerSectionExtraValues.clear();
     if (!IsTower()) return;
@@ -103,7 +103,7 @@ void ReadTowerSectionFile() {
 
 void ReadTowerBaseFile() {
     const CraneChoice& t = craneChoice();
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     if (!IsTower() || t.TowerBaseIndex <= 0) return;
     // A base belongs to the configuration it was chosen for.
     if (!SameFile(t.TowerBaseConfigFile, t.CurrentCraneFile)) return;

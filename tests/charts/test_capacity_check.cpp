@@ -145,8 +145,9 @@ TEST_F(CapacityCheckTest, BoomLengthsTheChartLacks) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         craneChoice().CraneTypeCode = c.type;
-        craneData().UseNextHigherBoomLength = c.nextHigher;
-        craneData().ConfigurationParameters.X = 1; // tower cranes: not matched on boom angle
+        selectedCraneData().UseNextHigherBoomLength = c.nextHigher;
+        selectedCraneData().ConfigurationParameters.X =
+            1; // tower cranes: not matched on boom angle
         Lift(c.boom, 12, 1000);
         const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
@@ -370,7 +371,7 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
 TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRigging) {
     SetChart(Chart({R(100, 15, 40000), R(100, 15, 30000, 1, 30, 10)}));
     AttachedJibState& jib = attachedJib();
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     jib.AttachedJibOn = true;
     jib.AttachedJibValues = {30, 10, 2, 3};
     RestoreAttachedJib();
@@ -504,7 +505,7 @@ TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
 // A column-coded configuration rates with the telescoping index's boom for
 // its column code, and only when that boom is not shorter than the lift's.
 TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     SetChart(Chart({R(110, 15, 40000, 2), R(90, 15, 60000, 2)}));
     Write("T.bci", WriteTelescopingIndex({{90, {0, 0, 0, 0, 0, 0}, 1},
                                           {100, {50, 0, 0, 0, 0, 0}, 1},
@@ -544,7 +545,7 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
 // A telescopic crane with an adapter whose configuration asks for it shows
 // the jib angle computed from the shown row; the rating is the same.
 TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CraneTypeCode = 221;
     craneChoice().FixedJibLength = 30;
     craneChoice().FixedJibOffset = 10;
@@ -605,7 +606,7 @@ TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
     InstallCraneGeometryRefresher();
     SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
     craneChoice().CraneTypeCode = 136;
-    craneData().DimensionVector = {2.0f, 1.0f, 1.0f};
+    selectedCraneData().DimensionVector = {2.0f, 1.0f, 1.0f};
     Lift(100, 12, 20000);
     const CapacityStripView& v = check_capacity(liftProject().Rigging);
     EXPECT_FALSE(v.Rated);

@@ -75,7 +75,7 @@ TEST_F(StripColumnTest, LockAndUnlock) {
     EXPECT_EQ(cap.LockedDataColumn, "-");
     EXPECT_EQ(cap.CapacityCheckHeld, 0);
     // With column codes a lock needs a code first.
-    craneData().ConfigurationParameters.i = 1;
+    selectedCraneData().ConfigurationParameters.i = 1;
     cap.DataColumnValue = -1;
     EXPECT_TRUE(LockDataColumn());
     EXPECT_EQ(cap.LockedDataColumn, "-");
@@ -93,7 +93,7 @@ TEST_F(StripColumnTest, ColumnCellWithCodesOrCapFile) {
     EXPECT_TRUE(StripShowsColumnCell());
     craneChoice().CurrentCraneFile = "Other.cfg";
     EXPECT_FALSE(StripShowsColumnCell());
-    craneData().ConfigurationParameters.i = 2;
+    selectedCraneData().ConfigurationParameters.i = 2;
     EXPECT_TRUE(StripShowsColumnCell());
 }
 
@@ -102,7 +102,7 @@ TEST_F(StripColumnTest, NextHigherTickReleasesTheHoldOnlyWhenSet) {
     SetUseNextHigherBoom(false);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
     SetUseNextHigherBoom(true);
-    EXPECT_TRUE(craneData().UseNextHigherBoomLength);
+    EXPECT_TRUE(selectedCraneData().UseNextHigherBoomLength);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
 }
 

@@ -29,6 +29,7 @@ OutriggerTable SampleTable() {
 
 TEST(OutriggerFileName, NameForms) {
     ResetCraneDataState();
+    craneChoice() = CraneChoice{};
     craneChoice().CraneTypeCode = 126;
     struct Case {
         float boom, jib, angle;
@@ -47,6 +48,7 @@ TEST(OutriggerFileName, NameForms) {
 
 TEST(OutriggerFileName, LuffingAnglesSnapToTheExtremes) {
     ResetCraneDataState();
+    craneChoice() = CraneChoice{};
     craneChoice().CraneTypeCode = 129;
     craneChoice().BoomAngleMin = 40;
     craneChoice().BoomAngleMax = 80;

@@ -162,7 +162,7 @@ TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
     EXPECT_EQ(AttachedJibViewFor("T.cfg", false).length, "100");
     // The configuration carries the jib for the chart lookups.
     EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 100.0f);
-    EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
+    EXPECT_EQ(selectedCraneData().ConfigurationParameters.X, 1);
     EXPECT_TRUE(IsRiggingDeductionActive(liftProject().Rigging));
 }
 
@@ -200,8 +200,8 @@ TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
 }
 
 TEST_F(AttachedJibStoreTest, ListsFromFileOrConfiguration) {
-    craneData().JibLengthList = {2, 30, 45};
-    craneData().JibOffsetList = {1, 10};
+    selectedCraneData().JibLengthList = {2, 30, 45};
+    selectedCraneData().JibOffsetList = {1, 10};
     AttachedJibView v = AttachedJibViewFor("T.cfg", false);
     EXPECT_FALSE(v.fromFile);
     EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "45"}));

@@ -86,7 +86,7 @@ TEST_F(ChartListTest, AnglesAndRefusal) {
 }
 
 TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     Select(ChartOf({B(80), B(100.5f)}));
     LoadChartFile(craneChoice().CurrentChartFile, true);
     struct Case {
@@ -111,7 +111,7 @@ TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
 }
 
 TEST_F(ChartListTest, ListsFromTheConfiguration) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     CraneConfigFile c;
     c.Title = "L";

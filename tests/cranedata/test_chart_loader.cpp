@@ -45,10 +45,10 @@ protected:
 TEST_F(ChartLoaderTest, DistinctBoomLengthsAscending) {
     Write("A.bin", WriteChart(ChartWith({Row(100, 20), Row(80, 20), Row(100, 30), Row(120, 40)})));
     LoadChartFile("A.bin", true);
-    EXPECT_EQ(craneData().ChartBoomLengths, (std::vector<float>{0, 80, 100, 120}));
-    EXPECT_EQ(craneData().ChartBoomAngles, std::vector<float>{0});
-    EXPECT_EQ(craneData().ChartDisplayName, "Test chart - 360 Deg");
-    EXPECT_TRUE(craneData().ChartWarningPending);
+    EXPECT_EQ(selectedCraneData().ChartBoomLengths, (std::vector<float>{0, 80, 100, 120}));
+    EXPECT_EQ(selectedCraneData().ChartBoomAngles, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().ChartDisplayName, "Test chart - 360 Deg");
+    EXPECT_TRUE(selectedCraneData().ChartWarningPending);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ChartLoaderTest, SameChartIsReadOnce) {
 }
 
 TEST_F(ChartLoaderTest, AngleChartNarrowsTheBoomAngleRange) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     Write("A.bin",
           WriteChart(ChartWith({Row(100, 20, 80), Row(100, 30, 70), Row(100, 40, 60)}, "L=1")));
@@ -98,13 +98,13 @@ TEST_F(ChartLoaderTest, AngleChartRowWithoutAngleIsReported) {
     Write("A.bin",
           WriteChart(ChartWith({Row(100, 20, 70), Row(100, 30, 0), Row(100, 40, 0)}, "L=1")));
     LoadChartFile("A.bin", true);
-    EXPECT_EQ(craneData().ChartBoomAngles, (std::vector<float>{0, 70}));
+    EXPECT_EQ(selectedCraneData().ChartBoomAngles, (std::vector<float>{0, 70}));
     ASSERT_EQ(MessagesShown(), 1);
     EXPECT_NE(LastMessage().find("does not contain correct boom angles"), std::string::npos);
 }
 
 TEST_F(ChartLoaderTest, CodeSetsTheJibAndPatchesDimensions) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     Write("J.bin", WriteChart(ChartWith({Row(100, 30)}, "E=7.25,J=40,F=15,N=12")));
     LoadChartFile("J.bin", true);
     EXPECT_EQ(craneChoice().FixedJibLength, 40);
@@ -123,7 +123,7 @@ TEST_F(ChartLoaderTest, CodeSetsTheJibAndPatchesDimensions) {
 }
 
 TEST_F(ChartLoaderTest, ChartWithoutCodeSetsOnlyTheTransitionValue) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     ChartFile c = ChartWith({Row(100, 30)}, "");
     c.TransitionValue = 14.5f;
     Write("T.bin", WriteChart(c));
@@ -138,7 +138,7 @@ TEST_F(ChartLoaderTest, ChartWithoutCodeInheritsNothingOfTheChartOrCraneBefore) 
     // boom angle for a telescopic crane, an offset range, a pedestal with an
     // outrigger: then a chart by radius without a code. Its rows carry boom
     // angles of 0, which only a chart by boom angle would report.
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     ChartFile plain = ChartWith({Row(100, 20, 0), Row(100, 30, 0)}, "");
     plain.TransitionValue = 3.5f;
@@ -220,36 +220,37 @@ TEST_F(ChartLoaderTest, FailedReadIsNotKeptAsTheLoadedChart) {
     LoadChartFile("Bad.bin", true);
     EXPECT_EQ(MessagesShown(), 1);
     EXPECT_NE(LastMessage().find("Bad.bin"), std::string::npos);
-    EXPECT_EQ(craneData().LoadedChartName, "");
-    EXPECT_EQ(craneData().ChartBoomLengths, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().LoadedChartName, "");
+    EXPECT_EQ(selectedCraneData().ChartBoomLengths, std::vector<float>{0});
     // Mended on disk, the next call reads it.
     Write("Bad.bin", WriteChart(ChartWith({Row(100, 20), Row(110, 20)})));
     LoadChartFile("Bad.bin", true);
-    EXPECT_EQ(craneData().ChartBoomLengths, (std::vector<float>{0, 100, 110}));
+    EXPECT_EQ(selectedCraneData().ChartBoomLengths, (std::vector<float>{0, 100, 110}));
     EXPECT_EQ(MessagesShown(), 1);
 }
 
 TEST_F(ChartLoaderTest, MissingChartReadsNothingAndSaysNothing) {
     LoadChartFile("Nope.bin", true);
     EXPECT_EQ(MessagesShown(), 0);
-    EXPECT_EQ(craneData().LoadedChartName, "Nope.bin");
-    EXPECT_EQ(craneData().ChartBoomLengths, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().LoadedChartName, "Nope.bin");
+    EXPECT_EQ(selectedCraneData().ChartBoomLengths, std::vector<float>{0});
 }
 
 TEST_F(ChartLoaderTest, EmptyNameWithoutChartIndexUsesTheConfigurationLists) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     cd.CraneList.assign(2, CraneListEntry{});
     cd.CurrentCraneListIndex = 1;
     pose().BoomAngle = 88;
     LoadChartFile("", true);
-    ASSERT_EQ(cd.ChartBoomLengths.size(), 28u);
-    EXPECT_EQ(cd.ChartBoomLengths[0], 0);
-    EXPECT_EQ(cd.ChartBoomLengths[27], 300);
+    ASSERT_EQ(own.ChartBoomLengths.size(), 28u);
+    EXPECT_EQ(own.ChartBoomLengths[0], 0);
+    EXPECT_EQ(own.ChartBoomLengths[27], 300);
     EXPECT_EQ(pose().BoomAngle, 84);
 }
 
 TEST_F(ChartLoaderTest, HeaderReaders) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     ChartFile c = ChartWith({Row(100, 30)}, "R=2,H=6");
     c.WorkingArea = "Over Rear";
     Write("H.bin", WriteChart(c));
@@ -269,7 +270,7 @@ TEST_F(ChartLoaderTest, HeaderReaders) {
 }
 
 TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     EXPECT_FALSE(IsNonBinChart());
     craneChoice().CurrentChartFile = "LC150_MAIN.BIN"; // the test is case-sensitive

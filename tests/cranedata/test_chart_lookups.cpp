@@ -75,10 +75,10 @@ TEST_F(LookupTest, CapacityAtTheFirstRadiusNotBelowTheLoadRadius) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.boom) + " ft at " + std::to_string(c.radius));
         // A row left from an earlier lift never stays when no row matches.
-        craneData().MatchedChartRow = {15, 0, 0, 0, 0};
+        selectedCraneData().MatchedChartRow = {15, 0, 0, 0, 0};
         Lift(c.boom, c.radius);
         EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
-        EXPECT_EQ(craneData().MatchedChartRow[0], c.wantRow);
+        EXPECT_EQ(selectedCraneData().MatchedChartRow[0], c.wantRow);
     }
     EXPECT_EQ(MessagesShown(), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(LookupTest, RowOrderNeverRaisesTheCapacity) {
 
 TEST_F(LookupTest, MissingBoomLengthIsNeverRatedWithAShorterBoom) {
     SetChart(Chart({R(80, 20, 60000), R(80, 40, 30000), R(100, 20, 50000), R(100, 40, 25000)}));
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     struct Case {
         float boom;
         bool nextHigher;
@@ -195,12 +195,12 @@ TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
     Lift(100, 20);
     EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
     EXPECT_EQ(craneChoice().FixedJibLength, 40);
-    EXPECT_EQ(craneData().ConfigurationParameters.X, 1);
+    EXPECT_EQ(selectedCraneData().ConfigurationParameters.X, 1);
 }
 
 TEST_F(LookupTest, LuffingChartsMatchTheBoomAngle) {
     Use(129);
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().LuffingJibLength = 60;
     craneChoice().LuffingOffset = 20;
     SetChart(Chart({R(100, 40, 20000, 1, 60, 10, 70), R(100, 40, 15000, 1, 60, 20, 60),
@@ -220,7 +220,7 @@ TEST_F(LookupTest, AngleModeRatesAtTheNearestAngleNotAbove) {
     SetChart(Chart({R(100, 0, 20000, 1, 0, 0, 60), R(100, 0, 25000, 1, 0, 0, 70),
                     R(100, 0, 30000, 1, 0, 0, 80)},
                    "U=2"));
-    craneData().ConfigurationParameters.U = 2;
+    selectedCraneData().ConfigurationParameters.U = 2;
     Lift(100, 0);
     struct Case {
         float angle, want;
@@ -258,7 +258,7 @@ TEST_F(LookupTest, PedestalChartAsksForTheHeightOnce) {
     Lift(100, 20);
     EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
     EXPECT_EQ(jobSpec().PedestalHeight, 12.5f);
-    EXPECT_EQ(craneData().ChartHeelHeight, 20.5f);
+    EXPECT_EQ(selectedCraneData().ChartHeelHeight, 20.5f);
     EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
     // A search holds prompts back: nothing is asked.
@@ -385,7 +385,7 @@ TEST_F(LookupTest, CapFileMarkerAndRecheck) {
 }
 
 TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     cd.ConfigurationParameters.P = 10;
     cd.ConfigurationParameters.Q = 80;

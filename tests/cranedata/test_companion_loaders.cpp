@@ -10,7 +10,7 @@ using veltrano::test::CraneDataTest;
 
 TEST_F(CraneDataTest, PicturesComeFromTheDataFolder) {
     WriteSample();
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentCraneFile = "LC150.cfg";
     Write("LC150.aux", "1\r\n2, 1.5, 0.5, 4, 2, logo.bmp\r\n");
     Write("logo.bmp", "BM");
@@ -27,7 +27,7 @@ TEST_F(CraneDataTest, PicturesComeFromTheDataFolder) {
 }
 
 TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CurrentCraneFile = "T.cfg";
     Write("T.bci",
@@ -53,7 +53,7 @@ TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
 }
 
 TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentCraneFile = "T.cfg";
     craneChoice().BoomLength = 55;
     cd.TeleSectionCount = 4;
@@ -72,7 +72,7 @@ TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
 }
 
 TEST_F(CraneDataTest, ComponentListsAreReadOncePerFileAndChart) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentCraneFile = "T.cfg";
     Write("T.bcm", WriteBoomComponents({{40, {0, 0, 0, 0}, 0, 5, "a", 0, false},
                                         {80, {100, 0, 0, 0}, 0, 1, "", 0, false}}));

@@ -129,7 +129,7 @@ TEST(ConfigurationCode, AttachedJibIsPutBackIntoTheCurrentConfiguration) {
     // The record parsed keeps its own values ...
     EXPECT_FLOAT_EQ(chart.A, 7);
     // ... while the current configuration gets the attached jib's.
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_FLOAT_EQ(craneChoice().FixedJibOffset, 10);
     EXPECT_FLOAT_EQ(cd.ConfigurationParameters.A, 2.5f);
@@ -139,8 +139,8 @@ TEST(ConfigurationCode, AttachedJibIsPutBackIntoTheCurrentConfiguration) {
 
 TEST(ConfigurationCode, ResetClearsTheCurrentConfiguration) {
     test::TestEnv env;
-    craneData().ConfigurationParameters.E = 5;
-    craneData().ConfigurationParameters.X = 1;
+    selectedCraneData().ConfigurationParameters.E = 5;
+    selectedCraneData().ConfigurationParameters.X = 1;
     ResetConfigurationCode();
-    EXPECT_EQ(craneData().ConfigurationParameters, ConfigurationValues{});
+    EXPECT_EQ(selectedCraneData().ConfigurationParameters, ConfigurationValues{});
 }

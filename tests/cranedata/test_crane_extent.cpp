@@ -37,7 +37,7 @@ TEST_F(ExtentTest, CrawlerValuesFromTheSampleDimensions) {
     EXPECT_EQ(x.E[2], 27.0f / 2 + 4);
     EXPECT_EQ(x.E[3], 10);
     // A pedestal base widens the base extents by the upper works.
-    craneData().ConfigurationParameters.S = 1;
+    selectedCraneData().ConfigurationParameters.S = 1;
     x = ComputeExtentValues();
     EXPECT_EQ(x.E[2], 17.5f);
     EXPECT_EQ(x.E[3], 10);
@@ -57,7 +57,7 @@ TEST_F(ExtentTest, ResultByUse) {
 
 TEST_F(ExtentTest, WorkingDirectionForTheSite) {
     auto& job = jobSpec();
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     struct Case {
         const char* name;
         const char* area;
@@ -96,7 +96,7 @@ TEST_F(ExtentTest, WorkingDirectionForTheSite) {
 
 TEST_F(ExtentTest, RearClearance) {
     auto& job = jobSpec();
-    craneData().WorkingArea = "Over Rear";
+    selectedCraneData().WorkingArea = "Over Rear";
     job.RearObstructionDistance = 40;
     job.RearClearance = 5;
     struct Case {
@@ -111,20 +111,21 @@ TEST_F(ExtentTest, RearClearance) {
     EXPECT_EQ(CheckRearClearance(99, false, file), 99);
     EXPECT_EQ(CheckRearClearance(0, true, file), 0);
     // Without the dimensions the tail is unknown: never taken as clear.
-    craneData().DimensionVector.assign(1, 0.0f);
+    selectedCraneData().DimensionVector.assign(1, 0.0f);
     searchState().CurrentSetupDistance = 1;
     EXPECT_EQ(CheckRearClearance(99, true, file), 0);
 }
 
 TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     auto fill = [&](std::int16_t type, int count) {
         choice.CraneTypeCode = type;
-        cd.DimensionVector.assign(static_cast<std::size_t>(count) + 1, 0.0f);
-        cd.DimensionVector[0] = static_cast<float>(count);
+        own.DimensionVector.assign(static_cast<std::size_t>(count) + 1, 0.0f);
+        own.DimensionVector[0] = static_cast<float>(count);
         for (int k = 1; k <= count; ++k)
-            cd.DimensionVector[static_cast<std::size_t>(k)] = k;
+            own.DimensionVector[static_cast<std::size_t>(k)] = k;
         cd.SearchKeyDimensions.fill(-5);
         MakeConfigurationCurrent("ALREADY LOADED");
         return cd.SearchKeyDimensions;
@@ -155,12 +156,12 @@ TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
     EXPECT_EQ(k[3], -5);
     // Type 223: entry 161 of 2 takes entry 131, of 3 element 3.
     choice.CraneTypeCode = 223;
-    cd.DimensionVector.assign(201, 1.0f);
-    cd.DimensionVector[161] = 2;
-    cd.DimensionVector[131] = 42;
+    own.DimensionVector.assign(201, 1.0f);
+    own.DimensionVector[161] = 2;
+    own.DimensionVector[131] = 42;
     MakeConfigurationCurrent("ALREADY LOADED");
     EXPECT_EQ(cd.SearchKeyDimensions[10], 42);
-    cd.DimensionVector[161] = 3;
+    own.DimensionVector[161] = 3;
     MakeConfigurationCurrent("ALREADY LOADED");
     EXPECT_EQ(cd.SearchKeyDimensions[10], cd.SearchKeyDimensions[3]);
 }

@@ -34,7 +34,7 @@ TEST_F(CraneDataTest, SampleConfigurationLoadsWithNoMessage) {
     WriteSample();
     craneChoice().CurrentCraneFile = "lc150.CFG"; // names are matched without regard to case
     ASSERT_TRUE(LoadCraneFile());
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     EXPECT_EQ(MessagesShown(), 0);
     EXPECT_TRUE(cd.CraneFileFound);
@@ -58,7 +58,7 @@ TEST_F(CraneDataTest, MissingConfigurationIsReportedAndLeavesNoCraneInForce) {
     craneChoice().CurrentCraneFile = "Gone.cfg";
     Status st = LoadCraneFile();
     EXPECT_FALSE(st);
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     EXPECT_FALSE(cd.CraneFileFound);
     // The previous crane's values must not stand in for the missing one.
     EXPECT_EQ(craneChoice().CraneTypeCode, 0);
@@ -78,8 +78,8 @@ TEST_F(CraneDataTest, DamagedConfigurationIsReportedAndClearsTheValues) {
     craneChoice().CurrentCraneFile = "Cut.cfg";
     EXPECT_FALSE(LoadCraneFile());
     EXPECT_EQ(craneChoice().CraneTypeCode, 0);
-    EXPECT_EQ(craneData().DimensionVector, std::vector<float>{0});
-    EXPECT_FALSE(craneData().CraneFileFound);
+    EXPECT_EQ(selectedCraneData().DimensionVector, std::vector<float>{0});
+    EXPECT_FALSE(selectedCraneData().CraneFileFound);
     EXPECT_NE(LastMessage().find("Cut.cfg"), std::string::npos);
     // The detail says what could not be read.
     EXPECT_NE(LastMessage().find("dimension"), std::string::npos);
@@ -93,7 +93,7 @@ TEST_F(CraneDataTest, UnknownTypeIsOutdatedAndNotAFoundCrane) {
     EXPECT_EQ(craneChoice().CraneTypeCode, 105);
     craneChoice().CurrentCraneFile = "Old.cfg";
     EXPECT_FALSE(LoadCraneFile());
-    EXPECT_FALSE(craneData().CraneFileFound);
+    EXPECT_FALSE(selectedCraneData().CraneFileFound);
     EXPECT_EQ(craneChoice().CraneTypeCode, 0);
     EXPECT_NE(LastMessage().find("The crane type 114 no longer exists"), std::string::npos);
 }
@@ -113,8 +113,8 @@ TEST_F(CraneDataTest, BlankSubtitleShowsStandard) {
     Write("S.cfg", WriteCraneConfig(c));
     craneChoice().CurrentCraneFile = "S.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(craneData().CraneSubtitle, "Standard");
-    EXPECT_EQ(craneData().RawCraneSubtitle, "   ");
+    EXPECT_EQ(selectedCraneData().CraneSubtitle, "Standard");
+    EXPECT_EQ(selectedCraneData().RawCraneSubtitle, "   ");
 }
 
 TEST_F(CraneDataTest, LuffingBoomAngleLimits) {
@@ -138,7 +138,7 @@ TEST_F(CraneDataTest, LuffingBoomAngleLimits) {
         auto config = SmallConfig(c.type);
         if (c.boomAngles) config.BoomAngles = CountedBlock{"Boom Angles", *c.boomAngles};
         Write("L.cfg", WriteCraneConfig(config));
-        auto& cd = craneData();
+        auto& cd = selectedCraneData();
         CraneChoice& choice = craneChoice();
         choice.CurrentCraneFile = "L.cfg";
         cd.ConfigurationParameters.Q = c.q;
@@ -159,7 +159,7 @@ TEST_F(CraneDataTest, HookRadiusOverrideReplacesTheHookEntry) {
     auto tele = SmallConfig(221);
     Write("L.cfg", WriteCraneConfig(lattice));
     Write("T.cfg", WriteCraneConfig(tele));
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.HookRadiusOverride = 2.5f;
     choice.CurrentCraneFile = "L.cfg";
@@ -208,7 +208,7 @@ TEST_F(CraneDataTest, TextFormReplacesTheLists) {
     auto c = SmallConfig(130);
     c.BoomAngles = CountedBlock{"Boom Angles", {30, 70}};
     Write("T.cfg", WriteCraneConfig(SmallConfig(126)));
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CurrentCraneFile = "T.cfg";
     EXPECT_TRUE(ReadCraneAscFile()); // no text form: nothing happens

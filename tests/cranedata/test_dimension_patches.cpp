@@ -10,7 +10,7 @@ using veltrano::test::CraneDataTest;
 
 namespace {
 void Dimensions(std::int16_t type, int count) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CraneTypeCode = type;
     cd.DimensionVector.assign(static_cast<std::size_t>(count) + 1, -1.0f);
     cd.DimensionVector[0] = static_cast<float>(count);
@@ -18,7 +18,7 @@ void Dimensions(std::int16_t type, int count) {
 } // namespace
 
 TEST_F(CraneDataTest, SingleEntryPatchesByType) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& dv = cd.DimensionVector;
     struct Case {
         std::int16_t type;
@@ -51,7 +51,7 @@ TEST_F(CraneDataTest, SingleEntryPatchesByType) {
 }
 
 TEST_F(CraneDataTest, CornerValuesAndTheReload) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& p = cd.ConfigurationParameters;
     auto& dv = cd.DimensionVector;
     Dimensions(136, 200);

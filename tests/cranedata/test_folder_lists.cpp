@@ -91,7 +91,7 @@ TEST_F(CraneDataTest, CompanionNames) {
     EXPECT_EQ(TextBefore("Crane.CFG", ".cfg"), "Crane");
     EXPECT_EQ(TextBefore("Crane", ".cfg"), "");
     EXPECT_EQ(CompanionName("Crane", ".lst"), ".lst");
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     craneChoice().CurrentCraneFile = "ABC.cfg";
     cd.ConfigurationParameters.G = 2;
     EXPECT_EQ(BciFileName(), "ABC_2.bci");

@@ -13,6 +13,7 @@ using veltrano::test::CraneDataTest;
 TEST_F(CraneDataTest, SampleFolderLoadsEveryConfigurationAndChartWithoutAMessage) {
     WriteSample();
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     cd.CraneListReady = true;
     BuildCraneList();
@@ -24,7 +25,7 @@ TEST_F(CraneDataTest, SampleFolderLoadsEveryConfigurationAndChartWithoutAMessage
         ASSERT_TRUE(LoadCraneFile());
         for (const auto& chart : ReadConfigChartList(choice.CurrentCraneFile)) {
             LoadChartFile(chart, true);
-            EXPECT_GT(cd.ChartBoomLengths.size(), 1u) << chart;
+            EXPECT_GT(own.ChartBoomLengths.size(), 1u) << chart;
         }
     }
     EXPECT_EQ(MessagesShown(), 0) << LastMessage();

@@ -25,7 +25,7 @@ class TelescopeTest : public CraneDataTest {
 protected:
     void SetUp() override {
         CraneDataTest::SetUp();
-        auto& cd = craneData();
+        auto& cd = selectedCraneData();
         CraneChoice& choice = craneChoice();
         choice.CurrentCraneFile = "T.cfg";
         choice.CraneTypeCode = 221;
@@ -38,16 +38,16 @@ protected:
     }
     void Components(const std::vector<BoomComponent>& recs) {
         Write("T.bcm", WriteBoomComponents(recs));
-        craneData().LastComponentFile.clear();
+        selectedCraneData().LastComponentFile.clear();
     }
     void ChartLengths(std::vector<float> lengths) {
         lengths.insert(lengths.begin(), 0.0f);
-        craneData().ChartBoomLengths = lengths;
+        selectedCraneData().ChartBoomLengths = lengths;
     }
 };
 
 TEST_F(TelescopeTest, EqualPatternWithoutComponentFile) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = 225;
     cd.DimensionVector[135] = 1.5f;
@@ -67,7 +67,7 @@ TEST_F(TelescopeTest, EqualPatternWithoutComponentFile) {
 }
 
 TEST_F(TelescopeTest, TelescopingIndexDecidesWithValueI) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.ConfigurationParameters.i = 2;
     capacityState().DataColumnValue = 3;
     craneChoice().BoomLength = 70;
@@ -81,7 +81,7 @@ TEST_F(TelescopeTest, TelescopingIndexDecidesWithValueI) {
 }
 
 TEST_F(TelescopeTest, GroupsByLetterAndWorkingArea) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& cap = capacityState();
     Components({Rec(70, {10, 0, 0, 0}, 5, "a"), Rec(70, {20, 0, 0, 0}, 5, "b"),
                 Rec(80, {30, 0, 0, 0}, 2, "Front"), Rec(80, {40, 0, 0, 0}, 2, "Rear")});
@@ -105,7 +105,7 @@ TEST_F(TelescopeTest, GroupsByLetterAndWorkingArea) {
 }
 
 TEST_F(TelescopeTest, EqualPatternAskedForByTheFirstRecord) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     Components({Rec(40, {0, 0, 0, 0}, 4), Rec(100, {100, 100, 100, 0}, 1)});
     SetWorkingBoomLength(70);
     EXPECT_TRUE(cd.EqualTelescoping);
@@ -116,7 +116,7 @@ TEST_F(TelescopeTest, EqualPatternAskedForByTheFirstRecord) {
 }
 
 TEST_F(TelescopeTest, LocationListComputesOneSection) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     auto& cap = capacityState();
     cd.TeleSectionCount = 3;
     craneChoice().MinBoomLength = 40;
@@ -132,7 +132,7 @@ TEST_F(TelescopeTest, LocationListComputesOneSection) {
 }
 
 TEST_F(TelescopeTest, BetweenRecordsThreeSections) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.TeleSectionCount = 3;
     craneChoice().MinBoomLength = 40;
     craneChoice().MaxBoomLength = 100; // step 20
@@ -159,7 +159,7 @@ TEST_F(TelescopeTest, BetweenRecordsThreeSections) {
 }
 
 TEST_F(TelescopeTest, BetweenRecordsFourSectionsAndBeyond) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.DimensionVector[129] = 1; // four sections
     craneChoice().MinBoomLength = 40;
     craneChoice().MaxBoomLength = 120; // step 20

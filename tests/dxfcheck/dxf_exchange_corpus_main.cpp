@@ -92,6 +92,7 @@ bool WriteBoth(const CadDocument& doc, const fs::path& folder, const std::string
 // outer jib section.
 bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& crane) {
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     d.DataDir = dataFolder.string();
     choice.CurrentCraneFile = crane.ConfigFileName;
@@ -109,9 +110,10 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
              ChartPickFor::CraneConfiguration);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         choice.BoomLength = 100;
-        choice.FixedJibLength = d.JibLengthList.back();
+        choice.FixedJibLength = own.JibLengthList.back();
         choice.FixedJibOffset = 90;
-        if (d.LuffingJibLengthList.size() > 1) choice.LuffingJibLength = d.LuffingJibLengthList[1];
+        if (own.LuffingJibLengthList.size() > 1)
+            choice.LuffingJibLength = own.LuffingJibLengthList[1];
         pose().TrolleyDistance = 60;
         return true;
     }

@@ -248,9 +248,9 @@ TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " with " + std::to_string(c.jibs));
         craneChoice().CraneTypeCode = c.type;
-        craneData().JibLengthList.assign(1, static_cast<float>(c.jibs));
+        selectedCraneData().JibLengthList.assign(1, static_cast<float>(c.jibs));
         for (int i = 0; i < c.jibs; ++i)
-            craneData().JibLengthList.push_back(10.0f * (i + 1));
+            selectedCraneData().JibLengthList.push_back(10.0f * (i + 1));
         SetWizardColumnFlags();
         const auto& w = craneChoice().Configurations;
         EXPECT_EQ(w.WizardHasJibOffsetColumn, c.offset);
@@ -268,7 +268,7 @@ std::vector<float> Counted(std::initializer_list<float> v) {
 } // namespace
 
 TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     cd.BoomLengthList = Counted({100, 120, 140});
     cd.JibLengthList = Counted({0, 30});
     cd.JibOffsetList = Counted({5, 15});

@@ -272,12 +272,12 @@ TEST_P(ConfigMatchingTest, AFixedJibOfALuffingCraneIsKeptOnEveryPath) {
 TEST_P(ConfigMatchingTest, TowerListsStoreTheMastOrTheTowerHeight) {
     OpenRecords(103, {{100, 0, 0, 50, "m1.bin"}, {100, 0, 0, 60, "m2.bin"}}, true, true);
     Pick(cl::Tower, U(60));
-    EXPECT_EQ(craneData().MastLength, Feet(U(60)));
+    EXPECT_EQ(selectedCraneData().MastLength, Feet(U(60)));
     EXPECT_TRUE(m.NextEnabled);
     EXPECT_EQ(Charts(), (std::vector<std::string>{"m2.bin"}));
     OpenRecords(108, {{100, 0, 0, 70, "t1.bin"}, {100, 0, 0, 80, "t2.bin"}}, true, true);
     Pick(cl::Tower, U(70));
-    EXPECT_EQ(craneData().TowerHeight, Feet(U(70)));
+    EXPECT_EQ(selectedCraneData().TowerHeight, Feet(U(70)));
 }
 
 TEST_P(ConfigMatchingTest, WithoutValidationEveryValueStaysSelectable) {

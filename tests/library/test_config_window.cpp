@@ -76,7 +76,7 @@ class ConfigNextTest : public test::LibraryTest {
 protected:
     void SetUp() override {
         LibraryTest::SetUp();
-        auto& cd = craneData();
+        auto& cd = selectedCraneData();
         craneChoice().CurrentCraneFile = "T130.cfg";
         cd.DimensionVector.assign(300, 0.0f);
         for (std::size_t i = 1; i < cd.DimensionVector.size(); ++i)
@@ -84,7 +84,7 @@ protected:
         cd.DimensionVector[0] = 299;
         craneChoice().FixedJibOffset = 15;
     }
-    ConfigurationValues& P() { return craneData().ConfigurationParameters; }
+    ConfigurationValues& P() { return selectedCraneData().ConfigurationParameters; }
 };
 
 TEST_F(ConfigNextTest, WithoutCcgFileNothingChanges) {

@@ -416,10 +416,10 @@ TEST_F(Editing, NextStartsAnotherCraneFromNoneOfTheLastCranesParameters) {
     luffing.Rows = {{100, 30, 70, 60, 50, 20000, 1}};
     ASSERT_TRUE(WriteFileAtomic(dataDir / "LUFF.bin", WriteChart(luffing)));
     LoadChartFile("LUFF.bin", true);
-    ASSERT_EQ(craneData().ConfigurationParameters.L, 1);
+    ASSERT_EQ(selectedCraneData().ConfigurationParameters.L, 1);
 
     ASSERT_EQ(chooseIndexed("LC110S "), NextWindow::CraneConfig);
-    const auto& p = craneData().ConfigurationParameters;
+    const auto& p = selectedCraneData().ConfigurationParameters;
     for (char letter : std::string("BLQSU"))
         EXPECT_EQ(GetConfigurationValue(p, letter), 0) << letter;
 

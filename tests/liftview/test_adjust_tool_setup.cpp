@@ -190,7 +190,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crane.ConfigFileName);
         MakeCurrent(c.crane);
-        ASSERT_EQ(craneData().ConfigurationParameters.Q, 0.0f);
+        ASSERT_EQ(selectedCraneData().ConfigurationParameters.Q, 0.0f);
         SelectedCraneRecord().BoomLengthAdjustable = kOld;
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
         SelectedCraneRecord().AdjustLimits.InputBoomLengthMin =
@@ -372,7 +372,7 @@ TEST_F(TwoTelescopicsSetUp, ACraneNotYetSetUpIsTelescopedWithinItsOwnLengths) {
     EXPECT_EQ(fresh.HookHeightMin, -50);
     EXPECT_EQ(fresh.HookHeightMax, 1000);
 
-    craneData().UseNextHigherBoomLength = true;
+    selectedCraneData().UseNextHigherBoomLength = true;
     for (int i : {2, 1, 2}) {
         SCOPED_TRACE("crane " + std::to_string(i));
         Switch(i);

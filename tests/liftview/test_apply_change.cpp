@@ -94,7 +94,7 @@ TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
 }
 
 TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 40;
     SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 300;
     programValues().pose.BoomLengthStep = 10;
@@ -182,7 +182,7 @@ using TelescopicHookCap = test::SampleLift;
 TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
     // The telescopic crawler keeps its hook radius in entry 160; its entry 1
     // is not a hook size.
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     const sample::SampleCrane crane = sample::TelescopicCrawler226();
     craneChoice().CurrentCraneFile = crane.ConfigFileName;
     craneChoice().CurrentChartFile = crane.Charts.front().FileName;

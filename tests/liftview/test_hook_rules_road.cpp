@@ -53,7 +53,7 @@ struct RoadRow {
 };
 
 double D(int k) {
-    return craneData().DimensionVector[static_cast<std::size_t>(k)];
+    return selectedCraneData().DimensionVector[static_cast<std::size_t>(k)];
 }
 
 class HookRulesRoad : public ::testing::Test {
@@ -69,6 +69,7 @@ protected:
         const auto folder = env.root() / "cranedata";
         ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
+        CraneData& own = selectedCraneData();
         d.DataDir = folder.string();
         craneChoice().CurrentCraneFile = r.crane.ConfigFileName;
         craneChoice().CurrentChartFile = r.chart;
@@ -77,7 +78,7 @@ protected:
         craneChoice().FixedJibLength = 0;
         craneChoice().LuffingJibLength = r.luffingJib;
         craneChoice().LuffingOffset = r.luffing;
-        d.ConfigurationParameters.X = r.liftOff;
+        own.ConfigurationParameters.X = r.liftOff;
         if (r.trolley > 0) { // a tower: its mast, its level jib and the trolley
             craneChoice().BoomLength = 100;
             craneChoice().FixedJibLength = 131.234f;

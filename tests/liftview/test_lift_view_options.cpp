@@ -41,10 +41,10 @@ protected:
     // A crane of the type with a dimension list long enough for every entry.
     void Crane(std::int16_t type) {
         craneChoice().CraneTypeCode = type;
-        craneData().DimensionVector.assign(200, 0.0f);
-        craneData().DimensionVector[0] = 199;
+        selectedCraneData().DimensionVector.assign(200, 0.0f);
+        selectedCraneData().DimensionVector[0] = 199;
     }
-    float Dim(int i) { return craneData().DimensionVector[static_cast<std::size_t>(i)]; }
+    float Dim(int i) { return selectedCraneData().DimensionVector[static_cast<std::size_t>(i)]; }
 };
 
 } // namespace
@@ -101,7 +101,7 @@ TEST_F(LiftViewOptions, AngleResolutionsStayInDegreesInMetricUnits) {
 
 TEST_F(LiftViewOptions, TipOffsetOfALatticeCraneIsShownAndStoredNegated) {
     Crane(126);
-    craneData().DimensionVector[75] = -2.0f;
+    selectedCraneData().DimensionVector[75] = -2.0f;
     struct Case {
         const char* entry;
         float entryAfter, tipOffset;
@@ -129,7 +129,7 @@ TEST_F(LiftViewOptions, TipEntriesByFamilyAndLoadHangingPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Crane(c.type);
-        craneData().ConfigurationParameters.X = c.x;
+        selectedCraneData().ConfigurationParameters.X = c.x;
         EXPECT_EQ(TipOffsetEntry(), c.tip);
         EXPECT_EQ(SheaveRadiusEntry(), c.sheave);
     }
@@ -144,7 +144,7 @@ TEST_F(LiftViewOptions, TipEntriesByFamilyAndLoadHangingPoint) {
 
 TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
     Crane(126);
-    craneData().DimensionVector[1] = 1.5f;
+    selectedCraneData().DimensionVector[1] = 1.5f;
     struct Case {
         bool metric;
         const char* entry;
@@ -267,7 +267,7 @@ TEST_F(LiftViewOptions, LatticeLinesToggleIsStoredAtOnce) {
 
 TEST_F(LiftViewOptions, CraneSpecsMessageLayoutByType) {
     programValues().CurrentCraneDescription = "CRANE";
-    CraneDataState& c = craneData();
+    CraneData& c = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.BoomLength = 100;
     choice.FixedJibLength = 30;
@@ -329,7 +329,7 @@ TEST_F(LiftViewOptions, ClearJobSiteAsksOnlyForAChangedSite) {
 }
 
 TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
-    CraneDataState& c = craneData();
+    CraneData& c = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = 126;
     choice.CurrentCraneFile = "LC150.cfg";

@@ -119,7 +119,7 @@ TEST_F(LoadRadiusSearch, NoFileIsReadDuringTheTrials) {
 TEST_F(LoadRadiusSearch, LuffingModeVariesTheLuffingJib) {
     // A configuration marked for luffing whose jib does not move the hook on
     // this crane: no trial comes nearer, the miss is reported, the boom stays.
-    ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     cfg.L = 1;
     cfg.X = 0;
     cfg.U = 0;
@@ -136,7 +136,7 @@ TEST_F(LoadRadiusSearch, LuffingModeVariesTheLuffingJib) {
 }
 
 TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
-    ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     cfg.L = 1;
     cfg.U = 1;
     cfg.P = 15;

@@ -94,8 +94,8 @@ TEST_F(ToolEntries, CarrierEntryIsShownAsASwingFromAhead) {
 }
 
 TEST_F(ToolEntries, FixedJibOffsetFollowsTheOffsetEntry) {
-    craneData().ConfigurationParameters.Q = 20;
-    craneData().ConfigurationParameters.L = 0;
+    selectedCraneData().ConfigurationParameters.Q = 20;
+    selectedCraneData().ConfigurationParameters.L = 0;
     const auto q = ExactEntryQuestionFor(SelectedCraneRecord(), kQuantityOffset, false);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->title, "Fixed Jib Offset (°): ");
@@ -132,7 +132,7 @@ TEST_F(ToolEntries, WorkingAreaRestrictionByCraneKindAndSwing) {
 }
 
 TEST_F(ToolEntries, SectionLabelsShowPercentsAndTheVaryingSection) {
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     d.SectionPercents = {100, 50, 25, 0, 0, 0};
     d.ComputedSection = 2;
     SectionLabelsView v = SectionLabels(false);

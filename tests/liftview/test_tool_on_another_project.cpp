@@ -107,7 +107,7 @@ TEST_F(ToolOnAnotherProject, AStepMovesThatProjectsCurrentCraneOnly) {
 TEST_F(ToolOnAnotherProject, TheSnapBoxStepsOnFromThatCranesOwnBoomAngle) {
     // The chart's angles, as the selected crane's chart lists them; the
     // program's crane stands at 60, the project's current crane at 50.
-    craneData().ChartBoomAngles = {0, 30, 40, 50, 60, 70};
+    selectedCraneData().ChartBoomAngles = {0, 30, 40, 50, 60, 70};
     struct Step {
         const char* name;
         bool up;

@@ -84,10 +84,11 @@ TEST(ConfigurationLists, AFileNamedInASettingChangesTheCurrentCranesModel) {
         const auto folder = env.root() / "cranedata";
         ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
+        CraneData& own = selectedCraneData();
         d.DataDir = folder.string();
         craneChoice().CurrentCraneFile = c.configFile;
         ASSERT_TRUE(LoadCraneFile().ok());
-        craneChoice().BoomLength = d.BoomLengthList.back();
+        craneChoice().BoomLength = own.BoomLengthList.back();
         auto posed = [&] {
             LoadConfigurationLists(AppRegistry(), prefs());
             c.lift();

@@ -110,12 +110,13 @@ TEST(CraneTypeWarnings, TheCurrentCraneTellsEachChangeOnce) {
     const auto folder = env.root() / "cranedata";
     ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = sample::MastCrawler127().ConfigFileName;
     ASSERT_TRUE(LoadCraneFile().ok());
     craneChoice().BoomLength = 100;
     auto toldAfterPose = [&](float tower) {
-        d.MastLength = tower;
+        own.MastLength = tower;
         const std::size_t before = env.dialogs().shown.size();
         EXPECT_TRUE(ComputeCraneGeometry().ok());
         return env.dialogs().shown.size() - before;

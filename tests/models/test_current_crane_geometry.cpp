@@ -19,7 +19,7 @@ namespace {
 
 TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     test::TestEnv env;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = kCraneType126;
     d.DimensionVector = test::SampleCrane126Dimensions();
@@ -67,7 +67,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
 TEST(CurrentCraneGeometry, ACraneTypeWithNoModelIsNeitherPosedNorDrawn) {
     test::TestEnv env;
     craneChoice().CraneTypeCode = 204;
-    craneData().DimensionVector = test::SampleCrane126Dimensions();
+    selectedCraneData().DimensionVector = test::SampleCrane126Dimensions();
     const Status s = ComputeCraneGeometry();
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().description.find("204"), std::string::npos);

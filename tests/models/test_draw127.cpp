@@ -238,7 +238,7 @@ TEST_F(Draw127, FoldedHeadingOf90TakesTheSecondColumnForWheelsAndEdges) {
 
 TEST_F(Draw127, SidePicturesAndTheMovableSidePanelPassFollowTheHeading) {
     test::NamedPictures reader;
-    auto& data = craneData();
+    auto& data = selectedCraneData();
     craneChoice().CurrentCraneFile = "LC250M.cfg";
     data.AuxPictures.assign(1, AuxPicture{});
     for (int side = 1; side <= 4; ++side) {
@@ -455,7 +455,7 @@ TEST_F(Draw127, HeadLineAndMainSheavesFollowTheFixedJibAlone) {
 
 TEST_F(Draw127, ThreeDViewSendsBoxesCylindersAndLinesButNoPanelsOrPictures) {
     test::NamedPictures reader;
-    auto& data = craneData();
+    auto& data = selectedCraneData();
     craneChoice().CurrentCraneFile = "LC250M.cfg";
     AuxPicture p;
     p.Side = 2;

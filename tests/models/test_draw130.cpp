@@ -563,7 +563,7 @@ TEST_F(Draw130, WidthsBelowOneAreOneAndWheelsWithoutSizeAreLeftOut) {
 
 TEST_F(Draw130, ThreeDViewSendsBoxesWheelCylindersAndLinesButNoPanels) {
     test::NamedPictures reader;
-    auto& data = craneData();
+    auto& data = selectedCraneData();
     craneChoice().CurrentCraneFile = c.lift.CraneFileName;
     AuxPicture pic;
     pic.Side = 2;

@@ -66,12 +66,12 @@ void ExpectSamePosed(const Posed& a, const Posed& b) {
 class CranePoseInputs : public test::TwoSampleCranes {
 protected:
     // The crane data each crane was loaded with, 1-based.
-    std::array<CraneDataState, 3> data;
+    std::array<CraneData, 3> data;
 
     // Each crane is posed as it is put on the site.
     void Placed(int i) override {
         ASSERT_TRUE(ComputeCraneGeometry().ok());
-        data[static_cast<std::size_t>(i)] = craneData();
+        data[static_cast<std::size_t>(i)] = selectedCraneData();
     }
     CranePoseSources SourcesOf(int i) {
         CranePoseSources s = CurrentPoseSources();
@@ -94,7 +94,7 @@ TEST_F(CranePoseInputs, EachCraneGetsItsOwnInputsWithoutBeingSelected) {
         const sample::SampleCrane& sample = cranes[i - 1];
         const CraneTypeContext& c = contexts[i];
         const Crane& record = Record(i);
-        const CraneDataState& d = data[static_cast<std::size_t>(i)];
+        const CraneData& d = data[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.CraneTypeCode, sample.Config.TypeCode);
         EXPECT_EQ(c.CraneTypeCode, record.CraneTypeCode);
         EXPECT_EQ(c.DimensionVector, &d.DimensionVector);

@@ -71,7 +71,7 @@ protected:
     RecordingTarget target;
     // The crane data each crane's files gave when it was put on the site,
     // 1-based: what a crane that is not selected is posed and rated with.
-    std::array<CraneDataState, 3> data;
+    std::array<CraneData, 3> data;
 
     void PrepareSite() override {
         programValues().collision.CollisionCheckOn = true;
@@ -79,14 +79,15 @@ protected:
         // A building north of both cranes, under neither boom's full reach.
         AddSiteObject(test::BoxObject(-150, 0, 70, 150, 60, 90));
     }
-    void Placed(int i) override { data[static_cast<std::size_t>(i)] = craneData(); }
+    void Placed(int i) override { data[static_cast<std::size_t>(i)] = selectedCraneData(); }
 
     // What crane i is rated with, selected or not: its own crane data, posed
     // with it, and the job's rigging and the preferences.
     CapacityCheckInputs InputsOf(int i) {
         CapacityCheckInputs in;
-        CraneDataState* own = &data[static_cast<std::size_t>(i)];
+        CraneData* own = &data[static_cast<std::size_t>(i)];
         in.Data = own;
+        in.Folder = &craneData();
         in.Rigging = &liftProject().Rigging;
         in.Preferences = &prefs();
         in.Pose = [own](Crane& crane) {
@@ -388,7 +389,8 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
     Held now[3];
     for (int i : {1, 2}) {
         SelectCrane(i);
-        now[i] = {craneChoice(), pose().TipHeight, pose().LoadRadius, craneData().DimensionVector};
+        now[i] = {craneChoice(), pose().TipHeight, pose().LoadRadius,
+                  selectedCraneData().DimensionVector};
     }
     for (const Step& s : steps) {
         SCOPED_TRACE("crane " + std::to_string(s.crane) + " on " +
@@ -398,8 +400,8 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
         SelectCrane(s.crane);
         EXPECT_EQ(&craneChoice(), static_cast<CraneChoice*>(&Record(s.crane)));
         EXPECT_TRUE(craneChoice() == now[s.crane].choice);
-        EXPECT_EQ(craneData().DimensionVector, now[s.crane].dimensions);
-        EXPECT_EQ(craneData().LoadedChartName, craneChoice().CurrentChartFile);
+        EXPECT_EQ(selectedCraneData().DimensionVector, now[s.crane].dimensions);
+        EXPECT_EQ(selectedCraneData().LoadedChartName, craneChoice().CurrentChartFile);
         EXPECT_EQ(pose().TipHeight, now[s.crane].tipHeight);
         EXPECT_EQ(pose().LoadRadius, now[s.crane].radius);
         if (s.choice.chart) {
@@ -416,9 +418,9 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
             EXPECT_EQ(craneChoice().CurrentChartFile, s.choice.chart->FileName);
             EXPECT_EQ(craneChoice().BoomLength, row.BoomLength);
             EXPECT_EQ(craneChoice().FixedJibLength, row.JibLength);
-            EXPECT_EQ(craneData().LoadedChartName, s.choice.chart->FileName);
+            EXPECT_EQ(selectedCraneData().LoadedChartName, s.choice.chart->FileName);
             now[s.crane] = {craneChoice(), pose().TipHeight, pose().LoadRadius,
-                            craneData().DimensionVector};
+                            selectedCraneData().DimensionVector};
         }
         EXPECT_EQ(craneChoice().CraneTypeCode, sample.Config.TypeCode);
         // The other crane holds what it held when last chosen, and shows it
@@ -427,7 +429,7 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
         EXPECT_TRUE(static_cast<const CraneChoice&>(Record(other)) == now[other].choice);
         SelectCrane(other);
         EXPECT_TRUE(craneChoice() == now[other].choice);
-        EXPECT_EQ(craneData().DimensionVector, now[other].dimensions);
+        EXPECT_EQ(selectedCraneData().DimensionVector, now[other].dimensions);
         EXPECT_EQ(pose().TipHeight, now[other].tipHeight);
         SelectCrane(s.crane);
     }
@@ -436,6 +438,63 @@ TEST_F(CranesKeptApart, EachCraneKeepsItsOwnConfigurationChartAndLiftValues) {
     EXPECT_NE(now[1].choice.CraneTypeCode, now[2].choice.CraneTypeCode);
     EXPECT_NE(now[1].choice.CurrentChartFile, now[2].choice.CurrentChartFile);
     EXPECT_NE(now[1].dimensions, now[2].dimensions);
+}
+
+// The crane data read from each crane's files is its record's own: selecting
+// one crane reads its files into its own record and leaves the other's data
+// exactly as that crane's files gave it, a change to the selected crane's data
+// reaches no other record, and a copy of a record keeps its data whatever the
+// crane does afterwards.
+TEST_F(CranesKeptApart, EachCraneKeepsItsOwnCraneData) {
+    struct Read {
+        std::vector<float> dimensions;
+        ConfigurationValues configuration;
+        std::vector<float> chartBoomLengths;
+        std::string chartName, loadedChart;
+        bool operator==(const Read&) const = default;
+    };
+    auto readOf = [](const CraneData& d) {
+        return Read{d.DimensionVector, d.ConfigurationParameters, d.ChartBoomLengths,
+                    d.ChartDisplayName, d.LoadedChartName};
+    };
+    std::array<Read, 3> own;
+    for (int i : {1, 2}) {
+        Select(i);
+        EXPECT_EQ(&selectedCraneData(), &Record(i).Data);
+        own[static_cast<std::size_t>(i)] = readOf(Record(i).Data);
+        EXPECT_EQ(own[static_cast<std::size_t>(i)].loadedChart, Record(i).CurrentChartFile);
+    }
+    // The two sample cranes' files give different data.
+    EXPECT_NE(own[1].dimensions, own[2].dimensions);
+    EXPECT_NE(own[1].configuration, own[2].configuration);
+    EXPECT_NE(own[1].chartBoomLengths, own[2].chartBoomLengths);
+    EXPECT_NE(own[1].chartName, own[2].chartName);
+
+    for (int selected : {1, 2, 2, 1}) {
+        SCOPED_TRACE(selected);
+        const int other = 3 - selected;
+        Select(selected);
+        EXPECT_EQ(&selectedCraneData(), &Record(selected).Data);
+        EXPECT_EQ(readOf(Record(selected).Data), own[static_cast<std::size_t>(selected)]);
+        EXPECT_EQ(readOf(Record(other).Data), own[static_cast<std::size_t>(other)]);
+    }
+
+    // Crane 1 is selected. A copy of its record, then a change to its data.
+    Crane copy;
+    ASSERT_TRUE(GetCraneRecord(1, copy));
+    const CraneData otherBefore = Record(2).Data;
+    CraneData& d = selectedCraneData();
+    d.DimensionVector.push_back(123.5f);
+    d.ConfigurationParameters.E += 7;
+    d.ChartBoomLengths.push_back(999);
+    d.ChartDisplayName = "changed";
+    EXPECT_EQ(Record(2).Data, otherBefore);
+    EXPECT_EQ(readOf(copy.Data), own[1]);
+    EXPECT_NE(readOf(Record(1).Data), own[1]);
+    // Selecting crane 2 and back reads crane 1's files into its own record again.
+    Select(2);
+    EXPECT_EQ(readOf(Record(2).Data), own[2]);
+    EXPECT_EQ(readOf(copy.Data), own[1]);
 }
 
 // Each crane's hook is its record's own: a block hook on one crane and an

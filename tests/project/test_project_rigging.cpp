@@ -46,15 +46,16 @@ void ExpectSameRiggedLoad(const RiggingState& a, const RiggingState& b) {
 class ProjectRigging : public test::TwoSampleCranes {
 protected:
     // The crane data each crane's files gave when it was put on the site.
-    std::array<CraneDataState, 3> data;
-    void Placed(int i) override { data[static_cast<std::size_t>(i)] = craneData(); }
+    std::array<CraneData, 3> data;
+    void Placed(int i) override { data[static_cast<std::size_t>(i)] = selectedCraneData(); }
 
     // What crane i of any project is rated with: its own crane data, posed
     // with it, the rigging handed in and the preferences.
     CapacityCheckInputs InputsOf(int i, RiggingState& rigging) {
         CapacityCheckInputs in;
-        CraneDataState* own = &data[static_cast<std::size_t>(i)];
+        CraneData* own = &data[static_cast<std::size_t>(i)];
         in.Data = own;
+        in.Folder = &craneData();
         in.Rigging = &rigging;
         in.Preferences = &prefs();
         in.Pose = [own](Crane& crane) {

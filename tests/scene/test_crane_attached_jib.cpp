@@ -65,7 +65,8 @@ TEST(CraneAttachedJib, EndingTakesWhatTheJibGave) {
 
 TEST(CraneAttachedJib, OnlyTheOpenProjectsSelectedCraneIsRatedWithTheLoadedConfiguration) {
     test::TestEnv env;
-    EXPECT_EQ(LoadedConfigurationOf(SelectedCraneRecord()), &craneData().ConfigurationParameters);
+    EXPECT_EQ(LoadedConfigurationOf(SelectedCraneRecord()),
+              &selectedCraneData().ConfigurationParameters);
     const LiftProject copy = liftProject();
     EXPECT_EQ(LoadedConfigurationOf(*copy.CraneAt(1)), nullptr);
     const Crane loose;

@@ -135,7 +135,6 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
     for (const char* second : {"MISSING.bin", ""}) {
         SCOPED_TRACE(second);
         ASSERT_TRUE(SetCraneCount(2));
-        CraneDataState& d = craneData();
         SelectCrane(1);
         craneChoice().CurrentChartFile = chartFile;
         craneChoice().CurrentCraneDescription = "first";
@@ -143,12 +142,12 @@ TEST_F(SceneTest, SelectingACraneNamesItsOwnChart) {
         craneChoice().CurrentChartFile = second;
         craneChoice().CurrentCraneDescription = "second";
         SelectCrane(1);
-        const std::string firstChart = d.ChartDisplayName;
+        const std::string firstChart = selectedCraneData().ChartDisplayName;
         EXPECT_EQ(firstChart.rfind("LC150 Main Boom - ", 0), 0u) << firstChart;
         SelectCrane(2);
-        EXPECT_EQ(d.ChartDisplayName, "second");
+        EXPECT_EQ(selectedCraneData().ChartDisplayName, "second");
         SelectCrane(1);
-        EXPECT_EQ(d.ChartDisplayName, firstChart);
+        EXPECT_EQ(selectedCraneData().ChartDisplayName, firstChart);
     }
 }
 

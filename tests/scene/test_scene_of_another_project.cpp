@@ -63,7 +63,7 @@ TEST_F(SceneOfAnotherProject, DrawsThatProjectAndLeavesTheOpenOneAsItWas) {
     const std::int16_t currentBefore = open.Cranes.CurrentCrane;
     const std::int16_t selectedBefore = open.Cranes.SelectedCrane;
     const float pedestalBefore = open.Job.PedestalHeight;
-    const std::string chartBefore = craneData().LoadedChartName;
+    const std::string chartBefore = selectedCraneData().LoadedChartName;
 
     const std::string otherDrawn = DrawnFrom(other);
     EXPECT_NE(otherDrawn, openDrawn);
@@ -75,7 +75,7 @@ TEST_F(SceneOfAnotherProject, DrawsThatProjectAndLeavesTheOpenOneAsItWas) {
     EXPECT_EQ(open.Cranes.SelectedCrane, selectedBefore);
     EXPECT_EQ(open.Site.ObjectCount(), 0);
     EXPECT_EQ(open.Job.PedestalHeight, pedestalBefore);
-    EXPECT_EQ(craneData().LoadedChartName, chartBefore);
+    EXPECT_EQ(selectedCraneData().LoadedChartName, chartBefore);
     EXPECT_EQ(&SelectedCraneRecord(), open.CraneAt(selectedBefore));
     EXPECT_EQ(DrawnFrom(open), openDrawn);
 
@@ -109,7 +109,7 @@ TEST_F(SceneOfAnotherProject, PosesTheSelectedCraneOfThatProjectOnly) {
 TEST_F(SceneOfAnotherProject, GivesTheOpenCranesDataBackWhicheverCraneItDrew) {
     RecordingTarget settle;
     DrawLiftScene(liftProject(), &settle);
-    const CraneDataState dataBefore = craneData();
+    const CraneData dataBefore = selectedCraneData();
     const std::vector<std::int32_t> orderBefore = sceneOrder().SceneDrawOrder;
     const CraneRecords cranesBefore = liftProject().Cranes.CranesOnSite;
     for (std::int16_t current : {std::int16_t{1}, std::int16_t{2}}) {
@@ -122,10 +122,10 @@ TEST_F(SceneOfAnotherProject, GivesTheOpenCranesDataBackWhicheverCraneItDrew) {
         RecordingTarget t;
         DrawLiftScene(other, &t);
         EXPECT_EQ(other.Cranes.SelectedCrane, current);
-        EXPECT_EQ(craneData().CraneTitle, dataBefore.CraneTitle);
-        EXPECT_EQ(craneData().LoadedChartName, dataBefore.LoadedChartName);
-        EXPECT_EQ(craneData().ChartDisplayName, dataBefore.ChartDisplayName);
-        EXPECT_EQ(craneData().DimensionVector, dataBefore.DimensionVector);
+        EXPECT_EQ(selectedCraneData().CraneTitle, dataBefore.CraneTitle);
+        EXPECT_EQ(selectedCraneData().LoadedChartName, dataBefore.LoadedChartName);
+        EXPECT_EQ(selectedCraneData().ChartDisplayName, dataBefore.ChartDisplayName);
+        EXPECT_EQ(selectedCraneData().DimensionVector, dataBefore.DimensionVector);
         EXPECT_EQ(prefs().LatticeCraneColor, liftProject().SelectedCrane().LatticeCraneColor);
         EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore);
         EXPECT_TRUE(liftProject().Cranes.CranesOnSite == cranesBefore);

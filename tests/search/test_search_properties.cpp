@@ -94,12 +94,13 @@ struct CheckRating {
 CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, const ReadChart& rc,
                              const SearchResultRow& row, float gross) {
     auto& cd = craneData();
+    auto& own = selectedCraneData();
     CraneChoice& choice = craneChoice();
     cd.DataDir = dir.string();
     choice.CurrentChartFile = chartFile;
     choice.CraneTypeCode = rc.config.TypeCode;
-    cd.ConfigurationParameters = rc.chart.CodeLength > 0 ? rc.code : ConfigurationValues{};
-    cd.UseNextHigherBoomLength = false;
+    own.ConfigurationParameters = rc.chart.CodeLength > 0 ? rc.code : ConfigurationValues{};
+    own.UseNextHigherBoomLength = false;
     const bool luffingJib = IsLuffingJibType(rc.config.TypeCode) && rc.config.TypeCode != 300;
     choice.BoomLength = row.Values[1];
     choice.LuffingJibLength = luffingJib ? row.Values[3] : 0;

@@ -87,10 +87,10 @@ TEST_F(TowerConfigTest, TheHeightSetsTheLiftValues) {
 
 TEST_F(TowerConfigTest, BaseChoiceReadsTheConfigurationAgainWithTheBase) {
     ASSERT_TRUE(ChooseTowerBase(1));
-    EXPECT_EQ(craneData().DimensionVector[7], 18.0f);
+    EXPECT_EQ(selectedCraneData().DimensionVector[7], 18.0f);
     EXPECT_EQ(craneChoice().TowerBaseConfigFile, "TC50.cfg");
     ASSERT_TRUE(ChooseTowerBase(0));
-    EXPECT_EQ(craneData().DimensionVector[7], 12.0f);
+    EXPECT_EQ(selectedCraneData().DimensionVector[7], 12.0f);
 }
 
 // Two cranes of one tower configuration on one site: each keeps the base
@@ -123,15 +123,15 @@ TEST_F(TowerConfigTest, TwoTowersOnOneSiteKeepTheirOwnBase) {
             ASSERT_TRUE(LoadCraneFile());
         }
         EXPECT_EQ(craneChoice().TowerBaseIndex, s.wantBase);
-        EXPECT_EQ(craneData().DimensionVector[7], s.want7);
+        EXPECT_EQ(selectedCraneData().DimensionVector[7], s.want7);
     }
     // Crane 2 on base 1, crane 1 left on the standard base.
     SelectCrane(2);
     ASSERT_TRUE(ChooseTowerBase(1));
     SelectCrane(1);
-    EXPECT_EQ(craneData().DimensionVector[7], 12.0f);
+    EXPECT_EQ(selectedCraneData().DimensionVector[7], 12.0f);
     SelectCrane(2);
-    EXPECT_EQ(craneData().DimensionVector[7], 18.0f);
+    EXPECT_EQ(selectedCraneData().DimensionVector[7], 18.0f);
 }
 
 TEST_F(TowerConfigTest, ContinueRefusesAMastOfNothing) {

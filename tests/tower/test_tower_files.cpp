@@ -28,7 +28,7 @@ protected:
         craneChoice().TowerBaseConfigFile = "TC50.cfg";
         ASSERT_TRUE(LoadCraneFile());
     }
-    float D(int k) { return craneData().DimensionVector[static_cast<std::size_t>(k)]; }
+    float D(int k) { return selectedCraneData().DimensionVector[static_cast<std::size_t>(k)]; }
     std::vector<std::string> log;
 };
 
@@ -116,7 +116,7 @@ TEST_F(TowerFilesTest, UnchangedTowerFilesAreReadOnce) {
     Write("TC50.tow", "T,S\r\n1\r\n12.5\r\n");
     LoadTower(1);
     EXPECT_GT(ParseCacheCounters().fileReads, reads);
-    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{12.5f});
+    EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{12.5f});
 }
 
 TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
@@ -139,13 +139,13 @@ TEST_F(TowerFilesTest, TheSectionFileGivesTheMastSectionLengths) {
         SCOPED_TRACE(c.name);
         if (c.file) Write("TC50.tow", *c.file);
         LoadTower();
-        EXPECT_EQ(craneData().TowerSectionLengths, c.want);
+        EXPECT_EQ(selectedCraneData().TowerSectionLengths, c.want);
     }
     {
         SCOPED_TRACE("no file at all");
         fs::remove(dataDir / "TC50.tow");
         LoadTower();
-        EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
+        EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{0});
     }
 }
 
@@ -153,13 +153,13 @@ TEST_F(TowerFilesTest, TheSectionFileFollowsTheTypeOfTheFileLoaded) {
     // Loaded straight after the crawler: the tower's sections are read.
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{0});
     LoadTower();
-    EXPECT_EQ(craneData().TowerSectionLengths, (std::vector<float>{20, 10, 5}));
+    EXPECT_EQ(selectedCraneData().TowerSectionLengths, (std::vector<float>{20, 10, 5}));
     // And the crawler after the tower has none.
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{0});
 }
 
 TEST_F(TowerFilesTest, TheWritersGiveWhatTheReadersRead) {
@@ -184,7 +184,7 @@ TEST_F(TowerFilesTest, CompanionNamesStayInsideTheDataFolder) {
     craneChoice().CraneTypeCode = 300;
     craneChoice().CurrentCraneFile = "../evil.cfg";
     ReadTowerSectionFile();
-    EXPECT_EQ(craneData().TowerSectionLengths, std::vector<float>{0});
+    EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{0});
     EXPECT_EQ(TowerBasePictureName("TC50.cfg", 0), "TC50_A0.bmp");
     EXPECT_EQ(TowerBaseFileName("noextension", 1), "");
 }

@@ -85,7 +85,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     liftView().ReturnedFromLiftView = 1;
     if (liftView().DisplayIdle != 1) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CraneDataState& cd = craneData();
+    const CraneData& cd = selectedCraneData();
     if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
         if (IsChartBoomLength(craneChoice().BoomLength)) {

@@ -274,7 +274,7 @@ void frmCapacity::Load() {
     show();
     Place();
     RunCheck();
-    craneData().ChartDisplayName = FromQ(Label3->text());
+    selectedCraneData().ChartDisplayName = FromQ(Label3->text());
     if (liftView_ && liftView_->isVisible()) {
         liftView_->activateWindow();
         liftView_->setFocus();
@@ -329,8 +329,9 @@ void frmCapacity::SetCapacityCaptions() {
         SetPlainCaption(Label1[1], T(luffing ? (metric ? 497 : 496) : (metric ? 495 : 494)));
         SetPlainCaption(Label1[2], T(luffing ? 499 : 498));
     }
-    SetPlainCaption(Label1[3],
-                    craneData().ConfigurationParameters.U == 2 ? T(566) : T(metric ? 501 : 500));
+    SetPlainCaption(Label1[3], selectedCraneData().ConfigurationParameters.U == 2
+                                   ? T(566)
+                                   : T(metric ? 501 : 500));
     SetPlainCaption(Label1[4], T(metric ? 503 : 502));
     Item("CDmnuCapacityFile")->setText(ToQ(T(17)));
     Item("CDmnuCapacityExit")->setText(ToQ(T(32)));
@@ -364,7 +365,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
             liftView().QuickButtonState = 55;
         }
     }
-    craneData().UseNextHigherBoomLength = false;
+    selectedCraneData().UseNextHigherBoomLength = false;
     e->accept();
 }
 
@@ -394,7 +395,7 @@ void frmCapacity::Paint(const CapacityStripView& v) {
     }
     {
         QSignalBlocker block(chkConfirm);
-        chkConfirm->setChecked(craneData().UseNextHigherBoomLength);
+        chkConfirm->setChecked(selectedCraneData().UseNextHigherBoomLength);
     }
     chkConfirm->setVisible(v.ShowNextHigherTick);
     if (v.Tall == lblError->isHidden()) SetHeight(v.Tall);

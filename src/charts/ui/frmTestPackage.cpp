@@ -412,7 +412,7 @@ void frmTestPackage::cmdOk_Click() {
 }
 
 void frmTestPackage::tmrTimer_Timer() {
-    auto& cd = craneData();
+    auto& cd = selectedCraneData();
     if (CurrentTestNumber == 4) {
         tmrTimer->setInterval(400);
         const auto& lengths = cd.ChartBoomLengths;

@@ -211,7 +211,7 @@ void frm320ConversionInfo::ShowOnTop(QWidget* CurForm, std::int16_t display_flag
         break;
     }
     case CraneConfiguration: {
-        const CraneDataState& cd = craneData();
+        const CraneData& cd = selectedCraneData();
         const int jibCount = cd.JibLengthList.empty() ? 0 : static_cast<int>(cd.JibLengthList[0]);
         showLengths(true);
         for (int f = 0; f < kOldFieldCount; ++f) {

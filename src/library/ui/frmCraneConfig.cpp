@@ -379,7 +379,7 @@ void frmCraneConfig::SetCraneConfigCaptions() {
     chkSelected[2]->setToolTip(Q(263));
     Command1->setToolTip(Q(264));
     Command2->setToolTip(ToQ(StripAmpersand(UIText(122))));
-    const auto& cd = craneData();
+    const auto& cd = selectedCraneData();
     if (!IsKnownCraneType(craneChoice().CraneTypeCode)) return;
     const int kind = CurrentConfigKind();
     for (const auto& h : ListHeadings(kind))

@@ -92,7 +92,7 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     // Form load.
-    FillCraneParams(craneData().ConfigurationParameters);
+    FillCraneParams(selectedCraneData().ConfigurationParameters);
     SetParamsCaptions();
 }
 
@@ -163,7 +163,7 @@ ParamEntries frmParams::Entries() const {
 }
 
 bool frmParams::StoreCraneParams() {
-    CraneDataState& cd = craneData();
+    CraneData& cd = selectedCraneData();
     // Read the configuration file again, so that a dimension whose parameter
     // is no longer positive takes the file's value at the next pose. Its own
     // message reports a file that cannot be read; the values are stored anyway.

@@ -381,7 +381,7 @@ void frmInputIT::SetUpQuantity(int q) {
     LiftViewState& lv = liftView();
     const QuantityBar bar = Describe(q);
     if (!bar.valid) return;
-    const ConfigurationValues& cfg = craneData().ConfigurationParameters;
+    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     setWindowTitle(ToQ(UIText(bar.captionSlot)));
     SetWindowTwips(widthTwips_, heightTwips_);
     SetLabel(QuantityLabel(bar, bar.value));
@@ -555,7 +555,7 @@ void frmInputIT::LayOutSectionLabels() {
         l->move(l->x(), top);
     }
     ShowSectionLabels();
-    const int count = craneData().TeleSectionCount;
+    const int count = selectedCraneData().TeleSectionCount;
     if (count == 3) {
         const int lefts[3] = {30, 535, 1045};
         for (int k = 0; k < 3; ++k)
@@ -702,7 +702,7 @@ void frmInputIT::chkSnap_Click() {
         return;
     }
     if (lv.InputQuantity != kQuantityBoomAngle) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     Crane& crane = Target();
     CranePose& p = crane;
     CraneChoice& choice = crane;
@@ -744,8 +744,8 @@ void frmInputIT::chkSnap_Click() {
 
 void frmInputIT::ShowWorkingAreaRestriction() {
     const Crane& crane = Target();
-    const std::optional<int> slot =
-        WorkingAreaRestrictionSlot(craneData().WorkingArea, crane.CraneTypeCode, crane.SwingAngle);
+    const std::optional<int> slot = WorkingAreaRestrictionSlot(
+        selectedCraneData().WorkingArea, crane.CraneTypeCode, crane.SwingAngle);
     if (!slot) return;
     if (*slot == 0) {
         lblRestriction->hide();

@@ -624,7 +624,7 @@ void frmLiftDisplay::StartUp() {
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
     imgUp->setVisible(liftView().QuickButtonState == 56);
-    CraneDescription = craneData().ChartDisplayName;
+    CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
 }
 
@@ -655,7 +655,7 @@ bool frmLiftDisplay::ShowAll() {
         frmMultipleCranes::PrepareToShow(&w);
     w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(craneChoice().HookBlock));
     w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(craneChoice().HookBlock));
-    w.CraneDescription = craneData().ChartDisplayName;
+    w.CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(w.CraneDesc, w.CraneDescription);
     w.LayoutControls();
     return true;
@@ -717,7 +717,7 @@ void frmLiftDisplay::DrawScene() {
 }
 
 void frmLiftDisplay::ShowChartLine() {
-    CraneDescription = craneData().ChartDisplayName;
+    CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
 }
 

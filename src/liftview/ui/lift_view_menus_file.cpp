@@ -167,7 +167,7 @@ void frmLiftDisplay::LoadProject() {
         files.ProjectModified = false;
         RedrawLiftView();
     }
-    CraneDescription = craneData().ChartDisplayName;
+    CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
     Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
     if (craneRoad().ConvertingOldProject) {

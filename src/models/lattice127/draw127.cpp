@@ -775,7 +775,7 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         extended && HasEntry(sv, 172) ? scaled.CounterweightLinkWidth() : 0.0f;
     // The pictures of the crane file loaded; a crane of another file on the
     // site has none of them.
-    const auto& data = craneData();
+    const auto& data = selectedCraneData();
     std::span<const AuxPicture> pictures;
     if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
         pictures = data.AuxPictures;

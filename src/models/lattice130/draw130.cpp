@@ -646,7 +646,7 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const float beamWidth = AtLeastOne(c.LineWidthFactor * beamThickness);
     // The pictures of the crane file loaded; a crane of another file on the
     // site has none of them.
-    const auto& data = craneData();
+    const auto& data = selectedCraneData();
     std::span<const AuxPicture> pictures;
     if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
         pictures = data.AuxPictures;

@@ -316,7 +316,7 @@ void frmTowerConfig::ListTowerBases() {
     const TowerBaseList& t = bases_;
     filling_ = true;
     cboBase->clear();
-    cboBase->addItem(ToQ(craneData().CraneSubtitle), 0);
+    cboBase->addItem(ToQ(selectedCraneData().CraneSubtitle), 0);
     for (int n = 1; n <= t.Count; ++n)
         if (t.HiddenFlags[static_cast<std::size_t>(n)] == 0)
             cboBase->addItem(ToQ(t.Descriptions[static_cast<std::size_t>(n)]), n);
@@ -371,7 +371,7 @@ void frmTowerConfig::ShowBasePicture(int baseNumber) {
 }
 
 void frmTowerConfig::ShowTowerSections() {
-    const std::vector<float>& lengths = craneData().TowerSectionLengths;
+    const std::vector<float>& lengths = selectedCraneData().TowerSectionLengths;
     filling_ = true;
     for (int i = 0; i < 7; ++i) {
         lblNumSections[i]->hide();
@@ -406,7 +406,7 @@ void frmTowerConfig::UpdateTowerHeight() {
 }
 
 void frmTowerConfig::ListTowerJibLengths() {
-    const std::vector<float>& jibs = craneData().JibLengthList;
+    const std::vector<float>& jibs = selectedCraneData().JibLengthList;
     lvwJibLength->clear();
     for (std::size_t i = 1; i < jibs.size(); ++i) {
         std::string text = FormatTowerLength(jibs[i], false, false);

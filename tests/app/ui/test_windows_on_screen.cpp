@@ -104,7 +104,7 @@ class TestWindowsOnScreen : public QObject {
     }
 
     static void SampleCrane() {
-        CraneDataState& d = craneData();
+        CraneData& d = selectedCraneData();
         craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";

@@ -116,12 +116,13 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
     QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
     craneChoice().BoomLength = 180;
-    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+    own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(w.Label1[0]->text(), QString("Boom Length (ft)"));
         QCOMPARE(w.Label4->text(), QString("Crane Specs:"));
         QCOMPARE(w.Label3->text(), QString("TC100 Test crawler - 360 Deg"));
-        QCOMPARE(QString::fromStdString(craneData().ChartDisplayName), w.Label3->text());
+        QCOMPARE(QString::fromStdString(selectedCraneData().ChartDisplayName), w.Label3->text());
         // Within capacity: the chart cells green, no message line.
         for (int k = 5; k <= 9; ++k)
             QVERIFY2(Green(w.Label2[k]), qPrintable(QString::number(k)));
@@ -280,14 +280,14 @@ private slots:
         QCOMPARE(w.chkConfirm->text(), QString("Use Next Higher Boom Length"));
         Save(w, "capacity_strip_boom_length.png");
         w.chkConfirm->click();
-        QVERIFY(craneData().UseNextHigherBoomLength);
+        QVERIFY(selectedCraneData().UseNextHigherBoomLength);
         QCOMPARE(w.Label2[5]->text(), QString("120.0"));
         QVERIFY(Green(w.Label2[9]));
         QVERIFY(w.chkConfirm->isHidden());
         // Closing puts the switch back and stops the checking.
         w.Item("CDmnuCapacityExit")->trigger();
         QApplication::processEvents();
-        QVERIFY(!craneData().UseNextHigherBoomLength);
+        QVERIFY(!selectedCraneData().UseNextHigherBoomLength);
         QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
         QVERIFY(!liftView().CapacityWindowShown);
         QVERIFY(!frmCapacity::Current());
@@ -309,12 +309,13 @@ private slots:
         const auto folder = env.root() / "cranedata";
         QVERIFY(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
+        CraneData& own = selectedCraneData();
         d.DataDir = folder.string();
         craneChoice().CurrentCraneFile = "LC150.cfg";
         QVERIFY(LoadCraneFile().ok());
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         craneChoice().BoomLength = 180;
-        d.ChartDisplayName = "LC150 main boom";
+        own.ChartDisplayName = "LC150 main boom";
         prefs().ShowPrintArea = false;
         view().DrawingScale = FixedGridScale(2, false);
         view().ViewOriginX = 2200;

@@ -185,6 +185,7 @@ private slots:
     void aConfigurationWithoutChartsPassesStraightOn() {
         QVERIFY(WriteFileAtomic(dataDir / "LC150.ccg", "components\r\n"));
         auto& cd = craneData();
+        auto& own = selectedCraneData();
         cd.CraneList[static_cast<std::size_t>(cd.CurrentCraneListIndex)].UsesChartIndex = false;
         craneChoice().CurrentCraneDescription = "LC-150 150 ton Lattice Crawler";
         cd.ResultRows.assign(1, {});
@@ -193,7 +194,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(craneChoice().CurrentChartFile.empty());
-        QCOMPARE(QString::fromStdString(cd.ChartDisplayName),
+        QCOMPARE(QString::fromStdString(own.ChartDisplayName),
                  QString("LC-150 150 ton Lattice Crawler"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }

@@ -114,8 +114,8 @@ private slots:
     void applyStoresAndRedrawsTheLift() {
         LiftOpen o;
         QVERIFY(o.w);
-        craneData().ConfigurationParameters.E = 0;
-        craneData().ConfigurationParameters.N = 12.5f;
+        selectedCraneData().ConfigurationParameters.E = 0;
+        selectedCraneData().ConfigurationParameters.N = 12.5f;
         frmParams d(o.w);
         d.show();
         QApplication::processEvents();
@@ -133,33 +133,33 @@ private slots:
         Save(d, "config_params.png");
 
         const QImage before = o.w->Picture1->Scene();
-        const float offsetBefore = craneData().DimensionVector[4];
+        const float offsetBefore = selectedCraneData().DimensionVector[4];
         d.txtParam[4]->setText("9");
         d.cmdApply->click();
-        QCOMPARE(craneData().ConfigurationParameters.E, 9.0f);
-        QCOMPARE(craneData().ConfigurationParameters.N, 12.5f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.E, 9.0f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.N, 12.5f);
         QVERIFY(d.isVisible()); // Apply keeps the dialog open
         QCOMPARE(d.txtParam[4]->text(), QString("9"));
         // The lift was drawn again with the new extension.
         QVERIFY(o.w->Picture1->Scene() != before);
-        QCOMPARE(craneData().DimensionVector[4], 9.0f); // the pose took the new extension
+        QCOMPARE(selectedCraneData().DimensionVector[4], 9.0f); // the pose took the new extension
         // Back to 0: the file is read again, so its own value comes back.
         d.txtParam[4]->setText("0");
         d.cmdApply->click();
-        QCOMPARE(craneData().DimensionVector[4], offsetBefore);
+        QCOMPARE(selectedCraneData().DimensionVector[4], offsetBefore);
         QCOMPARE(o.w->Picture1->Scene(), before);
 
         // Cancel after Apply keeps the applied values.
         d.txtParam[4]->setText("11");
         d.cmdCancel->click();
-        QCOMPARE(craneData().ConfigurationParameters.E, 0.0f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.E, 0.0f);
         QVERIFY(!d.isVisible());
     }
 
     void refusedEntriesAreNamedAndStayOnScreen() {
         LiftOpen o;
         QVERIFY(o.w);
-        CraneDataState& cd = craneData();
+        CraneData& cd = selectedCraneData();
         craneChoice().FixedJibLength = 30;
         cd.ConfigurationParameters.E = 4;
         cd.ConfigurationParameters.F = 10;
@@ -198,16 +198,16 @@ private slots:
         LiftOpen o;
         QVERIFY(o.w);
         prefs().MetricUnits = 1;
-        craneData().ConfigurationParameters.E = 10;
+        selectedCraneData().ConfigurationParameters.E = 10;
         frmParams d(o.w);
         QCOMPARE(d.txtParam[4]->text(), QString("3.05"));
         QCOMPARE(d.lblParam[4]->text(), QString("Crawler Extension Distance (m)"));
         d.cmdOK->click();
-        QCOMPARE(craneData().ConfigurationParameters.E, 10.0f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.E, 10.0f);
         frmParams again(o.w);
         again.txtParam[4]->setText("3.1");
         again.cmdOK->click();
-        QCOMPARE(craneData().ConfigurationParameters.E, 3.1f / 0.3048f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.E, 3.1f / 0.3048f);
     }
 
     void outriggerCraneShowsItsRows() {
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(d.height(), (6 + 14 * 22 + 86) - 25);
         d.txtParam[1]->setText("18");
         d.cmdApply->click(); // no lift view open: the crane is posed only
-        QCOMPARE(craneData().ConfigurationParameters.B, 18.0f);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.B, 18.0f);
         Save(d, "config_params_all_rows.png");
     }
 };

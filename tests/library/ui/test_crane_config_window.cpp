@@ -174,7 +174,7 @@ private slots:
 
         picker->Command2->click();
         QApplication::processEvents();
-        const auto& cd = craneData();
+        const auto& cd = selectedCraneData();
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
                  QString("LC150_JIB40_05.bin"));
         // Metric list values are the feet at two decimals of a metre: equal

@@ -99,7 +99,7 @@ private slots:
         w.move(200, 300);
         w.StoreCurrentPlace();
         craneChoice().CraneTypeCode = 126;
-        craneData().JibLengthList = {3, 30, 40, 50};
+        selectedCraneData().JibLengthList = {3, 30, 40, 50};
         auto config = Asking("Label9", 0);
         w.ShowOnTop(config.get(), frm320ConversionInfo::CraneConfiguration);
         QCOMPARE(w.CurrentPlace().top, 300 * 15);
@@ -115,7 +115,7 @@ private slots:
         // Metric units and a crane with a mast and a luffing jib.
         prefs().MetricUnits = 1;
         craneChoice().CraneTypeCode = 141;
-        craneData().JibLengthList = {1, 100};
+        selectedCraneData().JibLengthList = {1, 100};
         w.ShowOnTop(config.get(), frm320ConversionInfo::CraneConfiguration);
         QCOMPARE(Visible(w), QStringList({"lblBoomLength", "lblLuffingLength", "lblMastLength"}));
         QCOMPARE(w.lblBoomLength->text(), QString("30.5 m"));

@@ -94,7 +94,7 @@ private slots:
 
         // Up the reversed bar: the next length of the chart and a higher
         // tip, each step; the longest boom of the configuration ends it.
-        const std::vector<float>& lengths = craneData().ChartBoomLengths;
+        const std::vector<float>& lengths = selectedCraneData().ChartBoomLengths;
         QVERIFY(lengths.size() > 2);
         for (int step = 0; step < 12; ++step) {
             const float boom = craneChoice().BoomLength, tip = pose().TipHeight;
@@ -184,7 +184,7 @@ private slots:
             // The bar run to each end a step at a time, with lengths below
             // the chart's first allowed: the shortest and longest boom seen
             // are this crane's.
-            craneData().UseNextHigherBoomLength = true;
+            selectedCraneData().UseNextHigherBoomLength = true;
             QScrollBar* bar = t->VScroll1;
             float least = craneChoice().BoomLength, most = least;
             for (int direction : {1, -1})

@@ -283,7 +283,7 @@ private slots:
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         QCOMPARE(forms().CurrentForm, &lift);
         QVERIFY(lift.isVisible());
-        const auto& cd = craneData();
+        const auto& cd = selectedCraneData();
         QCOMPARE(int(craneChoice().CraneTypeCode), typeCode);
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), chart);
         QCOMPARE(craneChoice().BoomLength, boomLength.toFloat());
@@ -328,7 +328,7 @@ private slots:
             QVERIFY2(b == 75.0f || b == 80.0f || b == 85.0f, qPrintable(QString::number(b)));
             // The chart rates the lift with the auxiliary (superlift)
             // counterweight, and the drawing shows it where the pose put it.
-            QVERIFY(craneData().DimensionVector[113] != 0.0f);
+            QVERIFY(selectedCraneData().DimensionVector[113] != 0.0f);
             RecordingTarget drawn;
             QVERIFY(DrawCraneByType(drawn, false));
             int wheels = 0;

@@ -52,13 +52,14 @@ struct Opened {
         const auto folder = env.root() / "cranedata";
         QVERIFY(sample::WriteSampleDataFolder(folder).ok());
         CraneDataState& d = craneData();
+        CraneData& own = selectedCraneData();
         d.DataDir = folder.string();
         const sample::SampleCrane crane = sample::LatticeCrawler126();
         craneChoice().CurrentCraneFile = crane.ConfigFileName;
         craneChoice().CurrentChartFile = crane.Charts.front().FileName;
         QVERIFY(LoadCraneFile().ok());
         craneChoice().BoomLength = 180;
-        d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+        own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
         prefs().ShowPrintArea = false;
         prefs().OwnerName = "VELTRANO TEST";
         view().DrawingScale = FixedGridScale(2, false);
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(t->chkSnap->isVisible() && t->chkSnap->isChecked());
         QCOMPARE(t->chkSnap->toolTip(),
                  QString("Snaps Boom Length To Next Valid Length in Selected Load Chart"));
-        const std::vector<float>& lengths = craneData().ChartBoomLengths;
+        const std::vector<float>& lengths = selectedCraneData().ChartBoomLengths;
         QVERIFY(lengths.size() > 3);
         // One unit up on the reversed bar, or any distance: the next chart length.
         t->VScroll1->setValue(t->VScroll1->value() + 1);

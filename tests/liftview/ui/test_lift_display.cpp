@@ -54,12 +54,13 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
     QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
     craneChoice().BoomLength = 180;
-    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+    own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = kCraneColour;
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(w.Label1[5]->text().toStdString(), FormatNumber(pose().TipHeight, "##0.0#"));
         QCOMPARE(w.Label1[6]->text().toStdString(), FormatNumber(pose().LoadRadius, "##0.0#"));
         QCOMPARE(w.Label0[8]->text(), QString("Y position (ft)"));
-        QCOMPARE(w.CraneDesc->text(), QString::fromStdString(craneData().ChartDisplayName));
+        QCOMPARE(w.CraneDesc->text(), QString::fromStdString(selectedCraneData().ChartDisplayName));
         QVERIFY(test::SaveScreen(w, "liftview", "lift_view_elevation.png"));
 
         // The view button switches to plan and back.
@@ -367,7 +368,6 @@ private slots:
         Opened o;
         QVERIFY(o.w);
         frmLiftDisplay& w = *o.w;
-        CraneDataState& d = craneData();
         // Crane A: the LC150 on its main-boom chart.
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         LoadChartFile(craneChoice().CurrentChartFile, true);
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(int(scene().CurrentCrane), 2);
         QVERIFY2(w.CraneDesc->text().startsWith("LC100 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));
-        QCOMPARE(w.CraneDescription, d.ChartDisplayName);
+        QCOMPARE(w.CraneDescription, selectedCraneData().ChartDisplayName);
         bar->lstCranes_Click(0);
         QCOMPARE(int(scene().CurrentCrane), 1);
         QVERIFY2(w.CraneDesc->text().startsWith("LC150 Main Boom - "),

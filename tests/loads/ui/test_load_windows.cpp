@@ -94,8 +94,8 @@ void WriteJibCrane(test::TestEnv& env) {
     craneChoice().CurrentChartFile = "T.bin";
     craneChoice().CraneTypeCode = 126;
     craneChoice().BoomLength = 100;
-    craneData().JibLengthList = {1, 60};
-    craneData().JibOffsetList = {2, 5, 15};
+    selectedCraneData().JibLengthList = {1, 60};
+    selectedCraneData().JibOffsetList = {2, 5, 15};
     pose().LoadRadius = 30;
 }
 
@@ -380,7 +380,7 @@ private slots:
         (void)UpdateGrossLoadWeight(copy->Job, copy->Rigging);
         const Crane openCrane = SelectedCraneRecord();
         const Crane otherCrane = *copy->CraneAt(1);
-        const ConfigurationValues openConfiguration = craneData().ConfigurationParameters;
+        const ConfigurationValues openConfiguration = selectedCraneData().ConfigurationParameters;
         QCOMPARE(openConfiguration.X, std::int16_t{1});
         frmLoadDimens w(*copy);
         QVERIFY(w.chkUseRiggingWeights->isChecked());
@@ -396,9 +396,9 @@ private slots:
         QVERIFY(SelectedCraneRecord() == openCrane);
         QVERIFY(attachedJib().AttachedJibOn);
         QCOMPARE(craneChoice().FixedJibLength, 30.0f);
-        QCOMPARE(craneData().ConfigurationParameters.X, openConfiguration.X);
-        QCOMPARE(craneData().ConfigurationParameters.A, openConfiguration.A);
-        QCOMPARE(craneData().ConfigurationParameters.T, openConfiguration.T);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.X, openConfiguration.X);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.A, openConfiguration.A);
+        QCOMPARE(selectedCraneData().ConfigurationParameters.T, openConfiguration.T);
     }
 
     void attachedJibFromChartsThenFile() {

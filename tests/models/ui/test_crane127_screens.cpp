@@ -50,14 +50,15 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LC250M.cfg";
     QVERIFY(LoadCraneFile().ok());
     QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType127));
-    QVERIFY(d.AuxPictures.size() > 1);
-    if (s.subVariant != 0) d.DimensionVector[128] = s.subVariant;
+    QVERIFY(own.AuxPictures.size() > 1);
+    if (s.subVariant != 0) own.DimensionVector[128] = s.subVariant;
     craneChoice().BoomLength = 160;
-    d.MastLength = 80;
+    own.MastLength = 80;
     craneChoice().FixedJibLength = s.jib;
     craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
     craneChoice().HookBlock = -1;
@@ -142,10 +143,10 @@ private slots:
         test::TestEnv env;
         const Shot shot{"", kElevationView, 0, 180, 60, 40, 0.014, 2};
         LoadSampleCrane(env, shot);
-        for (std::size_t i = 1; i < craneData().AuxPictures.size(); ++i)
-            QVERIFY(test::fs::exists(craneData().AuxPictures[i].PicturePath));
+        for (std::size_t i = 1; i < selectedCraneData().AuxPictures.size(); ++i)
+            QVERIFY(test::fs::exists(selectedCraneData().AuxPictures[i].PicturePath));
         // The picture is damaged after the crane was loaded.
-        env.writeFile(craneData().AuxPictures[1].PicturePath, "not a picture");
+        env.writeFile(selectedCraneData().AuxPictures[1].PicturePath, "not a picture");
         QVERIFY(ComputeCraneGeometry());
         CentreOn(craneModel().Lattice.RearFramePinPage[2], true);
         const QImage img = test::RenderCurrentCrane(kWidth, kHeight);

@@ -54,13 +54,14 @@ void LoadSampleCrane(const test::TestEnv& env, const Shot& s) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LC600SL.cfg";
     QVERIFY(LoadCraneFile().ok());
     QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType130));
-    if (s.style != 0) d.DimensionVector[128] = s.style;
+    if (s.style != 0) own.DimensionVector[128] = s.style;
     craneChoice().BoomLength = 180;
-    d.MastLength = 110;
+    own.MastLength = 110;
     craneChoice().LuffingJibLength = 140;
     craneChoice().LuffingOffset = s.luffing;
     craneChoice().FixedJibLength = s.fixedJib;

@@ -52,6 +52,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LT110.cfg";
     QVERIFY(LoadCraneFile().ok());
@@ -59,9 +60,9 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     craneChoice().BoomLength = s.boom;
     craneChoice().FixedJibLength = s.jib;
     craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
-    d.ConfigurationParameters = ConfigurationValues{};
-    d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
-    d.WorkingArea = s.area;
+    own.ConfigurationParameters = ConfigurationValues{};
+    own.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
+    own.WorkingArea = s.area;
     craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;

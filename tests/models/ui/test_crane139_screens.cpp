@@ -47,6 +47,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LT160L.cfg";
     QVERIFY(LoadCraneFile().ok());
@@ -56,9 +57,9 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     craneChoice().LuffingOffset = s.luffing;
     craneChoice().FixedJibLength = s.fixedJib;
     craneChoice().FixedJibOffset = s.fixedJib > 0 ? 10.0f : 0.0f;
-    d.ConfigurationParameters = ConfigurationValues{};
-    d.ConfigurationParameters.N = s.fixedJib > 0 ? 6.0f : 0.0f;
-    d.WorkingArea = s.area;
+    own.ConfigurationParameters = ConfigurationValues{};
+    own.ConfigurationParameters.N = s.fixedJib > 0 ? 6.0f : 0.0f;
+    own.WorkingArea = s.area;
     craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;

@@ -46,6 +46,7 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LT300M.cfg";
     QVERIFY(LoadCraneFile().ok());
@@ -54,18 +55,18 @@ void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
         // The same crane with its wagon on straps or its backstays from the
         // mast head, from the same generator.
         const auto entries = sample::Truck140Dimensions(s.sub);
-        d.DimensionVector.assign(1, static_cast<float>(entries.size()));
+        own.DimensionVector.assign(1, static_cast<float>(entries.size()));
         for (const auto& e : entries)
-            d.DimensionVector.push_back(e.Value);
+            own.DimensionVector.push_back(e.Value);
     }
     craneChoice().BoomLength = s.boom;
     craneChoice().FixedJibLength = s.jib;
     craneChoice().FixedJibOffset = s.jib > 0 ? 15.0f : 0.0f;
-    d.MastLength = 100;
-    d.ConfigurationParameters = ConfigurationValues{};
-    d.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
-    d.ConfigurationParameters.W = 50;
-    d.WorkingArea = s.area;
+    own.MastLength = 100;
+    own.ConfigurationParameters = ConfigurationValues{};
+    own.ConfigurationParameters.N = s.jib > 0 ? 7.0f : 0.0f;
+    own.ConfigurationParameters.W = 50;
+    own.WorkingArea = s.area;
     craneChoice().HookBlock = -1;
     prefs().LatticeCraneColor = kCraneColour;
     prefs().HideLatticeLines = false;

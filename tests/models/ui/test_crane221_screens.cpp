@@ -54,7 +54,7 @@ struct Shot {
 void PoseSampleCrane(const test::TestEnv& env, const Shot& s) {
     test::LoadSampleCraneFile(env, "TC90.cfg", kCraneType221);
     if (QTest::currentTestFailed()) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().BoomLength = s.boom;
     d.SectionPercents = s.boom >= 144 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 0};

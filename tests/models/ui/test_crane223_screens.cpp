@@ -49,7 +49,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
     InstallSwingDrawers();
     test::LoadSampleCraneFile(env, "TC130L.cfg", kCraneType223);
     if (QTest::currentTestFailed()) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().BoomLength = 122;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     d.ConfigurationParameters.f = rig.f;

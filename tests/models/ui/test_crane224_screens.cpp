@@ -52,7 +52,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t type, const Shot& s)
     InstallSwingDrawers();
     test::LoadSampleCraneFile(env, type == kCraneType224 ? "TC220.cfg" : "TC250L.cfg", type);
     if (QTest::currentTestFailed()) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().FixedJibLength = 0;
     craneChoice().FixedJibOffset = 0;
     craneChoice().LuffingJibLength = 0;

@@ -40,7 +40,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
                      float swing, float boomAngle, float jibLength, double drawingScale = 0.03) {
     test::LoadSampleCraneFile(env, "TC60.cfg", kCraneType226);
     if (QTest::currentTestFailed()) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().BoomLength = jibLength > 0 ? 110 : 83;
     d.SectionPercents = jibLength > 0 ? std::array<std::int16_t, 6>{100, 100, 100, 100, 0, 0}
                                       : std::array<std::int16_t, 6>{100, 100, 100, 50, 0, 0};

@@ -41,7 +41,7 @@ void PoseSampleCrane(const test::TestEnv& env, std::int16_t viewMode, float orig
                      double drawingScale = 0.03, float originY = 500) {
     test::LoadSampleCraneFile(env, "TL80.cfg", kCraneType229);
     if (QTest::currentTestFailed()) return;
-    CraneDataState& d = craneData();
+    CraneData& d = selectedCraneData();
     craneChoice().BoomLength = 100;
     d.SectionPercents = {100, 100, 100, 0, 0, 0};
     craneChoice().FixedJibLength = 0;

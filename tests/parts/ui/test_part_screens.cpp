@@ -146,9 +146,9 @@ void RigFixedJib() {
 }
 
 void RigBuiltInPart(float extension) {
-    auto& d = craneData().DimensionVector;
+    auto& d = selectedCraneData().DimensionVector;
     if (d.size() > 81) d[81] = 1.0f;
-    craneData().ConfigurationParameters.E = extension;
+    selectedCraneData().ConfigurationParameters.E = extension;
 }
 
 // Points of a luffing jib at the sample boom's head and of a fixed jib on its

@@ -33,13 +33,14 @@ void MakeSampleCraneCurrent(const TestEnv& env) {
     const auto folder = env.root() / "cranedata";
     QVERIFY(sample::WriteSampleDataFolder(folder).ok());
     CraneDataState& d = craneData();
+    CraneData& own = selectedCraneData();
     d.DataDir = folder.string();
     craneChoice().CurrentCraneFile = "LC150.cfg";
     QVERIFY(LoadCraneFile().ok());
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     craneChoice().CurrentCraneDescription = "LC150 crawler crane";
     craneChoice().BoomLength = 180;
-    d.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
+    own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     prefs().PrinterScale = 20;

@@ -144,7 +144,7 @@ private slots:
         // Base 1 raises the mast reference to 18 ft and shows its picture.
         w->cboBase->setCurrentIndex(1);
         QCOMPARE(craneChoice().TowerBaseIndex, 1);
-        QCOMPARE(craneData().DimensionVector[7], 18.0f);
+        QCOMPARE(selectedCraneData().DimensionVector[7], 18.0f);
         QCOMPARE(w->lblHookHeight->text(), QString("118'"));
         QVERIFY(!w->picBase->pixmap().isNull());
         QVERIFY(test::SaveScreen(*w, "tower", "frmTowerConfig.png"));
