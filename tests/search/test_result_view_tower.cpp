@@ -15,6 +15,7 @@
 #include "search/result_view.h"
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
+#include "search/tower_folder_test.h"
 #include "settings/program_values.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -89,20 +90,7 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
     return seen;
 }
 
-class TowerResultView : public ::testing::Test {
-protected:
-    test::TestEnv env;
-    void SetUp() override {
-        SetLabelsToEnglish();
-        ClearParseCaches();
-    }
-    void TearDown() override { ClearParseCaches(); }
-    void UseFolder(const std::filesystem::path& folder) {
-        craneData().DataDir = folder.string();
-        BuildCraneList();
-        RebuildCraneIndex();
-    }
-};
+using TowerResultView = test::TowerFolderTest;
 
 TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
     const auto folder = env.root() / "data";

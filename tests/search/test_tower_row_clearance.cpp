@@ -21,6 +21,7 @@
 #include "search/result_view.h"
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
+#include "search/tower_folder_test.h"
 #include "search/tower_row_pose.h"
 #include "settings/program_values.h"
 #include "support/sample_lift.h"
@@ -217,20 +218,7 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
     return rows;
 }
 
-class TowerRowClearance : public ::testing::Test {
-protected:
-    test::TestEnv env;
-    void SetUp() override {
-        SetLabelsToEnglish();
-        ClearParseCaches();
-    }
-    void TearDown() override { ClearParseCaches(); }
-    void UseFolder(const std::filesystem::path& folder) {
-        craneData().DataDir = folder.string();
-        BuildCraneList();
-        RebuildCraneIndex();
-    }
-};
+using TowerRowClearance = test::TowerFolderTest;
 
 // The jobs of the table: open ground, a ceiling, obstructions near and far,
 // a low and a tall load.
