@@ -248,7 +248,11 @@ void PoseCraneForResult(float& R) {
     p.CranePositionX = ps.CranePositionX;
     p.CranePositionZ = ps.CranePositionZ;
     p.SwingAngle = ps.SwingAngle;
-    p.CarrierAngle = ps.CarrierAngle;
+    // A result is posed from a fresh placement: the swing faces the load and
+    // the carrier stands straight behind it, as the turns by working area
+    // take it. A carrier left turned by the result viewed before would swing
+    // the hook off the load.
+    p.CarrierAngle = 180;
     p.HookBlock = craneChoice().HookBlock;
     p.TrolleyDistance = ps.TrolleyDistance;
 
