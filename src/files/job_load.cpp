@@ -358,11 +358,13 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
         return false;
     }
     CraneDataState& d = craneData();
-    CraneData& own = selectedCraneData();
     if (startNewJob) NewJob();
-    own.ChartDisplayName.clear();
-    own.WorkingArea.clear();
+    selectedCraneData().ChartDisplayName.clear();
+    selectedCraneData().WorkingArea.clear();
     CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
+    // The reading may have selected another crane, or cut the list below
+    // the crane selected before: the chart's name is the one selected now.
+    CraneData& own = selectedCraneData();
     fileName = name;
     files.LastJobFileName = name;
     files.OldProjectFileTitle = fs::path(name).filename().string();

@@ -731,6 +731,30 @@ TEST(JobFileReader, CutProjectChangesNothing) {
     EXPECT_GT(refused, 100);
 }
 
+// A project of fewer cranes than the index of the crane selected before:
+// the chart's name goes to the crane the project makes current.
+TEST(JobFileReader, AProjectOfFewerCranesNamesTheChartOfItsCurrentCrane) {
+    test::TestEnv env;
+    SceneState& s = scene();
+    s.CranesOnSite.assign(2, Crane{});
+    s.CraneCount = 1;
+    s.CurrentCrane = s.SelectedCrane = 1;
+    craneChoice().CurrentCraneFile = "crane1.cfg";
+    craneChoice().CurrentChartFile = "crane1a.txt";
+    craneChoice().CraneTypeCode = 126;
+    const fs::path path = env.writeUserFile("one.prj", programBytes());
+    // Three cranes on the site, the third selected.
+    s.CranesOnSite.assign(4, Crane{});
+    s.CraneCount = 3;
+    s.CurrentCrane = s.SelectedCrane = 3;
+    jobFiles().JobFileKind = 2;
+    std::string name = path.string();
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    EXPECT_EQ(scene().CraneCount, 1);
+    EXPECT_EQ(scene().SelectedCrane, 1);
+    EXPECT_EQ(selectedCraneData().ChartDisplayName, "crane1a.txt");
+}
+
 TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     test::TestEnv env;
     SiteObject keep;
