@@ -111,13 +111,7 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
 }
 
 TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRadius) {
-    const auto folder = env.root() / "library";
-    sample::LibraryShape shape;
-    shape.Configurations = 48; // six of them towers
-    shape.MinRows = 20;
-    shape.MaxRows = 60;
-    ASSERT_TRUE(sample::GenerateCraneLibrary(folder, shape, 20261220).ok());
-    UseFolder(folder);
+    const auto folder = UseGeneratedLibrary();
     int reached = 0;
     for (auto [jobName, sj] : test::OracleJobs(folder)) {
         SCOPED_TRACE(jobName);

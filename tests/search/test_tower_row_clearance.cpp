@@ -270,13 +270,7 @@ TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {
 }
 
 TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
-    const auto folder = env.root() / "library";
-    sample::LibraryShape shape;
-    shape.Configurations = 48; // six of them towers
-    shape.MinRows = 20;
-    shape.MaxRows = 60;
-    ASSERT_TRUE(sample::GenerateCraneLibrary(folder, shape, 20261220).ok());
-    UseFolder(folder);
+    const auto folder = UseGeneratedLibrary();
     int rows = 0;
     for (auto [jobName, sj] : test::OracleJobs(folder)) {
         SCOPED_TRACE(jobName);

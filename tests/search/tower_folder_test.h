@@ -6,6 +6,8 @@
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
+#include "crane_library.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +26,18 @@ protected:
         craneData().DataDir = folder.string();
         BuildCraneList();
         RebuildCraneIndex();
+    }
+    // The generated library of 48 configurations, six of them towers, made
+    // the program's; its folder.
+    std::filesystem::path UseGeneratedLibrary() {
+        const auto folder = env.root() / "library";
+        sample::LibraryShape shape;
+        shape.Configurations = 48;
+        shape.MinRows = 20;
+        shape.MaxRows = 60;
+        EXPECT_TRUE(sample::GenerateCraneLibrary(folder, shape, 20261220).ok());
+        UseFolder(folder);
+        return folder;
     }
 };
 
