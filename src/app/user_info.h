@@ -54,6 +54,13 @@ void MMmnuProjectDirCUSTOM_Click();
 // Default Directory: the user picks the crane data folder. False when the
 // program ended.
 bool MMmnuDefaultDir_Click();
+
+// Whether the crane data folder the program works with is there. One removed
+// or renamed while the program runs is said missing, with its name, and the
+// user is offered the folder picker to choose another. True when a crane
+// data folder is there afterwards (none chosen yet counts as there: the
+// start asks for one).
+bool CraneDataFolderAtHand();
 // At a start without a crane data folder: says what the program needs and,
 // when the sample data installed with it is there, offers it. True when the
 // user took the sample folder (now DataDir); false to go on to the picker.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -240,9 +241,33 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
     return true;
 }
 
-// Removes the temporary files an earlier save of `path` left behind when it
-// was killed before its rename: each one older than this process and held
-// by no save (a save keeps its temporary file locked while it writes).
+// The kinds of file the program saves, by their endings: a save into a
+// folder clears the temporaries any killed save of one of them left there,
+// not only those of the file it writes.
+constexpr std::string_view kSavedKinds[] = {"bak", "bin", "cap", "cfg", "csv", "dat", "dxf", "grp",
+                                            "inf", "ini", "jib", "job", "lng", "log", "lst", "lwc",
+                                            "pdf", "png", "prj", "sig", "spc", "svg", "txt", "wzd"};
+
+// ".<stem>.<kind>.XXXXXX" for a kind the program saves.
+bool isTemporaryOfASavedKind(const std::string& entry) {
+    if (entry.size() < 10 || entry.front() != '.') return false;
+    const std::size_t tail = entry.size() - 7;
+    if (entry[tail] != '.' || !isTemporaryOf(entry, entry.substr(0, tail + 1))) return false;
+    const std::size_t dot = entry.rfind('.', tail - 1);
+    if (dot == std::string::npos || dot < 2) return false; // no stem
+    std::string kind = entry.substr(dot + 1, tail - dot - 1);
+    for (char& c : kind)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view k : kSavedKinds)
+        if (kind == k) return true;
+    return false;
+}
+
+// Removes the temporary files earlier saves into `folder` left behind when
+// they were killed before their rename (those of the file now saved, whose
+// prefix is given, and those of every other kind of file the program saves):
+// each one older than this process and held by no save (a save keeps its
+// temporary file locked while it writes).
 void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
     const std::optional<double> started = processStartSinceBoot();
     if (!started) return;
@@ -256,7 +281,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
     std::vector<std::string> stale;
     while (dirent* e = ::readdir(listing)) {
         const std::string entry = e->d_name;
-        if (!isTemporaryOf(entry, prefix)) continue;
+        if (!isTemporaryOf(entry, prefix) && !isTemporaryOfASavedKind(entry)) continue;
         struct stat st {};
         if (::fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;

@@ -10,6 +10,7 @@
 // read) keeps its listeners, and a copy of a project starts with none.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace veltrano {
@@ -42,6 +43,10 @@ public:
     // Tells every listener that `part` changed.
     void Announce(ProjectPart part);
 
+    // Expires when this notice is destroyed: a listener that may outlive the
+    // project it listens to checks it before it forgets its id.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
+
     std::size_t ListenerCount() const { return listeners_.size(); }
 
 private:
@@ -51,6 +56,7 @@ private:
     };
     std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 } // namespace veltrano

@@ -9,31 +9,53 @@
 
 namespace veltrano {
 
+namespace {
+
+// The user folder the logs could not be written in, told once: the program
+// goes on without logs there (a user folder of another name is tried again).
+std::string g_refusedFolder;
+
+bool Refused(const fs::path& folder) {
+    return !g_refusedFolder.empty() && g_refusedFolder == folder.string();
+}
+
+// The logs cannot be written: the user hears it once, with the folder, and
+// the program goes on without them.
+void LogsRefused(const fs::path& folder, const std::string& why) {
+    app().CurrentLogPath.clear();
+    if (Refused(folder)) return;
+    g_refusedFolder = folder.string();
+    MsgBox("The log files cannot be written in the folder " + folder.string() + ".\r\n\r\n" + why +
+               "\r\n\r\nThe program goes on without writing its logs.",
+           mb::Exclamation, "Logs not written");
+}
+
+} // namespace
+
 void OpenLogFile(const std::string& name, bool append) {
-    fs::path path = ResolvePathNoCase(UserDataFolder(), name);
-    app().CurrentLogPath = path.string();
+    auto& a = app();
+    const fs::path folder = UserDataFolder();
+    if (Refused(folder)) {
+        a.CurrentLogPath.clear();
+        return;
+    }
+    fs::path path = ResolvePathNoCase(folder, name);
+    a.CurrentLogPath = path.string();
     if (append) return;
     std::string why;
     if (!EnsureUserDataFolder(&why)) {
-        MsgBox("An error occured creating the log file " + path.string() + ".\r\n\r\n" + why,
-               mb::Critical, "Error creating log file");
+        LogsRefused(folder, why);
         return;
     }
-    Status s = StartLogFile(path, "Error Log Started....\r\n\r\n");
-    if (!s)
-        MsgBox("An error occured creating the log file " + path.string() + ".\r\n\r\n" +
-                   s.error().description,
-               mb::Critical, "Error creating log file");
+    if (Status s = StartLogFile(path, "Error Log Started....\r\n\r\n"); !s)
+        LogsRefused(folder, s.error().description);
 }
 
 void WriteLogLine(const std::string& text) {
-    const std::string& path = app().CurrentLogPath;
+    const std::string path = app().CurrentLogPath;
     if (path.empty()) return;
-    Status s = AppendToFile(path, text + "\r\n");
-    if (!s)
-        MsgBox("An error occured writing to the log file " + path + ".\r\n\r\n" +
-                   s.error().description,
-               mb::Critical, "Error writing to log file");
+    if (Status s = AppendToFile(path, text + "\r\n"); !s)
+        LogsRefused(fs::path(path).parent_path(), s.error().description);
 }
 
 } // namespace veltrano

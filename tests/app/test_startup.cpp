@@ -277,8 +277,11 @@ TEST(Startup, BadStoredValuesAndAnUnwritableUserFolderNeverStopTheStart) {
         EXPECT_EQ(texts().UILanguage, 0);
         EXPECT_EQ(host.calls.back(), "show");
         if (c.blockUserFolder) {
-            ASSERT_FALSE(env.dialogs().shown.empty());
-            EXPECT_EQ(env.dialogs().shown.front().title, "Error creating log file");
+            // Told once, with the folder; the start goes on without logs.
+            ASSERT_EQ(env.dialogs().shown.size(), 1u);
+            EXPECT_EQ(env.dialogs().shown.front().title, "Logs not written");
+            EXPECT_NE(env.dialogs().shown.front().prompt.find((env.root() / "blocked").string()),
+                      std::string::npos);
         } else {
             EXPECT_TRUE(env.dialogs().shown.empty());
         }

@@ -290,6 +290,39 @@ TEST_F(UserInfo, DefaultDirectoryCancelledOnTheMainMenuChangesNothing) {
     EXPECT_EQ(craneData().DataDir, d.string());
 }
 
+TEST_F(UserInfo, ACraneDataFolderRemovedWhileRunningIsSaidMissingAndAnotherOffered) {
+    fs::path d = dataFolder("cranes", "ACME");
+    fs::path other = dataFolder("other", "OTHER CO");
+    craneData().DataDir = d.string();
+    SetMainMenuVisibleQuery([] { return true; });
+    ASSERT_TRUE(CraneDataFolderAtHand()); // there: nothing said
+    EXPECT_TRUE(env.dialogs().shown.empty());
+
+    fs::remove_all(d);
+    // Declined: nothing opens, the folder stays as it was.
+    env.dialogs().answerButton(mb::No);
+    EXPECT_FALSE(CraneDataFolderAtHand());
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    const auto& told = env.dialogs().shown[0];
+    EXPECT_EQ(told.title, "Crane data folder missing");
+    EXPECT_NE(told.prompt.find("The crane data folder " + d.string() + " is missing"),
+              std::string::npos)
+        << told.prompt;
+    EXPECT_NE(told.prompt.find("Choose another crane data folder?"), std::string::npos);
+    EXPECT_EQ(craneData().DataDir, d.string());
+
+    // Taken: the picker, and the other folder's owner.
+    env.dialogs().shown.clear();
+    env.dialogs().answerButton(mb::Yes);
+    env.dialogs().answerText(other.string());
+    EXPECT_TRUE(CraneDataFolderAtHand());
+    ASSERT_EQ(env.dialogs().shown.size(), 2u);
+    EXPECT_EQ(env.dialogs().shown[1].kind, "folder");
+    EXPECT_EQ(craneData().DataDir, other.string());
+    EXPECT_EQ(prefs().OwnerName, "OTHER CO");
+    EXPECT_FALSE(ProgramEnded());
+}
+
 TEST_F(UserInfo, ProjectDirectoryCommands) {
     fs::path d = dataFolder("cranes");
     craneData().DataDir = d.string();

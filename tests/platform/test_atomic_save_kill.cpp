@@ -1,6 +1,6 @@
 // A save killed at any moment leaves the old file or the new one whole, and
-// at most the one temporary file it was writing; the next save clears what a
-// killed one left.
+// at most the one temporary file it was writing; the next save into the
+// folder clears what a killed one left, whichever file it was saving.
 #include "platform/text_file.h"
 #include "support/test_env.h"
 
@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -106,8 +107,9 @@ TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
     test::TestEnv env;
     const fs::path target = env.userDir() / "site.job";
     const fs::path folder = target.parent_path();
-    auto temporary = [&](const char* tail, int ageSeconds) {
-        const fs::path p = folder / (".site.job." + std::string(tail));
+    auto temporary = [&](const std::string& name, int ageSeconds) {
+        const fs::path p =
+            folder / (name.find('.') == std::string::npos ? ".site.job." + name : name);
         std::ofstream(p) << "half";
         const timespec when[2] = {{::time(nullptr) - ageSeconds, 0},
                                   {::time(nullptr) - ageSeconds, 0}};
@@ -117,8 +119,16 @@ TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
     const fs::path stale = temporary("aB3xY9", 24 * 3600);
     const fs::path held = temporary("Held01", 24 * 3600);
     const fs::path fresh = temporary("Fresh1", -3600); // newer than this run
-    const fs::path other = folder / ".other.job.aB3xY9";
-    std::ofstream(other) << "not ours";
+    // A killed save of another file, of every kind the program saves, goes
+    // too; a name of a kind the program never saves is no temporary of its.
+    const char* const otherKinds[] = {".lift.spc.Kx81Qa", ".other.job.aB3xY9", ".plan.PRJ.zz0912",
+                                      ".drawing.dxf.A1b2C3", ".startup.txt.q9W8e7"};
+    std::vector<fs::path> others;
+    for (const char* name : otherKinds)
+        others.push_back(temporary(name, 24 * 3600));
+    const fs::path notOurs = temporary(".notes.odt.aB3xY9", 24 * 3600);
+    const fs::path noStem = temporary(".spc.aB3xY9", 24 * 3600);
+    const fs::path freshOther = temporary(".lift.spc.New001", -3600);
 
     // Another process is still writing `held`: it keeps its lock.
     int ready[2];
@@ -142,6 +152,12 @@ TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(held));
     EXPECT_TRUE(fs::exists(fresh));
-    EXPECT_TRUE(fs::exists(other));
+    for (const fs::path& p : others) {
+        SCOPED_TRACE(p.filename().string());
+        EXPECT_FALSE(fs::exists(p));
+    }
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_TRUE(fs::exists(noStem));
+    EXPECT_TRUE(fs::exists(freshOther));
     EXPECT_EQ(contentsOf(target), "whole");
 }

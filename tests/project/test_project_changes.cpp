@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace veltrano {
@@ -78,6 +79,18 @@ TEST(ProjectChanges, ListenersStayWithTheDocumentAndNotWithACopy) {
     EXPECT_EQ(project.Job.GrossLoadWeight, 0);
     project.Changes.Announce(ProjectPart::Job);
     EXPECT_EQ(heard, 1) << "the listeners stay with the document";
+}
+
+TEST(ProjectChanges, LifetimeEndsWithTheNoticeItself) {
+    auto project = std::make_unique<LiftProject>();
+    const auto lifetime = project->Changes.Lifetime();
+    LiftProject copy = *project;
+    *project = LiftProject{};
+    EXPECT_FALSE(lifetime.expired()) << "an assignment keeps the notice";
+    EXPECT_NE(copy.Changes.Lifetime().lock(), lifetime.lock()) << "a copy has its own";
+    project.reset();
+    EXPECT_TRUE(lifetime.expired());
+    EXPECT_FALSE(copy.Changes.Lifetime().expired());
 }
 
 } // namespace

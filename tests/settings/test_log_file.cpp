@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace veltrano;
 
 TEST(LogFile, HeaderAppendAndCurrentLogRules) {
@@ -34,20 +36,44 @@ TEST(LogFile, HeaderAppendAndCurrentLogRules) {
     EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
-TEST(LogFile, UnwritableFolderGivesOneMessageEach) {
-    test::TestEnv env;
-    auto blocked = env.root() / "blocked";
-    env.writeFile(blocked, "a file where the folder should be");
-    SetUserDataFolder(blocked);
-    OpenLogFile("startup.txt", false);
-    WriteLogLine("a");
-    WriteLogLine("b");
-    ASSERT_EQ(env.dialogs().shown.size(), 3u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Error creating log file");
-    EXPECT_EQ(env.dialogs().shown[0].style, mb::Critical);
-    EXPECT_NE(env.dialogs().shown[0].prompt.find("An error occured creating the log file "),
-              std::string::npos);
-    EXPECT_EQ(env.dialogs().shown[1].title, "Error writing to log file");
-    EXPECT_EQ(env.dialogs().shown[2].title, "Error writing to log file");
-    EXPECT_NE(app().CurrentLogPath.find("startup.txt"), std::string::npos);
+TEST(LogFile, AnUnwritableFolderIsToldOnceAndTheRunGoesOnWithoutLogs) {
+    // The folder that cannot be made (a file stands in its place) and one
+    // that cannot be written in: one message each run, naming the folder.
+    struct Case {
+        const char* name;
+        bool fileInPlace;
+    };
+    for (const Case c : {Case{"a file in its place", true}, Case{"a read-only folder", false}}) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        const fs::path blocked = env.root() / "blocked";
+        if (c.fileInPlace) {
+            env.writeFile(blocked, "a file where the folder should be");
+        } else {
+            fs::create_directories(blocked);
+            fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        SetUserDataFolder(blocked);
+        OpenLogFile("startup.txt", false);
+        WriteLogLine("a");
+        WriteLogLine("b");
+        OpenLogFile("NewCraneList.txt", false);
+        OpenLogFile("NewCraneList.txt", true);
+        WriteLogLine("c");
+        if (!c.fileInPlace && ::geteuid() == 0) continue; // root writes anyway
+        ASSERT_EQ(env.dialogs().shown.size(), 1u);
+        const auto& told = env.dialogs().shown[0];
+        EXPECT_EQ(told.title, "Logs not written");
+        EXPECT_EQ(told.style, mb::Exclamation);
+        EXPECT_NE(told.prompt.find("The log files cannot be written in the folder " +
+                                   blocked.string() + "."),
+                  std::string::npos)
+            << told.prompt;
+        EXPECT_NE(told.prompt.find("goes on without writing its logs"), std::string::npos);
+        EXPECT_TRUE(app().CurrentLogPath.empty());
+        if (!c.fileInPlace) {
+            EXPECT_TRUE(fs::is_empty(blocked));
+            fs::permissions(blocked, fs::perms::owner_all);
+        }
+    }
 }

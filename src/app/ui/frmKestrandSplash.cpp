@@ -7,6 +7,7 @@
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/start_screen_hold.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
@@ -171,6 +172,8 @@ void frmKestrandSplash::keyPressEvent(QKeyEvent* event) {
 
 std::int32_t frmKestrandSplash::ShowModal() {
     Form_Load();
+    // No other window answers until the disclaimer is answered.
+    const OtherWindowsHeld held(this);
     exec();
     return answer;
 }

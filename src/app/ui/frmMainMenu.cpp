@@ -594,6 +594,7 @@ void frmMainMenu::Command2_Click() {
 }
 
 void frmMainMenu::Command3_Click() {
+    if (!CraneDataFolderAtHand()) return;
     SetMousePointer(pointer::Hourglass);
     RebuildCraneIndex();
     SetMousePointer(pointer::Default);

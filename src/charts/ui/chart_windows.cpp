@@ -1,6 +1,7 @@
 #include "charts/ui/chart_windows.h"
 
 #include "app/ui/forms.h"
+#include "app/user_info.h"
 #include "charts/chart_picker.h"
 #include "charts/chart_table.h"
 #include "charts/ui/frmCapacity.h"
@@ -84,6 +85,7 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
 void ShowAnotherLoadChart(frmLiftDisplay& w) {
     liftView().ReturnedFromLiftView = 1;
     if (liftView().DisplayIdle != 1) return;
+    if (!CraneDataFolderAtHand()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CraneData& cd = selectedCraneData();
     if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&

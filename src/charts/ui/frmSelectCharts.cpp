@@ -115,7 +115,11 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     connect(RmnuRowHeight_2, &QAction::triggered, this, [this] { RowHeight(2); });
 
     connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Continue(); });
+    // Taking the chart closes this window: it goes on once the double click
+    // has been delivered to the table, never from inside it.
+    connect(
+        Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Continue(); },
+        Qt::QueuedConnection);
     connect(Command2, &QPushButton::clicked, this, [this] { Continue(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ViewChart(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });

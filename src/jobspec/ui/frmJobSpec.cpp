@@ -195,6 +195,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowMaximizeButtonHint);
     BuildControls();
+    UseEventAwareMenuBar(this);
+    menuRecaption_ = std::make_unique<MenuRecaption>(this, [this] { SetJobSpecMenuCaptions(); });
     BuildMenus();
     // The optimal-crane criteria window's Back leads into the wizard's steps.
     InstallLiftWizardSteps();
@@ -560,39 +562,9 @@ void frmJobSpec::SetJobSpecCaptions() {
     Label7->setText(ui(412));
     Command1->setText(ui(413));
     cmdGoToCraneSpec->setText(ui(1545));
-
-    JSmnuFile->setTitle(ui(17));
-    JSmnuSaveJobSpecs->setText(ui(153));
-    JSmnuLoadJobSpecs->setText(ui(154));
-    JSmnuImportLoadFromSlingwise->setText(ui(1372));
-    JSmnuPrint->setTitle(ui(19));
-    JSmnuPrintScreen->setText(ui(20));
-    JSmnuPrintSetup->setText(ui(25));
-    JSmnuExit->setText(ui(33));
-    JSmnuGoto->setTitle(ui(34));
-    JSmnuMain->setText(ui(35));
-    JSmnuCraneSpec->setText(ui(36));
-    JSmnuHelp->setTitle(ui(81));
-    JSmnuHelpOnLine->setText(ui(112));
-    JSmnuHelpContents->setText(ui(110));
-
-    JSmnuOptions->setTitle(ui(49));
-    JSmnuView->setTitle(ui(60));
-    JSmnuPlan->setText(ui(61));
-    JSmnuElevation->setText(ui(62));
-    JSmnuScale->setTitle(ui(63));
-    JSmnuScaleCustom->setText(ui(80));
-    JSmnuRanges->setTitle(ui(139));
-    JSmnuRangesLimits->setText(ui(142));
-    SetRangesCaption();
-    JSmnuResults->setTitle(ui(145));
-    JSmnuResultsOnePerConfig->setText(ui(146));
-    JSmnuResultsOnePerChart->setText(ui(147));
-    JSmnuResultsOptimizeRearClearance->setText(ui(1313));
-    JSmnuShowGraphicalSearch->setText(ui(1100));
-    JSmnuLoadCustom->setText(ui(1199));
-    JSmnuRotate90->setText(ui(1397));
-    JSmnu_KeepLowerSlingsStraight->setText(ui(1548));
+    // The menus take their captions once no menu is open and no shortcut is
+    // on its way to them.
+    menuRecaption_->Request();
 
     for (auto* k : chkShowDim)
         k->setToolTip(ui(1081));
@@ -619,22 +591,60 @@ void frmJobSpec::SetJobSpecCaptions() {
     txtObstruct[10]->setToolTip(ui(metric ? 1096 : 1095));
     txtObstruct[11]->setToolTip(ui(metric ? 1098 : 1097));
     txtObstruct[12]->setToolTip(ToQ(UIText(1169) + unit));
-    const int scaleText[4][2] = {{64, 68}, {65, 69}, {66, 70}, {67, 71}};
-    for (int k = 0; k < 4; ++k)
-        JSmnuScaleN[k]->setText(ui(scaleText[k][metric ? 1 : 0]));
 
     txtObstruct[9]->setToolTip(ToQ(UIText(1087) + unit));
     SetPlainCaption(Label1[9], UIText(1083) + unit);
     SetPlainCaption(Label1[10], UIText(1084) + unit);
     SetPlainCaption(Label1[11], UIText(1085) + unit);
-    SetOptionsMenuCaptions();
     if (j.LoadType == loadtype::Box || j.LoadType == loadtype::Custom)
         SetPlainCaption(Label1[7], UIText(1086) + unit);
+    if (j.LoadType == loadtype::Box) SetBoxLoadDimensionCaption();
+    if (j.LoadType == loadtype::Custom) SetComplexLoadDimensionCaption();
+    FitCaptions();
+    SetLabelToolTips(this);
+}
+
+void frmJobSpec::SetJobSpecMenuCaptions() {
+    const bool metric = prefs().MetricUnits != 0;
+    auto ui = [](int slot) { return ToQ(UIText(slot)); };
+    JSmnuFile->setTitle(ui(17));
+    JSmnuSaveJobSpecs->setText(ui(153));
+    JSmnuLoadJobSpecs->setText(ui(154));
+    JSmnuImportLoadFromSlingwise->setText(ui(1372));
+    JSmnuPrint->setTitle(ui(19));
+    JSmnuPrintScreen->setText(ui(20));
+    JSmnuPrintSetup->setText(ui(25));
+    JSmnuExit->setText(ui(33));
+    JSmnuGoto->setTitle(ui(34));
+    JSmnuMain->setText(ui(35));
+    JSmnuCraneSpec->setText(ui(36));
+    JSmnuHelp->setTitle(ui(81));
+    JSmnuHelpOnLine->setText(ui(112));
+    JSmnuHelpContents->setText(ui(110));
+    JSmnuOptions->setTitle(ui(49));
+    JSmnuView->setTitle(ui(60));
+    JSmnuPlan->setText(ui(61));
+    JSmnuElevation->setText(ui(62));
+    JSmnuScale->setTitle(ui(63));
+    JSmnuScaleCustom->setText(ui(80));
+    JSmnuRanges->setTitle(ui(139));
+    JSmnuRangesLimits->setText(ui(142));
+    SetRangesCaption();
+    JSmnuResults->setTitle(ui(145));
+    JSmnuResultsOnePerConfig->setText(ui(146));
+    JSmnuResultsOnePerChart->setText(ui(147));
+    JSmnuResultsOptimizeRearClearance->setText(ui(1313));
+    JSmnuShowGraphicalSearch->setText(ui(1100));
+    JSmnuLoadCustom->setText(ui(1199));
+    JSmnuRotate90->setText(ui(1397));
+    JSmnu_KeepLowerSlingsStraight->setText(ui(1548));
+    const int scaleText[4][2] = {{64, 68}, {65, 69}, {66, 70}, {67, 71}};
+    for (int k = 0; k < 4; ++k)
+        JSmnuScaleN[k]->setText(ui(scaleText[k][metric ? 1 : 0]));
+    SetOptionsMenuCaptions();
     JSmnuLoadCylinder->setText(ui(699));
     JSmnuLoadBox->setText(ui(698));
     JSmnuLoadGeometry->setTitle(ui(685));
-    if (j.LoadType == loadtype::Box) SetBoxLoadDimensionCaption();
-    if (j.LoadType == loadtype::Custom) SetComplexLoadDimensionCaption();
     JSmnuDimensions->setTitle(ui(1226));
     JSmnuZeroSigDigits->setText(ui(1227));
     JSmnuOneSigDigit->setText(ui(1228));
@@ -647,8 +657,6 @@ void frmJobSpec::SetJobSpecCaptions() {
     JSmnuCraneType->setTitle(ui(1701));
     JSmnuTelescopic->setText(ui(1702));
     JSmnuLattice->setText(ui(1703));
-    FitCaptions();
-    SetLabelToolTips(this);
 }
 
 // The wizard button's italic caption, larger in English, whose words are

@@ -7,6 +7,7 @@
 // The window edits the job specification of the lift project it was opened
 // with. A step of the user's that changes that job is announced on the
 // project's notice, and the sketch redraws on the notice.
+#include "app/ui/menu_captions.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -126,6 +128,8 @@ public:
     // class and the default; with changeOption the class option switches too.
     void SetCraneDefault(const std::string& cranetype, bool changeOption = true);
     void SetJobSpecCaptions();
+    // The menus' part of it, run once the menus are at rest.
+    void SetJobSpecMenuCaptions();
     void SetOptionsMenuCaptions();
     void RefreshJobSpecInputs();
     void ShowInputSelection(int index);
@@ -225,6 +229,7 @@ private:
 
     LiftProject& project_;
     ProjectSignals* signals_ = nullptr;
+    std::unique_ptr<MenuRecaption> menuRecaption_;
     JobStep* openStep_ = nullptr;
     // The obstruction (1-based) whose height or depth was picked in the
     // sketch, for the obstruction list editor to choose as it opens; 0 none.

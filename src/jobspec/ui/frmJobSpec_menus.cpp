@@ -7,6 +7,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/printer_dialog.h"
+#include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
@@ -550,6 +551,8 @@ void frmJobSpec::Command1_Click() {
     s.SearchCancelled = false;
     // End an edit in progress first, so the search sees every entry.
     cmdSelectOk_Click();
+    // No crane can be searched in a crane data folder that has gone.
+    if (!CraneDataFolderAtHand()) return;
     app().CallerForm = "frmJobSpec";
     RebuildCraneIndex();
     if (!(Job().GrossLoadWeight > 0)) {

@@ -1,5 +1,6 @@
 #include "library/ui/frmCraneConfig.h"
 
+#include "app/user_info.h"
 #include "cranedata/crane_choice.h"
 #include "library/ui/frmCraneSpec.h"
 
@@ -395,6 +396,8 @@ void frmCraneConfig::SetCraneConfigCaptions() {
 // ---- commands ----------------------------------------------------------------
 
 void frmCraneConfig::Next() {
+    // The charts of a crane data folder that has gone cannot be listed.
+    if (!CraneDataFolderAtHand()) return;
     if (Status st = CompleteConfigurationParameters(); !st)
         MsgBox(st.error().description, mb::OKOnly);
     PrepareChartPicker();

@@ -219,7 +219,11 @@ frmCraneSpec::frmCraneSpec(QWidget* returnTo) : returnTo_(returnTo) {
     connect(Tree1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         Tree1_NodeClick(CraneLibraryTreeWidget::NodeOf(item));
     });
-    connect(Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1_DblClick(); });
+    // Configuring the crane hides this window: after the double click has
+    // been delivered to the tree.
+    connect(
+        Tree1, &QTreeWidget::itemDoubleClicked, this, [this] { Tree1_DblClick(); },
+        Qt::QueuedConnection);
     connect(Tree1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (filling_) return;
         int n = CraneLibraryTreeWidget::NodeOf(item);

@@ -156,26 +156,44 @@ void QSettingsStore::CreateKey(Hive hive, const std::string& key) {
 
 std::optional<StoredValue> QSettingsStore::Read(Hive hive, const std::string& key,
                                                 const std::string& name) const {
-    QVariant v = settings_->value(groupOf(hive, key) + "/" + nameOf(name));
+    const QString path = groupOf(hive, key) + "/" + nameOf(name);
+    QVariant v = settings_->value(path);
     if (!v.isValid()) return std::nullopt;
-    return decode(v.toString());
+    const QString text = v.toString();
+    if (!seen_.contains(path)) seen_.insert(path, text);
+    return decode(text);
 }
 
 bool QSettingsStore::Write(Hive hive, const std::string& key, const std::string& name,
                            const StoredValue& value) {
-    settings_->setValue(groupOf(hive, key) + "/" + nameOf(name), encode(value));
+    const QString path = groupOf(hive, key) + "/" + nameOf(name);
+    const QString text = encode(value);
+    // Unchanged by this program: another one's change to it stands.
+    if (auto it = seen_.constFind(path); it != seen_.cend() && *it == text) {
+        ++valuesWritten_;
+        if (!dirty_) writable_ = settings_->isWritable();
+        return settings_->status() == QSettings::NoError && writable_;
+    }
+    seen_.insert(path, text);
+    settings_->setValue(path, text);
     Changed();
     // A file that cannot be written, or whose last write failed, stores nothing.
     return settings_->status() == QSettings::NoError && writable_;
 }
 
 void QSettingsStore::DeleteValue(Hive hive, const std::string& key, const std::string& name) {
-    settings_->remove(groupOf(hive, key) + "/" + nameOf(name));
+    const QString path = groupOf(hive, key) + "/" + nameOf(name);
+    seen_.remove(path);
+    settings_->remove(path);
     Changed();
 }
 
 void QSettingsStore::DeleteKey(Hive hive, const std::string& key) {
-    settings_->remove(groupOf(hive, key));
+    const QString group = groupOf(hive, key);
+    seen_.removeIf([&](const QHash<QString, QString>::iterator& it) {
+        return it.key().startsWith(group + "/");
+    });
+    settings_->remove(group);
     Changed();
 }
 

@@ -8,9 +8,17 @@
 // once for a run of changes: when the event loop next runs (after the user
 // action that made them) unless writes are held, at Sync and when the store
 // closes. A crash loses at most the changes of the action in hand.
+//
+// Several programs may share the file (two windows of the program on one
+// home folder). A write reads the file again, lays this program's changes
+// over it and writes it back, under the file's lock; a value this program
+// writes as it first read it (the exit writes back every preference) is no
+// change of its, and is left as the file has it: the last change of each
+// value wins.
 #include "platform/settings_store.h"
 
 #include <memory>
+#include <QHash>
 #include <QString>
 
 class QSettings;
@@ -40,7 +48,8 @@ public:
         if (holds_ > 0) --holds_;
     }
     long long FileWrites() const override { return fileWrites_; }
-    // Values stored, keys made and values removed since the store opened.
+    // Values stored (one written as it stood among them), keys made and
+    // values removed since the store opened.
     long long ValuesWritten() const { return valuesWritten_; }
 
     QString fileName() const;
@@ -54,6 +63,8 @@ private:
     bool dirty_ = false;
     int holds_ = 0;
     bool writable_ = true; // the answer for the run of changes in hand
+    // Each value as this program first read it or last wrote it.
+    mutable QHash<QString, QString> seen_;
     long long fileWrites_ = 0;
     long long valuesWritten_ = 0;
 };

@@ -248,7 +248,11 @@ frmResults::frmResults() {
     connect(RmnuHelpContents, &QAction::triggered, this, [] { ShowHelpTopic(1914); });
     connect(RmnuHelpOnLine, &QAction::triggered, this, [] { ShowHelpTopic(1924); });
     connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { LiftDisplay(); });
+    // The lift view takes over from this window: it opens once the double
+    // click has been delivered to the grid.
+    connect(
+        Grid1, &QTableWidget::cellDoubleClicked, this, [this] { LiftDisplay(); },
+        Qt::QueuedConnection);
     // The arrow keys pick the row they move to.
     Grid1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

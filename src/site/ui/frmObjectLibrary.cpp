@@ -45,9 +45,14 @@ frmObjectLibrary::frmObjectLibrary(SiteObjectsState& site, std::filesystem::path
     v->addLayout(buttons);
     connect(lstObjects, &QListWidget::itemSelectionChanged, this,
             &frmObjectLibrary::lstObjects_Click);
-    connect(lstObjects, &QListWidget::itemDoubleClicked, this, [this] {
-        if (lstObjects->currentRow() >= 0) cmdImport_Click();
-    });
+    // The import closes the dialog: after the double click has been
+    // delivered to the list.
+    connect(
+        lstObjects, &QListWidget::itemDoubleClicked, this,
+        [this] {
+            if (lstObjects->currentRow() >= 0) cmdImport_Click();
+        },
+        Qt::QueuedConnection);
     connect(cmdImport, &QPushButton::clicked, this, &frmObjectLibrary::cmdImport_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmObjectLibrary::cmdDelete_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "tower/ui/frmTowerConfig.h"
 
 #include "app/ui/forms.h"
+#include "app/user_info.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -456,6 +457,7 @@ void frmTowerConfig::cmdOK_Click() {
         MsgBox(st.error().description, mb::OKOnly, UIText(1142));
         return;
     }
+    if (!CraneDataFolderAtHand()) return;
     auto* picker = new frmSelectCharts(this, ChartPickFor::TowerConfiguration);
     picker->show();
     forms().CurrentForm = picker;

@@ -48,6 +48,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -109,8 +111,13 @@ struct StartFixture {
         SetProcessEnder([this](int code) { endedWith = code; });
     }
     ~StartFixture() {
+        // A window deleted takes the windows it owns with it: each is held by
+        // a guarded pointer, never read once it has gone.
+        std::vector<QPointer<QWidget>> previews;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmPrintPreview") delete w;
+            if (w->objectName() == "frmPrintPreview") previews.emplace_back(w);
+        for (QPointer<QWidget>& w : previews)
+            delete w.data();
         frmResults::Unload();
         if (frmDrawJobsite::IsLoaded()) frmDrawJobsite::Unload();
         if (frmJobSpec::Exists()) frmJobSpec::Unload();
@@ -604,6 +611,66 @@ private slots:
         m.Timer1_Timer();
         QCOMPARE(BrindleSplash().answer, 7);
         QCOMPARE(f.endedWith, 0);
+    }
+
+    // Until the disclaimer is answered nothing but the start screen answers:
+    // the main menu's menus, their mnemonics and its buttons are held, at
+    // the first start and at the repeat twelve hours on.
+    void nothingButTheStartScreenAnswersUntilTheDisclaimerIsAccepted() {
+        StartFixture f;
+        QtStartupHost host;
+        bool firstHeld = false;
+        WhenModal([&](QWidget* screen) {
+            firstHeld = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != screen && !screen->isAncestorOf(w) && w->isEnabled()) {
+                    firstHeld = false;
+                    qWarning("not held: %s", qPrintable(w->objectName()));
+                }
+            screen->findChild<QPushButton*>("cmdProductInfo_0")->click();
+        });
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        QVERIFY(firstHeld);
+        frmMainMenu& m = MainMenu();
+        QVERIFY(m.isEnabled());
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+
+        using namespace std::chrono;
+        steady_clock::time_point now{};
+        m.disclaimerRepeat.SetClock([&] { return now; });
+        now += minutes(721);
+        // What answered while the screen was up; the screen is answered
+        // whatever the checks find.
+        bool tried = false;
+        QStringList answered;
+        WhenModal([&](QWidget* screen) {
+            tried = true;
+            if (m.isEnabled()) answered << "the main menu";
+            // The Goto menu by its mnemonic and by a click on its title.
+            QTest::keyClick(&m, Qt::Key_G, Qt::AltModifier);
+            QApplication::processEvents();
+            if (QApplication::activePopupWidget()) answered << "Alt+G";
+            if (auto* popup = QApplication::activePopupWidget()) popup->close();
+            QMenuBar* bar = m.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(m.MMmnuGoto->menuAction()).center());
+            QApplication::processEvents();
+            if (QApplication::activePopupWidget()) answered << "a click on Goto";
+            if (auto* popup = QApplication::activePopupWidget()) popup->close();
+            m.Command3->click(); // the crane selection's button
+            QApplication::processEvents();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmCraneSpec" && w->isVisible())
+                    answered << "the crane selection";
+            screen->findChild<QPushButton*>("cmdProductInfo_0")->click();
+        });
+        m.Timer1_Timer();
+        QVERIFY(tried);
+        QVERIFY2(answered.isEmpty(), qPrintable(answered.join(", ")));
+        QCOMPARE(BrindleSplash().answer, 6);
+        QVERIFY(m.isEnabled());
+        QVERIFY(m.Command3->isEnabled());
     }
 
     void commandLineFileIsOpenedOnFirstActivation() {

@@ -22,6 +22,7 @@
 #include "sample_data.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -132,6 +133,27 @@ private slots:
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), QString("LC150_MAIN.bin"));
         QCOMPARE(QString::fromStdString(app().CallerForm), QString("frmSelectCharts"));
         QVERIFY(!frmSelectCharts::Loaded());
+        QVERIFY(frmLiftDisplay::Instance().isVisible());
+    }
+
+    void aDoubleClickOnARowTakesTheChart() {
+        // The picker closes itself once the double click has been delivered:
+        // the table under the mouse outlives the event.
+        craneChoice().CurrentChartFile = "LC150_MAIN.bin";
+        QPointer<frmSelectCharts> w = Open(ChartPickFor::LiftView);
+        QVERIFY(w);
+        const int row = RowOfChart("LC150_JIB40_05.bin");
+        QVERIFY(row >= 0);
+        QTableWidgetItem* cell = w->Grid1->item(row, 0);
+        QVERIFY(cell);
+        const QPoint at = w->Grid1->visualItemRect(cell).center();
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(w);
+        QTRY_VERIFY(!w);
+        QVERIFY(!frmSelectCharts::Loaded());
+        QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
+                 QString("LC150_JIB40_05.bin"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }
 

@@ -95,7 +95,9 @@ private slots:
 
         // Cut short: the check says the chart cannot be read, never a stale rating.
         round = FileCheckRound();
-        QVERIFY(WriteInPlace(chartPath, std::string("\x05\x00ab", 4)));
+        QVERIFY(WriteInPlace(chartPath, std::string("\x05\x00"
+                                                    "ab",
+                                                    4)));
         QTRY_VERIFY(FileCheckRound() != round);
         QVERIFY(check_capacity(liftProject().Rigging).FailedRead);
         QVERIFY(!check_capacity(liftProject().Rigging).Rated);

@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -58,6 +59,57 @@ class TestJobSpecMenus : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // A shortcut into a menu while the window re-captions its menus: Alt+H
+    // opens Help, the box it takes the focus from tells its invalid entry,
+    // and the menus are re-captioned meanwhile (as a language switch does).
+    // The menus keep their actions while one is open and take the new
+    // captions once it has closed; their new mnemonics then work, and a key
+    // with nothing focused finds no menu gone.
+    void aShortcutDuringAReCaptionFindsItsMenus() {
+        test::TestEnv env;
+        ReferenceJob();
+        SetLabelsToEnglish();
+        frmJobSpec w(liftProject());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QMenu* help = w.JSmnuHelp;
+        QCOMPARE(help->title(), QString("&Help"));
+        const QList<QAction*> items = help->actions();
+        int recaptions = 0;
+        connect(help, &QMenu::aboutToShow, &w, [&] {
+            SetPhraseVariable(81, "A&ide");
+            SetPhraseVariable(17, "&Fichier");
+            w.SetJobSpecCaptions();
+            ++recaptions;
+        });
+        QLineEdit* box = w.txtObstruct[jobinput::LoadWeight];
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, "J9Z");
+        QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(recaptions, 1);
+        QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(help));
+        QCOMPARE(help->title(), QString("&Help")); // waits while the menu is open
+        QCOMPARE(help->actions(), items);
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : static_cast<QWidget*>(&w), Qt::Key_W);
+        QTRY_COMPARE(help->title(), QString("A&ide"));
+        QCOMPARE(w.JSmnuFile->title(), QString("&Fichier"));
+        QCOMPARE(help->actions(), items);
+        // The new mnemonic (Alt+I) opens the menu.
+        disconnect(help, &QMenu::aboutToShow, &w, nullptr);
+        QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        SetLabelsToEnglish();
+    }
 
     void theBoomClearanceDialogStoresFeetAndTheDefault() {
         test::TestEnv env;

@@ -2,7 +2,10 @@
 #include "platform/qt/qsettings_store.h"
 #include "settings/reg_api.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace veltrano;
@@ -87,6 +90,71 @@ private slots:
         QVERIFY(!store.KeyExists(Hive::CurrentUser, made));
         store.DeleteValue(Hive::CurrentUser, "Software\\Veltrano\\Handmade", "Units");
         QVERIFY(!store.KeyExists(Hive::CurrentUser, "Software\\Veltrano\\Handmade"));
+    }
+
+    // Two programs on one home folder: each writes back only the values it
+    // changed, so that the second to end keeps the first one's change (here
+    // to metric units) and adds its own; the last change of a value wins.
+    void twoProgramsOnOneFileKeepEachOthersChanges() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("own/settings.ini");
+        QVERIFY(QDir(dir.path()).mkdir("own"));
+        // The other program reaches the file by another path: its settings
+        // object is its own, as in another process.
+        QVERIFY(QFile::link(dir.filePath("own"), dir.filePath("other")));
+        const QString otherIni = dir.filePath("other/settings.ini");
+        const std::string key = "Software\\Veltrano\\Defaults";
+        auto dword = [](std::uint8_t n) { return StoredValue{regtype::Dword, {n, 0, 0, 0}}; };
+        // The file as a third program reads it, by a path of its own.
+        int views = 0;
+        auto value = [&](const char* name) {
+            const QString view = dir.filePath(QString("view%1").arg(++views));
+            if (!QFile::link(dir.filePath("own"), view)) return -2;
+            QSettingsStore fresh(view + "/settings.ini");
+            auto v = fresh.Read(Hive::CurrentUser, key, name);
+            return v && v->data.size() == 4 ? int(v->data[0]) : -1;
+        };
+        // A settings file tells a change by its time and size; the programs'
+        // writes stand as far apart as a user's actions.
+        auto later = [] { QThread::msleep(30); };
+        {
+            QSettingsStore first(ini);
+            first.Write(Hive::CurrentUser, key, "Metric Units", dword(0));
+            first.Write(Hive::CurrentUser, key, "Language Preference", dword(0));
+            first.Write(Hive::CurrentUser, key, "Sound", dword(1));
+        }
+        later();
+        QSettingsStore second(ini); // started first, ends last
+        QCOMPARE(int(second.Read(Hive::CurrentUser, key, "Metric Units")->data[0]), 0);
+        QCOMPARE(int(second.Read(Hive::CurrentUser, key, "Language Preference")->data[0]), 0);
+        QCOMPARE(int(second.Read(Hive::CurrentUser, key, "Sound")->data[0]), 1);
+        later();
+        {
+            QSettingsStore first(otherIni);
+            (void)first.Read(Hive::CurrentUser, key, "Metric Units");
+            QVERIFY(first.Write(Hive::CurrentUser, key, "Metric Units", dword(1)));
+            QVERIFY(first.Write(Hive::CurrentUser, key, "Sound", dword(0)));
+        } // the first program ends
+        QCOMPARE(value("Metric Units"), 1);
+        later();
+        // The second changes the language, writes the file for that, and at
+        // its end writes back every value as it holds it.
+        QVERIFY(second.Write(Hive::CurrentUser, key, "Language Preference", dword(2)));
+        second.Sync();
+        later();
+        QVERIFY(second.Write(Hive::CurrentUser, key, "Metric Units", dword(0)));
+        QVERIFY(second.Write(Hive::CurrentUser, key, "Language Preference", dword(2)));
+        // A value both changed: the later change wins.
+        QVERIFY(second.Write(Hive::CurrentUser, key, "Sound", dword(3)));
+        second.Sync();
+        QCOMPARE(value("Metric Units"), 1);
+        QCOMPARE(value("Language Preference"), 2);
+        QCOMPARE(value("Sound"), 3);
+        later();
+        // A value the second changed and set back is written back too.
+        QVERIFY(second.Write(Hive::CurrentUser, key, "Language Preference", dword(0)));
+        second.Sync();
+        QCOMPARE(value("Language Preference"), 0);
     }
 
     // A settings file that cannot be written stores nothing: every write of

@@ -1,6 +1,7 @@
 // The project's change notice reaches Qt as the adapter's changed() signal:
 // one signal for each notice, with the part, and none once the adapter is
-// gone; each adapter hears only the project it was made for.
+// gone; each adapter hears only the project it was made for, and one that
+// outlives its project goes without touching it.
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 
@@ -47,6 +48,15 @@ private slots:
         }
         QCOMPARE(project.Changes.ListenerCount(), std::size_t{0});
         project.Changes.Announce(ProjectPart::Site); // reaches no destroyed object
+    }
+
+    void an_adapter_may_outlive_its_project() {
+        // A window's adapter destroyed after the document it listened to
+        // (the sanitizers read any touch of the freed project).
+        auto project = std::make_unique<LiftProject>();
+        auto adapter = std::make_unique<ProjectSignals>(*project, nullptr);
+        project.reset();
+        adapter.reset();
     }
 };
 

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -165,6 +166,32 @@ private slots:
         gotoResults->trigger();
         QApplication::processEvents();
         QVERIFY(frmResults::Loaded());
+    }
+
+    void aDoubleClickOnARowOpensItsLiftView() {
+        // The lift view takes over once the double click has been delivered:
+        // the grid it landed on is still there while Qt finishes with it.
+        const SearchOutcome out = test::SearchSampleCrawlerLift(0);
+        QVERIFY(!out.Rows.empty());
+        QVERIFY(frmResults::Show());
+        QPointer<frmResults> w = frmResults::Loaded();
+        QVERIFY(w);
+        QApplication::processEvents();
+        const int last = w->Grid1->rowCount() - 1;
+        QVERIFY(last >= 0);
+        QTableWidgetItem* cell = w->Grid1->item(last, 0);
+        QVERIFY(cell);
+        const QPoint at = w->Grid1->visualItemRect(cell).center();
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(w->SelectedResultRow, last + 1);
+        const SearchResultRow row = w->Shown().Rows[static_cast<std::size_t>(last)];
+        QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(w); // still there while the double click is delivered
+        QTRY_VERIFY(!frmResults::Loaded());
+        QTRY_VERIFY(!w);
+        QVERIFY(frmLiftDisplay::IsLoaded());
+        QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
+        QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
     }
 
     void everyShownRowHandsOverALiftItsChartRates() {
