@@ -115,7 +115,8 @@ private slots:
         QTest::mousePress(w.lstObjects->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseRelease(w.lstObjects->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(w.lstObjects->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(siteObjects().ObjectCount(), 6);
+        // The import runs once the double click has been delivered.
+        QTRY_COMPARE(siteObjects().ObjectCount(), 6);
         QCOMPARE(env->dialogs().unscripted, 0);
     }
 
