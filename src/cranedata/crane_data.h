@@ -35,6 +35,11 @@ struct CraneData {
     // Numbered dimensions of the crane in feet; element 0 holds the count.
     std::vector<float> DimensionVector{0.0f};
     bool CraneFileFound = false;
+    // The configuration file these data were read from last; empty before
+    // the first reading. A crane given another configuration (a crane just
+    // added to the site starts from the current crane's values) keeps
+    // nothing the previous file gave.
+    std::string ReadFromCraneFile;
     // A tower's mast-section lengths as its section file gives them, in file
     // order, feet; exactly one entry of 0 when none was read or the crane is
     // no tower. The values after the lengths in that file, which nothing reads.

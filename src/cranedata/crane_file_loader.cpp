@@ -1,10 +1,12 @@
 #include "cranedata/crane_file_loader.h"
 
+#include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/current_configuration.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
@@ -40,6 +42,41 @@ void ClearCurrentConfiguration() {
     cd.CraneFileFound = false;
 }
 
+// The selected crane's data and values when they were read for another
+// configuration than `file`, as a crane just added to the site has them from
+// the crane it was added after: what that configuration's file, companions
+// and lift gave goes, so that the crane is posed and rated with its own
+// configuration only. The chart's part stays: the chart loader reads the
+// crane's own chart again by its name, and a chart code noted for `file` is
+// already the crane's own.
+void ForgetAnotherConfiguration(const std::string& file) {
+    CraneData& cd = selectedCraneData();
+    if (cd.ReadFromCraneFile.empty() || EqualsNoCase(cd.ReadFromCraneFile, file)) return;
+    CraneData fresh;
+    fresh.ChartBoomLengths = std::move(cd.ChartBoomLengths);
+    fresh.ChartBoomAngles = std::move(cd.ChartBoomAngles);
+    fresh.ChartDisplayName = std::move(cd.ChartDisplayName);
+    fresh.WorkingArea = std::move(cd.WorkingArea);
+    fresh.LoadedChartName = std::move(cd.LoadedChartName);
+    fresh.PreviousChartName = std::move(cd.PreviousChartName);
+    fresh.ChartWarningPending = cd.ChartWarningPending;
+    fresh.ChartHeelHeight = cd.ChartHeelHeight;
+    fresh.DataFileList = std::move(cd.DataFileList);
+    if (!cd.ConfigurationCraneFile.empty() && EqualsNoCase(cd.ConfigurationCraneFile, file)) {
+        fresh.ConfigurationParameters = cd.ConfigurationParameters;
+        fresh.ConfigurationCraneFile = std::move(cd.ConfigurationCraneFile);
+        fresh.ConfigurationFromChartCode = cd.ConfigurationFromChartCode;
+    }
+    cd = std::move(fresh);
+    // The other configuration's limits, its strip column and held message
+    // and its attached jib are not this one's.
+    CraneChoice& choice = craneChoice();
+    choice.BoomAngleMin = choice.BoomAngleMax = 0;
+    choice.LuffingOffsetMin = choice.LuffingOffsetMax = 0;
+    capacityState() = CapacityState{};
+    ClearAttachedJib();
+}
+
 enum class Source { Binary, Text };
 
 // Copies a parsed configuration into the current-crane values, taking the
@@ -60,6 +97,10 @@ Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Sou
         return EmptyListError(file, "boom angle");
 
     choice.CraneTypeCode = type;
+    // A configuration without a luffing jib has no luffing-jib length: one
+    // left from another crane would hang the hook from luffing-jib sheaves
+    // the crane has not got, or refuse the pose.
+    if (!luffing) choice.LuffingJibLength = 0;
     cd.BoomLengthList = Counted(c.BoomLengths.Values);
     choice.MinBoomLength = c.BoomLengths.Values.front();
     choice.MaxBoomLength = c.BoomLengths.Values.back();
@@ -112,8 +153,12 @@ void ResetConfigurationLists() {
 }
 
 Status LoadCraneFile() {
-    auto& cd = selectedCraneData();
     const std::string file = craneChoice().CurrentCraneFile;
+    if (!file.empty()) {
+        ForgetAnotherConfiguration(file);
+        selectedCraneData().ReadFromCraneFile = file;
+    }
+    auto& cd = selectedCraneData();
     if (Status aux = LoadAuxPictures(); !aux) {
         ClearCurrentConfiguration();
         ShowDataMessage(InvalidCraneFileMessage(file), aux.error().description);

@@ -23,6 +23,10 @@ void WalkCraneRoad(const CraneRoadChoice& c) {
     frmMainMenu& menu = MainMenu();
     menu.show();
     menu.Command3->click();
+    WalkCraneRoadFromLibrary(c);
+}
+
+void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
     QVERIFY(library);
     QVERIFY(library->isVisible());

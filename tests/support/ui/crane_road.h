@@ -18,5 +18,8 @@ struct CraneRoadChoice {
 
 // Walks the road; the test fails (QVERIFY) where a window or row is missing.
 void WalkCraneRoad(const CraneRoadChoice& choice);
+// The same from the crane library, shown and current (as the several-cranes
+// bar's Add shows it for the crane it adds).
+void WalkCraneRoadFromLibrary(const CraneRoadChoice& choice);
 
 } // namespace veltrano::test
