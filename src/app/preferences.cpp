@@ -114,7 +114,13 @@ std::string titleBlockName(int item, int column) {
     return buf;
 }
 
-// Default title block: rows 1 and 2 shown (owner, date), the rest hidden.
+// The items a first start shows besides the owner and the date: the lift's
+// own figures, which a plan the crew signs must carry (load radius, boom
+// length, load weight, capacity and the percentage of chart).
+constexpr int kFirstStartLiftItems[] = {6, 7, 12, 13, 19};
+
+// Default title block: the owner, the date and the lift's figures shown, the
+// rest hidden.
 void setDefaultTitleBlockRows() {
     auto& p = prefs();
     p.NumTitleblockItems = 5;
@@ -124,6 +130,8 @@ void setDefaultTitleBlockRows() {
     }
     p.TitleBlockItems[1].shown = "1";
     p.TitleBlockItems[2].shown = "1";
+    for (int item : kFirstStartLiftItems)
+        p.TitleBlockItems[item].shown = "1";
     p.TitleBlockItems[1].text = p.OwnerName;
     p.TitleBlockItems[2].text = TodayMmDdYyyy();
     SetDefaultTitleBlockOrder();

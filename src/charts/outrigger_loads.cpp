@@ -234,10 +234,14 @@ bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jib
 }
 
 bool SwingOnTabulatedSide(float swingAngle) {
-    // Every swing is a direction: wrap it first, so that -200 (= 160) lies
-    // on the same side as 160 and 600 (= 240) on the same side as 240.
-    const float a = WrapAngle360(swingAngle);
-    return a >= 0 && a <= 180;
+    // Every swing is a direction: -200 (= 160) lies on the same side as 160
+    // and 600 (= 240) on the same side as 240. The remainder is taken in
+    // double and kept with its sign, so that a swing a hair left of straight
+    // ahead (-1e-30) lies on the other side, as the fold mirrors it, and is
+    // not wrapped up to 360 = 0.
+    const double a = std::fmod(static_cast<double>(swingAngle), 360.0);
+    if (a < 0) return a <= -180.0;
+    return a <= 180.0;
 }
 
 OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius, float swingAngle,
@@ -246,8 +250,9 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
     v.TableFound = true;
     v.Title = table.Title;
     v.Subtitle = table.Subtitle;
-    const float F = FoldAngle180(swingAngle);
-    v.FoldedSwing = F;
+    const float folded = FoldAngle180(swingAngle);
+    v.FoldedSwing = folded;
+    const double F = folded;
     float R1 = 0;
     bool haveR1 = false;
     int first = -1, second = -1;
@@ -260,15 +265,22 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
             haveR1 = true;
         }
         if (r.Radius > R1) break;
-        const float a = static_cast<float>(r.Swing);
-        if (!(F - 22.5f < a && a <= F + 22.5f)) continue;
+        // The window is 45 degrees wide, open below and closed above, and
+        // is taken in double: in float, F + 22.5 rounds up to the next
+        // tabulated angle for a swing a step below a window's edge, and the
+        // window would hold two angles.
+        const double a = r.Swing;
+        if (!(F - 22.5 < a && a <= F + 22.5)) continue;
         if (first < 0) {
             first = k;
             continue;
         }
-        // A pair is one empty-hook row and one loaded row: a second row of
-        // the same kind does not complete it.
-        if ((table.Rows[first].HookLoad == 0) != (r.HookLoad == 0)) {
+        // A pair is one empty-hook row and one loaded row of the same radius
+        // and the same tabulated swing: a row of the same kind, or of another
+        // radius or swing, does not complete it.
+        const OutriggerRow& f = table.Rows[first];
+        if (r.Radius != f.Radius || r.Swing != f.Swing) continue;
+        if ((f.HookLoad == 0) != (r.HookLoad == 0)) {
             second = k;
             break;
         }

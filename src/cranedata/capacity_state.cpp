@@ -6,10 +6,21 @@
 #include "loads/rigging_state.h"
 #include "util/unfilled_slot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace veltrano {
 
 namespace {
 CapacityState& (*g_reader)() = nullptr;
+
+// The largest single not above v (a capacity is never rounded up).
+float SingleAtOrBelow(double v) {
+    float f = static_cast<float>(v);
+    if (static_cast<double>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
 } // namespace
 
 void SetSelectedCraneCapacityReader(CapacityState& (*reader)()) {
@@ -55,7 +66,17 @@ float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& r, bo
     if (limit == 0) limit = 100;
     if (!r.UseRiggingWeights) return attachedJibOn ? capacity - deduction : capacity;
     if (deductOnly) return capacity - deduction;
-    return (capacity - deduction) * limit / 100.0f;
+    // The share first, then the reduced capacity times the share, in
+    // singles. Those roundings can lift the product a step above the share
+    // the limit allows (66 % of 7,777 lb is 5,132.82 lb; in singles it comes
+    // to 5,132.8203): the capacity is the lower of that product and the
+    // largest single not above the allowed share itself.
+    const float net = capacity - deduction;
+    const float share = limit / 100.0f;
+    const float inSingles = net * share;
+    const double allowed =
+        (static_cast<double>(capacity) - static_cast<double>(deduction)) * limit / 100.0;
+    return std::min(inSingles, SingleAtOrBelow(allowed));
 }
 
 } // namespace veltrano

@@ -74,8 +74,10 @@ void RestoreAttachedJib();
 void SuspendAttachedJib();
 
 // The rigging deduction of the job: with rigging weights in use, the
-// capacity less the deduction, and unless deductOnly that times the
-// chart-percentage limit (0 counts as 100, and is written back so) / 100.
+// capacity less the deduction, and unless deductOnly that times the share
+// the chart-percentage limit allows (limit / 100; 0 counts as 100, and is
+// written back so), in singles, and never above the single at or below
+// that share of the reduced capacity itself.
 // Without rigging weights the capacity as it is, except that an attached
 // jib's weight (the deduction) always comes off while the jib is on: the
 // chart rates the main boom without it.

@@ -162,7 +162,8 @@ std::string HiddenResultsMessage(std::size_t found, float minExcess, float maxEx
            ", so none is shown.\n\nWiden the range under Options > Sort Excess Capacity.";
 }
 
-std::string ResultsCaption(int hide, int hidden) {
+std::string ResultsCaption(int hide, int hidden, std::size_t shownRows) {
+    if (shownRows == 0) return UIText(991);
     if (hide == 1) return UIText(1206) + std::to_string(hidden);
     return UIText(449);
 }

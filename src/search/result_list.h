@@ -69,7 +69,10 @@ std::string RefusedRowsReport(long long beyondReach, long long unrated);
 
 std::string HiddenResultsMessage(std::size_t found, float minExcess, float maxExcess);
 
-// "Jib Entries Not Shown: n" while jib rows are hidden, else slot 449.
-std::string ResultsCaption(int hideJibResults, int hiddenJibRowCount);
+// The heading over the list: with no row shown, "No Qualifying
+// Configurations Found" (never "The following cranes can perform the lift"
+// over an empty list); else "Jib Entries Not Shown: n" while jib rows are
+// hidden, else slot 449.
+std::string ResultsCaption(int hideJibResults, int hiddenJibRowCount, std::size_t shownRows);
 
 } // namespace veltrano

@@ -101,6 +101,15 @@ TEST_F(Preferences, FirstStartWritesBackTheDefaults) {
         {"TitleBlock_01_1", "1"},
         {"TitleBlock_02_1", "1"},
         {"TitleBlock_03_1", "0"},
+        // The lift's own figures are on a first start's page: load radius,
+        // boom length, load weight, capacity and the percentage of chart.
+        {"TitleBlock_06_1", "1"},
+        {"TitleBlock_07_1", "1"},
+        {"TitleBlock_08_1", "0"},
+        {"TitleBlock_12_1", "1"},
+        {"TitleBlock_13_1", "1"},
+        {"TitleBlock_19_1", "1"},
+        {"TitleBlock_20_1", "0"},
         {"TitleBlock_01_3", "1"},
         {"TitleBlock_03_3", "13"},
         {"TitleBlock_20_3", "20"},
@@ -170,6 +179,9 @@ TEST_F(Preferences, StoredValuesLoadAndSaveBack) {
     EXPECT_EQ(p.NumTitleblockItems, 3);
     EXPECT_EQ(p.TitleBlockItems[5].shown, "1");
     EXPECT_EQ(p.TitleBlockItems[5].text, ""); // "_2" missing: empty text
+    // The stored choice wins over the first start's items.
+    for (int item : {6, 7, 12, 13, 19})
+        EXPECT_NE(p.TitleBlockItems[item].shown, "1") << item;
     EXPECT_EQ(texts().UILanguage, 3);
 
     EXPECT_EQ(stored("ShowCraneLetter"), SettingValue(1));

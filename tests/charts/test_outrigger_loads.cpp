@@ -12,9 +12,14 @@
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/pad_load_table.h"
 #include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <limits>
+#include <vector>
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -356,4 +361,185 @@ TEST_F(OutriggerLoadsTest, PlanOverlayOnlyWithLoadsInPlanView) {
     m.GeometryValid = false;
     Update();
     EXPECT_FALSE(PlanOverlay().has_value());
+}
+
+namespace {
+
+// A table whose pads tell each row apart: at radius r, swing a and kind
+// (empty hook or loaded with 20 kips), pad c carries
+//   empty:  20 + a/45 + c + r/20
+//   loaded: 40 + 3 a/45 + 2 c + r/10.
+// Each block lists first the empty-hook row of swing `near`, then the loaded
+// row of swing `at`, its empty-hook row, the loaded row of `near`, and then
+// the other swings: a window that held both angles would pair the empty
+// hook of one swing with the load of the other.
+float EmptyPad(float r, int a, int c) {
+    return 20.0f + a / 45.0f + c + r / 20.0f;
+}
+float LoadedPad(float r, int a, int c) {
+    return 40.0f + 3.0f * a / 45.0f + 2.0f * c + r / 10.0f;
+}
+OutriggerTable EdgeTable(int at, int near) {
+    OutriggerTable t{"Edges", "Swing windows", {}};
+    auto row = [&](float r, int a, bool loaded) {
+        OutriggerRow x{r, loaded ? 20.0f : 0.0f, a, {}};
+        for (int c = 0; c < 4; ++c)
+            x.Pads[c] = loaded ? LoadedPad(r, a, c) : EmptyPad(r, a, c);
+        t.Rows.push_back(x);
+    };
+    for (float r : {20.0f, 30.0f}) {
+        row(r, near, false);
+        row(r, at, true);
+        row(r, at, false);
+        row(r, near, true);
+        for (int a = 0; a <= 180; a += 45)
+            if (a != at && a != near) {
+                row(r, a, false);
+                row(r, a, true);
+            }
+    }
+    return t;
+}
+
+std::string OneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+} // namespace
+
+TEST_F(OutriggerLoadsTest, ASwingAtAWindowsEdgeTakesOneTabulatedAngle) {
+    const float up = std::numeric_limits<float>::infinity();
+    struct Case {
+        float swing; // over the tabulated side
+        int at;      // the one tabulated swing whose window holds it
+        int near;    // its neighbour across the nearer edge
+    };
+    std::vector<Case> cases;
+    // Every window edge: a step below takes the lower angle; the edge itself
+    // and a step above take the upper one (the window is open below).
+    for (int lower = 0; lower < 180; lower += 45) {
+        const float edge = lower + 22.5f;
+        const int upper = lower + 45;
+        cases.push_back({std::nextafter(edge, 0.0f), lower, upper});
+        cases.push_back({edge - 1e-4f, lower, upper});
+        cases.push_back({edge, upper, lower});
+        cases.push_back({std::nextafter(edge, up), upper, lower});
+        cases.push_back({edge + 1e-4f, upper, lower});
+    }
+    // Every tabulated angle a step either way.
+    for (int a = 0; a <= 180; a += 45) {
+        const int neighbour = a == 180 ? 135 : a + 45;
+        cases.push_back({std::nextafter(static_cast<float>(a), -up), a, neighbour});
+        cases.push_back({std::nextafter(static_cast<float>(a), up), a, neighbour});
+    }
+    const float gross = 12345; // lb
+    pose().LoadRadius = 25;    // between the radii: the 30 ft rows
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl",
+                                    WriteOutriggerTable(EdgeTable(c.at, c.near))));
+        ResetOutriggerTableCache();
+        // Over the tabulated side, and over the other side (the swing
+        // negated), in feet and pounds and in metric.
+        for (float swing : {c.swing, -c.swing})
+            for (int metric : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << std::setprecision(9) << "swing " << swing << " takes " << c.at
+                             << (metric ? " (metric)" : ""));
+                prefs().MetricUnits = metric;
+                pose().SwingAngle = swing;
+                const auto v = OutriggerLoadsOf(SelectedCraneRecord(), gross);
+                ASSERT_TRUE(v.PairFound);
+                EXPECT_EQ(v.EmptyRow.Swing, c.at);
+                EXPECT_EQ(v.LoadedRow.Swing, c.at);
+                EXPECT_EQ(v.EmptyRow.Radius, 30);
+                EXPECT_EQ(v.LoadedRow.Radius, 30);
+                // The tabulated side: directions 0 to 180 degrees; the other
+                // side (here above 180, or from 0 down to above -180)
+                // exchanges left and right.
+                const bool other = swing > 180 || (swing < 0 && swing > -180);
+                EXPECT_EQ(v.OtherSide, other);
+                for (int pad = 0; pad < 4; ++pad) {
+                    const int c2 = other ? (pad ^ 1) : pad;
+                    const double E = EmptyPad(30, c.at, c2), L = LoadedPad(30, c.at, c2);
+                    const double want = E + (L - E) * (gross / 1000.0) / 20.0;
+                    EXPECT_NEAR(v.Loads[pad], want, 1e-4) << pad;
+                    EXPECT_EQ(v.PadTexts[pad],
+                              OneDecimal(metric ? want * 1000.0 * 0.0004536 : want))
+                        << pad;
+                }
+            }
+    }
+    prefs().MetricUnits = 0;
+}
+
+TEST_F(OutriggerLoadsTest, LT110PadLoadsAStepBelowAWindowsEdge) {
+    // LT110 on its fully extended outriggers, boom 61 ft, no jib, radius
+    // 30 ft, 31,000 lb, a swing one step below 22.5 degrees: the 0 degree
+    // rows, not the 45 degree empty hook with the 0 degree load.
+    craneChoice().CurrentChartFile = "LT110_360.bin";
+    craneChoice().BoomLength = 61;
+    OutriggerTable feet{"LT110 outrigger loads, 61 ft boom", "Test table", {}};
+    feet.Rows = {{30, 0, 45, {15.2f, 22.4f, 26.5f, 33.7f}},
+                 {30, 20, 0, {13.2f, 20.4f, 24.5f, 31.7f}},
+                 {30, 0, 0, {10.2f, 17.4f, 21.5f, 28.7f}},
+                 {30, 20, 45, {18.2f, 25.4f, 29.5f, 36.7f}},
+                 {40, 0, 0, {1, 1, 1, 1}},
+                 {40, 20, 0, {2, 2, 2, 2}}};
+    ASSERT_TRUE(WriteFileAtomic(root / "LT110_360_61_0_0_0.orl", WriteOutriggerTable(feet)));
+    pose().LoadRadius = 30;
+    pose().SwingAngle = 22.499998f;
+    ASSERT_EQ(pose().SwingAngle, std::nextafter(22.5f, 0.0f));
+    const auto v = UpdateOutriggerLoads(SelectedCraneRecord(), 31000);
+    ASSERT_TRUE(v.PairFound);
+    // E + (L - E) x 31 / 20 of the 0 degree rows (the loaded one is row 1).
+    const float want[4] = {14.85f, 22.05f, 26.15f, 33.35f};
+    for (int pad = 0; pad < 4; ++pad)
+        EXPECT_NEAR(v.Loads[pad], want[pad], 1e-4) << pad; // was 12.1, 19.3, 23.4, 30.6
+    EXPECT_EQ(capacityState().CapacityChartRow, 1);
+
+    // Metric, boom 55 ft, radius 18.16 ft (the 20 ft rows), 40,000 lb, a
+    // swing one step below 112.5 degrees: the 90 degree rows.
+    prefs().MetricUnits = 1;
+    craneChoice().BoomLength = 55;
+    OutriggerTable metric{"LT110 outrigger loads, 55 ft boom", "Test table", {}};
+    metric.Rows = {{15, 0, 90, {1, 1, 1, 1}},
+                   {15, 20, 90, {2, 2, 2, 2}},
+                   {20, 0, 135, {50.7f, 14.3f, 49.5f, 66.7f}},
+                   {20, 20, 90, {44.3f, 46.6f, 54.6f, 49.8f}},
+                   {20, 0, 90, {30, 30, 30, 30}},
+                   {20, 20, 135, {60, 20, 60, 80}}};
+    ASSERT_TRUE(WriteFileAtomic(root / "LT110_360_55_0_0_0.orl", WriteOutriggerTable(metric)));
+    pose().LoadRadius = 18.16f;
+    pose().SwingAngle = std::nextafter(112.5f, 0.0f);
+    const auto m = UpdateOutriggerLoads(SelectedCraneRecord(), 40000);
+    ASSERT_TRUE(m.PairFound);
+    // 2 L - E of the 90 degree rows, x 1000 x 0.0004536 t: was 17.2, 35.8,
+    // 27.1, 14.9 t (the rear right pad 16.7 t under).
+    const std::array<std::string, 4> tonnes{"26.6", "28.7", "35.9", "31.6"};
+    EXPECT_EQ(PadTexts(), tonnes);
+    EXPECT_EQ(capacityState().CapacityChartRow, 3);
+    prefs().MetricUnits = 0;
+}
+
+TEST(OutriggerComputation, BothRowsOfAPairAreOneRadiusAndOneSwing) {
+    // Out of order: after the first radius's loaded row comes a nearer
+    // radius's empty hook; it does not complete the pair.
+    OutriggerTable t{"T", "S", {{30, 10, 0, {4, 4, 4, 4}}, {25, 0, 0, {1, 1, 1, 1}}}};
+    EXPECT_FALSE(ComputePadLoads(t, 20, 0, 1000).PairFound);
+    t.Rows.push_back({30, 0, 0, {2, 2, 2, 2}});
+    const auto v = ComputePadLoads(t, 20, 0, 10000);
+    ASSERT_TRUE(v.PairFound);
+    EXPECT_EQ(v.EmptyRow.Radius, 30);
+    EXPECT_EQ(v.Loads[0], 4);
+    // Swings off the 45 degree steps, two inside one window: the empty hook
+    // of the other swing does not complete the pair either.
+    OutriggerTable s{"T", "S", {{20, 10, 10, {4, 4, 4, 4}}, {20, 0, 20, {1, 1, 1, 1}}}};
+    EXPECT_FALSE(ComputePadLoads(s, 20, 15, 1000).PairFound);
+    s.Rows.push_back({20, 0, 10, {2, 2, 2, 2}});
+    const auto w = ComputePadLoads(s, 20, 15, 10000);
+    ASSERT_TRUE(w.PairFound);
+    EXPECT_EQ(w.EmptyRow.Swing, 10);
+    EXPECT_EQ(w.Loads[0], 4);
 }

@@ -158,7 +158,7 @@ QFont PageFont(const CanvasFont& f) {
     font.setPointSizeF(f.size > 0 ? f.size : 8.0);
     font.setBold(f.bold);
     font.setItalic(f.italic);
-    return font;
+    return WithoutLigatures(font);
 }
 
 CanvasFont PageInfoBoxFont() {

@@ -140,6 +140,11 @@ const QPen& QPainterTarget::LinePen(Rgb colour) const {
     return pen_;
 }
 
+QFont WithoutLigatures(QFont font) {
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return font;
+}
+
 const QFont& QPainterTarget::CurrentFont() const {
     if (fontKey_ == Font) return font_;
     fontKey_ = Font;
@@ -157,6 +162,7 @@ const QFont& QPainterTarget::CurrentFont() const {
     font_.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     font_.setBold(Font.bold);
     font_.setItalic(Font.italic);
+    font_ = WithoutLigatures(font_);
     metrics_.emplace(font_, painter_->device());
     return font_;
 }

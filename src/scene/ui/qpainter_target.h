@@ -30,6 +30,13 @@ class QPaintDevice;
 
 namespace veltrano {
 
+// The font with its ligatures switched off, its letters spaced as before:
+// "ff" in "Offset" stays two letters that a PDF reader finds and copies as
+// typed, not one glyph read back as U+FB00. (The text engine sets no
+// ligatures in a font with a letter spacing of its own; 100 % leaves the
+// spacing as it is.)
+QFont WithoutLigatures(QFont font);
+
 class QPainterTarget : public DrawingTarget {
 public:
     // Draws with a painter that is already active on a device of that size.

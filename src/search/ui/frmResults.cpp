@@ -314,6 +314,10 @@ void frmResults::Form_Load() {
     filling_ = true;
     EnablePicked(false);
     sort_and_show_results();
+    // No configuration of the cranes searched makes the lift: say so once
+    // the window is up (a list the excess window hides says so itself).
+    if (shown_.Rows.empty() && searchState().Results.Rows.empty())
+        QTimer::singleShot(0, this, [] { MsgBox(UIText(990), mb::Information, UIText(991)); });
 }
 
 void frmResults::LayoutControls() {
@@ -448,7 +452,8 @@ void frmResults::sort_and_show_results() {
     const int lines = programValues().search.ResultRowHeight == 1 ? 1 : 2;
     const int h = (fontMetrics().height() + 4) * lines;
     Grid1->clearContents();
-    Grid1->setRowCount(std::max<int>(1, static_cast<int>(shown_.Rows.size())));
+    // An empty list is an empty grid: no blank row to pick.
+    Grid1->setRowCount(static_cast<int>(shown_.Rows.size()));
     for (int r = 0; r < Grid1->rowCount(); ++r)
         Grid1->setRowHeight(r, h);
     lblTipHeight->setVisible(ceiling > 0);
@@ -464,7 +469,8 @@ void frmResults::sort_and_show_results() {
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
                            jobSpec().GrossLoadWeight);
-    Label2->setText(Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount)));
+    Label2->setText(
+        Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
 
     // Failing charts: the list may be incomplete.
     std::string note;
@@ -536,7 +542,8 @@ void frmResults::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange || !Label2) return;
     SetResultsCaptions();
     ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode), true);
-    Label2->setText(Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount)));
+    Label2->setText(
+        Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
     if (HasPickedRow())
         ShowPickedRowLabels(shown_.Rows[static_cast<std::size_t>(SelectedResultRow - 1)]);
 }

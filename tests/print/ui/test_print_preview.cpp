@@ -4,6 +4,8 @@
 // very primitives of the printed page, and the confirmation.
 #include "print/ui/frmPrintPreview.h"
 
+#include "app/preferences.h"
+#include "app/program_defaults.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
@@ -28,6 +30,8 @@
 #include "text/ui_text.h"
 
 #include "sample_data.h"
+
+#include <cmath>
 
 #include <QDir>
 #include <QLabel>
@@ -54,6 +58,7 @@ class PrintPreviewTest : public QObject {
 private slots:
     void pageInFeetAndPounds();
     void pageVariants();
+    void firstStartPagePrintsTheLift();
     void productBoxAndFramePlaces();
     void previewAndConfirmation();
     void zoomBoxPrintShowsTheUsersBox();
@@ -158,6 +163,48 @@ void PrintPreviewTest::pageVariants() {
         if (QString(c.name) == "page_no_chart_row.png")
             QVERIFY(!text.contains("Capacity: 0") && !text.contains("Capacity: -1"));
     }
+}
+
+void PrintPreviewTest::firstStartPagePrintsTheLift() {
+    if (!Have("pdftotext")) QSKIP("pdftotext is not installed");
+    test::TestEnv env;
+    // A first start: nothing stored, the title block as the defaults set it.
+    global_initialize();
+    load_defaults();
+    const auto firstStart = prefs().TitleBlockItems;
+    MakeSampleCraneCurrent(env);
+    prefs().TitleBlockItems = firstStart;
+    const QString pdf = QString::fromStdString((env.root() / "page.pdf").string());
+    const QString text = PrintToPdf(pdf, "page_first_start.png");
+    QVERIFY2(!text.startsWith("FAILED"), qPrintable(text));
+    // The lift's own figures: the capacity table's load radius and boom
+    // length with the load weight and capacity, and the percentage of chart.
+    for (const char* word : {"Load", "Radius", "Boom", "Length", "Crane:", "Chart:", "Load Weight:",
+                             "8,000", "Capacity (lb):", "180.0"})
+        QVERIFY2(text.contains(word), qPrintable(QString(word) + "\n" + text));
+    const ReportValues v = GatherReportValues(liftProject().Rigging);
+    QVERIFY(v.Capacity.Rated);
+    const QString radius = QString::number(pose().LoadRadius, 'f', 1);
+    QVERIFY2(text.contains(radius), qPrintable(radius + "\n" + text));
+    const QString cap = QString::fromStdString(FormatCapacity(v.Capacity.Capacity, "#,###,##0.0"))
+                            .remove(QRegularExpression("\\.0$"));
+    QVERIFY2(text.contains(cap), qPrintable(cap + "\n" + text));
+    const QRegularExpression percent("% of Chart Capacity: (\\d+)%\\s+\\(100% Limit\\)");
+    const auto m = percent.match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    // 8,000 lb against the chart capacity, to the whole percent.
+    const double exact = 8000.0 / v.Capacity.DeductedOnly * 100.0;
+    const int shown = m.captured(1).toInt();
+    QVERIFY2(shown >= std::floor(exact) && shown <= std::ceil(exact), qPrintable(m.captured(0)));
+
+    // With the jib offset ticked its heading reads as typed: no ligature
+    // glyph (U+FB00 to U+FB06) anywhere on the page.
+    prefs().TitleBlockItems[9].shown = "1";
+    const QString withOffset = PrintToPdf(pdf);
+    QVERIFY2(withOffset.contains("Offset"), qPrintable(withOffset));
+    QVERIFY2(!withOffset.contains(QRegularExpression("[\\x{FB00}-\\x{FB06}]")),
+             qPrintable(withOffset));
+    QVERIFY(!text.contains(QRegularExpression("[\\x{FB00}-\\x{FB06}]")));
 }
 
 void PrintPreviewTest::productBoxAndFramePlaces() {

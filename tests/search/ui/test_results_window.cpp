@@ -392,6 +392,47 @@ private slots:
         QVERIFY(test::SaveScreen(box.grab().toImage(), "search", "results_found_but_hidden.png"));
     }
 
+    void noCraneCanMakeTheLift() {
+        // A load no crane of the library lifts, every crane searched.
+        test::SetSampleCrawlerLift(0);
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 39000000;
+        auto& list = programValues().search.SearchCraneList;
+        list = {""};
+        for (const auto& crane : sample::AllSampleCranes())
+            list.push_back(crane.ConfigFileName);
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        QVERIFY(out.Rows.empty());
+        QVERIFY(out.Errors.empty());
+        QCOMPARE(out.ChartsEvaluated, static_cast<int>(out.ChartFiles.size()));
+        QVERIFY(out.ChartFiles.size() > list.size());
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        // No claim that a crane can, and no row to pick.
+        QCOMPARE(w->Label2->text(), QString("No Qualifying Configurations Found"));
+        QCOMPARE(w->Grid1->rowCount(), 0);
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command3->isEnabled());
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(w->Label7->text(), QString());
+        QVERIFY(w->SelectedChartFile.empty());
+        QVERIFY(!w->Command3->isEnabled());
+        // The message, once, under its title.
+        QTRY_COMPARE(env->dialogs().shown.size(), std::size_t{1});
+        const auto& said = env->dialogs().shown.back();
+        QCOMPARE(said.title, std::string("No Qualifying Configurations Found"));
+        QVERIFY2(said.prompt.find("could not\r\nfind any cranes that will perform the requested "
+                                  "lift.") != std::string::npos,
+                 said.prompt.c_str());
+        // A rebuild (another capacity column) says nothing more.
+        w->RmnuCapacity->trigger();
+        QApplication::processEvents();
+        QCOMPARE(env->dialogs().shown.size(), std::size_t{1});
+        QCOMPARE(w->Grid1->rowCount(), 0);
+        QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_none.png"));
+    }
+
     void theReportNamesItsReasons() {
         test::SearchSampleCrawlerLift(0);
         QVERIFY(frmResults::Show());
